@@ -1,0 +1,1 @@
+#include "register_generated_plugins.h"

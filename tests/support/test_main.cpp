@@ -1,0 +1,59 @@
+// Shared main of the test programs: runs the one test class named by the first argument, or
+// every registered class when none is named.
+#include "support/test_registry.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cstring>
+
+namespace testsupport {
+
+std::vector<TestEntry>& testEntries()
+{
+    static std::vector<TestEntry> entries;
+    return entries;
+}
+
+TestRegistrar::TestRegistrar(const char* name, std::function<std::unique_ptr<QObject>()> make)
+{
+    testEntries().push_back({name, std::move(make)});
+}
+
+} // namespace testsupport
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VelkoraTests"));
+    // Keep preferences, caches and documents of tests apart from a real user's.
+    QStandardPaths::setTestModeEnabled(true);
+
+    const char* only = nullptr;
+    std::vector<char*> args{argv[0]};
+    int first = 1;
+    if (argc > 1 && argv[1][0] != '-') {
+        only = argv[1];
+        first = 2;
+    }
+    for (int i = first; i < argc; ++i)
+        args.push_back(argv[i]);
+
+    int failures = 0;
+    bool ran = false;
+    for (const auto& entry : testsupport::testEntries()) {
+        if (only && std::strcmp(only, entry.name) != 0)
+            continue;
+        ran = true;
+        auto test = entry.make();
+        failures += QTest::qExec(test.get(), static_cast<int>(args.size()), args.data());
+    }
+    if (only && !ran) {
+        qCritical("No test class named %s", only);
+        return 2;
+    }
+    return failures == 0 ? 0 : 1;
+}

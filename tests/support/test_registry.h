@@ -1,0 +1,29 @@
+// Registry of Qt Test classes in one test program. Each class registers itself with
+// VELKORA_TEST(ClassName) at file scope, at the start of a line; CTest runs each class as its
+// own case by passing the class name as the first argument.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace testsupport {
+
+struct TestEntry {
+    const char* name;
+    std::function<std::unique_ptr<QObject>()> make;
+};
+
+std::vector<TestEntry>& testEntries();
+
+struct TestRegistrar {
+    TestRegistrar(const char* name, std::function<std::unique_ptr<QObject>()> make);
+};
+
+} // namespace testsupport
+
+#define VELKORA_TEST(ClassName)                                                                \
+    static const ::testsupport::TestRegistrar velkoraTestRegistrar_##ClassName{               \
+        #ClassName, [] { return std::unique_ptr<QObject>(new ClassName); }};
