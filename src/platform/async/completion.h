@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <coroutine>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform::async::detail {
@@ -16,11 +17,14 @@ public:
     public:
         explicit Awaiter(std::shared_ptr<Completion> completion)
             : completion_(std::move(completion)) {}
+        Awaiter(Awaiter&& other) noexcept
+            : completion_(std::move(other.completion_))
+            , handle_(std::exchange(other.handle_, nullptr)) {}
         Awaiter(const Awaiter&) = delete;
         Awaiter& operator=(const Awaiter&) = delete;
         ~Awaiter() {
             // A coroutine destroyed while waiting must not be resumed later.
-            if (handle_ && !completion_->done_)
+            if (completion_ && handle_ && !completion_->done_)
                 std::erase(completion_->waiters_, handle_);
         }
         [[nodiscard]] bool await_ready() const noexcept { return completion_->done_; }

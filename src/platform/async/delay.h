@@ -15,6 +15,9 @@ class Clock;
 class DelayAwaiter final {
 public:
     DelayAwaiter(qint64 ms, Clock* clock);
+    // Movable (the coroutine machinery may move it into the frame); a moved-from awaiter owns
+    // no timer.
+    DelayAwaiter(DelayAwaiter&&) noexcept = default;
     DelayAwaiter(const DelayAwaiter&) = delete;
     DelayAwaiter& operator=(const DelayAwaiter&) = delete;
     // Cancels the timer when the waiting coroutine is destroyed before it fires.

@@ -17,6 +17,7 @@ public:
     enum class Moment { NextTurn, AfterFrame };
 
     explicit EventLoopAwaiter(Moment moment);
+    EventLoopAwaiter(EventLoopAwaiter&&) noexcept = default;
     EventLoopAwaiter(const EventLoopAwaiter&) = delete;
     EventLoopAwaiter& operator=(const EventLoopAwaiter&) = delete;
     // A coroutine destroyed while waiting is not resumed.
