@@ -4,6 +4,7 @@
 
 #include "platform/json/json.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace jobcardtest {
