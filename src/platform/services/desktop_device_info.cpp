@@ -1,6 +1,7 @@
 #include "platform/services/desktop_device_info.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QSysInfo>
 
 #ifdef Q_OS_MACOS
