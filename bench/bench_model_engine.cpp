@@ -233,7 +233,7 @@ std::string jobCard(int i) {
         R"(","vehicle_name":"Splendor Plus","company_brand":"Hero","fuel_type":"1",)" +
         R"("fuel_type_name":"Petrol","model_year":2019},)" +
         R"("time_ago":"2 days ago","jobsheet_service":[)" + serviceRow(i, 1) +
-        R"(],"jobsheet_product":[)" + (i % 2 == 0 ? partRow(1) : std::string()) +
+        R"(],"jobsheet_product":[)" + (i % 4 == 0 ? partRow(1) : std::string()) +
         R"(],"jobsheet_complaint":[{"id":1,"complaint_id":4,"complaint_name":"Noise in brakes",)" +
         R"("is_disabled":false,"is_check":1}],)" + R"("invoice_url":"https://cdn.example.in/i/)" +
         std::to_string(i) + R"(.pdf","jobsheet_print_url":"https://cdn.example.in/j/)" +

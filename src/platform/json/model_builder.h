@@ -70,6 +70,8 @@ public:
         : m_keys{std::string(key)} {}
     Keys(std::string_view key)
         : m_keys{std::string(key)} {}
+    Keys(const std::string& key)
+        : m_keys{key} {}
     Keys(std::initializer_list<std::string_view> keys)
         : m_keys(keys.begin(), keys.end()) {}
     [[nodiscard]] const std::vector<std::string>& list() const { return m_keys; }
