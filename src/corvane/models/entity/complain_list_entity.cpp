@@ -1,0 +1,37 @@
+#include "corvane/models/entity/complain_list_entity.h"
+
+#include "platform/json/model_builder.h"
+
+namespace corvane {
+
+namespace rules = platform::json::rules;
+using platform::json::ModelBuilder;
+using platform::json::ModelSpec;
+
+const ModelSpec& ComplainListComplaints::modelSpec()
+{
+    using M = ComplainListComplaints;
+    static const ModelSpec spec = ModelBuilder<M>("ComplainListComplaints")
+                                      .field(&M::id, "id", rules::numberAsInteger)
+                                      .field(&M::name, "name", rules::anyAsText)
+                                      .field(&M::sequence, "sequence", rules::numberAsInteger)
+                                      .field(&M::isFavourite, "is_favourite", rules::anyAsText)
+                                      .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(ComplainListComplaints)
+
+const ModelSpec& ComplainListEntity::modelSpec()
+{
+    using M = ComplainListEntity;
+    static const ModelSpec spec =
+        ModelBuilder<M>("ComplainListEntity")
+            .field(&M::status, "status", rules::numberAsInteger)
+            .records(&M::complaints, "complaints", rules::recordListOrNull)
+            .field(&M::totalPage, "total_page", rules::numberAsInteger)
+            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(ComplainListEntity)
+
+} // namespace corvane

@@ -1,0 +1,33 @@
+// The "reminder_km_list" answer: the distance choices of the next-service reminder.
+#pragma once
+
+#include "platform/json/model.h"
+
+namespace corvane {
+
+// One kilometre choice.
+struct ReminderKmListReminderKm final {
+    std::optional<qint64> id;
+    std::optional<QString> name;
+    std::optional<QString> status;
+    std::optional<qint64> createdBy;
+    std::optional<QString> createdDevice;
+    std::optional<QString> createdPlatform;
+    std::optional<platform::json::Json> updatedBy;
+    std::optional<platform::json::Json> updatedDevice;
+    std::optional<platform::json::Json> updatedPlatform;
+    std::optional<QString> createdAt;
+    std::optional<QString> updatedAt;
+    std::optional<platform::json::Json> deletedAt;
+
+    VELKORA_MODEL(ReminderKmListReminderKm);
+};
+
+struct ReminderKmListEntity final {
+    std::optional<QList<ReminderKmListReminderKm>> reminderKm;
+    std::optional<qint64> status;
+
+    VELKORA_MODEL(ReminderKmListEntity);
+};
+
+} // namespace corvane
