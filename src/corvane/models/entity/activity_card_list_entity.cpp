@@ -8,67 +8,16 @@ namespace rules = platform::json::rules;
 using platform::json::ModelBuilder;
 using platform::json::ModelSpec;
 
-const ModelSpec& ActivityCardListDataActivitiesUserInfo::modelSpec()
-{
-    using M = ActivityCardListDataActivitiesUserInfo;
-    static const ModelSpec spec = ModelBuilder<M>("ActivityCardListDataActivitiesUserInfo")
-                                      .field(&M::id, "id", rules::numberAsInteger)
-                                      .field(&M::username, "username", rules::anyAsText)
-                                      .field(&M::phoneno, "phoneno", rules::anyAsText)
-                                      .field(&M::countryCode, "countryCode", rules::anyAsText)
-                                      .field(&M::email, "email", rules::anyAsText)
-                                      .build();
-    return spec;
-}
-VELKORA_MODEL_DEFINE(ActivityCardListDataActivitiesUserInfo)
-
-const ModelSpec& ActivityCardListDataActivities::modelSpec()
-{
-    using M = ActivityCardListDataActivities;
-    static const ModelSpec spec =
-        ModelBuilder<M>("ActivityCardListDataActivities")
-            .field(&M::id, "id", rules::numberAsInteger)
-            .field(&M::userId, "user_id", rules::numberAsInteger)
-            .field(&M::jobsheetId, "jobsheet_id", rules::numberAsInteger)
-            .field(&M::leadId, "lead_id", rules::rawValue)
-            .field(&M::salesmenAccessId, "salesmen_access_id", rules::rawValue)
-            .field(&M::orderId, "order_id", rules::rawValue)
-            .field(&M::profileId, "profile_id", rules::rawValue)
-            .field(&M::loginType, "login_type", rules::anyAsText)
-            .field(&M::action, "action", rules::anyAsText)
-            .field(&M::actionModal, "action_modal", rules::anyAsText)
-            .field(&M::description, "description", rules::anyAsText)
-            .field(&M::ipAddress, "ip_address", rules::anyAsText)
-            .field(&M::createdAt, "created_at", rules::anyAsText)
-            .record(&M::userInfo, "user_info", rules::recordOrNull)
-            .field(&M::createdDate, "created_date", rules::anyAsText)
-            .build();
-    return spec;
-}
-VELKORA_MODEL_DEFINE(ActivityCardListDataActivities)
-
-const ModelSpec& ActivityCardListData::modelSpec()
-{
-    using M = ActivityCardListData;
-    static const ModelSpec spec =
-        ModelBuilder<M>("ActivityCardListData")
-            .field(&M::dateLabel, "date_label", rules::anyAsText)
-            .records(&M::activities, "activities", rules::recordListOrNull)
-            .build();
-    return spec;
-}
-VELKORA_MODEL_DEFINE(ActivityCardListData)
-
-const ModelSpec& ActivityCardListEntity::modelSpec()
-{
+const ModelSpec& ActivityCardListEntity::modelSpec() {
     using M = ActivityCardListEntity;
-    static const ModelSpec spec = ModelBuilder<M>("ActivityCardListEntity")
-                                      .field(&M::status, "status", rules::numberAsInteger)
-                                      .field(&M::message, "message", rules::anyAsText)
-                                      .field(&M::totalPage, "total_page", rules::numberAsInteger)
-                                      .field(&M::currentPage, "current_page", rules::numberAsInteger)
-                                      .records(&M::data, "data", rules::recordListOrNull)
-                                      .build();
+    static const ModelSpec spec =
+        ModelBuilder<M>("ActivityCardListEntity")
+            .field(&M::status, "status", rules::numberAsInteger)
+            .field(&M::message, "message", rules::anyAsText)
+            .field(&M::totalPage, "total_page", rules::numberAsInteger)
+            .field(&M::currentPage, "current_page", rules::numberAsInteger)
+            .records(&M::data, "data", rules::recordListOrNull)
+            .build();
     return spec;
 }
 VELKORA_MODEL_DEFINE(ActivityCardListEntity)

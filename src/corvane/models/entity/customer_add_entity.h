@@ -1,27 +1,10 @@
 // The "customer_add_update" answer: the created or changed customer's user account.
 #pragma once
 
+#include "corvane/models/entity/customer_add_customer.h"
 #include "platform/json/model.h"
 
 namespace corvane {
-
-// The customer's user account under "customer".
-struct CustomerAddCustomer final {
-    std::optional<qint64> userId;
-    std::optional<QString> countryCode;
-    std::optional<QString> mobileNumber;
-    std::optional<QString> email;
-    std::optional<QString> name;
-    std::optional<QString> appVersion;
-    std::optional<QString> device;
-    std::optional<QString> deviceName;
-    std::optional<QString> androidVersion;
-    std::optional<QString> updatedAt;
-    std::optional<QString> createdAt;
-    std::optional<qint64> id;
-
-    VELKORA_MODEL(CustomerAddCustomer);
-};
 
 struct CustomerAddEntity final {
     std::optional<QString> message;

@@ -8,17 +8,7 @@ namespace rules = platform::json::rules;
 using platform::json::ModelBuilder;
 using platform::json::ModelSpec;
 
-const ModelSpec& FetchBranchNameBank::modelSpec()
-{
-    using M = FetchBranchNameBank;
-    static const ModelSpec spec =
-        ModelBuilder<M>("FetchBranchNameBank").field(&M::name, "name", rules::anyAsText).build();
-    return spec;
-}
-VELKORA_MODEL_DEFINE(FetchBranchNameBank)
-
-const ModelSpec& FetchBranchNameEntity::modelSpec()
-{
+const ModelSpec& FetchBranchNameEntity::modelSpec() {
     using M = FetchBranchNameEntity;
     static const ModelSpec spec = ModelBuilder<M>("FetchBranchNameEntity")
                                       .field(&M::status, "status", rules::numberAsInteger)

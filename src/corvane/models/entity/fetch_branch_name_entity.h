@@ -1,16 +1,10 @@
 // The "bank_suggestion" answer: bank names suggested while a bank is typed.
 #pragma once
 
+#include "corvane/models/entity/fetch_branch_name_bank.h"
 #include "platform/json/model.h"
 
 namespace corvane {
-
-// One suggested bank.
-struct FetchBranchNameBank final {
-    std::optional<QString> name;
-
-    VELKORA_MODEL(FetchBranchNameBank);
-};
 
 struct FetchBranchNameEntity final {
     std::optional<qint64> status;

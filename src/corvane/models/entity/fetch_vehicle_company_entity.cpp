@@ -4,24 +4,11 @@
 
 namespace corvane {
 
-namespace rules = platform::json::rules;
-using platform::json::ModelBuilder;
 using platform::json::ModelSpec;
 
-const ModelSpec& FetchVehicleCompanyCompany::modelSpec()
-{
-    using M = FetchVehicleCompanyCompany;
-    static const ModelSpec spec = ModelBuilder<M>("FetchVehicleCompanyCompany")
-                                      .field(&M::name, "name", rules::anyAsText)
-                                      .build();
-    return spec;
-}
-VELKORA_MODEL_DEFINE(FetchVehicleCompanyCompany)
-
-const ModelSpec& FetchVehicleCompanyEntity::modelSpec()
-{
-    static const ModelSpec spec = masterRootSpec(
-        "FetchVehicleCompanyEntity", &FetchVehicleCompanyEntity::company, "company");
+const ModelSpec& FetchVehicleCompanyEntity::modelSpec() {
+    static const ModelSpec spec =
+        masterRootSpec("FetchVehicleCompanyEntity", &FetchVehicleCompanyEntity::company, "company");
     return spec;
 }
 VELKORA_MODEL_DEFINE(FetchVehicleCompanyEntity)

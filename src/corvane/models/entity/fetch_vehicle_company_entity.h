@@ -1,16 +1,10 @@
 // The "vehicle_company_suggestion" answer: vehicle makes suggested while a make is typed.
 #pragma once
 
+#include "corvane/models/entity/fetch_vehicle_company_company.h"
 #include "platform/json/model.h"
 
 namespace corvane {
-
-// One company suggestion; only its name is kept.
-struct FetchVehicleCompanyCompany final {
-    std::optional<QString> name;
-
-    VELKORA_MODEL(FetchVehicleCompanyCompany);
-};
 
 struct FetchVehicleCompanyEntity final {
     std::optional<qint64> status;

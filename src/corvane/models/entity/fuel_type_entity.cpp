@@ -6,15 +6,7 @@ namespace corvane {
 
 using platform::json::ModelSpec;
 
-const ModelSpec& FuelTypeFuelType::modelSpec()
-{
-    static const ModelSpec spec = idNameRowSpec<FuelTypeFuelType>("FuelTypeFuelType");
-    return spec;
-}
-VELKORA_MODEL_DEFINE(FuelTypeFuelType)
-
-const ModelSpec& FuelTypeEntity::modelSpec()
-{
+const ModelSpec& FuelTypeEntity::modelSpec() {
     static const ModelSpec spec =
         masterRootSpec("FuelTypeEntity", &FuelTypeEntity::fuelType, "fuel_type");
     return spec;

@@ -1,17 +1,10 @@
 // The "fuel_typelist" answer: the fuel types offered in the vehicle pickers.
 #pragma once
 
+#include "corvane/models/entity/fuel_type_fuel_type.h"
 #include "platform/json/model.h"
 
 namespace corvane {
-
-// One fuel type.
-struct FuelTypeFuelType final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-
-    VELKORA_MODEL(FuelTypeFuelType);
-};
 
 struct FuelTypeEntity final {
     std::optional<qint64> status;

@@ -6,15 +6,7 @@ namespace corvane {
 
 using platform::json::ModelSpec;
 
-const ModelSpec& GearTypeGearType::modelSpec()
-{
-    static const ModelSpec spec = idNameRowSpec<GearTypeGearType>("GearTypeGearType");
-    return spec;
-}
-VELKORA_MODEL_DEFINE(GearTypeGearType)
-
-const ModelSpec& GearTypeEntity::modelSpec()
-{
+const ModelSpec& GearTypeEntity::modelSpec() {
     static const ModelSpec spec =
         masterRootSpec("GearTypeEntity", &GearTypeEntity::gearType, "gear_type");
     return spec;

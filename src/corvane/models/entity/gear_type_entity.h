@@ -1,17 +1,10 @@
 // The "gear_typelist" answer: the gear types offered in the vehicle pickers.
 #pragma once
 
+#include "corvane/models/entity/gear_type_gear_type.h"
 #include "platform/json/model.h"
 
 namespace corvane {
-
-// One gear type.
-struct GearTypeGearType final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-
-    VELKORA_MODEL(GearTypeGearType);
-};
 
 struct GearTypeEntity final {
     std::optional<qint64> status;

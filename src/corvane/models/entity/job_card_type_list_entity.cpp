@@ -8,22 +8,7 @@ namespace rules = platform::json::rules;
 using platform::json::ModelBuilder;
 using platform::json::ModelSpec;
 
-const ModelSpec& JobCardTypeData::modelSpec()
-{
-    using M = JobCardTypeData;
-    static const ModelSpec spec = ModelBuilder<M>("JobCardTypeData")
-                                      .field(&M::id, "id", rules::integerOrNull)
-                                      .field(&M::name, "name", rules::anyAsText)
-                                      .field(&M::status, "status", rules::anyAsText)
-                                      .field(&M::sequence, "sequence", rules::anyAsText)
-                                      .noToString()
-                                      .build();
-    return spec;
-}
-VELKORA_MODEL_DEFINE(JobCardTypeData)
-
-const ModelSpec& JobCardTypeListEntity::modelSpec()
-{
+const ModelSpec& JobCardTypeListEntity::modelSpec() {
     using M = JobCardTypeListEntity;
     static const ModelSpec spec = ModelBuilder<M>("JobCardTypeListEntity")
                                       .field(&M::status, "status", rules::integerOrNull)

@@ -1,19 +1,10 @@
 // The "job_card_type_list" answer: the job card types a job sheet can take.
 #pragma once
 
+#include "corvane/models/entity/job_card_type_data.h"
 #include "platform/json/model.h"
 
 namespace corvane {
-
-// One job card type.
-struct JobCardTypeData final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-    std::optional<QString> status;
-    std::optional<QString> sequence;
-
-    VELKORA_MODEL(JobCardTypeData);
-};
 
 // Root of the answer; toJson leaves "data" out while the list is null.
 struct JobCardTypeListEntity final {

@@ -6,17 +6,10 @@ namespace corvane {
 
 using platform::json::ModelSpec;
 
-const ModelSpec& NumberPlateColorListNumberPlateColor::modelSpec()
-{
-    static const ModelSpec spec = idNameRowSpec<NumberPlateColorListNumberPlateColor>("NumberPlateColorListNumberPlateColor");
-    return spec;
-}
-VELKORA_MODEL_DEFINE(NumberPlateColorListNumberPlateColor)
-
-const ModelSpec& NumberPlateColorListEntity::modelSpec()
-{
+const ModelSpec& NumberPlateColorListEntity::modelSpec() {
     static const ModelSpec spec =
-        masterRootSpec("NumberPlateColorListEntity", &NumberPlateColorListEntity::numberPlateColor, "number_plate_color");
+        masterRootSpec("NumberPlateColorListEntity", &NumberPlateColorListEntity::numberPlateColor,
+                       "number_plate_color");
     return spec;
 }
 VELKORA_MODEL_DEFINE(NumberPlateColorListEntity)

@@ -1,17 +1,10 @@
 // The "number_plate_color_list" answer: the number plate colours offered in the vehicle pickers.
 #pragma once
 
+#include "corvane/models/entity/number_plate_color_list_number_plate_color.h"
 #include "platform/json/model.h"
 
 namespace corvane {
-
-// One number plate colour.
-struct NumberPlateColorListNumberPlateColor final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-
-    VELKORA_MODEL(NumberPlateColorListNumberPlateColor);
-};
 
 struct NumberPlateColorListEntity final {
     std::optional<qint64> status;

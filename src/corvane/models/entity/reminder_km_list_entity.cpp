@@ -8,16 +8,7 @@ namespace rules = platform::json::rules;
 using platform::json::ModelBuilder;
 using platform::json::ModelSpec;
 
-const ModelSpec& ReminderKmListReminderKm::modelSpec()
-{
-    static const ModelSpec spec =
-        reminderRowSpec<ReminderKmListReminderKm>("ReminderKmListReminderKm");
-    return spec;
-}
-VELKORA_MODEL_DEFINE(ReminderKmListReminderKm)
-
-const ModelSpec& ReminderKmListEntity::modelSpec()
-{
+const ModelSpec& ReminderKmListEntity::modelSpec() {
     using M = ReminderKmListEntity;
     static const ModelSpec spec =
         ModelBuilder<M>("ReminderKmListEntity")

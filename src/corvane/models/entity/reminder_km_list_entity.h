@@ -1,27 +1,10 @@
 // The "reminder_km_list" answer: the distance choices of the next-service reminder.
 #pragma once
 
+#include "corvane/models/entity/reminder_km_list_reminder_km.h"
 #include "platform/json/model.h"
 
 namespace corvane {
-
-// One kilometre choice.
-struct ReminderKmListReminderKm final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-    std::optional<QString> status;
-    std::optional<qint64> createdBy;
-    std::optional<QString> createdDevice;
-    std::optional<QString> createdPlatform;
-    std::optional<platform::json::Json> updatedBy;
-    std::optional<platform::json::Json> updatedDevice;
-    std::optional<platform::json::Json> updatedPlatform;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<platform::json::Json> deletedAt;
-
-    VELKORA_MODEL(ReminderKmListReminderKm);
-};
 
 struct ReminderKmListEntity final {
     std::optional<QList<ReminderKmListReminderKm>> reminderKm;

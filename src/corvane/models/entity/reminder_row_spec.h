@@ -7,8 +7,7 @@
 namespace corvane {
 
 template <class Row>
-platform::json::ModelSpec reminderRowSpec(const char* className)
-{
+platform::json::ModelSpec reminderRowSpec(const char* className) {
     namespace rules = platform::json::rules;
     return platform::json::ModelBuilder<Row>(className)
         .field(&Row::id, "id", rules::numberAsInteger)

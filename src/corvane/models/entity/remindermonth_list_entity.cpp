@@ -8,16 +8,7 @@ namespace rules = platform::json::rules;
 using platform::json::ModelBuilder;
 using platform::json::ModelSpec;
 
-const ModelSpec& RemindermonthListReminderMonth::modelSpec()
-{
-    static const ModelSpec spec =
-        reminderRowSpec<RemindermonthListReminderMonth>("RemindermonthListReminderMonth");
-    return spec;
-}
-VELKORA_MODEL_DEFINE(RemindermonthListReminderMonth)
-
-const ModelSpec& RemindermonthListEntity::modelSpec()
-{
+const ModelSpec& RemindermonthListEntity::modelSpec() {
     using M = RemindermonthListEntity;
     static const ModelSpec spec =
         ModelBuilder<M>("RemindermonthListEntity")

@@ -1,27 +1,10 @@
 // The "reminder_month_list" answer: the month choices of the next-service reminder.
 #pragma once
 
+#include "corvane/models/entity/remindermonth_list_reminder_month.h"
 #include "platform/json/model.h"
 
 namespace corvane {
-
-// One month choice.
-struct RemindermonthListReminderMonth final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-    std::optional<QString> status;
-    std::optional<qint64> createdBy;
-    std::optional<QString> createdDevice;
-    std::optional<QString> createdPlatform;
-    std::optional<platform::json::Json> updatedBy;
-    std::optional<platform::json::Json> updatedDevice;
-    std::optional<platform::json::Json> updatedPlatform;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<platform::json::Json> deletedAt;
-
-    VELKORA_MODEL(RemindermonthListReminderMonth);
-};
 
 struct RemindermonthListEntity final {
     std::optional<QList<RemindermonthListReminderMonth>> reminderMonth;

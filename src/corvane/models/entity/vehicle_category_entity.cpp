@@ -6,17 +6,9 @@ namespace corvane {
 
 using platform::json::ModelSpec;
 
-const ModelSpec& VehicleCategoryVehicleCategory::modelSpec()
-{
-    static const ModelSpec spec = idNameRowSpec<VehicleCategoryVehicleCategory>("VehicleCategoryVehicleCategory");
-    return spec;
-}
-VELKORA_MODEL_DEFINE(VehicleCategoryVehicleCategory)
-
-const ModelSpec& VehicleCategoryEntity::modelSpec()
-{
-    static const ModelSpec spec =
-        masterRootSpec("VehicleCategoryEntity", &VehicleCategoryEntity::vehicleCategory, "vehicle_category");
+const ModelSpec& VehicleCategoryEntity::modelSpec() {
+    static const ModelSpec spec = masterRootSpec(
+        "VehicleCategoryEntity", &VehicleCategoryEntity::vehicleCategory, "vehicle_category");
     return spec;
 }
 VELKORA_MODEL_DEFINE(VehicleCategoryEntity)

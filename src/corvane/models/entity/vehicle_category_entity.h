@@ -1,17 +1,10 @@
 // The "vehicle_categorylist" answer: the vehicle categories offered in the vehicle pickers.
 #pragma once
 
+#include "corvane/models/entity/vehicle_category_vehicle_category.h"
 #include "platform/json/model.h"
 
 namespace corvane {
-
-// One vehicle category.
-struct VehicleCategoryVehicleCategory final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-
-    VELKORA_MODEL(VehicleCategoryVehicleCategory);
-};
 
 struct VehicleCategoryEntity final {
     std::optional<qint64> status;

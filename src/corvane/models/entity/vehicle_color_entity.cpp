@@ -6,15 +6,7 @@ namespace corvane {
 
 using platform::json::ModelSpec;
 
-const ModelSpec& VehicleColorVehicleColor::modelSpec()
-{
-    static const ModelSpec spec = idNameRowSpec<VehicleColorVehicleColor>("VehicleColorVehicleColor");
-    return spec;
-}
-VELKORA_MODEL_DEFINE(VehicleColorVehicleColor)
-
-const ModelSpec& VehicleColorEntity::modelSpec()
-{
+const ModelSpec& VehicleColorEntity::modelSpec() {
     static const ModelSpec spec =
         masterRootSpec("VehicleColorEntity", &VehicleColorEntity::vehicleColor, "vehicle_color");
     return spec;

@@ -1,17 +1,10 @@
 // The "vehicle_colorlist" answer: the vehicle colours offered in the vehicle pickers.
 #pragma once
 
+#include "corvane/models/entity/vehicle_color_vehicle_color.h"
 #include "platform/json/model.h"
 
 namespace corvane {
-
-// One vehicle colour.
-struct VehicleColorVehicleColor final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-
-    VELKORA_MODEL(VehicleColorVehicleColor);
-};
 
 struct VehicleColorEntity final {
     std::optional<qint64> status;

@@ -9,8 +9,7 @@ namespace corvane {
 
 // A master row of id and name.
 template <class Row>
-platform::json::ModelSpec idNameRowSpec(const char* className)
-{
+platform::json::ModelSpec idNameRowSpec(const char* className) {
     namespace rules = platform::json::rules;
     return platform::json::ModelBuilder<Row>(className)
         .field(&Row::id, "id", rules::numberAsInteger)
@@ -23,8 +22,7 @@ platform::json::ModelSpec idNameRowSpec(const char* className)
 template <class Root, class Element>
 platform::json::ModelSpec masterRootSpec(const char* className,
                                          std::optional<QList<Element>> Root::*payload,
-                                         const platform::json::Keys& keys)
-{
+                                         const platform::json::Keys& keys) {
     namespace rules = platform::json::rules;
     return platform::json::ModelBuilder<Root>(className)
         .field(&Root::status, "status", rules::numberAsInteger)

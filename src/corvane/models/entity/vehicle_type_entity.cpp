@@ -6,15 +6,7 @@ namespace corvane {
 
 using platform::json::ModelSpec;
 
-const ModelSpec& VehicleTypeVehicleType::modelSpec()
-{
-    static const ModelSpec spec = idNameRowSpec<VehicleTypeVehicleType>("VehicleTypeVehicleType");
-    return spec;
-}
-VELKORA_MODEL_DEFINE(VehicleTypeVehicleType)
-
-const ModelSpec& VehicleTypeEntity::modelSpec()
-{
+const ModelSpec& VehicleTypeEntity::modelSpec() {
     static const ModelSpec spec =
         masterRootSpec("VehicleTypeEntity", &VehicleTypeEntity::vehicleType, "vehicle_type");
     return spec;

@@ -1,17 +1,10 @@
 // The "vehicle_typelist" answer: the vehicle types offered in the vehicle pickers.
 #pragma once
 
+#include "corvane/models/entity/vehicle_type_vehicle_type.h"
 #include "platform/json/model.h"
 
 namespace corvane {
-
-// One vehicle type.
-struct VehicleTypeVehicleType final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-
-    VELKORA_MODEL(VehicleTypeVehicleType);
-};
 
 struct VehicleTypeEntity final {
     std::optional<qint64> status;

@@ -4,23 +4,9 @@
 
 namespace corvane {
 
-namespace rules = platform::json::rules;
-using platform::json::ModelBuilder;
 using platform::json::ModelSpec;
 
-const ModelSpec& VehicleVariantVVariant::modelSpec()
-{
-    using M = VehicleVariantVVariant;
-    static const ModelSpec spec = ModelBuilder<M>("VehicleVariantVVariant")
-                                      .field(&M::name, "name", rules::anyAsText)
-                                      .field(&M::vNameId, "v_name_id", rules::numberAsInteger)
-                                      .build();
-    return spec;
-}
-VELKORA_MODEL_DEFINE(VehicleVariantVVariant)
-
-const ModelSpec& VehicleVariantEntity::modelSpec()
-{
+const ModelSpec& VehicleVariantEntity::modelSpec() {
     static const ModelSpec spec = masterRootSpec(
         "VehicleVariantEntity", &VehicleVariantEntity::vVariant, {"v_variant", "v_model"});
     return spec;

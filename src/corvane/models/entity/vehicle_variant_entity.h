@@ -1,17 +1,10 @@
 // The "vehicle_variant_suggestion" answer: vehicle variants suggested while a variant is typed.
 #pragma once
 
+#include "corvane/models/entity/vehicle_variant_v_variant.h"
 #include "platform/json/model.h"
 
 namespace corvane {
-
-// One variant suggestion with the id of the vehicle name it belongs to.
-struct VehicleVariantVVariant final {
-    std::optional<QString> name;
-    std::optional<qint64> vNameId;
-
-    VELKORA_MODEL(VehicleVariantVVariant);
-};
 
 // Root of the answer. The list comes from "v_variant", or from "v_model" when "v_variant" is
 // absent or null, and is written under "v_variant".

@@ -8,19 +8,7 @@ namespace rules = platform::json::rules;
 using platform::json::ModelBuilder;
 using platform::json::ModelSpec;
 
-const ModelSpec& WorkTypeListData::modelSpec()
-{
-    using M = WorkTypeListData;
-    static const ModelSpec spec = ModelBuilder<M>("WorkTypeListData")
-                                      .field(&M::id, "id", rules::numberAsInteger)
-                                      .field(&M::name, "name", rules::anyAsText)
-                                      .build();
-    return spec;
-}
-VELKORA_MODEL_DEFINE(WorkTypeListData)
-
-const ModelSpec& WorkTypeListEntity::modelSpec()
-{
+const ModelSpec& WorkTypeListEntity::modelSpec() {
     using M = WorkTypeListEntity;
     static const ModelSpec spec = ModelBuilder<M>("WorkTypeListEntity")
                                       .field(&M::status, "status", rules::numberAsInteger)

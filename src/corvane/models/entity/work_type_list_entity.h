@@ -1,17 +1,10 @@
 // The "work_type_list" answer: the work types offered in profile forms.
 #pragma once
 
+#include "corvane/models/entity/work_type_list_data.h"
 #include "platform/json/model.h"
 
 namespace corvane {
-
-// One work type.
-struct WorkTypeListData final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-
-    VELKORA_MODEL(WorkTypeListData);
-};
 
 struct WorkTypeListEntity final {
     std::optional<qint64> status;

@@ -1,20 +1,10 @@
 // The "color_list" answer: the garment colours of a laundry job sheet.
 #pragma once
 
+#include "corvane/models/response/color_list_entity.h"
 #include "platform/json/model.h"
 
 namespace corvane {
-
-// One colour.
-struct ColorListEntity final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-    std::optional<QString> status;
-    std::optional<QString> hexCode;
-    std::optional<QString> sequence;
-
-    VELKORA_MODEL(ColorListEntity);
-};
 
 // Root of the answer; the colour list is never null after a read.
 struct ColorListResponse final {
