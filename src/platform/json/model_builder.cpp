@@ -34,6 +34,9 @@ void readRecordList(const FieldSpec& field, const JsonArray& array, void* slot) 
     void* list = field.ops->emplace(slot);
     const ModelSpec& spec = field.ops->spec();
     const std::size_t count = array.size();
+    // One allocation for the whole list: growing it element by element moves every record
+    // read so far each time the list reallocates.
+    field.ops->reserve(list, static_cast<qsizetype>(count));
     for (std::size_t i = 0; i < count; ++i) {
         const Json& element = array[i];
         if (element.is_object()) {

@@ -54,11 +54,12 @@ using RawListRule = std::optional<QList<Json>> (*)(const Json&);
 // Type-erased access to a nested model member: std::optional<N> or std::optional<QList<N>>.
 struct RecordOps {
     const ModelSpec& (*spec)();
-    void* (*emplace)(void* slot);         // makes the optional hold a fresh N / empty list
-    void (*reset)(void* slot);            // makes it null
-    const void* (*get)(const void* slot); // the N / list held, nullptr when null
-    void* (*append)(void* list);          // list only: appends a fresh N, returns it
-    qsizetype (*size)(const void* list);  // list only
+    void* (*emplace)(void* slot);                 // makes the optional hold a fresh N / empty list
+    void (*reset)(void* slot);                    // makes it null
+    const void* (*get)(const void* slot);         // the N / list held, nullptr when null
+    void* (*append)(void* list);                  // list only: appends a fresh N, returns it
+    void (*reserve)(void* list, qsizetype count); // list only
+    qsizetype (*size)(const void* list);          // list only
     const void* (*at)(const void* list, qsizetype index); // list only
 };
 
@@ -69,6 +70,8 @@ public:
         : m_keys{std::string(key)} {}
     Keys(std::string_view key)
         : m_keys{std::string(key)} {}
+    Keys(const std::string& key)
+        : m_keys{key} {}
     Keys(std::initializer_list<std::string_view> keys)
         : m_keys(keys.begin(), keys.end()) {}
     [[nodiscard]] const std::vector<std::string>& list() const { return m_keys; }
@@ -156,7 +159,8 @@ struct RecordOpsFor {
         const auto* holder = static_cast<const std::optional<N>*>(slot);
         return holder->has_value() ? &**holder : nullptr;
     }
-    static constexpr RecordOps table{&spec, &emplace, &reset, &get, nullptr, nullptr, nullptr};
+    static constexpr RecordOps table{&spec,   &emplace, &reset,  &get,
+                                     nullptr, nullptr,  nullptr, nullptr};
 };
 
 template <class N>
@@ -170,11 +174,14 @@ struct RecordListOpsFor {
         return holder->has_value() ? &**holder : nullptr;
     }
     static void* append(void* list) { return &static_cast<QList<N>*>(list)->emplaceBack(); }
+    static void reserve(void* list, qsizetype count) {
+        static_cast<QList<N>*>(list)->reserve(count);
+    }
     static qsizetype size(const void* list) { return static_cast<const QList<N>*>(list)->size(); }
     static const void* at(const void* list, qsizetype index) {
         return &static_cast<const QList<N>*>(list)->at(index);
     }
-    static constexpr RecordOps table{&spec, &emplace, &reset, &get, &append, &size, &at};
+    static constexpr RecordOps table{&spec, &emplace, &reset, &get, &append, &reserve, &size, &at};
 };
 
 template <class M>
