@@ -10,10 +10,10 @@ namespace corvane {
 // Root of the answer. Rows come under "services", else "service_list", else "products", and
 // are written under "services"; the page count is written under "total_page".
 struct AccountServiceListEntity final {
-    std::optional<qint64> status;
-    std::optional<QString> message;
-    std::optional<qint64> totalPage;
-    std::optional<QList<AccountService>> services;
+    std::optional<qint64> status{};
+    std::optional<QString> message{};
+    std::optional<qint64> totalPage{};
+    std::optional<QList<AccountService>> services{};
 
     VELKORA_MODEL(AccountServiceListEntity);
 };

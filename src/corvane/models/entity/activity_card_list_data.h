@@ -7,8 +7,8 @@
 namespace corvane {
 
 struct ActivityCardListData final {
-    std::optional<QString> dateLabel;
-    std::optional<QList<ActivityCardListDataActivities>> activities;
+    std::optional<QString> dateLabel{};
+    std::optional<QList<ActivityCardListDataActivities>> activities{};
 
     VELKORA_MODEL(ActivityCardListData);
 };

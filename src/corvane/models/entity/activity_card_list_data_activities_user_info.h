@@ -6,11 +6,11 @@
 namespace corvane {
 
 struct ActivityCardListDataActivitiesUserInfo final {
-    std::optional<qint64> id;
-    std::optional<QString> username;
-    std::optional<QString> phoneno;
-    std::optional<QString> countryCode;
-    std::optional<QString> email;
+    std::optional<qint64> id{};
+    std::optional<QString> username{};
+    std::optional<QString> phoneno{};
+    std::optional<QString> countryCode{};
+    std::optional<QString> email{};
 
     VELKORA_MODEL(ActivityCardListDataActivitiesUserInfo);
 };

@@ -11,11 +11,11 @@ namespace corvane {
 // Root of the answer. Built in code with the day list and, optionally, the envelope fields:
 // ActivityCardListEntity{.totalPage = pages, .currentPage = 1, .data = days}.
 struct ActivityCardListEntity final {
-    std::optional<qint64> status;
-    std::optional<QString> message;
-    std::optional<qint64> totalPage;
-    std::optional<qint64> currentPage;
-    std::optional<QList<ActivityCardListData>> data;
+    std::optional<qint64> status{};
+    std::optional<QString> message{};
+    std::optional<qint64> totalPage{};
+    std::optional<qint64> currentPage{};
+    std::optional<QList<ActivityCardListData>> data{};
 
     VELKORA_MODEL(ActivityCardListEntity);
 };

@@ -8,9 +8,9 @@
 namespace corvane {
 
 struct AddJobSheetEntity final {
-    std::optional<QString> message;
-    std::optional<qint64> status;
-    std::optional<AddJobSheetGarageJobsheet> garageJobsheet;
+    std::optional<QString> message{};
+    std::optional<qint64> status{};
+    std::optional<AddJobSheetGarageJobsheet> garageJobsheet{};
 
     VELKORA_MODEL(AddJobSheetEntity);
 };

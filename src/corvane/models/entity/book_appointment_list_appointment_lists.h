@@ -9,15 +9,15 @@
 namespace corvane {
 
 struct BookAppointmentListAppointmentLists final {
-    std::optional<qint64> id;
-    std::optional<qint64> customerId;
-    std::optional<qint64> draftJobsheetId;
-    std::optional<qint64> garageId;
-    std::optional<QString> status;
-    std::optional<QString> timeAgo;
-    std::optional<BookAppointmentListAppointmentListsCustomerInfo> customerInfo;
-    std::optional<BookAppointmentListAppointmentListsGarageInfo> garageInfo;
-    std::optional<BookAppointmentListAppointmentListsDraftJobSheet> draftJobSheet;
+    std::optional<qint64> id{};
+    std::optional<qint64> customerId{};
+    std::optional<qint64> draftJobsheetId{};
+    std::optional<qint64> garageId{};
+    std::optional<QString> status{};
+    std::optional<QString> timeAgo{};
+    std::optional<BookAppointmentListAppointmentListsCustomerInfo> customerInfo{};
+    std::optional<BookAppointmentListAppointmentListsGarageInfo> garageInfo{};
+    std::optional<BookAppointmentListAppointmentListsDraftJobSheet> draftJobSheet{};
 
     VELKORA_MODEL(BookAppointmentListAppointmentLists);
 };

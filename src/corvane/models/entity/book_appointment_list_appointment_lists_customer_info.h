@@ -6,13 +6,13 @@
 namespace corvane {
 
 struct BookAppointmentListAppointmentListsCustomerInfo final {
-    std::optional<qint64> id;
-    std::optional<QString> username;
-    std::optional<QString> email;
-    std::optional<QString> phone;
-    std::optional<platform::json::Json> location;
-    std::optional<platform::json::Json> address;
-    std::optional<platform::json::Json> profileImageUrl;
+    std::optional<qint64> id{};
+    std::optional<QString> username{};
+    std::optional<QString> email{};
+    std::optional<QString> phone{};
+    std::optional<platform::json::Json> location{};
+    std::optional<platform::json::Json> address{};
+    std::optional<platform::json::Json> profileImageUrl{};
 
     VELKORA_MODEL(BookAppointmentListAppointmentListsCustomerInfo);
 };

@@ -7,17 +7,17 @@
 namespace corvane {
 
 struct BookAppointmentListAppointmentListsGarageInfo final {
-    std::optional<qint64> id;
-    std::optional<QString> username;
-    std::optional<QString> email;
-    std::optional<QString> phone;
-    std::optional<QString> location;
-    std::optional<platform::json::Json> address;
-    std::optional<QString> businessName;
-    std::optional<QString> city;
-    std::optional<QString> state;
-    std::optional<QString> country;
-    std::optional<QList<BookAppointmentListAppointmentListsGarageInfoImages>> images;
+    std::optional<qint64> id{};
+    std::optional<QString> username{};
+    std::optional<QString> email{};
+    std::optional<QString> phone{};
+    std::optional<QString> location{};
+    std::optional<platform::json::Json> address{};
+    std::optional<QString> businessName{};
+    std::optional<QString> city{};
+    std::optional<QString> state{};
+    std::optional<QString> country{};
+    std::optional<QList<BookAppointmentListAppointmentListsGarageInfoImages>> images{};
 
     VELKORA_MODEL(BookAppointmentListAppointmentListsGarageInfo);
 };

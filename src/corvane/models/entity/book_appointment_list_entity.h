@@ -10,9 +10,9 @@ namespace corvane {
 // Root of both answers. The page count is not part of the model: the business side reads it
 // from the decoded answer.
 struct BookAppointmentListEntity final {
-    std::optional<qint64> status;
-    std::optional<QString> message;
-    std::optional<QList<BookAppointmentListAppointmentLists>> appointmentLists;
+    std::optional<qint64> status{};
+    std::optional<QString> message{};
+    std::optional<QList<BookAppointmentListAppointmentLists>> appointmentLists{};
 
     VELKORA_MODEL(BookAppointmentListEntity);
 };

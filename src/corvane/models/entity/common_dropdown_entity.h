@@ -7,10 +7,10 @@
 namespace corvane {
 
 struct CommonDropdownEntity final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-    std::optional<QString> status;
-    std::optional<QString> imageUrl;
+    std::optional<qint64> id{};
+    std::optional<QString> name{};
+    std::optional<QString> status{};
+    std::optional<QString> imageUrl{};
 
     VELKORA_MODEL_READ_ONLY(CommonDropdownEntity);
 };

@@ -8,8 +8,8 @@
 namespace corvane {
 
 struct CommonDropdownListEntity final {
-    std::optional<qint64> status;
-    std::optional<QList<CommonDropdownEntity>> data;
+    std::optional<qint64> status{};
+    std::optional<QList<CommonDropdownEntity>> data{};
 
     VELKORA_MODEL_READ_ONLY(CommonDropdownListEntity);
 };

@@ -7,10 +7,10 @@
 namespace corvane {
 
 struct ComplainListComplaints final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-    std::optional<qint64> sequence;
-    std::optional<QString> isFavourite;
+    std::optional<qint64> id{};
+    std::optional<QString> name{};
+    std::optional<qint64> sequence{};
+    std::optional<QString> isFavourite{};
 
     VELKORA_MODEL(ComplainListComplaints);
 };

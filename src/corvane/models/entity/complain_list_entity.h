@@ -8,9 +8,9 @@ namespace corvane {
 
 // Root of the answer; it carries no message.
 struct ComplainListEntity final {
-    std::optional<qint64> status;
-    std::optional<QList<ComplainListComplaints>> complaints;
-    std::optional<qint64> totalPage;
+    std::optional<qint64> status{};
+    std::optional<QList<ComplainListComplaints>> complaints{};
+    std::optional<qint64> totalPage{};
 
     VELKORA_MODEL(ComplainListEntity);
 };

@@ -6,18 +6,18 @@
 namespace corvane {
 
 struct CustomerAddCustomer final {
-    std::optional<qint64> userId;
-    std::optional<QString> countryCode;
-    std::optional<QString> mobileNumber;
-    std::optional<QString> email;
-    std::optional<QString> name;
-    std::optional<QString> appVersion;
-    std::optional<QString> device;
-    std::optional<QString> deviceName;
-    std::optional<QString> androidVersion;
-    std::optional<QString> updatedAt;
-    std::optional<QString> createdAt;
-    std::optional<qint64> id;
+    std::optional<qint64> userId{};
+    std::optional<QString> countryCode{};
+    std::optional<QString> mobileNumber{};
+    std::optional<QString> email{};
+    std::optional<QString> name{};
+    std::optional<QString> appVersion{};
+    std::optional<QString> device{};
+    std::optional<QString> deviceName{};
+    std::optional<QString> androidVersion{};
+    std::optional<QString> updatedAt{};
+    std::optional<QString> createdAt{};
+    std::optional<qint64> id{};
 
     VELKORA_MODEL(CustomerAddCustomer);
 };

@@ -7,9 +7,9 @@
 namespace corvane {
 
 struct CustomerAddEntity final {
-    std::optional<QString> message;
-    std::optional<qint64> status;
-    std::optional<CustomerAddCustomer> customer;
+    std::optional<QString> message{};
+    std::optional<qint64> status{};
+    std::optional<CustomerAddCustomer> customer{};
 
     VELKORA_MODEL(CustomerAddEntity);
 };

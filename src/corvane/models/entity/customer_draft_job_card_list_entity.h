@@ -9,8 +9,8 @@ namespace corvane {
 
 // Root of the answer; it has no "status" or "message".
 struct CustomerDraftJobCardListEntity final {
-    std::optional<QList<CustomerDraftJobCardListJobsheetList>> jobsheetList;
-    std::optional<qint64> totalPage;
+    std::optional<QList<CustomerDraftJobCardListJobsheetList>> jobsheetList{};
+    std::optional<qint64> totalPage{};
 
     VELKORA_MODEL(CustomerDraftJobCardListEntity);
 };

@@ -6,8 +6,8 @@
 namespace corvane {
 
 struct CustomerDraftJobCardListJobsheetListComplaints final {
-    std::optional<qint64> id;
-    std::optional<QString> complaintName;
+    std::optional<qint64> id{};
+    std::optional<QString> complaintName{};
 
     VELKORA_MODEL(CustomerDraftJobCardListJobsheetListComplaints);
 };

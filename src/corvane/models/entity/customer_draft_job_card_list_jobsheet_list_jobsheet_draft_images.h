@@ -6,8 +6,8 @@
 namespace corvane {
 
 struct CustomerDraftJobCardListJobsheetListJobsheetDraftImages final {
-    std::optional<qint64> id;
-    std::optional<QString> imageUrl;
+    std::optional<qint64> id{};
+    std::optional<QString> imageUrl{};
 
     VELKORA_MODEL(CustomerDraftJobCardListJobsheetListJobsheetDraftImages);
 };

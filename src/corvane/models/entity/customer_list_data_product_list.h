@@ -6,11 +6,11 @@
 namespace corvane {
 
 struct CustomerListDataProductList final {
-    std::optional<qint64> productId;
-    std::optional<QString> name;
-    std::optional<QString> brandManufacturer;
-    std::optional<QString> skuItemCodeBarcode;
-    std::optional<QString> prodDes;
+    std::optional<qint64> productId{};
+    std::optional<QString> name{};
+    std::optional<QString> brandManufacturer{};
+    std::optional<QString> skuItemCodeBarcode{};
+    std::optional<QString> prodDes{};
 
     VELKORA_MODEL(CustomerListDataProductList);
 };

@@ -6,11 +6,11 @@
 namespace corvane {
 
 struct CustomerListDataVehicleList final {
-    std::optional<qint64> vehicleId;
-    std::optional<QString> vehicleNumber;
-    std::optional<QString> vehicleName;
-    std::optional<QString> companyBrand;
-    std::optional<QString> vehicleVariant;
+    std::optional<qint64> vehicleId{};
+    std::optional<QString> vehicleNumber{};
+    std::optional<QString> vehicleName{};
+    std::optional<QString> companyBrand{};
+    std::optional<QString> vehicleVariant{};
 
     VELKORA_MODEL(CustomerListDataVehicleList);
 };

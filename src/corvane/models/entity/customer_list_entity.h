@@ -10,10 +10,10 @@ namespace corvane {
 
 // Root of the "customer_list" answer. Rows come under "data", else "customer_list".
 struct CustomerListEntity final {
-    std::optional<qint64> status;
-    std::optional<QString> message;
-    std::optional<QList<CustomerListData>> data;
-    std::optional<qint64> totalPage;
+    std::optional<qint64> status{};
+    std::optional<QString> message{};
+    std::optional<QList<CustomerListData>> data{};
+    std::optional<qint64> totalPage{};
 
     VELKORA_MODEL(CustomerListEntity);
 };

@@ -9,9 +9,9 @@
 namespace corvane {
 
 struct CustomerVehicleListEntity final {
-    std::optional<qint64> status;
-    std::optional<QString> message;
-    std::optional<QList<CustomerVehicleListVehicle>> vehicle;
+    std::optional<qint64> status{};
+    std::optional<QString> message{};
+    std::optional<QList<CustomerVehicleListVehicle>> vehicle{};
 
     VELKORA_MODEL(CustomerVehicleListEntity);
 };

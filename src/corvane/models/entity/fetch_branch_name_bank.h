@@ -6,7 +6,7 @@
 namespace corvane {
 
 struct FetchBranchNameBank final {
-    std::optional<QString> name;
+    std::optional<QString> name{};
 
     VELKORA_MODEL(FetchBranchNameBank);
 };

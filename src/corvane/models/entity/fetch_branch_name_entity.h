@@ -7,8 +7,8 @@
 namespace corvane {
 
 struct FetchBranchNameEntity final {
-    std::optional<qint64> status;
-    std::optional<QList<FetchBranchNameBank>> bank;
+    std::optional<qint64> status{};
+    std::optional<QList<FetchBranchNameBank>> bank{};
 
     VELKORA_MODEL(FetchBranchNameEntity);
 };

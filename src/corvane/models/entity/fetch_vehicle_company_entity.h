@@ -7,8 +7,8 @@
 namespace corvane {
 
 struct FetchVehicleCompanyEntity final {
-    std::optional<qint64> status;
-    std::optional<QList<FetchVehicleCompanyCompany>> company;
+    std::optional<qint64> status{};
+    std::optional<QList<FetchVehicleCompanyCompany>> company{};
 
     VELKORA_MODEL(FetchVehicleCompanyEntity);
 };

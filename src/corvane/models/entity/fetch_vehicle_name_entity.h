@@ -8,8 +8,8 @@
 namespace corvane {
 
 struct FetchVehicleNameEntity final {
-    std::optional<qint64> status;
-    std::optional<QList<FetchVehicleNameVName>> vName;
+    std::optional<qint64> status{};
+    std::optional<QList<FetchVehicleNameVName>> vName{};
 
     VELKORA_MODEL(FetchVehicleNameEntity);
 };

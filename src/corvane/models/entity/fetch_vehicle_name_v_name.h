@@ -12,14 +12,14 @@
 namespace corvane {
 
 struct FetchVehicleNameVName final {
-    std::optional<qint64> id;
-    std::optional<QString> vName;
-    std::optional<FetchVehicleNameVNameVCompany> vCompany;
-    std::optional<FetchVehicleNameVNameVVariant> vVariant;
-    std::optional<FetchVehicleNameVNameVCategory> vCategory;
-    std::optional<FetchVehicleNameVNameVType> vType;
-    std::optional<FetchVehicleNameVNameFuelType> fuelType;
-    std::optional<FetchVehicleNameVNameGearType> gearType;
+    std::optional<qint64> id{};
+    std::optional<QString> vName{};
+    std::optional<FetchVehicleNameVNameVCompany> vCompany{};
+    std::optional<FetchVehicleNameVNameVVariant> vVariant{};
+    std::optional<FetchVehicleNameVNameVCategory> vCategory{};
+    std::optional<FetchVehicleNameVNameVType> vType{};
+    std::optional<FetchVehicleNameVNameFuelType> fuelType{};
+    std::optional<FetchVehicleNameVNameGearType> gearType{};
 
     VELKORA_MODEL(FetchVehicleNameVName);
 };

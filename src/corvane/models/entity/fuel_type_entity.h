@@ -7,8 +7,8 @@
 namespace corvane {
 
 struct FuelTypeEntity final {
-    std::optional<qint64> status;
-    std::optional<QList<FuelTypeFuelType>> fuelType;
+    std::optional<qint64> status{};
+    std::optional<QList<FuelTypeFuelType>> fuelType{};
 
     VELKORA_MODEL(FuelTypeEntity);
 };

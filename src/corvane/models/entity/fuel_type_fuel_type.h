@@ -6,8 +6,8 @@
 namespace corvane {
 
 struct FuelTypeFuelType final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
+    std::optional<qint64> id{};
+    std::optional<QString> name{};
 
     VELKORA_MODEL(FuelTypeFuelType);
 };

@@ -6,9 +6,9 @@
 namespace corvane {
 
 struct GarageVehicleListDataUserImages final {
-    std::optional<qint64> id;
-    std::optional<QString> imageUrl;
-    std::optional<QString> status;
+    std::optional<qint64> id{};
+    std::optional<QString> imageUrl{};
+    std::optional<QString> status{};
 
     VELKORA_MODEL(GarageVehicleListDataUserImages);
 };

@@ -10,10 +10,10 @@ namespace corvane {
 
 // Root of the vehicle list answers; the rows stand under "data".
 struct GarageVehicleListEntity final {
-    std::optional<qint64> status;
-    std::optional<QString> message;
-    std::optional<QList<GarageVehicleListData>> data;
-    std::optional<qint64> totalPage;
+    std::optional<qint64> status{};
+    std::optional<QString> message{};
+    std::optional<QList<GarageVehicleListData>> data{};
+    std::optional<qint64> totalPage{};
 
     VELKORA_MODEL(GarageVehicleListEntity);
 };

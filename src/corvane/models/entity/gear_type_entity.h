@@ -7,8 +7,8 @@
 namespace corvane {
 
 struct GearTypeEntity final {
-    std::optional<qint64> status;
-    std::optional<QList<GearTypeGearType>> gearType;
+    std::optional<qint64> status{};
+    std::optional<QList<GearTypeGearType>> gearType{};
 
     VELKORA_MODEL(GearTypeEntity);
 };

@@ -8,9 +8,9 @@ namespace corvane {
 
 // Root of the answer; it has no "status".
 struct JobCardHistoryListEntity final {
-    std::optional<qint64> totalPage;
-    std::optional<QList<JobCardHistoryListRepairHistory>> repairHistory;
-    std::optional<QString> message;
+    std::optional<qint64> totalPage{};
+    std::optional<QList<JobCardHistoryListRepairHistory>> repairHistory{};
+    std::optional<QString> message{};
 
     VELKORA_MODEL(JobCardHistoryListEntity);
 };

@@ -7,28 +7,28 @@
 namespace corvane {
 
 struct JobCardHistoryListRepairHistory final {
-    std::optional<qint64> id;
-    std::optional<QString> invoiceNumber;
-    std::optional<qint64> profileId;
-    std::optional<qint64> customerId;
-    std::optional<qint64> vehicleId;
-    std::optional<qint64> reminderKm;
-    std::optional<QString> status;
-    std::optional<QString> reminderStatus;
-    std::optional<QString> meterReading;
-    std::optional<QString> date;
-    std::optional<double> totalAmount;
-    std::optional<double> advanceAmount;
-    std::optional<double> totalPaid;
-    std::optional<double> dueAmount;
-    std::optional<QString> invoiceUrl;
-    std::optional<qint64> nextReminderKm;
-    std::optional<QString> createdDate;
-    std::optional<QString> reminderDate;
-    std::optional<QString> daysUntilReminder;
-    std::optional<QString> timeAgo;
-    std::optional<platform::json::Json> qrUrl;
-    std::optional<JobCardHistoryListRepairHistoryShopcustomer> shopcustomer;
+    std::optional<qint64> id{};
+    std::optional<QString> invoiceNumber{};
+    std::optional<qint64> profileId{};
+    std::optional<qint64> customerId{};
+    std::optional<qint64> vehicleId{};
+    std::optional<qint64> reminderKm{};
+    std::optional<QString> status{};
+    std::optional<QString> reminderStatus{};
+    std::optional<QString> meterReading{};
+    std::optional<QString> date{};
+    std::optional<double> totalAmount{};
+    std::optional<double> advanceAmount{};
+    std::optional<double> totalPaid{};
+    std::optional<double> dueAmount{};
+    std::optional<QString> invoiceUrl{};
+    std::optional<qint64> nextReminderKm{};
+    std::optional<QString> createdDate{};
+    std::optional<QString> reminderDate{};
+    std::optional<QString> daysUntilReminder{};
+    std::optional<QString> timeAgo{};
+    std::optional<platform::json::Json> qrUrl{};
+    std::optional<JobCardHistoryListRepairHistoryShopcustomer> shopcustomer{};
 
     VELKORA_MODEL(JobCardHistoryListRepairHistory);
 };

@@ -6,10 +6,10 @@
 namespace corvane {
 
 struct JobCardHistoryListRepairHistoryShopcustomer final {
-    std::optional<QString> username;
-    std::optional<QString> countryCode;
-    std::optional<QString> phoneno;
-    std::optional<QString> email;
+    std::optional<QString> username{};
+    std::optional<QString> countryCode{};
+    std::optional<QString> phoneno{};
+    std::optional<QString> email{};
 
     VELKORA_MODEL(JobCardHistoryListRepairHistoryShopcustomer);
 };

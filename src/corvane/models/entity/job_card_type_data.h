@@ -6,10 +6,10 @@
 namespace corvane {
 
 struct JobCardTypeData final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-    std::optional<QString> status;
-    std::optional<QString> sequence;
+    std::optional<qint64> id{};
+    std::optional<QString> name{};
+    std::optional<QString> status{};
+    std::optional<QString> sequence{};
 
     VELKORA_MODEL(JobCardTypeData);
 };

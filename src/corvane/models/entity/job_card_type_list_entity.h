@@ -8,8 +8,8 @@ namespace corvane {
 
 // Root of the answer; toJson leaves "data" out while the list is null.
 struct JobCardTypeListEntity final {
-    std::optional<qint64> status;
-    std::optional<QList<JobCardTypeData>> data;
+    std::optional<qint64> status{};
+    std::optional<QList<JobCardTypeData>> data{};
 
     VELKORA_MODEL(JobCardTypeListEntity);
 };

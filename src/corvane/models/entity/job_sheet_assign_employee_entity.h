@@ -8,9 +8,9 @@
 namespace corvane {
 
 struct JobSheetAssignEmployeeEntity final {
-    std::optional<QString> message;
-    std::optional<qint64> status;
-    std::optional<JobSheetAssignEmployeeGarageJobsheet> garageJobsheet;
+    std::optional<QString> message{};
+    std::optional<qint64> status{};
+    std::optional<JobSheetAssignEmployeeGarageJobsheet> garageJobsheet{};
 
     VELKORA_MODEL(JobSheetAssignEmployeeEntity);
 };

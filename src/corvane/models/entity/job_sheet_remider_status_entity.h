@@ -8,9 +8,9 @@
 namespace corvane {
 
 struct JobSheetRemiderStatusEntity final {
-    std::optional<QString> message;
-    std::optional<qint64> status;
-    std::optional<JobSheetRemiderStatusGarageJobsheet> garageJobsheet;
+    std::optional<QString> message{};
+    std::optional<qint64> status{};
+    std::optional<JobSheetRemiderStatusGarageJobsheet> garageJobsheet{};
 
     VELKORA_MODEL(JobSheetRemiderStatusEntity);
 };

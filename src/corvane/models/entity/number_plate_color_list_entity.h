@@ -7,8 +7,8 @@
 namespace corvane {
 
 struct NumberPlateColorListEntity final {
-    std::optional<qint64> status;
-    std::optional<QList<NumberPlateColorListNumberPlateColor>> numberPlateColor;
+    std::optional<qint64> status{};
+    std::optional<QList<NumberPlateColorListNumberPlateColor>> numberPlateColor{};
 
     VELKORA_MODEL(NumberPlateColorListEntity);
 };

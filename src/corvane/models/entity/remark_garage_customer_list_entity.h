@@ -9,10 +9,10 @@ namespace corvane {
 
 // Root of the answer; its only page key is "totalPages".
 struct RemarkGarageCustomerListEntity final {
-    std::optional<qint64> status;
-    std::optional<QString> message;
-    std::optional<QList<RemarkGarageCustomerListData>> data;
-    std::optional<qint64> totalPages;
+    std::optional<qint64> status{};
+    std::optional<QString> message{};
+    std::optional<QList<RemarkGarageCustomerListData>> data{};
+    std::optional<qint64> totalPages{};
 
     VELKORA_MODEL(RemarkGarageCustomerListEntity);
 };

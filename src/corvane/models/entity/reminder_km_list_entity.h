@@ -7,8 +7,8 @@
 namespace corvane {
 
 struct ReminderKmListEntity final {
-    std::optional<QList<ReminderKmListReminderKm>> reminderKm;
-    std::optional<qint64> status;
+    std::optional<QList<ReminderKmListReminderKm>> reminderKm{};
+    std::optional<qint64> status{};
 
     VELKORA_MODEL(ReminderKmListEntity);
 };

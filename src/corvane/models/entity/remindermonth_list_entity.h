@@ -7,8 +7,8 @@
 namespace corvane {
 
 struct RemindermonthListEntity final {
-    std::optional<QList<RemindermonthListReminderMonth>> reminderMonth;
-    std::optional<qint64> status;
+    std::optional<QList<RemindermonthListReminderMonth>> reminderMonth{};
+    std::optional<qint64> status{};
 
     VELKORA_MODEL(RemindermonthListEntity);
 };

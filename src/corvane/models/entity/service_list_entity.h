@@ -11,10 +11,10 @@ namespace corvane {
 // "vehicle_service"; the page count comes from "totalPages" or "total_page" and is written
 // under "total_page".
 struct ServiceListEntity final {
-    std::optional<qint64> status;
-    std::optional<QString> message;
-    std::optional<QList<ServiceListVehicleService>> services;
-    std::optional<qint64> totalPages;
+    std::optional<qint64> status{};
+    std::optional<QString> message{};
+    std::optional<QList<ServiceListVehicleService>> services{};
+    std::optional<qint64> totalPages{};
 
     VELKORA_MODEL(ServiceListEntity);
 };

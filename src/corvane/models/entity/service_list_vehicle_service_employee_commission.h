@@ -6,10 +6,10 @@
 namespace corvane {
 
 struct ServiceListVehicleServiceEmployeeCommission final {
-    std::optional<qint64> id;
-    std::optional<qint64> employeeId;
-    std::optional<QString> employeeName;
-    std::optional<QString> commission;
+    std::optional<qint64> id{};
+    std::optional<qint64> employeeId{};
+    std::optional<QString> employeeName{};
+    std::optional<QString> commission{};
 
     VELKORA_MODEL(ServiceListVehicleServiceEmployeeCommission);
 };

@@ -6,9 +6,9 @@
 namespace corvane {
 
 struct ServiceSpecification final {
-    std::optional<qint64> id;
-    std::optional<QString> key;
-    std::optional<QString> specifications;
+    std::optional<qint64> id{};
+    std::optional<QString> key{};
+    std::optional<QString> specifications{};
 
     VELKORA_MODEL(ServiceSpecification);
 };

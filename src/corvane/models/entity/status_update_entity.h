@@ -7,9 +7,9 @@
 namespace corvane {
 
 struct StatusUpdateEntity final {
-    std::optional<QString> message;
-    std::optional<qint64> status;
-    std::optional<StatusUpdateGarageJobsheet> garageJobsheet;
+    std::optional<QString> message{};
+    std::optional<qint64> status{};
+    std::optional<StatusUpdateGarageJobsheet> garageJobsheet{};
 
     VELKORA_MODEL(StatusUpdateEntity);
 };

@@ -7,17 +7,17 @@
 namespace corvane {
 
 struct VehicleAmcSubscription final {
-    std::optional<qint64> id;
-    std::optional<QString> planName;
-    std::optional<QString> invoiceNumber;
-    std::optional<QString> amcType;
-    std::optional<qint64> durationMonths;
-    std::optional<double> paidAmount; // rupees with paise
-    std::optional<QString> paymentStatus;
-    std::optional<QString> startDate;
-    std::optional<QString> endDate;
-    std::optional<QString> shopName;
-    std::optional<QList<VehicleAmcSubscriptionService>> services;
+    std::optional<qint64> id{};
+    std::optional<QString> planName{};
+    std::optional<QString> invoiceNumber{};
+    std::optional<QString> amcType{};
+    std::optional<qint64> durationMonths{};
+    std::optional<double> paidAmount{}; // rupees with paise
+    std::optional<QString> paymentStatus{};
+    std::optional<QString> startDate{};
+    std::optional<QString> endDate{};
+    std::optional<QString> shopName{};
+    std::optional<QList<VehicleAmcSubscriptionService>> services{};
 
     VELKORA_MODEL(VehicleAmcSubscription);
 };

@@ -6,11 +6,11 @@
 namespace corvane {
 
 struct VehicleAmcSubscriptionService final {
-    std::optional<qint64> serviceId;
-    std::optional<QString> serviceName;
-    std::optional<qint64> totalQuantity;
-    std::optional<qint64> usedQuantity;
-    std::optional<qint64> remainingQuantity;
+    std::optional<qint64> serviceId{};
+    std::optional<QString> serviceName{};
+    std::optional<qint64> totalQuantity{};
+    std::optional<qint64> usedQuantity{};
+    std::optional<qint64> remainingQuantity{};
 
     VELKORA_MODEL(VehicleAmcSubscriptionService);
 };

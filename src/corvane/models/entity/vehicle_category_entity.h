@@ -7,8 +7,8 @@
 namespace corvane {
 
 struct VehicleCategoryEntity final {
-    std::optional<qint64> status;
-    std::optional<QList<VehicleCategoryVehicleCategory>> vehicleCategory;
+    std::optional<qint64> status{};
+    std::optional<QList<VehicleCategoryVehicleCategory>> vehicleCategory{};
 
     VELKORA_MODEL(VehicleCategoryEntity);
 };

@@ -7,8 +7,8 @@
 namespace corvane {
 
 struct VehicleColorEntity final {
-    std::optional<qint64> status;
-    std::optional<QList<VehicleColorVehicleColor>> vehicleColor;
+    std::optional<qint64> status{};
+    std::optional<QList<VehicleColorVehicleColor>> vehicleColor{};
 
     VELKORA_MODEL(VehicleColorEntity);
 };

@@ -11,9 +11,9 @@ namespace corvane {
 // "vehicle_parts"; the page count comes from "totalPages" or "total_page" and is written
 // under "total_page".
 struct VehicleProductListEntity final {
-    std::optional<qint64> status;
-    std::optional<QList<VehicleProductListVehicleProducts>> vehicleParts;
-    std::optional<qint64> totalPages;
+    std::optional<qint64> status{};
+    std::optional<QList<VehicleProductListVehicleProducts>> vehicleParts{};
+    std::optional<qint64> totalPages{};
 
     VELKORA_MODEL(VehicleProductListEntity);
 };

@@ -8,18 +8,18 @@
 namespace corvane {
 
 struct VehicleProductListVehicleProducts final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-    std::optional<qint64> sequence;
-    std::optional<QString> isFavourite;
-    std::optional<double> price;
-    std::optional<QString> quantity;
-    std::optional<QString> hsnCode;
-    std::optional<QString> gstTax;
-    std::optional<QString> stockMaintain;
-    std::optional<double> purchasePrice;
-    std::optional<qint64> isGst;
-    std::optional<QList<VehicleProductListVehicleProductsEmployeeCommission>> employeeCommission;
+    std::optional<qint64> id{};
+    std::optional<QString> name{};
+    std::optional<qint64> sequence{};
+    std::optional<QString> isFavourite{};
+    std::optional<double> price{};
+    std::optional<QString> quantity{};
+    std::optional<QString> hsnCode{};
+    std::optional<QString> gstTax{};
+    std::optional<QString> stockMaintain{};
+    std::optional<double> purchasePrice{};
+    std::optional<qint64> isGst{};
+    std::optional<QList<VehicleProductListVehicleProductsEmployeeCommission>> employeeCommission{};
 
     VELKORA_MODEL(VehicleProductListVehicleProducts);
 };

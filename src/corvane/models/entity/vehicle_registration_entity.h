@@ -8,9 +8,9 @@
 namespace corvane {
 
 struct VehicleRegistrationEntity final {
-    std::optional<QString> message;
-    std::optional<qint64> status;
-    std::optional<VehicleRegistrationVehicle> vehicle;
+    std::optional<QString> message{};
+    std::optional<qint64> status{};
+    std::optional<VehicleRegistrationVehicle> vehicle{};
 
     VELKORA_MODEL(VehicleRegistrationEntity);
 };

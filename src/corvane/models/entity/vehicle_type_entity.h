@@ -7,8 +7,8 @@
 namespace corvane {
 
 struct VehicleTypeEntity final {
-    std::optional<qint64> status;
-    std::optional<QList<VehicleTypeVehicleType>> vehicleType;
+    std::optional<qint64> status{};
+    std::optional<QList<VehicleTypeVehicleType>> vehicleType{};
 
     VELKORA_MODEL(VehicleTypeEntity);
 };

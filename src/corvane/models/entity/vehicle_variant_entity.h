@@ -9,8 +9,8 @@ namespace corvane {
 // Root of the answer. The list comes from "v_variant", or from "v_model" when "v_variant" is
 // absent or null, and is written under "v_variant".
 struct VehicleVariantEntity final {
-    std::optional<qint64> status;
-    std::optional<QList<VehicleVariantVVariant>> vVariant;
+    std::optional<qint64> status{};
+    std::optional<QList<VehicleVariantVVariant>> vVariant{};
 
     VELKORA_MODEL(VehicleVariantEntity);
 };

@@ -6,8 +6,8 @@
 namespace corvane {
 
 struct VehicleVariantVVariant final {
-    std::optional<QString> name;
-    std::optional<qint64> vNameId;
+    std::optional<QString> name{};
+    std::optional<qint64> vNameId{};
 
     VELKORA_MODEL(VehicleVariantVVariant);
 };

@@ -6,8 +6,8 @@
 namespace corvane {
 
 struct WorkTypeListData final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
+    std::optional<qint64> id{};
+    std::optional<QString> name{};
 
     VELKORA_MODEL(WorkTypeListData);
 };

@@ -7,9 +7,9 @@
 namespace corvane {
 
 struct WorkTypeListEntity final {
-    std::optional<qint64> status;
-    std::optional<QString> message;
-    std::optional<QList<WorkTypeListData>> data;
+    std::optional<qint64> status{};
+    std::optional<QString> message{};
+    std::optional<QList<WorkTypeListData>> data{};
 
     VELKORA_MODEL(WorkTypeListEntity);
 };

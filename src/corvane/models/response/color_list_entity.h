@@ -6,11 +6,11 @@
 namespace corvane {
 
 struct ColorListEntity final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-    std::optional<QString> status;
-    std::optional<QString> hexCode;
-    std::optional<QString> sequence;
+    std::optional<qint64> id{};
+    std::optional<QString> name{};
+    std::optional<QString> status{};
+    std::optional<QString> hexCode{};
+    std::optional<QString> sequence{};
 
     VELKORA_MODEL(ColorListEntity);
 };

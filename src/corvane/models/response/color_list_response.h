@@ -8,8 +8,8 @@ namespace corvane {
 
 // Root of the answer; the colour list is never null after a read.
 struct ColorListResponse final {
-    std::optional<qint64> status;
-    std::optional<QList<ColorListEntity>> data;
+    std::optional<qint64> status{};
+    std::optional<QList<ColorListEntity>> data{};
 
     VELKORA_MODEL(ColorListResponse);
 };

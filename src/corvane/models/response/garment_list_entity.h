@@ -6,22 +6,22 @@
 namespace corvane {
 
 struct GarmentListEntity final {
-    std::optional<qint64> id;
-    std::optional<QString> name;
-    std::optional<qint64> profileId;
-    std::optional<QString> status;
-    std::optional<QString> image;
-    std::optional<QString> ownerTag;
-    std::optional<QString> price;
-    std::optional<QString> quantity;
-    std::optional<QString> imageUrl;
-    std::optional<qint64> fabricTypeId;
-    std::optional<QString> fabricTypeName;
-    std::optional<qint64> serviceTypeId;
-    std::optional<QString> serviceTypeName;
-    std::optional<qint64> colorId;
-    std::optional<QString> colorName;
-    std::optional<qint64> hasPrice;
+    std::optional<qint64> id{};
+    std::optional<QString> name{};
+    std::optional<qint64> profileId{};
+    std::optional<QString> status{};
+    std::optional<QString> image{};
+    std::optional<QString> ownerTag{};
+    std::optional<QString> price{};
+    std::optional<QString> quantity{};
+    std::optional<QString> imageUrl{};
+    std::optional<qint64> fabricTypeId{};
+    std::optional<QString> fabricTypeName{};
+    std::optional<qint64> serviceTypeId{};
+    std::optional<QString> serviceTypeName{};
+    std::optional<qint64> colorId{};
+    std::optional<QString> colorName{};
+    std::optional<qint64> hasPrice{};
 
     VELKORA_MODEL(GarmentListEntity);
 };

@@ -8,10 +8,10 @@ namespace corvane {
 
 // Root of the answer; the garment list is never null after a read.
 struct GarmentListResponse final {
-    std::optional<qint64> status;
-    std::optional<QString> message;
-    std::optional<qint64> totalPages;
-    std::optional<QList<GarmentListEntity>> garments;
+    std::optional<qint64> status{};
+    std::optional<QString> message{};
+    std::optional<qint64> totalPages{};
+    std::optional<QList<GarmentListEntity>> garments{};
 
     VELKORA_MODEL(GarmentListResponse);
 };
