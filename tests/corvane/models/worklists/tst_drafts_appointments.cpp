@@ -18,27 +18,38 @@ class DraftsAppointmentsTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    void draft_data()
-    {
+    void draft_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("written");
-        QTest::newRow("service id text kept") << R"({"service_id": "15"})" << "service_id"
+        QTest::newRow("service id text kept") << R"({"service_id": "15"})"
+                                              << "service_id"
                                               << R"("15")";
-        QTest::newRow("service id integer kept") << R"({"service_id": 15})" << "service_id"
+        QTest::newRow("service id integer kept") << R"({"service_id": 15})"
+                                                 << "service_id"
                                                  << "15";
         QTest::newRow("garage shop id decimal") << R"({"garage_shop_id": 7.0})"
-                                                << "garage_shop_id" << "7";
+                                                << "garage_shop_id"
+                                                << "7";
         QTest::newRow("insurance object kept") << R"({"insurance": {"policy": "OG-1"}})"
-                                               << "insurance" << R"({"policy":"OG-1"})";
+                                               << "insurance"
+                                               << R"({"policy":"OG-1"})";
         QTest::newRow("meter reading as text") << R"({"meter_reading": 45210})"
-                                               << "meter_reading" << R"("45210")";
-        QTest::newRow("product null") << R"({"shopproduct": null})" << "shopproduct" << "null";
-        QTest::newRow("complaints empty") << R"({"complaints": []})" << "complaints" << "[]";
-        QTest::newRow("complaint row") << R"({"complaints": [{"id": 2, "complaint_name": "Noise"}]})"
-                                       << "complaints" << R"([{"id":2,"complaint_name":"Noise"}])";
+                                               << "meter_reading"
+                                               << R"("45210")";
+        QTest::newRow("product null") << R"({"shopproduct": null})"
+                                      << "shopproduct"
+                                      << "null";
+        QTest::newRow("complaints empty") << R"({"complaints": []})"
+                                          << "complaints"
+                                          << "[]";
+        QTest::newRow("complaint row")
+            << R"({"complaints": [{"id": 2, "complaint_name": "Noise"}]})"
+            << "complaints"
+            << R"([{"id":2,"complaint_name":"Noise"}])";
         QTest::newRow("photos") << R"({"jobsheet_draft_image": [{"id": 9.0, "image_url": 5}]})"
-                                << "jobsheet_draft_image" << R"([{"id":9,"image_url":"5"}])";
+                                << "jobsheet_draft_image"
+                                << R"([{"id":9,"image_url":"5"}])";
         QTest::newRow("product specifications kept")
             << R"({"shopproduct": {"product_specification": ["x", {"k": 1}, 2.5]}})"
             << "shopproduct"
@@ -48,8 +59,7 @@ private slots:
             << "shopproduct"
             << R"({"vehicle_name":null,"brand_name":3,"model_name":null,"category_id":null,"type_id":null,"fuel_type_id":null,"gear_type_id":null,"name":"Helmet","sku_item_code_barcode":null,"brand_manufacturer":null,"warranty":null,"description":null,"category_name":null,"type_name":null,"fuel_type_name":null,"gear_type_name":null,"product_image":[{"id":1,"image_url":"h.jpg"}],"product_specification":null})";
     }
-    void draft()
-    {
+    void draft() {
         QFETCH(QString, input);
         QFETCH(QString, key);
         QFETCH(QString, written);
@@ -59,8 +69,7 @@ private slots:
         QCOMPARE(writtenAt(out, key), written);
     }
 
-    void draftList()
-    {
+    void draftList() {
         QCOMPARE(CustomerDraftJobCardListEntity::fromJson(object("{}")).toString(),
                  QStringLiteral(R"({"jobsheet_list":null,"total_page":null})"));
         const auto answer = CustomerDraftJobCardListEntity::fromJson(object(
@@ -72,16 +81,17 @@ private slots:
                  compact(answer.jobsheetList->first().toJson()));
     }
 
-    void draftFailures_data()
-    {
+    void draftFailures_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("path");
         QTest::newRow("garage shop id text") << R"({"jobsheet_list": [{"garage_shop_id": "7"}]})"
                                              << "jobsheet_list[0].garage_shop_id";
-        QTest::newRow("list object") << R"({"jobsheet_list": {}})" << "jobsheet_list";
-        QTest::newRow("total page text") << R"({"total_page": "1"})" << "total_page";
-        QTest::newRow("product list")
-            << R"({"jobsheet_list": [{"shopproduct": []}]})" << "jobsheet_list[0].shopproduct";
+        QTest::newRow("list object") << R"({"jobsheet_list": {}})"
+                                     << "jobsheet_list";
+        QTest::newRow("total page text") << R"({"total_page": "1"})"
+                                         << "total_page";
+        QTest::newRow("product list") << R"({"jobsheet_list": [{"shopproduct": []}]})"
+                                      << "jobsheet_list[0].shopproduct";
         QTest::newRow("complaints object") << R"({"jobsheet_list": [{"complaints": {}}]})"
                                            << "jobsheet_list[0].complaints";
         QTest::newRow("complaint id text")
@@ -99,20 +109,19 @@ private slots:
         QTest::newRow("customer id text") << R"({"jobsheet_list": [{"customer_id": "4"}]})"
                                           << "jobsheet_list[0].customer_id";
     }
-    void draftFailures()
-    {
+    void draftFailures() {
         QFETCH(QString, input);
         QFETCH(QString, path);
         QCOMPARE(modeltest::failurePathOf<CustomerDraftJobCardListEntity>(input), path);
     }
 
-    void appointment_data()
-    {
+    void appointment_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("written");
-        QTest::newRow("lower-case draft key is not read")
-            << R"({"draft_job_sheet": {"id": 1}})" << "draft_Job_Sheet" << "null";
+        QTest::newRow("lower-case draft key is not read") << R"({"draft_job_sheet": {"id": 1}})"
+                                                          << "draft_Job_Sheet"
+                                                          << "null";
         QTest::newRow("draft key as spelt")
             << R"({"draft_Job_Sheet": {"id": 1, "vehicle_type": "2", "fuel_type": 1,
                   "draft_jobsheet_services": [{"service_id": 140, "price": 450.0}]}})"
@@ -126,20 +135,23 @@ private slots:
             << R"({"garage_info": {"id": 12, "location": 23.5, "images": [{"id": 1, "status": 1}]}})"
             << "garage_info"
             << R"({"id":12,"username":null,"email":null,"phone":null,"location":"23.5","address":null,"business_name":null,"city":null,"state":null,"country":null,"images":[{"id":1,"image_url":null,"status":"1"}]})";
-        QTest::newRow("garage id decimal") << R"({"garage_id": 4.0})" << "garage_id" << "4";
-        QTest::newRow("status as text") << R"({"status": 1})" << "status" << R"("1")";
+        QTest::newRow("garage id decimal") << R"({"garage_id": 4.0})"
+                                           << "garage_id"
+                                           << "4";
+        QTest::newRow("status as text") << R"({"status": 1})"
+                                        << "status"
+                                        << R"("1")";
     }
-    void appointment()
-    {
+    void appointment() {
         QFETCH(QString, input);
         QFETCH(QString, key);
         QFETCH(QString, written);
-        QCOMPARE(writtenAt(BookAppointmentListAppointmentLists::fromJson(object(input)).toJson(), key),
-                 written);
+        QCOMPARE(
+            writtenAt(BookAppointmentListAppointmentLists::fromJson(object(input)).toJson(), key),
+            written);
     }
 
-    void appointmentList()
-    {
+    void appointmentList() {
         const auto empty = BookAppointmentListEntity::fromJson(object(R"({"status": 1})"));
         QVERIFY(!empty.appointmentLists);
         QCOMPARE(empty.toString(),
@@ -154,17 +166,17 @@ private slots:
         QCOMPARE(writtenAt(answer.toJson(), "total_page"), QStringLiteral("<absent>"));
     }
 
-    void appointmentFailures_data()
-    {
+    void appointmentFailures_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("path");
         QTest::newRow("garage id text") << R"({"appointment_lists": [{"garage_id": "4"}]})"
                                         << "appointment_lists[0].garage_id";
-        QTest::newRow("status text") << R"({"status": "1"})" << "status";
-        QTest::newRow("list object") << R"({"appointment_lists": {}})" << "appointment_lists";
-        QTest::newRow("customer info list")
-            << R"({"appointment_lists": [{"customer_info": []}]})"
-            << "appointment_lists[0].customer_info";
+        QTest::newRow("status text") << R"({"status": "1"})"
+                                     << "status";
+        QTest::newRow("list object") << R"({"appointment_lists": {}})"
+                                     << "appointment_lists";
+        QTest::newRow("customer info list") << R"({"appointment_lists": [{"customer_info": []}]})"
+                                            << "appointment_lists[0].customer_info";
         QTest::newRow("images object")
             << R"({"appointment_lists": [{"garage_info": {"images": {}}}]})"
             << "appointment_lists[0].garage_info.images";
@@ -178,8 +190,7 @@ private slots:
             << R"({"appointment_lists": [{"draft_Job_Sheet": {"id": "1"}}]})"
             << "appointment_lists[0].draft_Job_Sheet.id";
     }
-    void appointmentFailures()
-    {
+    void appointmentFailures() {
         QFETCH(QString, input);
         QFETCH(QString, path);
         QCOMPARE(modeltest::failurePathOf<BookAppointmentListEntity>(input), path);

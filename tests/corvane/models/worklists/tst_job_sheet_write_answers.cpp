@@ -19,22 +19,20 @@ struct AnswerOps {
 };
 
 template <class Root>
-AnswerOps opsFor()
-{
+AnswerOps opsFor() {
     return {[](const QString& input) {
                 const Root root = Root::fromJson(object(input));
                 const platform::json::JsonObject out = root.toJson();
                 // The root always writes its three keys; its text form is its JSON.
-                if (modeltest::keysOf(out) != QStringLiteral("message,status,garage_jobsheet")
-                    || root.toString() != modeltest::compact(out))
+                if (modeltest::keysOf(out) != QStringLiteral("message,status,garage_jobsheet") ||
+                    root.toString() != modeltest::compact(out))
                     return QStringLiteral("<bad root>");
                 return modeltest::writtenAt(out, "garage_jobsheet");
             },
             &modeltest::failurePathOf<Root>};
 }
 
-const QHash<QString, AnswerOps>& answers()
-{
+const QHash<QString, AnswerOps>& answers() {
     static const QHash<QString, AnswerOps> table{
         {"add", opsFor<corvane::AddJobSheetEntity>()},
         {"status", opsFor<corvane::StatusUpdateEntity>()},
@@ -50,25 +48,30 @@ class JobSheetWriteAnswersTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    void rows_data()
-    {
+    void rows_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("row");
 
         for (const char* answer : {"add", "status", "reminder", "assign"}) {
             QTest::addRow("%s: row null", answer)
-                << answer << R"({"status": 1, "garage_jobsheet": null})" << "null";
-            QTest::addRow("%s: row absent", answer) << answer << R"({"status": 0})" << "null";
+                << answer << R"({"status": 1, "garage_jobsheet": null})"
+                << "null";
+            QTest::addRow("%s: row absent", answer) << answer << R"({"status": 0})"
+                                                    << "null";
         }
         QTest::newRow("add: all null, id last")
-            << "add" << R"({"garage_jobsheet": {}})"
+            << "add"
+            << R"({"garage_jobsheet": {}})"
             << R"({"user_id":null,"vehicle_id":null,"countryCode":null,"owner_mobile_number":null,"owner_name":null,"owner_email":null,"meter_reading":null,"service_type":null,"app_version":null,"device":null,"device_name":null,"android_version":null,"updated_at":null,"created_at":null,"id":null})";
         QTest::newRow("add: texts")
-            << "add" << R"({"garage_jobsheet": {"id": 12.0, "vehicle_id": 12, "owner_name": 42, "created_by": 3}})"
+            << "add"
+            << R"({"garage_jobsheet": {"id": 12.0, "vehicle_id": 12, "owner_name": 42, "created_by": 3}})"
             << R"({"user_id":null,"vehicle_id":"12","countryCode":null,"owner_mobile_number":null,"owner_name":"42","owner_email":null,"meter_reading":null,"service_type":null,"app_version":null,"device":null,"device_name":null,"android_version":null,"updated_at":null,"created_at":null,"id":12})";
-        QTest::newRow("add: vehicle id text") << "add" << R"({"garage_jobsheet": {"vehicle_id": "12"}})"
-                                              << R"({"user_id":null,"vehicle_id":"12","countryCode":null,"owner_mobile_number":null,"owner_name":null,"owner_email":null,"meter_reading":null,"service_type":null,"app_version":null,"device":null,"device_name":null,"android_version":null,"updated_at":null,"created_at":null,"id":null})";
+        QTest::newRow("add: vehicle id text")
+            << "add"
+            << R"({"garage_jobsheet": {"vehicle_id": "12"}})"
+            << R"({"user_id":null,"vehicle_id":"12","countryCode":null,"owner_mobile_number":null,"owner_name":null,"owner_email":null,"meter_reading":null,"service_type":null,"app_version":null,"device":null,"device_name":null,"android_version":null,"updated_at":null,"created_at":null,"id":null})";
         QTest::newRow("status: raw values kept")
             << "status"
             << R"({"garage_jobsheet": {"id": 12.0, "vehicle_id": 12, "owner_name": 42, "deleted_at": {"by": 1}, "status": 2}})"
@@ -82,47 +85,54 @@ private slots:
             << R"({"garage_jobsheet": {"id": 12.0, "vehicle_id": 7, "garage_employee_id": "5", "assigned_employee_id": [5, 6], "owner_name": 42}})"
             << R"({"id":12,"user_id":null,"vehicle_id":7,"garage_employee_id":"5","assigned_employee_id":"[5, 6]","countryCode":null,"owner_mobile_number":null,"owner_name":42,"owner_email":null,"meter_reading":null,"service_type":null,"reminder_month_id":null,"reminder_km_id":null,"status":null,"reminder_status":null,"app_version":null,"device":null,"device_name":null,"android_version":null,"created_by":null,"updated_by":null,"created_at":null,"updated_at":null,"deleted_at":null})";
     }
-    void rows()
-    {
+    void rows() {
         QFETCH(QString, answer);
         QFETCH(QString, input);
         QFETCH(QString, row);
         QCOMPARE(answers().value(answer).row(input), row);
     }
 
-    void failures_data()
-    {
+    void failures_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("path");
         for (const char* answer : {"add", "status", "reminder", "assign"}) {
-            QTest::addRow("%s: status text", answer) << answer << R"({"status": "1"})" << "status";
+            QTest::addRow("%s: status text", answer) << answer << R"({"status": "1"})"
+                                                     << "status";
             QTest::addRow("%s: row list", answer) << answer << R"({"garage_jobsheet": []})"
                                                   << "garage_jobsheet";
             QTest::addRow("%s: id text", answer) << answer << R"({"garage_jobsheet": {"id": "12"}})"
                                                  << "garage_jobsheet.id";
             QTest::addRow("%s: user id text", answer)
-                << answer << R"({"garage_jobsheet": {"user_id": "4"}})" << "garage_jobsheet.user_id";
+                << answer << R"({"garage_jobsheet": {"user_id": "4"}})"
+                << "garage_jobsheet.user_id";
         }
-        QTest::newRow("add: vehicle id text reads") << "add" << R"({"garage_jobsheet": {"vehicle_id": "12"}})"
-                                                    << "<no error>";
-        QTest::newRow("status: vehicle id text") << "status" << R"({"garage_jobsheet": {"vehicle_id": "12"}})"
+        QTest::newRow("add: vehicle id text reads")
+            << "add"
+            << R"({"garage_jobsheet": {"vehicle_id": "12"}})"
+            << "<no error>";
+        QTest::newRow("status: vehicle id text") << "status"
+                                                 << R"({"garage_jobsheet": {"vehicle_id": "12"}})"
                                                  << "garage_jobsheet.vehicle_id";
-        QTest::newRow("reminder: vehicle id text") << "reminder" << R"({"garage_jobsheet": {"vehicle_id": "12"}})"
+        QTest::newRow("reminder: vehicle id text") << "reminder"
+                                                   << R"({"garage_jobsheet": {"vehicle_id": "12"}})"
                                                    << "garage_jobsheet.vehicle_id";
-        QTest::newRow("assign: vehicle id text") << "assign" << R"({"garage_jobsheet": {"vehicle_id": "12"}})"
+        QTest::newRow("assign: vehicle id text") << "assign"
+                                                 << R"({"garage_jobsheet": {"vehicle_id": "12"}})"
                                                  << "garage_jobsheet.vehicle_id";
         QTest::newRow("reminder: month id text")
-            << "reminder" << R"({"garage_jobsheet": {"reminder_month_id": "6"}})"
+            << "reminder"
+            << R"({"garage_jobsheet": {"reminder_month_id": "6"}})"
             << "garage_jobsheet.reminder_month_id";
-        QTest::newRow("assign: km id text")
-            << "assign" << R"({"garage_jobsheet": {"reminder_km_id": "2"}})"
-            << "garage_jobsheet.reminder_km_id";
+        QTest::newRow("assign: km id text") << "assign"
+                                            << R"({"garage_jobsheet": {"reminder_km_id": "2"}})"
+                                            << "garage_jobsheet.reminder_km_id";
         QTest::newRow("status: reminder keys are not read")
-            << "status" << R"({"garage_jobsheet": {"reminder_month_id": "6"}})" << "<no error>";
+            << "status"
+            << R"({"garage_jobsheet": {"reminder_month_id": "6"}})"
+            << "<no error>";
     }
-    void failures()
-    {
+    void failures() {
         QFETCH(QString, answer);
         QFETCH(QString, input);
         QFETCH(QString, path);
@@ -130,8 +140,7 @@ private slots:
     }
 
     // After a create, the row's id becomes the id of the job sheet that the form now edits.
-    void createdJobSheet()
-    {
+    void createdJobSheet() {
         const auto answer = corvane::AddJobSheetEntity::fromJson(object(
             R"({"message": "Job card created", "status": 1,
                 "garage_jobsheet": {"user_id": 4187, "vehicle_id": 901, "countryCode": "+91",
