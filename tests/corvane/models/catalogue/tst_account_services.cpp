@@ -1,7 +1,7 @@
 // The catalogue's reading of the service list: payload keys, specification text, similar
 // items and the selling price.
 #include "corvane/models/entity/account_service_list_entity.h"
-#include "corvane/models/model_test_support.h"
+#include "corvane/models/model_support/model_test_support.h"
 #include "support/test_registry.h"
 
 #include <QTest>

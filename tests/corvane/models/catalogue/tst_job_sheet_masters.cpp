@@ -7,7 +7,7 @@
 #include "corvane/models/entity/reminder_km_list_entity.h"
 #include "corvane/models/entity/remindermonth_list_entity.h"
 #include "corvane/models/entity/work_type_list_entity.h"
-#include "corvane/models/model_test_support.h"
+#include "corvane/models/model_support/model_test_support.h"
 #include "corvane/models/response/color_list_response.h"
 #include "corvane/models/response/garment_list_response.h"
 #include "support/test_registry.h"

@@ -2,7 +2,7 @@
 // and written back.
 #include "corvane/models/entity/service_list_entity.h"
 #include "corvane/models/entity/vehicle_product_list_entity.h"
-#include "corvane/models/model_test_support.h"
+#include "corvane/models/model_support/model_test_support.h"
 #include "support/test_registry.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // back.
 #include "corvane/models/entity/customer_add_entity.h"
 #include "corvane/models/entity/customer_list_entity.h"
-#include "corvane/models/model_test_support.h"
+#include "corvane/models/model_support/model_test_support.h"
 #include "support/test_registry.h"
 
 #include <QTest>

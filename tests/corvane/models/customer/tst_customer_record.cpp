@@ -1,7 +1,7 @@
 // The customer record: lookups in the nested profile, flags, bank row, failures, display name
 // and the written form.
 #include "corvane/models/entity/customer_list_data.h"
-#include "corvane/models/model_test_support.h"
+#include "corvane/models/model_support/model_test_support.h"
 #include "support/test_registry.h"
 
 #include <QTest>

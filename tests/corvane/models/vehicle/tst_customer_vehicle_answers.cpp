@@ -1,7 +1,7 @@
 // The customer app's vehicle list and the vehicle registration answer.
 #include "corvane/models/entity/customer_vehicle_list_entity.h"
 #include "corvane/models/entity/vehicle_registration_entity.h"
-#include "corvane/models/model_test_support.h"
+#include "corvane/models/model_support/model_test_support.h"
 #include "support/test_registry.h"
 
 #include <QTest>

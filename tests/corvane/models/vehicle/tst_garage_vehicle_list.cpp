@@ -1,6 +1,6 @@
 // The business vehicle record and its list answer, with the owner's images and AMC plans.
 #include "corvane/models/entity/garage_vehicle_list_entity.h"
-#include "corvane/models/model_test_support.h"
+#include "corvane/models/model_support/model_test_support.h"
 #include "support/test_registry.h"
 
 #include <QTest>

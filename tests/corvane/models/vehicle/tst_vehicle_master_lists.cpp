@@ -9,7 +9,7 @@
 #include "corvane/models/entity/vehicle_color_entity.h"
 #include "corvane/models/entity/vehicle_type_entity.h"
 #include "corvane/models/entity/vehicle_variant_entity.h"
-#include "corvane/models/model_test_support.h"
+#include "corvane/models/model_support/model_test_support.h"
 #include "support/test_registry.h"
 
 #include <QHash>

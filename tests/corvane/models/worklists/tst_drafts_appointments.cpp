@@ -1,7 +1,7 @@
 // The customer's draft job sheets and the appointment lists of both sides.
 #include "corvane/models/entity/book_appointment_list_entity.h"
 #include "corvane/models/entity/customer_draft_job_card_list_entity.h"
-#include "corvane/models/model_test_support.h"
+#include "corvane/models/model_support/model_test_support.h"
 #include "support/test_registry.h"
 
 #include <QTest>

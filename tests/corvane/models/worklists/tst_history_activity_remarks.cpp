@@ -2,7 +2,7 @@
 #include "corvane/models/entity/activity_card_list_entity.h"
 #include "corvane/models/entity/job_card_history_list_entity.h"
 #include "corvane/models/entity/remark_garage_customer_list_entity.h"
-#include "corvane/models/model_test_support.h"
+#include "corvane/models/model_support/model_test_support.h"
 #include "support/test_registry.h"
 
 #include <QTest>

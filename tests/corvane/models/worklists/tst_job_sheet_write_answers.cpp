@@ -3,7 +3,7 @@
 #include "corvane/models/entity/job_sheet_assign_employee_entity.h"
 #include "corvane/models/entity/job_sheet_remider_status_entity.h"
 #include "corvane/models/entity/status_update_entity.h"
-#include "corvane/models/model_test_support.h"
+#include "corvane/models/model_support/model_test_support.h"
 #include "support/test_registry.h"
 
 #include <QHash>
