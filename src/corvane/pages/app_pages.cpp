@@ -6,7 +6,6 @@
 #include "corvane/pages/route_arguments.h"
 #include "corvane/pages/voucher_route.h"
 
-
 namespace corvane {
 
 namespace {

@@ -42,6 +42,17 @@ QCoro::Task<> pressBack(BackButtonHandler* handler, QWidget* context, bool* into
     *into = co_await handler->handleBackButton(context);
 }
 
+QCoro::Task<> pressBackAndMark(BackButtonHandler* handler, QWidget* context, bool* into,
+                               bool* finished) {
+    *into = co_await handler->handleBackButton(context);
+    *finished = true;
+}
+
+QCoro::Task<> refreshAndMark(QString route, bool* finished) {
+    co_await corvane::ReportForceRefreshHelper::refreshByRoute(route);
+    *finished = true;
+}
+
 } // namespace
 
 class NavigationHelpersTest : public QObject {
@@ -137,10 +148,7 @@ private slots:
         home.updateCurrentTabIndex(1);
         bool result = true;
         bool finished = false;
-        [&]() -> QCoro::Task<> {
-            result = co_await home.handleBackButton(&screen);
-            finished = true;
-        }();
+        pressBackAndMark(&home, &screen, &result, &finished);
         drainEvents();
         QVERIFY(!finished); // waits 50 ms
         clock.advance(50);
@@ -304,10 +312,7 @@ private slots:
                 std::make_shared<CreditNoteController>("Credit Note"), registered);
         }
         bool finished = false;
-        [&]() -> QCoro::Task<> {
-            co_await corvane::ReportForceRefreshHelper::refreshByRoute(route);
-            finished = true;
-        }();
+        refreshAndMark(route, &finished);
         drainEvents();
         QVERIFY(finished);
         QCOMPARE(controller != nullptr && controller->refreshCount() == 1, refreshed);

@@ -285,7 +285,8 @@ private slots:
         bool failed = false;
         auto attempt = [&failed](QWidget* context) -> QCoro::Task<> {
             try {
-                co_await AppDialogHelper::showDialog(context, [] { return new QLabel("x"); });
+                const AppDialogHelper::ContentBuilder build = [] { return new QLabel("x"); };
+                co_await AppDialogHelper::showDialog(context, build);
             } catch (const std::exception&) {
                 failed = true;
             }

@@ -135,8 +135,10 @@ QCoro::Task<> ProfileDialogHelper::showProfileCompletionDialog(bool suppressed) 
     }
     const QString loginType = co_await findLoginType();
     const Target target = targetFor(loginType);
-    co_await AppDialogHelper::showDialog(
-        nullptr, [target] { return buildDialog(target); }, false);
+    // The builder is named rather than written into the co_await expression: GCC 12 destroys a
+    // lambda temporary of an awaited expression twice.
+    const AppDialogHelper::ContentBuilder builder = [target] { return buildDialog(target); };
+    co_await AppDialogHelper::showDialog(nullptr, builder, false);
 }
 
 } // namespace corvane
