@@ -1,0 +1,90 @@
+#include "platform/config/app_config.h"
+
+#include "build_config.h"
+
+namespace platform::config {
+
+namespace {
+
+// Overrides live for the process; set and read on the GUI thread only (tests).
+struct Overrides {
+    std::optional<QString> api;
+    std::optional<QString> gateway;
+    std::optional<QString> places;
+};
+
+Overrides& overrides() {
+    static Overrides instance;
+    return instance;
+}
+
+QString withoutTrailingSlash(QString url) {
+    while (url.endsWith(QLatin1Char('/')))
+        url.chop(1);
+    return url;
+}
+
+QString baseUrl(const std::optional<QString>& override, const char* built) {
+    return withoutTrailingSlash(override ? *override : QString::fromUtf8(built));
+}
+
+} // namespace
+
+QString AppConfig::apiBaseUrl() {
+    return baseUrl(overrides().api, VELKORA_BUILD_API_BASE_URL);
+}
+
+QString AppConfig::gatewayBaseUrl() {
+    return baseUrl(overrides().gateway, VELKORA_BUILD_GATEWAY_BASE_URL);
+}
+
+QString AppConfig::placesBaseUrl() {
+    return baseUrl(overrides().places, VELKORA_BUILD_PLACES_BASE_URL);
+}
+
+QString AppConfig::placesApiKey() {
+    return QString::fromUtf8(VELKORA_BUILD_PLACES_API_KEY);
+}
+
+QString AppConfig::geocodeApiKey() {
+    return QString::fromUtf8(VELKORA_BUILD_GEOCODE_API_KEY);
+}
+
+QString AppConfig::appVersion() {
+    return QString::fromUtf8(VELKORA_BUILD_VERSION);
+}
+
+void AppConfig::setApiBaseUrlOverride(const QString& url) {
+    overrides().api = url;
+}
+
+void AppConfig::setGatewayBaseUrlOverride(const QString& url) {
+    overrides().gateway = url;
+}
+
+void AppConfig::setPlacesBaseUrlOverride(const QString& url) {
+    overrides().places = url;
+}
+
+void AppConfig::clearOverrides() {
+    overrides() = Overrides{};
+}
+
+AppConfig::ScopedOverride::ScopedOverride(const QString& apiBaseUrl,
+                                          const std::optional<QString>& gatewayBaseUrl,
+                                          const std::optional<QString>& placesBaseUrl)
+    : m_api(overrides().api)
+    , m_gateway(overrides().gateway)
+    , m_places(overrides().places) {
+    overrides().api = apiBaseUrl;
+    if (gatewayBaseUrl)
+        overrides().gateway = *gatewayBaseUrl;
+    if (placesBaseUrl)
+        overrides().places = *placesBaseUrl;
+}
+
+AppConfig::ScopedOverride::~ScopedOverride() {
+    overrides() = Overrides{m_api, m_gateway, m_places};
+}
+
+} // namespace platform::config

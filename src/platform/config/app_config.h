@@ -1,0 +1,49 @@
+// Settings of the build: where the service API, the messaging gateway and the places search
+// live, the keys of the outside map services, and the version of this program. The base URLs
+// can be replaced from tests so that the app talks to a loopback server.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace platform::config {
+
+class AppConfig final {
+public:
+    AppConfig() = delete;
+
+    // Base URLs carry no trailing slash, so that callers append "/api/" and a name.
+    [[nodiscard]] static QString apiBaseUrl();
+    [[nodiscard]] static QString gatewayBaseUrl();
+    [[nodiscard]] static QString placesBaseUrl();
+    // Secrets: hand them only to the request that needs them; never log them.
+    [[nodiscard]] static QString placesApiKey();
+    [[nodiscard]] static QString geocodeApiKey();
+    [[nodiscard]] static QString appVersion();
+
+    // Test-only: replace a base URL until cleared. An empty text is honoured as "not set".
+    static void setApiBaseUrlOverride(const QString& url);
+    static void setGatewayBaseUrlOverride(const QString& url);
+    static void setPlacesBaseUrlOverride(const QString& url);
+    static void clearOverrides();
+
+    // Test-only: sets the given base URLs for its lifetime and then puts back the overrides
+    // that were in force before it.
+    class ScopedOverride final {
+    public:
+        explicit ScopedOverride(const QString& apiBaseUrl,
+                                const std::optional<QString>& gatewayBaseUrl = std::nullopt,
+                                const std::optional<QString>& placesBaseUrl = std::nullopt);
+        ~ScopedOverride();
+        ScopedOverride(const ScopedOverride&) = delete;
+        ScopedOverride& operator=(const ScopedOverride&) = delete;
+
+    private:
+        std::optional<QString> m_api;
+        std::optional<QString> m_gateway;
+        std::optional<QString> m_places;
+    };
+};
+
+} // namespace platform::config

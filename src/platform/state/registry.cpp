@@ -1,0 +1,289 @@
+#include "platform/state/registry.h"
+
+#include <QHashFunctions>
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#if defined(__GNUG__)
+#include <cstdlib>
+#include <cxxabi.h>
+#endif
+
+namespace platform::state {
+
+namespace {
+
+struct Key {
+    std::type_index type;
+    QString tag;
+    bool operator==(const Key&) const = default;
+};
+
+struct KeyHash {
+    std::size_t operator()(const Key& key) const noexcept {
+        return key.type.hash_code() ^
+               (static_cast<std::size_t>(qHash(key.tag)) * 0x9e3779b97f4a7c15ULL);
+    }
+};
+
+} // namespace
+
+struct Registry::Impl {
+    struct Entry {
+        std::shared_ptr<void> instance;
+        Controller* controller = nullptr;
+        ErasedFactory lazy; // set for lazyPut registrations
+        bool permanent = false;
+        bool fenix = false;
+        bool building = false;
+        QString routeId;    // route the instance is bound to; empty when unbound
+        quint64 serial = 0; // creation order of the instance, for removeAll
+    };
+
+    std::unordered_map<Key, Entry, KeyHash> entries;
+    std::vector<std::pair<quint64, QString>> bindings; // open route bindings, innermost last
+    quint64 nextBinding = 1;
+    quint64 nextSerial = 1;
+
+    [[nodiscard]] QString currentRoute() const {
+        return bindings.empty() ? QString() : bindings.back().second;
+    }
+
+    // Records a freshly created instance in entry and binds it to the open route.
+    void adopt(Entry& entry, const Erased& made) {
+        entry.instance = made.instance;
+        entry.controller = made.controller;
+        entry.serial = nextSerial++;
+        entry.routeId = entry.permanent ? QString() : currentRoute();
+    }
+};
+
+RouteBinding::RouteBinding(RouteBinding&& other) noexcept
+    : registry_(std::exchange(other.registry_, nullptr))
+    , id_(std::exchange(other.id_, 0)) {}
+
+RouteBinding& RouteBinding::operator=(RouteBinding&& other) noexcept {
+    if (this != &other) {
+        release();
+        registry_ = std::exchange(other.registry_, nullptr);
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+RouteBinding::~RouteBinding() {
+    release();
+}
+
+void RouteBinding::release() {
+    if (registry_)
+        registry_->releaseBinding(id_);
+    registry_ = nullptr;
+    id_ = 0;
+}
+
+Registry::Registry()
+    : impl_(std::make_unique<Impl>()) {}
+
+Registry::~Registry() {
+    removeAll();
+}
+
+Registry& Registry::instance() {
+    // Deliberately never destroyed: controllers must not be torn down by static destruction
+    // after the application object is gone.
+    static auto* registry = new Registry;
+    return *registry;
+}
+
+QString Registry::typeName(std::type_index type) {
+#if defined(__GNUG__)
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    if (status == 0 && demangled) {
+        QString name = QString::fromUtf8(demangled);
+        std::free(demangled);
+        return name;
+    }
+    std::free(demangled);
+#endif
+    return QString::fromUtf8(type.name());
+}
+
+std::shared_ptr<void> Registry::putErased(std::type_index type, const QString& tag, bool permanent,
+                                          const std::function<Erased()>& make) {
+    const Key key{type, tag};
+    if (const auto it = impl_->entries.find(key); it != impl_->entries.end()) {
+        if (it->second.instance)
+            return it->second.instance;
+        return findErased(type, tag, true); // a lazy registration: build it
+    }
+
+    // The factory may register other things, even this key; look again afterwards.
+    const Erased made = make();
+    if (const auto it = impl_->entries.find(key); it != impl_->entries.end()) {
+        if (it->second.instance)
+            return it->second.instance;
+        return findErased(type, tag, true);
+    }
+
+    Impl::Entry entry;
+    entry.permanent = permanent;
+    impl_->adopt(entry, made);
+    impl_->entries.emplace(key, std::move(entry));
+    if (made.controller)
+        made.controller->initialize();
+    return made.instance;
+}
+
+void Registry::lazyPutErased(std::type_index type, const QString& tag, bool fenix,
+                             ErasedFactory make) {
+    const Key key{type, tag};
+    if (impl_->entries.contains(key))
+        return;
+    Impl::Entry entry;
+    entry.lazy = std::move(make);
+    entry.fenix = fenix;
+    impl_->entries.emplace(key, std::move(entry));
+}
+
+std::shared_ptr<void> Registry::findErased(std::type_index type, const QString& tag,
+                                           bool required) {
+    const Key key{type, tag};
+    auto it = impl_->entries.find(key);
+    if (it == impl_->entries.end()) {
+        if (!required)
+            return nullptr;
+        const QString where =
+            tag.isEmpty() ? QString() : QStringLiteral(" under tag \"%1\"").arg(tag);
+        throw RegistryError(
+            QStringLiteral("%1 is not registered%2; register it with put or lazyPut first")
+                .arg(typeName(type), where)
+                .toStdString());
+    }
+    if (it->second.instance)
+        return it->second.instance;
+
+    // A lazy registration: build it now.
+    if (it->second.building)
+        throw RegistryError(QStringLiteral("%1 was asked for while its factory is building it")
+                                .arg(typeName(type))
+                                .toStdString());
+    it->second.building = true;
+    const ErasedFactory make = it->second.lazy; // the entry may go away while the factory runs
+    Erased made;
+    try {
+        made = make();
+    } catch (...) {
+        if (const auto again = impl_->entries.find(key); again != impl_->entries.end())
+            again->second.building = false;
+        throw;
+    }
+
+    it = impl_->entries.find(key);
+    if (it == impl_->entries.end()) {
+        // Removed while being built: the caller still gets a registered instance.
+        it = impl_->entries.emplace(key, Impl::Entry{}).first;
+    }
+    it->second.building = false;
+    impl_->adopt(it->second, made);
+    if (made.controller)
+        made.controller->initialize();
+    return made.instance;
+}
+
+bool Registry::isRegisteredErased(std::type_index type, const QString& tag) const {
+    return impl_->entries.contains(Key{type, tag});
+}
+
+bool Registry::removeErased(std::type_index type, const QString& tag, bool force) {
+    const auto it = impl_->entries.find(Key{type, tag});
+    if (it == impl_->entries.end())
+        return false;
+    auto& entry = it->second;
+    if (entry.permanent && !force)
+        return false;
+
+    std::shared_ptr<void> instance = std::move(entry.instance);
+    Controller* controller = entry.controller;
+    if (entry.fenix && !force) {
+        // The factory stays; the next find() builds a fresh instance.
+        entry.instance.reset();
+        entry.controller = nullptr;
+        entry.routeId.clear();
+        if (!instance)
+            return false;
+    } else {
+        impl_->entries.erase(it);
+    }
+    // Closed after the registration is gone, so onClose may register a successor.
+    if (controller)
+        controller->close();
+    instance.reset();
+    return true;
+}
+
+void Registry::removeAll() {
+    auto entries = std::move(impl_->entries);
+    impl_->entries.clear();
+    std::vector<Impl::Entry> ordered;
+    ordered.reserve(entries.size());
+    for (auto& [key, entry] : entries)
+        ordered.push_back(std::move(entry));
+    entries.clear();
+    std::sort(ordered.begin(), ordered.end(),
+              [](const Impl::Entry& a, const Impl::Entry& b) { return a.serial > b.serial; });
+    for (auto& entry : ordered) {
+        if (entry.controller)
+            entry.controller->close();
+        entry.instance.reset();
+    }
+}
+
+int Registry::size() const {
+    return static_cast<int>(impl_->entries.size());
+}
+
+RouteBinding Registry::bindToRoute(const QString& routeId) {
+    const auto id = impl_->nextBinding++;
+    impl_->bindings.emplace_back(id, routeId);
+    return RouteBinding(this, id);
+}
+
+void Registry::releaseBinding(quint64 id) {
+    std::erase_if(impl_->bindings, [id](const auto& binding) { return binding.first == id; });
+}
+
+QString Registry::currentRoute() const {
+    return impl_->currentRoute();
+}
+
+void Registry::routeRemoved(const QString& routeId) {
+    if (routeId.isEmpty())
+        return;
+    struct Bound {
+        Key key;
+        quint64 serial;
+    };
+    std::vector<Bound> bound;
+    for (const auto& [key, entry] : impl_->entries) {
+        if (entry.instance && entry.routeId == routeId)
+            bound.push_back({key, entry.serial});
+    }
+    // Newest first: a controller created later may depend on an earlier one.
+    std::sort(bound.begin(), bound.end(),
+              [](const Bound& a, const Bound& b) { return a.serial > b.serial; });
+    for (const auto& item : bound) {
+        // An earlier onClose may have replaced or removed the registration meanwhile.
+        const auto it = impl_->entries.find(item.key);
+        if (it == impl_->entries.end() || it->second.routeId != routeId ||
+            it->second.serial != item.serial)
+            continue;
+        removeErased(item.key.type, item.key.tag, false);
+    }
+}
+
+} // namespace platform::state

@@ -1,0 +1,38 @@
+#include "support/fake_answer.h"
+
+namespace testsupport {
+
+FakeAnswer FakeAnswer::json(const QByteArray& jsonText, int statusCode) {
+    FakeAnswer answer;
+    answer.statusCode = statusCode;
+    answer.body = jsonText;
+    return answer;
+}
+
+FakeAnswer FakeAnswer::raw(const QByteArray& body, const QByteArray& contentType, int statusCode) {
+    FakeAnswer answer;
+    answer.statusCode = statusCode;
+    answer.body = body;
+    answer.contentType = contentType;
+    return answer;
+}
+
+FakeAnswer FakeAnswer::silent() {
+    FakeAnswer answer;
+    answer.neverAnswer = true;
+    return answer;
+}
+
+FakeAnswer FakeAnswer::delayedBy(int ms) const {
+    FakeAnswer answer = *this;
+    answer.delayMs = ms;
+    return answer;
+}
+
+FakeAnswer FakeAnswer::withHeader(const QByteArray& name, const QByteArray& value) const {
+    FakeAnswer answer = *this;
+    answer.headers.append({name, value});
+    return answer;
+}
+
+} // namespace testsupport

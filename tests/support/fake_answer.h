@@ -1,0 +1,36 @@
+// One scripted answer of FakeApiServer: status, body, content type, extra headers, and when
+// (after a delay, or never) it is sent.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+
+namespace testsupport {
+
+struct FakeAnswer final {
+    int statusCode = 200;
+    QByteArray body;
+    // Sent as "Content-Type" unless empty.
+    QByteArray contentType = "application/json";
+    // Further header lines; "Content-Length" is always computed by the server.
+    QList<QPair<QByteArray, QByteArray>> headers;
+    // Milliseconds between the request's arrival and the answer; the server keeps serving
+    // other connections meanwhile.
+    int delayMs = 0;
+    // The server keeps the connection open and never answers (a silent server).
+    bool neverAnswer = false;
+
+    // A JSON text (give it verbatim, so number forms such as 12 and 12.0 stay as written).
+    [[nodiscard]] static FakeAnswer json(const QByteArray& jsonText, int statusCode = 200);
+    // Any body with any content type (an empty type sends no "Content-Type").
+    [[nodiscard]] static FakeAnswer raw(const QByteArray& body, const QByteArray& contentType,
+                                        int statusCode = 200);
+    // No answer at all: the request stays open until the client gives up.
+    [[nodiscard]] static FakeAnswer silent();
+
+    [[nodiscard]] FakeAnswer delayedBy(int ms) const;
+    [[nodiscard]] FakeAnswer withHeader(const QByteArray& name, const QByteArray& value) const;
+};
+
+} // namespace testsupport

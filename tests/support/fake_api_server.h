@@ -1,0 +1,100 @@
+// A real HTTP server on 127.0.0.1 (a free port) that stands in for the service API in tests.
+// Each test scripts the answers per path and reads back every request it received.
+//
+//     FakeApiServer server;
+//     server.setAnswer("/api/verifyphone", FakeAnswer::json(R"({"status":1})"));
+//     AppConfig::ScopedOverride api(server.baseUrl());
+//     ... run the flow ...
+//     QVERIFY(server.waitForRequestsTo("/api/verifyphone", 1));
+//     QCOMPARE(server.lastRequest().header("authorization"), "Bearer t");
+//
+// Scripting per path: queued answers are used first, one per call, in order; then the
+// path's standing answer or handler; a path with neither gets 404 with a JSON body.
+#pragma once
+
+#include "support/fake_answer.h"
+#include "support/recorded_request.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class QHttpServerRequest;
+class QHttpServerResponder;
+class QTcpSocket;
+
+namespace testsupport {
+
+class FakeApiServer final : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<FakeAnswer(const RecordedRequest&)>;
+
+    // Starts listening at once; check isListening().
+    explicit FakeApiServer(QObject* parent = nullptr);
+    ~FakeApiServer() override;
+
+    [[nodiscard]] bool isListening() const { return m_port != 0; }
+    [[nodiscard]] quint16 port() const { return m_port; }
+    // "http://127.0.0.1:PORT", no trailing slash.
+    [[nodiscard]] QString baseUrl() const;
+    // baseUrl() followed by the path ("/api/x" or "api/x").
+    [[nodiscard]] QUrl url(const QString& path) const;
+
+    // Paths are URL paths without the query, such as "/api/verifyphone" (the leading slash
+    // may be left out). A standing answer and a handler replace each other.
+    void setAnswer(const QString& path, const FakeAnswer& answer);
+    void setHandler(const QString& path, Handler handler);
+    void queueAnswer(const QString& path, const FakeAnswer& answer);
+    void queueAnswers(const QString& path, const QList<FakeAnswer>& answers);
+
+    // Every request received, oldest first.
+    [[nodiscard]] QList<RecordedRequest> requests() const { return m_requests; }
+    [[nodiscard]] QList<RecordedRequest> requestsTo(const QString& path) const;
+    // The newest request; an empty one (no method) when none came.
+    [[nodiscard]] RecordedRequest lastRequest() const;
+
+    // Run the event loop until at least `count` requests (in all, or to `path`) have come in;
+    // false when the time ran out first.
+    bool waitForRequests(int count, int timeoutMs = 5000);
+    bool waitForRequestsTo(const QString& path, int count, int timeoutMs = 5000);
+
+    // Forget every script and every recorded request. Answers already on their way (delayed
+    // or silent) stay as they are.
+    void reset();
+
+signals:
+    // A request has been recorded (before it is answered).
+    void requestReceived(const QString& path);
+
+private:
+    class Listener;
+    friend class Listener;
+    struct Script {
+        std::optional<FakeAnswer> answer;
+        Handler handler;
+        QList<FakeAnswer> queue;
+    };
+    struct PendingAnswer;
+
+    void handleRequest(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    [[nodiscard]] FakeAnswer answerFor(const RecordedRequest& request);
+    void deliver(quint64 id);
+    bool waitUntil(const std::function<bool()>& done, int timeoutMs);
+
+    std::unique_ptr<Listener> m_listener;
+    quint16 m_port = 0;
+    QHash<QString, Script> m_scripts;
+    QList<RecordedRequest> m_requests;
+    std::map<quint64, std::unique_ptr<PendingAnswer>> m_pending;
+    quint64 m_nextPendingId = 1;
+};
+
+} // namespace testsupport
