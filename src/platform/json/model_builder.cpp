@@ -1,0 +1,411 @@
+#include "platform/json/model_builder.h"
+
+#include "platform/json/text_forms.h"
+
+#include <stdexcept>
+
+namespace platform::json {
+
+namespace {
+
+const Json& nullJson() {
+    static const Json value;
+    return value;
+}
+
+template <class T>
+std::optional<T>& slotAs(void* slot) {
+    return *static_cast<std::optional<T>*>(slot);
+}
+
+template <class T>
+const std::optional<T>& slotAs(const void* slot) {
+    return *static_cast<const std::optional<T>*>(slot);
+}
+
+template <class Rule, class T>
+bool applyScalar(ErasedFunction rule, const Json& value, void* slot) {
+    std::optional<T>& target = slotAs<T>(slot);
+    target = reinterpret_cast<Rule>(rule)(value);
+    return target.has_value();
+}
+
+void readRecordList(const FieldSpec& field, const JsonArray& array, void* slot) {
+    void* list = field.ops->emplace(slot);
+    const ModelSpec& spec = field.ops->spec();
+    const std::size_t count = array.size();
+    // One allocation for the whole list: growing it element by element moves every record
+    // read so far each time the list reallocates.
+    field.ops->reserve(list, static_cast<qsizetype>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        const Json& element = array[i];
+        if (element.is_object()) {
+            void* item = field.ops->append(list);
+            try {
+                readModel(spec, element.get_object(), item);
+            } catch (ModelTypeError& error) {
+                error.prependIndex(static_cast<qsizetype>(i));
+                throw;
+            }
+        } else if (field.listRule.badElement == RecordListRule::BadElement::Fail) {
+            ModelTypeError error("an object", kindName(kindOf(element)));
+            error.prependIndex(static_cast<qsizetype>(i));
+            throw error;
+        }
+    }
+}
+
+// Applies the field's rule to one value; true when the field now holds a value.
+bool applyRule(const FieldSpec& field, const Json& value, void* slot) {
+    switch (field.kind) {
+    case SlotKind::Integer:
+        return applyScalar<IntegerRule, qint64>(field.rule, value, slot);
+    case SlotKind::Decimal:
+        return applyScalar<DecimalRule, double>(field.rule, value, slot);
+    case SlotKind::Text:
+        return applyScalar<TextRule, QString>(field.rule, value, slot);
+    case SlotKind::Boolean:
+        return applyScalar<BooleanRule, bool>(field.rule, value, slot);
+    case SlotKind::Raw:
+        return applyScalar<RawRule, Json>(field.rule, value, slot);
+    case SlotKind::Number:
+        return applyScalar<NumberRule, JsonNumber>(field.rule, value, slot);
+    case SlotKind::TextList:
+        return applyScalar<TextListRule, QList<QString>>(field.rule, value, slot);
+    case SlotKind::RawList:
+        return applyScalar<RawListRule, QList<Json>>(field.rule, value, slot);
+    case SlotKind::Record:
+        if (value.is_object()) {
+            readModel(field.ops->spec(), value.get_object(), field.ops->emplace(slot));
+            return true;
+        }
+        if (value.is_null() || field.recordRule == RecordRule::IfObject) {
+            field.ops->reset(slot);
+            return false;
+        }
+        throw ModelTypeError("an object", kindName(kindOf(value)));
+    case SlotKind::RecordList: {
+        if (value.is_array()) {
+            readRecordList(field, value.get_array(), slot);
+            return true;
+        }
+        bool empty = false;
+        if (value.is_null()) {
+            empty = field.listRule.missing == RecordListRule::Missing::Empty;
+        } else {
+            switch (field.listRule.wrongKind) {
+            case RecordListRule::WrongKind::Fail:
+                throw ModelTypeError("a list", kindName(kindOf(value)));
+            case RecordListRule::WrongKind::Null:
+                break;
+            case RecordListRule::WrongKind::Empty:
+                empty = true;
+                break;
+            }
+        }
+        if (empty) {
+            field.ops->emplace(slot);
+            return true;
+        }
+        field.ops->reset(slot);
+        return false;
+    }
+    case SlotKind::Custom:
+        break;
+    }
+    return false;
+}
+
+void applyDefault(const FieldSpec& field, void* slot) {
+    const Json& value = *field.defaultValue;
+    switch (field.kind) {
+    case SlotKind::Integer:
+        slotAs<qint64>(slot) = value.to_number<qint64>();
+        break;
+    case SlotKind::Decimal:
+        slotAs<double>(slot) = value.to_number<double>();
+        break;
+    case SlotKind::Text:
+        slotAs<QString>(slot) = toQString(value.get_string());
+        break;
+    case SlotKind::Boolean:
+        slotAs<bool>(slot) = value.get_bool();
+        break;
+    case SlotKind::Raw:
+        slotAs<Json>(slot) = value;
+        break;
+    case SlotKind::Number:
+        slotAs<JsonNumber>(slot) = value.is_double() ? JsonNumber(value.get_double())
+                                                     : JsonNumber(value.to_number<qint64>());
+        break;
+    case SlotKind::TextList: {
+        QList<QString> list;
+        for (const Json& element : value.get_array())
+            list.append(toQString(element.get_string()));
+        slotAs<QList<QString>>(slot) = std::move(list);
+        break;
+    }
+    case SlotKind::RawList:
+        slotAs<QList<Json>>(slot) = QList<Json>(value.get_array().begin(), value.get_array().end());
+        break;
+    case SlotKind::Record:
+    case SlotKind::RecordList:
+    case SlotKind::Custom:
+        break;
+    }
+}
+
+void readField(const FieldSpec& field, const JsonObject& json, void* slot) {
+    bool missing = true;
+    if (!field.tryEachKey) {
+        const Json* found = nullptr;
+        const std::string* key = &field.keys.front();
+        for (const std::string& candidate : field.keys) {
+            const Json* value = find(json, candidate);
+            if (value && !value->is_null()) {
+                found = value;
+                key = &candidate;
+                break;
+            }
+        }
+        missing = found == nullptr;
+        try {
+            if (applyRule(field, found ? *found : nullJson(), slot))
+                return;
+        } catch (ModelTypeError& error) {
+            error.prependKey(*key);
+            throw;
+        }
+    } else {
+        for (const std::string& candidate : field.keys) {
+            const Json* value = find(json, candidate);
+            if (value && !value->is_null())
+                missing = false;
+            try {
+                if (applyRule(field, value ? *value : nullJson(), slot))
+                    return;
+            } catch (ModelTypeError& error) {
+                error.prependKey(candidate);
+                throw;
+            }
+        }
+    }
+    if (field.defaultValue && (missing || !field.defaultOnlyIfMissing))
+        applyDefault(field, slot);
+}
+
+Json textListJson(const QList<QString>& list) {
+    JsonArray array;
+    array.reserve(static_cast<std::size_t>(list.size()));
+    for (const QString& text : list)
+        array.push_back(toJsonString(text));
+    return array;
+}
+
+// The field's value as JSON; null when the field is null.
+Json writeSlot(const FieldSpec& field, const void* slot) {
+    switch (field.kind) {
+    case SlotKind::Integer:
+        if (const auto& v = slotAs<qint64>(slot))
+            return Json(*v);
+        break;
+    case SlotKind::Decimal:
+        if (const auto& v = slotAs<double>(slot))
+            return Json(*v);
+        break;
+    case SlotKind::Text:
+        if (const auto& v = slotAs<QString>(slot))
+            return toJsonString(*v);
+        break;
+    case SlotKind::Boolean:
+        if (const auto& v = slotAs<bool>(slot))
+            return Json(*v);
+        break;
+    case SlotKind::Raw:
+        if (const auto& v = slotAs<Json>(slot))
+            return *v;
+        break;
+    case SlotKind::Number:
+        if (const auto& v = slotAs<JsonNumber>(slot))
+            return v->isInteger() ? Json(v->toInt()) : Json(v->toDouble());
+        break;
+    case SlotKind::TextList:
+        if (const auto& v = slotAs<QList<QString>>(slot))
+            return textListJson(*v);
+        break;
+    case SlotKind::RawList:
+        if (const auto& v = slotAs<QList<Json>>(slot))
+            return JsonArray(v->begin(), v->end());
+        break;
+    case SlotKind::Record:
+        if (const void* record = field.ops->get(slot))
+            return writeModel(field.ops->spec(), record);
+        break;
+    case SlotKind::RecordList:
+        if (const void* list = field.ops->get(slot)) {
+            const ModelSpec& spec = field.ops->spec();
+            const qsizetype count = field.ops->size(list);
+            JsonArray array;
+            array.reserve(static_cast<std::size_t>(count));
+            for (qsizetype i = 0; i < count; ++i)
+                array.push_back(writeModel(spec, field.ops->at(list, i)));
+            return array;
+        }
+        break;
+    case SlotKind::Custom:
+        break;
+    }
+    return nullptr;
+}
+
+std::string describe(const ModelSpec& spec, const FieldSpec& field) {
+    return spec.className + "." + (field.writtenKey.empty() ? std::string("?") : field.writtenKey);
+}
+
+bool isNumber(const Json& value) {
+    return value.is_number();
+}
+
+bool defaultFits(SlotKind kind, const Json& value) {
+    switch (kind) {
+    case SlotKind::Integer:
+        return value.is_int64();
+    case SlotKind::Decimal:
+    case SlotKind::Number:
+        return isNumber(value);
+    case SlotKind::Text:
+        return value.is_string();
+    case SlotKind::Boolean:
+        return value.is_bool();
+    case SlotKind::Raw:
+        return true;
+    case SlotKind::TextList:
+        if (!value.is_array())
+            return false;
+        for (const Json& element : value.get_array()) {
+            if (!element.is_string())
+                return false;
+        }
+        return true;
+    case SlotKind::RawList:
+        return value.is_array();
+    case SlotKind::Record:
+    case SlotKind::RecordList:
+    case SlotKind::Custom:
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+void readModel(const ModelSpec& spec, const JsonObject& json, void* model) {
+    char* base = static_cast<char*>(model);
+    for (const FieldSpec& field : spec.fields) {
+        if (field.kind == SlotKind::Custom) {
+            if (field.customRead)
+                field.customReadCall(field.customRead, model, json);
+            continue;
+        }
+        readField(field, json, base + field.offset);
+    }
+    if (spec.afterRead)
+        spec.afterReadCall(spec.afterRead, model, json);
+}
+
+JsonObject writeModel(const ModelSpec& spec, const void* model) {
+    const char* base = static_cast<const char*>(model);
+    JsonObject out;
+    out.reserve(spec.fields.size());
+    for (const FieldSpec& field : spec.fields) {
+        if (!field.written)
+            continue;
+        if (field.kind == SlotKind::Custom) {
+            if (field.customWrite)
+                field.customWriteCall(field.customWrite, model, out);
+            continue;
+        }
+        Json value = writeSlot(field, base + field.offset);
+        if (value.is_null() && (field.omitWhenNull || (spec.options.omitNullRecords &&
+                                                       (field.kind == SlotKind::Record ||
+                                                        field.kind == SlotKind::RecordList))))
+            continue;
+        out.insert_or_assign(field.writtenKey, std::move(value));
+    }
+    if (spec.afterWrite)
+        spec.afterWriteCall(spec.afterWrite, model, out);
+    return out;
+}
+
+QString modelDescription(const ModelSpec& spec) {
+    return QStringLiteral("Instance of '%1'").arg(QString::fromStdString(spec.className));
+}
+
+QString modelText(const ModelSpec& spec, const void* model) {
+    if (!spec.options.hasToJson || !spec.options.hasToString)
+        return modelDescription(spec);
+    return compactJson(writeModel(spec, model));
+}
+
+namespace detail {
+
+SpecBuilderCore::SpecBuilderCore(std::string className) {
+    m_spec.className = std::move(className);
+}
+
+void SpecBuilderCore::addField(SlotKind kind, std::size_t offset, const Keys& keys,
+                               ErasedFunction rule, const RecordOps* ops) {
+    FieldSpec field;
+    field.kind = kind;
+    field.offset = offset;
+    field.keys = keys.list();
+    field.writtenKey = field.keys.empty() ? std::string() : field.keys.front();
+    field.rule = rule;
+    field.ops = ops;
+    m_spec.fields.push_back(std::move(field));
+}
+
+void SpecBuilderCore::addCustom(std::string writtenKey, ErasedFunction read, ReadHookCall readCall,
+                                ErasedFunction write, WriteHookCall writeCall) {
+    FieldSpec field;
+    field.kind = SlotKind::Custom;
+    field.writtenKey = std::move(writtenKey);
+    field.customRead = read;
+    field.customReadCall = readCall;
+    field.customWrite = write;
+    field.customWriteCall = writeCall;
+    m_spec.fields.push_back(std::move(field));
+}
+
+FieldSpec& SpecBuilderCore::last() {
+    if (m_spec.fields.empty())
+        throw std::logic_error(m_spec.className + ": a field option before any field");
+    return m_spec.fields.back();
+}
+
+ModelSpec SpecBuilderCore::build() const {
+    std::vector<std::string> written;
+    for (const FieldSpec& field : m_spec.fields) {
+        if (field.kind != SlotKind::Custom) {
+            if (field.keys.empty() || field.keys.front().empty())
+                throw std::logic_error(describe(m_spec, field) + ": a field without a key");
+            if (!field.rule && field.kind != SlotKind::Record && field.kind != SlotKind::RecordList)
+                throw std::logic_error(describe(m_spec, field) + ": a field without a rule");
+        }
+        if (field.defaultValue && !defaultFits(field.kind, *field.defaultValue))
+            throw std::logic_error(describe(m_spec, field) +
+                                   ": the default does not fit the field's type");
+        if (field.written && !field.writtenKey.empty()) {
+            for (const std::string& key : written) {
+                if (key == field.writtenKey)
+                    throw std::logic_error(describe(m_spec, field) + ": key written twice");
+            }
+            written.push_back(field.writtenKey);
+        }
+    }
+    return m_spec;
+}
+
+} // namespace detail
+
+} // namespace platform::json

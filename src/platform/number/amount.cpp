@@ -1,0 +1,115 @@
+#include "platform/number/amount.h"
+
+#include "platform/json/rules.h"
+#include "platform/json/text_forms.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace platform::number {
+
+namespace {
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Adds one unit in the last place of a digit text such as "7.62" or "-0.99".
+std::string incrementLastDigit(std::string text) {
+    std::size_t i = text.size();
+    while (i > 0) {
+        --i;
+        char& c = text[i];
+        if (c == '.' || c == '-')
+            continue;
+        if (c != '9') {
+            ++c;
+            return text;
+        }
+        c = '0';
+    }
+    // Every digit was 9: one more digit in front (after a sign).
+    const std::size_t first = text.front() == '-' ? 1 : 0;
+    text.insert(first, 1, '1');
+    return text;
+}
+
+std::string fixed2Utf8(double value) {
+    if (!std::isfinite(value))
+        return json::decimalText(value);
+    char buffer[400];
+    std::string text;
+    // A double lies exactly half-way between two hundredths only when it is an odd number of
+    // eighths (x.125, x.375, x.625, x.875): those hold exactly three decimals ending in 5.
+    const double eighths = value * 8.0;
+    const bool tie = std::isfinite(eighths) && std::trunc(eighths) == eighths &&
+                     std::fmod(std::fabs(eighths), 2.0) == 1.0;
+    if (tie) {
+        const auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+        text.assign(buffer, result.ptr);
+        text.pop_back(); // the final 5: away from zero means one more hundredth in magnitude
+        text = incrementLastDigit(std::move(text));
+    } else {
+        // Correctly rounded from the exact value; no tie is possible here.
+        const auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+        text.assign(buffer, result.ptr);
+    }
+    if (text == "-0.00")
+        text = "0.00";
+    return text;
+}
+
+} // namespace
+
+QString fixed2(double value) {
+    return fromUtf8(fixed2Utf8(value));
+}
+
+double roundTo2(double value) {
+    if (!std::isfinite(value))
+        return value;
+    const std::string text = fixed2Utf8(value);
+    double result = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), result);
+    return result == 0.0 ? 0.0 : result;
+}
+
+double roundToRupee(double value) {
+    const double rounded = std::round(value);
+    return rounded == 0.0 ? 0.0 : rounded;
+}
+
+double parseAmount(const QString& text) {
+    std::string kept;
+    const QString trimmed = text.trimmed();
+    kept.reserve(static_cast<std::size_t>(trimmed.size()));
+    for (const QChar c : trimmed) {
+        const char16_t u = c.unicode();
+        if ((u >= '0' && u <= '9') || u == '.' || u == '-')
+            kept += static_cast<char>(u);
+    }
+    if (kept.empty())
+        return 0.0;
+    const auto value = json::parseDecimalText(kept, false);
+    return value && std::isfinite(*value) ? *value : 0.0;
+}
+
+QString textWithoutPointZero(double value) {
+    if (value == 0.0)
+        return QStringLiteral("0");
+    std::string text = json::decimalText(value);
+    if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0)
+        text.resize(text.size() - 2);
+    return fromUtf8(text);
+}
+
+QString textWithPointZero(double value) {
+    if (value == 0.0)
+        return QStringLiteral("0.0");
+    return fromUtf8(json::decimalText(value));
+}
+
+} // namespace platform::number

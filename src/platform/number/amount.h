@@ -1,0 +1,34 @@
+// The number rules of money and of numbers shown as text, used everywhere in the app.
+// Amounts are doubles in rupees with paise; texts never show "-0.00".
+#pragma once
+
+#include <QString>
+
+namespace platform::number {
+
+// Exactly two fraction digits ("1250.50"). The exact value of the double decides, and an exact
+// tie goes away from zero: 2.675 (held as 2.67499...) gives "2.67", 7.625 gives "7.63",
+// 0.125 gives "0.13". A result of zero is "0.00", never "-0.00". NaN and infinities give
+// "NaN", "Infinity", "-Infinity".
+[[nodiscard]] QString fixed2(double value);
+
+// The value rounded to two decimals as fixed2 does, read back. Never -0.0.
+[[nodiscard]] double roundTo2(double value);
+
+// Rounded to whole rupees, halves away from zero (2.5 gives 3, -2.5 gives -3). Never -0.0.
+[[nodiscard]] double roundToRupee(double value);
+
+// An amount typed or shown as text: white space around is ignored, every character but digits,
+// ".", "," and "-" is dropped, then every ","; the rest read as a number. Empty or unreadable
+// gives 0. "₹ 1,250.50" gives 1250.5.
+[[nodiscard]] double parseAmount(const QString& text);
+
+// The shortest text that reads back as the value, with a trailing ".0" removed: 500.0 gives
+// "500", 500.5 gives "500.5", 1e21 gives "1e+21". -0.0 gives "0".
+[[nodiscard]] QString textWithoutPointZero(double value);
+
+// The shortest text that reads back as the value, always with a fraction digit: 18 gives
+// "18.0", 12.5 gives "12.5", 1e21 gives "1e+21". -0.0 gives "0.0".
+[[nodiscard]] QString textWithPointZero(double value);
+
+} // namespace platform::number

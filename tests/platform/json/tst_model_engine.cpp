@@ -1,0 +1,527 @@
+// The generic model engine: keys and alternative keys, defaults, nested records and lists,
+// error paths, writing order and class options, hooks, and checks of the field table.
+#include "platform/json/model_builder.h"
+#include "platform/json/text_forms.h"
+#include "support/test_registry.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+namespace json = platform::json;
+namespace rules = platform::json::rules;
+
+namespace enginetest {
+
+struct EngineItem final {
+    std::optional<qint64> id{};
+    std::optional<QString> name{};
+    VELKORA_MODEL(EngineItem);
+};
+
+struct EngineRoot final {
+    std::optional<QString> message{};
+    std::optional<qint64> status{};
+    std::optional<QString> name{};
+    std::optional<QString> code{};
+    std::optional<qint64> pick{};
+    std::optional<double> total{};
+    std::optional<qint64> count{};
+    std::optional<EngineItem> item{};
+    std::optional<EngineItem> maybeItem{};
+    std::optional<QList<EngineItem>> items{};
+    std::optional<QString> secret{};
+    std::optional<QString> note{};
+    VELKORA_MODEL(EngineRoot);
+};
+
+struct EngineList final {
+    std::optional<QList<EngineRoot>> data{};
+    VELKORA_MODEL(EngineList);
+};
+
+// A class whose Part says it has no text form, one without toJson, and one that leaves null
+// records out when writing.
+struct PlainText final {
+    std::optional<qint64> id{};
+    VELKORA_MODEL(PlainText);
+};
+
+struct ReadOnly final {
+    std::optional<qint64> id{};
+    VELKORA_MODEL_READ_ONLY(ReadOnly);
+};
+
+struct SparseWriter final {
+    std::optional<qint64> id{};
+    std::optional<EngineItem> item{};
+    std::optional<QList<EngineItem>> items{};
+    VELKORA_MODEL(SparseWriter);
+};
+
+// Hooks and a field of its own: "skus" is read from a list or a comma-separated text and
+// written back as one text; "full" is computed after the read; "count" is added when writing.
+struct Hooked final {
+    std::optional<QString> first{};
+    std::optional<QList<QString>> skus{};
+    std::optional<QString> last{};
+    std::optional<QString> full{};
+    VELKORA_MODEL(Hooked);
+};
+
+} // namespace enginetest
+
+using namespace enginetest;
+
+const json::ModelSpec& EngineItem::modelSpec() {
+    static const json::ModelSpec spec = json::ModelBuilder<EngineItem>("EngineItem")
+                                            .field(&EngineItem::id, "id", rules::numberAsInteger)
+                                            .field(&EngineItem::name, "name", rules::anyAsText)
+                                            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(EngineItem)
+
+const json::ModelSpec& EngineRoot::modelSpec() {
+    using M = EngineRoot;
+    static const json::ModelSpec spec =
+        json::ModelBuilder<M>("EngineRoot")
+            .field(&M::message, "message", rules::anyAsText)
+            .field(&M::status, "status", rules::parsedInteger)
+            .field(&M::name, {"name", "product_name"}, rules::anyAsText)
+            .field(&M::code, {"code", "alt_code"}, rules::textOrNull)
+            .field(&M::pick, {"pick_a", "pick_b"}, rules::parsedInteger)
+            .tryEachKey()
+            .writtenAs("pick")
+            .field(&M::total, "total", rules::parsedDecimal)
+            .orDefaultIfMissing(0.0)
+            .field(&M::count, "count", rules::textToInteger)
+            .orDefault(0)
+            .record(&M::item, "item", rules::recordOrNull)
+            .record(&M::maybeItem, "maybe_item", rules::recordIfObject)
+            .records(&M::items, "items", rules::recordListOrNull)
+            .field(&M::secret, "secret", rules::anyAsText)
+            .notWritten()
+            .field(&M::note, "note", rules::anyAsText)
+            .omitWhenNull()
+            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(EngineRoot)
+
+const json::ModelSpec& EngineList::modelSpec() {
+    static const json::ModelSpec spec =
+        json::ModelBuilder<EngineList>("EngineList")
+            .records(&EngineList::data, "data", rules::recordListIfList)
+            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(EngineList)
+
+const json::ModelSpec& PlainText::modelSpec() {
+    static const json::ModelSpec spec = json::ModelBuilder<PlainText>("PlainText")
+                                            .field(&PlainText::id, "id", rules::integerOrNull)
+                                            .noToString()
+                                            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(PlainText)
+
+const json::ModelSpec& ReadOnly::modelSpec() {
+    static const json::ModelSpec spec = json::ModelBuilder<ReadOnly>("ReadOnly")
+                                            .field(&ReadOnly::id, "id", rules::integerOrNull)
+                                            .noToJson()
+                                            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE_READ_ONLY(ReadOnly)
+
+const json::ModelSpec& SparseWriter::modelSpec() {
+    using M = SparseWriter;
+    static const json::ModelSpec spec = json::ModelBuilder<M>("SparseWriter")
+                                            .field(&M::id, "id", rules::integerOrNull)
+                                            .record(&M::item, "item", rules::recordIfObject)
+                                            .records(&M::items, "items", rules::recordListIfList)
+                                            .omitNullRecords()
+                                            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(SparseWriter)
+
+const json::ModelSpec& Hooked::modelSpec() {
+    using M = Hooked;
+    static const json::ModelSpec spec =
+        json::ModelBuilder<M>("Hooked")
+            .field(&M::first, "first", rules::anyAsText)
+            .custom(
+                "skus",
+                [](M& m, const json::JsonObject& object) {
+                    const json::Json* value = json::find(object, "skus");
+                    if (!value || value->is_null()) {
+                        m.skus = QList<QString>();
+                    } else if (value->is_array()) {
+                        m.skus = rules::textListOrNull(*value);
+                    } else {
+                        m.skus =
+                            json::anyAsText(*value).split(QLatin1Char(','), Qt::SkipEmptyParts);
+                    }
+                },
+                [](const M& m, json::JsonObject& out) {
+                    out["skus"] = m.skus ? json::toJsonString(m.skus->join(QLatin1Char(',')))
+                                         : json::Json(nullptr);
+                })
+            .field(&M::last, "last", rules::anyAsText)
+            .afterRead([](M& m, const json::JsonObject&) {
+                m.full =
+                    m.first.value_or(QString()) + QLatin1Char(' ') + m.last.value_or(QString());
+            })
+            .afterWrite([](const M& m, json::JsonObject& out) {
+                out["count"] = m.skus ? m.skus->size() : 0;
+            })
+            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(Hooked)
+
+namespace {
+
+json::JsonObject object(const char* text) {
+    return json::parseJsonObject(std::string_view(text));
+}
+
+struct ListHolder {
+    std::optional<QList<EngineItem>> list{};
+};
+
+} // namespace
+
+class ModelEngineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Alternative keys: the first key present and not null is read by the rule; a value of the
+    // wrong kind is not skipped. Written under the first key only.
+    void alternativeKeys_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first key") << QByteArray(R"({"name":"A","product_name":"B"})") << "A";
+        QTest::newRow("first null") << QByteArray(R"({"name":null,"product_name":"B"})") << "B";
+        QTest::newRow("first absent") << QByteArray(R"({"product_name":"B"})") << "B";
+        QTest::newRow("first of another kind")
+            << QByteArray(R"({"name":12,"product_name":"B"})") << "12";
+        QTest::newRow("none") << QByteArray(R"({})") << "<null>";
+    }
+
+    void alternativeKeys() {
+        QFETCH(QByteArray, input);
+        QFETCH(QString, name);
+        const EngineRoot root = EngineRoot::fromJson(json::parseJsonObject(input));
+        QCOMPARE(root.name.value_or(QStringLiteral("<null>")), name);
+        const json::JsonObject written = root.toJson();
+        QVERIFY(written.contains("name"));
+        QVERIFY(!written.contains("product_name"));
+    }
+
+    void alternativeKeyOfWrongKindFails() {
+        try {
+            (void)EngineRoot::fromJson(object(R"({"code":5,"alt_code":"x"})"));
+            QFAIL("a number under a text-only key was accepted");
+        } catch (const json::ModelTypeError& error) {
+            QCOMPARE(error.path(), QStringLiteral("code"));
+            QCOMPARE(error.reason(), QStringLiteral("expected a text, got an integer"));
+        }
+        QCOMPARE(EngineRoot::fromJson(object(R"({"code":null,"alt_code":"x"})")).code,
+                 QStringLiteral("x"));
+    }
+
+    // "a, else b": each key is read by the rule until one gives a value.
+    void tryEachKey_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<qint64>("pick");
+        QTest::newRow("first readable") << QByteArray(R"({"pick_a":"3","pick_b":"5"})") << 3LL;
+        QTest::newRow("first unreadable") << QByteArray(R"({"pick_a":"x","pick_b":"5"})") << 5LL;
+        QTest::newRow("first absent") << QByteArray(R"({"pick_b":5})") << 5LL;
+        QTest::newRow("none readable") << QByteArray(R"({"pick_a":1.5,"pick_b":"y"})") << -1LL;
+    }
+
+    void tryEachKey() {
+        QFETCH(QByteArray, input);
+        QFETCH(qint64, pick);
+        const EngineRoot root = EngineRoot::fromJson(json::parseJsonObject(input));
+        QCOMPARE(root.pick.value_or(-1), pick);
+        QVERIFY(root.toJson().contains("pick"));
+    }
+
+    // "default only when absent or null" against "default wherever the rule gives null".
+    void defaults_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("absent") << QByteArray("{}") << "0.0"
+                                << "0";
+        QTest::newRow("null") << QByteArray(R"({"total":null,"count":null})") << "0.0"
+                              << "0";
+        QTest::newRow("unreadable") << QByteArray(R"({"total":"abc","count":"abc"})") << "null"
+                                    << "0";
+        QTest::newRow("wrong kind") << QByteArray(R"({"total":true,"count":[1]})") << "null"
+                                    << "0";
+        QTest::newRow("values") << QByteArray(R"({"total":150,"count":"0x10"})") << "150.0"
+                                << "16";
+    }
+
+    void defaults() {
+        QFETCH(QByteArray, input);
+        QFETCH(QString, total);
+        QFETCH(QString, count);
+        const json::JsonObject written =
+            EngineRoot::fromJson(json::parseJsonObject(input)).toJson();
+        QCOMPARE(json::compactJson(written.at("total")), total);
+        QCOMPARE(json::compactJson(written.at("count")), count);
+    }
+
+    void records_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("expected"); // item and maybe_item as written, or a fail path
+        QTest::newRow("absent") << QByteArray("{}") << "null null";
+        QTest::newRow("null") << QByteArray(R"({"item":null,"maybe_item":null})") << "null null";
+        QTest::newRow("empty objects") << QByteArray(R"({"item":{},"maybe_item":{}})")
+                                       << R"({"id":null,"name":null} {"id":null,"name":null})";
+        QTest::newRow("objects") << QByteArray(R"({"item":{"id":2.9},"maybe_item":{"name":7}})")
+                                 << R"({"id":2,"name":null} {"id":null,"name":"7"})";
+        QTest::newRow("lists when lenient")
+            << QByteArray(R"({"maybe_item":[{"id":1}]})") << "null null";
+        QTest::newRow("text when lenient") << QByteArray(R"({"maybe_item":"x"})") << "null null";
+        QTest::newRow("list when strict") << QByteArray(R"({"item":[]})") << "fail item";
+        QTest::newRow("number when strict") << QByteArray(R"({"item":0})") << "fail item";
+        QTest::newRow("bad field inside") << QByteArray(R"({"item":{"id":"7"}})") << "fail item.id";
+        QTest::newRow("bad field inside lenient")
+            << QByteArray(R"({"maybe_item":{"id":"7"}})") << "fail maybe_item.id";
+    }
+
+    void records() {
+        QFETCH(QByteArray, input);
+        QFETCH(QString, expected);
+        QString actual;
+        try {
+            const json::JsonObject written =
+                EngineRoot::fromJson(json::parseJsonObject(input)).toJson();
+            actual = json::compactJson(written.at("item")) + QLatin1Char(' ') +
+                     json::compactJson(written.at("maybe_item"));
+        } catch (const json::ModelTypeError& error) {
+            actual = QStringLiteral("fail ") + error.path();
+        }
+        QCOMPARE(actual, expected);
+    }
+
+    // The five list rules against every kind of value.
+    void recordLists_data() {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        const QStringList inputs{"<absent>",    "null",   "[]",     R"([{"id":1}])",
+                                 R"({"id":1})", R"("x")", R"([1])", R"([{"id":1},2,{"id":3}])"};
+        const QMap<QString, QStringList> expected{
+            {"recordListOrNull",
+             {"null", "null", "[]", R"([{"id":1,"name":null}])", "fail list", "fail list",
+              "fail list[0]", "fail list[1]"}},
+            {"recordListOrEmpty",
+             {"[]", "[]", "[]", R"([{"id":1,"name":null}])", "fail list", "fail list",
+              "fail list[0]", "fail list[1]"}},
+            {"recordListIfList",
+             {"null", "null", "[]", R"([{"id":1,"name":null}])", "null", "null", "fail list[0]",
+              "fail list[1]"}},
+            {"recordListIfListOrEmpty",
+             {"[]", "[]", "[]", R"([{"id":1,"name":null}])", "[]", "[]", "fail list[0]",
+              "fail list[1]"}},
+            {"recordListSkippingNonObjects",
+             {"null", "null", "[]", R"([{"id":1,"name":null}])", "null", "null", "[]",
+              R"([{"id":1,"name":null},{"id":3,"name":null}])"}},
+        };
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            for (qsizetype i = 0; i < inputs.size(); ++i) {
+                QTest::addRow("%s %s", qPrintable(it.key()), qPrintable(inputs[i]))
+                    << it.key() << inputs[i] << it.value()[i];
+            }
+        }
+    }
+
+    void recordLists() {
+        QFETCH(QString, rule);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        const QMap<QString, json::RecordListRule> ruleByName{
+            {"recordListOrNull", rules::recordListOrNull},
+            {"recordListOrEmpty", rules::recordListOrEmpty},
+            {"recordListIfList", rules::recordListIfList},
+            {"recordListIfListOrEmpty", rules::recordListIfListOrEmpty},
+            {"recordListSkippingNonObjects", rules::recordListSkippingNonObjects},
+        };
+        const json::ModelSpec spec = json::ModelBuilder<ListHolder>("ListHolder")
+                                         .records(&ListHolder::list, "list", ruleByName[rule])
+                                         .build();
+        json::JsonObject source;
+        if (input != QLatin1String("<absent>"))
+            source["list"] = json::parseJson(input.toUtf8());
+        ListHolder holder;
+        QString actual;
+        try {
+            json::readModel(spec, source, &holder);
+            actual = json::compactJson(json::writeModel(spec, &holder).at("list"));
+        } catch (const json::ModelTypeError& error) {
+            actual = QStringLiteral("fail ") + error.path();
+        }
+        QCOMPARE(actual, expected);
+    }
+
+    // The error names the whole key path from the root of the answer.
+    void errorPath_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("field of a list element")
+            << QByteArray(R"({"data":[{},{"items":[{"id":1},{"id":"2"}]}]})")
+            << "data[1].items[1].id"
+            << "expected a number, got a text";
+        QTest::newRow("element that is no object")
+            << QByteArray(R"({"data":[{"items":[{"id":1},[]]}]})") << "data[0].items[1]"
+            << "expected an object, got a list";
+        QTest::newRow("nested record")
+            << QByteArray(R"({"data":[{"item":{"id":true}}]})") << "data[0].item.id"
+            << "expected a number, got a boolean";
+        QTest::newRow("root element") << QByteArray(R"({"data":[1]})") << "data[0]"
+                                      << "expected an object, got an integer";
+    }
+
+    void errorPath() {
+        QFETCH(QByteArray, input);
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        try {
+            (void)EngineList::fromJson(json::parseJsonObject(input));
+            QFAIL("the read did not fail");
+        } catch (const json::ModelTypeError& error) {
+            QCOMPARE(error.path(), path);
+            QCOMPARE(error.reason(), reason);
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     QStringLiteral("ModelTypeError at %1: %2").arg(path, reason));
+        }
+    }
+
+    // Every key of the table in table order, nulls explicit; the read-only field is not
+    // written and the "left out when null" field only when it holds a value.
+    void writesKeysInTableOrderWithNulls() {
+        const EngineRoot empty = EngineRoot::fromJson(object("{}"));
+        QCOMPARE(empty.toString(),
+                 QStringLiteral(R"({"message":null,"status":null,"name":null,"code":null,)"
+                                R"("pick":null,"total":0.0,"count":0,"item":null,)"
+                                R"("maybe_item":null,"items":null})"));
+        // Quotes escaped in plain literals: the meta-object compiler misreads \" in raw ones.
+        const EngineRoot full = EngineRoot::fromJson(
+            object("{\"note\":\"n\",\"items\":[{\"name\":\"₹ \\\"x\\\"\"}],\"secret\":\"s\","
+                   "\"status\":\"1\",\"message\":2.50}"));
+        QCOMPARE(full.toString(),
+                 QStringLiteral(R"({"message":"2.5","status":1,"name":null,"code":null,)"
+                                R"("pick":null,"total":0.0,"count":0,"item":null,)"
+                                R"("maybe_item":null,"items":[{"id":null,"name":)"
+                                "\"₹ \\\"x\\\"\"}],"
+                                R"("note":"n"})"));
+        QCOMPARE(full.secret, QStringLiteral("s"));
+    }
+
+    // Built in code, every field not given stays null; a list not given is null, not empty.
+    void constructedModel() {
+        EngineRoot root{.status = 1, .name = QStringLiteral("Oil")};
+        QVERIFY(!root.items.has_value());
+        const json::JsonObject written = root.toJson();
+        QCOMPARE(written.at("status").as_int64(), 1);
+        QVERIFY(written.at("items").is_null());
+        QVERIFY(written.at("total").is_null());
+        root.items = QList<EngineItem>{EngineItem{.id = 4}};
+        QCOMPARE(json::compactJson(root.toJson().at("items")),
+                 QStringLiteral(R"([{"id":4,"name":null}])"));
+    }
+
+    // The text form is computed afresh: a change after the read shows.
+    void textFollowsChanges() {
+        EngineRoot root = EngineRoot::fromJson(object(R"({"message":"old"})"));
+        QVERIFY(root.toString().startsWith(QStringLiteral(R"({"message":"old",)")));
+        root.message = QStringLiteral("new");
+        QVERIFY(root.toString().startsWith(QStringLiteral(R"({"message":"new",)")));
+    }
+
+    void classOptions() {
+        const PlainText plain = PlainText::fromJson(object(R"({"id":3})"));
+        QCOMPARE(plain.toString(), QStringLiteral("Instance of 'PlainText'"));
+        QCOMPARE(json::compactJson(plain.toJson()), QStringLiteral(R"({"id":3})"));
+
+        const ReadOnly readOnly = ReadOnly::fromJson(object(R"({"id":3})"));
+        QCOMPARE(readOnly.id, 3);
+        QCOMPARE(readOnly.toString(), QStringLiteral("Instance of 'ReadOnly'"));
+
+        const SparseWriter sparse = SparseWriter::fromJson(object(R"({"items":[]})"));
+        QCOMPARE(sparse.toString(), QStringLiteral(R"({"id":null,"items":[]})"));
+    }
+
+    void hooksAndCustomFields_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("full");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("list") << QByteArray(R"({"first":"A","skus":["x","y"],"last":"B"})") << "A B"
+                              << R"({"first":"A","skus":"x,y","last":"B","count":2})";
+        QTest::newRow("text") << QByteArray(R"({"skus":"p,,q"})") << " "
+                              << R"({"first":null,"skus":"p,q","last":null,"count":2})";
+        QTest::newRow("absent") << QByteArray("{}") << " "
+                                << R"({"first":null,"skus":"","last":null,"count":0})";
+    }
+
+    void hooksAndCustomFields() {
+        QFETCH(QByteArray, input);
+        QFETCH(QString, full);
+        QFETCH(QString, written);
+        const Hooked hooked = Hooked::fromJson(json::parseJsonObject(input));
+        QCOMPARE(hooked.full, full);
+        QCOMPARE(hooked.toString(), written);
+    }
+
+    // Mistakes in a field table are reported when the table is built, not at a later read.
+    void tableMistakes_data() {
+        QTest::addColumn<int>("mistake");
+        QTest::newRow("text default on an integer") << 0;
+        QTest::newRow("decimal default on an integer") << 1;
+        QTest::newRow("key written twice") << 2;
+        QTest::newRow("option before any field") << 3;
+        QTest::newRow("empty key") << 4;
+    }
+
+    void tableMistakes() {
+        QFETCH(int, mistake);
+        using M = EngineItem;
+        const auto build = [mistake] {
+            json::ModelBuilder<M> builder("Mistake");
+            switch (mistake) {
+            case 0:
+                builder.field(&M::id, "id", rules::parsedInteger).orDefault("0");
+                break;
+            case 1:
+                builder.field(&M::id, "id", rules::parsedInteger).orDefault(0.5);
+                break;
+            case 2:
+                builder.field(&M::id, "id", rules::parsedInteger)
+                    .field(&M::name, "name", rules::anyAsText)
+                    .writtenAs("id");
+                break;
+            case 3:
+                builder.writtenAs("id");
+                break;
+            case 4:
+                builder.field(&M::id, "", rules::parsedInteger);
+                break;
+            }
+            (void)builder.build();
+        };
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, build());
+    }
+};
+
+VELKORA_TEST(ModelEngineTest)
+#include "tst_model_engine.moc"

@@ -1,0 +1,135 @@
+// Money rounding, amount parsing and the number texts, with the worked examples of the app.
+#include "platform/number/amount.h"
+#include "support/test_registry.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace number = platform::number;
+
+class AmountTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fixed2_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("rounded");
+        // 2.675 is held as 2.67499999..., so it rounds down; 7.625 and 0.125 are exact ties.
+        QTest::newRow("held below the tie") << 2.675 << "2.67" << 2.67;
+        QTest::newRow("exact tie up") << 7.625 << "7.63" << 7.63;
+        QTest::newRow("exact tie small") << 0.125 << "0.13" << 0.13;
+        QTest::newRow("exact tie 3/8") << 0.375 << "0.38" << 0.38;
+        QTest::newRow("negative tie away from zero") << -0.125 << "-0.13" << -0.13;
+        QTest::newRow("negative tie 7.625") << -7.625 << "-7.63" << -7.63;
+        QTest::newRow("held below 1.005") << 1.005 << "1.00" << 1.0;
+        QTest::newRow("held above 99.995, carried") << 99.995 << "100.00" << 100.0;
+        QTest::newRow("held above 0.615") << 0.615 << "0.61" << 0.61;
+        QTest::newRow("carry through nines") << 9.995 << "9.99" << 9.99;
+        QTest::newRow("tie carrying to a new digit") << 99.875 << "99.88" << 99.88;
+        QTest::newRow("one decimal") << 1250.5 << "1250.50" << 1250.5;
+        QTest::newRow("whole") << 18.0 << "18.00" << 18.0;
+        QTest::newRow("shortest sum") << 0.1 + 0.2 << "0.30" << 0.3;
+        QTest::newRow("tiny negative") << -0.001 << "0.00" << 0.0;
+        QTest::newRow("negative zero") << -0.0 << "0.00" << 0.0;
+        QTest::newRow("zero") << 0.0 << "0.00" << 0.0;
+        QTest::newRow("large tie") << 1e12 + 0.125 << "1000000000000.13" << 1000000000000.13;
+        QTest::newRow("very large") << 1e21 << "1000000000000000000000.00" << 1e21;
+    }
+
+    void fixed2() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QFETCH(double, rounded);
+        QCOMPARE(number::fixed2(value), text);
+        const double result = number::roundTo2(value);
+        QCOMPARE(result, rounded);
+        QVERIFY(!(result == 0.0 && std::signbit(result)));
+    }
+
+    void fixed2OfNonFinite() {
+        QCOMPARE(number::fixed2(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("NaN"));
+        QCOMPARE(number::fixed2(-std::numeric_limits<double>::infinity()),
+                 QStringLiteral("-Infinity"));
+        QVERIFY(std::isnan(number::roundTo2(std::numeric_limits<double>::quiet_NaN())));
+    }
+
+    void roundToRupee_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("rounded");
+        QTest::newRow("half up") << 2.5 << 3.0;
+        QTest::newRow("negative half away") << -2.5 << -3.0;
+        QTest::newRow("below half") << 1249.49 << 1249.0;
+        QTest::newRow("half of a bill") << 1249.5 << 1250.0;
+        QTest::newRow("whole") << 500.0 << 500.0;
+        QTest::newRow("small negative gives zero") << -0.4 << 0.0;
+    }
+
+    void roundToRupee() {
+        QFETCH(double, value);
+        QFETCH(double, rounded);
+        const double result = number::roundToRupee(value);
+        QCOMPARE(result, rounded);
+        QVERIFY(!(result == 0.0 && std::signbit(result)));
+    }
+
+    void parseAmount_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("amount");
+        QTest::newRow("rupee sign and grouping") << "₹ 1,250.50" << 1250.5;
+        QTest::newRow("Indian grouping") << "₹1,00,000" << 100000.0;
+        QTest::newRow("plain") << "450" << 450.0;
+        QTest::newRow("white space") << "  12.75 \n" << 12.75;
+        QTest::newRow("negative") << "-50" << -50.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("only the sign") << "₹" << 0.0;
+        QTest::newRow("letters only") << "abc" << 0.0;
+        QTest::newRow("two points") << "1.2.3" << 0.0;
+        QTest::newRow("minus inside") << "12-3" << 0.0;
+        // Letters are dropped before reading, so the point of "Rs." stays with the digits.
+        QTest::newRow("Rs. prefix") << "Rs. 100" << 0.1;
+    }
+
+    void parseAmount() {
+        QFETCH(QString, text);
+        QFETCH(double, amount);
+        QCOMPARE(number::parseAmount(text), amount);
+    }
+
+    void texts_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("withoutPointZero");
+        QTest::addColumn<QString>("withPointZero");
+        QTest::newRow("whole") << 500.0 << "500"
+                               << "500.0";
+        QTest::newRow("fraction") << 500.5 << "500.5"
+                                  << "500.5";
+        QTest::newRow("GST rate") << 18.0 << "18"
+                                  << "18.0";
+        QTest::newRow("negative whole") << -12.0 << "-12"
+                                        << "-12.0";
+        QTest::newRow("negative zero") << -0.0 << "0"
+                                       << "0.0";
+        QTest::newRow("shortest") << 0.1 + 0.2 << "0.30000000000000004"
+                                  << "0.30000000000000004";
+        QTest::newRow("exponent") << 1e21 << "1e+21"
+                                  << "1e+21";
+        QTest::newRow("small exponent") << 1e-7 << "1e-7"
+                                        << "1e-7";
+        QTest::newRow("ending in zero") << 150.0 << "150"
+                                        << "150.0";
+    }
+
+    void texts() {
+        QFETCH(double, value);
+        QFETCH(QString, withoutPointZero);
+        QFETCH(QString, withPointZero);
+        QCOMPARE(number::textWithoutPointZero(value), withoutPointZero);
+        QCOMPARE(number::textWithPointZero(value), withPointZero);
+    }
+};
+
+VELKORA_TEST(AmountTest)
+#include "tst_amount.moc"
