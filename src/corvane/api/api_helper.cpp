@@ -37,8 +37,7 @@ namespace corvane {
 
 namespace {
 
-QString keyText(boost::json::string_view key)
-{
+QString keyText(boost::json::string_view key) {
     return platform::json::toQString(std::string_view(key.data(), key.size()));
 }
 
@@ -57,8 +56,7 @@ struct ClientState {
     platform::async::Timer expiryFlagTimer;
 };
 
-ClientState& state()
-{
+ClientState& state() {
     static ClientState instance;
     return instance;
 }
@@ -70,9 +68,7 @@ public:
     TransportFailure(Kind kind, const QString& text)
         : std::runtime_error(text.toStdString())
         , m_kind(kind)
-        , m_text(text)
-    {
-    }
+        , m_text(text) {}
     [[nodiscard]] Kind kind() const { return m_kind; }
     [[nodiscard]] const QString& text() const { return m_text; }
 
@@ -81,8 +77,7 @@ private:
     QString m_text;
 };
 
-QNetworkAccessManager& network()
-{
+QNetworkAccessManager& network() {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
         manager = new QNetworkAccessManager(QCoreApplication::instance());
@@ -93,10 +88,11 @@ QNetworkAccessManager& network()
     return *manager;
 }
 
-QString failureText(const std::exception& error) { return QString::fromUtf8(error.what()); }
+QString failureText(const std::exception& error) {
+    return QString::fromUtf8(error.what());
+}
 
-bool isOnline()
-{
+bool isOnline() {
     try {
         return platform::services::Services::instance().connectivity().isOnline();
     } catch (const std::exception&) {
@@ -106,8 +102,7 @@ bool isOnline()
 }
 
 // The token read for one request; a store that cannot be read counts as signed out.
-QCoro::Task<QString> readToken()
-{
+QCoro::Task<QString> readToken() {
     try {
         co_return co_await Constants::readAccessToken();
     } catch (const std::exception& error) {
@@ -117,8 +112,7 @@ QCoro::Task<QString> readToken()
 }
 
 // True when `url` lies at or under `base`: same scheme, host and port, and the base's path.
-bool isUnder(const QUrl& url, const QString& base)
-{
+bool isUnder(const QUrl& url, const QString& base) {
     if (base.isEmpty())
         return false;
     const QUrl baseUrl(base);
@@ -138,26 +132,14 @@ bool isUnder(const QUrl& url, const QString& base)
     return basePath.isEmpty() || path == basePath || path.startsWith(basePath + QLatin1Char('/'));
 }
 
-// The bearer token goes only to the API (and, in gateway mode, only over HTTPS to the
-// configured gateway).
-bool mayCarryToken(const QUrl& url, bool gateway)
-{
-    using platform::config::AppConfig;
-    if (gateway)
-        return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
-               isUnder(url, AppConfig::gatewayBaseUrl());
-    return isUnder(url, AppConfig::apiBaseUrl());
-}
-
 // Adds "Authorization" unless present; where the token may not go, takes out the one that
 // the common headers carry.
-void applyToken(HeaderMap& headers, const QString& token, const QUrl& url, bool gateway)
-{
+void applyToken(HeaderMap& headers, const QString& token, const QUrl& url, bool gateway) {
     if (token.isEmpty())
         return;
     const QString bearer = QStringLiteral("Bearer ") + token;
     const QString name = QStringLiteral("Authorization");
-    if (!mayCarryToken(url, gateway)) {
+    if (!ApiHelper::mayCarryToken(url, gateway)) {
         if (headers.value(name) == bearer)
             headers.remove(name);
         return;
@@ -166,23 +148,26 @@ void applyToken(HeaderMap& headers, const QString& token, const QUrl& url, bool 
         headers.set(name, bearer);
 }
 
-void setRawHeaders(QNetworkRequest& request, const HeaderMap& headers, bool skipContentType)
-{
+void setRawHeaders(QNetworkRequest& request, const HeaderMap& headers, bool skipContentType) {
     for (const auto& [name, value] : headers.entries()) {
-        if (skipContentType && name.compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) == 0)
+        if (skipContentType &&
+            name.compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) == 0)
             continue;
-        request.setRawHeader(name.toUtf8(), value.toUtf8());
+        // An empty value is still sent: every device header goes out, known or not. (A
+        // null value would remove the header instead.)
+        QByteArray bytes = value.toUtf8();
+        if (bytes.isNull())
+            bytes = QByteArray("");
+        request.setRawHeader(name.toUtf8(), bytes);
     }
 }
 
 // A field value as text; null (kept on purpose) is the empty text.
-QString fieldText(const Json& value)
-{
+QString fieldText(const Json& value) {
     return value.is_null() ? QString() : platform::json::anyAsText(value);
 }
 
-QByteArray formEncoded(const JsonObject& params)
-{
+QByteArray formEncoded(const JsonObject& params) {
     QByteArray out;
     for (const auto& member : params) {
         const QString key = keyText(member.key());
@@ -202,24 +187,21 @@ QByteArray formEncoded(const JsonObject& params)
 }
 
 // Quotes a form-data parameter value the way browsers do.
-QByteArray dispositionValue(const QString& text)
-{
+QByteArray dispositionValue(const QString& text) {
     QByteArray bytes = text.toUtf8();
     bytes.replace("\r\n", "%0D%0A").replace('\r', "%0D").replace('\n', "%0A");
     bytes.replace('"', "%22");
     return '"' + bytes + '"';
 }
 
-bool isAscii(const QString& text)
-{
+bool isAscii(const QString& text) {
     for (const QChar ch : text)
         if (ch.unicode() > 0x7f)
             return false;
     return true;
 }
 
-void addFieldPart(QHttpMultiPart& multi, const QString& name, const QString& value)
-{
+void addFieldPart(QHttpMultiPart& multi, const QString& name, const QString& value) {
     QHttpPart part;
     part.setRawHeader("Content-Disposition", "form-data; name=" + dispositionValue(name));
     if (!isAscii(value))
@@ -228,8 +210,7 @@ void addFieldPart(QHttpMultiPart& multi, const QString& name, const QString& val
     multi.append(part);
 }
 
-void addFilePart(QHttpMultiPart& multi, const ApiHelper::FilePart& file)
-{
+void addFilePart(QHttpMultiPart& multi, const ApiHelper::FilePart& file) {
     QHttpPart part;
     const QString type =
         file.contentType.isEmpty() ? QStringLiteral("application/octet-stream") : file.contentType;
@@ -240,8 +221,7 @@ void addFilePart(QHttpMultiPart& multi, const ApiHelper::FilePart& file)
     multi.append(part);
 }
 
-ApiHelper::FilePart readFilePart(const QString& field, const QString& path)
-{
+ApiHelper::FilePart readFilePart(const QString& field, const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         throw ApiException(QStringLiteral("File does not exist: ") + path);
@@ -259,8 +239,8 @@ ApiHelper::FilePart readFilePart(const QString& field, const QString& path)
 // Sends one prepared request and reads the whole answer within `limit`. HTTP statuses are
 // answers; a transport failure throws TransportFailure.
 QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
-                              std::chrono::milliseconds limit, QHttpMultiPart* ownedBody = nullptr)
-{
+                              std::chrono::milliseconds limit,
+                              QHttpMultiPart* ownedBody = nullptr) {
     QPointer<QNetworkReply> reply = start();
     if (ownedBody)
         ownedBody->setParent(reply.data());
@@ -321,8 +301,7 @@ QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
     co_return response;
 }
 
-void logAnswer(const QString& prefix, const ApiResponse& response, bool gateway)
-{
+void logAnswer(const QString& prefix, const ApiResponse& response, bool gateway) {
     const QString body = ApiLogText::answerText(response.body, gateway);
     if (!response.isSuccess()) {
         AppLogger::e(prefix + QStringLiteral("Response Error → ") +
@@ -335,8 +314,7 @@ void logAnswer(const QString& prefix, const ApiResponse& response, bool gateway)
 }
 
 // Steps of `request` that a failure turns into one of the fixed texts.
-QCoro::Task<ApiResponse> exchange(QString method, QString url, ApiHelper::RequestOptions options)
-{
+QCoro::Task<ApiResponse> exchange(QString method, QString url, ApiHelper::RequestOptions options) {
     std::optional<JsonObject> params;
     if (options.body)
         params = ApiHelper::filterParams(*options.body, options.keepEmpty);
@@ -382,8 +360,9 @@ QCoro::Task<ApiResponse> exchange(QString method, QString url, ApiHelper::Reques
             payload = QByteArray::fromStdString(platform::json::compactJsonUtf8(body));
         } else {
             payload = params ? formEncoded(*params) : QByteArray();
-            request.setHeader(QNetworkRequest::ContentTypeHeader,
-                              QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
+            request.setHeader(
+                QNetworkRequest::ContentTypeHeader,
+                QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
         }
     }
 
@@ -403,8 +382,7 @@ QCoro::Task<ApiResponse> exchange(QString method, QString url, ApiHelper::Reques
     co_return response;
 }
 
-QCoro::Task<ApiResponse> multipartExchange(QString url, ApiHelper::MultipartOptions options)
-{
+QCoro::Task<ApiResponse> multipartExchange(QString url, ApiHelper::MultipartOptions options) {
     HeaderMap headers = co_await buildHeaders(true);
     if (options.headers)
         headers.merge(*options.headers);
@@ -490,14 +468,13 @@ QCoro::Task<ApiResponse> multipartExchange(QString url, ApiHelper::MultipartOpti
     // The multipart body's own content type, with its boundary, replaces any other.
     setRawHeaders(request, headers, true);
     QHttpMultiPart* body = multi.release();
-    ApiResponse response = co_await send([&] { return network().post(request, body); },
-                                         state().multipartLimit, body);
+    ApiResponse response =
+        co_await send([&] { return network().post(request, body); }, state().multipartLimit, body);
     logAnswer(QStringLiteral("Multipart "), response, options.gateway);
     co_return response;
 }
 
-QCoro::Task<> clearSessionDataAsync()
-{
+QCoro::Task<> clearSessionDataAsync() {
     try {
         co_await Constants::clearSessionExpiryKeys();
         AppLogger::d(QStringLiteral("Session data cleared"));
@@ -506,16 +483,14 @@ QCoro::Task<> clearSessionDataAsync()
     }
 }
 
-void checkSession(const ApiResponse& response)
-{
+void checkSession(const ApiResponse& response) {
     if (response.statusCode == 200 && ApiHelper::isSessionExpiredAnswer(response.body))
         ApiHelper::handleSessionExpiration();
 }
 
 } // namespace
 
-QCoro::Task<ApiResponse> ApiHelper::request(QString method, QString url, RequestOptions options)
-{
+QCoro::Task<ApiResponse> ApiHelper::request(QString method, QString url, RequestOptions options) {
     if (!isOnline())
         throw ApiException(QStringLiteral("No Internet Connection"));
     const bool gateway = options.gateway;
@@ -549,8 +524,7 @@ QCoro::Task<ApiResponse> ApiHelper::request(QString method, QString url, Request
     co_return *response;
 }
 
-QCoro::Task<ApiResponse> ApiHelper::multipartRequest(QString url, MultipartOptions options)
-{
+QCoro::Task<ApiResponse> ApiHelper::multipartRequest(QString url, MultipartOptions options) {
     if (!isOnline())
         throw ApiException(QStringLiteral("No Internet Connection"));
     const bool gateway = options.gateway;
@@ -581,8 +555,7 @@ QCoro::Task<ApiResponse> ApiHelper::multipartRequest(QString url, MultipartOptio
     co_return *response;
 }
 
-JsonObject ApiHelper::filterParams(const JsonObject& params, const QSet<QString>& keepEmpty)
-{
+JsonObject ApiHelper::filterParams(const JsonObject& params, const QSet<QString>& keepEmpty) {
     JsonObject out;
     out.reserve(params.size());
     for (const auto& member : params) {
@@ -595,8 +568,15 @@ JsonObject ApiHelper::filterParams(const JsonObject& params, const QSet<QString>
     return out;
 }
 
-QString ApiHelper::mediaTypeForPath(const QString& path)
-{
+bool ApiHelper::mayCarryToken(const QUrl& url, bool gateway) {
+    using platform::config::AppConfig;
+    if (gateway)
+        return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+               isUnder(url, AppConfig::gatewayBaseUrl());
+    return isUnder(url, AppConfig::apiBaseUrl());
+}
+
+QString ApiHelper::mediaTypeForPath(const QString& path) {
     const QString lower = path.toLower();
     if (lower.endsWith(QLatin1String(".png")))
         return QStringLiteral("image/png");
@@ -613,8 +593,7 @@ QString ApiHelper::mediaTypeForPath(const QString& path)
     return QStringLiteral("image/jpeg");
 }
 
-QString ApiHelper::decodeBody(const QByteArray& bytes, const QByteArray& contentType)
-{
+QString ApiHelper::decodeBody(const QByteArray& bytes, const QByteArray& contentType) {
     const QList<QByteArray> params = contentType.split(';');
     const QByteArray mediaType = params.value(0).trimmed().toLower();
     QByteArray charset;
@@ -650,18 +629,20 @@ QString ApiHelper::decodeBody(const QByteArray& bytes, const QByteArray& content
 }
 
 void ApiHelper::setTimeLimits(std::chrono::milliseconds request,
-                              std::chrono::milliseconds multipart)
-{
+                              std::chrono::milliseconds multipart) {
     state().requestLimit = request;
     state().multipartLimit = multipart;
 }
 
-std::chrono::milliseconds ApiHelper::requestTimeLimit() { return state().requestLimit; }
+std::chrono::milliseconds ApiHelper::requestTimeLimit() {
+    return state().requestLimit;
+}
 
-std::chrono::milliseconds ApiHelper::multipartTimeLimit() { return state().multipartLimit; }
+std::chrono::milliseconds ApiHelper::multipartTimeLimit() {
+    return state().multipartLimit;
+}
 
-bool ApiHelper::isSessionExpiredAnswer(const QString& body)
-{
+bool ApiHelper::isSessionExpiredAnswer(const QString& body) {
     const QByteArray utf8 = body.toUtf8();
     const auto parsed =
         platform::json::tryParseJson(std::string_view(utf8.constData(), size_t(utf8.size())));
@@ -677,15 +658,15 @@ bool ApiHelper::isSessionExpiredAnswer(const QString& body)
     if (!zero)
         return false;
     const Json* message = platform::json::find(answer, "message");
-    const QString text =
-        (message && !message->is_null()) ? platform::json::anyAsText(*message).toLower() : QString();
+    const QString text = (message && !message->is_null())
+                             ? platform::json::anyAsText(*message).toLower()
+                             : QString();
     return text.contains(QLatin1String("not authorised")) ||
            text.contains(QLatin1String("not authorized")) ||
            text.contains(QLatin1String("please login again"));
 }
 
-void ApiHelper::handleSessionExpiration()
-{
+void ApiHelper::handleSessionExpiration() {
     ClientState& s = state();
     if (s.expiryInProgress) {
         AppLogger::d(QStringLiteral("Session expiration already being handled, skipping redirect"));
@@ -723,8 +704,7 @@ void ApiHelper::handleSessionExpiration()
         clock.callAfter(kExpiryFlagMs, nullptr, [] { state().expiryInProgress = false; });
 }
 
-void ApiHelper::resetSessionExpiryState()
-{
+void ApiHelper::resetSessionExpiryState() {
     ClientState& s = state();
     s.expiryFlagTimer.cancel();
     s.expiryFlagTimer = {};

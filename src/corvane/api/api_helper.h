@@ -22,6 +22,8 @@
 
 #include <boost/json/object.hpp>
 
+class QUrl;
+
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
@@ -33,14 +35,14 @@ namespace corvane {
 // Options of ApiHelper::request.
 struct ApiRequestOptions {
     // Absent: no parameters (a POST then sends the JSON text "null").
-    std::optional<boost::json::object> body;
+    std::optional<boost::json::object> body{};
     // Laid over the common headers: a name in both takes this value.
-    std::optional<HeaderMap> headers;
+    std::optional<HeaderMap> headers{};
     // False: the body goes as URL-encoded form fields, every value a text.
     bool isJson = true;
     // Body keys sent even when their value is null or "" (where clearing a value is the
     // user's intent). Null goes as JSON null, or as an empty text in form fields.
-    QSet<QString> keepEmpty;
+    QSet<QString> keepEmpty{};
     // The separate messaging gateway: the bearer token goes only over HTTPS to the
     // configured gateway base URL, its answers never end the session, and its log lines
     // also hide its linking codes.
@@ -49,10 +51,10 @@ struct ApiRequestOptions {
 
 // A ready-made file part; its length is the content's size.
 struct ApiFilePart {
-    QString field;
-    QByteArray content;
-    QString contentType;
-    QString fileName;
+    QString field{};
+    QByteArray content{};
+    QString contentType{};
+    QString fileName{};
 };
 // Form field names with the local files sent under each, in order.
 using ApiFileFields = QList<std::pair<QString, QStringList>>;
@@ -60,15 +62,15 @@ using ApiFileFields = QList<std::pair<QString, QStringList>>;
 // Options of ApiHelper::multipartRequest.
 struct ApiMultipartOptions {
     // Values of any kind, each sent as its text. A "userToken" field is never sent.
-    std::optional<boost::json::object> fields;
+    std::optional<boost::json::object> fields{};
     QString fileField = QStringLiteral("image[]");
     // When non-empty, `files` is not sent.
-    std::optional<ApiFileFields> fileFields;
-    std::optional<QStringList> files;
-    std::optional<HeaderMap> headers;
-    std::optional<QList<ApiFilePart>> multipartFiles;
+    std::optional<ApiFileFields> fileFields{};
+    std::optional<QStringList> files{};
+    std::optional<HeaderMap> headers{};
+    std::optional<QList<ApiFilePart>> multipartFiles{};
     // As for request: fields sent even when null or "", and the gateway mode.
-    QSet<QString> keepEmpty;
+    QSet<QString> keepEmpty{};
     bool gateway = false;
 };
 
@@ -95,13 +97,16 @@ public:
     // order; 0, false, [] and {} stay.
     [[nodiscard]] static boost::json::object filterParams(const boost::json::object& params,
                                                           const QSet<QString>& keepEmpty = {});
+    // Whether the bearer token may travel with a request to `url`: only to the configured API
+    // base URL, or in gateway mode only over HTTPS to the configured gateway base URL (same
+    // scheme, host and port, at or under the base's path).
+    [[nodiscard]] static bool mayCarryToken(const QUrl& url, bool gateway);
     // The content type of an uploaded file, by the ending of its path in any letter case.
     [[nodiscard]] static QString mediaTypeForPath(const QString& path);
     // The answer's text, decoded with the charset its Content-Type names (UTF-8, Latin-1 or
     // ASCII); JSON without a charset as UTF-8, anything else without one as Latin-1. Throws
     // std::runtime_error when the bytes are not valid in that charset.
-    [[nodiscard]] static QString decodeBody(const QByteArray& bytes,
-                                            const QByteArray& contentType);
+    [[nodiscard]] static QString decodeBody(const QByteArray& bytes, const QByteArray& contentType);
 
     // Time limits of one exchange: 30 s for request (the whole exchange), 120 s for an
     // upload. Settable so that tests of a silent server need not wait that long.

@@ -2,8 +2,7 @@
 
 namespace corvane {
 
-QByteArray ApiResponse::header(QByteArrayView name) const
-{
+QByteArray ApiResponse::header(QByteArrayView name) const {
     for (const auto& [key, value] : headers)
         if (QByteArrayView(key).compare(name, Qt::CaseInsensitive) == 0)
             return value;

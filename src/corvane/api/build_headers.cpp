@@ -9,8 +9,7 @@
 
 namespace corvane {
 
-QCoro::Task<HeaderMap> buildHeaders(bool isMultipart)
-{
+QCoro::Task<HeaderMap> buildHeaders(bool isMultipart) {
     const DeviceInfoHelper::Details details = DeviceInfoHelper::getDeviceDetails();
     HeaderMap headers{
         {QStringLiteral("Accept"), QStringLiteral("application/json")},
@@ -36,8 +35,7 @@ QCoro::Task<HeaderMap> buildHeaders(bool isMultipart)
     co_return headers;
 }
 
-qint64 getSavedStep()
-{
+qint64 getSavedStep() {
     try {
         return Constants::prefs().getInt(Constants::kRegistrationStep).value_or(0);
     } catch (const std::exception& error) {

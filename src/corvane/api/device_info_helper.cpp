@@ -20,14 +20,12 @@ struct Cache {
     qint64 madeAtMs = 0;
 };
 
-Cache& cache()
-{
+Cache& cache() {
     static Cache instance;
     return instance;
 }
 
-QString storedOrPlatformDeviceId()
-{
+QString storedOrPlatformDeviceId() {
     try {
         auto& store = Constants::prefs();
         const QString stored = store.getString(Constants::kDeviceId).value_or(QString());
@@ -52,8 +50,7 @@ QString storedOrPlatformDeviceId()
 
 } // namespace
 
-DeviceInfoHelper::Details DeviceInfoHelper::getDeviceDetails()
-{
+DeviceInfoHelper::Details DeviceInfoHelper::getDeviceDetails() {
     auto& clock = platform::async::Clock::instance();
     Cache& kept = cache();
     const qint64 now = clock.nowMs();
@@ -83,8 +80,12 @@ DeviceInfoHelper::Details DeviceInfoHelper::getDeviceDetails()
     return details;
 }
 
-QString DeviceInfoHelper::getDeviceId() { return {}; }
+QString DeviceInfoHelper::getDeviceId() {
+    return {};
+}
 
-void DeviceInfoHelper::clearCache() { cache() = Cache{}; }
+void DeviceInfoHelper::clearCache() {
+    cache() = Cache{};
+}
 
 } // namespace corvane

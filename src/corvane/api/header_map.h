@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <utility>
@@ -31,8 +32,7 @@ public:
     [[nodiscard]] qsizetype size() const { return m_entries.size(); }
     [[nodiscard]] bool isEmpty() const { return m_entries.isEmpty(); }
 
-    friend bool operator==(const HeaderMap& a, const HeaderMap& b)
-    {
+    friend bool operator==(const HeaderMap& a, const HeaderMap& b) {
         return a.m_entries == b.m_entries;
     }
 

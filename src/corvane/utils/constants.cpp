@@ -11,20 +11,17 @@ namespace corvane {
 
 namespace {
 
-platform::services::SecureStore& secureStore()
-{
+platform::services::SecureStore& secureStore() {
     return platform::services::Services::instance().secureStore();
 }
 
 // Concurrent token operations share one move instead of racing each other.
-platform::async::SharedOperation<void>& migration()
-{
+platform::async::SharedOperation<void>& migration() {
     static platform::async::SharedOperation<void> operation;
     return operation;
 }
 
-QCoro::Task<> moveTokenToSecureStore()
-{
+QCoro::Task<> moveTokenToSecureStore() {
     auto& plain = Constants::prefs();
     const std::optional<platform::services::PreferenceValue> stored =
         plain.value(Constants::kAccessToken);
@@ -48,60 +45,57 @@ QString Constants::fcmToken;
 bool Constants::isSwitchCustomer = false;
 qint64 Constants::maxEmployeeJobSheetCreate = 0;
 
-platform::services::Preferences& Constants::prefs()
-{
+platform::services::Preferences& Constants::prefs() {
     return platform::services::Services::instance().preferences();
 }
 
-platform::services::Preferences& prefs() { return Constants::prefs(); }
+platform::services::Preferences& prefs() {
+    return Constants::prefs();
+}
 
-void Constants::saveFcmToken(const QString& token)
-{
+void Constants::saveFcmToken(const QString& token) {
     fcmToken = token;
     prefs().setString(kFcmToken, token);
 }
 
-void Constants::loadFcmToken() { fcmToken = prefs().getString(kFcmToken).value_or(QString()); }
+void Constants::loadFcmToken() {
+    fcmToken = prefs().getString(kFcmToken).value_or(QString());
+}
 
-void Constants::saveSwitchCustomer(bool value)
-{
+void Constants::saveSwitchCustomer(bool value) {
     isSwitchCustomer = value;
     prefs().setBool(kIsSwitchCustomer, value);
 }
 
-void Constants::loadSwitchCustomer()
-{
+void Constants::loadSwitchCustomer() {
     isSwitchCustomer = prefs().getBool(kIsSwitchCustomer).value_or(false);
 }
 
-void Constants::saveMaxEmployeeJobSheetCreate(qint64 value)
-{
+void Constants::saveMaxEmployeeJobSheetCreate(qint64 value) {
     maxEmployeeJobSheetCreate = value;
     prefs().setInt(kMaxEmployeeJobSheetCreate, value);
 }
 
-void Constants::loadMaxEmployeeJobSheetCreate()
-{
+void Constants::loadMaxEmployeeJobSheetCreate() {
     maxEmployeeJobSheetCreate = prefs().getInt(kMaxEmployeeJobSheetCreate).value_or(0);
 }
 
-void Constants::loadAllSiteSettings() { loadMaxEmployeeJobSheetCreate(); }
+void Constants::loadAllSiteSettings() {
+    loadMaxEmployeeJobSheetCreate();
+}
 
-void Constants::saveSelectedBusinessMode(const QString& mode)
-{
+void Constants::saveSelectedBusinessMode(const QString& mode) {
     if (mode.isEmpty())
         prefs().remove(kSelectedBusinessMode);
     else
         prefs().setString(kSelectedBusinessMode, mode.toLower());
 }
 
-std::optional<QString> Constants::getSelectedBusinessMode()
-{
+std::optional<QString> Constants::getSelectedBusinessMode() {
     return prefs().getString(kSelectedBusinessMode);
 }
 
-QCoro::Task<> Constants::migrateAccessToken()
-{
+QCoro::Task<> Constants::migrateAccessToken() {
     try {
         if (!prefs().containsKey(kAccessToken))
             co_return;
@@ -112,15 +106,13 @@ QCoro::Task<> Constants::migrateAccessToken()
     }
 }
 
-QCoro::Task<QString> Constants::readAccessToken()
-{
+QCoro::Task<QString> Constants::readAccessToken() {
     co_await migrateAccessToken();
     const std::optional<QString> token = co_await secureStore().read(kAccessToken);
     co_return token.value_or(QString());
 }
 
-QCoro::Task<> Constants::writeAccessToken(QString token)
-{
+QCoro::Task<> Constants::writeAccessToken(QString token) {
     co_await migrateAccessToken();
     co_await secureStore().write(kAccessToken, token);
     // A token that could not be moved earlier must not come back over the new one.
@@ -128,8 +120,7 @@ QCoro::Task<> Constants::writeAccessToken(QString token)
         prefs().remove(kAccessToken);
 }
 
-QCoro::Task<> Constants::removeAccessToken()
-{
+QCoro::Task<> Constants::removeAccessToken() {
     co_await migrateAccessToken();
     // A token that could not be moved earlier must not outlive the session either.
     if (prefs().containsKey(kAccessToken))
@@ -137,16 +128,14 @@ QCoro::Task<> Constants::removeAccessToken()
     co_await secureStore().remove(kAccessToken);
 }
 
-QCoro::Task<> Constants::clearSessionExpiryKeys()
-{
+QCoro::Task<> Constants::clearSessionExpiryKeys() {
     co_await removeAccessToken();
     prefs().setBool(kIsLoggedIn, false);
     prefs().remove(kSelectedLoginType);
     prefs().remove(kSelectedCategoryId);
 }
 
-QCoro::Task<> Constants::clearLogoutKeys()
-{
+QCoro::Task<> Constants::clearLogoutKeys() {
     co_await removeAccessToken();
     auto& store = prefs();
     store.setBool(kIsLoggedIn, false);

@@ -1,4 +1,5 @@
 #include "corvane/api/log_capture.h"
+#include "corvane/api/run_task.h"
 #include "corvane/utils/constants.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/services/service_errors.h"
@@ -16,8 +17,7 @@ using platform::services::Services;
 namespace {
 
 // A session as sign-in leaves it, with the keys that every removal set must leave alone.
-void storeFullSession(const FakeServices& fakes)
-{
+void storeFullSession(const FakeServices& fakes) {
     auto& p = *fakes.preferences;
     p.setBool(Constants::kIsLoggedIn, true);
     p.setInt(Constants::kUserId, 42);
@@ -48,16 +48,14 @@ private:
     FakeServices fakes;
 
 private slots:
-    void init()
-    {
+    void init() {
         fakes = Services::installFakes();
         Constants::fcmToken.clear();
         Constants::isSwitchCustomer = false;
         Constants::maxEmployeeJobSheetCreate = 0;
     }
 
-    void loadsGiveDefaultsWhenNothingIsStored()
-    {
+    void loadsGiveDefaultsWhenNothingIsStored() {
         Constants::fcmToken = QStringLiteral("stale");
         Constants::isSwitchCustomer = true;
         Constants::maxEmployeeJobSheetCreate = 9;
@@ -70,8 +68,7 @@ private slots:
         QCOMPARE(Constants::getSelectedBusinessMode(), std::nullopt);
     }
 
-    void savesStoreAndLoadsReadBack()
-    {
+    void savesStoreAndLoadsReadBack() {
         Constants::saveFcmToken(QStringLiteral("abc"));
         Constants::saveSwitchCustomer(true);
         Constants::saveMaxEmployeeJobSheetCreate(25);
@@ -90,8 +87,7 @@ private slots:
         QCOMPARE(Constants::maxEmployeeJobSheetCreate, 25);
     }
 
-    void wrongKindFailsTheLoad_data()
-    {
+    void wrongKindFailsTheLoad_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<PreferenceValue>("stored");
         QTest::newRow("integer under fcm_token")
@@ -103,8 +99,7 @@ private slots:
         QTest::newRow("boolean under selected_business_mode")
             << QString(Constants::kSelectedBusinessMode) << PreferenceValue(true);
     }
-    void wrongKindFailsTheLoad()
-    {
+    void wrongKindFailsTheLoad() {
         QFETCH(QString, key);
         QFETCH(PreferenceValue, stored);
         fakes.preferences->setValue(key, stored);
@@ -121,8 +116,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(platform::services::PreferenceKindError, load());
     }
 
-    void failedWriteThrowsAfterTheCopyChanged()
-    {
+    void failedWriteThrowsAfterTheCopyChanged() {
         fakes.preferences->setFailingWrites(true);
         QVERIFY_THROWS_EXCEPTION(platform::services::PreferencesWriteError,
                                  Constants::saveFcmToken(QStringLiteral("new")));
@@ -132,8 +126,7 @@ private slots:
         QCOMPARE(Constants::maxEmployeeJobSheetCreate, 4);
     }
 
-    void businessModeIsStoredInLowerCaseAndEmptyRemovesIt()
-    {
+    void businessModeIsStoredInLowerCaseAndEmptyRemovesIt() {
         Constants::saveSelectedBusinessMode(QStringLiteral("Garage"));
         QCOMPARE(fakes.preferences->getString(Constants::kSelectedBusinessMode),
                  QStringLiteral("garage"));
@@ -143,79 +136,72 @@ private slots:
         QCOMPARE(Constants::getSelectedBusinessMode(), std::nullopt);
     }
 
-    void tokenLivesOnlyInTheSecureStore()
-    {
-        QCOMPARE(QCoro::waitFor(Constants::readAccessToken()), QString());
-        QCoro::waitFor(Constants::writeAccessToken(QStringLiteral("tok-1")));
+    void tokenLivesOnlyInTheSecureStore() {
+        QCOMPARE(testsupport::runTask(Constants::readAccessToken()), QString());
+        testsupport::runTask(Constants::writeAccessToken(QStringLiteral("tok-1")));
         QCOMPARE(fakes.secureStore->entries().value(Constants::kAccessToken),
                  QStringLiteral("tok-1"));
         QVERIFY(!fakes.preferences->containsKey(Constants::kAccessToken));
-        QCOMPARE(QCoro::waitFor(Constants::readAccessToken()), QStringLiteral("tok-1"));
-        QCoro::waitFor(Constants::removeAccessToken());
+        QCOMPARE(testsupport::runTask(Constants::readAccessToken()), QStringLiteral("tok-1"));
+        testsupport::runTask(Constants::removeAccessToken());
         QVERIFY(!fakes.secureStore->entries().contains(Constants::kAccessToken));
-        QCOMPARE(QCoro::waitFor(Constants::readAccessToken()), QString());
+        QCOMPARE(testsupport::runTask(Constants::readAccessToken()), QString());
     }
 
-    void unreachableSecureStoreFailsTheRead()
-    {
+    void unreachableSecureStoreFailsTheRead() {
         fakes.secureStore->setFailing(true);
         QVERIFY_THROWS_EXCEPTION(platform::services::SecureStoreError,
-                                 QCoro::waitFor(Constants::readAccessToken()));
+                                 testsupport::runTask(Constants::readAccessToken()));
     }
 
-    void tokenLeftInPlainStoreIsMovedBeforeTheFirstRead()
-    {
+    void tokenLeftInPlainStoreIsMovedBeforeTheFirstRead() {
         fakes.preferences->setString(Constants::kAccessToken, QStringLiteral("old-install"));
-        QCOMPARE(QCoro::waitFor(Constants::readAccessToken()), QStringLiteral("old-install"));
+        QCOMPARE(testsupport::runTask(Constants::readAccessToken()), QStringLiteral("old-install"));
         QVERIFY(!fakes.preferences->containsKey(Constants::kAccessToken));
         QCOMPARE(fakes.secureStore->entries().value(Constants::kAccessToken),
                  QStringLiteral("old-install"));
     }
 
-    void startUpMoveLeavesNothingInThePlainStore()
-    {
+    void startUpMoveLeavesNothingInThePlainStore() {
         fakes.preferences->setString(Constants::kAccessToken, QStringLiteral("old-install"));
-        QCoro::waitFor(Constants::migrateAccessToken());
+        testsupport::runTask(Constants::migrateAccessToken());
         QVERIFY(!fakes.preferences->containsKey(Constants::kAccessToken));
         QCOMPARE(fakes.secureStore->entries().value(Constants::kAccessToken),
                  QStringLiteral("old-install"));
         // A second run finds nothing to move and writes nothing.
         const int writes = fakes.secureStore->writeCount();
-        QCoro::waitFor(Constants::migrateAccessToken());
+        testsupport::runTask(Constants::migrateAccessToken());
         QCOMPARE(fakes.secureStore->writeCount(), writes);
     }
 
-    void failedMoveKeepsTheTokenAndRetriesLater()
-    {
+    void failedMoveKeepsTheTokenAndRetriesLater() {
         testsupport::LogCapture capture;
         fakes.preferences->setString(Constants::kAccessToken, QStringLiteral("old-install"));
         fakes.secureStore->setFailing(true);
-        QCoro::waitFor(Constants::migrateAccessToken());
+        testsupport::runTask(Constants::migrateAccessToken());
         QCOMPARE(fakes.preferences->getString(Constants::kAccessToken),
                  QStringLiteral("old-install"));
         QVERIFY(!capture.withStart(QStringLiteral("Error moving the access token")).isEmpty());
         QVERIFY(!capture.joined().contains(QLatin1String("old-install")));
 
         fakes.secureStore->setFailing(false);
-        QCOMPARE(QCoro::waitFor(Constants::readAccessToken()), QStringLiteral("old-install"));
+        QCOMPARE(testsupport::runTask(Constants::readAccessToken()), QStringLiteral("old-install"));
         QVERIFY(!fakes.preferences->containsKey(Constants::kAccessToken));
     }
 
-    void removalAlsoDropsATokenThatCouldNotBeMoved()
-    {
+    void removalAlsoDropsATokenThatCouldNotBeMoved() {
         fakes.preferences->setString(Constants::kAccessToken, QStringLiteral("old-install"));
         fakes.secureStore->setFailing(true);
-        QCoro::waitFor(Constants::migrateAccessToken());
+        testsupport::runTask(Constants::migrateAccessToken());
         fakes.secureStore->setFailing(false);
         fakes.secureStore->setEntry(Constants::kAccessToken, QStringLiteral("newer"));
         // The move now succeeds first; the removal then leaves no token anywhere.
-        QCoro::waitFor(Constants::removeAccessToken());
+        testsupport::runTask(Constants::removeAccessToken());
         QVERIFY(!fakes.preferences->containsKey(Constants::kAccessToken));
         QVERIFY(!fakes.secureStore->entries().contains(Constants::kAccessToken));
     }
 
-    void removalSets_data()
-    {
+    void removalSets_data() {
         QTest::addColumn<bool>("logout");
         QTest::addColumn<QStringList>("removed");
         const QStringList expiry{Constants::kSelectedLoginType, Constants::kSelectedCategoryId};
@@ -232,31 +218,29 @@ private slots:
                                                  Constants::kCountryCode,
                                              });
     }
-    void removalSets()
-    {
+    void removalSets() {
         QFETCH(bool, logout);
         QFETCH(QStringList, removed);
         storeFullSession(fakes);
         const QStringList before = fakes.preferences->keys();
 
-        QCoro::waitFor(logout ? Constants::clearLogoutKeys() : Constants::clearSessionExpiryKeys());
+        testsupport::runTask(logout ? Constants::clearLogoutKeys()
+                                    : Constants::clearSessionExpiryKeys());
 
         QVERIFY(!fakes.secureStore->entries().contains(Constants::kAccessToken));
         QCOMPARE(fakes.preferences->getBool(Constants::kIsLoggedIn), false);
         for (const QString& key : before) {
             if (key == Constants::kIsLoggedIn)
                 continue;
-            QVERIFY2(fakes.preferences->containsKey(key) != removed.contains(key),
-                     qPrintable(key));
+            QVERIFY2(fakes.preferences->containsKey(key) != removed.contains(key), qPrintable(key));
         }
     }
 
-    void removalSetStopsWhenTheSecureStoreFails()
-    {
+    void removalSetStopsWhenTheSecureStoreFails() {
         storeFullSession(fakes);
         fakes.secureStore->setFailing(true);
         QVERIFY_THROWS_EXCEPTION(platform::services::SecureStoreError,
-                                 QCoro::waitFor(Constants::clearSessionExpiryKeys()));
+                                 testsupport::runTask(Constants::clearSessionExpiryKeys()));
         QCOMPARE(fakes.preferences->getBool(Constants::kIsLoggedIn), true);
     }
 };
