@@ -1,0 +1,715 @@
+#include "corvane/api/api_helper.h"
+
+#include "corvane/api/api_log_text.h"
+#include "corvane/api/build_headers.h"
+#include "corvane/utils/app_logger.h"
+#include "corvane/utils/constants.h"
+#include "platform/async/clock.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/async/timer.h"
+#include "platform/config/app_config.h"
+#include "platform/json/json.h"
+#include "platform/json/text_forms.h"
+#include "platform/nav/navigator.h"
+#include "platform/services/connectivity.h"
+#include "platform/services/services.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QUrl>
+
+#include <qcoro/qcoronetworkreply.h>
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+namespace corvane {
+
+namespace {
+
+QString keyText(boost::json::string_view key) {
+    return platform::json::toQString(std::string_view(key.data(), key.size()));
+}
+
+using platform::json::Json;
+using platform::json::JsonObject;
+
+constexpr qint64 kExpiryDebounceMs = 2000;
+constexpr qint64 kExpiryFlagMs = 3000;
+
+struct ClientState {
+    std::chrono::milliseconds requestLimit = ApiHelper::kRequestTimeLimit;
+    std::chrono::milliseconds multipartLimit = ApiHelper::kMultipartTimeLimit;
+    // Session expiry: set while one handling runs, cleared by its timer.
+    bool expiryInProgress = false;
+    std::optional<qint64> lastExpiryMs;
+    platform::async::Timer expiryFlagTimer;
+};
+
+ClientState& state() {
+    static ClientState instance;
+    return instance;
+}
+
+// A failure on the way, told apart by what the caller is shown.
+class TransportFailure final : public std::runtime_error {
+public:
+    enum class Kind { Socket, Timeout, Other };
+    TransportFailure(Kind kind, const QString& text)
+        : std::runtime_error(text.toStdString())
+        , m_kind(kind)
+        , m_text(text) {}
+    [[nodiscard]] Kind kind() const { return m_kind; }
+    [[nodiscard]] const QString& text() const { return m_text; }
+
+private:
+    Kind m_kind;
+    QString m_text;
+};
+
+QNetworkAccessManager& network() {
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager) {
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        // Answers are returned as they come: a redirect is never followed, so the bearer
+        // token cannot be carried on to another address.
+        manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    }
+    return *manager;
+}
+
+QString failureText(const std::exception& error) {
+    return QString::fromUtf8(error.what());
+}
+
+bool isOnline() {
+    try {
+        return platform::services::Services::instance().connectivity().isOnline();
+    } catch (const std::exception&) {
+        // No way to ask: try the request rather than refuse it.
+        return true;
+    }
+}
+
+// The token read for one request; a store that cannot be read counts as signed out.
+QCoro::Task<QString> readToken() {
+    try {
+        co_return co_await Constants::readAccessToken();
+    } catch (const std::exception& error) {
+        AppLogger::e(QStringLiteral("Error reading the access token: ") + failureText(error));
+    }
+    co_return QString();
+}
+
+// True when `url` lies at or under `base`: same scheme, host and port, and the base's path.
+bool isUnder(const QUrl& url, const QString& base) {
+    if (base.isEmpty())
+        return false;
+    const QUrl baseUrl(base);
+    if (!baseUrl.isValid() || baseUrl.host().isEmpty() || !url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme != baseUrl.scheme().toLower())
+        return false;
+    const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
+    if (url.host().compare(baseUrl.host(), Qt::CaseInsensitive) != 0 ||
+        url.port(defaultPort) != baseUrl.port(defaultPort))
+        return false;
+    QString basePath = baseUrl.path();
+    while (basePath.endsWith(QLatin1Char('/')))
+        basePath.chop(1);
+    const QString path = url.path();
+    return basePath.isEmpty() || path == basePath || path.startsWith(basePath + QLatin1Char('/'));
+}
+
+// Adds "Authorization" unless present; where the token may not go, takes out the one that
+// the common headers carry.
+void applyToken(HeaderMap& headers, const QString& token, const QUrl& url, bool gateway) {
+    if (token.isEmpty())
+        return;
+    const QString bearer = QStringLiteral("Bearer ") + token;
+    const QString name = QStringLiteral("Authorization");
+    if (!ApiHelper::mayCarryToken(url, gateway)) {
+        if (headers.value(name) == bearer)
+            headers.remove(name);
+        return;
+    }
+    if (!headers.contains(name))
+        headers.set(name, bearer);
+}
+
+void setRawHeaders(QNetworkRequest& request, const HeaderMap& headers, bool skipContentType) {
+    for (const auto& [name, value] : headers.entries()) {
+        if (skipContentType &&
+            name.compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) == 0)
+            continue;
+        // An empty value is still sent: every device header goes out, known or not. (A
+        // null value would remove the header instead.)
+        QByteArray bytes = value.toUtf8();
+        if (bytes.isNull())
+            bytes = QByteArray("");
+        request.setRawHeader(name.toUtf8(), bytes);
+    }
+}
+
+// A field value as text; null (kept on purpose) is the empty text.
+QString fieldText(const Json& value) {
+    return value.is_null() ? QString() : platform::json::anyAsText(value);
+}
+
+QByteArray formEncoded(const JsonObject& params) {
+    QByteArray out;
+    for (const auto& member : params) {
+        const QString key = keyText(member.key());
+        if (!member.value().is_string() && !member.value().is_null())
+            throw TransportFailure(TransportFailure::Kind::Other,
+                                   QStringLiteral("Form field \"%1\" is not a text").arg(key));
+        if (!out.isEmpty())
+            out.append('&');
+        const auto encode = [](const QString& text) {
+            return text.toUtf8().toPercentEncoding("*-._").replace("%20", "+");
+        };
+        out.append(encode(key));
+        out.append('=');
+        out.append(encode(fieldText(member.value())));
+    }
+    return out;
+}
+
+// Quotes a form-data parameter value the way browsers do.
+QByteArray dispositionValue(const QString& text) {
+    QByteArray bytes = text.toUtf8();
+    bytes.replace("\r\n", "%0D%0A").replace('\r', "%0D").replace('\n', "%0A");
+    bytes.replace('"', "%22");
+    return '"' + bytes + '"';
+}
+
+bool isAscii(const QString& text) {
+    for (const QChar ch : text)
+        if (ch.unicode() > 0x7f)
+            return false;
+    return true;
+}
+
+void addFieldPart(QHttpMultiPart& multi, const QString& name, const QString& value) {
+    QHttpPart part;
+    part.setRawHeader("Content-Disposition", "form-data; name=" + dispositionValue(name));
+    if (!isAscii(value))
+        part.setRawHeader("Content-Type", "text/plain; charset=utf-8");
+    part.setBody(value.toUtf8());
+    multi.append(part);
+}
+
+void addFilePart(QHttpMultiPart& multi, const ApiHelper::FilePart& file) {
+    QHttpPart part;
+    const QString type =
+        file.contentType.isEmpty() ? QStringLiteral("application/octet-stream") : file.contentType;
+    part.setRawHeader("Content-Type", type.toUtf8());
+    part.setRawHeader("Content-Disposition", "form-data; name=" + dispositionValue(file.field) +
+                                                 "; filename=" + dispositionValue(file.fileName));
+    part.setBody(file.content);
+    multi.append(part);
+}
+
+ApiHelper::FilePart readFilePart(const QString& field, const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        throw ApiException(QStringLiteral("File does not exist: ") + path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ApiException(QStringLiteral("Cannot read file: ") + path + QStringLiteral(" (") +
+                           file.errorString() + QLatin1Char(')'));
+    QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        throw ApiException(QStringLiteral("File is empty: ") + path);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return {field, std::move(bytes), ApiHelper::mediaTypeForPath(path), path.mid(slash + 1)};
+}
+
+// Sends one prepared request and reads the whole answer within `limit`. HTTP statuses are
+// answers; a transport failure throws TransportFailure.
+QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
+                              std::chrono::milliseconds limit,
+                              QHttpMultiPart* ownedBody = nullptr) {
+    QPointer<QNetworkReply> reply = start();
+    if (ownedBody)
+        ownedBody->setParent(reply.data());
+    // The reply is ours to delete, unless the network manager went first.
+    const auto release = qScopeGuard([&reply] {
+        if (reply)
+            reply->deleteLater();
+    });
+
+    bool timedOut = false;
+    QTimer limitTimer;
+    limitTimer.setSingleShot(true);
+    QObject::connect(&limitTimer, &QTimer::timeout, reply.data(), [&timedOut, &reply] {
+        timedOut = true;
+        if (reply)
+            reply->abort();
+    });
+    limitTimer.start(limit);
+
+    co_await static_cast<QNetworkReply*>(reply.data());
+    limitTimer.stop();
+
+    using Kind = TransportFailure::Kind;
+    if (!reply)
+        throw TransportFailure(Kind::Other, QStringLiteral("The request was cancelled"));
+    if (timedOut)
+        throw TransportFailure(Kind::Timeout, QStringLiteral("Request Timed Out"));
+
+    const QNetworkReply::NetworkError error = reply->error();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // Codes below 200 are failures of the connection or the proxy; the higher ones only
+    // mirror an HTTP status, which is an answer like any other.
+    const bool transportError = error != QNetworkReply::NoError && error < 200;
+    if (transportError || (error != QNetworkReply::NoError && !status.isValid())) {
+        switch (error) {
+        case QNetworkReply::TimeoutError:
+            throw TransportFailure(Kind::Timeout, reply->errorString());
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::RemoteHostClosedError:
+        case QNetworkReply::HostNotFoundError:
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::NetworkSessionFailedError:
+        case QNetworkReply::UnknownNetworkError:
+            throw TransportFailure(Kind::Socket, reply->errorString());
+        default:
+            if (error > 100 && error < 200) // proxy failures
+                throw TransportFailure(Kind::Socket, reply->errorString());
+            throw TransportFailure(Kind::Other, reply->errorString());
+        }
+    }
+
+    ApiResponse response;
+    response.statusCode = status.toInt();
+    response.bodyBytes = reply->readAll();
+    for (const auto& pair : reply->rawHeaderPairs())
+        response.headers.append({pair.first, pair.second});
+    response.body = ApiHelper::decodeBody(response.bodyBytes, response.header("content-type"));
+    co_return response;
+}
+
+void logAnswer(const QString& prefix, const ApiResponse& response, bool gateway) {
+    const QString body = ApiLogText::answerText(response.body, gateway);
+    if (!response.isSuccess()) {
+        AppLogger::e(prefix + QStringLiteral("Response Error → ") +
+                     QString::number(response.statusCode));
+    } else {
+        AppLogger::d(prefix + QStringLiteral("Response Code → ") +
+                     QString::number(response.statusCode));
+    }
+    AppLogger::dFull(prefix + QStringLiteral("Response Body → ") + body);
+}
+
+// Steps of `request` that a failure turns into one of the fixed texts.
+QCoro::Task<ApiResponse> exchange(QString method, QString url, ApiHelper::RequestOptions options) {
+    std::optional<JsonObject> params;
+    if (options.body)
+        params = ApiHelper::filterParams(*options.body, options.keepEmpty);
+
+    HeaderMap headers = co_await buildHeaders(!options.isJson);
+    if (options.headers)
+        headers.merge(*options.headers);
+    const QString token = co_await readToken();
+    const QUrl uri(url);
+    applyToken(headers, token, uri, options.gateway);
+
+    const QString contentType = QStringLiteral("Content-Type");
+    if (options.isJson) {
+        if (!headers.contains(contentType))
+            headers.set(contentType, QStringLiteral("application/json"));
+    } else {
+        headers.remove(contentType);
+    }
+
+    AppLogger::d(QStringLiteral("Request → ") + method + QLatin1Char(' ') + url);
+    AppLogger::d(QStringLiteral("Headers → ") + ApiLogText::headersText(headers));
+    if (params) {
+        AppLogger::dFull(QStringLiteral("Body → ") +
+                         (options.isJson ? ApiLogText::jsonText(Json(*params), options.gateway)
+                                         : ApiLogText::mapText(*params, options.gateway)));
+    }
+
+    const QByteArray verb = method.toUpper().toUtf8();
+    if (verb != "GET" && verb != "POST" && verb != "PUT" && verb != "DELETE")
+        throw TransportFailure(TransportFailure::Kind::Other,
+                               QStringLiteral("Unsupported operation: Unsupported HTTP method: ") +
+                                   method);
+    if (!uri.isValid() || uri.scheme().isEmpty())
+        throw TransportFailure(TransportFailure::Kind::Other,
+                               QStringLiteral("Invalid URL: ") + url);
+
+    QNetworkRequest request(uri);
+    setRawHeaders(request, headers, false);
+    QByteArray payload;
+    if (verb != "GET") {
+        if (options.isJson) {
+            const Json body = params ? Json(*params) : Json(nullptr);
+            payload = QByteArray::fromStdString(platform::json::compactJsonUtf8(body));
+        } else {
+            payload = params ? formEncoded(*params) : QByteArray();
+            request.setHeader(
+                QNetworkRequest::ContentTypeHeader,
+                QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
+        }
+    }
+
+    ApiResponse response = co_await send(
+        [&] {
+            auto& manager = network();
+            if (verb == "GET")
+                return manager.get(request);
+            if (verb == "POST")
+                return manager.post(request, payload);
+            if (verb == "PUT")
+                return manager.put(request, payload);
+            return manager.sendCustomRequest(request, verb, payload);
+        },
+        state().requestLimit);
+    logAnswer(QString(), response, options.gateway);
+    co_return response;
+}
+
+QCoro::Task<ApiResponse> multipartExchange(QString url, ApiHelper::MultipartOptions options) {
+    HeaderMap headers = co_await buildHeaders(true);
+    if (options.headers)
+        headers.merge(*options.headers);
+    const QString token = co_await readToken();
+    const QUrl uri(url);
+    applyToken(headers, token, uri, options.gateway);
+
+    auto multi = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    const JsonObject fields =
+        options.fields ? ApiHelper::filterParams(*options.fields, options.keepEmpty) : JsonObject();
+    for (const auto& member : fields) {
+        const QString name = keyText(member.key());
+        // Sign-in tokens never travel as form fields.
+        if (name == QLatin1String("userToken"))
+            continue;
+        addFieldPart(*multi, name, fieldText(member.value()));
+    }
+
+    AppLogger::d(QStringLiteral("Multipart Request → POST ") + url);
+    AppLogger::d(QStringLiteral("Headers → ") + ApiLogText::headersText(headers));
+
+    JsonObject summary = fields;
+    const auto count = [](qsizetype n) {
+        return platform::json::toJsonString(QStringLiteral("[%1 file(s)]").arg(n));
+    };
+    const bool hasFileFields = options.fileFields && !options.fileFields->isEmpty();
+    const bool hasFiles = options.files && !options.files->isEmpty();
+    if (options.multipartFiles && !options.multipartFiles->isEmpty()) {
+        QList<std::pair<QString, qsizetype>> perField;
+        for (const auto& file : *options.multipartFiles) {
+            auto it = std::find_if(perField.begin(), perField.end(),
+                                   [&](const auto& entry) { return entry.first == file.field; });
+            if (it == perField.end())
+                perField.append({file.field, 1});
+            else
+                ++it->second;
+        }
+        for (const auto& [field, n] : perField)
+            summary[field.toStdString()] = count(n);
+    }
+    if (hasFileFields) {
+        for (const auto& [field, paths] : *options.fileFields)
+            summary[field.toStdString()] = count(paths.size());
+    } else if (hasFiles) {
+        summary[options.fileField.toStdString()] = count(options.files->size());
+    }
+    AppLogger::dFull(QStringLiteral("│ Body: ") + ApiLogText::mapText(summary, options.gateway));
+    AppLogger::d(QStringLiteral("└") + QString(31, QChar(0x2500)));
+
+    if (options.multipartFiles)
+        for (const auto& file : *options.multipartFiles)
+            addFilePart(*multi, file);
+
+    QList<std::pair<QString, QStringList>> groups;
+    if (hasFileFields)
+        groups = *options.fileFields;
+    else if (hasFiles)
+        groups.append({options.fileField, *options.files});
+    int number = 0;
+    for (const auto& [field, paths] : groups) {
+        for (const QString& path : paths) {
+            ++number;
+            try {
+                addFilePart(*multi, readFilePart(field, path));
+            } catch (const ApiException& error) {
+                AppLogger::e(QStringLiteral("[ApiHelper] ERROR processing file %1: ").arg(number) +
+                                 path,
+                             error.toString());
+                throw;
+            } catch (const std::exception& error) {
+                AppLogger::e(QStringLiteral("[ApiHelper] ERROR processing file %1: ").arg(number) +
+                                 path,
+                             failureText(error));
+                throw;
+            }
+        }
+    }
+
+    if (!uri.isValid() || uri.scheme().isEmpty())
+        throw TransportFailure(TransportFailure::Kind::Other,
+                               QStringLiteral("Invalid URL: ") + url);
+    QNetworkRequest request(uri);
+    // The multipart body's own content type, with its boundary, replaces any other.
+    setRawHeaders(request, headers, true);
+    QHttpMultiPart* body = multi.release();
+    ApiResponse response =
+        co_await send([&] { return network().post(request, body); }, state().multipartLimit, body);
+    logAnswer(QStringLiteral("Multipart "), response, options.gateway);
+    co_return response;
+}
+
+QCoro::Task<> clearSessionDataAsync() {
+    try {
+        co_await Constants::clearSessionExpiryKeys();
+        AppLogger::d(QStringLiteral("Session data cleared"));
+    } catch (const std::exception& error) {
+        AppLogger::e(QStringLiteral("Error clearing session data: ") + failureText(error));
+    }
+}
+
+void checkSession(const ApiResponse& response) {
+    if (response.statusCode == 200 && ApiHelper::isSessionExpiredAnswer(response.body))
+        ApiHelper::handleSessionExpiration();
+}
+
+} // namespace
+
+QCoro::Task<ApiResponse> ApiHelper::request(QString method, QString url, RequestOptions options) {
+    if (!isOnline())
+        throw ApiException(QStringLiteral("No Internet Connection"));
+    const bool gateway = options.gateway;
+
+    std::optional<ApiResponse> response;
+    QString failure;
+    try {
+        response = co_await exchange(method, url, std::move(options));
+    } catch (const TransportFailure& error) {
+        switch (error.kind()) {
+        case TransportFailure::Kind::Socket:
+            failure = QStringLiteral("Network Error");
+            break;
+        case TransportFailure::Kind::Timeout:
+            failure = QStringLiteral("Request Timed Out");
+            break;
+        case TransportFailure::Kind::Other:
+            failure = QStringLiteral("Unknown Error: ") + error.text();
+            break;
+        }
+    } catch (const ApiException& error) {
+        failure = QStringLiteral("Unknown Error: ") + error.toString();
+    } catch (const std::exception& error) {
+        failure = QStringLiteral("Unknown Error: ") + failureText(error);
+    }
+    if (!response)
+        throw ApiException(failure);
+
+    if (!gateway)
+        checkSession(*response);
+    co_return *response;
+}
+
+QCoro::Task<ApiResponse> ApiHelper::multipartRequest(QString url, MultipartOptions options) {
+    if (!isOnline())
+        throw ApiException(QStringLiteral("No Internet Connection"));
+    const bool gateway = options.gateway;
+
+    std::optional<ApiResponse> response;
+    QString failure;
+    try {
+        response = co_await multipartExchange(url, std::move(options));
+    } catch (const ApiException& error) {
+        failure = error.toString();
+    } catch (const TransportFailure& error) {
+        failure = error.text();
+    } catch (const std::bad_alloc&) {
+        failure = QStringLiteral("Out of Memory");
+    } catch (const std::exception& error) {
+        failure = failureText(error);
+    }
+    if (!response) {
+        AppLogger::e(QStringLiteral("[ApiHelper] EXCEPTION: ") + failure);
+        if (failure.contains(QLatin1String("Out of Memory")) ||
+            failure.contains(QLatin1String("OutOfMemory")))
+            AppLogger::w(QStringLiteral("[ApiHelper] MEMORY ERROR DETECTED - Files too large!"));
+        throw ApiException(QStringLiteral("Multipart Error: ") + failure);
+    }
+
+    if (!gateway)
+        checkSession(*response);
+    co_return *response;
+}
+
+JsonObject ApiHelper::filterParams(const JsonObject& params, const QSet<QString>& keepEmpty) {
+    JsonObject out;
+    out.reserve(params.size());
+    for (const auto& member : params) {
+        const Json& value = member.value();
+        const bool empty = value.is_null() || (value.is_string() && value.get_string().empty());
+        if (empty && !keepEmpty.contains(keyText(member.key())))
+            continue;
+        out.emplace(member.key(), value);
+    }
+    return out;
+}
+
+bool ApiHelper::mayCarryToken(const QUrl& url, bool gateway) {
+    using platform::config::AppConfig;
+    if (gateway)
+        return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+               isUnder(url, AppConfig::gatewayBaseUrl());
+    return isUnder(url, AppConfig::apiBaseUrl());
+}
+
+QString ApiHelper::mediaTypeForPath(const QString& path) {
+    const QString lower = path.toLower();
+    if (lower.endsWith(QLatin1String(".png")))
+        return QStringLiteral("image/png");
+    if (lower.endsWith(QLatin1String(".webp")))
+        return QStringLiteral("image/webp");
+    if (lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg")))
+        return QStringLiteral("image/jpeg");
+    if (lower.endsWith(QLatin1String(".pdf")))
+        return QStringLiteral("application/pdf");
+    if (lower.endsWith(QLatin1String(".xlsx")))
+        return QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+    if (lower.endsWith(QLatin1String(".xls")))
+        return QStringLiteral("application/vnd.ms-excel");
+    return QStringLiteral("image/jpeg");
+}
+
+QString ApiHelper::decodeBody(const QByteArray& bytes, const QByteArray& contentType) {
+    const QList<QByteArray> params = contentType.split(';');
+    const QByteArray mediaType = params.value(0).trimmed().toLower();
+    QByteArray charset;
+    for (qsizetype i = 1; i < params.size(); ++i) {
+        const QByteArray param = params.at(i).trimmed();
+        const qsizetype eq = param.indexOf('=');
+        if (eq > 0 && param.left(eq).trimmed().toLower() == "charset") {
+            charset = param.mid(eq + 1).trimmed().toLower();
+            if (charset.size() >= 2 && charset.startsWith('"') && charset.endsWith('"'))
+                charset = charset.mid(1, charset.size() - 2);
+        }
+    }
+    if (charset.isEmpty()) {
+        const bool json = mediaType == "application/json" || mediaType.endsWith("+json");
+        charset = json ? QByteArrayLiteral("utf-8") : QByteArrayLiteral("iso-8859-1");
+    }
+
+    if (charset == "utf-8" || charset == "utf8") {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        QString text = decoder(bytes);
+        if (decoder.hasError())
+            throw std::runtime_error("The answer is not valid UTF-8 text");
+        return text;
+    }
+    if (charset == "us-ascii" || charset == "ascii") {
+        for (const char byte : bytes)
+            if (static_cast<unsigned char>(byte) > 0x7f)
+                throw std::runtime_error("The answer is not valid ASCII text");
+        return QString::fromLatin1(bytes);
+    }
+    // Latin-1 by name, and the fallback for a charset this client does not know.
+    return QString::fromLatin1(bytes);
+}
+
+void ApiHelper::setTimeLimits(std::chrono::milliseconds request,
+                              std::chrono::milliseconds multipart) {
+    state().requestLimit = request;
+    state().multipartLimit = multipart;
+}
+
+std::chrono::milliseconds ApiHelper::requestTimeLimit() {
+    return state().requestLimit;
+}
+
+std::chrono::milliseconds ApiHelper::multipartTimeLimit() {
+    return state().multipartLimit;
+}
+
+bool ApiHelper::isSessionExpiredAnswer(const QString& body) {
+    const QByteArray utf8 = body.toUtf8();
+    const auto parsed =
+        platform::json::tryParseJson(std::string_view(utf8.constData(), size_t(utf8.size())));
+    if (!parsed || !parsed->is_object())
+        return false;
+    const JsonObject& answer = parsed->get_object();
+    const Json* status = platform::json::find(answer, "status");
+    if (!status)
+        return false;
+    const bool zero = (status->is_int64() && status->get_int64() == 0) ||
+                      (status->is_uint64() && status->get_uint64() == 0) ||
+                      (status->is_double() && status->get_double() == 0.0);
+    if (!zero)
+        return false;
+    const Json* message = platform::json::find(answer, "message");
+    const QString text = (message && !message->is_null())
+                             ? platform::json::anyAsText(*message).toLower()
+                             : QString();
+    return text.contains(QLatin1String("not authorised")) ||
+           text.contains(QLatin1String("not authorized")) ||
+           text.contains(QLatin1String("please login again"));
+}
+
+void ApiHelper::handleSessionExpiration() {
+    ClientState& s = state();
+    if (s.expiryInProgress) {
+        AppLogger::d(QStringLiteral("Session expiration already being handled, skipping redirect"));
+        return;
+    }
+    auto& clock = platform::async::Clock::instance();
+    const qint64 now = clock.nowMs();
+    if (s.lastExpiryMs && now - *s.lastExpiryMs < kExpiryDebounceMs) {
+        AppLogger::d(QStringLiteral("Session expiration redirect debounced, skipping"));
+        return;
+    }
+    auto* navigator = platform::nav::Navigator::current();
+    QString route = navigator ? navigator->currentRoute() : QString();
+    route = route.left(route.indexOf(QLatin1Char('?')));
+    if (route == QLatin1String("/login") || route == QLatin1String("/")) {
+        AppLogger::d(QStringLiteral("Already on login/splash screen, skipping redirect"));
+        return;
+    }
+
+    s.expiryInProgress = true;
+    s.lastExpiryMs = now;
+    try {
+        AppLogger::d(QStringLiteral("Session expired - clearing data and redirecting to login"));
+        platform::async::fireAndForget(clearSessionDataAsync());
+        if (!navigator)
+            throw std::runtime_error("no navigator to show the login screen");
+        if (!navigator->replaceAllNamed(QStringLiteral("/login")))
+            throw std::runtime_error("the login route could not be opened");
+    } catch (const std::exception& error) {
+        AppLogger::e(QStringLiteral("Error during session expiration redirect: ") +
+                     failureText(error));
+    }
+    s.expiryFlagTimer.cancel();
+    s.expiryFlagTimer =
+        clock.callAfter(kExpiryFlagMs, nullptr, [] { state().expiryInProgress = false; });
+}
+
+void ApiHelper::resetSessionExpiryState() {
+    ClientState& s = state();
+    s.expiryFlagTimer.cancel();
+    s.expiryFlagTimer = {};
+    s.expiryInProgress = false;
+    s.lastExpiryMs.reset();
+}
+
+} // namespace corvane

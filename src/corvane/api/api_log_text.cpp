@@ -1,0 +1,140 @@
+#include "corvane/api/api_log_text.h"
+
+#include "corvane/api/header_map.h"
+#include "platform/json/json.h"
+#include "platform/json/text_forms.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <boost/json/value.hpp>
+
+namespace corvane {
+
+namespace {
+
+QString keyText(boost::json::string_view key) {
+    return platform::json::toQString(std::string_view(key.data(), key.size()));
+}
+
+constexpr QLatin1String kSecretKeys[] = {
+    QLatin1String("Authorization"),
+    QLatin1String("userToken"),
+    QLatin1String("user_token"),
+    QLatin1String("otp"),
+    QLatin1String("sms_code"),
+    QLatin1String("email_code"),
+    QLatin1String("remember_token"),
+    QLatin1String("bank_account_number"),
+    QLatin1String("aadhar_number"),
+    QLatin1String("pan_number"),
+    QLatin1String("driving_licence_number"),
+};
+constexpr QLatin1String kGatewaySecretKeys[] = {QLatin1String("code"), QLatin1String("qrCode"),
+                                                QLatin1String("qr_code")};
+
+void maskInPlace(boost::json::value& value, bool gateway, bool& changed) {
+    if (auto* object = value.if_object()) {
+        for (auto& member : *object) {
+            const QString key = keyText(member.key());
+            if (ApiLogText::isSecretKey(key, gateway)) {
+                if (!member.value().is_null()) {
+                    member.value() = platform::json::toJsonString(ApiLogText::kMask);
+                    changed = true;
+                }
+            } else {
+                maskInPlace(member.value(), gateway, changed);
+            }
+        }
+    } else if (auto* array = value.if_array()) {
+        for (auto& item : *array)
+            maskInPlace(item, gateway, changed);
+    }
+}
+
+// Every secret key of this mode as one alternation for the fallback pattern.
+QString secretKeyPattern(bool gateway) {
+    QStringList keys;
+    for (const auto key : kSecretKeys)
+        keys.append(QRegularExpression::escape(key));
+    if (gateway)
+        for (const auto key : kGatewaySecretKeys)
+            keys.append(QRegularExpression::escape(key));
+    return keys.join(QLatin1Char('|'));
+}
+
+const QRegularExpression& pairPattern(bool gateway) {
+    // "key": "text with \" escapes" | number | true | false, the key in any letter case.
+    static const auto build = [](bool withGateway) {
+        return QRegularExpression(
+            QStringLiteral(R"re(("(?:%1)"\s*:\s*)("(?:[^"\\]|\\.)*"|[-+0-9.eE]+|true|false))re")
+                .arg(secretKeyPattern(withGateway)),
+            QRegularExpression::CaseInsensitiveOption);
+    };
+    static const QRegularExpression plain = build(false);
+    static const QRegularExpression withGateway = build(true);
+    return gateway ? withGateway : plain;
+}
+
+} // namespace
+
+const QString ApiLogText::kMask = QStringLiteral("***");
+
+bool ApiLogText::isSecretKey(const QString& key, bool gateway) {
+    for (const auto secret : kSecretKeys)
+        if (key.compare(secret, Qt::CaseInsensitive) == 0)
+            return true;
+    if (gateway)
+        for (const auto secret : kGatewaySecretKeys)
+            if (key.compare(secret, Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
+}
+
+QString ApiLogText::headersText(const HeaderMap& headers) {
+    QStringList entries;
+    entries.reserve(headers.size());
+    for (const auto& [name, value] : headers.entries()) {
+        QString shown = value;
+        if (name.compare(QLatin1String("Authorization"), Qt::CaseInsensitive) == 0) {
+            // Keep the scheme visible; the credential never is.
+            shown = value.startsWith(QLatin1String("Bearer ")) ? QStringLiteral("Bearer ") + kMask
+                                                               : kMask;
+        }
+        entries.append(name + QStringLiteral(": ") + shown);
+    }
+    return QLatin1Char('{') + entries.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+
+QString ApiLogText::jsonText(const boost::json::value& body, bool gateway) {
+    return platform::json::compactJson(masked(body, gateway));
+}
+
+QString ApiLogText::mapText(const boost::json::object& map, bool gateway) {
+    return platform::json::anyAsText(masked(boost::json::value(map), gateway));
+}
+
+QString ApiLogText::answerText(const QString& text, bool gateway) {
+    const QByteArray utf8 = text.toUtf8();
+    if (auto parsed =
+            platform::json::tryParseJson(std::string_view(utf8.constData(), size_t(utf8.size())))) {
+        bool changed = false;
+        boost::json::value copy = masked(*parsed, gateway, &changed);
+        return changed ? platform::json::compactJson(copy) : text;
+    }
+    QString out = text;
+    out.replace(pairPattern(gateway), QStringLiteral("\\1\"") + kMask + QLatin1Char('"'));
+    return out;
+}
+
+boost::json::value ApiLogText::masked(const boost::json::value& value, bool gateway,
+                                      bool* changed) {
+    boost::json::value copy = value;
+    bool anyChanged = false;
+    maskInPlace(copy, gateway, anyChanged);
+    if (changed)
+        *changed = anyChanged;
+    return copy;
+}
+
+} // namespace corvane

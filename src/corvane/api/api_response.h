@@ -1,0 +1,27 @@
+// The HTTP answer that ApiHelper returns, whatever its status: the caller reads the body and
+// judges the outcome.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+namespace corvane {
+
+struct ApiResponse final {
+    int statusCode = 0;
+    // The answer decoded with the charset its Content-Type names (UTF-8 for JSON without one).
+    QString body;
+    QByteArray bodyBytes;
+    // Response headers in the order received.
+    QList<std::pair<QByteArray, QByteArray>> headers;
+
+    // First value of a header, the name compared without case; empty when absent.
+    [[nodiscard]] QByteArray header(QByteArrayView name) const;
+    [[nodiscard]] bool isSuccess() const { return statusCode >= 200 && statusCode <= 299; }
+};
+
+} // namespace corvane

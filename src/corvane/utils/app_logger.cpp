@@ -1,0 +1,101 @@
+#include "corvane/utils/app_logger.h"
+
+#include <QLoggingCategory>
+#include <QStringList>
+
+namespace corvane {
+
+namespace {
+
+Q_LOGGING_CATEGORY(velkoraLog, "velkora", QtDebugMsg)
+
+enum class Level { Debug, Info, Warning, Error, Fatal };
+
+#ifdef NDEBUG
+constexpr bool kDevelopmentBuild = false;
+#else
+constexpr bool kDevelopmentBuild = true;
+#endif
+
+void write(Level level, const QString& line) {
+    if (!kDevelopmentBuild)
+        return;
+    const QLoggingCategory& cat = velkoraLog();
+    const QByteArray text = line.toUtf8();
+    // Fatal lines go out at the critical level: the app keeps running after them.
+    switch (level) {
+    case Level::Debug:
+        if (cat.isDebugEnabled())
+            QMessageLogger(nullptr, 0, nullptr, cat.categoryName()).debug("%s", text.constData());
+        break;
+    case Level::Info:
+        if (cat.isInfoEnabled())
+            QMessageLogger(nullptr, 0, nullptr, cat.categoryName()).info("%s", text.constData());
+        break;
+    case Level::Warning:
+        if (cat.isWarningEnabled())
+            QMessageLogger(nullptr, 0, nullptr, cat.categoryName()).warning("%s", text.constData());
+        break;
+    case Level::Error:
+    case Level::Fatal:
+        if (cat.isCriticalEnabled())
+            QMessageLogger(nullptr, 0, nullptr, cat.categoryName())
+                .critical("%s", text.constData());
+        break;
+    }
+}
+
+} // namespace
+
+const QString AppLogger::kPrefix = QStringLiteral("[VELKORA] ");
+const QString AppLogger::kContinuedPrefix = QStringLiteral("[VELKORA] [CONTINUED] ");
+
+void AppLogger::d(const QString& message) {
+    write(Level::Debug, kPrefix + message);
+}
+
+void AppLogger::dFull(const QString& message) {
+    // Formed in full first so the pieces go out in one uninterrupted run.
+    const QStringList lines = chunkedLines(message);
+    for (const QString& line : lines)
+        write(Level::Debug, line);
+}
+
+void AppLogger::i(const QString& message) {
+    write(Level::Info, kPrefix + message);
+}
+
+void AppLogger::w(const QString& message) {
+    write(Level::Warning, kPrefix + message);
+}
+
+void AppLogger::e(const QString& message, const QString& error) {
+    QString line = kPrefix + message;
+    if (!error.isEmpty())
+        line += QStringLiteral("  ERROR: ") + error;
+    write(Level::Error, line);
+}
+
+void AppLogger::f(const QString& message) {
+    write(Level::Fatal, kPrefix + message);
+}
+
+QStringList AppLogger::chunkedLines(const QString& message) {
+    if (message.size() <= kChunkSize)
+        return {kPrefix + message};
+    QStringList lines;
+    lines.reserve(int((message.size() + kChunkSize - 1) / kChunkSize));
+    for (qsizetype start = 0; start < message.size(); start += kChunkSize)
+        lines.append((start == 0 ? kPrefix : kContinuedPrefix) + message.mid(start, kChunkSize));
+    return lines;
+}
+
+bool AppLogger::writesLines() {
+    return kDevelopmentBuild;
+}
+
+const QLoggingCategory& AppLogger::category() {
+    return velkoraLog();
+}
+
+} // namespace corvane
