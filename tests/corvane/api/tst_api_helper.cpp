@@ -1,7 +1,5 @@
 #include "corvane/api/api_helper.h"
 #include "corvane/api/device_info_helper.h"
-#include "corvane/api/log_capture.h"
-#include "corvane/api/run_task.h"
 #include "corvane/utils/constants.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"
@@ -11,7 +9,9 @@
 #include "platform/nav/navigator.h"
 #include "platform/services/fakes/fake_services.h"
 #include "support/fake_api_server.h"
+#include "support/log_capture.h"
 #include "support/refused_port.h"
+#include "support/run_task.h"
 #include "support/test_registry.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "corvane/api/build_headers.h"
 #include "corvane/api/device_info_helper.h"
-#include "corvane/api/run_task.h"
 #include "corvane/utils/constants.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"
 #include "platform/services/fakes/fake_services.h"
+#include "support/run_task.h"
 #include "support/test_registry.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "corvane/api/log_capture.h"
 #include "corvane/utils/app_logger.h"
+#include "support/log_capture.h"
 #include "support/test_registry.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "corvane/api/log_capture.h"
-#include "corvane/api/run_task.h"
 #include "corvane/utils/constants.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/services/service_errors.h"
+#include "support/log_capture.h"
+#include "support/run_task.h"
 #include "support/test_registry.h"
 
 #include <QTest>
