@@ -32,14 +32,14 @@ class JobCardRowsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Service and spare-part prices are whole numbers: a fraction gives null.
+    // Service and spare-part prices are amounts in rupees and keep their paise.
     void price_data() {
         QTest::addColumn<QByteArray>("price");
         QTest::addColumn<QString>("written");
-        QTest::newRow("number") << QByteArray("450") << "450";
-        QTest::newRow("text") << QByteArray(R"("450")") << "450";
-        QTest::newRow("whole decimal") << QByteArray("450.0") << "null";
-        QTest::newRow("text with a point") << QByteArray(R"("450.50")") << "null";
+        QTest::newRow("number") << QByteArray("450") << "450.0";
+        QTest::newRow("text") << QByteArray(R"("450")") << "450.0";
+        QTest::newRow("whole decimal") << QByteArray("450.0") << "450.0";
+        QTest::newRow("text with a point") << QByteArray(R"("450.50")") << "450.5";
         QTest::newRow("word") << QByteArray(R"("free")") << "null";
     }
 
@@ -119,7 +119,7 @@ private slots:
         QTest::newRow("rows") << QByteArray(R"({"employee_commission":[{"employee_id":"4",)"
                                             R"("commission":99.5,"is_check_disabled":false}]})")
                               << R"([{"employee_id":4,"employee_name":null,"service_id":null,)"
-                                 R"("commission":null,"is_check":null,"is_check_disabled":false}])";
+                                 R"("commission":99.5,"is_check":null,"is_check_disabled":false}])";
         QTest::newRow("element that is no object")
             << QByteArray(R"({"employee_commission":[{},"x"]})") << "fail employee_commission[1]";
         QTest::newRow("flag of another kind")

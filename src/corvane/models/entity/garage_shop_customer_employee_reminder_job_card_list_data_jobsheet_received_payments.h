@@ -1,0 +1,21 @@
+// A payment received against a job card after the advance. The amount keeps its
+// paise.
+#pragma once
+
+#include "platform/json/model.h"
+
+namespace corvane {
+
+struct GarageShopCustomerEmployeeReminderJobCardListDataJobsheetReceivedPayments final {
+    std::optional<qint64> id{};
+    std::optional<qint64> accountId{};
+    std::optional<QString> paymentType{};
+    std::optional<QString> paymentBy{};
+    std::optional<double> paymentAmount{};
+    std::optional<platform::json::Json> paymentNote{};
+    std::optional<QString> paymentDate{};
+
+    VELKORA_MODEL(GarageShopCustomerEmployeeReminderJobCardListDataJobsheetReceivedPayments);
+};
+
+} // namespace corvane

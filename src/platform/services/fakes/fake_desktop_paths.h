@@ -1,0 +1,37 @@
+// Desktop folders inside a temporary folder of the test, removed with the fake. Saving to
+// downloads writes real files there by the real naming rules; opening a folder is recorded.
+#pragma once
+
+#include "platform/services/desktop_paths.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QTemporaryDir;
+
+namespace platform::services {
+
+class FakeDesktopPaths final : public DesktopPaths {
+public:
+    FakeDesktopPaths();
+    ~FakeDesktopPaths() override;
+
+    [[nodiscard]] QString documentsDirectory() const override;
+    [[nodiscard]] QString cacheDirectory() const override;
+    [[nodiscard]] QString temporaryDirectory() const override;
+    [[nodiscard]] QString downloadsDirectory() const override;
+    QString saveToDownloads(const QByteArray& data, const QString& fileName) override;
+    bool openContainingFolder(const QString& filePath) override;
+
+    [[nodiscard]] QString rootDirectory() const;
+    [[nodiscard]] const QStringList& openedFolders() const { return openedFolders_; }
+
+private:
+    [[nodiscard]] QString folder(const QString& name) const;
+
+    std::unique_ptr<QTemporaryDir> root_;
+    QStringList openedFolders_;
+};
+
+} // namespace platform::services

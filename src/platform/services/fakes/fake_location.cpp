@@ -1,0 +1,33 @@
+#include "platform/services/fakes/fake_location.h"
+
+#include "platform/services/service_errors.h"
+
+namespace platform::services {
+
+QCoro::Task<bool> FakeLocation::isServiceEnabled() {
+    co_return serviceEnabled_;
+}
+
+QCoro::Task<LocationPermission> FakeLocation::checkPermission() {
+    co_return permission_;
+}
+
+QCoro::Task<LocationPermission> FakeLocation::requestPermission() {
+    ++permissionRequests_;
+    if (afterRequest_)
+        permission_ = *afterRequest_;
+    co_return permission_;
+}
+
+QCoro::Task<GeoPosition>
+FakeLocation::currentPosition(LocationAccuracy accuracy,
+                              std::optional<std::chrono::milliseconds> timeLimit) {
+    ++positionRequests_;
+    lastAccuracy_ = accuracy;
+    lastTimeLimit_ = timeLimit;
+    if (!positionError_.isEmpty())
+        throw ServiceError(positionError_);
+    co_return position_;
+}
+
+} // namespace platform::services
