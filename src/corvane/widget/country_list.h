@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <functional>
@@ -45,3 +46,5 @@ public:
                                         qreal radius = 2.0, qreal devicePixelRatio = 1.0);
 
 } // namespace corvane
+
+Q_DECLARE_METATYPE(corvane::CountryInfo)

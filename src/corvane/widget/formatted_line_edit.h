@@ -2,6 +2,7 @@
 // caret) and mirrors a TextEditingController both ways.
 #pragma once
 
+#include "corvane/widget/text_editing_controller.h"
 #include "corvane/widget/text_input_formatter.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "corvane/utils/helper/country_code_helper.h"
 
-#include <QDebug> // LOGGER-SWAP
+#include "corvane/utils/app_logger.h"
 
 #include <QHash>
 
@@ -97,13 +97,13 @@ std::optional<CountryInfo> CountryCodeHelper::getCountryFromCode(const QString& 
         if (!found)
             found = india();
         if (found) {
-            qDebug() << (QStringLiteral("Country found: %1 (%2) from code: %3")
+            AppLogger::d(QStringLiteral("Country found: %1 (%2) from code: %3")
                              .arg(found->name, found->callingCode, code));
         }
         return found;
     } catch (...) {
-        qWarning() << (QStringLiteral("Error getting country from code: ") +
-                       errorText(std::current_exception()));
+        AppLogger::e(QStringLiteral("Error getting country from code: ") +
+                     errorText(std::current_exception()));
         return india();
     }
 }
