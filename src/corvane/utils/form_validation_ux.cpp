@@ -1,5 +1,6 @@
 #include "corvane/utils/form_validation_ux.h"
 
+#include "corvane/utils/modern_toast.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/utils/validation_target.h"
 #include "corvane/widget/ease_curves.h"
@@ -108,6 +109,12 @@ bool FormValidationUX::toastsSuppressed() {
 }
 
 void FormValidationUX::setToastsSuppressed(bool suppressed) {
+    // Error toasts ask this flag; hooked up the first time it is used.
+    static const bool hooked = [] {
+        ModernToast::setErrorSuppression([] { return FormValidationUX::toastsSuppressed(); });
+        return true;
+    }();
+    Q_UNUSED(hooked);
     suppressionFlag() = suppressed;
 }
 

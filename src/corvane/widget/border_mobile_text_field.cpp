@@ -220,16 +220,15 @@ void BorderMobileTextField::layoutBox() {
     while (boxLayout_->count() > 0)
         delete boxLayout_->takeAt(0);
     const bool hasLabel = !label_.isEmpty();
+    layout()->setContentsMargins(0, !borderless_ && hasLabel ? 7 : 0, 0, 0);
     if (borderless_) {
         boxLayout_->setContentsMargins(0, hasLabel ? 16 : 0, 15, 0);
         box_->setMinimumHeight(0);
         box_->setMaximumHeight(QWIDGETSIZE_MAX);
-        editor_->setFont(styleFont(700, 14));
         editor_->setMinimumHeight(40);
     } else {
         boxLayout_->setContentsMargins(0, 0, 16, 0);
         box_->setFixedHeight(outlinedHeight);
-        editor_->setFont(styleFont(700, 15));
     }
     boxLayout_->addWidget(prefix_);
     boxLayout_->addSpacing(borderless_ ? 15 : 16);
@@ -283,6 +282,9 @@ void BorderMobileTextField::refresh() {
     editor_->setReadOnly(readOnly_ || disabled_);
     editor_->setEnabled(!disabled_);
     prefix_->setCursor(readOnly_ || disabled_ ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    // The hint is regular at 13; typed digits are bold.
+    editor_->setFont(editor_->text().isEmpty() ? styleFont(400, 13)
+                                               : styleFont(700, borderless_ ? 14 : 15));
     QPalette pal = editor_->palette();
     pal.setColor(QPalette::PlaceholderText,
                  field_look::hintColor(errorLook(), validLook(), field_look::idleHint));
@@ -312,7 +314,7 @@ void BorderMobileTextField::paintEvent(QPaintEvent* /*event*/) {
         p.drawPath(path);
     }
     if (!label_.isEmpty()) {
-        const QFont font = styleFont(500, borderless_ ? 11.5 : 9.5);
+        const QFont font = styleFont(500, borderless_ ? 11.5 : 11);
         const QFontMetrics metrics(font);
         p.setFont(font);
         if (borderless_) {

@@ -172,6 +172,12 @@ public:
         scroll_->setStyleSheet(QStringLiteral(
             "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
         panelLayout->addWidget(scroll_);
+        scroll_->verticalScrollBar()->setStyleSheet(QStringLiteral(
+            "QScrollBar:vertical { width: 6px; background: transparent; margin: 2px 1px; }"
+            " QScrollBar::handle:vertical { background: #CBD5E1; border-radius: 2px; min-height: "
+            "24px; }"
+            " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+            " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
         buildContent();
         expand_ = new QVariantAnimation(this);
         expand_->setDuration(BorderTextField::expandDurationMs);
@@ -196,6 +202,7 @@ public:
         setGeometry(window->rect());
         const QRect fieldRect(field_->row_->mapTo(window, QPoint()), field_->row_->size());
         const int full = qMin(BorderTextField::maxListHeight, content_->sizeHint().height() + 2);
+        fullHeight_ = full;
         QRect target = BorderTextField::listGeometry(fieldRect, window->height(), full);
         const int shown = qMax(1, qRound(full * factor_));
         if (BorderTextField::opensUpward(fieldRect.top(), fieldRect.height(), window->height()))
@@ -217,8 +224,9 @@ public:
 
     void scrollToHighlighted() {
         QScrollBar* bar = scroll_->verticalScrollBar();
+        // Measured against the list's full height: the opening animation may still run.
         const auto target = BorderTextField::scrollTargetForRow(
-            field_->highlightedIndex_, bar->value(), scroll_->viewport()->height());
+            field_->highlightedIndex_, bar->value(), qMax(0, fullHeight_ - 2));
         if (!target)
             return;
         auto* animation = new QVariantAnimation(bar);
@@ -353,6 +361,7 @@ private:
     QList<KeyboardFocusHelper*> rows_;
     QVariantAnimation* expand_ = nullptr;
     qreal factor_ = 0.0;
+    int fullHeight_ = 0;
 };
 
 BorderTextField::BorderTextField(QWidget* parent)
@@ -461,6 +470,10 @@ void BorderTextField::updateControllerText() {
 }
 
 void BorderTextField::handleTextChanged() {
+    if (editor_->text().isEmpty() != lastTextEmpty_) {
+        lastTextEmpty_ = editor_->text().isEmpty();
+        refreshLook();
+    }
     if (editor_->hasFocus())
         hasInteracted_ = true;
     showSubmitError_ = false;
@@ -673,6 +686,8 @@ void BorderTextField::rebuildRow() {
         delete rowLayout_->takeAt(0);
     const bool labelShown =
         borderless_ ? (label_ && !label_->isEmpty()) : (label_.has_value() || hint_.has_value());
+    // The outlined label sits on the top edge: keep room for its upper half.
+    layout()->setContentsMargins(0, !borderless_ && labelShown ? 7 : 0, 0, 0);
     if (borderless_)
         rowLayout_->setContentsMargins(15, 10 + (labelShown ? 16 : 0), 15, 10);
     else
@@ -724,8 +739,9 @@ void BorderTextField::refreshLook() {
                      error, valid, borderless_ ? field_look::idleHint : field_look::outlinedHint));
     pal.setColor(QPalette::Text, Qt::black);
     editor_->setPalette(pal);
-    QFont hintFont = styleFont(700, 14);
-    editor_->setFont(hintFont);
+    // The hint is regular and smaller; typed text is bold.
+    editor_->setFont(editor_->text().isEmpty() ? styleFont(400, borderless_ ? 13 : 15)
+                                               : styleFont(700, 14));
     arrow_->setColor(borderless_ ? field_look::idleLabel : AppColors::primaryColor);
     const bool showError = error && errorText_ && !errorText_->isEmpty();
     errorLabel_->setText(errorText_.value_or(QString()));
@@ -759,7 +775,7 @@ void BorderTextField::paintEvent(QPaintEvent* /*event*/) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
         if (!labelText.isEmpty()) {
-            const QFont font = styleFont(500, 9);
+            const QFont font = styleFont(500, 11);
             const QFontMetrics metrics(font);
             const int width = metrics.horizontalAdvance(labelText) + 8;
             const QRectF gap(box.left() + 12, box.top() - metrics.height() / 2.0, width,

@@ -186,6 +186,7 @@ private:
     bool dropdownOpen_ = false;
     int highlightedIndex_ = -1;
     bool autoOpening_ = false;
+    bool lastTextEmpty_ = true;
     platform::state::Subscription submitSubscription_;
 
     // Parts.

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -167,6 +168,18 @@ CustomCountryPickerSheet::CustomCountryPickerSheet(QSize screenSize, QWidget* pa
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { width: 6px; background: transparent; margin: 2px 1px; }"
+        " QScrollBar::handle:vertical { background: #CBD5E1; border-radius: 2px; min-height: 24px; "
+        "}"
+        " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    scroll->verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { width: 6px; background: transparent; margin: 2px 1px; }"
+        " QScrollBar::handle:vertical { background: #CBD5E1; border-radius: 2px; min-height: 24px; "
+        "}"
+        " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     listContent_ = new QWidget;
     listContent_->setObjectName(QStringLiteral("countryListContent"));
     listContent_->setStyleSheet(QStringLiteral("#countryListContent { background: #F7F6F2; }"));

@@ -1,6 +1,7 @@
 #include "support/test_registry.h"
 
 #include "corvane/utils/form_validation_ux.h"
+#include "corvane/utils/modern_toast.h"
 #include "corvane/utils/selection_error_widget.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/utils/validation_rx_bool.h"
@@ -219,6 +220,11 @@ private slots:
         QVERIFY(!FormValidationUX::toastsSuppressed());
         QVERIFY(QCoro::waitFor(std::move(task)));
         QVERIFY(!afterWait);
+    }
+
+    void errorToastsAskTheFlag() {
+        FormValidationUX::suppressToasts([] { QVERIFY(corvane::ModernToast::errorsSuppressed()); });
+        QVERIFY(!corvane::ModernToast::errorsSuppressed());
     }
 
     void suppressionRestoresTheValueItFound() {
