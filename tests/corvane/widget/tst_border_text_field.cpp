@@ -316,6 +316,32 @@ private slots:
         QCOMPARE(changes.last(), QStringLiteral("abc"));
     }
 
+    void destroyingAFieldWithAnOpenListRemovesTheList() {
+        Host host;
+        host.field->setDropdownItems(items(3));
+        host.show();
+        host.field->toggleDropdown();
+        QVERIFY(host.window.findChild<QWidget*>(QStringLiteral("borderTextFieldOverlay")));
+        delete host.field;
+        host.field = nullptr;
+        flushFrames();
+        QVERIFY(!host.window.findChild<QWidget*>(QStringLiteral("borderTextFieldOverlay")));
+        // The window still takes events without the field.
+        QTest::mouseClick(&host.window, Qt::LeftButton);
+        host.window.resize(300, 300);
+        flushFrames();
+    }
+
+    void closingTheWindowWithAnOpenListIsSafe() {
+        auto host = std::make_unique<Host>();
+        host->field->setDropdownItems(items(3));
+        host->show();
+        host->field->toggleDropdown();
+        QTest::keyClick(host->field->editor(), Qt::Key_Down);
+        host.reset();
+        flushFrames();
+    }
+
     void aNewControllerDetachesTheOldOne() {
         Host host;
         corvane::TextEditingController first(QStringLiteral("one"));
