@@ -1,0 +1,25 @@
+// One appointment.
+#pragma once
+
+#include "corvane/models/entity/book_appointment_list_appointment_lists_customer_info.h"
+#include "corvane/models/entity/book_appointment_list_appointment_lists_draft_job_sheet.h"
+#include "corvane/models/entity/book_appointment_list_appointment_lists_garage_info.h"
+#include "platform/json/model.h"
+
+namespace corvane {
+
+struct BookAppointmentListAppointmentLists final {
+    std::optional<qint64> id{};
+    std::optional<qint64> customerId{};
+    std::optional<qint64> draftJobsheetId{};
+    std::optional<qint64> garageId{};
+    std::optional<QString> status{};
+    std::optional<QString> timeAgo{};
+    std::optional<BookAppointmentListAppointmentListsCustomerInfo> customerInfo{};
+    std::optional<BookAppointmentListAppointmentListsGarageInfo> garageInfo{};
+    std::optional<BookAppointmentListAppointmentListsDraftJobSheet> draftJobSheet{};
+
+    VELKORA_MODEL(BookAppointmentListAppointmentLists);
+};
+
+} // namespace corvane

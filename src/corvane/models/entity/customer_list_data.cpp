@@ -1,0 +1,283 @@
+#include "corvane/models/entity/customer_list_data.h"
+
+#include "platform/json/model_builder.h"
+
+#include <initializer_list>
+
+namespace corvane {
+
+namespace rules = platform::json::rules;
+using platform::json::Json;
+using platform::json::JsonObject;
+using platform::json::ModelBuilder;
+using platform::json::ModelSpec;
+using platform::json::ModelTypeError;
+
+namespace {
+
+// Where one lookup of a customer field looks: in the nested profile or in the record itself.
+enum class In : bool { Record, Profile };
+
+struct Lookup {
+    const char* key;
+    In in;
+};
+
+// The nested profile of a record: null when "profile_data" is absent or null. Any other kind
+// than an object fails the read of the record.
+const JsonObject* profileOf(const JsonObject& json) {
+    const Json* value = platform::json::find(json, "profile_data");
+    if (!value || value->is_null())
+        return nullptr;
+    if (!value->is_object()) {
+        ModelTypeError error("an object", platform::json::kindName(platform::json::kindOf(*value)));
+        error.prependKey("profile_data");
+        throw error;
+    }
+    return &value->get_object();
+}
+
+// The first value present and not null, looking left to right.
+const Json* lookUp(const JsonObject& record, const JsonObject* profile,
+                   std::initializer_list<Lookup> order) {
+    for (const Lookup& lookup : order) {
+        const JsonObject* source = lookup.in == In::Profile ? profile : &record;
+        if (!source)
+            continue;
+        const Json* value = platform::json::find(*source, lookup.key);
+        if (value && !value->is_null())
+            return value;
+    }
+    return nullptr;
+}
+
+std::optional<QString> textOf(const Json* value) {
+    return value ? rules::anyAsText(*value) : std::nullopt;
+}
+
+std::optional<Json> rawOf(const Json* value) {
+    return value ? rules::rawValue(*value) : std::nullopt;
+}
+
+// Fails the read early when "profile_data" has a wrong kind: the profile is taken first.
+void checkProfile(CustomerListData&, const JsonObject& json) {
+    (void)profileOf(json);
+}
+
+// Fields that the nested profile can supply. The table's own keys already read the record's
+// keys; with a profile each of these fields is looked up again across both objects, in order.
+void applyProfile(CustomerListData& m, const JsonObject& json) {
+    const JsonObject* profile = profileOf(json);
+    if (!profile)
+        return;
+    const auto raw = [&](const char* key) {
+        return rawOf(lookUp(json, profile, {{key, In::Profile}, {key, In::Record}}));
+    };
+    const auto text = [&](const char* key) {
+        return textOf(lookUp(json, profile, {{key, In::Profile}, {key, In::Record}}));
+    };
+    m.companyName = text("company_name");
+    m.email = text("email");
+    m.city = raw("city");
+    m.state = raw("state");
+    m.country = raw("country");
+    m.address = raw("address");
+    m.location = raw("location");
+    m.anniversaryDate = raw("anniversary_date");
+    m.birthdayDate = raw("birthday_date");
+    m.businessCountrycode = raw("business_countrycode");
+    m.businessPhoneno = raw("business_phoneno");
+    m.businessCountrycode2 = raw("business_countrycode2");
+    m.businessPhoneno2 = raw("business_phoneno2");
+    m.businessCountrycode3 = raw("business_countrycode3");
+    m.businessPhoneno3 = raw("business_phoneno3");
+    m.flatHouseNumber = raw("flat_house_number");
+    m.buildingSocietyName = raw("building_society_name");
+    m.wing = raw("wing");
+    m.area = raw("area");
+    m.latitude = raw("latitude");
+    m.longitude = raw("longitude");
+    m.pinCode = raw("pin_code");
+    m.customerGradeId = raw("customer_grade_id");
+    m.tagId = raw("tag_id");
+    m.tagsName = rawOf(lookUp(json, profile,
+                              {{"tags_name", In::Profile},
+                               {"tag_name", In::Profile},
+                               {"tags_name", In::Record},
+                               {"tag_name", In::Record}}));
+    m.customerGradeName = raw("customer_grade_name");
+    m.groupNameId = raw("group_name_id");
+    m.groupName = text("group_name");
+    m.tds = textOf(lookUp(
+        json, profile,
+        {{"TDS", In::Profile}, {"tds", In::Profile}, {"tds", In::Record}, {"TDS", In::Record}}));
+    m.taxType = text("tax_type");
+    m.registrationTypeId = raw("registration_type_id");
+    m.registrationTypeName = text("registration_type_name");
+    m.openingBalance = text("opening_balance");
+    m.creditLimit = text("credit_limit");
+    m.creditDays = text("credit_days");
+    m.acEntryType = text("ac_entry_type");
+    m.panNumber = textOf(lookUp(json, profile,
+                                {{"pan_number", In::Profile},
+                                 {"pan_number", In::Record},
+                                 {"pan_no", In::Record},
+                                 {"pan_no", In::Profile}}));
+    m.aadharNumber = textOf(lookUp(json, profile,
+                                   {{"aadhar_number", In::Profile},
+                                    {"aadhar_number", In::Record},
+                                    {"aadhar_no", In::Record},
+                                    {"aadhar_no", In::Profile}}));
+    m.gstNumber = textOf(lookUp(json, profile,
+                                {{"gst_number", In::Profile},
+                                 {"gst_number", In::Record},
+                                 {"gst_no", In::Record},
+                                 {"gstin", In::Record},
+                                 {"gst_no", In::Profile},
+                                 {"gstin", In::Profile}}));
+}
+
+// "user_bank_detail": an object is the bank row; a non-empty list gives its first element,
+// which must be an object; anything else (an empty list, a text, null) gives no bank row.
+void readBankRow(CustomerListData& m, const JsonObject& json) {
+    m.userBankDetail.reset();
+    const Json* value = platform::json::find(json, "user_bank_detail");
+    if (!value)
+        return;
+    const JsonObject* row = nullptr;
+    bool fromList = false;
+    if (value->is_object()) {
+        row = &value->get_object();
+    } else if (value->is_array() && !value->get_array().empty()) {
+        const Json& first = value->get_array().front();
+        if (!first.is_object()) {
+            ModelTypeError error("an object",
+                                 platform::json::kindName(platform::json::kindOf(first)));
+            error.prependIndex(0);
+            error.prependKey("user_bank_detail");
+            throw error;
+        }
+        row = &first.get_object();
+        fromList = true;
+    }
+    if (!row)
+        return;
+    try {
+        m.userBankDetail = UserBankDetail::fromJson(*row);
+    } catch (ModelTypeError& error) {
+        if (fromList)
+            error.prependIndex(0);
+        error.prependKey("user_bank_detail");
+        throw;
+    }
+}
+
+void writeBankRow(const CustomerListData& m, JsonObject& json) {
+    json.insert_or_assign("user_bank_detail",
+                          m.userBankDetail ? Json(m.userBankDetail->toJson()) : Json(nullptr));
+}
+
+} // namespace
+
+const ModelSpec& CustomerListData::modelSpec() {
+    using M = CustomerListData;
+    // The record's own keys; fields that the profile can supply are looked up again by
+    // applyProfile when the record has one.
+    static const ModelSpec spec =
+        ModelBuilder<M>("CustomerListData")
+            .custom("", &checkProfile, nullptr)
+            .field(&M::id, "id", rules::numberAsInteger)
+            .field(&M::phoneno, {"phoneno", "mobile"}, rules::anyAsText)
+            .field(&M::username, {"username", "name"}, rules::anyAsText)
+            .field(&M::companyName, "company_name", rules::anyAsText)
+            .field(&M::countryCode, "countryCode", rules::anyAsText)
+            .field(&M::email, "email", rules::anyAsText)
+            .field(&M::addBy, "add_by", rules::anyAsText)
+            .field(&M::addUpdateCheck, "add_update_check", rules::anyAsText)
+            .field(&M::accountCreatedBy, "account_created_by", rules::anyAsText)
+            .notWritten()
+            .records(&M::vehicleList, "vehicle_list", rules::recordListOrNull)
+            .records(&M::productList, "product_list", rules::recordListOrNull)
+            .field(&M::city, "city", rules::rawValue)
+            .field(&M::state, "state", rules::rawValue)
+            .field(&M::country, "country", rules::rawValue)
+            .field(&M::address, "address", rules::rawValue)
+            .field(&M::location, "location", rules::rawValue)
+            .field(&M::anniversaryDate, "anniversary_date", rules::rawValue)
+            .field(&M::birthdayDate, "birthday_date", rules::rawValue)
+            .field(&M::timeAgo, "time_ago", rules::anyAsText)
+            .field(&M::inquery, "inquery", rules::anyAsText)
+            .field(&M::followUp, "follow_up", rules::rawValue)
+            .field(&M::businessCountrycode, "business_countrycode", rules::rawValue)
+            .field(&M::businessPhoneno, "business_phoneno", rules::rawValue)
+            .field(&M::businessCountrycode2, "business_countrycode2", rules::rawValue)
+            .field(&M::businessPhoneno2, "business_phoneno2", rules::rawValue)
+            .field(&M::businessCountrycode3, "business_countrycode3", rules::rawValue)
+            .field(&M::businessPhoneno3, "business_phoneno3", rules::rawValue)
+            .field(&M::flatHouseNumber, "flat_house_number", rules::rawValue)
+            .field(&M::buildingSocietyName, "building_society_name", rules::rawValue)
+            .field(&M::wing, "wing", rules::rawValue)
+            .field(&M::area, "area", rules::rawValue)
+            .field(&M::latitude, "latitude", rules::rawValue)
+            .field(&M::longitude, "longitude", rules::rawValue)
+            .field(&M::pinCode, "pin_code", rules::rawValue)
+            .field(&M::customerGradeId, "customer_grade_id", rules::rawValue)
+            .field(&M::tagId, "tag_id", rules::rawValue)
+            .field(&M::tagsName, {"tags_name", "tag_name"}, rules::rawValue)
+            .field(&M::customerGradeName, "customer_grade_name", rules::rawValue)
+            .field(&M::groupNameId, "group_name_id", rules::rawValue)
+            .field(&M::groupName, "group_name", rules::anyAsText)
+            .field(&M::tds, {"tds", "TDS"}, rules::anyAsText)
+            .field(&M::taxType, "tax_type", rules::anyAsText)
+            .notWritten()
+            .field(&M::registrationTypeId, "registration_type_id", rules::rawValue)
+            .field(&M::registrationTypeName, "registration_type_name", rules::anyAsText)
+            .field(&M::openingBalance, "opening_balance", rules::anyAsText)
+            .field(&M::creditLimit, "credit_limit", rules::anyAsText)
+            .field(&M::creditDays, "credit_days", rules::anyAsText)
+            .field(&M::acEntryType, "ac_entry_type", rules::anyAsText)
+            .field(&M::bankName, "bank_name", rules::anyAsText)
+            .field(&M::ifscCode, "ifsc_code", rules::anyAsText)
+            .field(&M::branchName, "branch_name", rules::anyAsText)
+            .field(&M::bankAccountNumber, "bank_account_number", rules::anyAsText)
+            .field(&M::panNumber, {"pan_number", "pan_no"}, rules::anyAsText)
+            .field(&M::aadharNumber, {"aadhar_number", "aadhar_no"}, rules::anyAsText)
+            .field(&M::gstNumber, {"gst_number", "gst_no", "gstin"}, rules::anyAsText)
+            .field(&M::hasJobsheet, "has_jobsheet", rules::trueTextFlag)
+            .field(&M::hasCashBank, "has_cash_bank", rules::trueTextFlag)
+            .field(&M::hasPurchase, "has_purchase", rules::trueTextFlag)
+            .field(&M::hasSale, "has_sale", rules::trueTextFlag)
+            .field(&M::hasJournal, "has_journal", rules::trueTextFlag)
+            .field(&M::hasCreditNote, "has_credit_note", rules::trueTextFlag)
+            .field(&M::hasCreditExpense, "has_credit_expense", rules::trueTextFlag)
+            .field(&M::hasDebitNote, "has_debit_note", rules::trueTextFlag)
+            .field(&M::hasDebitExpense, "has_debit_expense", rules::trueTextFlag)
+            .field(&M::hasGstExpense, "has_gst_expense", rules::trueTextFlag)
+            .field(&M::hasGstAccount, "has_gst_account", rules::trueTextFlag)
+            .field(&M::isDeletable, "is_deletable", rules::trueTextFlag)
+            .field(&M::categoryId, "category_id", rules::rawValue)
+            .field(&M::categoryName, "category_name", rules::anyAsText)
+            .custom("user_bank_detail", &readBankRow, &writeBankRow)
+            .field(&M::purchaseAmc, "purchase_amc", rules::rawListOrNull)
+            .afterRead(&applyProfile)
+            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(CustomerListData)
+
+QString CustomerListData::displayName() const {
+    const auto usable = [](const std::optional<QString>& name) {
+        return name && !name->isEmpty() && *name != QStringLiteral("Unnamed Customer");
+    };
+    if (usable(companyName))
+        return *companyName;
+    if (usable(username))
+        return *username;
+    if (bankName && !bankName->isEmpty())
+        return *bankName;
+    if (id && *id != 0)
+        return QStringLiteral("Account %1").arg(*id);
+    return QStringLiteral("Unnamed Account");
+}
+
+} // namespace corvane

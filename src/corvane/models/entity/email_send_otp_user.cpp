@@ -1,0 +1,65 @@
+#include "corvane/models/entity/email_send_otp_user.h"
+
+#include "corvane/models/text_without_secrets.h"
+#include "platform/json/model_builder.h"
+
+namespace corvane {
+
+namespace rules = platform::json::rules;
+using platform::json::ModelBuilder;
+using platform::json::ModelSpec;
+
+const ModelSpec& EmailSendOtpUser::modelSpec() {
+    using M = EmailSendOtpUser;
+    static const ModelSpec spec =
+        ModelBuilder<M>("EmailSendOtpUser")
+            .field(&M::id, "id", rules::numberAsInteger)
+            .field(&M::username, "username", rules::anyAsText)
+            .field(&M::email, "email", rules::anyAsText)
+            .field(&M::emailVerifiedAt, "email_verified_at", rules::rawValue)
+            .field(&M::phoneno, "phoneno", rules::anyAsText)
+            .field(&M::countryCode, "countryCode", rules::anyAsText)
+            .field(&M::smsCode, "sms_code", rules::anyAsText)
+            .field(&M::smsCodeDateTime, "smsCodeDateTime", rules::anyAsText)
+            .field(&M::registerStatus, "register_status", rules::numberAsInteger)
+            .field(&M::platform, "platform", rules::rawValue)
+            .field(&M::device, "device", rules::anyAsText)
+            .field(&M::androidVersion, "android_version", rules::anyAsText)
+            .field(&M::deviceName, "device_name", rules::anyAsText)
+            .field(&M::appVersion, "app_version", rules::anyAsText)
+            .field(&M::verifySms, "verify_sms", rules::numberAsInteger)
+            .field(&M::userToken, "userToken", rules::anyAsText)
+            .field(&M::verifyEmail, "verify_email", rules::numberAsInteger)
+            .field(&M::verifyEmailAt, "verify_email_at", rules::rawValue)
+            .field(&M::emailCode, "email_code", rules::numberAsInteger)
+            .field(&M::emailCodeDateTime, "emailCodeDateTime", rules::anyAsText)
+            .field(&M::signupDate, "signup_date", rules::anyAsText)
+            .field(&M::isBlock, "is_block", rules::numberAsInteger)
+            .field(&M::blockDate, "blockDate", rules::rawValue)
+            .field(&M::deletedBy, "deleted_by", rules::rawValue)
+            .field(&M::deletedById, "deleted_by_id", rules::rawValue)
+            .field(&M::deletedDevice, "deleted_device", rules::rawValue)
+            .field(&M::deletedDate, "deleted_date", rules::rawValue)
+            .field(&M::createdAt, "created_at", rules::anyAsText)
+            .field(&M::updatedAt, "updated_at", rules::anyAsText)
+            .field(&M::deletedAt, "deleted_at", rules::rawValue)
+            .build();
+    return spec;
+}
+
+EmailSendOtpUser EmailSendOtpUser::fromJson(const ::platform::json::JsonObject& json) {
+    EmailSendOtpUser model;
+    ::platform::json::readModel(modelSpec(), json, &model);
+    return model;
+}
+
+::platform::json::JsonObject EmailSendOtpUser::toJson() const {
+    return ::platform::json::writeModel(modelSpec(), this);
+}
+
+// The text form hides tokens and one-time codes: it ends up in log lines.
+QString EmailSendOtpUser::toString() const {
+    return textWithoutSecrets(toJson());
+}
+
+} // namespace corvane

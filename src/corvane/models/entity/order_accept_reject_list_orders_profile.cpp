@@ -1,0 +1,59 @@
+#include "corvane/models/entity/order_accept_reject_list_orders_profile.h"
+
+#include "platform/json/model_builder.h"
+
+namespace corvane {
+
+namespace rules = platform::json::rules;
+using platform::json::ModelBuilder;
+using platform::json::ModelSpec;
+
+const ModelSpec& OrderAcceptRejectListOrdersProfile::modelSpec() {
+    using M = OrderAcceptRejectListOrdersProfile;
+    static const ModelSpec spec =
+        ModelBuilder<M>("OrderAcceptRejectListOrdersProfile")
+            .field(&M::id, "id", rules::numberAsInteger)
+            .field(&M::mainBranchId, "main_branch_id", rules::rawValue)
+            .field(&M::categoryId, "category_id", rules::numberAsInteger)
+            .field(&M::subCategoryId, "sub_category_id", rules::numberAsInteger)
+            .field(&M::jobTitleId, "job_title_id", rules::rawValue)
+            .field(&M::businessName, "business_name", rules::anyAsText)
+            .field(&M::slug, "slug", rules::anyAsText)
+            .field(&M::gstNumber, "gst_number", rules::rawValue)
+            .field(&M::panNumber, "pan_number", rules::rawValue)
+            .field(&M::lightBillNumber, "light_bill_number", rules::rawValue)
+            .field(&M::businessAddress, "business_address", rules::rawValue)
+            .field(&M::businessLocation, "business_location", rules::anyAsText)
+            .field(&M::businessCity, "business_city", rules::anyAsText)
+            .field(&M::businessState, "business_state", rules::anyAsText)
+            .field(&M::businessCountry, "business_country", rules::anyAsText)
+            .field(&M::businessLatitude, "business_latitude", rules::anyAsText)
+            .field(&M::businessLongitude, "business_longitude", rules::anyAsText)
+            .field(&M::businessCountrycode, "business_countrycode", rules::anyAsText)
+            .field(&M::businessPhoneno, "business_phoneno", rules::rawValue)
+            .field(&M::businessCountrycode2, "business_countrycode2", rules::anyAsText)
+            .field(&M::businessPhoneno2, "business_phoneno2", rules::rawValue)
+            .field(&M::businessCountrycode3, "business_countrycode3", rules::anyAsText)
+            .field(&M::businessPhoneno3, "business_phoneno3", rules::rawValue)
+            .field(&M::businessEmail, "business_email", rules::rawValue)
+            .field(&M::website, "website", rules::rawValue)
+            .field(&M::aboutBusiness, "about_business", rules::rawValue)
+            .field(&M::gstVerificationStatus, "gst_verification_status", rules::rawValue)
+            .field(&M::salesmanId, "salesman_id", rules::rawValue)
+            .field(&M::approve, "approve", rules::numberAsInteger)
+            .field(&M::withOutOtpAdd, "with_out_otp_add", rules::numberAsInteger)
+            .field(&M::appVersion, "app_version", rules::anyAsText)
+            .field(&M::device, "device", rules::anyAsText)
+            .field(&M::deviceName, "device_name", rules::anyAsText)
+            .field(&M::androidVersion, "android_version", rules::anyAsText)
+            .field(&M::createdBy, "created_by", rules::rawValue)
+            .field(&M::updatedBy, "updated_by", rules::rawValue)
+            .field(&M::createdAt, "created_at", rules::anyAsText)
+            .field(&M::updatedAt, "updated_at", rules::anyAsText)
+            .field(&M::deletedAt, "deleted_at", rules::rawValue)
+            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(OrderAcceptRejectListOrdersProfile)
+
+} // namespace corvane

@@ -1,0 +1,54 @@
+// The ledger of one account ("personal_ledger_report"): the account, one row per voucher that
+// touched it (date, voucher kind and number, debit, credit, running balance) and the totals.
+#pragma once
+
+#include "platform/json/model.h"
+
+namespace corvane {
+
+// The account whose ledger this is. Has toJson but no text form of its own.
+struct AccountInfo final {
+    std::optional<QString> name{};
+    std::optional<QString> city{};
+
+    VELKORA_MODEL(AccountInfo);
+};
+
+// One voucher line of the ledger.
+struct PersonalLedgerData final {
+    std::optional<QString> date{};
+    std::optional<QString> name{};
+    std::optional<QString> voucherType{};
+    std::optional<QString> voucherNo{};
+    std::optional<qint64> voucherId{};
+    std::optional<qint64> id{};
+    std::optional<platform::json::JsonNumber> debit{};
+    std::optional<platform::json::JsonNumber> credit{};
+    std::optional<platform::json::JsonNumber> balance{};
+    // The cash or bank account of the voucher, a customer/account-party record as the server
+    // sends it (an object; anything else reads as null). Read for displayName only; not
+    // written by toJson.
+    std::optional<platform::json::Json> cashBankAccountDetail{};
+
+    // The line's name, followed by " - " and the cash or bank account's company name (else its
+    // user name) when that is not empty and differs from the name ignoring case. "No Name" for
+    // a line without a name.
+    [[nodiscard]] QString displayName() const;
+
+    VELKORA_MODEL(PersonalLedgerData);
+};
+
+struct PersonalLedgerReportEntity final {
+    std::optional<qint64> status{};
+    std::optional<QString> message{};
+    std::optional<AccountInfo> account{};
+    std::optional<platform::json::JsonNumber> totalOpening{};
+    std::optional<platform::json::JsonNumber> totalDebit{};
+    std::optional<platform::json::JsonNumber> totalCredit{};
+    std::optional<platform::json::JsonNumber> closingBalance{};
+    std::optional<QList<PersonalLedgerData>> data{};
+
+    VELKORA_MODEL(PersonalLedgerReportEntity);
+};
+
+} // namespace corvane

@@ -1,0 +1,64 @@
+#include "corvane/models/entity/sales_garage_add_list_garage.h"
+
+#include "platform/json/model_builder.h"
+
+namespace corvane {
+
+namespace rules = platform::json::rules;
+using platform::json::ModelBuilder;
+using platform::json::ModelSpec;
+
+const ModelSpec& SalesGarageAddListGarage::modelSpec() {
+    using M = SalesGarageAddListGarage;
+    static const ModelSpec spec =
+        ModelBuilder<M>("SalesGarageAddListGarage")
+            .field(&M::id, "id", rules::numberAsInteger)
+            .field(&M::mainBranchId, "main_branch_id", rules::rawValue)
+            .field(&M::categoryId, "category_id", rules::numberAsInteger)
+            .field(&M::subCategoryId, "sub_category_id", rules::numberAsInteger)
+            .field(&M::businessName, "business_name", rules::anyAsText)
+            .field(&M::gstNumber, "gst_number", rules::rawValue)
+            .field(&M::panNumber, "pan_number", rules::rawValue)
+            .field(&M::lightBillNumber, "light_bill_number", rules::rawValue)
+            .field(&M::businessAddress, "business_address", rules::rawValue)
+            .field(&M::businessLocation, "business_location", rules::anyAsText)
+            .field(&M::businessCity, "business_city", rules::anyAsText)
+            .field(&M::businessState, "business_state", rules::anyAsText)
+            .field(&M::businessCountry, "business_country", rules::anyAsText)
+            .field(&M::businessLatitude, "business_latitude", rules::anyAsText)
+            .field(&M::businessLongitude, "business_longitude", rules::anyAsText)
+            .field(&M::businessCountrycode, "business_countrycode", rules::anyAsText)
+            .field(&M::businessPhoneno, "business_phoneno", rules::rawValue)
+            .field(&M::businessCountrycode2, "business_countrycode2", rules::anyAsText)
+            .field(&M::businessPhoneno2, "business_phoneno2", rules::rawValue)
+            .field(&M::businessCountrycode3, "business_countrycode3", rules::anyAsText)
+            .field(&M::businessPhoneno3, "business_phoneno3", rules::rawValue)
+            .field(&M::businessEmail, "business_email", rules::rawValue)
+            .field(&M::website, "website", rules::rawValue)
+            .field(&M::aboutBusiness, "about_business", rules::rawValue)
+            .field(&M::gstVerificationStatus, "gst_verification_status", rules::rawValue)
+            .field(&M::salesmanId, "salesman_id", rules::rawValue)
+            .field(&M::createJobsheet, "create_jobsheet", rules::numberAsInteger)
+            .field(&M::distance, "distance", rules::numberAsDecimal)
+            .records(&M::partner, "partner", rules::recordListOrNull)
+            .field(&M::categoryName, "category_name", rules::anyAsText)
+            .field(&M::subCategoryName, "sub_category_name", rules::anyAsText)
+            .records(&M::businessService, "business_service", rules::recordListOrNull)
+            .records(&M::businessImage, "business_image", rules::recordListOrNull)
+            .field(&M::distanceKm, "distance_km", rules::anyAsText)
+            .field(&M::vehicleRepairCount, "vehicle_repair_count", rules::anyAsText)
+            .field(&M::timeAgo, "time_ago", rules::anyAsText)
+            .field(&M::isFavourite, "is_favourite", rules::anyAsText)
+            .field(&M::reviewAddByCheck, "review_add_by_check", rules::anyAsText)
+            .field(&M::garageReviews, "garage_reviews", rules::rawListOrNull)
+            .field(&M::accessGarage, "access_garage", rules::anyAsText)
+            .field(&M::customerReviewAddCheck, "customer_review_add_check", rules::anyAsText)
+            .field(&M::bookAppointmentStatusCheck, "book_appointment_status_check",
+                   rules::anyAsText)
+            .record(&M::lastFollowup, "last_followup", rules::recordOrNull)
+            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(SalesGarageAddListGarage)
+
+} // namespace corvane

@@ -1,0 +1,22 @@
+#include "corvane/models/entity/sub_category_entity.h"
+
+#include "platform/json/model_builder.h"
+
+namespace corvane {
+
+namespace rules = platform::json::rules;
+using platform::json::ModelBuilder;
+using platform::json::ModelSpec;
+
+const ModelSpec& SubCategoryEntity::modelSpec() {
+    using M = SubCategoryEntity;
+    static const ModelSpec spec = ModelBuilder<M>("SubCategoryEntity")
+                                      .field(&M::status, "status", rules::numberAsInteger)
+                                      .field(&M::message, "message", rules::anyAsText)
+                                      .records(&M::data, "data", rules::recordListOrNull)
+                                      .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(SubCategoryEntity)
+
+} // namespace corvane

@@ -1,0 +1,22 @@
+#include "corvane/models/entity/terms_entity.h"
+
+#include "platform/json/model_builder.h"
+
+namespace corvane {
+
+namespace rules = platform::json::rules;
+using platform::json::ModelBuilder;
+using platform::json::ModelSpec;
+
+const ModelSpec& TermsEntity::modelSpec() {
+    using M = TermsEntity;
+    static const ModelSpec spec = ModelBuilder<M>("TermsEntity")
+                                      .field(&M::status, "status", rules::numberAsInteger)
+                                      .field(&M::message, "message", rules::anyAsText)
+                                      .record(&M::data, "data", rules::recordOrNull)
+                                      .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(TermsEntity)
+
+} // namespace corvane

@@ -1,0 +1,342 @@
+#include "corvane/pages/app_pages.h"
+
+#include "corvane/middleware/auth_middleware.h"
+#include "corvane/pages/pending_voucher_controllers.h"
+#include "corvane/pages/placeholder_page.h"
+#include "corvane/pages/route_arguments.h"
+#include "corvane/pages/voucher_route.h"
+
+namespace corvane {
+
+namespace {
+
+using platform::nav::PageBuilder;
+using platform::nav::RouteEntry;
+using platform::nav::RouteSettings;
+using platform::nav::Transition;
+using Details = PlaceholderPage::Details;
+using DetailsOf = std::function<Details(const RouteSettings&)>;
+
+QString yesNo(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString optionalText(const std::optional<QString>& text) {
+    return text.has_value() ? QStringLiteral("\"%1\"").arg(*text) : QStringLiteral("(none)");
+}
+
+PageBuilder placeholder(const QString& pageName, DetailsOf details = {}) {
+    return [pageName, details](const RouteSettings& route) -> QWidget* {
+        return new PlaceholderPage(pageName, route.name, details ? details(route) : Details{});
+    };
+}
+
+// The fixed settings of a row (titles, kinds) shown on its placeholder.
+DetailsOf fixed(Details details) {
+    return [details](const RouteSettings&) { return details; };
+}
+
+enum class Guard { Public, Auth };
+
+RouteEntry route(const QString& name, Guard guard, PageBuilder page, bool slide = false) {
+    RouteEntry entry;
+    entry.name = name;
+    entry.page = std::move(page);
+    if (guard == Guard::Auth) {
+        static const auto auth = std::make_shared<const AuthMiddleware>();
+        entry.middlewares.append(auth);
+    }
+    if (slide) {
+        entry.transition = Transition::RightToLeft;
+        entry.transitionDurationMs = AppPages::slideDurationMs;
+    }
+    return entry;
+}
+
+template <typename C>
+RouteEntry voucherRoute(const QString& name, VoucherRouteRow row) {
+    return route(name, Guard::Auth, [row](const RouteSettings& settings) -> QWidget* {
+        const std::shared_ptr<C> controller = registerVoucherController<C>(row);
+        Details details{
+            {QStringLiteral("title"), row.title},
+            {QStringLiteral("label"), row.label},
+            {QStringLiteral("kind"), controller->kind()},
+            {QStringLiteral("tag"), row.tag.isEmpty() ? QStringLiteral("(none)") : row.tag},
+            {QStringLiteral("entrySide"), controller->entrySide().isEmpty()
+                                              ? QStringLiteral("(default)")
+                                              : controller->entrySide()},
+            {QStringLiteral("withStock"), yesNo(controller->withStock())}};
+        if (row.formTitle.has_value()) {
+            details.append({QStringLiteral("formTitle"), *row.formTitle});
+        }
+        return new PlaceholderPage(QStringLiteral("GenericEntryListScreen"), settings.name,
+                                   details);
+    });
+}
+
+VoucherRouteRow row(const QString& kind, const QString& tag, const QString& title,
+                    const QString& label) {
+    VoucherRouteRow r;
+    r.kind = kind;
+    r.tag = tag;
+    r.title = title;
+    r.label = label;
+    return r;
+}
+
+VoucherRouteRow debitRow(VoucherRouteRow r) {
+    r.debitSide = true;
+    return r;
+}
+
+VoucherRouteRow stockRow(VoucherRouteRow r, bool withStock) {
+    r.withStock = withStock;
+    r.formTitle = r.title;
+    return r;
+}
+
+QList<RouteEntry> buildRoutes() {
+    namespace P = pending;
+    const auto A = Guard::Auth;
+    const auto O = Guard::Public;
+    const auto text = [](const char* s) { return QString::fromUtf8(s); };
+
+    QList<RouteEntry> r;
+    r << route(text("/"), O, placeholder(text("SplashScreen")));
+    r << route(text("/selection"), O, placeholder(text("Selection")));
+    r << route(text("/garage"), A, placeholder(text("FirstScreenGarage")));
+    r << route(text("/customer"), A, placeholder(text("FirstScreenUser")));
+    r << route(text("/employee"), A, placeholder(text("FirstScreenEmployee")));
+    r << route(text("/shop"), A, placeholder(text("FirstScreenShop")));
+    r << route(text("/cart"), A,
+               placeholder(text("GenericShopScreen"),
+                           fixed({{text("title"), text("My Cart")},
+                                  {text("showBackButton"), text("true")},
+                                  {text("screenType"), text("ShopScreenType.cart")}})));
+    r << route(text("/wishlist"), A,
+               placeholder(text("GenericShopScreen"),
+                           fixed({{text("title"), text("My Wishlist")},
+                                  {text("showBackButton"), text("true")},
+                                  {text("screenType"), text("ShopScreenType.wishlist")}})));
+    r << route(text("/salesmen"), A, placeholder(text("FirstScreenSalesmen")));
+    r << route(text("/businessprofile"), A, placeholder(text("BusinessProfile")));
+    r << route(text("/login"), O, placeholder(text("Login")));
+    r << route(text("/garageemail"), O, placeholder(text("Email")));
+    r << route(text("/privacy"), O, placeholder(text("PrivacyPolicy")));
+    r << route(text("/terms"), O, placeholder(text("TermsCondition")));
+    r << route(text("/profile"), A, placeholder(text("Profile"), [](const RouteSettings& s) {
+                   return Details{
+                       {QStringLiteral("isEmployee"), yesNo(ProfileRouteArgs::from(s).isEmployee)}};
+               }));
+    r << route(text("/notification"), A, placeholder(text("NotificationPage")));
+    r << route(text("/vehiclelist"), A, placeholder(text("VehicleList")));
+    r << route(text("/employeelist"), A, placeholder(text("EmployeeList")));
+    r << route(text("/customerlist"), A, placeholder(text("CustomerList")));
+    r << route(text("/pdf-viewer"), A,
+               placeholder(text("PDFViewerScreen"),
+                           [](const RouteSettings& s) {
+                               const PdfViewerRouteArgs a = PdfViewerRouteArgs::from(s);
+                               return Details{
+                                   {QStringLiteral("title"), a.title},
+                                   {QStringLiteral("pdfUrl"), a.pdfUrl},
+                                   {QStringLiteral("pdfDownloadUrl"), a.pdfDownloadUrl},
+                                   {QStringLiteral("countryCode"), optionalText(a.countryCode)},
+                                   {QStringLiteral("phoneNumber"), optionalText(a.phoneNumber)},
+                                   {QStringLiteral("qrUrl"), optionalText(a.qrUrl)},
+                                   {QStringLiteral("dueAmount"),
+                                    a.dueAmount.has_value() ? QString::number(*a.dueAmount, 'f', 2)
+                                                            : QStringLiteral("(none)")}};
+                           }),
+               true);
+    r << route(text("/storebankdetails"), A, placeholder(text("Bank")));
+    r << route(text("/garagereviews"), A, placeholder(text("GarageReview")));
+    r << route(text("/referEarn"), A, placeholder(text("ReferEarnScreen")));
+    r << route(text("/amcPlanList"), A, placeholder(text("AmcPlanListScreen")));
+    r << route(text("/amcRevenueReport"), A, placeholder(text("AmcRevenueReport")));
+    r << route(text("/salesgarageeditlist"), A, placeholder(text("GarageShopAddUpdate")));
+    r << route(text("/garageShopProfile"), A, placeholder(text("GarageShopProfilePage")));
+    r << route(text("/salesgaragelist"), A, placeholder(text("SalesGarageListScreen")));
+    r << route(text("/contactus"), A, placeholder(text("ContactUsPage")));
+    r << route(text("/duepaymentlist"), A, placeholder(text("DuePayments")));
+    r << route(text("/customervechiclelist"), A, placeholder(text("CustomerVehicleList")));
+    r << route(text("/customerjoblist"), A, placeholder(text("UserJobsheetList")));
+    r << route(text("/userFavourites"), A, placeholder(text("UserFaviourite")), true);
+    r << route(text("/manageCommissionList"), A, placeholder(text("ManageCommisionList")));
+    r << route(text("/generalCommissionList"), A, placeholder(text("GeneralManageCommissionForm")));
+    r << route(text("/commissionReport"), A, placeholder(text("CommissionReport")));
+    r << route(text("/order"), A, placeholder(text("OrderShop")));
+    r << route(text("/partnerprofile"), A, placeholder(text("PartnerProfile")));
+    r << route(text("/partnerlist"), A, placeholder(text("PartnerListScreen")));
+    r << route(text("/branchprofile"), A,
+               placeholder(text("BranchProfile"), [](const RouteSettings& s) {
+                   const BranchProfileRouteArgs a = BranchProfileRouteArgs::from(s);
+                   return Details{{QStringLiteral("branchData"), a.branchData.isValid()
+                                                                     ? QStringLiteral("(given)")
+                                                                     : QStringLiteral("(none)")}};
+               }));
+    r << route(text("/branchlist"), A, placeholder(text("BranchListScreen")));
+    r << route(text("/shopEmployee"), A, placeholder(text("FirstScreenShopEmployee")));
+    r << route(text("/notificationSetting"), A,
+               placeholder(text("NotificationSettingPage"), [](const RouteSettings& s) {
+                   return Details{{QStringLiteral("loginType"),
+                                   NotificationSettingRouteArgs::from(s).loginType}};
+               }));
+    r << route(
+        text("/attendance"), A,
+        placeholder(
+            text("AttendanceScreen"),
+            [](const RouteSettings& s) {
+                return Details{{QStringLiteral("userType"), AttendanceRouteArgs::from(s).userType}};
+            }),
+        true);
+    r << route(text("/invoiceSetting"), A, placeholder(text("InvoiceSettingPage")), true);
+    r << route(text("/voucherNumberSetting"), A, placeholder(text("VoucherNumberSettingPage")),
+               true);
+    r << route(text("/accountOption"), A,
+               placeholder(text("AccountOptionPage"),
+                           fixed({{text("accountType"), text("account_customer")}})),
+               true);
+    r << voucherRoute<P::PurchaseEntryController>(
+        text("/purchaseEntry"),
+        row(text("Purchase"), {}, text("Purchase Entries"), text("Purchase")));
+    r << voucherRoute<P::SalesEntryController>(
+        text("/salesEntry"), row(text("Sales"), {}, text("Sales Invoices"), text("Sale")));
+    r << voucherRoute<P::EstimatePurchaseEntryController>(
+        text("/estimatePurchaseEntry"),
+        row(text("Purchase Order"), {}, text("Purchase Orders"), text("Purchase Order")));
+    r << voucherRoute<P::EstimateSaleEntryController>(text("/estimateSaleEntry"),
+                                                      row(text("Estimate/Sales Order"), {},
+                                                          text("Estimate/Sales Orders"),
+                                                          text("Estimate/Sales Order")));
+    r << route(text("/productManage"), A,
+               placeholder(text("ShopProductServiceList"),
+                           fixed({{text("title"), text("Product Manage")},
+                                  {text("tabs"), text("Products, Services")},
+                                  {text("loadOnOpen"), text("true")}})));
+    r << voucherRoute<P::CashBankController>(
+        text("/cashEntry"), row(text("Cash"), text("cash"), text("Cash Entry"), text("Cash")));
+    r << voucherRoute<P::CashBankController>(
+        text("/bankEntry"), row(text("Bank"), text("bank"), text("Bank Entry"), text("Bank")));
+    r << route(text("/quickEntry"), A, placeholder(text("QuickEntryListScreen")));
+    r << voucherRoute<P::JournalEntryController>(
+        text("/journalEntry"), row(text("Journal"), {}, text("Journal Entries"), text("Journal")));
+    r << voucherRoute<P::GstExpenseController>(
+        text("/gstExpenseEntry"),
+        debitRow(row(text("GstExpense"), {}, text("GST Expenses"), text("GstExpense"))));
+    r << voucherRoute<P::ExpenseController>(
+        text("/expenseEntry"),
+        debitRow(row(text("Expense"), {}, text("Expenses Entry"), text("Expense"))));
+    r << voucherRoute<P::CreditNoteController>(
+        text("/creditNote"),
+        row(text("Credit Note"), {}, text("Credit Notes"), text("Credit Note")));
+    r << voucherRoute<P::DebitNoteController>(
+        text("/debitNote"), row(text("Debit Note"), {}, text("Debit Notes"), text("Debit Note")));
+    r << voucherRoute<P::CreditNoteController>(
+        text("/creditNoteWithStock"),
+        stockRow(row(text("Credit Note"), text("credit_with_stock"), text("Credit Note With Stock"),
+                     text("Credit Note")),
+                 true));
+    r << voucherRoute<P::CreditNoteController>(
+        text("/creditNoteWithoutStock"),
+        stockRow(row(text("Credit Note"), text("credit_without_stock"),
+                     text("Credit Note Without Stock"), text("Credit Note")),
+                 false));
+    r << voucherRoute<P::DebitNoteController>(
+        text("/debitNoteWithStock"),
+        stockRow(row(text("Debit Note"), text("debit_with_stock"), text("Debit Note With Stock"),
+                     text("Debit Note")),
+                 true));
+    r << voucherRoute<P::DebitNoteController>(
+        text("/debitNoteWithoutStock"),
+        stockRow(row(text("Debit Note"), text("debit_without_stock"),
+                     text("Debit Note Without Stock"), text("Debit Note")),
+                 false));
+    r << route(
+        text("/workReport"), A,
+        placeholder(text("GarageEmployeeReport"), fixed({{text("reportMode"), text("1 (work)")}})));
+    r << route(text("/paymentReport"), A,
+               placeholder(text("GarageEmployeeReport"),
+                           fixed({{text("reportMode"), text("2 (payment)")}})));
+    r << route(text("/employeeReport"), A,
+               placeholder(text("EmployeeReportScreen"),
+                           fixed({{text("controllerTag"), text("employee_report")}})));
+    r << route(text("/stockReport"), A, placeholder(text("StockReportScreen")));
+    r << route(
+        text("/cashReport"), A,
+        placeholder(text("CashBankReportScreen"),
+                    fixed({{text("title"), text("Cash Report")}, {text("book"), text("cash")}})));
+    r << route(
+        text("/bankReport"), A,
+        placeholder(text("CashBankReportScreen"),
+                    fixed({{text("title"), text("Bank Report")}, {text("book"), text("bank")}})));
+    r << route(text("/journalReport"), A, placeholder(text("JournalReportScreen")));
+    r << route(text("/gstReport"), A, placeholder(text("GstReportScreen")));
+    r << route(text("/payableReport"), A,
+               placeholder(text("PayableReceivableReportScreen"),
+                           fixed({{text("type"), text("ReportBalanceType.payable")}})));
+    r << route(text("/receivableReport"), A,
+               placeholder(text("PayableReceivableReportScreen"),
+                           fixed({{text("type"), text("ReportBalanceType.receivable")}})));
+    r << route(text("/balanceSheetReport"), A,
+               placeholder(text("FinalAccountReportScreen"),
+                           fixed({{text("type"), text("FinalAccountReportType.balanceSheet")}})));
+    r << route(text("/tradingReport"), A,
+               placeholder(text("FinalAccountReportScreen"),
+                           fixed({{text("type"), text("FinalAccountReportType.trading")}})));
+    r << route(text("/profitLossReport"), A,
+               placeholder(text("FinalAccountReportScreen"),
+                           fixed({{text("type"), text("FinalAccountReportType.profitLoss")}})));
+    const QList<QPair<const char*, const char*>> registers{
+        {"/salesRegisterReport", "RegisterType.sales"},
+        {"/purchaseRegisterReport", "RegisterType.purchase"},
+        {"/creditNoteWithStockRegisterReport", "RegisterType.creditNoteWithStock"},
+        {"/creditNoteWithoutStockRegisterReport", "RegisterType.creditNoteWithoutStock"},
+        {"/debitNoteWithStockRegisterReport", "RegisterType.debitNoteWithStock"},
+        {"/debitNoteWithoutStockRegisterReport", "RegisterType.debitNoteWithoutStock"},
+    };
+    for (const auto& [name, type] : registers) {
+        r << route(text(name), A,
+                   placeholder(text("RegisterReportScreen"), fixed({{text("type"), text(type)}})));
+    }
+    r << route(text("/accountLedger"), A, placeholder(text("AccountLedgerScreen")));
+    r << route(text("/personalLedger"), A,
+               placeholder(text("PersonalLedgerScreen"), [](const RouteSettings& s) {
+                   const PersonalLedgerRouteArgs a = PersonalLedgerRouteArgs::from(s);
+                   return Details{{QStringLiteral("accountId"), QString::number(a.accountId)},
+                                  {QStringLiteral("accountName"), a.accountName}};
+               }));
+    r << route(text("/accountEdit"), A,
+               placeholder(text("AccountCustomerForm"), [](const RouteSettings& s) {
+                   const AccountEditRouteArgs a = AccountEditRouteArgs::from(s);
+                   return Details{{QStringLiteral("customer"), a.customer.isValid()
+                                                                   ? QStringLiteral("(given)")
+                                                                   : QStringLiteral("(none)")},
+                                  {QStringLiteral("isCashBankEntry"), yesNo(a.isCashBankEntry)},
+                                  {QStringLiteral("entryType"), optionalText(a.entryType)}};
+               }));
+    r << route(text("/multipleLogout"), A, placeholder(text("MultipleLogoutScreen")));
+    r << route(text("/whatsappChat"), A, placeholder(text("WhatsAppChatContactListScreen")));
+    r << route(text("/whatsappChatDetail"), A, placeholder(text("WhatsAppChatDetailScreen")));
+    r << route(text("/whatsappWebConnect"), A, placeholder(text("WhatsappWebConnectScreen")));
+    r << route(text("/whatsappIntegration"), A, placeholder(text("WhatsAppDashboardScreen")));
+    r << route(text("/whatsappChats"), A, placeholder(text("WhatsAppChatListScreen")));
+    r << route(text("/whatsappMessages"), A, placeholder(text("WhatsAppMessageScreen")));
+    return r;
+}
+
+} // namespace
+
+const QList<RouteEntry>& AppPages::routes() {
+    static const QList<RouteEntry> table = buildRoutes();
+    return table;
+}
+
+QWidget* AppPages::entryFormPage(const QVariant& entry, const std::optional<QString>& title) {
+    return new PlaceholderPage(
+        QStringLiteral("GenericEntryFormScreen"), QStringLiteral("GenericEntryFormScreen"),
+        {{QStringLiteral("entry"),
+          entry.isValid() ? QStringLiteral("(given)") : QStringLiteral("(new voucher)")},
+         {QStringLiteral("title"), optionalText(title)}});
+}
+
+} // namespace corvane

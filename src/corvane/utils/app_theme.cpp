@@ -1,0 +1,86 @@
+#include "corvane/utils/app_theme.h"
+
+#include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_text_style.h"
+#include "platform/ui/theme.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QPalette>
+
+namespace corvane {
+
+namespace {
+
+QString hex(const QColor& color) {
+    return color.name(QColor::HexRgb);
+}
+
+} // namespace
+
+QPalette AppTheme::palette() {
+    QPalette palette;
+    palette.setColor(QPalette::Window, AppColors::background);
+    palette.setColor(QPalette::WindowText, AppColors::blackText);
+    palette.setColor(QPalette::Base, AppColors::white);
+    palette.setColor(QPalette::AlternateBase, AppColors::grey50);
+    palette.setColor(QPalette::Text, AppColors::blackText);
+    palette.setColor(QPalette::PlaceholderText, AppColors::grey600);
+    palette.setColor(QPalette::Button, AppColors::white);
+    palette.setColor(QPalette::ButtonText, AppColors::blackText);
+    palette.setColor(QPalette::Highlight, AppColors::primaryColor);
+    palette.setColor(QPalette::HighlightedText, AppColors::white);
+    palette.setColor(QPalette::Link, AppColors::primaryColor);
+    palette.setColor(QPalette::ToolTipBase, AppColors::grey900);
+    palette.setColor(QPalette::ToolTipText, AppColors::white);
+    palette.setColor(QPalette::Disabled, QPalette::Text, AppColors::grey500);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, AppColors::grey500);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, AppColors::grey500);
+    return palette;
+}
+
+QString AppTheme::styleSheet() {
+    return QStringLiteral(R"(
+QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit {
+    background: %1; border: 1px solid %2; border-radius: 8px; padding: 6px 10px;
+    selection-background-color: %3;
+}
+QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QSpinBox:focus,
+QDoubleSpinBox:focus, QDateEdit:focus { border: 1px solid %3; }
+QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled {
+    color: %4; background: %5;
+}
+QPushButton {
+    background: %3; color: %6; border: none; border-radius: 8px; padding: 8px 16px;
+    font-weight: 600;
+}
+QPushButton:hover { background: %7; }
+QPushButton:pressed { background: %8; }
+QPushButton:disabled { background: %9; color: %4; }
+QPushButton[variant="outlined"] { background: transparent; color: %3; border: 1px solid %3; }
+QPushButton[variant="outlined"]:hover, QPushButton[variant="text"]:hover { background: %10; }
+QPushButton[variant="outlined"]:disabled { color: %4; border-color: %9; background: transparent; }
+QPushButton[variant="text"] { background: transparent; color: %3; padding: 6px 8px; }
+QPushButton[variant="text"]:disabled { color: %4; background: transparent; }
+QToolTip { background: %11; color: %6; border: none; padding: 4px 8px; }
+)")
+        .arg(hex(AppColors::textFormFieldBackground), hex(AppColors::border),
+             hex(AppColors::primaryColor), hex(AppColors::grey600), hex(AppColors::grey100),
+             hex(AppColors::white), hex(AppColors::blue600), hex(AppColors::blue700),
+             hex(AppColors::grey300))
+        .arg(hex(AppColors::blue50), hex(AppColors::grey900));
+}
+
+bool AppTheme::apply(QApplication& app) {
+    const QStringList missing = platform::ui::missingFontFamilies(appFontFamilies());
+    if (!missing.isEmpty()) {
+        qWarning().noquote() << "Fonts not installed:" << missing.join(QStringLiteral(", "));
+    }
+    platform::ui::ThemeSpec spec;
+    spec.font = getAppTextStyle(AppColors::blackText, 400, 14).font;
+    spec.palette = palette();
+    spec.styleSheet = styleSheet();
+    return platform::ui::applyThemeOnce(app, spec);
+}
+
+} // namespace corvane

@@ -1,0 +1,56 @@
+// The one way the app opens dialogs and bottom sheets: all behind one app-wide lock, so that a
+// double click or two events arriving together never stack two of them. The lock is taken
+// when a dialog or sheet opens and released 100 ms after it closes (on the app's Clock).
+// A call refused by the lock opens nothing and gives a null value at once.
+#pragma once
+
+#include <QColor>
+#include <QVariant>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace corvane {
+
+// How a bottom sheet looks.
+struct SheetStyle {
+    std::optional<QColor> backgroundColor;
+    std::optional<int> topCornerRadius; // the sheet's shape
+    bool isScrollControlled = false;
+};
+
+class AppDialogHelper final {
+public:
+    static constexpr int releaseDelayMs = 100;
+
+    using ContentBuilder = std::function<QWidget*()>;
+
+    // Each gives the value the dialog or sheet was closed with (null: closed without one, or
+    // refused by the lock). Opening fails (the error reaches the caller, the lock is still
+    // released 100 ms later) when there is no window with an overlay host.
+
+    // `content` (taken over; deleted when refused) as a dialog in the current navigator's
+    // window.
+    static QCoro::Task<QVariant> getDialog(QWidget* content, bool barrierDismissible = true);
+    // The dialog that `builder` makes, in the window of `context` (the current navigator's
+    // window when null), over a barrier of black at 54 %.
+    static QCoro::Task<QVariant> showDialog(QWidget* context, ContentBuilder builder,
+                                            bool barrierDismissible = true);
+    // The sheet that `builder` makes, anchored to the bottom of `context`'s window.
+    static QCoro::Task<QVariant> showModalBottomSheet(QWidget* context, ContentBuilder builder,
+                                                      SheetStyle style = {});
+    // `content` (taken over) as a sheet in the current navigator's window.
+    static QCoro::Task<QVariant> getBottomSheet(QWidget* content,
+                                                std::optional<QColor> backgroundColor = {},
+                                                bool isScrollControlled = false);
+
+    [[nodiscard]] static bool isLocked();
+    // Releases the lock at once (tests).
+    static void resetLock();
+};
+
+} // namespace corvane

@@ -1,0 +1,37 @@
+// Asks a signed-in user whose profile is incomplete to complete it: a dialog that cannot be
+// dismissed by a tap outside, whose one button opens the profile screen of the user's role
+// with its missing fields shown at once.
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+namespace corvane {
+
+class ProfileDialogHelper final {
+public:
+    struct Target {
+        QString title;
+        QString route;
+    };
+
+    // The title and target route for a login type (lower case).
+    [[nodiscard]] static Target targetFor(const QString& loginType);
+
+    // Fetches the login type from the server ("login_type"); an empty text, or an error, falls
+    // back to the stored "selectedLoginType". Unset, only the stored type is used.
+    using LoginTypeFetcher = std::function<QCoro::Task<QString>()>;
+    static void setLoginTypeFetcher(LoginTypeFetcher fetcher);
+
+    // Does nothing when `suppressed`, or on "/login" or "/"; else shows the dialog (through
+    // the app-wide dialog lock) and returns when it closes.
+    static QCoro::Task<> showProfileCompletionDialog(bool suppressed);
+
+    // The wait between closing the dialog and opening the profile screen.
+    static constexpr int navigationDelayMs = 100;
+};
+
+} // namespace corvane

@@ -1,0 +1,127 @@
+// The app's navigator: a table of named routes and a stack of pages shown in the main window.
+//
+// Named navigation resolves the name's path in the table, lets the route's middlewares
+// redirect it, runs the route's binding and page builder inside the route's registration
+// scope (controllers registered there are removed when the route is removed), and shows the
+// page. Pages not in the table are pushed with a name of the caller's choosing. Every opened
+// route hands back a PendingResult that completes with the value the route is closed with.
+#pragma once
+
+#include "platform/nav/route_entry.h"
+#include "platform/nav/route_settings.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace platform::nav {
+
+class NavigatorHost;
+class PendingResult;
+
+// Asked when the user goes back from a page (Esc, Alt+Left, the window's back button): true
+// lets the page be left (on the root page: lets the app close), false keeps it.
+using BackHandler = std::function<QCoro::Task<bool>()>;
+
+class Navigator final : public QObject {
+    Q_OBJECT
+public:
+    explicit Navigator(QObject* parent = nullptr);
+    ~Navigator() override;
+
+    // The navigator the app's helpers use; null until one is made current.
+    [[nodiscard]] static Navigator* current();
+    // Makes this the navigator of the app's helpers (until another is, or this one is gone).
+    void makeCurrent();
+
+    void setRoutes(QList<RouteEntry> routes);
+    [[nodiscard]] const QList<RouteEntry>& routes() const { return m_routes; }
+    // The table row of a path (no query part), or null.
+    [[nodiscard]] const RouteEntry* findRoute(const QString& path) const;
+
+    // Named navigation (name may carry a query). Each gives the pending result of the opened
+    // route, or null when the navigation failed (no such route, a redirect loop, or a page
+    // that could not be built); then the stack is unchanged.
+    std::shared_ptr<PendingResult> pushNamed(const QString& name, const QVariant& arguments = {});
+    // Replaces the top route with the named one.
+    std::shared_ptr<PendingResult> replaceNamed(const QString& name,
+                                                const QVariant& arguments = {});
+    // Replaces the whole stack with the named route.
+    std::shared_ptr<PendingResult> replaceAllNamed(const QString& name,
+                                                   const QVariant& arguments = {});
+
+    // A page that is not in the table, pushed under `name`.
+    std::shared_ptr<PendingResult> push(const PageBuilder& builder, const QString& name,
+                                        const QVariant& arguments = {},
+                                        Transition transition = Transition::None,
+                                        int transitionDurationMs = 0);
+    std::shared_ptr<PendingResult> replace(const PageBuilder& builder, const QString& name,
+                                           const QVariant& arguments = {});
+    std::shared_ptr<PendingResult> replaceAll(const PageBuilder& builder, const QString& name,
+                                              const QVariant& arguments = {});
+
+    // Closes the top dialog or sheet of the navigator's window with `result` when one is
+    // open, else removes the top page with `result`. False when there was nothing to close
+    // (the root page is never removed by back).
+    bool back(const QVariant& result = {});
+    // Removes pages from the top until `keep` is true for the top one (or one page is left).
+    void backUntil(const std::function<bool(const RouteSettings&)>& keep);
+    void backUntilNamed(const QString& name);
+
+    // The user's back: closes the top dialog or sheet, else asks the top page's back handler
+    // and then removes the page; on the root page a handler's consent asks the app to close
+    // (exitRequested). A root page without a handler stays.
+    QCoro::Task<> requestBack();
+    // Registers the back handler of `page` (a page of the stack or a widget inside one); it
+    // is dropped when the widget is destroyed. The newest handler inside the top page wins.
+    void setBackHandler(QWidget* page, BackHandler handler);
+
+    // The top route's name as navigated (query included); empty with an empty stack. While a
+    // page is being built, the route being built.
+    [[nodiscard]] QString currentRoute() const;
+    [[nodiscard]] QString previousRoute() const;
+    [[nodiscard]] QVariant arguments() const;
+    [[nodiscard]] RouteSettings currentSettings() const;
+    [[nodiscard]] QStringList stackNames() const;
+    [[nodiscard]] int depth() const { return static_cast<int>(m_stack.size()); }
+    [[nodiscard]] QWidget* currentPage() const;
+
+    // The widget that shows the pages; a window installs it (e.g. as its central widget).
+    [[nodiscard]] NavigatorHost* host();
+
+signals:
+    void routeChanged(const QString& route);
+    void exitRequested();
+
+private:
+    enum class Mode { Push, Replace, ReplaceAll };
+    struct Route;
+
+    std::shared_ptr<PendingResult> openNamed(Mode mode, const QString& name,
+                                             const QVariant& arguments);
+    std::shared_ptr<PendingResult> install(Mode mode, RouteSettings settings,
+                                           const PageBuilder& builder,
+                                           const std::function<void()>& binding,
+                                           Transition transition, int durationMs);
+    void removeRoute(quint64 id, const QVariant& result);
+    bool popTop(const QVariant& result);
+    [[nodiscard]] BackHandler handlerForTop() const;
+
+    QList<RouteEntry> m_routes;
+    std::vector<std::unique_ptr<Route>> m_stack;
+    QList<QPair<QPointer<QWidget>, BackHandler>> m_backHandlers;
+    QPointer<NavigatorHost> m_host;
+    quint64 m_nextId = 0;
+};
+
+} // namespace platform::nav

@@ -1,0 +1,25 @@
+// Icons drawn from the Material Icons font by their ligature names ("check_circle").
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QFont;
+class QLabel;
+class QPixmap;
+class QWidget;
+
+namespace platform::ui {
+
+// The icon font's family name.
+[[nodiscard]] QString materialIconFamily();
+// The icon font at `pixelSize`.
+[[nodiscard]] QFont materialIconFont(int pixelSize);
+// A label showing the icon `name` at `pixelSize` in `color`.
+[[nodiscard]] QLabel* makeMaterialIcon(const QString& name, int pixelSize, const QColor& color,
+                                       QWidget* parent = nullptr);
+// The icon `name` drawn on a transparent square pixmap.
+[[nodiscard]] QPixmap materialIconPixmap(const QString& name, int pixelSize, const QColor& color,
+                                         qreal devicePixelRatio = 1.0);
+
+} // namespace platform::ui

@@ -1,0 +1,185 @@
+#include "platform/ui/overlay_host.h"
+
+#include "platform/async/clock.h"
+#include "platform/nav/pending_result.h"
+#include "platform/ui/modal_layer.h"
+#include "platform/ui/toast_bar.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace platform::ui {
+
+namespace {
+constexpr int kToastSideMargin = 16;
+constexpr int kToastBottomMargin = 80;
+} // namespace
+
+OverlayHost::OverlayHost(QWidget* window)
+    : QObject(window)
+    , m_window(window) {
+    setObjectName(QStringLiteral("overlayHost"));
+    window->installEventFilter(this);
+}
+
+OverlayHost* OverlayHost::install(QWidget* window) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    QWidget* top = window->window();
+    if (OverlayHost* existing = of(top); existing != nullptr) {
+        return existing;
+    }
+    return new OverlayHost(top);
+}
+
+OverlayHost* OverlayHost::of(const QWidget* context) {
+    if (context == nullptr) {
+        return nullptr;
+    }
+    const QWidget* top = context->window();
+    return top->findChild<OverlayHost*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+ToastBar* OverlayHost::showToast(const ToastSpec& spec) {
+    dismissToast();
+    if (m_window == nullptr) {
+        return nullptr;
+    }
+    auto* bar = new ToastBar(spec, m_window);
+    m_toast = bar;
+    const quint64 generation = ++m_toastGeneration;
+    placeToast();
+    bar->show();
+    bar->raise();
+    async::Clock::instance().callAfter(spec.durationMs, bar, [this, generation] {
+        if (generation == m_toastGeneration) {
+            dismissToast();
+        }
+    });
+    return bar;
+}
+
+void OverlayHost::dismissToast() {
+    if (m_toast == nullptr) {
+        return;
+    }
+    ToastBar* bar = m_toast;
+    m_toast = nullptr;
+    bar->hide();
+    bar->deleteLater();
+}
+
+void OverlayHost::placeToast() {
+    if (m_toast == nullptr || m_window == nullptr) {
+        return;
+    }
+    const int width = qMax(0, m_window->width() - 2 * kToastSideMargin);
+    const int height = m_toast->hasHeightForWidth() ? m_toast->heightForWidth(width)
+                                                    : m_toast->sizeHint().height();
+    m_toast->setGeometry(kToastSideMargin, m_window->height() - kToastBottomMargin - height, width,
+                         height);
+}
+
+std::shared_ptr<nav::PendingResult> OverlayHost::showDialog(QWidget* content,
+                                                            const DialogOptions& options) {
+    ModalLayer::Style style;
+    style.kind = ModalLayer::Kind::Dialog;
+    style.barrierDismissible = options.barrierDismissible;
+    style.barrierColor = options.barrierColor;
+    return showModal(new ModalLayer(m_window, content, style));
+}
+
+std::shared_ptr<nav::PendingResult> OverlayHost::showSheet(QWidget* content,
+                                                           const SheetOptions& options) {
+    ModalLayer::Style style;
+    style.kind = ModalLayer::Kind::Sheet;
+    style.barrierDismissible = options.barrierDismissible;
+    style.barrierColor = options.barrierColor;
+    style.surfaceColor = options.backgroundColor.value_or(QColor(Qt::white));
+    style.cornerRadius = options.topCornerRadius;
+    style.fullHeight = options.isScrollControlled;
+    return showModal(new ModalLayer(m_window, content, style));
+}
+
+std::shared_ptr<nav::PendingResult> OverlayHost::showModal(ModalLayer* layer) {
+    m_layers.append(layer);
+    connect(layer, &ModalLayer::closed, this, &OverlayHost::layerClosed);
+    layer->relayout();
+    layer->show();
+    layer->raise();
+    if (m_toast != nullptr) {
+        m_toast->raise();
+    }
+    if (QWidget* content = layer->content(); content != nullptr) {
+        QWidget* target =
+            content->focusPolicy() != Qt::NoFocus ? content : content->nextInFocusChain();
+        if (target != nullptr && layer->isAncestorOf(target)) {
+            target->setFocus(Qt::PopupFocusReason);
+        } else {
+            layer->setFocus(Qt::PopupFocusReason);
+        }
+    }
+    return layer->result();
+}
+
+void OverlayHost::layerClosed(ModalLayer* layer) {
+    m_layers.removeIf([layer](const QPointer<ModalLayer>& entry) {
+        return entry == nullptr || entry.data() == layer;
+    });
+}
+
+bool OverlayHost::closeTop(const QVariant& result) {
+    for (auto it = m_layers.crbegin(); it != m_layers.crend(); ++it) {
+        if (*it != nullptr && !(*it)->isClosed()) {
+            (*it)->close(result);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool OverlayHost::closeEnclosing(const QWidget* inside, const QVariant& result) {
+    for (const QWidget* widget = inside; widget != nullptr; widget = widget->parentWidget()) {
+        if (auto* layer = qobject_cast<ModalLayer*>(const_cast<QWidget*>(widget));
+            layer != nullptr && !layer->isClosed()) {
+            layer->close(result);
+            return true;
+        }
+    }
+    return false;
+}
+
+int OverlayHost::modalCount() const {
+    int count = 0;
+    for (const auto& layer : m_layers) {
+        if (layer != nullptr && !layer->isClosed()) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+QWidget* OverlayHost::topModalContent() const {
+    for (auto it = m_layers.crbegin(); it != m_layers.crend(); ++it) {
+        if (*it != nullptr && !(*it)->isClosed()) {
+            return (*it)->content();
+        }
+    }
+    return nullptr;
+}
+
+bool OverlayHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+                                event->type() == QEvent::LayoutRequest)) {
+        for (const auto& layer : m_layers) {
+            if (layer != nullptr) {
+                layer->relayout();
+            }
+        }
+        placeToast();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace platform::ui

@@ -1,0 +1,90 @@
+// The overlays of one window: the toast (one at a time; a new one replaces the old at once),
+// and modal dialogs and bottom sheets stacked over the window's content. A dialog sits centred
+// over a dimmed barrier; a sheet is a panel anchored to the bottom edge over the barrier.
+#pragma once
+
+#include "platform/ui/modal_layer.h"
+#include "platform/ui/toast_bar.h"
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace platform::nav {
+class PendingResult;
+}
+
+namespace platform::ui {
+
+struct DialogOptions {
+    // A tap on the barrier closes the dialog (with no value).
+    bool barrierDismissible = true;
+    QColor barrierColor = QColor(0, 0, 0, 138); // black at 54 %
+};
+
+struct SheetOptions {
+    // The panel's colour; white when none.
+    std::optional<QColor> backgroundColor;
+    // Rounding of the panel's top corners.
+    int topCornerRadius = 16;
+    // False: the panel takes at most 9/16 of the window's height; true: up to the full height.
+    bool isScrollControlled = false;
+    bool barrierDismissible = true;
+    QColor barrierColor = QColor(0, 0, 0, 138);
+};
+
+class OverlayHost final : public QObject {
+    Q_OBJECT
+public:
+    // The host of `window` (its top-level widget is used), created on first call.
+    static OverlayHost* install(QWidget* window);
+    // The host of the window that holds `context`, or null when that window has none.
+    [[nodiscard]] static OverlayHost* of(const QWidget* context);
+
+    [[nodiscard]] QWidget* window() const { return m_window; }
+
+    // Removes the toast shown now and shows this one; it dismisses itself after its duration
+    // (on the app's Clock).
+    ToastBar* showToast(const ToastSpec& spec);
+    void dismissToast();
+    [[nodiscard]] ToastBar* toast() const { return m_toast; }
+
+    // Shows `content` (taken over) as a dialog or sheet. The result completes with the value
+    // it is closed with (null when the barrier or Esc closed it).
+    std::shared_ptr<nav::PendingResult> showDialog(QWidget* content,
+                                                   const DialogOptions& options = {});
+    std::shared_ptr<nav::PendingResult> showSheet(QWidget* content,
+                                                  const SheetOptions& options = {});
+
+    // Closes the topmost dialog or sheet; false when none is open.
+    bool closeTop(const QVariant& result = {});
+    // Closes the dialog or sheet that holds `inside`; false when it is in none.
+    static bool closeEnclosing(const QWidget* inside, const QVariant& result = {});
+
+    [[nodiscard]] int modalCount() const;
+    // The content widget of the topmost dialog or sheet, or null.
+    [[nodiscard]] QWidget* topModalContent() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit OverlayHost(QWidget* window);
+    std::shared_ptr<nav::PendingResult> showModal(ModalLayer* layer);
+    void placeToast();
+    void layerClosed(ModalLayer* layer);
+
+    QPointer<QWidget> m_window;
+    QPointer<ToastBar> m_toast;
+    quint64 m_toastGeneration = 0;
+    QList<QPointer<ModalLayer>> m_layers;
+};
+
+} // namespace platform::ui

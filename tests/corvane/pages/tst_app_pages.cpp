@@ -1,0 +1,365 @@
+#include "support/test_registry.h"
+
+#include "corvane/middleware/auth_middleware.h"
+#include "corvane/pages/app_pages.h"
+#include "corvane/pages/pending_voucher_controllers.h"
+#include "corvane/pages/placeholder_page.h"
+#include "corvane/pages/route_arguments.h"
+#include "corvane/utils/app_theme.h"
+#include "platform/nav/navigator.h"
+#include "platform/nav/navigator_host.h"
+#include "platform/services/fakes/fake_services.h"
+#include "platform/services/services.h"
+#include "platform/state/registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+
+using corvane::AppPages;
+using corvane::AuthMiddleware;
+using corvane::PlaceholderPage;
+using platform::nav::Navigator;
+using platform::nav::RouteSettings;
+
+namespace {
+
+void drainEvents() {
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+const QStringList kUnguarded{"/", "/selection", "/login", "/garageemail", "/privacy", "/terms"};
+
+PlaceholderPage* placeholderOf(Navigator& navigator) {
+    return qobject_cast<PlaceholderPage*>(navigator.currentPage());
+}
+
+} // namespace
+
+class AppPagesTest : public QObject {
+    Q_OBJECT
+private:
+    platform::services::FakeServices m_fakes;
+
+    void signIn(std::optional<platform::services::PreferenceValue> flag) {
+        m_fakes.preferences->clear();
+        if (flag.has_value()) {
+            m_fakes.preferences->setValue("is_logged_in", *flag);
+        }
+    }
+
+private slots:
+    void init() {
+        m_fakes = platform::services::Services::installFakes();
+        AuthMiddleware::resetLoggedInReader();
+    }
+    void cleanup() {
+        platform::state::Registry::instance().removeAll();
+        drainEvents();
+        platform::services::Services::instance().reset();
+    }
+
+    void tableHasEveryRouteOnce() {
+        const auto& routes = AppPages::routes();
+        QCOMPARE(routes.size(), 93);
+        QSet<QString> names;
+        for (const auto& entry : routes) {
+            QVERIFY2(!names.contains(entry.name), qPrintable(entry.name));
+            names.insert(entry.name);
+            QVERIFY(entry.page != nullptr);
+            QCOMPARE(entry.middlewares.isEmpty(), kUnguarded.contains(entry.name));
+        }
+        QCOMPARE(routes.first().name, QString("/"));
+        QCOMPARE(routes.last().name, QString("/whatsappMessages"));
+    }
+
+    void slidingRoutes() {
+        const QSet<QString> sliding{"/pdf-viewer",     "/userFavourites",       "/attendance",
+                                    "/invoiceSetting", "/voucherNumberSetting", "/accountOption"};
+        for (const auto& entry : AppPages::routes()) {
+            const bool slides = entry.transition == platform::nav::Transition::RightToLeft;
+            QCOMPARE(slides, sliding.contains(entry.name));
+            QCOMPARE(entry.transitionDurationMs, slides ? 300 : 0);
+        }
+    }
+
+    void middlewareReadsTheSignInFlag_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("flag"); // -1 absent, 0 false, 1 true, 2 the text "true"
+        QTest::addColumn<bool>("redirected");
+        QTest::newRow("absent") << "/garage" << -1 << true;
+        QTest::newRow("false") << "/garage" << 0 << true;
+        QTest::newRow("true") << "/garage" << 1 << false;
+        QTest::newRow("wrong kind") << "/garage" << 2 << true;
+        QTest::newRow("public otp name") << "/garagephoneotp" << -1 << false;
+        QTest::newRow("public user login") << "/salesgarageemplogin" << -1 << false;
+        QTest::newRow("query makes it another name") << "/login?x=1" << -1 << true;
+    }
+    void middlewareReadsTheSignInFlag() {
+        QFETCH(QString, route);
+        QFETCH(int, flag);
+        QFETCH(bool, redirected);
+        if (flag == -1) {
+            signIn(std::nullopt);
+        } else if (flag == 2) {
+            signIn(platform::services::PreferenceValue(QStringLiteral("true")));
+        } else {
+            signIn(platform::services::PreferenceValue(flag == 1));
+        }
+        const std::optional<QString> target = AuthMiddleware().redirect(route);
+        QCOMPARE(target.has_value(), redirected);
+        if (redirected) {
+            QCOMPARE(*target, QString("/login"));
+        }
+    }
+
+    void readerCanBeReplaced() {
+        signIn(std::nullopt);
+        AuthMiddleware::setLoggedInReader([] { return true; });
+        QVERIFY(!AuthMiddleware().redirect("/garage").has_value());
+        AuthMiddleware::resetLoggedInReader();
+        QVERIFY(AuthMiddleware().redirect("/garage").has_value());
+    }
+
+    void everyRouteSignedOutAndIn_data() {
+        QTest::addColumn<QString>("route");
+        for (const auto& entry : AppPages::routes()) {
+            QTest::newRow(qPrintable(entry.name)) << entry.name;
+        }
+    }
+    void everyRouteSignedOutAndIn() {
+        QFETCH(QString, route);
+        Navigator navigator;
+        navigator.setRoutes(AppPages::routes());
+
+        signIn(platform::services::PreferenceValue(false));
+        QVERIFY(navigator.pushNamed(route) != nullptr);
+        const QString expected = kUnguarded.contains(route) ? route : QStringLiteral("/login");
+        QCOMPARE(navigator.currentRoute(), expected);
+        QVERIFY(placeholderOf(navigator) != nullptr);
+        // A redirected voucher route registers no controller.
+        if (expected == "/login") {
+            QCOMPARE(platform::state::Registry::instance().size(), 0);
+        }
+
+        signIn(platform::services::PreferenceValue(true));
+        QVERIFY(navigator.replaceAllNamed(route) != nullptr);
+        QCOMPARE(navigator.stackNames(), QStringList{route});
+        PlaceholderPage* page = placeholderOf(navigator);
+        QVERIFY(page != nullptr);
+        QCOMPARE(page->routeName(), route);
+        QVERIFY(!page->pageName().isEmpty());
+    }
+
+    void unknownNamesFindNoPage_data() {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("public name without a route") << "/garagephoneotp";
+        QTest::newRow("unknown") << "/nowhere";
+    }
+    void unknownNamesFindNoPage() {
+        QFETCH(QString, route);
+        signIn(platform::services::PreferenceValue(true));
+        Navigator navigator;
+        navigator.setRoutes(AppPages::routes());
+        navigator.pushNamed("/garage");
+        QVERIFY(navigator.pushNamed(route) == nullptr);
+        QCOMPARE(navigator.stackNames(), QStringList{"/garage"});
+    }
+
+    void personalLedgerAccount_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("arguments");
+        QTest::addColumn<qint64>("accountId");
+        QTest::addColumn<QString>("accountName");
+        QTest::newRow("query wins over arguments")
+            << "/personalLedger?accountId=12&accountName=Cash"
+            << QVariant(QVariantMap{{"accountId", 99}, {"accountName", "Bank"}}) << qint64(12)
+            << "Cash";
+        QTest::newRow("arguments only")
+            << "/personalLedger"
+            << QVariant(QVariantMap{{"accountId", 7}, {"accountName", "Sales"}}) << qint64(7)
+            << "Sales";
+        QTest::newRow("text id") << "/personalLedger" << QVariant(QVariantMap{{"accountId", "42"}})
+                                 << qint64(42) << "";
+        QTest::newRow("id not a number")
+            << "/personalLedger" << QVariant(QVariantMap{{"accountId", "abc"}}) << qint64(0) << "";
+        QTest::newRow("query id not a number")
+            << "/personalLedger?accountId=x1" << QVariant(QVariantMap{{"accountId", 5}})
+            << qint64(0) << "";
+        QTest::newRow("empty query id falls to arguments")
+            << "/personalLedger?accountId=" << QVariant(QVariantMap{{"accountId", 5}}) << qint64(5)
+            << "";
+        QTest::newRow("name from query, id from arguments")
+            << "/personalLedger?accountName=Petty%20Cash" << QVariant(QVariantMap{{"accountId", 3}})
+            << qint64(3) << "Petty Cash";
+        QTest::newRow("non-map arguments ignored")
+            << "/personalLedger" << QVariant(17) << qint64(0) << "";
+        QTest::newRow("nothing") << "/personalLedger" << QVariant() << qint64(0) << "";
+    }
+    void personalLedgerAccount() {
+        QFETCH(QString, name);
+        QFETCH(QVariant, arguments);
+        QFETCH(qint64, accountId);
+        QFETCH(QString, accountName);
+        const auto args =
+            corvane::PersonalLedgerRouteArgs::from(RouteSettings::make(name, arguments));
+        QCOMPARE(args.accountId, accountId);
+        QCOMPARE(args.accountName, accountName);
+
+        // The same through the navigator: the page shows the account it opened.
+        signIn(platform::services::PreferenceValue(true));
+        Navigator navigator;
+        navigator.setRoutes(AppPages::routes());
+        navigator.pushNamed(name, arguments);
+        PlaceholderPage* page = placeholderOf(navigator);
+        QVERIFY(page != nullptr);
+        QCOMPARE(page->pageName(), QString("PersonalLedgerScreen"));
+        QCOMPARE(page->detail("accountId"), QString::number(accountId));
+        QCOMPARE(page->detail("accountName"), accountName);
+    }
+
+    void routeArgumentDefaults() {
+        const RouteSettings none = RouteSettings::make("/x");
+        const auto pdf = corvane::PdfViewerRouteArgs::from(none);
+        QCOMPARE(pdf.title, QString("PDF Viewer"));
+        QCOMPARE(pdf.pdfUrl, QString());
+        QVERIFY(!pdf.dueAmount.has_value());
+        QCOMPARE(corvane::AttendanceRouteArgs::from(none).userType, QString("employee"));
+        QCOMPARE(corvane::ProfileRouteArgs::from(none).isEmployee, false);
+        QCOMPARE(corvane::NotificationSettingRouteArgs::from(none).loginType, QString());
+        const auto edit = corvane::AccountEditRouteArgs::from(none);
+        QVERIFY(!edit.isCashBankEntry);
+        QVERIFY(!edit.entryType.has_value());
+
+        const RouteSettings given =
+            RouteSettings::make("/x", QVariantMap{{"pdfUrl", "https://h/a.pdf"},
+                                                  {"title", "Invoice"},
+                                                  {"dueAmount", 150.5},
+                                                  {"qrUrl", "q"},
+                                                  {"userType", "shop_employee"},
+                                                  {"isEmployee", true},
+                                                  {"isCashBankEntry", true},
+                                                  {"entryType", "Cash"}});
+        const auto pdf2 = corvane::PdfViewerRouteArgs::from(given);
+        QCOMPARE(pdf2.title, QString("Invoice"));
+        QCOMPARE(pdf2.pdfUrl, QString("https://h/a.pdf"));
+        QCOMPARE(pdf2.dueAmount.value_or(0), 150.5);
+        QCOMPARE(pdf2.qrUrl.value_or(""), QString("q"));
+        QVERIFY(!pdf2.countryCode.has_value());
+        QCOMPARE(corvane::AttendanceRouteArgs::from(given).userType, QString("shop_employee"));
+        QVERIFY(corvane::ProfileRouteArgs::from(given).isEmployee);
+        QVERIFY(corvane::AccountEditRouteArgs::from(given).isCashBankEntry);
+        QCOMPARE(corvane::AccountEditRouteArgs::from(given).entryType.value_or(""),
+                 QString("Cash"));
+    }
+
+    void pdfViewerAndAttendancePagesWithoutArguments() {
+        signIn(platform::services::PreferenceValue(true));
+        Navigator navigator;
+        navigator.setRoutes(AppPages::routes());
+        navigator.pushNamed("/pdf-viewer");
+        QCOMPARE(placeholderOf(navigator)->detail("title"), QString("PDF Viewer"));
+        QCOMPARE(placeholderOf(navigator)->detail("pdfUrl"), QString(""));
+        navigator.pushNamed("/attendance");
+        QCOMPARE(placeholderOf(navigator)->detail("userType"), QString("employee"));
+    }
+
+    void argumentTextForms_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("int") << QVariant(12) << "12";
+        QTest::newRow("whole decimal") << QVariant(12.0) << "12.0";
+        QTest::newRow("decimal") << QVariant(12.5) << "12.5";
+        QTest::newRow("bool") << QVariant(true) << "true";
+        QTest::newRow("null") << QVariant() << "null";
+        QTest::newRow("text") << QVariant("Cash") << "Cash";
+    }
+    void argumentTextForms() {
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QCOMPARE(corvane::argumentText(value), text);
+    }
+
+    void voucherRoutesRegisterTheirControllers() {
+        using corvane::pending::CreditNoteController;
+        using corvane::pending::ExpenseController;
+        auto& registry = platform::state::Registry::instance();
+        signIn(platform::services::PreferenceValue(true));
+        Navigator navigator;
+        navigator.setRoutes(AppPages::routes());
+
+        navigator.pushNamed("/creditNoteWithoutStock");
+        navigator.pushNamed("/creditNoteWithStock");
+        const auto without = registry.find<CreditNoteController>("credit_without_stock");
+        const auto with = registry.find<CreditNoteController>("credit_with_stock");
+        QVERIFY(with != without);
+        QVERIFY(with->withStock());
+        QVERIFY(!without->withStock());
+        QCOMPARE(with->kind(), QString("Credit Note"));
+        QVERIFY(!registry.isRegistered<CreditNoteController>());
+        QCOMPARE(placeholderOf(navigator)->detail("formTitle"), QString("Credit Note With Stock"));
+
+        // The same route again while it is on the stack reuses its controller.
+        navigator.pushNamed("/creditNoteWithStock");
+        QCOMPARE(registry.find<CreditNoteController>("credit_with_stock"), with);
+
+        // Leaving the route that registered it removes it.
+        navigator.back();
+        navigator.back();
+        QVERIFY(!registry.isRegistered<CreditNoteController>("credit_with_stock"));
+        QVERIFY(with->isClosed());
+        QVERIFY(registry.isRegistered<CreditNoteController>("credit_without_stock"));
+
+        navigator.pushNamed("/expenseEntry");
+        QCOMPARE(registry.find<ExpenseController>()->entrySide(), QString("Debit"));
+        QCOMPARE(registry.find<ExpenseController>()->kind(), QString("Expense"));
+    }
+
+    void entryFormResultReloadsTheList_data() {
+        QTest::addColumn<QVariant>("result");
+        QTest::addColumn<int>("fetches");
+        QTest::newRow("saved") << QVariant(true) << 1;
+        QTest::newRow("cancelled") << QVariant(false) << 0;
+        QTest::newRow("closed without a value") << QVariant() << 0;
+    }
+    void entryFormResultReloadsTheList() {
+        QFETCH(QVariant, result);
+        QFETCH(int, fetches);
+        using corvane::pending::SalesEntryController;
+        signIn(platform::services::PreferenceValue(true));
+        Navigator navigator;
+        navigator.makeCurrent();
+        navigator.setRoutes(AppPages::routes());
+        navigator.pushNamed("/salesEntry");
+        const auto controller = platform::state::Registry::instance().find<SalesEntryController>();
+        AppPages::handleGenericEntryNav<SalesEntryController>(QVariant(), controller, "Sale");
+        QCOMPARE(navigator.currentRoute(), QString("GenericEntryFormScreen"));
+        navigator.back(result);
+        drainEvents();
+        QCOMPARE(navigator.currentRoute(), QString("/salesEntry"));
+        QCOMPARE(controller->fetchCount(), fetches);
+    }
+
+    void placeholderSnapshot() {
+        corvane::AppTheme::apply(*qApp);
+        PlaceholderPage page("PersonalLedgerScreen",
+                             "/personalLedger?accountId=12&accountName=Cash",
+                             {{"accountId", "12"}, {"accountName", "Cash"}});
+        page.resize(900, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QString dir = QDir::current().absoluteFilePath("snapshots");
+        QDir().mkpath(dir);
+        const QString file = dir + "/placeholder_page.png";
+        QVERIFY(page.grab().save(file));
+        QVERIFY(QFileInfo::exists(file));
+    }
+};
+
+VELKORA_TEST(AppPagesTest)
+#include "tst_app_pages.moc"
