@@ -1,0 +1,29 @@
+// The "Back to List" link at the start of a wide page header. While it is shown its action is
+// the back action of the keyboard-shortcut registry.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace corvane {
+
+class BackToListButton final : public QWidget {
+    Q_OBJECT
+public:
+    explicit BackToListButton(std::function<void()> onPressed, QWidget* parent = nullptr);
+    ~BackToListButton() override;
+
+    // Registers the new action again in the same place of the registry.
+    void setOnPressed(std::function<void()> onPressed);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void registerShortcut();
+
+    std::function<void()> onPressed_;
+};
+
+} // namespace corvane

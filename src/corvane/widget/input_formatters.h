@@ -1,0 +1,76 @@
+// The app's seven input formatters: what each keeps, how it changes case and spaces, and
+// where it leaves the caret. Each returns a collapsed selection (a caret).
+#pragma once
+
+#include "corvane/widget/text_input_formatter.h"
+
+#include <QString>
+
+namespace corvane {
+
+// The word rule of the capitalising formatters: an empty word stays empty; otherwise the first
+// character becomes its capital form and the rest is kept.
+[[nodiscard]] QString capitalizeWord(const QString& word);
+
+// Names, business names, locations: capitalises each word (between single spaces) and keeps
+// letters, digits, space and . , & @ / -
+class CapitalizingTextInputFormatter final : public TextInputFormatter {
+public:
+    [[nodiscard]] TextEditingValue
+    formatEditUpdate(const TextEditingValue& oldValue,
+                     const TextEditingValue& newValue) const override;
+};
+
+// GST and PAN numbers, SKUs: letters, digits, - and / in capitals, no spaces.
+class AllCapsNoSpaceInputFormatter final : public TextInputFormatter {
+public:
+    [[nodiscard]] TextEditingValue
+    formatEditUpdate(const TextEditingValue& oldValue,
+                     const TextEditingValue& newValue) const override;
+};
+
+// Voucher references and details: letters, digits, space . / _ - in capitals; runs of spaces
+// become one and leading spaces go.
+class AllCapsWithSpaceInputFormatter final : public TextInputFormatter {
+public:
+    [[nodiscard]] TextEditingValue
+    formatEditUpdate(const TextEditingValue& oldValue,
+                     const TextEditingValue& newValue) const override;
+};
+
+// The customer inquiry: letters, digits, space and . in capitals; runs of spaces become one.
+class AllCapsForInquiryWithSpaceInputFormatter final : public TextInputFormatter {
+public:
+    [[nodiscard]] TextEditingValue
+    formatEditUpdate(const TextEditingValue& oldValue,
+                     const TextEditingValue& newValue) const override;
+};
+
+// Addresses and remarks: capitalises each word; keeps letters, digits . , space / - and line
+// breaks.
+class AddressTextInputFormatter final : public TextInputFormatter {
+public:
+    [[nodiscard]] TextEditingValue
+    formatEditUpdate(const TextEditingValue& oldValue,
+                     const TextEditingValue& newValue) const override;
+};
+
+// Mobile numbers and numeric fields: digits only; keeps the input method's composing range
+// when nothing was removed. Writes one diagnostic line (lengths only, never the digits) to
+// the "MobileSuggestions" logging category.
+class DigitsOnlyPreservingComposingFormatter final : public TextInputFormatter {
+public:
+    [[nodiscard]] TextEditingValue
+    formatEditUpdate(const TextEditingValue& oldValue,
+                     const TextEditingValue& newValue) const override;
+};
+
+// The typed date: at most 8 digits written as DD-MM-YYYY; deleting is never reformatted.
+class DateMaskInputFormatter final : public TextInputFormatter {
+public:
+    [[nodiscard]] TextEditingValue
+    formatEditUpdate(const TextEditingValue& oldValue,
+                     const TextEditingValue& newValue) const override;
+};
+
+} // namespace corvane

@@ -1,0 +1,495 @@
+// Renders each shared widget in its states to PNG files under gallery/ beside this test
+// program, for people to look at. Nothing is compared.
+#include "support/test_registry.h"
+
+#include "corvane/utils/form_validation_ux.h"
+#include "corvane/utils/shake_widget.h"
+#include "corvane/utils/validation_rx_bool.h"
+#include "corvane/widget/back_to_list_button.h"
+#include "corvane/widget/border_mobile_text_field.h"
+#include "corvane/widget/border_text_field.h"
+#include "corvane/widget/country_list.h"
+#include "corvane/widget/country_picker_sheet.h"
+#include "corvane/widget/custom_app_bar.h"
+#include "corvane/widget/custom_employee_avatar.h"
+#include "corvane/widget/custom_filter_button.h"
+#include "corvane/widget/custom_otp_input.h"
+#include "corvane/widget/custom_radio_button.h"
+#include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/custom_segmented_tab_bar.h"
+#include "corvane/widget/custom_switch.h"
+#include "corvane/widget/custom_three_dot_animation.h"
+#include "corvane/widget/empty_state_widget.h"
+#include "corvane/widget/form_ui_helper.h"
+#include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/generic_skeleton_loader.h"
+#include "corvane/widget/image_loading_placeholder.h"
+#include "corvane/widget/normal_button.h"
+#include "corvane/widget/normal_text_button.h"
+#include "corvane/widget/quantity_selector_widget.h"
+#include "corvane/widget/scroll_to_load_spinner.h"
+#include "corvane/widget/shop_bottom_action_bar_widget.h"
+#include "corvane/widget/text_editing_controller.h"
+#include "corvane/widget/web_auth_layout.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+using namespace corvane;
+
+namespace {
+
+QString galleryDir() {
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A page of labelled samples, one under the other, on the app background.
+class Sheet {
+public:
+    explicit Sheet(int width = 420)
+        : window_(new QWidget) {
+        window_->setAttribute(Qt::WA_StyledBackground);
+        window_->setObjectName(QStringLiteral("gallerySheet"));
+        window_->setStyleSheet(QStringLiteral("#gallerySheet { background: #F7F6F2; }"));
+        window_->setFixedWidth(width);
+        column_ = new QVBoxLayout(window_.get());
+        column_->setContentsMargins(16, 16, 16, 16);
+        column_->setSpacing(6);
+    }
+    QWidget* window() const { return window_.get(); }
+    void add(const QString& caption, QWidget* widget) {
+        auto* label = new QLabel(caption);
+        label->setStyleSheet(QStringLiteral("color: #64748B; font-size: 11px;"));
+        column_->addWidget(label);
+        column_->addWidget(widget);
+        column_->addSpacing(8);
+    }
+    void show() {
+        window_->adjustSize();
+        window_->show();
+        settle();
+    }
+    void save(const QString& name) {
+        window_->adjustSize();
+        settle();
+        QVERIFY(
+            window_->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+private:
+    std::unique_ptr<QWidget> window_;
+    QVBoxLayout* column_;
+};
+
+QList<DropdownItem> vehicles() {
+    return {{1, QStringLiteral("Maruti Swift"), {}},
+            {2, QStringLiteral("Hyundai Creta"), {}},
+            {3, QStringLiteral("Tata Nexon"), {}},
+            {4, QStringLiteral("Honda City"), {}}};
+}
+
+} // namespace
+
+class GalleryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { FormValidationUX::submitAttempted().set(false); }
+
+    void borderTextField() {
+        Sheet sheet;
+        auto make = [](bool borderless) {
+            auto* f = new BorderTextField;
+            f->setBorderless(borderless);
+            f->setLabel(QStringLiteral("Customer Name *"));
+            f->setHint(QStringLiteral("Enter customer name"));
+            return f;
+        };
+        sheet.add(QStringLiteral("borderless, idle, empty"), make(true));
+        auto* typed = make(true);
+        typed->controller()->setText(QStringLiteral("Ravi Patel"));
+        sheet.add(QStringLiteral("borderless, with text"), typed);
+        auto* error = make(true);
+        error->setHasError(true);
+        error->setErrorText(QStringLiteral("Please enter customer name"));
+        sheet.add(QStringLiteral("borderless, error with error text"), error);
+        auto* valid = make(true);
+        valid->setShowValidState(true);
+        sheet.add(QStringLiteral("borderless, valid (after an edit)"), valid);
+        auto* disabled = make(true);
+        disabled->controller()->setText(QStringLiteral("Read only value"));
+        disabled->setFieldDisabled(true);
+        sheet.add(QStringLiteral("borderless, disabled"), disabled);
+        sheet.add(QStringLiteral("outlined, idle"), make(false));
+        auto* outlinedError = make(false);
+        outlinedError->setHasError(true);
+        sheet.add(QStringLiteral("outlined, error"), outlinedError);
+        auto* focused = make(false);
+        sheet.add(QStringLiteral("outlined, focused"), focused);
+        auto* hintOnly = new BorderTextField;
+        hintOnly->setBorderless(false);
+        hintOnly->setHint(QStringLiteral("Vehicle number"));
+        hintOnly->setCompact(true);
+        sheet.add(QStringLiteral("outlined, compact, hint as label"), hintOnly);
+        auto* dropdown = make(true);
+        dropdown->setLabel(QStringLiteral("Vehicle"));
+        dropdown->setDropdownItems(vehicles());
+        dropdown->setSelectedValue(2);
+        sheet.add(QStringLiteral("dropdown, selected"), dropdown);
+        auto* withPrefix = make(false);
+        withPrefix->setLabel(QStringLiteral("Amount"));
+        withPrefix->setPrefixText(QStringLiteral("\u20B9"));
+        withPrefix->setSuffixText(QStringLiteral("per visit"));
+        sheet.add(QStringLiteral("outlined, prefix and suffix text"), withPrefix);
+        sheet.show();
+        QTest::keyClicks(valid->editor(), QString());
+        valid->requestFocus();
+        QTest::keyClicks(valid->editor(), QStringLiteral("Anita"));
+        focused->requestFocus();
+        sheet.save(QStringLiteral("border_text_field"));
+    }
+
+    void dropdownOpen() {
+        for (const bool upward : {false, true}) {
+            QWidget window;
+            window.setObjectName(QStringLiteral("galleryWindow"));
+            window.setAttribute(Qt::WA_StyledBackground);
+            window.setStyleSheet(QStringLiteral("#galleryWindow { background: #F7F6F2; }"));
+            window.resize(420, 520);
+            auto* column = new QVBoxLayout(&window);
+            column->setContentsMargins(16, upward ? 420 : 16, 16, 16);
+            auto* field = new BorderTextField;
+            field->setLabel(QStringLiteral("Vehicle"));
+            field->setDropdownItems(vehicles());
+            field->setSelectedValue(3);
+            field->setAddAction(QStringLiteral("Add Vehicle"), [] {});
+            column->addWidget(field);
+            column->addStretch(1);
+            window.show();
+            settle();
+            field->toggleDropdown();
+            QTest::keyClick(field->editor(), Qt::Key_Down);
+            settle();
+            if (auto* anim = field->findChild<QObject*>())
+                Q_UNUSED(anim);
+            // Finish the opening animation.
+            for (auto* a : window.findChildren<QVariantAnimation*>())
+                a->setCurrentTime(a->duration());
+            settle();
+            QVERIFY(window.grab().save(galleryDir() +
+                                       (upward ? QStringLiteral("/dropdown_open_upward.png")
+                                               : QStringLiteral("/dropdown_open.png"))));
+            field->closeDropdown();
+        }
+        QWidget window;
+        window.resize(420, 300);
+        auto* column = new QVBoxLayout(&window);
+        auto* empty = new BorderTextField;
+        empty->setHint(QStringLiteral("Bank"));
+        empty->setDropdownItems(QList<DropdownItem>{});
+        column->addWidget(empty);
+        column->addStretch(1);
+        window.show();
+        settle();
+        empty->toggleDropdown();
+        for (auto* a : window.findChildren<QVariantAnimation*>())
+            a->setCurrentTime(a->duration());
+        settle();
+        QVERIFY(window.grab().save(galleryDir() + QStringLiteral("/dropdown_empty.png")));
+    }
+
+    void mobileField() {
+        Sheet sheet;
+        static TextEditingController empty;
+        static TextEditingController number(QStringLiteral("9876543210"));
+        static BorderMobileTextField::CountryRx none;
+        static BorderMobileTextField::CountryRx india(CountryList::byIsoCode(QStringLiteral("IN")));
+        auto* noCountry = new BorderMobileTextField(&empty, &none);
+        noCountry->setHint(QStringLiteral("Enter mobile number"));
+        sheet.add(QStringLiteral("no country"), noCountry);
+        auto* filled = new BorderMobileTextField(&number, &india);
+        filled->setLabel(QStringLiteral("Mobile Number"));
+        sheet.add(QStringLiteral("India, number, label"), filled);
+        auto* hint = new BorderMobileTextField(&empty, &india);
+        hint->setHint(QStringLiteral("Enter 10 digit number"));
+        sheet.add(QStringLiteral("India, hint"), hint);
+        auto* error = new BorderMobileTextField(&number, &india);
+        error->setHasError(true);
+        sheet.add(QStringLiteral("error"), error);
+        auto* borderless = new BorderMobileTextField(&number, &india);
+        borderless->setBorderless(true);
+        borderless->setLabel(QStringLiteral("Mobile"));
+        sheet.add(QStringLiteral("borderless"), borderless);
+        auto* disabled = new BorderMobileTextField(&number, &india);
+        disabled->setFieldDisabled(true);
+        sheet.add(QStringLiteral("disabled"), disabled);
+        sheet.show();
+        sheet.save(QStringLiteral("border_mobile_text_field"));
+    }
+
+    void countryPicker() {
+        CustomCountryPickerSheet sheet(QSize(420, 700));
+        sheet.resize(420, sheet.height());
+        sheet.show();
+        settle();
+        QVERIFY(sheet.grab().save(galleryDir() + QStringLiteral("/country_picker.png")));
+        sheet.searchBox()->setText(QStringLiteral("ind"));
+        settle();
+        QVERIFY(sheet.grab().save(galleryDir() + QStringLiteral("/country_picker_search.png")));
+        sheet.searchBox()->setText(QStringLiteral("qqq"));
+        settle();
+        QVERIFY(sheet.grab().save(galleryDir() + QStringLiteral("/country_picker_none.png")));
+    }
+
+    void flags() {
+        QWidget grid;
+        grid.setStyleSheet(QStringLiteral("background: white;"));
+        auto* layout = new QGridLayout(&grid);
+        const auto all = CountryList::all();
+        for (int i = 0; i < all.size(); ++i) {
+            auto* flag = new QLabel;
+            flag->setPixmap(countryFlagPixmap(all.at(i), QSize(24, 16), 2.0, 2.0));
+            flag->setToolTip(all.at(i).isoCode);
+            layout->addWidget(flag, i / 16, i % 16);
+        }
+        grid.show();
+        settle();
+        QVERIFY(grid.grab().save(galleryDir() + QStringLiteral("/flags.png")));
+    }
+
+    void otpInput() {
+        Sheet sheet;
+        static TextEditingController c1;
+        static TextEditingController c2(QStringLiteral("12"));
+        static TextEditingController c3(QStringLiteral("1234"));
+        static TextEditingController c4(QStringLiteral("12"));
+        sheet.add(QStringLiteral("empty"), new CustomOtpInput(&c1));
+        auto* partial = new CustomOtpInput(&c2);
+        sheet.add(QStringLiteral("two digits, focused"), partial);
+        sheet.add(QStringLiteral("complete"), new CustomOtpInput(&c3));
+        auto* error = new CustomOtpInput(&c4);
+        error->setHasError(true);
+        sheet.add(QStringLiteral("error"), error);
+        sheet.show();
+        partial->editor()->setFocus();
+        sheet.save(QStringLiteral("custom_otp_input"));
+    }
+
+    void buttons() {
+        Sheet sheet;
+        sheet.add(QStringLiteral("NormalButton"),
+                  new NormalButton(QStringLiteral("Send OTP"), [] {}));
+        auto* icon = new NormalButton(QStringLiteral("Save Settings"), [] {});
+        icon->setIcon(NormalButtonIcon{QStringLiteral("save"), std::nullopt, Qt::white});
+        sheet.add(QStringLiteral("with icon"), icon);
+        static platform::state::Rx<bool> busy(true);
+        auto* loading = new NormalButton(QStringLiteral("Send OTP"), [] {});
+        loading->setIsLoading(&busy);
+        sheet.add(QStringLiteral("busy"), loading);
+        sheet.add(QStringLiteral("disabled (no action)"),
+                  new NormalButton(QStringLiteral("Continue")));
+        auto* small = new NormalButton(QStringLiteral("Select"), [] {});
+        small->setButtonHeight(36);
+        small->setRadius(8);
+        small->setFontSize(14);
+        small->setPadding(QMargins());
+        small->setBackgroundColor(QColor(0x10, 0xB9, 0x81));
+        sheet.add(QStringLiteral("small, green"), small);
+        sheet.add(
+            QStringLiteral("long label"),
+            new NormalButton(
+                QStringLiteral("Continue with the selected services and parts for this job card"),
+                [] {}));
+        sheet.add(QStringLiteral("NormalTextButton with icon"),
+                  NormalTextButton::icon(
+                      {QStringLiteral("add_circle_outline"), std::nullopt, std::nullopt},
+                      QStringLiteral("Add Bank Account"), [] {}));
+        sheet.add(QStringLiteral("BackToListButton"), new BackToListButton([] {}));
+        auto* row = new QWidget;
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->addWidget(new QuantitySelectorWidget(
+            2, [] {}, [] {}));
+        rowLayout->addWidget(new CustomFilterButton([] {}));
+        rowLayout->addStretch(1);
+        sheet.add(QStringLiteral("quantity selector, filter button"), row);
+        ShopBottomActionBarWidget::Options product;
+        product.quantity = 1;
+        product.onCartToggle = [] {};
+        product.onOrderNow = [] {};
+        sheet.add(QStringLiteral("shop bar: product"), new ShopBottomActionBarWidget(product));
+        ShopBottomActionBarWidget::Options service;
+        service.isService = true;
+        service.onOrderNow = [] {};
+        service.isLarge = true;
+        sheet.add(QStringLiteral("shop bar: service, large"),
+                  new ShopBottomActionBarWidget(service));
+        sheet.show();
+        for (auto* dots : sheet.window()->findChildren<CustomThreeDotAnimation*>()) {
+            dots->animation()->stop();
+            dots->setPhase(0.2);
+        }
+        sheet.save(QStringLiteral("buttons"));
+        loading->setIsLoading(nullptr);
+    }
+
+    void loadersAndAvatars() {
+        Sheet sheet;
+        auto* spinners = new QWidget;
+        auto* sl = new QHBoxLayout(spinners);
+        sl->addWidget(new ScrollToLoadSpinner(true, 16, 24));
+        sl->addWidget(new ScrollToLoadSpinner(false, 0, 24, QColor(0x12, 0x8C, 0x7E), 2.0));
+        sl->addWidget(new ImageLoadingPlaceholder(80, 80));
+        sl->addStretch(1);
+        sheet.add(QStringLiteral("spinner with caption, spinner, image placeholder"), spinners);
+        auto* avatars = new QWidget;
+        auto* al = new QHBoxLayout(avatars);
+        for (const auto& name :
+             {std::optional<QString>(QStringLiteral("Ravi Patel")),
+              std::optional<QString>(QStringLiteral("Meena")),
+              std::optional<QString>(QStringLiteral("k")),
+              std::optional<QString>(QStringLiteral("Amit Kumar Shah")),
+              std::optional<QString>(QStringLiteral("All Employees")), std::optional<QString>()})
+            al->addWidget(new CustomEmployeeAvatar(name, 40, 15));
+        al->addStretch(1);
+        sheet.add(QStringLiteral("avatars"), avatars);
+        sheet.add(QStringLiteral("skeleton: header and two cards"),
+                  new GenericSkeletonLoader(true, 2));
+        EmptyStateWidget::Options options;
+        options.message = QStringLiteral("No vehicles found");
+        options.searchMessage = QStringLiteral("No Data found");
+        auto* empty = new EmptyStateWidget(options);
+        empty->setMinimumHeight(180);
+        sheet.add(QStringLiteral("empty state"), empty);
+        sheet.show();
+        for (auto* s : sheet.window()->findChildren<ScrollToLoadSpinner*>()) {
+            s->animation()->stop();
+            s->setPhase(0.1);
+        }
+        sheet.save(QStringLiteral("loaders_and_avatars"));
+    }
+
+    void selectionControls() {
+        Sheet sheet;
+        static platform::state::Rx<int> tab(1);
+        CustomSegmentedTabBar::Options options;
+        options.tabs = {QStringLiteral("Services"), QStringLiteral("Parts"),
+                        QStringLiteral("Complaints")};
+        sheet.add(QStringLiteral("segmented tab bar"), new CustomSegmentedTabBar(tab, options));
+        CustomSegmentedTabBar::Options scrolling = options;
+        scrolling.tabs << QStringLiteral("Favourites") << QStringLiteral("AMC Plans");
+        scrolling.isScrollable = true;
+        sheet.add(QStringLiteral("segmented tab bar, scrollable"),
+                  new CustomSegmentedTabBar(tab, scrolling));
+        auto* radios = new QWidget;
+        auto* rl = new QHBoxLayout(radios);
+        rl->addWidget(
+            new CustomRadioButton(QStringLiteral("Pickup"), true, true, [](const QVariant&) {}));
+        rl->addWidget(new CustomRadioButton(QStringLiteral("Drop"), true, QVariant(),
+                                            [](const QVariant&) {}));
+        rl->addWidget(new CustomSwitch(true, [](bool) {}));
+        rl->addWidget(new CustomSwitch(false, [](bool) {}));
+        rl->addWidget(new CustomSwitch(true, {}));
+        rl->addStretch(1);
+        sheet.add(QStringLiteral("radio on/off, switch on/off/disabled"), radios);
+        static platform::state::Rx<QString> query(QStringLiteral("Swift"));
+        sheet.add(QStringLiteral("search field"),
+                  new CustomSearchField(query, QStringLiteral("Search vehicles"), {}));
+        sheet.show();
+        sheet.save(QStringLiteral("selection_controls"));
+    }
+
+    void formLayout() {
+        QWidget window;
+        window.setObjectName(QStringLiteral("galleryWindow"));
+        window.setAttribute(Qt::WA_StyledBackground);
+        window.setStyleSheet(QStringLiteral("#galleryWindow { background: #F7F6F2; }"));
+        window.resize(420, 760);
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(customAppBar(QStringLiteral("Add Customer")));
+        auto* content = new QWidget;
+        auto* cl = new QVBoxLayout(content);
+        cl->setContentsMargins(0, 0, 0, 0);
+        cl->setSpacing(0);
+        cl->addWidget(FormUIHelper::buildRedesignSectionHeader(QStringLiteral("Customer details")));
+        auto* name = new BorderTextField;
+        name->setLabel(QStringLiteral("Name *"));
+        name->setHint(QStringLiteral("Enter name"));
+        auto* city = new BorderTextField;
+        city->setLabel(QStringLiteral("City"));
+        city->setHint(QStringLiteral("City"));
+        auto* pin = new BorderTextField;
+        pin->setLabel(QStringLiteral("PIN"));
+        pin->setHint(QStringLiteral("PIN code"));
+        pin->setHasError(true);
+        static TextEditingController phone;
+        static BorderMobileTextField::CountryRx india(CountryList::byIsoCode(QStringLiteral("IN")));
+        auto* mobile = new BorderMobileTextField(&phone, &india);
+        mobile->setBorderless(true);
+        mobile->setLabel(QStringLiteral("Mobile *"));
+        mobile->setHint(QStringLiteral("Enter 10 digit number"));
+        cl->addWidget(FormUIHelper::buildRedesignCard(
+            {name, mobile, FormUIHelper::buildRedesignRow({city, pin}, {2, 1}),
+             FormUIHelper::buildRedesignAddButton([] {}, QStringLiteral("Add Vehicle"))}));
+        static platform::state::Rx<bool> open(true);
+        static platform::state::Rx<bool> closed(false);
+        auto* gst = new BorderTextField;
+        gst->setLabel(QStringLiteral("GST Number"));
+        gst->setHint(QStringLiteral("24ABCDE1234F1Z5"));
+        cl->addWidget(FormUIHelper::buildRedesignExpandableSection({gst}, BoolFlagRef::of(open),
+                                                                   QStringLiteral("Tax details")));
+        cl->addWidget(FormUIHelper::buildRedesignExpandableSection(
+            {new QLabel(QStringLiteral("hidden"))}, BoolFlagRef::of(closed),
+            QStringLiteral("Other details")));
+        column->addWidget(FormUIHelper::buildRedesignFormWrapper(content), 1);
+        auto* save = new NormalButton(QStringLiteral("Save Customer"), [] {});
+        auto* shake = new ShakeWidget(save);
+        column->addWidget(shake);
+        window.show();
+        settle();
+        QVERIFY(window.grab().save(galleryDir() + QStringLiteral("/form_layout.png")));
+        shake->shake();
+        shake->animation()->setCurrentTime(60);
+        settle();
+        QVERIFY(window.grab().save(galleryDir() + QStringLiteral("/form_layout_shaking.png")));
+        shake->animation()->setCurrentTime(500);
+    }
+
+    void authLayout() {
+        auto* content = new QWidget;
+        auto* cl = new QVBoxLayout(content);
+        cl->setContentsMargins(24, 40, 24, 24);
+        auto* title = new QLabel(QStringLiteral("Welcome back!"));
+        title->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700;"));
+        cl->addWidget(title);
+        cl->addWidget(new QLabel(QStringLiteral("Enter your mobile number to continue")));
+        static TextEditingController phone;
+        static BorderMobileTextField::CountryRx india(CountryList::byIsoCode(QStringLiteral("IN")));
+        auto* mobile = new BorderMobileTextField(&phone, &india);
+        mobile->setHint(QStringLiteral("Enter 10 digit number"));
+        cl->addWidget(mobile);
+        cl->addStretch(1);
+        cl->addWidget(new ShakeWidget(new NormalButton(QStringLiteral("Send OTP"), [] {})));
+        WebAuthLayout layout(content);
+        layout.resize(420, 600);
+        layout.show();
+        settle();
+        QVERIFY(layout.grab().save(galleryDir() + QStringLiteral("/web_auth_layout.png")));
+    }
+};
+
+VELKORA_TEST(GalleryTest)
+#include "tst_gallery.moc"
