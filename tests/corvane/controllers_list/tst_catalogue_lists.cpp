@@ -132,6 +132,26 @@ private slots:
         QCOMPARE(listtest::Env::textAt(body, "owner_tag"), QStringLiteral("Own"));
     }
 
+    void ownProductsPaging() {
+        env.queue(kProducts, itemsAnswer(2, 1));
+        env.queue(kProducts, itemsAnswer(1, 3));
+        env.queue(kProducts, "{\"status\":1,\"products\":[]}");
+        QVERIFY(env.run(lists().fetchDashboardProductServiceList(false)));
+        QVERIFY(env.run(lists().fetchDashboardProductServiceList(false, {.page = 2})));
+        QVERIFY(lists().hasMoreDashboardProducts.get());
+        QVERIFY(env.run(lists().fetchDashboardProductServiceList(false, {.page = 3})));
+        QVERIFY(!lists().hasMoreDashboardProducts.get());
+        QCOMPARE(lists().dashboardProductPage.get(), 3);
+        QCOMPARE(ids(lists().dashboardProductList.get()), QList<qint64>({1, 2, 3}));
+        QVERIFY(!lists().isDashboardProductLoadingMore.get());
+
+        // A failed page moves nothing.
+        env.answer(kProducts, itemsAnswer(1, 9), 500);
+        QVERIFY(!env.run(lists().fetchDashboardProductServiceList(false, {.page = 4})));
+        QCOMPARE(lists().dashboardProductPage.get(), 3);
+        QCOMPARE(ids(lists().dashboardProductList.get()), QList<qint64>({1, 2, 3}));
+    }
+
     // The job sheet's product search: the answer to an older text arriving late is dropped.
     void olderSearchAnswerDoesNotReplace() {
         env.server->setHandler(env.path(kProducts), [](const testsupport::RecordedRequest& r) {
