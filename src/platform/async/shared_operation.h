@@ -43,8 +43,10 @@ public:
         co_await detail::Completion::wait(flight->done);
         if (flight->error)
             std::rethrow_exception(flight->error);
+        // A copy for each awaiter: handed the stored lvalue itself, the task's promise would
+        // move it out, and the awaiters resumed after the first would get an emptied value.
         if constexpr (!std::is_void_v<T>)
-            co_return *flight->value;
+            co_return T(*flight->value);
     }
 
     [[nodiscard]] bool isRunning() const { return state_->current != nullptr; }
