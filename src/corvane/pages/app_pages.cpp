@@ -5,6 +5,8 @@
 #include "corvane/pages/placeholder_page.h"
 #include "corvane/pages/route_arguments.h"
 #include "corvane/pages/voucher_route.h"
+#include "corvane/screens/multiple_logout/multiple_logout_controller.h"
+#include "corvane/screens/multiple_logout/multiple_logout_screen.h"
 #include "corvane/screens/splash/splash_screen.h"
 
 namespace corvane {
@@ -73,6 +75,20 @@ RouteEntry voucherRoute(const QString& name, VoucherRouteRow row) {
         return new PlaceholderPage(QStringLiteral("GenericEntryListScreen"), settings.name,
                                    details);
     });
+}
+
+// The login devices screen: its controller is registered lazily with the route and built on
+// the screen's first lookup, which starts the list load.
+RouteEntry multipleLogoutRoute(const QString& name) {
+    RouteEntry entry = route(name, Guard::Auth, [](const RouteSettings&) -> QWidget* {
+        return new MultipleLogoutScreen(
+            platform::state::Registry::instance().find<MultipleLogoutController>());
+    });
+    entry.binding = [] {
+        platform::state::Registry::instance().lazyPut<MultipleLogoutController>(
+            [] { return std::make_shared<MultipleLogoutController>(); });
+    };
+    return entry;
 }
 
 VoucherRouteRow row(const QString& kind, const QString& tag, const QString& title,
@@ -315,7 +331,7 @@ QList<RouteEntry> buildRoutes() {
                                   {QStringLiteral("isCashBankEntry"), yesNo(a.isCashBankEntry)},
                                   {QStringLiteral("entryType"), optionalText(a.entryType)}};
                }));
-    r << route(text("/multipleLogout"), A, placeholder(text("MultipleLogoutScreen")));
+    r << multipleLogoutRoute(text("/multipleLogout"));
     r << route(text("/whatsappChat"), A, placeholder(text("WhatsAppChatContactListScreen")));
     r << route(text("/whatsappChatDetail"), A, placeholder(text("WhatsAppChatDetailScreen")));
     r << route(text("/whatsappWebConnect"), A, placeholder(text("WhatsappWebConnectScreen")));

@@ -16,6 +16,18 @@ platform::services::SecureStore& secureStore() {
 }
 
 // Concurrent token operations share one move instead of racing each other.
+// The signed-in account's own choices and links: the next account to sign in on this device
+// must start without them (another business's branch or profile id would address its data).
+void removeAccountKeys() {
+    auto& store = Constants::prefs();
+    for (const QLatin1String key :
+         {Constants::kSelectedBranchId, Constants::kBussinessProfileId, Constants::kReferralLink,
+          Constants::kSavedReferralCode, Constants::kIsSwitchCustomer,
+          Constants::kSelectedBusinessMode, Constants::kRegistrationStep})
+        store.remove(key);
+    Constants::isSwitchCustomer = false;
+}
+
 platform::async::SharedOperation<void>& migration() {
     static platform::async::SharedOperation<void> operation;
     return operation;
@@ -133,6 +145,7 @@ QCoro::Task<> Constants::clearSessionExpiryKeys() {
     prefs().setBool(kIsLoggedIn, false);
     prefs().remove(kSelectedLoginType);
     prefs().remove(kSelectedCategoryId);
+    removeAccountKeys();
 }
 
 QCoro::Task<> Constants::clearLogoutKeys() {
@@ -143,6 +156,7 @@ QCoro::Task<> Constants::clearLogoutKeys() {
          {kUserId, kSelectedLoginType, kSelectedCategoryId, kSelectedSubCategoryId, kVerifySms,
           kVerifyEmail, kUsername, kEmail, kPhoneNumber, kCountryCode})
         store.remove(key);
+    removeAccountKeys();
 }
 
 } // namespace corvane

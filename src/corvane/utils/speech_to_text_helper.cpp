@@ -1,6 +1,13 @@
 #include "corvane/utils/speech_to_text_helper.h"
 
+#include "corvane/utils/app_logger.h"
+#include "platform/services/services.h"
+#include "platform/services/speech_to_text.h"
+
+#include <QPointer>
 #include <QStringList>
+
+#include <exception>
 
 #include <array>
 #include <utility>
@@ -78,7 +85,80 @@ constexpr std::array<Mapping, 63> kServiceWordMappings{{
     {"taillight", "Taillight Service"},
 }};
 
+platform::services::SpeechToText& speechService() {
+    return platform::services::Services::instance().speechToText();
+}
+
 } // namespace
+
+SpeechToTextHelper::SpeechToTextHelper(QObject* parent)
+    : QObject(parent) {}
+
+SpeechToTextHelper::~SpeechToTextHelper() = default;
+
+QCoro::Task<bool> SpeechToTextHelper::initialize() {
+    const QPointer<SpeechToTextHelper> self(this);
+    try {
+        platform::services::SpeechToText& speech = speechService();
+        const bool granted = co_await speech.requestPermission();
+        if (!granted || !self) {
+            co_return false;
+        }
+        const auto onError = [](const QString& error) {
+            AppLogger::e(QStringLiteral("Speech to text error: ") + error);
+        };
+        const auto onStatus = [](const QString& status) {
+            AppLogger::d(QStringLiteral("Speech to text status: ") + status);
+        };
+        const bool available = co_await speech.initialize(onError, onStatus);
+        if (!self) {
+            co_return false;
+        }
+        initialized_ = available;
+        co_return available;
+    } catch (const std::exception& error) {
+        AppLogger::e(QStringLiteral("Error initializing speech to text: ") +
+                     QString::fromUtf8(error.what()));
+    }
+    co_return false;
+}
+
+QCoro::Task<> SpeechToTextHelper::startListening(ResultCallback onPartial, ResultCallback onFinal) {
+    const QPointer<SpeechToTextHelper> self(this);
+    if (!initialized_) {
+        const bool ready = co_await initialize();
+        if (!ready || !self) {
+            co_return;
+        }
+    }
+    platform::services::SpeechToText& speech = speechService();
+    if (!speech.isAvailable() || speech.isListening()) {
+        co_return;
+    }
+    speech.listen([self, onPartial = std::move(onPartial),
+                   onFinal = std::move(onFinal)](const platform::services::SpeechResult& result) {
+        if (!self) {
+            return;
+        }
+        const QString text = applyCustomMappings(result.words.toLower().trimmed());
+        const ResultCallback& deliver = result.isFinal ? onFinal : onPartial;
+        if (deliver) {
+            deliver(text);
+        }
+    });
+}
+
+QCoro::Task<> SpeechToTextHelper::stopListening() {
+    platform::services::SpeechToText& speech = speechService();
+    if (speech.isListening()) {
+        speech.stop();
+    }
+    co_return;
+}
+
+void SpeechToTextHelper::dispose() {
+    speechService().cancel();
+}
 
 QString SpeechToTextHelper::applyCustomMappings(const QString& text) {
     const QString heard = text.toLower().trimmed();

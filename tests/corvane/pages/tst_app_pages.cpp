@@ -35,6 +35,8 @@ void drainEvents() {
 }
 
 const QStringList kUnguarded{"/", "/selection", "/login", "/garageemail", "/privacy", "/terms"};
+// Routes whose real screen is built (no placeholder).
+const QStringList kBuiltScreens{"/multipleLogout"};
 
 PlaceholderPage* placeholderOf(Navigator& navigator) {
     return qobject_cast<PlaceholderPage*>(navigator.currentPage());
@@ -156,6 +158,10 @@ private slots:
         signIn(platform::services::PreferenceValue(true));
         QVERIFY(navigator.replaceAllNamed(route) != nullptr);
         QCOMPARE(navigator.stackNames(), QStringList{route});
+        if (kBuiltScreens.contains(route)) {
+            QVERIFY(navigator.currentPage() != nullptr);
+            return;
+        }
         PlaceholderPage* page = placeholderOf(navigator);
         QVERIFY(page != nullptr);
         QCOMPARE(page->routeName(), route);

@@ -37,6 +37,10 @@ void storeFullSession(const FakeServices& fakes) {
     p.setBool(Constants::kIsSwitchCustomer, true);
     p.setString(Constants::kUserLocation, QStringLiteral("Pune"));
     p.setInt(Constants::kRegistrationStep, 3);
+    p.setString(Constants::kSelectedBranchId, QStringLiteral("12"));
+    p.setString(Constants::kBussinessProfileId, QStringLiteral("77"));
+    p.setString(Constants::kReferralLink, QStringLiteral("https://example.in/r/REF1"));
+    p.setString(Constants::kSavedReferralCode, QStringLiteral("REF1"));
     fakes.secureStore->setEntry(Constants::kAccessToken, QStringLiteral("secret-token"));
 }
 
@@ -204,7 +208,13 @@ private slots:
     void removalSets_data() {
         QTest::addColumn<bool>("logout");
         QTest::addColumn<QStringList>("removed");
-        const QStringList expiry{Constants::kSelectedLoginType, Constants::kSelectedCategoryId};
+        // The account's own keys go in both sets: the next account must not inherit them.
+        const QStringList account{Constants::kSelectedBranchId, Constants::kBussinessProfileId,
+                                  Constants::kReferralLink,     Constants::kSavedReferralCode,
+                                  Constants::kIsSwitchCustomer, Constants::kSelectedBusinessMode,
+                                  Constants::kRegistrationStep};
+        const QStringList expiry =
+            QStringList{Constants::kSelectedLoginType, Constants::kSelectedCategoryId} + account;
         QTest::newRow("session expiry") << false << expiry;
         QTest::newRow("logout") << true
                                 << (expiry + QStringList{
@@ -222,10 +232,14 @@ private slots:
         QFETCH(bool, logout);
         QFETCH(QStringList, removed);
         storeFullSession(fakes);
+        Constants::loadSwitchCustomer();
+        QVERIFY(Constants::isSwitchCustomer);
         const QStringList before = fakes.preferences->keys();
 
         testsupport::runTask(logout ? Constants::clearLogoutKeys()
                                     : Constants::clearSessionExpiryKeys());
+
+        QVERIFY(!Constants::isSwitchCustomer);
 
         QVERIFY(!fakes.secureStore->entries().contains(Constants::kAccessToken));
         QCOMPARE(fakes.preferences->getBool(Constants::kIsLoggedIn), false);

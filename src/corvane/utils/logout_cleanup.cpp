@@ -1,0 +1,173 @@
+#include "corvane/utils/logout_cleanup.h"
+
+#include "corvane/pages/pending_voucher_controllers.h"
+#include "corvane/utils/app_logger.h"
+
+#include <QList>
+
+#include <array>
+#include <exception>
+
+namespace corvane {
+
+namespace {
+
+struct AccountController {
+    std::type_index type;
+    QString tag;
+    QString name;
+    LogoutCleanup::Removal removal;
+};
+
+struct Tables {
+    std::array<LogoutCleanup::Removal, LogoutCleanup::stepCount> steps{};
+    QList<AccountController> accountControllers;
+};
+
+void listKnownControllers();
+
+Tables& tables() {
+    static Tables instance;
+    // Set before the listing runs: the listing adds through this same function.
+    static bool listed = false;
+    if (!listed) {
+        listed = true;
+        listKnownControllers();
+    }
+    return instance;
+}
+
+// The voucher controllers of the voucher list routes, under every tag those routes use: a
+// voucher list of one business must not open with the previous business's entries.
+void listKnownControllers() {
+    namespace P = pending;
+    const QString none;
+    LogoutCleanup::addAccountController<P::PurchaseEntryController>(
+        QStringLiteral("PurchaseEntryController"), none);
+    LogoutCleanup::addAccountController<P::SalesEntryController>(
+        QStringLiteral("SalesEntryController"), none);
+    LogoutCleanup::addAccountController<P::EstimatePurchaseEntryController>(
+        QStringLiteral("EstimatePurchaseEntryController"), none);
+    LogoutCleanup::addAccountController<P::EstimateSaleEntryController>(
+        QStringLiteral("EstimateSaleEntryController"), none);
+    for (const char* tag : {"", "cash", "bank"}) {
+        LogoutCleanup::addAccountController<P::CashBankController>(
+            QStringLiteral("CashBankController"), QString::fromLatin1(tag));
+    }
+    LogoutCleanup::addAccountController<P::JournalEntryController>(
+        QStringLiteral("JournalEntryController"), none);
+    LogoutCleanup::addAccountController<P::GstExpenseController>(
+        QStringLiteral("GstExpenseController"), none);
+    LogoutCleanup::addAccountController<P::ExpenseController>(QStringLiteral("ExpenseController"),
+                                                              none);
+    for (const char* tag : {"", "credit_with_stock", "credit_without_stock"}) {
+        LogoutCleanup::addAccountController<P::CreditNoteController>(
+            QStringLiteral("CreditNoteController"), QString::fromLatin1(tag));
+    }
+    for (const char* tag : {"", "debit_with_stock", "debit_without_stock"}) {
+        LogoutCleanup::addAccountController<P::DebitNoteController>(
+            QStringLiteral("DebitNoteController"), QString::fromLatin1(tag));
+    }
+}
+
+QString failureMessage(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+// Runs one removal; a failure is logged as `failureText` followed by its text.
+void runRemoval(const LogoutCleanup::Removal& removal, platform::state::Registry& registry,
+                const QString& failureText) {
+    if (!removal) {
+        return;
+    }
+    try {
+        removal(registry);
+    } catch (...) {
+        AppLogger::w(failureText + failureMessage(std::current_exception()));
+    }
+}
+
+} // namespace
+
+QString LogoutCleanup::failureText(Step step) {
+    switch (step) {
+    case Step::CustomList:
+        return QStringLiteral("Error clearing lists on logout: ");
+    case Step::ProfileDetail:
+        return QStringLiteral("Error clearing profile on logout: ");
+    case Step::GenericJobsheet:
+        return QStringLiteral("Error clearing jobsheet controller on logout: ");
+    case Step::GarageEmpHome:
+        return QStringLiteral("Error clearing GarageEmpHomeController on logout: ");
+    case Step::FirstScreenShop:
+        return QStringLiteral("Error clearing FirstScreenShopController on logout: ");
+    case Step::FirstScreenGarage:
+        return QStringLiteral("Error clearing FirstScreenGarageController on logout: ");
+    case Step::Referral:
+        return QStringLiteral("Error clearing ReferralController on logout: ");
+    case Step::AccountSetting:
+        return QStringLiteral("Error clearing AccountSettingController on logout: ");
+    case Step::BranchProfile:
+        return QStringLiteral("Error clearing BranchProfileController on logout: ");
+    case Step::GenericCustomer:
+        return QStringLiteral("Error clearing GenericCustomerController on logout: ");
+    case Step::GenericVehicle:
+        return QStringLiteral("Error clearing GenericVehicleController on logout: ");
+    case Step::GenericEntry:
+        return QStringLiteral("Error clearing GenericEntryController on logout: ");
+    case Step::QuickEntry:
+        return QStringLiteral("Error clearing QuickEntryController on logout: ");
+    }
+    return {};
+}
+
+void LogoutCleanup::run(platform::state::Registry& registry) {
+    // Copies: a release action may bind or add while the lists run.
+    const auto steps = tables().steps;
+    for (int i = 0; i < stepCount; ++i) {
+        runRemoval(steps[static_cast<std::size_t>(i)], registry, failureText(static_cast<Step>(i)));
+    }
+    const QList<AccountController> further = tables().accountControllers;
+    for (const AccountController& controller : further) {
+        runRemoval(controller.removal, registry,
+                   QStringLiteral("Error clearing %1 on logout: ").arg(controller.name));
+    }
+}
+
+bool LogoutCleanup::isBound(Step step) {
+    return static_cast<bool>(tables().steps[static_cast<std::size_t>(step)]);
+}
+
+int LogoutCleanup::accountControllerCount() {
+    return static_cast<int>(tables().accountControllers.size());
+}
+
+void LogoutCleanup::resetToDefaults() {
+    Tables& t = tables();
+    t.steps = {};
+    t.accountControllers.clear();
+    listKnownControllers();
+}
+
+void LogoutCleanup::bindStepErased(Step step, Removal removal) {
+    tables().steps[static_cast<std::size_t>(step)] = std::move(removal);
+}
+
+void LogoutCleanup::addAccountControllerErased(std::type_index type, const QString& tag,
+                                               const QString& name, Removal removal) {
+    Tables& t = tables();
+    for (const AccountController& existing : t.accountControllers) {
+        if (existing.type == type && existing.tag == tag) {
+            return;
+        }
+    }
+    t.accountControllers.append({type, tag, name, std::move(removal)});
+}
+
+} // namespace corvane

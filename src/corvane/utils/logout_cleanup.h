@@ -1,0 +1,121 @@
+// What a logout releases of the signed-in account in the dependency registry, so that nothing of
+// one business survives into the next sign-in.
+//
+// Two lists, run in this order:
+// - The fixed steps: one controller class each, in a fixed order. A step names its class with
+//   bindStep; it then finds the registration of that class without a tag, runs the optional
+//   release action on the instance (emptying caches), and removes the registration by force
+//   (permanent ones too, and also when the release failed), which runs the controller's close
+//   hook. A step whose class is not
+//   registered, or not bound in this build, is skipped.
+// - The further account controllers (addAccountController): every other controller that holds
+//   the account's data, each under its exact tag (voucher controllers per kind, the shared
+//   selection pickers, commission controllers). Each is removed by force when registered.
+//
+// A failure of one removal is logged at warning level and the next one runs.
+//
+//     LogoutCleanup::bindStep<CustomListController>(LogoutCleanup::Step::CustomList,
+//                                                   [](CustomListController& c) {
+//                                                       c.clearAllLists();
+//                                                   });
+//     LogoutCleanup::addAccountController<CashBankController>(
+//         QStringLiteral("CashBankController"), QStringLiteral("cash"));
+#pragma once
+
+#include "platform/state/registry.h"
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <typeindex>
+#include <typeinfo>
+
+namespace corvane {
+
+class LogoutCleanup final {
+public:
+    LogoutCleanup() = delete;
+
+    // The fixed steps, in the order they run.
+    enum class Step {
+        CustomList,    // clears every cached list first
+        ProfileDetail, // clears the profile first
+        GenericJobsheet,
+        GarageEmpHome,
+        FirstScreenShop,
+        FirstScreenGarage,
+        Referral,
+        AccountSetting,
+        BranchProfile,
+        GenericCustomer,
+        GenericVehicle,
+        GenericEntry,
+        QuickEntry,
+    };
+    static constexpr int stepCount = 13;
+
+    // Removes one registration when present; true when it was there. May throw.
+    using Removal = std::function<bool(platform::state::Registry&)>;
+
+    // The text a failure of `step` is logged with, before the failure's own text.
+    [[nodiscard]] static QString failureText(Step step);
+
+    // Names the class of `step`. `release` (may be empty) runs on the registered instance
+    // before its registration is removed. A later call for the same step replaces the binding.
+    template <typename T>
+    static void bindStep(Step step, std::function<void(T&)> release = {}) {
+        bindStepErased(step, [release = std::move(release)](platform::state::Registry& registry) {
+            if (!registry.isRegistered<T>()) {
+                return false;
+            }
+            // A release that fails still lets the registration go: the instance holds the
+            // account's data either way. The failure is passed on to be logged.
+            std::exception_ptr failure;
+            if (release) {
+                try {
+                    release(*registry.find<T>());
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            }
+            registry.remove<T>({}, true);
+            if (failure) {
+                std::rethrow_exception(failure);
+            }
+            return true;
+        });
+    }
+
+    // Adds the registration of T under `tag` to the further account controllers; `name` labels
+    // a failure in the log. Adding the same type and tag again changes nothing.
+    template <typename T>
+    static void addAccountController(const QString& name, const QString& tag = {}) {
+        addAccountControllerErased(typeid(T), tag, name,
+                                   [tag](platform::state::Registry& registry) {
+                                       if (!registry.isRegistered<T>(tag)) {
+                                           return false;
+                                       }
+                                       registry.remove<T>(tag, true);
+                                       return true;
+                                   });
+    }
+
+    // Runs the fixed steps, then the further account controllers. Never throws.
+    static void run(platform::state::Registry& registry);
+
+    // Whether `step` has a class bound, and how many further account controllers are listed.
+    [[nodiscard]] static bool isBound(Step step);
+    [[nodiscard]] static int accountControllerCount();
+
+    // Forgets every binding and every further account controller, then lists again the ones
+    // this build knows of (tests).
+    static void resetToDefaults();
+
+private:
+    static void bindStepErased(Step step, Removal removal);
+    static void addAccountControllerErased(std::type_index type, const QString& tag,
+                                           const QString& name, Removal removal);
+};
+
+} // namespace corvane

@@ -1,0 +1,154 @@
+#include "corvane/utils/logout_controller.h"
+
+#include "corvane/api/api_helper.h"
+#include "corvane/models/entity/logout_entity.h"
+#include "corvane/utils/app_logger.h"
+#include "corvane/utils/app_navigation.h"
+#include "corvane/utils/constants.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/logout_cleanup.h"
+#include "corvane/utils/modern_toast.h"
+#include "corvane/widget/custom_logout_dialog.h"
+#include "platform/async/delay.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/config/app_config.h"
+#include "platform/json/json.h"
+#include "platform/nav/navigator.h"
+#include "platform/services/preferences.h"
+#include "platform/state/registry.h"
+
+#include <QPointer>
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace corvane {
+
+namespace {
+
+using BusyFlag = std::shared_ptr<platform::state::Rx<bool>>;
+
+const QString kLoginRoute = QStringLiteral("/login");
+
+// The confirm action: the dialog closes first, so a failed logout leaves the user where they
+// were; the busy flag is cleared on every path.
+QCoro::Task<> confirmLogout(QPointer<LogoutController> controller, BusyFlag busy) {
+    busy->set(true);
+    AppNavigation::back();
+    try {
+        co_await platform::async::delay(LogoutController::closeDelayMs);
+        if (controller) {
+            co_await controller->logoutUser();
+        }
+    } catch (...) {
+        busy->set(false);
+        throw;
+    }
+    busy->set(false);
+}
+
+// The local end of the session: the account's controllers, the session keys, then "/login"
+// in place of the whole stack. Touches no controller member: the screen that owns the
+// controller goes away with the navigation.
+QCoro::Task<> endLocalSession() {
+    LogoutCleanup::run(platform::state::Registry::instance());
+    try {
+        co_await Constants::clearLogoutKeys();
+    } catch (const std::exception& error) {
+        AppLogger::e(QStringLiteral("Error clearing session keys on logout"),
+                     QString::fromUtf8(error.what()));
+        // Without the flag and the login type the app opens at "/login" next time, even when
+        // the secure store could not be reached.
+        try {
+            auto& store = Constants::prefs();
+            store.setBool(Constants::kIsLoggedIn, false);
+            store.remove(Constants::kSelectedLoginType);
+        } catch (const std::exception& inner) {
+            AppLogger::e(QStringLiteral("Error clearing the sign-in flag on logout"),
+                         QString::fromUtf8(inner.what()));
+        }
+    }
+    platform::nav::Navigator* navigator = platform::nav::Navigator::current();
+    if (navigator == nullptr || navigator->replaceAllNamed(kLoginRoute) == nullptr) {
+        AppLogger::e(QStringLiteral("Could not open the sign-in screen after logout"));
+    }
+}
+
+} // namespace
+
+const QString LogoutController::kServerNotTold =
+    QStringLiteral("Logged out on this device, but the server could not be told");
+
+LogoutController::LogoutController(QObject* parent)
+    : platform::state::Controller(parent) {}
+
+LogoutController::~LogoutController() = default;
+
+void LogoutController::showLogoutDialog() {
+    const BusyFlag busy = std::make_shared<platform::state::Rx<bool>>(false);
+    const QPointer<LogoutController> self(this);
+
+    CustomLogoutDialog::Params params;
+    params.title = QStringLiteral("Log Out");
+    params.message = QStringLiteral(
+        "Are you sure you want to log out of your account? You'll need to log in again.");
+    params.icon = QStringLiteral("logout");
+    params.color = QColor(0xF4, 0x43, 0x36);
+    params.confirmText = QStringLiteral("Log Out");
+    params.cancelText = QStringLiteral("Cancel");
+    params.showCancel = true;
+    params.confirmLoading = busy;
+    params.onConfirm = [self, busy] {
+        if (busy->get()) {
+            return;
+        }
+        platform::async::fireAndForget(confirmLogout(self, busy), self.data());
+    };
+    auto* dialog = new CustomLogoutDialog(std::move(params));
+    platform::async::fireAndForget(AppDialogHelper::getDialog(dialog, false), this);
+}
+
+QCoro::Task<> LogoutController::logoutUser() {
+    const QPointer<LogoutController> self(this);
+    isLoading.set(true);
+    // The error toast of this logout, if any.
+    std::optional<QString> toast;
+    try {
+        ApiRequestOptions options;
+        options.body = boost::json::object{};
+        const QString url =
+            platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/logout");
+        const ApiResponse response =
+            co_await ApiHelper::request(QStringLiteral("POST"), url, std::move(options));
+        if (response.statusCode == 200) {
+            const LogoutEntity answer =
+                LogoutEntity::fromJson(platform::json::parseJsonObject(response.body.toUtf8()));
+            if (answer.status.value_or(0) != 1) {
+                const QString message = answer.message.value_or(QString());
+                toast = message.isEmpty() ? QStringLiteral("Unknown error") : message;
+            }
+        } else {
+            AppLogger::e(
+                QStringLiteral("Logout answered with HTTP status %1").arg(response.statusCode));
+            toast = kServerNotTold + QStringLiteral(" (HTTP %1)").arg(response.statusCode);
+        }
+    } catch (const ApiException& error) {
+        AppLogger::e(QStringLiteral("Error during logout"), error.message());
+        toast = kServerNotTold + QStringLiteral(": ") + error.message();
+    } catch (const std::exception& error) {
+        const QString text = QString::fromUtf8(error.what());
+        AppLogger::e(QStringLiteral("Error during logout"), text);
+        toast = kServerNotTold + QStringLiteral(": ") + text;
+    }
+
+    co_await endLocalSession();
+    if (toast.has_value()) {
+        ModernToast::showError(*toast);
+    }
+    if (self) {
+        self->isLoading.set(false);
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,126 @@
+#include "corvane/widget/custom_action_dialog.h"
+
+#include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_text_style.h"
+#include "corvane/web/web_shortcut_helper.h"
+#include "platform/ui/material_icon.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+constexpr int kSidePadding = 24;
+constexpr int kTopPadding = 32;
+constexpr int kBottomPadding = 28;
+} // namespace
+
+CustomActionDialog::CustomActionDialog(const QString& title, const QString& buttonText,
+                                       std::function<void()> onPressed, const QString& imageAsset,
+                                       QWidget* parent)
+    : QWidget(parent)
+    , onPressed_(std::move(onPressed)) {
+    setObjectName(QStringLiteral("customActionDialog"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kSidePadding, kTopPadding, kSidePadding, kBottomPadding);
+    column->setSpacing(0);
+
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("actionDialogImage"));
+    image->setAlignment(Qt::AlignCenter);
+    image->setFixedHeight(imageHeight);
+    const QPixmap picture(imageAsset);
+    if (!picture.isNull()) {
+        image->setPixmap(picture.scaled(preferredWidth - 2 * kSidePadding, imageHeight,
+                                        Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else {
+        // The picture is not among this build's files: the person icon stands in for it.
+        image->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("account_circle"),
+                                                          imageHeight, AppColors::primaryColor));
+    }
+    column->addWidget(image);
+    column->addSpacing(24);
+
+    title_ = new QLabel(title, this);
+    title_->setObjectName(QStringLiteral("actionDialogTitle"));
+    title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    title_->setWordWrap(true);
+    title_->setTextFormat(Qt::PlainText);
+    textStyleW700(Qt::black, 20).applyTo(title_);
+    column->addWidget(title_);
+    column->addSpacing(24);
+
+    button_ = new QPushButton(buttonText, this);
+    button_->setObjectName(QStringLiteral("actionDialogButton"));
+    button_->setCursor(Qt::PointingHandCursor);
+    button_->setFont(textStyleW600(Qt::white, 16).font);
+    button_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white;"
+                                          " border: none; border-radius: 16px;"
+                                          " padding: 14px 12px; }"
+                                          "QPushButton:focus { border: 2px solid %2; }")
+                               .arg(AppColors::primaryColor.name(), AppColors::blue200.name()));
+    connect(button_, &QPushButton::clicked, this, [this] {
+        if (onPressed_) {
+            onPressed_();
+        }
+    });
+    column->addWidget(button_);
+}
+
+CustomActionDialog::~CustomActionDialog() {
+    // Puts the configuration of the screen below back in force (nothing when never registered).
+    WebShortcutHelper::instance().unregister(this);
+}
+
+QSize CustomActionDialog::sizeHint() const {
+    return {preferredWidth, heightForWidth(preferredWidth)};
+}
+
+int CustomActionDialog::heightForWidth(int width) const {
+    return layout()->totalHeightForWidth(width);
+}
+
+void CustomActionDialog::paintEvent(QPaintEvent* /*event*/) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+}
+
+void CustomActionDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    for (QWidget* ancestor = parentWidget(); ancestor != nullptr;
+         ancestor = ancestor->parentWidget()) {
+        if (ancestor->objectName() == QLatin1String("overlaySurface")) {
+            ancestor->setStyleSheet(QStringLiteral("#overlaySurface { background: transparent; }"));
+            break;
+        }
+    }
+    if (!scheduled_) {
+        scheduled_ = true;
+        // After the first frame; never when the dialog is gone by then.
+        QTimer::singleShot(0, this, &CustomActionDialog::registerShortcuts);
+    }
+}
+
+void CustomActionDialog::registerShortcuts() {
+    WebShortcutHelper& helper = WebShortcutHelper::instance();
+    WebShortcutConfig::Changes changes;
+    changes.isDialog = true;
+    changes.onSubmit = [this] {
+        if (onPressed_) {
+            onPressed_();
+        }
+    };
+    helper.registerConfig(this, helper.activeOrDefault().copyWith(changes));
+    registered_ = true;
+}
+
+} // namespace corvane
