@@ -7,6 +7,7 @@
 #include "corvane/pages/voucher_route.h"
 #include "corvane/screens/multiple_logout/multiple_logout_controller.h"
 #include "corvane/screens/multiple_logout/multiple_logout_screen.h"
+#include "corvane/screens/splash/splash_screen.h"
 
 namespace corvane {
 
@@ -118,7 +119,7 @@ QList<RouteEntry> buildRoutes() {
     const auto text = [](const char* s) { return QString::fromUtf8(s); };
 
     QList<RouteEntry> r;
-    r << route(text("/"), O, placeholder(text("SplashScreen")));
+    r << route(text("/"), O, [](const RouteSettings&) -> QWidget* { return new SplashScreen; });
     r << route(text("/selection"), O, placeholder(text("Selection")));
     r << route(text("/garage"), A, placeholder(text("FirstScreenGarage")));
     r << route(text("/customer"), A, placeholder(text("FirstScreenUser")));

@@ -5,6 +5,7 @@
 #include "corvane/pages/pending_voucher_controllers.h"
 #include "corvane/pages/placeholder_page.h"
 #include "corvane/pages/route_arguments.h"
+#include "corvane/screens/splash/splash_screen.h"
 #include "corvane/utils/app_theme.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
@@ -143,6 +144,11 @@ private slots:
         QVERIFY(navigator.pushNamed(route) != nullptr);
         const QString expected = kUnguarded.contains(route) ? route : QStringLiteral("/login");
         QCOMPARE(navigator.currentRoute(), expected);
+        // The splash screen is built; signed out, every other screen is still a placeholder.
+        if (expected == "/") {
+            QVERIFY(qobject_cast<corvane::SplashScreen*>(navigator.currentPage()) != nullptr);
+            return;
+        }
         QVERIFY(placeholderOf(navigator) != nullptr);
         // A redirected voucher route registers no controller.
         if (expected == "/login") {

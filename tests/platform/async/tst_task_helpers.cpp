@@ -76,6 +76,18 @@ QCoro::Task<> joinShared(SharedOperation<int>* operation, int* runs, int value, 
     }
 }
 
+QCoro::Task<QStringList> produceRows(int* runs) {
+    ++*runs;
+    co_await platform::async::delay(100);
+    co_return QStringList{QStringLiteral("a"), QStringLiteral("b")};
+}
+
+QCoro::Task<> joinSharedRows(SharedOperation<QStringList>* operation, int* runs,
+                             QList<QStringList>* results) {
+    auto rows = operation->run([runs] { return produceRows(runs); });
+    results->append(co_await std::move(rows));
+}
+
 QCoro::Task<> countedPause(int* runs, qint64 ms) {
     ++*runs;
     co_await platform::async::delay(ms);
@@ -258,6 +270,19 @@ private slots:
         QCOMPARE(runs, 2);
         clock_->advance(100);
         QCOMPARE(results, (QStringList{"1", "1", "3"}));
+    }
+
+    // A result that owns its data reaches every caller whole, not only the first one.
+    void sharedOperationCopiesAnOwningResultToEveryCaller() {
+        SharedOperation<QStringList> operation;
+        int runs = 0;
+        QList<QStringList> results;
+        auto first = joinSharedRows(&operation, &runs, &results);
+        auto second = joinSharedRows(&operation, &runs, &results);
+        clock_->advance(100);
+        QCOMPARE(runs, 1);
+        const QStringList rows{QStringLiteral("a"), QStringLiteral("b")};
+        QCOMPARE(results, (QList<QStringList>{rows, rows}));
     }
 
     void sharedOperationWithoutResult() {

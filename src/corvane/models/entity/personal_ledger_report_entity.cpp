@@ -1,47 +1,12 @@
 #include "corvane/models/entity/personal_ledger_report_entity.h"
 
 #include "platform/json/model_builder.h"
-#include "platform/json/text_forms.h"
 
 namespace corvane {
 
 namespace rules = platform::json::rules;
-using platform::json::Json;
-using platform::json::JsonObject;
 using platform::json::ModelBuilder;
 using platform::json::ModelSpec;
-
-namespace {
-
-// "object or null, lenient": an object is kept; anything else gives null.
-std::optional<Json> objectIfObject(const Json& value) {
-    if (value.is_object())
-        return value;
-    return std::nullopt;
-}
-
-// The text form of the first of `keys` that holds a value other than null, else null.
-std::optional<QString> firstText(const JsonObject& object,
-                                 std::initializer_list<std::string_view> keys) {
-    for (std::string_view key : keys) {
-        const Json* value = platform::json::find(object, key);
-        if (value && !value->is_null())
-            return platform::json::anyAsText(*value);
-    }
-    return std::nullopt;
-}
-
-// The account party's company name: "company_name" of its "profile_data", else its own.
-std::optional<QString> companyNameOf(const JsonObject& account) {
-    const Json* profile = platform::json::find(account, "profile_data");
-    if (profile && profile->is_object()) {
-        if (auto name = firstText(profile->get_object(), {"company_name"}))
-            return name;
-    }
-    return firstText(account, {"company_name"});
-}
-
-} // namespace
 
 const ModelSpec& AccountInfo::modelSpec() {
     using M = AccountInfo;
@@ -67,7 +32,7 @@ const ModelSpec& PersonalLedgerData::modelSpec() {
             .field(&M::debit, "debit", rules::numberFromText)
             .field(&M::credit, "credit", rules::numberFromText)
             .field(&M::balance, "balance", rules::numberFromText)
-            .field(&M::cashBankAccountDetail, "cash_bank_account_detail", objectIfObject)
+            .record(&M::cashBankAccountDetail, "cash_bank_account_detail", rules::recordIfObject)
             .notWritten()
             .build();
     return spec;
@@ -77,11 +42,10 @@ VELKORA_MODEL_DEFINE(PersonalLedgerData)
 QString PersonalLedgerData::displayName() const {
     const QString lineName = name.value_or(QStringLiteral("No Name"));
     QString account;
-    if (cashBankAccountDetail && cashBankAccountDetail->is_object()) {
-        const JsonObject& party = cashBankAccountDetail->get_object();
-        account = companyNameOf(party).value_or(QString()).trimmed();
+    if (cashBankAccountDetail) {
+        account = cashBankAccountDetail->companyName.value_or(QString()).trimmed();
         if (account.isEmpty())
-            account = firstText(party, {"username", "name"}).value_or(QString()).trimmed();
+            account = cashBankAccountDetail->username.value_or(QString()).trimmed();
     }
     if (!account.isEmpty() && account.toLower() != lineName.toLower())
         return lineName + QStringLiteral(" - ") + account;

@@ -2,6 +2,7 @@
 // touched it (date, voucher kind and number, debit, credit, running balance) and the totals.
 #pragma once
 
+#include "corvane/models/entity/customer_list_data.h"
 #include "platform/json/model.h"
 
 namespace corvane {
@@ -25,10 +26,9 @@ struct PersonalLedgerData final {
     std::optional<platform::json::JsonNumber> debit{};
     std::optional<platform::json::JsonNumber> credit{};
     std::optional<platform::json::JsonNumber> balance{};
-    // The cash or bank account of the voucher, a customer/account-party record as the server
-    // sends it (an object; anything else reads as null). Read for displayName only; not
-    // written by toJson.
-    std::optional<platform::json::Json> cashBankAccountDetail{};
+    // The cash or bank account of the voucher, an account-party record (anything but an object
+    // reads as null). Not written by toJson.
+    std::optional<CustomerListData> cashBankAccountDetail{};
 
     // The line's name, followed by " - " and the cash or bank account's company name (else its
     // user name) when that is not empty and differs from the name ignoring case. "No Name" for

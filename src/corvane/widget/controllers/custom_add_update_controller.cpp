@@ -1,0 +1,588 @@
+#include "corvane/widget/controllers/custom_add_update_controller.h"
+
+#include "corvane/models/entity/job_sheet_assign_employee_entity.h"
+#include "corvane/utils/app_logger.h"
+#include "corvane/utils/constants.h"
+#include "corvane/utils/modern_toast.h"
+#include "corvane/widget/controllers/controller_request.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/controllers/garage_emp_home_controller.h"
+#include "platform/async/guard.h"
+#include "platform/json/json.h"
+#include "platform/json/text_forms.h"
+#include "platform/nav/navigator.h"
+#include "platform/services/preferences.h"
+#include "platform/state/registry.h"
+
+#include <QStringList>
+
+namespace corvane {
+
+namespace {
+
+using platform::async::Guard;
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+
+const QString kSomethingWentWrong = QStringLiteral("Something went wrong. Please try again.");
+const QString kFailedToUpdateStatus = QStringLiteral("Failed to update status");
+
+CustomAddUpdateController::CommissionBuilder& commissionBuilderSlot() {
+    static CustomAddUpdateController::CommissionBuilder builder;
+    return builder;
+}
+
+boost::json::value text(const QString& value) {
+    return platform::json::toJsonString(value);
+}
+
+// A text sent only when given and not empty.
+boost::json::value presentText(const std::optional<QString>& value) {
+    if (!value || value->isEmpty())
+        return nullptr;
+    return text(*value);
+}
+
+// The amount of a payment: left out when empty or exactly "0" ("0.00" is sent).
+boost::json::value paymentAmount(const QString& amount) {
+    if (amount.isEmpty() || amount == QLatin1String("0"))
+        return nullptr;
+    return text(amount);
+}
+
+bool isText(const JsonObject& answer, std::string_view key, QLatin1String expected) {
+    const auto* value = platform::json::find(answer, key);
+    return value && value->is_string() && platform::json::toQString(value->as_string()) == expected;
+}
+
+bool isTrue(const JsonObject& answer, std::string_view key) {
+    const auto* value = platform::json::find(answer, key);
+    return value && value->is_bool() && value->as_bool();
+}
+
+QString errorText() {
+    return ControllerRequest::errorText(std::current_exception());
+}
+
+QCoro::Task<> discardResult(QCoro::Task<bool> task) {
+    co_await std::move(task);
+}
+
+// Whether the current route is the shop's ("/shop", "/shopEmployee", ...).
+bool inShopContext() {
+    try {
+        const auto* navigator = platform::nav::Navigator::current();
+        return navigator && navigator->currentRoute().startsWith(QLatin1String("/shop"));
+    } catch (...) {
+        return false;
+    }
+}
+
+QString idListText(const QList<qint64>& ids) {
+    QStringList parts;
+    for (const qint64 id : ids)
+        parts.append(QString::number(id));
+    return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+JsonArray listUnder(const JsonObject& map, std::string_view key) {
+    const auto* value = platform::json::find(map, key);
+    if (value && value->is_array())
+        return value->as_array();
+    return {};
+}
+
+} // namespace
+
+CustomAddUpdateController::CustomAddUpdateController(QObject* parent)
+    : platform::state::Controller(parent) {}
+
+CustomAddUpdateController::~CustomAddUpdateController() = default;
+
+void CustomAddUpdateController::setCommissionBuilder(CommissionBuilder builder) {
+    commissionBuilderSlot() = std::move(builder);
+}
+
+// --- Acceptance rules --------------------------------------------------------------------------
+
+bool CustomAddUpdateController::paymentAddAccepted(const JsonObject& answer) {
+    return ControllerRequest::isNumber(answer, "status", 1) ||
+           isText(answer, "status", QLatin1String("1")) ||
+           ControllerRequest::isNumber(answer, "success", 1) ||
+           isText(answer, "success", QLatin1String("1"));
+}
+
+bool CustomAddUpdateController::changeAccepted(const JsonObject& answer) {
+    return ControllerRequest::isNumber(answer, "status", 1) ||
+           ControllerRequest::isNumber(answer, "success", 1);
+}
+
+bool CustomAddUpdateController::orderAccepted(const JsonObject& answer) {
+    return ControllerRequest::isNumber(answer, "status", 1) || isTrue(answer, "status") ||
+           isText(answer, "status", QLatin1String("true"));
+}
+
+bool CustomAddUpdateController::imageDeleteAccepted(const BusinessImageDeleteEntity& answer) {
+    return answer.success == 1;
+}
+
+bool CustomAddUpdateController::assignmentAccepted(const JsonObject& answer) {
+    return !ControllerRequest::isNumber(answer, "status", 0);
+}
+
+QString CustomAddUpdateController::reasonPhrase(int statusCode) {
+    switch (statusCode) {
+    case 400:
+        return QStringLiteral("Bad Request");
+    case 401:
+        return QStringLiteral("Unauthorized");
+    case 403:
+        return QStringLiteral("Forbidden");
+    case 404:
+        return QStringLiteral("Not Found");
+    case 405:
+        return QStringLiteral("Method Not Allowed");
+    case 408:
+        return QStringLiteral("Request Timeout");
+    case 409:
+        return QStringLiteral("Conflict");
+    case 422:
+        return QStringLiteral("Unprocessable Entity");
+    case 429:
+        return QStringLiteral("Too Many Requests");
+    case 500:
+        return QStringLiteral("Internal Server Error");
+    case 502:
+        return QStringLiteral("Bad Gateway");
+    case 503:
+        return QStringLiteral("Service Unavailable");
+    case 504:
+        return QStringLiteral("Gateway Timeout");
+    default:
+        return QStringLiteral("HTTP %1").arg(statusCode);
+    }
+}
+
+// --- Employees ---------------------------------------------------------------------------------
+
+QCoro::Task<bool>
+CustomAddUpdateController::assignEmployee(QString jobsheetId, QString employeeIds,
+                                          std::optional<QList<EmployeeListData>> employees,
+                                          AssignJobCards jobCards) {
+    const Guard alive(this);
+    isLoading.set(true);
+    bool accepted = false;
+    try {
+        QList<qint64> validIds;
+        QString ids;
+        if (employees && !employees->isEmpty()) {
+            QStringList parts;
+            for (const EmployeeListData& employee : *employees) {
+                const qint64 id = employee.id.value_or(0);
+                if (id > 0) {
+                    validIds.append(id);
+                    parts.append(QString::number(id));
+                }
+            }
+            ids = parts.join(QLatin1Char(','));
+        } else {
+            ids = employeeIds.trimmed();
+        }
+        const bool shopContext = inShopContext();
+
+        JsonObject body;
+        body["jobsheet_id"] = text(jobsheetId);
+        if (!ids.isEmpty())
+            body["employee_id"] = text(ids);
+
+        const bool hasJobCard = jobCards.garageJobsheet || jobCards.shopJobsheet;
+        const qsizetype employeeCount = employees ? employees->size() : 0;
+        if (hasJobCard && employeeCount > 0) {
+            JsonObject commissions;
+            if (const auto& build = commissionBuilderSlot()) {
+                auto building =
+                    build(*employees, jobCards.garageJobsheet, shopContext, jobCards.shopJobsheet);
+                commissions = co_await std::move(building);
+                if (!alive)
+                    co_return false;
+            } else {
+                AppLogger::w(QStringLiteral(
+                    "No commission builder installed: the assignment goes without commissions"));
+            }
+            const JsonArray services = listUnder(commissions, "service_commission");
+            const JsonArray products = listUnder(commissions, "product_commission");
+            if (!services.empty()) {
+                const QString json = platform::json::compactJson(services);
+                body["employee_service_commisson"] = text(json);
+                AppLogger::d(QStringLiteral("Employee Service Commission JSON: ") + json);
+            } else {
+                AppLogger::d(QStringLiteral("No service commission data found for employees: ") +
+                             idListText(validIds));
+            }
+            if (!products.empty()) {
+                const QString json = platform::json::compactJson(products);
+                body["employee_product_commisson"] = text(json);
+                AppLogger::d(QStringLiteral("Employee Part Commission JSON: ") + json);
+            } else {
+                AppLogger::d(QStringLiteral("No part commission data found for employees: ") +
+                             idListText(validIds));
+            }
+        } else {
+            AppLogger::d(
+                QStringLiteral("Skipping commission JSON - garageJobsheet: %1, "
+                               "shopJobsheet: %2, employees: %3")
+                    .arg(jobCards.garageJobsheet ? QStringLiteral("true") : QStringLiteral("false"),
+                         jobCards.shopJobsheet ? QStringLiteral("true") : QStringLiteral("false"))
+                    .arg(employeeCount));
+        }
+
+        auto pending = ControllerRequest::post(
+            QStringLiteral("garage_shop_jobcard_assign_employee"), std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (!alive)
+            co_return false;
+        if (response.statusCode == 200) {
+            const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+            if (!assignmentAccepted(answer)) {
+                const QString message = ControllerRequest::messageOf(answer);
+                ModernToast::showError(message.isEmpty() ? kSomethingWentWrong : message);
+            } else {
+                const JobSheetAssignEmployeeEntity entity =
+                    JobSheetAssignEmployeeEntity::fromJson(answer);
+                QList<JobSheetAssignEmployeeGarageJobsheet> jobsheets;
+                if (entity.garageJobsheet)
+                    jobsheets.append(*entity.garageJobsheet);
+                assignedJobsheetList.assignAll(std::move(jobsheets));
+                accepted = true;
+            }
+        }
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error assigning employee: ") + errorText());
+    }
+    if (alive)
+        isLoading.set(false);
+    co_return accepted;
+}
+
+QCoro::Task<bool> CustomAddUpdateController::statusUpdateEmployee(QString employeeId,
+                                                                  QString status) {
+    const Guard alive(this);
+    bool accepted = false;
+    try {
+        JsonObject body;
+        body["employee_id"] = text(employeeId);
+        body["status"] = text(status);
+        auto pending =
+            ControllerRequest::post(QStringLiteral("employee_status_update"), std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (!alive)
+            co_return false;
+        if (response.statusCode == 200) {
+            const EmployeeStatusUpdateEntity entity = EmployeeStatusUpdateEntity::fromJson(
+                platform::json::parseJsonObject(response.bodyBytes));
+            QList<EmployeeStatusUpdateEmployee> employees;
+            if (entity.employee)
+                employees.append(*entity.employee);
+            statusUpdatedEmployees.assignAll(std::move(employees));
+            accepted = entity.status == 1;
+            // The cached employee list would keep the old status: reload it.
+            const auto lists = platform::state::Registry::instance().find<CustomListController>();
+            ControllerRequest::startLogged(
+                discardResult(lists->fetchemployee({.page = 1, .reset = true, .force = true})),
+                QStringLiteral("Error updating employee status: "), lists.get());
+        }
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error updating employee status: ") + errorText());
+    }
+    co_return accepted;
+}
+
+// --- Payments and job sheet deletion -----------------------------------------------------------
+
+void CustomAddUpdateController::notifyHomeDashboardRefresh() {
+    try {
+        auto& registry = platform::state::Registry::instance();
+        if (!registry.isRegistered<GarageEmpHomeController>())
+            return;
+        const auto home = registry.find<GarageEmpHomeController>();
+        const QString prefix = QStringLiteral("Error notifying home dashboard refresh: ");
+        ControllerRequest::startLogged(home->fetchDashboardOverview(true), prefix, home.get());
+        ControllerRequest::startLogged(home->refreshAllData(), prefix, home.get());
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error notifying home dashboard refresh: ") + errorText());
+    }
+}
+
+QCoro::Task<std::optional<JsonObject>>
+CustomAddUpdateController::addJobsheetPayment(QString jobsheetId, QString amount,
+                                              QString paymentDate, QString paymentMethod,
+                                              QString paymentType, JobsheetPaymentOptions options) {
+    try {
+        JsonObject body;
+        body["jobsheet_id"] = text(jobsheetId);
+        body["payment_by"] = text(paymentMethod);
+        body["payment_amount"] = paymentAmount(amount);
+        body["payment_date"] = text(paymentDate);
+        body["payment_type"] = text(paymentType);
+        body["discount_amount"] = text(options.discountAmount.value_or(QString()));
+        body["discount_account_id"] = presentText(options.discountAccountId);
+        body["account_id"] = presentText(options.accountId);
+        body["payment_note"] = text(options.note);
+        auto pending = ControllerRequest::post(QStringLiteral("garage_shop_jobcard_payment_add"),
+                                               std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (response.statusCode != 200) {
+            AppLogger::d(QStringLiteral("Payment addition failed: ") +
+                         reasonPhrase(response.statusCode));
+            co_return std::nullopt;
+        }
+        JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+        if (paymentAddAccepted(answer))
+            notifyHomeDashboardRefresh();
+        else
+            AppLogger::d(QStringLiteral("Payment addition failed: ") +
+                         ControllerRequest::messageOf(answer));
+        co_return answer;
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error during addJobsheetPayment: ") + errorText());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> CustomAddUpdateController::updateJobsheetPayment(
+    QString jobsheetId, QString amount, QString paymentDate, QString paymentId,
+    QString paymentMethod, QString paymentType, JobsheetPaymentOptions options) {
+    if (jobsheetId.trimmed().isEmpty()) {
+        ModernToast::showError(QStringLiteral("Jobsheet ID is required"));
+        co_return false;
+    }
+    JsonObject body;
+    body["jobsheet_id"] = text(jobsheetId);
+    body["payment_id"] = text(paymentId);
+    body["payment_amount"] = paymentAmount(amount);
+    body["payment_by"] = text(paymentMethod);
+    body["payment_date"] = text(paymentDate);
+    body["payment_type"] = text(paymentType);
+    body["discount_amount"] = text(options.discountAmount.value_or(QString()));
+    body["discount_account_id"] = presentText(options.discountAccountId);
+    body["account_id"] = presentText(options.accountId);
+    auto pending = changePayment(QStringLiteral("garage_shop_jobcard_payment_update"),
+                                 std::move(body), QStringLiteral("Payment update failed: "),
+                                 QStringLiteral("Error updating payment: "), false);
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<bool> CustomAddUpdateController::deleteJobsheetPayment(QString jobsheetId,
+                                                                   QString paymentId) {
+    JsonObject body;
+    body["jobsheet_id"] = text(jobsheetId);
+    body["payment_id"] = text(paymentId);
+    auto pending = changePayment(QStringLiteral("garage_shop_jobcard_payment_delete"),
+                                 std::move(body), QStringLiteral("Payment deletion failed: "),
+                                 QStringLiteral("Error deleting payment: "), true);
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<bool> CustomAddUpdateController::changePayment(QString endpoint, JsonObject body,
+                                                           QString statusFailurePrefix,
+                                                           QString logPrefix, bool errorInToast) {
+    try {
+        auto pending = ControllerRequest::post(endpoint, std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (response.statusCode != 200) {
+            ModernToast::showError(statusFailurePrefix + reasonPhrase(response.statusCode));
+            co_return false;
+        }
+        const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+        const QString message = ControllerRequest::messageOf(answer);
+        if (changeAccepted(answer)) {
+            notifyHomeDashboardRefresh();
+            if (!message.isEmpty())
+                ModernToast::showSuccess(message);
+            co_return true;
+        }
+        if (!message.isEmpty())
+            ModernToast::showError(message);
+        co_return false;
+    } catch (...) {
+        const QString error = errorText();
+        AppLogger::e(logPrefix + error);
+        ModernToast::showError(errorInToast ? kSomethingWentWrong + QStringLiteral(": ") + error
+                                            : kSomethingWentWrong);
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> CustomAddUpdateController::deleteJobsheet(QString jobsheetId) {
+    try {
+        const QString loginType = Constants::prefs()
+                                      .getString(Constants::kSelectedLoginType)
+                                      .value_or(QString())
+                                      .toLower();
+        JsonObject body;
+        QString endpoint;
+        if (loginType == QLatin1String("customer")) {
+            endpoint = QStringLiteral("customer_job_draft_delete");
+            body["job_draft_id"] = text(jobsheetId);
+        } else {
+            endpoint = QStringLiteral("garage_shop_jobcard_delete");
+            body["jobsheet_id"] = text(jobsheetId);
+        }
+        auto pending = ControllerRequest::post(endpoint, std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (response.statusCode != 200) {
+            ModernToast::showError(QStringLiteral("Failed to delete jobsheet: ") +
+                                   reasonPhrase(response.statusCode));
+            co_return false;
+        }
+        const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+        const QString message = ControllerRequest::messageOf(answer);
+        if (changeAccepted(answer)) {
+            ModernToast::showSuccess(
+                message.isEmpty() ? QStringLiteral("Jobsheet deleted successfully") : message);
+            co_return true;
+        }
+        ModernToast::showError(message.isEmpty() ? QStringLiteral("Failed to delete jobsheet")
+                                                 : message);
+        co_return false;
+    } catch (...) {
+        const QString error = errorText();
+        AppLogger::e(QStringLiteral("Error deleting jobsheet: ") + error);
+        ModernToast::showError(kSomethingWentWrong + QStringLiteral(": ") + error);
+    }
+    co_return false;
+}
+
+// --- Catalogue, orders, images -----------------------------------------------------------------
+
+QCoro::Task<std::optional<JsonObject>>
+CustomAddUpdateController::deleteProductService(QString itemId, bool isService) {
+    const Guard alive(this);
+    isLoading.set(true);
+    std::optional<JsonObject> result;
+    try {
+        JsonObject body;
+        QString endpoint;
+        if (isService) {
+            endpoint = QStringLiteral("service_delete");
+            body["service_id"] = text(itemId);
+        } else {
+            endpoint = QStringLiteral("product_delete");
+            body["product_id"] = text(itemId);
+        }
+        auto pending = ControllerRequest::post(endpoint, std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (response.statusCode == 200)
+            result = platform::json::parseJsonObject(response.bodyBytes);
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error deleting product/service: ") + errorText());
+        result.reset();
+    }
+    if (alive)
+        isLoading.set(false);
+    co_return result;
+}
+
+QCoro::Task<bool> CustomAddUpdateController::createOrder(JsonArray orderItems, QString shopId,
+                                                         QString totalAmount) {
+    const Guard alive(this);
+    isLoading.set(true);
+    bool accepted = false;
+    try {
+        if (!shopId.isEmpty()) {
+            JsonObject body;
+            body["shop_id"] = text(shopId);
+            body["total_amount"] = text(totalAmount);
+            body["order_items"] = std::move(orderItems);
+            auto pending = ControllerRequest::post(QStringLiteral("order_create"), std::move(body));
+            const ApiResponse response = co_await std::move(pending);
+            if (response.statusCode == 200)
+                accepted = orderAccepted(platform::json::parseJsonObject(response.bodyBytes));
+        }
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error creating order: ") + errorText());
+        accepted = false;
+    }
+    if (alive)
+        isLoading.set(false);
+    co_return accepted;
+}
+
+QCoro::Task<bool> CustomAddUpdateController::updateOrderStatus(QString orderId, QString status) {
+    const Guard alive(this);
+    isLoading.set(true);
+    bool accepted = false;
+    try {
+        if (!orderId.isEmpty()) {
+            JsonObject body;
+            body["order_id"] = text(orderId);
+            body["status"] = text(status);
+            auto pending =
+                ControllerRequest::post(QStringLiteral("order_status_update"), std::move(body));
+            const ApiResponse response = co_await std::move(pending);
+            if (response.statusCode == 200) {
+                const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+                accepted = orderAccepted(answer);
+                if (!accepted) {
+                    const QString message = ControllerRequest::messageOf(answer);
+                    AppLogger::e(QStringLiteral("updateOrderStatus error: ") + message);
+                    ModernToast::showError(message.isEmpty() ? kFailedToUpdateStatus : message);
+                }
+            } else {
+                ModernToast::showError(kFailedToUpdateStatus);
+            }
+        }
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error updating order status: ") + errorText());
+        ModernToast::showError(kFailedToUpdateStatus);
+        accepted = false;
+    }
+    if (alive)
+        isLoading.set(false);
+    co_return accepted;
+}
+
+QCoro::Task<bool> CustomAddUpdateController::deleteUserImage(QString imageId) {
+    auto pending = deleteImage(QStringLiteral("user_image_delete"), std::move(imageId),
+                               QStringLiteral("Error deleting user image: "));
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<bool> CustomAddUpdateController::deleteBusinessImage(QString imageId) {
+    auto pending = deleteImage(QStringLiteral("business_image_delete"), std::move(imageId),
+                               QStringLiteral("Error deleting business image: "));
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<bool> CustomAddUpdateController::deleteImage(QString endpoint, QString imageId,
+                                                         QString logPrefix) {
+    try {
+        JsonObject body;
+        body["image_id"] = text(imageId);
+        auto pending = ControllerRequest::post(endpoint, std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (response.statusCode != 200) {
+            ModernToast::showError(QStringLiteral("Failed to delete image: ") +
+                                   reasonPhrase(response.statusCode));
+            co_return false;
+        }
+        const BusinessImageDeleteEntity answer = BusinessImageDeleteEntity::fromJson(
+            platform::json::parseJsonObject(response.bodyBytes));
+        const QString message = answer.message.value_or(QString());
+        if (imageDeleteAccepted(answer)) {
+            ModernToast::showSuccess(
+                message.isEmpty() ? QStringLiteral("Image deleted successfully") : message);
+            co_return true;
+        }
+        ModernToast::showError(message.isEmpty() ? QStringLiteral("Failed to delete image")
+                                                 : message);
+        co_return false;
+    } catch (...) {
+        const QString error = errorText();
+        AppLogger::e(logPrefix + error);
+        ModernToast::showError(kSomethingWentWrong + QStringLiteral(": ") + error);
+    }
+    co_return false;
+}
+
+} // namespace corvane

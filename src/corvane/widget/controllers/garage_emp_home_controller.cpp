@@ -1,0 +1,518 @@
+#include "corvane/widget/controllers/garage_emp_home_controller.h"
+
+#include "corvane/models/entity/book_appointment_list_entity.h"
+#include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
+#include "corvane/models/entity/job_sheet_remider_status_entity.h"
+#include "corvane/models/entity/lead_list_entity.h"
+#include "corvane/models/entity/normalize_job_card_vehicle_info.h"
+#include "corvane/models/entity/order_accept_reject_list_entity.h"
+#include "corvane/models/entity/status_update_entity.h"
+#include "corvane/utils/app_logger.h"
+#include "corvane/utils/modern_toast.h"
+#include "corvane/widget/controllers/controller_request.h"
+#include "corvane/widget/controllers/custom_add_update_controller.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
+#include "platform/async/guard.h"
+#include "platform/json/json.h"
+#include "platform/nav/navigator.h"
+#include "platform/state/registry.h"
+
+#include <QSet>
+
+namespace corvane {
+
+namespace {
+
+using platform::async::Guard;
+using platform::json::JsonObject;
+
+const QString kFailedToUpdateStatus = QStringLiteral("Failed to update status");
+
+boost::json::value text(const QString& value) {
+    return platform::json::toJsonString(value);
+}
+
+std::optional<QString> nonEmpty(const QString& value) {
+    if (value.isEmpty())
+        return std::nullopt;
+    return value;
+}
+
+// The id the server sent as text, read as a whole number (0 when it is not one).
+qint64 idOf(const QString& id) {
+    bool isNumber = false;
+    const qint64 value = id.toLongLong(&isNumber);
+    return isNumber ? value : 0;
+}
+
+template <class T>
+qsizetype indexOfId(const QList<T>& items, qint64 id) {
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (items.at(i).id == id)
+            return i;
+    return -1;
+}
+
+// The message of a refusal: the answer's message, else the fixed text.
+QString refusalText(const JsonObject& answer) {
+    const QString message = ControllerRequest::messageOf(answer);
+    return message.isEmpty() ? kFailedToUpdateStatus : message;
+}
+
+QList<GarageShopCustomerEmployeeReminderJobCardListData> jobCardsOf(JsonObject answer) {
+    normalizeJobCardVehicleInfo(answer);
+    return GarageShopCustomerEmployeeReminderJobCardListEntity::fromJson(answer).data.value_or(
+        QList<GarageShopCustomerEmployeeReminderJobCardListData>());
+}
+
+QString errorText() {
+    return ControllerRequest::errorText(std::current_exception());
+}
+
+} // namespace
+
+GarageEmpHomeController::Config GarageEmpHomeController::homeConfig() {
+    Config config;
+    config.jobListEndpoint = [] { return QStringLiteral("garage_shop_jobcard_list"); };
+    config.reminderListEndpoint = [] {
+        return QStringLiteral("garage_shop_jobcard_reminder_list");
+    };
+    config.appointmentListEndpoint = [] {
+        return QStringLiteral("garage_shop_book_appointment_list");
+    };
+    config.salesmenListEndpoint = [] { return QStringLiteral("salesmen_access_list"); };
+    config.leadListEndpoint = [] { return QStringLiteral("lead_list"); };
+    config.dashboardOverviewEndpoint = [] {
+        return QStringLiteral("garage_shop_dashboard_overview");
+    };
+    config.loginTypeEndpoint = [] { return QStringLiteral("user_login_type"); };
+    config.registrationStepEndpoint = [] { return QStringLiteral("user_registration_step"); };
+    config.parseDashboardOverview = [](JsonObject answer) {
+        return GarageShopDashBoardOverViewEntity::fromJson(answer);
+    };
+    config.parseJobList = jobCardsOf;
+    config.parseReminderList = jobCardsOf;
+    config.parseAppointmentList = [](JsonObject answer) {
+        return BookAppointmentListEntity::fromJson(answer).appointmentLists.value_or(
+            QList<BookAppointmentListAppointmentLists>());
+    };
+    config.parseSalesmenList = [](JsonObject answer) {
+        return SalesmenAccsessListEntity::fromJson(answer).salesmen.value_or(
+            QList<SalesmenAccsessListSalesmen>());
+    };
+    config.parseLeadList = [](JsonObject answer) {
+        return LeadListEntity::fromJson(answer).leads.value_or(QList<LeadListLeads>());
+    };
+    return config;
+}
+
+GarageEmpHomeController::GarageEmpHomeController()
+    : GarageEmpHomeBase(homeConfig()) {}
+
+GarageEmpHomeController::~GarageEmpHomeController() = default;
+
+bool GarageEmpHomeController::isGarageSide() const {
+    const QString role = loginRole();
+    return role == QLatin1String("garage") || role == QLatin1String("garage_employee");
+}
+
+int GarageEmpHomeController::orderTabIndex() const {
+    if (isGarageSide())
+        return 5;
+    if (loginRole() == QLatin1String("shop_employee"))
+        return 3;
+    return 4;
+}
+
+QCoro::Task<> GarageEmpHomeController::initializeData() {
+    co_await GarageEmpHomeBase::initializeData();
+}
+
+QCoro::Task<> GarageEmpHomeController::refreshAllData() {
+    co_await GarageEmpHomeBase::refreshAllData();
+}
+
+// --- Orders ------------------------------------------------------------------------------------
+
+HomeOrderFetch GarageEmpHomeController::storedOrderFetch() const {
+    return {.status = nonEmpty(orderStatus.get()), .silent = true};
+}
+
+QCoro::Task<> GarageEmpHomeController::loadTabDataIfNeeded(int index) {
+    if (index == orderTabIndex()) {
+        if (orderList.isEmpty()) {
+            auto pending = fetchOrderList(storedOrderFetch());
+            co_await std::move(pending);
+        }
+        co_return;
+    }
+    co_await GarageEmpHomeBase::loadTabDataIfNeeded(index);
+}
+
+QCoro::Task<> GarageEmpHomeController::refreshTabData(int index) {
+    if (index == orderTabIndex()) {
+        auto pending = fetchOrderList(storedOrderFetch());
+        co_await std::move(pending);
+        co_return;
+    }
+    co_await GarageEmpHomeBase::refreshTabData(index);
+}
+
+QCoro::Task<> GarageEmpHomeController::fetchOrderList(HomeOrderFetch args) {
+    const Guard alive(this);
+    if (!args.silent)
+        isLoading.set(true);
+    const bool replaces = args.reset || args.page == 1;
+    const quint64 ticket = replaces ? ++orderGeneration_ : orderGeneration_;
+    try {
+        JsonObject body;
+        body["page"] = args.page;
+        body["search"] = text(args.search ? *args.search : jobSearch.get());
+        body["status"] = text(!selectedOrderStatuses.isEmpty()
+                                  ? QStringList(selectedOrderStatuses.get()).join(QLatin1Char(','))
+                                  : (args.status ? *args.status : orderStatus.get()));
+        body["start_date"] = nullptr;
+        body["end_date"] = nullptr;
+        body["order_type"] = text(orderType.get());
+        auto pending = ControllerRequest::post(QStringLiteral("order_list"), std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (!alive)
+            co_return;
+        if (response.statusCode == 200 && ticket == orderGeneration_) {
+            const OrderAcceptRejectListEntity answer = OrderAcceptRejectListEntity::fromJson(
+                platform::json::parseJsonObject(response.bodyBytes));
+            QList<OrderAcceptRejectListOrders> orders =
+                answer.orders.value_or(QList<OrderAcceptRejectListOrders>());
+            if (replaces) {
+                orderList.assignAll(std::move(orders));
+                orderPage.set(1);
+            } else {
+                orderList.addAll(orders);
+                orderPage.set(args.page);
+            }
+            hasMoreOrders.set(orderPage.get() < answer.totalPages.value_or(1));
+        }
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error fetching orders: ") + errorText());
+    }
+    if (alive && !args.silent)
+        isLoading.set(false);
+}
+
+QCoro::Task<> GarageEmpHomeController::loadMoreOrders() {
+    if (!hasMoreOrders.get() || isLoadingMoreOrders.get())
+        co_return;
+    const Guard alive(this);
+    isLoadingMoreOrders.set(true);
+    auto pending = fetchOrderList({.page = orderPage.get() + 1, .silent = true});
+    co_await std::move(pending);
+    if (alive)
+        isLoadingMoreOrders.set(false);
+}
+
+// --- Status actions ----------------------------------------------------------------------------
+
+void GarageEmpHomeController::restoreJobStatus(qint64 jobId, const std::optional<QString>& status) {
+    const qsizetype index = indexOfId(jobList.get(), jobId);
+    if (index < 0)
+        return;
+    auto job = jobList.at(index);
+    job.status = status;
+    jobList.setAt(index, std::move(job));
+}
+
+QCoro::Task<bool> GarageEmpHomeController::statusUpdateJobsheet(QString jobsheetId,
+                                                                QString status) {
+    const Guard alive(this);
+    const qint64 jobId = idOf(jobsheetId);
+    const qsizetype index = indexOfId(jobList.get(), jobId);
+    const bool found = index >= 0;
+    std::optional<QString> previous;
+    if (found) {
+        previous = jobList.at(index).status;
+        restoreJobStatus(jobId, status);
+    }
+    try {
+        JsonObject body;
+        body["jobsheet_id"] = text(jobsheetId);
+        body["status"] = text(status);
+        auto pending = ControllerRequest::post(QStringLiteral("garage_shop_jobcard_status_update"),
+                                               std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (!alive)
+            co_return false;
+        if (response.statusCode != 200) {
+            if (found)
+                restoreJobStatus(jobId, previous);
+            ModernToast::showError(kFailedToUpdateStatus);
+            co_return false;
+        }
+        const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+        if (!ControllerRequest::isNumber(answer, "status", 1)) {
+            if (found)
+                restoreJobStatus(jobId, previous);
+            ModernToast::showError(refusalText(answer));
+            co_return false;
+        }
+        const StatusUpdateEntity entity = StatusUpdateEntity::fromJson(answer);
+        QList<StatusUpdateGarageJobsheet> result;
+        if (entity.garageJobsheet)
+            result.append(*entity.garageJobsheet);
+        jobStatusUpdateResult.assignAll(std::move(result));
+        if (found)
+            restoreJobStatus(jobId, status);
+        if (platform::nav::Navigator::current()) {
+            const QString message = ControllerRequest::plainMessageOf(answer);
+            ModernToast::showSuccess(
+                message.isEmpty() ? QStringLiteral("Status updated successfully") : message);
+        }
+        co_await refreshJobsheetData();
+        co_return true;
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error updating jobsheet status: ") + errorText());
+        if (alive) {
+            if (found)
+                restoreJobStatus(jobId, previous);
+            ModernToast::showError(kFailedToUpdateStatus);
+        }
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> GarageEmpHomeController::statusUpdateLead(QString leadId, QString status) {
+    const Guard alive(this);
+    try {
+        JsonObject body;
+        body["lead_id"] = text(leadId);
+        body["status"] = text(status);
+        auto pending =
+            ControllerRequest::post(QStringLiteral("lead_status_update"), std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (!alive)
+            co_return false;
+        if (response.statusCode != 200) {
+            ModernToast::showError(kFailedToUpdateStatus);
+            co_return false;
+        }
+        const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+        if (!ControllerRequest::isNumber(answer, "status", 1)) {
+            ModernToast::showError(refusalText(answer));
+            co_return false;
+        }
+        const qsizetype index = indexOfId(leadList.get(), idOf(leadId));
+        if (index >= 0) {
+            auto lead = leadList.at(index);
+            lead.status = status;
+            leadList.setAt(index, std::move(lead));
+        }
+        co_return true;
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error updating Lead Status: ") + errorText());
+        if (alive)
+            ModernToast::showError(kFailedToUpdateStatus);
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> GarageEmpHomeController::updateAppointmentStatus(QString appointmentId,
+                                                                   QString status) {
+    const Guard alive(this);
+    try {
+        JsonObject body;
+        body["appointment_id"] = text(appointmentId);
+        body["status"] = text(status);
+        auto pending = ControllerRequest::post(
+            QStringLiteral("garage_shop_book_appointment_status_update"), std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (!alive)
+            co_return false;
+        if (response.statusCode != 200) {
+            ModernToast::showError(kFailedToUpdateStatus);
+            co_return false;
+        }
+        const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+        if (!ControllerRequest::isNumber(answer, "status", 1)) {
+            ModernToast::showError(refusalText(answer));
+            co_return false;
+        }
+        auto reload = fetchAppointmentList();
+        co_await std::move(reload);
+        if (!alive)
+            co_return true;
+        ModernToast::showSuccess(QStringLiteral("Status updated successfully"));
+        co_return true;
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error updating appointment status: ") + errorText());
+        if (alive)
+            ModernToast::showError(QStringLiteral("Something went wrong. Please try again."));
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> GarageEmpHomeController::statusUpdateReminder(QString jobsheetId,
+                                                                QString reminderStatus) {
+    const Guard alive(this);
+    try {
+        JsonObject body;
+        body["jobsheet_id"] = text(jobsheetId);
+        body["reminder_status"] = text(reminderStatus);
+        auto pending = ControllerRequest::post(
+            QStringLiteral("garage_shop_jobcard_reminder_status_update"), std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (!alive || response.statusCode != 200)
+            co_return false;
+        const JobSheetRemiderStatusEntity entity = JobSheetRemiderStatusEntity::fromJson(
+            platform::json::parseJsonObject(response.bodyBytes));
+        QList<JobSheetRemiderStatusGarageJobsheet> result;
+        if (entity.garageJobsheet)
+            result.append(*entity.garageJobsheet);
+        reminderStatusUpdateResult.assignAll(std::move(result));
+        co_await refreshReminderTabData();
+        co_return true;
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error updating reminder status: ") + errorText());
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> GarageEmpHomeController::updateSalesmenAccessStatus(QString accessId,
+                                                                      QString status) {
+    const Guard alive(this);
+    try {
+        JsonObject body;
+        body["access_id"] = text(accessId);
+        body["status"] = text(status);
+        body["salesman_id"] = text(accessId);
+        auto pending = ControllerRequest::post(QStringLiteral("garage_request_accepted_rejected"),
+                                               std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (!alive || response.statusCode != 200)
+            co_return false;
+        const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+        if (!ControllerRequest::isNumber(answer, "status", 1)) {
+            const QString message = ControllerRequest::plainMessageOf(answer);
+            ModernToast::showError(
+                message.isEmpty() ? QStringLiteral("Failed to update access status") : message);
+            co_return false;
+        }
+        const QString decision = status.trimmed().toLower();
+        const bool accepted =
+            decision == QLatin1String("accept") || decision == QLatin1String("accepted");
+        ModernToast::showSuccess(accepted
+                                     ? QStringLiteral("Salesmen access accepted successfully")
+                                     : QStringLiteral("Salesmen access rejected successfully"));
+        auto reload = fetchSalesmenList(true, {.search = nonEmpty(salesmenSearch.get()),
+                                               .status = nonEmpty(salesmenStatus.get())});
+        co_await std::move(reload);
+        co_return true;
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error updating salesmen access status: ") + errorText());
+        if (alive)
+            ModernToast::showError(kFailedToUpdateStatus);
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> GarageEmpHomeController::assignEmployee(
+    QString jobsheetId, QString employeeIds, std::optional<QList<EmployeeListData>> employees,
+    std::optional<GarageShopCustomerEmployeeReminderJobCardListData> garageJobsheet) {
+    const Guard alive(this);
+    bool accepted = false;
+    try {
+        const auto writer = platform::state::Registry::instance().put<CustomAddUpdateController>(
+            [] { return std::make_shared<CustomAddUpdateController>(); });
+        auto assignment = writer->assignEmployee(std::move(jobsheetId), std::move(employeeIds),
+                                                 std::move(employees),
+                                                 {.garageJobsheet = std::move(garageJobsheet)});
+        accepted = co_await std::move(assignment);
+        if (!alive)
+            co_return false;
+        assignEmployeeResult.assignAll(writer->assignedJobsheetList.get());
+        co_await refreshJobsheetData();
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error assigning employee: ") + errorText());
+        co_return false;
+    }
+    co_return accepted;
+}
+
+// --- Vehicles ----------------------------------------------------------------------------------
+
+QCoro::Task<> GarageEmpHomeController::fetchVehicleList(int page, bool reset, bool silent,
+                                                        std::optional<QString> query) {
+    const Guard alive(this);
+    if (page != 1 && !reset)
+        isLoadingMoreVehicles.set(true);
+    else if (!silent)
+        isLoading.set(true);
+    try {
+        const auto lists = platform::state::Registry::instance().find<CustomListController>();
+        auto fetch =
+            lists->fetchVehicleList(reset, {.page = page, .query = query.value_or(QString())});
+        const bool fetched = co_await std::move(fetch);
+        if (!alive)
+            co_return;
+        if (fetched) {
+            if (page == 1 || reset) {
+                vehicleList.assignAll(lists->vehicleList.get());
+            } else {
+                QSet<qint64> shown;
+                for (const GarageVehicleListData& vehicle : vehicleList)
+                    if (vehicle.id)
+                        shown.insert(*vehicle.id);
+                QList<GarageVehicleListData> added;
+                for (const GarageVehicleListData& vehicle : lists->vehicleList) {
+                    if (vehicle.id && !shown.contains(*vehicle.id)) {
+                        shown.insert(*vehicle.id);
+                        added.append(vehicle);
+                    }
+                }
+                vehicleList.addAll(added);
+            }
+            hasMoreVehicles.set(lists->hasMoreVehicles.get());
+            vehiclePage.set(lists->vehiclePage.get());
+        }
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error fetching Vehicle list: ") + errorText());
+    }
+    if (!alive)
+        co_return;
+    if (!silent)
+        isLoading.set(false);
+    isLoadingMoreVehicles.set(false);
+}
+
+QCoro::Task<> GarageEmpHomeController::loadMoreVehicles() {
+    if (isLoadingMoreVehicles.get() || !hasMoreVehicles.get())
+        co_return;
+    auto pending =
+        fetchVehicleList(vehiclePage.get() + 1, false, true, nonEmpty(vehicleSearch.get()));
+    co_await std::move(pending);
+}
+
+void GarageEmpHomeController::updateSearchVehicle(const QString& text) {
+    vehicleSearch.set(text);
+    if (text.isEmpty() && !vehicleList.isEmpty())
+        return;
+    hasMoreVehicles.set(true);
+    vehiclePage.set(1);
+    startDetached(fetchVehicleList(1, true, true, nonEmpty(text)),
+                  QStringLiteral("Error fetching Vehicle list: "));
+}
+
+QCoro::Task<> GarageEmpHomeController::refreshVehicleData() {
+    const Guard alive(this);
+    auto pending = fetchVehicleList(1, true, true);
+    co_await std::move(pending);
+    if (!alive)
+        co_return;
+    try {
+        auto pending = fetchDashboardOverview(true);
+        co_await std::move(pending);
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error refreshing dashboard overview (vehicle refresh): ") +
+                     errorText());
+    }
+}
+
+} // namespace corvane

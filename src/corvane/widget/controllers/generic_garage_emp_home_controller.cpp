@@ -1,0 +1,1044 @@
+#include "corvane/widget/controllers/generic_garage_emp_home_controller.h"
+
+#include "corvane/api/build_headers.h"
+#include "corvane/models/entity/book_appointment_list_appointment_lists.h"
+#include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
+#include "corvane/models/entity/garage_shop_dash_board_over_view_entity.h"
+#include "corvane/models/entity/lead_list_leads.h"
+#include "corvane/screens/salesmen/models/salesmen_accsess_list_entity.h"
+#include "corvane/utils/app_logger.h"
+#include "corvane/utils/constants.h"
+#include "corvane/utils/helper/profile_dialog_helper.h"
+#include "corvane/widget/controllers/controller_request.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/version_check_helper.h"
+#include "platform/async/clock.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/async/guard.h"
+#include "platform/async/next_turn.h"
+#include "platform/json/json.h"
+#include "platform/json/text_forms.h"
+#include "platform/nav/navigator.h"
+#include "platform/services/preferences.h"
+#include "platform/state/registry.h"
+
+#include <QDateTime>
+
+#include <array>
+#include <stdexcept>
+
+namespace corvane {
+
+namespace {
+
+using platform::async::Guard;
+using platform::json::JsonObject;
+
+GarageEmpHomeHooks::BranchChange& branchChangeSlot() {
+    static GarageEmpHomeHooks::BranchChange change;
+    return change;
+}
+
+QString joined(const QList<QString>& texts) {
+    return QStringList(texts).join(QLatin1Char(','));
+}
+
+std::optional<QString> nonEmpty(const QString& text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+// The status filter of a list: the multi-select choices when any, else the given status, else
+// the stored single status.
+QString statusFilter(const QList<QString>& selected, const std::optional<QString>& given,
+                     const QString& stored) {
+    if (!selected.isEmpty())
+        return joined(selected);
+    return given ? *given : stored;
+}
+
+boost::json::value text(const QString& value) {
+    return platform::json::toJsonString(value);
+}
+
+boost::json::value textOrNull(const std::optional<QString>& value) {
+    return ControllerRequest::textOrNull(value);
+}
+
+// The first route of a role's shell; empty for an unknown role.
+QString firstRouteOf(const QString& loginType) {
+    static const QList<std::pair<QString, QString>> routes{
+        {QStringLiteral("garage_employee"), QStringLiteral("/employee")},
+        {QStringLiteral("garage"), QStringLiteral("/garage")},
+        {QStringLiteral("salesman"), QStringLiteral("/salesmen")},
+        {QStringLiteral("customer"), QStringLiteral("/customer")},
+        {QStringLiteral("shop"), QStringLiteral("/shop")},
+        {QStringLiteral("shop_employee"), QStringLiteral("/shopEmployee")},
+    };
+    for (const auto& [type, route] : routes)
+        if (type == loginType)
+            return route;
+    return {};
+}
+
+// The login-type request of the home: stores the signed-in role and, when the screen shown is
+// not the role's first screen, replaces the navigation with it.
+QCoro::Task<std::optional<LoginTypeEntity>> requestLoginType(QString endpoint) {
+    auto pending = ControllerRequest::post(endpoint, {});
+    const ApiResponse response = co_await std::move(pending);
+    if (response.statusCode != 200)
+        co_return std::nullopt;
+    const LoginTypeEntity entity =
+        LoginTypeEntity::fromJson(platform::json::parseJsonObject(response.bodyBytes));
+    if (entity.loginType) {
+        const QString type = entity.loginType->trimmed().toLower();
+        Constants::prefs().setString(Constants::kSelectedLoginType, type);
+        auto* navigator = platform::nav::Navigator::current();
+        const QString route = firstRouteOf(type);
+        if (navigator && !route.isEmpty() && navigator->currentRoute() != route)
+            navigator->replaceAllNamed(route);
+    }
+    co_return entity;
+}
+
+} // namespace
+
+void GarageEmpHomeHooks::setBranchChange(BranchChange change) {
+    branchChangeSlot() = std::move(change);
+}
+
+const GarageEmpHomeHooks::BranchChange& GarageEmpHomeHooks::branchChange() {
+    return branchChangeSlot();
+}
+
+bool homeListHasMore(const JsonObject& answer, int page, qsizetype itemCount) {
+    qint64 total = 1;
+    for (const std::string_view key :
+         {std::string_view("total_page"), std::string_view("total_pages"),
+          std::string_view("totalPages")}) {
+        const auto* value = platform::json::find(answer, key);
+        if (!value || value->is_null())
+            continue;
+        if (value->is_int64())
+            total = value->as_int64();
+        else if (value->is_uint64())
+            total = static_cast<qint64>(value->as_uint64());
+        else
+            throw std::runtime_error(
+                QStringLiteral("\"%1\" is not an integer: %2")
+                    .arg(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())),
+                         platform::json::compactJson(*value))
+                    .toStdString());
+        break;
+    }
+    bool hasMore = page < total;
+    if (!hasMore && total == 1 && itemCount > 0)
+        hasMore = itemCount >= 10;
+    return hasMore;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+#define HOME_TEMPLATE                                                                              \
+    template <class OverviewT, class JobT, class ReminderT, class AppointmentT, class SalesmenT,   \
+              class LeadT>
+#define HOME                                                                                       \
+    GenericGarageEmpHomeController<OverviewT, JobT, ReminderT, AppointmentT, SalesmenT, LeadT>
+
+// What the shared operations of a filterable tab touch: its range, paging, search and status,
+// and its list fetch. One row per tab, in HomeDateTab order.
+HOME_TEMPLATE
+struct HOME::TabFields {
+    using Self = HOME;
+    platform::state::Rx<std::optional<QDate>> Self::*start;
+    platform::state::Rx<std::optional<QDate>> Self::*end;
+    platform::state::Rx<QString> Self::*label;
+    platform::state::Rx<bool> Self::*hasMore;
+    platform::state::Rx<int> Self::*page;
+    platform::state::Rx<bool> Self::*loadingMore;
+    platform::state::Rx<QString> Self::*search;
+    platform::state::Rx<QString> Self::*status;
+    // Applying or clearing the range resets the paging (the lead fetch's reset does it).
+    bool filterResetsPaging;
+    QCoro::Task<> (Self::*fetch)(bool reset, HomeListFetch args);
+};
+
+HOME_TEMPLATE
+const typename HOME::TabFields& HOME::fieldsOf(HomeDateTab tab) {
+    using S = HOME;
+    static const std::array<TabFields, kHomeDateTabCount> tabs{{
+        {&S::jobStartDate, &S::jobEndDate, &S::jobPresetLabel, &S::hasMoreJobs, &S::jobPage,
+         &S::isLoadingMoreJobs, &S::jobSearch, &S::jobStatus, true, &S::fetchJobList},
+        {&S::reminderStartDate, &S::reminderEndDate, &S::reminderPresetLabel, &S::hasMoreReminders,
+         &S::reminderPage, &S::isLoadingMoreReminders, &S::reminderSearch, &S::reminderStatus, true,
+         &S::fetchReminderList},
+        {&S::appointmentStartDate, &S::appointmentEndDate, &S::appointmentPresetLabel,
+         &S::hasMoreAppointments, &S::appointmentPage, &S::isLoadingMoreAppointments,
+         &S::appointmentSearch, &S::appointmentStatus, true, &S::fetchAppointmentList},
+        {&S::salesmenStartDate, &S::salesmenEndDate, &S::salesmenPresetLabel, &S::hasMoreSalesmen,
+         &S::salesmenPage, &S::isLoadingMoreSalesmen, &S::salesmenSearch, &S::salesmenStatus, true,
+         &S::fetchSalesmenList},
+        {&S::leadStartDate, &S::leadEndDate, &S::leadPresetLabel, &S::hasMoreLeads, &S::leadPage,
+         &S::isLoadingMoreLeads, &S::leadSearch, &S::leadStatus, false, &S::fetchLeadList},
+    }};
+    return tabs.at(static_cast<std::size_t>(tab));
+}
+
+HOME_TEMPLATE
+HOME::GenericGarageEmpHomeController(Config config)
+    : config_(std::move(config)) {}
+
+HOME_TEMPLATE
+HOME::~GenericGarageEmpHomeController() = default;
+
+HOME_TEMPLATE
+void HOME::startDetached(QCoro::Task<> task, QString errorPrefix) {
+    ControllerRequest::startLogged(std::move(task), std::move(errorPrefix), this);
+}
+
+// --- Start-up ---------------------------------------------------------------------------------
+
+HOME_TEMPLATE
+void HOME::onInit() {
+    Controller::onInit();
+    startDetached(fetchLoginType(), QStringLiteral("Error fetching Login Type: "));
+    platform::async::afterNextFrame(this, [] {
+        if (platform::nav::Navigator::current())
+            platform::async::fireAndForget(VersionCheckHelper::checkAndPromptUpdate());
+    });
+    if (!isDataInitialized)
+        startDetached(initializeData(), QStringLiteral("Error initializing home data: "));
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::initializeData() {
+    if (isInitializing)
+        co_return;
+    if (isDataInitialized && dashboardOverview.get() && !jobList.isEmpty())
+        co_return;
+    isInitializing = true;
+    isInitialLoading.set(true);
+    const Guard alive(this);
+    try {
+        co_await fetchRegistrationStep();
+        if (!alive)
+            co_return;
+        initCurrentStep();
+        isInitialLoading.set(false);
+        isDataInitialized = true;
+        isInitializing = false;
+    } catch (...) {
+        if (alive)
+            isInitializing = false;
+        throw;
+    }
+}
+
+HOME_TEMPLATE
+void HOME::initCurrentStep() {
+    currentStep = getSavedStep();
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::fetchStep() {
+    co_await fetchRegistrationStep();
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::fetchRegistrationStep() {
+    const Guard alive(this);
+    isLoading.set(true);
+    try {
+        auto pending = ControllerRequest::post(config_.registrationStepEndpoint(), {});
+        const ApiResponse response = co_await std::move(pending);
+        if (!alive)
+            co_return;
+        if (response.statusCode == 200) {
+            const StepCounterEntity entity =
+                StepCounterEntity::fromJson(platform::json::parseJsonObject(response.bodyBytes));
+            bool isNumber = false;
+            qint64 step =
+                entity.registrationStep.value_or(QString()).trimmed().toLongLong(&isNumber);
+            if (!isNumber)
+                step = 0;
+            Constants::prefs().setInt(Constants::kRegistrationStep, step);
+            currentStep = step;
+            if (platform::nav::Navigator::current()) {
+                if (step > 3)
+                    closeProfileDialog();
+                else
+                    openProfileDialog();
+            }
+            registrationStepData.set(entity);
+        }
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error fetching Step Counter: ") +
+                     ControllerRequest::errorText(std::current_exception()));
+    }
+    if (alive)
+        isLoading.set(false);
+}
+
+HOME_TEMPLATE
+void HOME::openProfileDialog() {
+    if (isProfileDialogShown.get() || suppressProfileDialog.get())
+        return;
+    showCustomDialog();
+    isProfileDialogShown.set(true);
+}
+
+HOME_TEMPLATE
+void HOME::closeProfileDialog() {
+    if (!isProfileDialogShown.get())
+        return;
+    if (auto* navigator = platform::nav::Navigator::current())
+        navigator->back();
+    isProfileDialogShown.set(false);
+}
+
+HOME_TEMPLATE
+void HOME::showCustomDialog() {
+    startDetached(ProfileDialogHelper::showProfileCompletionDialog(suppressProfileDialog.get()),
+                  QStringLiteral("Error showing the profile dialog: "));
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::fetchLoginType() {
+    const Guard alive(this);
+    isLoading.set(true);
+    try {
+        const QString endpoint = config_.loginTypeEndpoint();
+        if (loginTypeRequest_.isRunning())
+            AppLogger::d(
+                QStringLiteral("Collapsing duplicate concurrent call to fetchLoginType for "
+                               "endpoint: ") +
+                endpoint);
+        auto request = loginTypeRequest_.run([endpoint] { return requestLoginType(endpoint); });
+        const std::optional<LoginTypeEntity> entity = co_await std::move(request);
+        if (!alive)
+            co_return;
+        if (entity)
+            loginTypeData.set(*entity);
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error fetching Login Type: ") +
+                     ControllerRequest::errorText(std::current_exception()));
+    }
+    if (alive)
+        isLoading.set(false);
+}
+
+HOME_TEMPLATE
+QString HOME::loginRole() const {
+    const auto& data = loginTypeData.get();
+    if (!data || !data->loginType)
+        return {};
+    return data->loginType->toLower();
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::changeBranch(Branch branch) {
+    if (branchProfileController.expired() || !branch.id)
+        co_return;
+    const auto& change = GarageEmpHomeHooks::branchChange();
+    if (!change) {
+        AppLogger::w(QStringLiteral("Branch change is not available"));
+        co_return;
+    }
+    auto pending = change(std::move(branch), dropdownBranch, selectedBranch, isChangingBranch);
+    co_await std::move(pending);
+}
+
+// --- Tabs -------------------------------------------------------------------------------------
+
+HOME_TEMPLATE
+typename HOME::TabList HOME::listOfTab(int index) const {
+    switch (index) {
+    case 0:
+        return TabList::OverviewAndJobs;
+    case 1:
+        return TabList::Reminders;
+    default:
+        break;
+    }
+    const QString role = loginRole();
+    if (role == QLatin1String("garage") || role == QLatin1String("garage_employee")) {
+        if (index == 2)
+            return TabList::Appointments;
+        if (index == 3)
+            return TabList::Leads;
+        if (index == 4)
+            return TabList::Salesmen;
+    } else if (role == QLatin1String("shop")) {
+        if (index == 2)
+            return TabList::Leads;
+        if (index == 3)
+            return TabList::Salesmen;
+    } else if (role == QLatin1String("shop_employee")) {
+        if (index == 2)
+            return TabList::Leads;
+    }
+    return TabList::None;
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::loadTabList(TabList list, bool firstLoad) {
+    if (firstLoad) {
+        // Each fetch runs with its own defaults: no search, status or dates. The calls are
+        // named before they are awaited (argument temporaries inside a co_await expression
+        // are destroyed twice by this compiler).
+        switch (list) {
+        case TabList::None:
+            break;
+        case TabList::OverviewAndJobs: {
+            auto pending = fetchOverviewAndJobs({.silent = true});
+            co_await std::move(pending);
+            break;
+        }
+        case TabList::Reminders: {
+            auto pending = fetchReminderList(true, {.silent = true});
+            co_await std::move(pending);
+            break;
+        }
+        case TabList::Appointments: {
+            auto pending = fetchAppointmentList(true, {.silent = true});
+            co_await std::move(pending);
+            break;
+        }
+        case TabList::Leads: {
+            auto pending = fetchLeadList(true, {.silent = true});
+            co_await std::move(pending);
+            break;
+        }
+        case TabList::Salesmen: {
+            auto pending = fetchSalesmenList(true, {.silent = true});
+            co_await std::move(pending);
+            break;
+        }
+        }
+        co_return;
+    }
+    switch (list) {
+    case TabList::None:
+        break;
+    case TabList::OverviewAndJobs:
+        co_await refreshFirstTabData();
+        break;
+    case TabList::Reminders:
+        co_await refreshReminderTabData();
+        break;
+    case TabList::Appointments:
+        co_await refreshAppointmentTabData();
+        break;
+    case TabList::Leads:
+        co_await refreshLeadTabData();
+        break;
+    case TabList::Salesmen:
+        co_await refreshSalesmenTabData();
+        break;
+    }
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::loadTabDataIfNeeded(int index) {
+    if (loadedTabs.contains(index))
+        co_return;
+    loadedTabs.insert(index);
+    co_await loadTabList(listOfTab(index), true);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::refreshTabData(int index) {
+    co_await loadTabList(listOfTab(index), false);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::refreshAllData() {
+    if (isInitialLoading.get()) {
+        co_await initializeData();
+        co_return;
+    }
+    loadedTabs = {0};
+    co_await refreshFirstTabData();
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::refreshFirstTabData() {
+    auto pending =
+        fetchOverviewAndJobs({.startDate = HomeDateFilters::formatDate(jobStartDate.get()),
+                              .endDate = HomeDateFilters::formatDate(jobEndDate.get()),
+                              .silent = true});
+    co_await std::move(pending);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::refreshReminderTabData() {
+    co_await refreshListTab(HomeDateTab::Reminder);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::refreshAppointmentTabData() {
+    co_await refreshListTab(HomeDateTab::Appointment);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::refreshLeadTabData() {
+    co_await refreshListTab(HomeDateTab::Lead);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::refreshSalesmenTabData() {
+    co_await refreshListTab(HomeDateTab::Salesmen);
+}
+
+// --- Overview and job cards -------------------------------------------------------------------
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::fetchOverviewAndJobs(HomeOverviewFetch args) {
+    auto overview = fetchDashboardOverview(args.silent, args.startDate, args.endDate);
+    auto jobs = fetchJobList(true, {.search = nonEmpty(jobSearch.get()),
+                                    .status = nonEmpty(jobStatus.get()),
+                                    .page = 1,
+                                    .startDate = args.startDate,
+                                    .endDate = args.endDate,
+                                    .silent = args.silent});
+    co_await std::move(overview);
+    co_await std::move(jobs);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::fetchDashboardOverview(bool silent, std::optional<QString> startDate,
+                                           std::optional<QString> endDate) {
+    const Guard alive(this);
+    if (!silent)
+        isLoading.set(true);
+    const quint64 ticket = ++overviewGeneration_;
+    try {
+        JsonObject body;
+        body["start_date"] = textOrNull(startDate);
+        body["end_date"] = textOrNull(endDate);
+        auto pending =
+            ControllerRequest::post(config_.dashboardOverviewEndpoint(), std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (!alive)
+            co_return;
+        if (response.statusCode == 200 && ticket == overviewGeneration_) {
+            Overview overview =
+                config_.parseDashboardOverview(platform::json::parseJsonObject(response.bodyBytes));
+            dashboardOverview.update(
+                [&overview](std::optional<Overview>& stored) { stored = std::move(overview); });
+        }
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error fetching Dashboard Overview: ") +
+                     ControllerRequest::errorText(std::current_exception()));
+    }
+    if (alive && !silent)
+        isLoading.set(false);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::fetchJobList(bool reset, HomeListFetch args) {
+    const Guard alive(this);
+    const bool replaces = args.page == 1 || reset;
+    if (args.page != 1 && !reset)
+        isLoadingMoreJobs.set(true);
+    else if (!args.silent)
+        isLoading.set(true);
+    const quint64 ticket = replaces ? ++jobGeneration_ : jobGeneration_;
+    try {
+        JsonObject body;
+        body["search"] = text(args.search ? *args.search : jobSearch.get());
+        body["page"] = args.page;
+        body["start_date"] = textOrNull(args.startDate);
+        body["end_date"] = textOrNull(args.endDate);
+        const auto& branch = selectedBranch.get();
+        if (branch && branch->id)
+            body["branch_id"] = *branch->id;
+        body["status"] =
+            text(statusFilter(selectedJobStatuses.get(), args.status, jobStatus.get()));
+        if (!selectedDraftTags.isEmpty())
+            body["draft_tag"] = text(joined(selectedDraftTags.get()));
+        auto pending = ControllerRequest::post(config_.jobListEndpoint(), std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (!alive)
+            co_return;
+        if (response.statusCode == 200 && ticket == jobGeneration_) {
+            const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+            QList<Job> items = config_.parseJobList(answer);
+            const qsizetype count = items.size();
+            if (replaces)
+                jobList.assignAll(std::move(items));
+            else
+                jobList.addAll(items);
+            hasMoreJobs.set(homeListHasMore(answer, args.page, count));
+            jobPage.set(args.page);
+        }
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error fetching Job List: ") +
+                     ControllerRequest::errorText(std::current_exception()));
+    }
+    if (!alive)
+        co_return;
+    if (!args.silent)
+        isLoading.set(false);
+    isLoadingMoreJobs.set(false);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::loadMoreJobs() {
+    co_await loadMoreOf(HomeDateTab::Job);
+}
+
+HOME_TEMPLATE
+void HOME::updateSearch(const QString& text) {
+    updateListSearch(HomeDateTab::Job, text);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::refreshJobsheetData() {
+    const auto startDate = HomeDateFilters::formatDate(jobStartDate.get());
+    const auto endDate = HomeDateFilters::formatDate(jobEndDate.get());
+    hasMoreJobs.set(true);
+    jobPage.set(1);
+    platform::state::Registry::instance().put<CustomListController>(
+        [] { return std::make_shared<CustomListController>(); });
+    auto overview = fetchDashboardOverview(true, startDate, endDate);
+    auto jobs = fetchJobList(true, {.search = nonEmpty(jobSearch.get()),
+                                    .status = nonEmpty(jobStatus.get()),
+                                    .page = 1,
+                                    .startDate = startDate,
+                                    .endDate = endDate,
+                                    .silent = true});
+    co_await std::move(overview);
+    co_await std::move(jobs);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::refreshCustomerData(QString customerType) {
+    const Guard alive(this);
+    try {
+        const auto lists = platform::state::Registry::instance().find<CustomListController>();
+        auto customers = lists->fetchCustomers(1, true, customerType);
+        co_await std::move(customers);
+        if (!alive)
+            co_return;
+        auto overview = fetchDashboardOverview(true);
+        co_await std::move(overview);
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error refreshing customer data: ") +
+                     ControllerRequest::errorText(std::current_exception()));
+    }
+}
+
+// --- Reminders, appointments, leads, salesman access ------------------------------------------
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::fetchReminderList(bool reset, HomeListFetch args) {
+    const Guard alive(this);
+    const bool replaces = args.page == 1 || reset;
+    if (args.page != 1 && !reset)
+        isLoadingMoreReminders.set(true);
+    else if (!args.silent || reminderList.isEmpty())
+        isLoading.set(true);
+    const quint64 ticket = replaces ? ++reminderGeneration_ : reminderGeneration_;
+    try {
+        JsonObject body;
+        body["search"] = text(args.search ? *args.search : reminderSearch.get());
+        body["page"] = args.page;
+        body["start_date"] = textOrNull(args.startDate);
+        body["end_date"] = textOrNull(args.endDate);
+        if (!selectedReminderPrePost.isEmpty()) {
+            QStringList lowered;
+            for (const QString& choice : selectedReminderPrePost.get())
+                lowered.append(choice.toLower());
+            body["reminder_pre_post"] = text(lowered.join(QLatin1Char(',')));
+        }
+        if (!selectedReminderServices.isEmpty())
+            body["service_name"] = text(joined(selectedReminderServices.get()));
+        body["reminder_status"] =
+            text(statusFilter(selectedReminderStatuses.get(), args.status, reminderStatus.get()));
+        auto pending = ControllerRequest::post(config_.reminderListEndpoint(), std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (!alive)
+            co_return;
+        if (response.statusCode == 200 && ticket == reminderGeneration_) {
+            const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+            QList<Reminder> items = config_.parseReminderList(answer);
+            const qsizetype count = items.size();
+            if (replaces)
+                reminderList.assignAll(std::move(items));
+            else
+                reminderList.addAll(items);
+            hasMoreReminders.set(homeListHasMore(answer, args.page, count));
+            reminderPage.set(args.page);
+        }
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error fetching Reminder List: ") +
+                     ControllerRequest::errorText(std::current_exception()));
+    }
+    if (!alive)
+        co_return;
+    isLoading.set(false);
+    isLoadingMoreReminders.set(false);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::fetchAppointmentList(bool reset, HomeListFetch args) {
+    const Guard alive(this);
+    const bool replaces = args.page == 1 || reset;
+    if (args.page != 1 && !reset)
+        isLoadingMoreAppointments.set(true);
+    else if (!args.silent || appointmentList.isEmpty())
+        isLoading.set(true);
+    const quint64 ticket = replaces ? ++appointmentGeneration_ : appointmentGeneration_;
+    try {
+        JsonObject body;
+        body["search"] = text(args.search ? *args.search : appointmentSearch.get());
+        body["page"] = args.page;
+        body["start_date"] = textOrNull(args.startDate);
+        body["end_date"] = textOrNull(args.endDate);
+        body["status"] = text(
+            statusFilter(selectedAppointmentStatuses.get(), args.status, appointmentStatus.get()));
+        auto pending = ControllerRequest::post(config_.appointmentListEndpoint(), std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (!alive)
+            co_return;
+        if (response.statusCode == 200 && ticket == appointmentGeneration_) {
+            const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+            QList<Appointment> items = config_.parseAppointmentList(answer);
+            const qsizetype count = items.size();
+            if (replaces)
+                appointmentList.assignAll(std::move(items));
+            else
+                appointmentList.addAll(items);
+            hasMoreAppointments.set(homeListHasMore(answer, args.page, count));
+            appointmentPage.set(args.page);
+        }
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error fetching garage appointments: ") +
+                     ControllerRequest::errorText(std::current_exception()));
+    }
+    if (!alive)
+        co_return;
+    isLoading.set(false);
+    isLoadingMoreAppointments.set(false);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::fetchLeadList(bool reset, HomeListFetch args) {
+    auto pending = fetchLeadPage(reset, std::move(args));
+    co_await std::move(pending);
+}
+
+HOME_TEMPLATE
+QCoro::Task<bool> HOME::fetchLeadPage(bool reset, HomeListFetch args) {
+    const Guard alive(this);
+    const bool wasEmpty = leadList.isEmpty();
+    if (reset) {
+        leadList.clear();
+        leadPage.set(1);
+        hasMoreLeads.set(true);
+    }
+    if (!hasMoreLeads.get() && !reset) {
+        isLoading.set(false);
+        co_return false;
+    }
+    if (!args.silent || wasEmpty)
+        isLoading.set(true);
+    const quint64 ticket = reset ? ++leadGeneration_ : leadGeneration_;
+    bool applied = false;
+    try {
+        JsonObject body;
+        body["page"] = text(QString::number(args.page));
+        if (args.search && !args.search->isEmpty())
+            body["search"] = text(*args.search);
+        body["status"] =
+            text(statusFilter(selectedLeadStatuses.get(), args.status, leadStatus.get()));
+        if (args.startDate)
+            body["start_date"] = text(*args.startDate);
+        if (args.endDate)
+            body["end_date"] = text(*args.endDate);
+        auto pending = ControllerRequest::post(config_.leadListEndpoint(), std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (!alive)
+            co_return false;
+        if (response.statusCode == 200 && ticket == leadGeneration_) {
+            const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+            QList<Lead> items = config_.parseLeadList(answer);
+            const bool broughtRows = !items.isEmpty();
+            if (reset)
+                leadList.assignAll(std::move(items));
+            else
+                leadList.addAll(items);
+            const auto* totalPage = platform::json::find(answer, "totalPage");
+            if (totalPage && !totalPage->is_null()) {
+                if (!totalPage->is_number())
+                    throw std::runtime_error(QStringLiteral("\"totalPage\" is not a number: %1")
+                                                 .arg(platform::json::compactJson(*totalPage))
+                                                 .toStdString());
+                hasMoreLeads.set(static_cast<double>(args.page) < totalPage->to_number<double>());
+            } else {
+                hasMoreLeads.set(broughtRows);
+            }
+            applied = true;
+        }
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error fetching lead list: ") +
+                     ControllerRequest::errorText(std::current_exception()));
+        applied = false;
+    }
+    if (!alive)
+        co_return false;
+    isLoading.set(false);
+    co_return applied;
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::fetchSalesmenList(bool reset, HomeListFetch args) {
+    const Guard alive(this);
+    // A first page asked for while a further page loads is not sent; the list is left as it
+    // is, so the further page does not land on an emptied list.
+    if (isLoadingMoreSalesmen.get())
+        co_return;
+    const bool wasEmpty = salesmenList.isEmpty();
+    const bool replaces = args.page == 1 || reset;
+    if (reset) {
+        salesmenList.clear();
+        if (!args.silent || wasEmpty)
+            isLoading.set(true);
+    }
+    if (args.page > 1)
+        isLoadingMoreSalesmen.set(true);
+    const quint64 ticket = replaces ? ++salesmenGeneration_ : salesmenGeneration_;
+    try {
+        JsonObject body;
+        body["page"] = text(QString::number(args.page));
+        if (args.search && !args.search->isEmpty())
+            body["search"] = text(*args.search);
+        body["status"] =
+            text(statusFilter(selectedSalesmenStatuses.get(), args.status, salesmenStatus.get()));
+        if (args.startDate)
+            body["start_date"] = text(*args.startDate);
+        if (args.endDate)
+            body["end_date"] = text(*args.endDate);
+        auto pending = ControllerRequest::post(config_.salesmenListEndpoint(), std::move(body));
+        const ApiResponse response = co_await std::move(pending);
+        if (!alive)
+            co_return;
+        if (response.statusCode == 200 && ticket == salesmenGeneration_) {
+            const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+            if (ControllerRequest::isNumber(answer, "status", 1)) {
+                QList<Salesmen> items = config_.parseSalesmenList(answer);
+                const qsizetype count = items.size();
+                if (replaces)
+                    salesmenList.assignAll(std::move(items));
+                else
+                    salesmenList.addAll(items);
+                hasMoreSalesmen.set(homeListHasMore(answer, args.page, count));
+                salesmenPage.set(args.page);
+            }
+        }
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error fetching salesmen list: ") +
+                     ControllerRequest::errorText(std::current_exception()));
+    }
+    if (!alive)
+        co_return;
+    isLoading.set(false);
+    isLoadingMoreSalesmen.set(false);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::loadMoreReminders() {
+    co_await loadMoreOf(HomeDateTab::Reminder);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::loadMoreAppointments() {
+    co_await loadMoreOf(HomeDateTab::Appointment);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::loadMoreSalesmen() {
+    co_await loadMoreOf(HomeDateTab::Salesmen);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::loadMoreLeads() {
+    if (isLoadingMoreLeads.get() || !hasMoreLeads.get())
+        co_return;
+    const Guard alive(this);
+    isLoadingMoreLeads.set(true);
+    HomeListFetch args = storedFilters(HomeDateTab::Lead, true);
+    const int next = leadPage.get() + 1;
+    args.page = next;
+    auto pending = fetchLeadPage(false, std::move(args));
+    const bool fetched = co_await std::move(pending);
+    if (!alive)
+        co_return;
+    if (fetched)
+        leadPage.set(next);
+    isLoadingMoreLeads.set(false);
+}
+
+HOME_TEMPLATE
+void HOME::updateSearchReminder(const QString& text) {
+    updateListSearch(HomeDateTab::Reminder, text);
+}
+
+HOME_TEMPLATE
+void HOME::updateSearchAppointment(const QString& text) {
+    updateListSearch(HomeDateTab::Appointment, text);
+}
+
+HOME_TEMPLATE
+void HOME::updateSearchLead(const QString& text) {
+    updateListSearch(HomeDateTab::Lead, text);
+}
+
+HOME_TEMPLATE
+void HOME::updateSearchSalesmen(const QString& text) {
+    updateListSearch(HomeDateTab::Salesmen, text);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::resetReminderFilters() {
+    reminderStartDate.set(std::nullopt);
+    reminderEndDate.set(std::nullopt);
+    reminderPresetLabel.set(QString());
+    selectedReminderServices.clear();
+    selectedReminderStatuses.clear();
+    selectedReminderPrePost.clear();
+    reminderSearch.set(QString());
+    reminderStatus.set(QString());
+    hasMoreReminders.set(true);
+    reminderPage.set(1);
+    auto pending = fetchReminderList(true);
+    co_await std::move(pending);
+}
+
+// --- Operations shared by the filterable tabs -------------------------------------------------
+
+HOME_TEMPLATE
+HomeListFetch HOME::storedFilters(HomeDateTab tab, bool withDates) const {
+    const TabFields& fields = fieldsOf(tab);
+    HomeListFetch args{.search = nonEmpty((this->*fields.search).get()),
+                       .status = nonEmpty((this->*fields.status).get())};
+    if (withDates) {
+        args.startDate = HomeDateFilters::formatDate((this->*fields.start).get());
+        args.endDate = HomeDateFilters::formatDate((this->*fields.end).get());
+    }
+    return args;
+}
+
+HOME_TEMPLATE
+void HOME::updateListSearch(HomeDateTab tab, const QString& text) {
+    const TabFields& fields = fieldsOf(tab);
+    const QString previous = (this->*fields.search).get();
+    (this->*fields.search).set(text);
+    if (text.isEmpty() && previous.isEmpty())
+        return;
+    (this->*fields.hasMore).set(true);
+    (this->*fields.page).set(1);
+    HomeListFetch args = storedFilters(tab, true);
+    args.search = text;
+    startDetached((this->*fields.fetch)(true, std::move(args)),
+                  QStringLiteral("Error searching the home list: "));
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::loadMoreOf(HomeDateTab tab) {
+    const TabFields& fields = fieldsOf(tab);
+    if ((this->*fields.loadingMore).get() || !(this->*fields.hasMore).get())
+        co_return;
+    HomeListFetch args = storedFilters(tab, true);
+    args.page = (this->*fields.page).get() + 1;
+    auto pending = (this->*fields.fetch)(false, std::move(args));
+    co_await std::move(pending);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::refreshListTab(HomeDateTab tab) {
+    const TabFields& fields = fieldsOf(tab);
+    HomeListFetch args = storedFilters(tab, true);
+    args.silent = true;
+    (this->*fields.hasMore).set(true);
+    (this->*fields.page).set(1);
+    auto pending = (this->*fields.fetch)(true, std::move(args));
+    co_await std::move(pending);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::applyDateFilter(HomeDateTab tab) {
+    const TabFields& fields = fieldsOf(tab);
+    HomeListFetch args = storedFilters(tab, true);
+    if (fields.filterResetsPaging) {
+        (this->*fields.hasMore).set(true);
+        (this->*fields.page).set(1);
+    }
+    if (tab == HomeDateTab::Job) {
+        auto pending = fetchOverviewAndJobs({.startDate = args.startDate, .endDate = args.endDate});
+        co_await std::move(pending);
+        co_return;
+    }
+    auto pending = (this->*fields.fetch)(true, std::move(args));
+    co_await std::move(pending);
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::clearDateFilter(HomeDateTab tab) {
+    const TabFields& fields = fieldsOf(tab);
+    const bool hadRange = (this->*fields.start).get() || (this->*fields.end).get();
+    (this->*fields.start).set(std::nullopt);
+    (this->*fields.end).set(std::nullopt);
+    (this->*fields.label).set(QString());
+    if (fields.filterResetsPaging) {
+        (this->*fields.hasMore).set(true);
+        (this->*fields.page).set(1);
+    }
+    if (!hadRange)
+        co_return;
+    if (tab == HomeDateTab::Job) {
+        auto pending = fetchOverviewAndJobs();
+        co_await std::move(pending);
+        co_return;
+    }
+    auto pending = (this->*fields.fetch)(true, storedFilters(tab, false));
+    co_await std::move(pending);
+}
+
+HOME_TEMPLATE
+void HOME::storeRange(HomeDateTab tab, const HomeDateRange& range) {
+    const TabFields& fields = fieldsOf(tab);
+    (this->*fields.start).set(range.start);
+    (this->*fields.end).set(range.end);
+    (this->*fields.label).set(range.label);
+}
+
+HOME_TEMPLATE
+void HOME::setCustomDateRange(HomeDateTab tab, const QDateTime& start, const QDateTime& end) {
+    storeRange(tab, HomeDateFilters::customRange(start, end));
+}
+
+HOME_TEMPLATE
+void HOME::setDatePreset(HomeDateTab tab, HomeDatePreset preset) {
+    storeRange(tab, HomeDateFilters::presetRange(preset, platform::async::Clock::instance().now()));
+}
+
+HOME_TEMPLATE
+QCoro::Task<> HOME::handlePresetSelection(HomeDateTab tab, QString name) {
+    if (const auto preset = HomeDateFilters::presetNamed(name))
+        setDatePreset(tab, *preset);
+    co_await applyDateFilter(tab);
+}
+
+#undef HOME
+#undef HOME_TEMPLATE
+
+// The one set of model types the app uses (GarageEmpHomeController).
+template class GenericGarageEmpHomeController<
+    GarageShopDashBoardOverViewEntity, GarageShopCustomerEmployeeReminderJobCardListData,
+    GarageShopCustomerEmployeeReminderJobCardListData, BookAppointmentListAppointmentLists,
+    SalesmenAccsessListSalesmen, LeadListLeads>;
+
+} // namespace corvane
