@@ -2,6 +2,9 @@
 
 #include "corvane/pages/pending_voucher_controllers.h"
 #include "corvane/utils/app_logger.h"
+#include "corvane/utils/referral_controller.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/controllers/garage_emp_home_controller.h"
 
 #include <QList>
 
@@ -37,9 +40,17 @@ Tables& tables() {
     return instance;
 }
 
-// The voucher controllers of the voucher list routes, under every tag those routes use: a
-// voucher list of one business must not open with the previous business's entries.
+// The controllers of this build that hold the account's data. The steps' classes that are not
+// part of this build yet are bound where they are defined.
 void listKnownControllers() {
+    LogoutCleanup::bindStep<CustomListController>(
+        LogoutCleanup::Step::CustomList,
+        [](CustomListController& lists) { lists.clearAllLists(); });
+    LogoutCleanup::bindStep<GarageEmpHomeController>(LogoutCleanup::Step::GarageEmpHome);
+    LogoutCleanup::bindStep<ReferralController>(LogoutCleanup::Step::Referral);
+
+    // The voucher controllers of the voucher list routes, under every tag those routes use: a
+    // voucher list of one business must not open with the previous business's entries.
     namespace P = pending;
     const QString none;
     LogoutCleanup::addAccountController<P::PurchaseEntryController>(

@@ -8,6 +8,8 @@
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/logout_controller.h"
+#include "corvane/utils/referral_controller.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"
@@ -172,6 +174,27 @@ private slots:
             !registry.isRegistered<P::CreditNoteController>(QStringLiteral("credit_with_stock")));
         QVERIFY(!registry.isRegistered<P::SalesEntryController>());
         QVERIFY(registry.isRegistered<StandIn<9>>());
+    }
+
+    void theAppsOwnControllersAreReleased() {
+        const auto fakes = platform::services::Services::installFakes();
+        auto& registry = Registry::instance();
+        auto lists = registry.put<corvane::CustomListController>(
+            std::make_shared<corvane::CustomListController>(), {}, true);
+        lists->customerList.assignAll({corvane::CustomerListData{}});
+        auto referral = registry.put<corvane::ReferralController>(
+            std::make_shared<corvane::ReferralController>(), {}, true);
+
+        LogoutCleanup::run(registry);
+
+        QVERIFY(lists->customerList.isEmpty());
+        QVERIFY(lists->isClosed());
+        QVERIFY(referral->isClosed());
+        QVERIFY(!registry.isRegistered<corvane::CustomListController>());
+        QVERIFY(!registry.isRegistered<corvane::ReferralController>());
+        for (const auto step : {LogoutCleanup::Step::CustomList, LogoutCleanup::Step::GarageEmpHome,
+                                LogoutCleanup::Step::Referral})
+            QVERIFY(LogoutCleanup::isBound(step));
     }
 
     void furtherControllersAreListedOncePerTypeAndTag() {

@@ -144,7 +144,7 @@ private slots:
         QVERIFY(navigator.pushNamed(route) != nullptr);
         const QString expected = kUnguarded.contains(route) ? route : QStringLiteral("/login");
         QCOMPARE(navigator.currentRoute(), expected);
-        // The splash screen is built; every other screen is still a placeholder.
+        // The splash screen is built; signed out, every other screen is still a placeholder.
         if (expected == "/") {
             QVERIFY(qobject_cast<corvane::SplashScreen*>(navigator.currentPage()) != nullptr);
             return;
