@@ -333,6 +333,24 @@ private slots:
         QVERIFY(!home->isGarageLoading.get());
     }
 
+    // The busy flag of an overtaken non-silent reload does not stay up behind a silent one.
+    void overtakenReloadReleasesTheBusyFlag() {
+        Environment env;
+        env.queue(kGarages, pageOf("garage", 2, 1), 200, 300);
+        env.queue(kGarages, pageOf("garage", 1, 50));
+        auto home = bareController();
+        auto reload = home->refreshTabData(0);
+        QVERIFY(home->isLoading.get());
+        QVERIFY(env.waitFor(kGarages, 1));
+        home->updateSearchGarages("oil");
+        env.clock->advance(GenericUserHomeController::kSearchDebounceMs);
+        QVERIFY(env.waitFor(kGarages, 2));
+        testsupport::runTask(std::move(reload));
+        QVERIFY(customertest::spinUntil([&] { return !home->isGarageLoading.get(); }));
+        QCOMPARE(garageIds(*home), QList<qint64>{50});
+        QVERIFY(!home->isLoading.get());
+    }
+
     // --- position on start-up -----------------------------------------------------------------
 
     void noPositionWithinTenSecondsSendsPageOnly() {

@@ -398,9 +398,8 @@ QCoro::Task<> GenericUserHomeController::fetchUserGarageList(GarageListRequest r
         const ApiResponse response = co_await std::move(sent);
         if (!alive)
             co_return;
-        if (!garageGeneration_.isCurrent(ticket))
-            co_return; // overtaken by a newer first page: its request owns the loaders
-        if (response.statusCode == 200) {
+        // An answer overtaken by a newer first page is dropped.
+        if (garageGeneration_.isCurrent(ticket) && response.statusCode == 200) {
             const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
             const QList<SalesGarageAddListGarage> garages =
                 orEmpty(SalesGarageAddListEntity::fromJson(answer).garage);
@@ -423,11 +422,15 @@ QCoro::Task<> GenericUserHomeController::fetchUserGarageList(GarageListRequest r
         AppLogger::e(QStringLiteral("Error fetching Garage List: ") +
                      errorText(std::current_exception()));
     }
-    if (!alive || !garageGeneration_.isCurrent(ticket))
+    if (!alive)
         co_return;
-    isFetchingGarages_ = false;
-    isGarageLoading.set(false);
-    isLoadingMoreGarages.set(false);
+    // The list's loaders belong to the newest request; the general busy flag is released by
+    // every request that raised it.
+    if (garageGeneration_.isCurrent(ticket)) {
+        isFetchingGarages_ = false;
+        isGarageLoading.set(false);
+        isLoadingMoreGarages.set(false);
+    }
     if (!request.silent)
         isLoading.set(false);
 }
@@ -910,9 +913,9 @@ QCoro::Task<> GenericUserHomeController::fetchVehicleList(int page, bool reset,
         body["page"] = page;
         auto sent = post(QStringLiteral("customer_vehicle_list"), std::move(body));
         const ApiResponse response = co_await std::move(sent);
-        if (!alive || !vehicleGeneration_.isCurrent(ticket))
+        if (!alive)
             co_return;
-        if (response.statusCode == 200) {
+        if (vehicleGeneration_.isCurrent(ticket) && response.statusCode == 200) {
             const QList<CustomerVehicleListVehicle> vehicles =
                 orEmpty(CustomerVehicleListEntity::fromJson(
                             platform::json::parseJsonObject(response.bodyBytes))
@@ -929,9 +932,10 @@ QCoro::Task<> GenericUserHomeController::fetchVehicleList(int page, bool reset,
         AppLogger::e(QStringLiteral("Error fetching Vehicle categories: ") +
                      errorText(std::current_exception()));
     }
-    if (!alive || !vehicleGeneration_.isCurrent(ticket))
+    if (!alive)
         co_return;
-    isLoadingMoreVehicles.set(false);
+    if (vehicleGeneration_.isCurrent(ticket))
+        isLoadingMoreVehicles.set(false);
     if (!silent)
         isLoading.set(false);
 }
