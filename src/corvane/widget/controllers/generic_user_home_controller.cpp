@@ -231,6 +231,8 @@ QCoro::Task<> GenericUserHomeController::fetchLoginType() {
             if (auto* navigator = platform::nav::Navigator::current();
                 navigator != nullptr && !route.isEmpty() && navigator->currentRoute() != route) {
                 navigator->replaceAllNamed(route);
+                if (!alive)
+                    co_return; // the new stack no longer holds this controller
             }
             loginType.set(entity);
         }
