@@ -1,0 +1,196 @@
+// What the customer-side tests share: fake services, a fake clock, the loopback API double, a
+// window with a navigator over the role routes and an overlay host (so toasts can be read),
+// and small helpers to script answers and read request bodies.
+#pragma once
+
+#include "corvane/api/api_helper.h"
+#include "corvane/api/device_info_helper.h"
+#include "corvane/utils/constants.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/helper/location_helper.h"
+#include "platform/async/fake_clock.h"
+#include "platform/async/scoped_clock.h"
+#include "platform/config/app_config.h"
+#include "platform/json/json.h"
+#include "platform/nav/navigator.h"
+#include "platform/nav/navigator_host.h"
+#include "platform/services/fakes/fake_services.h"
+#include "platform/state/registry.h"
+#include "platform/ui/overlay_host.h"
+#include "platform/ui/toast_bar.h"
+#include "support/fake_api_server.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTest>
+
+#include <boost/json/object.hpp>
+#include <boost/json/serialize.hpp>
+#include <boost/json/value.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace customertest {
+
+// Spins the event loop until `done` is true or `timeoutMs` has passed.
+inline bool spinUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Spins the event loop briefly (lets posted work and loopback answers settle).
+inline void settle(int ms = 30) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// A window set up as the host program does, with the app's role routes.
+struct AppWindow {
+    QMainWindow window;
+    platform::nav::Navigator navigator;
+    platform::ui::OverlayHost* overlays = nullptr;
+
+    AppWindow() {
+        QList<platform::nav::RouteEntry> routes;
+        for (const char* name : {"/", "/login", "/garage", "/shop", "/employee", "/shopEmployee",
+                                 "/customer", "/salesmen", "/customerjoblist"}) {
+            platform::nav::RouteEntry route;
+            route.name = QString::fromLatin1(name);
+            route.page = [](const platform::nav::RouteSettings& settings) {
+                return new QLabel(settings.name);
+            };
+            routes.append(route);
+        }
+        navigator.setRoutes(routes);
+        navigator.makeCurrent();
+        window.setCentralWidget(navigator.host());
+        overlays = platform::ui::OverlayHost::install(&window);
+        window.resize(800, 600);
+        window.show();
+    }
+    ~AppWindow() { window.takeCentralWidget(); }
+
+    // The toast shown now: its text, and whether it is an error ("error") or a success
+    // ("success") toast; empty when none is shown.
+    [[nodiscard]] QString toastText() const {
+        platform::ui::ToastBar* bar = overlays->toast();
+        return bar ? bar->text() : QString();
+    }
+    [[nodiscard]] QString toastKind() const {
+        platform::ui::ToastBar* bar = overlays->toast();
+        if (!bar)
+            return {};
+        return bar->spec().icon == QLatin1String("error") ? QStringLiteral("error")
+                                                          : QStringLiteral("success");
+    }
+};
+
+// Fake services, fake clock, API double and window, for one test function.
+struct Environment {
+    platform::services::FakeServices fakes;
+    std::unique_ptr<platform::async::FakeClock> clock;
+    std::unique_ptr<platform::async::ScopedClock> clockScope;
+    std::unique_ptr<testsupport::FakeApiServer> server;
+    std::unique_ptr<platform::config::AppConfig::ScopedOverride> config;
+    std::unique_ptr<AppWindow> app;
+
+    explicit Environment(const QDateTime& now = QDateTime(QDate(2025, 3, 15), QTime(10, 0))) {
+        fakes = platform::services::Services::installFakes();
+        clock = std::make_unique<platform::async::FakeClock>(now);
+        clockScope = std::make_unique<platform::async::ScopedClock>(*clock);
+        server = std::make_unique<testsupport::FakeApiServer>();
+        config = std::make_unique<platform::config::AppConfig::ScopedOverride>(server->baseUrl());
+        corvane::ApiHelper::resetSessionExpiryState();
+        corvane::DeviceInfoHelper::clearCache();
+        corvane::AppDialogHelper::resetLock();
+        fakes.secureStore->setEntry(corvane::Constants::kAccessToken, QStringLiteral("tok-1"));
+        fakes.preferences->setBool(corvane::Constants::kIsLoggedIn, true);
+        app = std::make_unique<AppWindow>();
+    }
+    ~Environment() {
+        platform::state::Registry::instance().removeAll();
+        corvane::LocationHelper::setPrompts({});
+        corvane::LocationHelper::setGeocodeServiceOverride(std::nullopt);
+        app.reset();
+        settle(10);
+        config.reset();
+        server.reset();
+        clockScope.reset();
+        clock.reset();
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+    void answer(const QString& endpoint, const QByteArray& json, int status = 200) {
+        server->setAnswer(QStringLiteral("/api/") + endpoint,
+                          testsupport::FakeAnswer::json(json, status));
+    }
+    void queue(const QString& endpoint, const QByteArray& json, int status = 200, int delayMs = 0) {
+        server->queueAnswer(QStringLiteral("/api/") + endpoint,
+                            testsupport::FakeAnswer::json(json, status).delayedBy(delayMs));
+    }
+    [[nodiscard]] QList<testsupport::RecordedRequest> requestsTo(const QString& endpoint) const {
+        return server->requestsTo(QStringLiteral("/api/") + endpoint);
+    }
+    [[nodiscard]] int countOf(const QString& endpoint) const {
+        return static_cast<int>(requestsTo(endpoint).size());
+    }
+    bool waitFor(const QString& endpoint, int count) {
+        return server->waitForRequestsTo(QStringLiteral("/api/") + endpoint, count);
+    }
+};
+
+// The JSON body of a request as an object (empty when it has none).
+inline boost::json::object bodyOf(const testsupport::RecordedRequest& request) {
+    if (!request.isJson() || !request.json().is_object())
+        return {};
+    return request.json().as_object();
+}
+
+// The keys of a request body, in order.
+inline QStringList keysOf(const testsupport::RecordedRequest& request) {
+    QStringList keys;
+    for (const auto& entry : bodyOf(request))
+        keys.append(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())));
+    return keys;
+}
+
+// A body value as text: strings as they are, numbers in their JSON form; empty when absent.
+inline QString valueOf(const testsupport::RecordedRequest& request, const char* key) {
+    const boost::json::object body = bodyOf(request);
+    const auto* value = body.if_contains(key);
+    if (value == nullptr)
+        return {};
+    if (value->is_string())
+        return QString::fromUtf8(value->as_string().data(), qsizetype(value->as_string().size()));
+    return QString::fromStdString(boost::json::serialize(*value));
+}
+
+// A page of n records {"id": first..first+n-1} under `key`, with extra top-level members.
+inline QByteArray pageOf(const char* key, int n, int first = 1, const QByteArray& extra = {}) {
+    QByteArray items;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0)
+            items += ',';
+        items += "{\"id\":" + QByteArray::number(first + i) + "}";
+    }
+    QByteArray json = "{\"status\":1,\"" + QByteArray(key) + "\":[" + items + "]";
+    if (!extra.isEmpty())
+        json += "," + extra;
+    return json + "}";
+}
+
+} // namespace customertest
