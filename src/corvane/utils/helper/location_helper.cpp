@@ -1,5 +1,7 @@
 #include "corvane/utils/helper/location_helper.h"
 
+#include "build_config.h"
+
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_logger.h"
 #include "corvane/utils/app_navigation.h"
@@ -53,7 +55,8 @@ std::optional<LocationHelper::GeocodeService>& geocodeOverride() {
     return instance;
 }
 
-const QString kDefaultGeocodeBaseUrl = QStringLiteral("https://maps.googleapis.com");
+// A build setting, empty by default: without it no address is looked up.
+const QString kDefaultGeocodeBaseUrl = QStringLiteral(VELKORA_BUILD_GEOCODE_BASE_URL);
 
 QString errorText(const std::exception_ptr& error) {
     try {
