@@ -1,16 +1,508 @@
 #include "corvane/widget/controllers/custom_list_controller.h"
 
+#include "corvane/api/api_exception.h"
+#include "corvane/api/api_helper.h"
+#include "corvane/api/build_headers.h"
+#include "corvane/models/entity/account_master_entity.h"
+#include "corvane/models/entity/account_service_list_entity.h"
+#include "corvane/models/entity/category_entity.h"
+#include "corvane/models/entity/common_dropdown_list_entity.h"
+#include "corvane/models/entity/customer_list_entity.h"
+#include "corvane/models/entity/dashboard_shop_product_list_entity.h"
+#include "corvane/models/entity/fetch_vehicle_company_entity.h"
+#include "corvane/models/entity/fetch_vehicle_name_entity.h"
+#include "corvane/models/entity/fuel_type_entity.h"
+#include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
+#include "corvane/models/entity/garage_vehicle_list_entity.h"
+#include "corvane/models/entity/gear_type_entity.h"
+#include "corvane/models/entity/gst_tax_entity.h"
+#include "corvane/models/entity/hsn_code_entity.h"
+#include "corvane/models/entity/job_card_type_list_entity.h"
+#include "corvane/models/entity/normalize_job_card_vehicle_info.h"
+#include "corvane/models/entity/number_plate_color_list_entity.h"
+#include "corvane/models/entity/product_brand_suggestion_entity.h"
+#include "corvane/models/entity/profile_setting_list_entity.h"
+#include "corvane/models/entity/reminder_km_list_entity.h"
+#include "corvane/models/entity/remindermonth_list_entity.h"
+#include "corvane/models/entity/shop_product_category_list_entity.h"
+#include "corvane/models/entity/shop_product_type_list_entity.h"
+#include "corvane/models/entity/sub_category_entity.h"
+#include "corvane/models/entity/sub_category_service_list_entity.h"
+#include "corvane/models/entity/telecaller_status_entity.h"
+#include "corvane/models/entity/vehicle_category_entity.h"
+#include "corvane/models/entity/vehicle_color_entity.h"
+#include "corvane/models/entity/vehicle_type_entity.h"
+#include "corvane/models/entity/vehicle_variant_entity.h"
+#include "corvane/models/entity/work_type_list_entity.h"
+#include "corvane/models/response/color_list_response.h"
+#include "corvane/models/response/garment_list_response.h"
+#include "corvane/utils/app_logger.h"
+#include "corvane/utils/constants.h"
+#include "corvane/widget/controllers/catalogue_item_mapping.h"
+#include "platform/async/clock.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/async/request_generation.h"
+#include "platform/async/shared_operation.h"
+#include "platform/config/app_config.h"
+#include "platform/json/json.h"
+#include "platform/json/model_type_error.h"
+#include "platform/json/text_forms.h"
+#include "platform/services/preferences.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <type_traits>
+#include <vector>
+
 namespace corvane {
 
-platform::state::Rx<std::optional<ProfileSettingListProfileSetting>>
-    CustomListController::profileSetting;
-platform::state::Rx<bool> CustomListController::isCustomerImport{false};
-platform::state::Rx<bool> CustomListController::isVehicleImport{false};
-platform::state::Rx<bool> CustomListController::isComplaintImport{false};
-platform::state::Rx<bool> CustomListController::isServiceImport{false};
-platform::state::Rx<bool> CustomListController::isProductImport{false};
+using platform::async::RequestGeneration;
+using platform::json::Json;
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+using platform::state::Rx;
+using platform::state::RxList;
+using Ticket = RequestGeneration::Ticket;
 
-struct CustomListController::Private {};
+Rx<std::optional<ProfileSettingListProfileSetting>> CustomListController::profileSetting;
+Rx<bool> CustomListController::isCustomerImport{false};
+Rx<bool> CustomListController::isVehicleImport{false};
+Rx<bool> CustomListController::isComplaintImport{false};
+Rx<bool> CustomListController::isServiceImport{false};
+Rx<bool> CustomListController::isProductImport{false};
+
+namespace {
+
+// --- requests -----------------------------------------------------------------------------------
+
+QString apiUrl(const QString& endpoint) {
+    return platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/") + endpoint;
+}
+
+Json text(const QString& value) {
+    return platform::json::toJsonString(value);
+}
+
+// The failure's text as it follows a log text.
+QString errorText(const std::exception& error) {
+    if (const auto* api = dynamic_cast<const ApiException*>(&error))
+        return api->toString();
+    if (const auto* model = dynamic_cast<const platform::json::ModelTypeError*>(&error))
+        return model->message();
+    return QString::fromUtf8(error.what());
+}
+
+void logError(const QString& logText, const std::exception& error) {
+    AppLogger::e(logText + errorText(error));
+}
+
+// POSTs the body with the common headers. Throws what the client throws.
+QCoro::Task<ApiResponse> postJson(QString endpoint, JsonObject body) {
+    HeaderMap headers = co_await buildHeaders();
+    ApiRequestOptions options;
+    options.body = std::move(body);
+    options.headers = std::move(headers);
+    ApiResponse response =
+        co_await ApiHelper::request(QStringLiteral("POST"), apiUrl(endpoint), std::move(options));
+    co_return response;
+}
+
+// The answer's body as a JSON object; throws when it is none.
+JsonObject answerObject(const ApiResponse& response) {
+    return platform::json::parseJsonObject(response.body.toUtf8());
+}
+
+// The arguments of a request, to tell identical requests apart from others.
+QString requestKey(const JsonObject& body) {
+    return platform::json::compactJson(Json(body));
+}
+
+QString requestKey(std::initializer_list<QString> parts) {
+    QStringList list;
+    for (const QString& part : parts)
+        list.append(part.isNull() ? QStringLiteral("\x01") : part);
+    return list.join(QChar(0x1F));
+}
+
+bool isBusinessLoginType(const QString& loginType) {
+    static const QStringList business{QStringLiteral("garage"), QStringLiteral("shop"),
+                                      QStringLiteral("garage_employee"),
+                                      QStringLiteral("shop_employee")};
+    return business.contains(loginType);
+}
+
+// The stored login type in lower case; empty when none (or not readable).
+QString storedLoginType() {
+    try {
+        return Constants::prefs()
+            .getString(QString(Constants::kSelectedLoginType))
+            .value_or(QString())
+            .toLower();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QString boolText(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// --- master data ----------------------------------------------------------------------------
+
+enum class Master {
+    VehicleCategories,
+    VehicleTypes,
+    FuelTypes,
+    GearTypes,
+    VehicleColors,
+    NumberPlateColors,
+    VehicleCompanies,
+    VehicleVariants,
+    VehicleName,
+    ReminderMonths,
+    ReminderKm,
+    WorkTypes,
+    JobCardTypes,
+    DeliveryTypes,
+    ServiceTypes,
+    FabricTypes,
+    Colors,
+    Garments,
+    TelecallerStatus,
+    BusinessCategories,
+    BusinessSubCategories,
+    BusinessServices,
+    FilterCategories,
+    FilterSubCategories,
+    CustomerGrades,
+    GroupNames,
+    GstTax,
+    ShopProductCategories,
+    ShopProductTypes,
+    HsnCodes,
+    ProductBrands,
+    Count,
+};
+
+// How a master fetch treats a call while its loading flag is set.
+enum class Guard {
+    // No loading flag: calls overlap; the newest request's answer lands.
+    None,
+    // The loading flag is raised (unless silent) and no call is skipped.
+    FlagOnly,
+    // Skipped while an identical request holds the loading flag.
+    SkipWhileLoading,
+};
+
+template <typename T>
+struct MemberOf;
+template <typename C, typename M>
+struct MemberOf<M C::*> {
+    using Class = C;
+    using Type = M;
+};
+
+// Reads the answer with the list's answer model and replaces the list with the model's list
+// (empty when the answer lacks it). With StatusOne only an answer whose status is 1 counts.
+template <auto Source, auto Target, bool StatusOne = false>
+bool replaceList(CustomListController& controller, const JsonObject& answer) {
+    using Entity = typename MemberOf<decltype(Source)>::Class;
+    using List = typename MemberOf<decltype(Source)>::Type::value_type;
+    const Entity entity = Entity::fromJson(answer);
+    if constexpr (StatusOne) {
+        if (entity.status != 1)
+            return false;
+    }
+    (controller.*Target).assignAll((entity.*Source).value_or(List()));
+    return true;
+}
+
+struct MasterFetch {
+    Master kind;
+    const char* endpoint;
+    const char* logText;
+    Guard guard;
+    Rx<bool> CustomListController::*loadingFlag;
+    bool (*apply)(CustomListController&, const JsonObject&);
+};
+
+using C = CustomListController;
+
+// The master-data fetches: endpoint, log text, guard, loading flag and how the answer lands.
+constexpr std::array<MasterFetch, std::size_t(Master::Count)> kMasterFetches{{
+    {Master::VehicleCategories, "vehicle_categorylist",
+     "Error fetching vehicle categories: ", Guard::SkipWhileLoading, &C::isVehicleCategoryLoading,
+     &replaceList<&VehicleCategoryEntity::vehicleCategory, &C::vehicleCategoryList>},
+    {Master::VehicleTypes, "vehicle_typelist",
+     "Error fetching vehicle types: ", Guard::SkipWhileLoading, &C::isVehicleTypeLoading,
+     &replaceList<&VehicleTypeEntity::vehicleType, &C::vehicleTypeList>},
+    {Master::FuelTypes, "fuel_typelist", "Error fetching fuel types: ", Guard::SkipWhileLoading,
+     &C::isFuelTypeLoading, &replaceList<&FuelTypeEntity::fuelType, &C::fuelTypeList>},
+    {Master::GearTypes, "gear_typelist", "Error fetching gear types: ", Guard::SkipWhileLoading,
+     &C::isGearTypeLoading, &replaceList<&GearTypeEntity::gearType, &C::gearTypeList>},
+    {Master::VehicleColors, "vehicle_colorlist", "Error fetching vehicle colors: ", Guard::None,
+     nullptr, &replaceList<&VehicleColorEntity::vehicleColor, &C::vehicleColorList>},
+    {Master::NumberPlateColors, "number_plate_color_list",
+     "Error fetching number plate colors: ", Guard::None, nullptr,
+     &replaceList<&NumberPlateColorListEntity::numberPlateColor, &C::numberPlateColorList>},
+    {Master::VehicleCompanies, "vehicle_company_suggestion",
+     "Error fetching vehicle companies: ", Guard::SkipWhileLoading, &C::isVehicleCompanyLoading,
+     &replaceList<&FetchVehicleCompanyEntity::company, &C::vehicleCompanyList>},
+    {Master::VehicleVariants, "vehicle_variant_suggestion",
+     "Error fetching vehicle variants: ", Guard::SkipWhileLoading, &C::isVehicleVariantLoading,
+     &replaceList<&VehicleVariantEntity::vVariant, &C::vehicleVariantList>},
+    {Master::VehicleName, "vehicle_name_suggestion",
+     "Error fetching Name Search: ", Guard::SkipWhileLoading, &C::isVehicleNameLoading,
+     &replaceList<&FetchVehicleNameEntity::vName, &C::vehicleNameList>},
+    {Master::ReminderMonths, "reminder_month_list",
+     "Error fetching reminder months: ", Guard::SkipWhileLoading, &C::isReminderMonthLoading,
+     &replaceList<&RemindermonthListEntity::reminderMonth, &C::reminderMonthList>},
+    {Master::ReminderKm, "reminder_km_list",
+     "Error fetching reminder km: ", Guard::SkipWhileLoading, &C::isReminderKmLoading,
+     &replaceList<&ReminderKmListEntity::reminderKm, &C::reminderKmList>},
+    {Master::WorkTypes, "work_type_list", "Error fetching work types: ", Guard::FlagOnly,
+     &C::isWorkTypeLoading, &replaceList<&WorkTypeListEntity::data, &C::workTypeList>},
+    {Master::JobCardTypes, "job_card_type_list", "Error fetching job card types: ", Guard::None,
+     nullptr, &replaceList<&JobCardTypeListEntity::data, &C::jobCardTypeList>},
+    {Master::DeliveryTypes, "delivery_type_list", "Error fetching delivery types: ", Guard::None,
+     nullptr, &replaceList<&CommonDropdownListEntity::data, &C::deliveryTypeList>},
+    {Master::ServiceTypes, "service_type_list", "Error fetching service types: ", Guard::None,
+     nullptr, &replaceList<&CommonDropdownListEntity::data, &C::serviceTypeList>},
+    {Master::FabricTypes, "fabric_type_list", "Error fetching fabric types: ", Guard::None, nullptr,
+     &replaceList<&CommonDropdownListEntity::data, &C::fabricTypeList>},
+    {Master::Colors, "color_list", "Error fetching colors: ", Guard::None, nullptr,
+     &replaceList<&ColorListResponse::data, &C::colorList>},
+    {Master::Garments, "garment_list", "Error fetching garments: ", Guard::SkipWhileLoading,
+     &C::isGarmentLoading, &replaceList<&GarmentListResponse::garments, &C::garmentList>},
+    {Master::TelecallerStatus, "sales_telecaller_call_status",
+     "Error fetching Call Status: ", Guard::SkipWhileLoading, &C::isTelecallerStatusLoading,
+     &replaceList<&TelecallerStatusEntity::telecallerCallStatus, &C::telecallerStatusList>},
+    {Master::BusinessCategories, "categorylist",
+     "Error fetching business categories: ", Guard::SkipWhileLoading, &C::isBusinessCategoryLoading,
+     &replaceList<&CategoryEntity::data, &C::businessCategoryList>},
+    {Master::BusinessSubCategories, "sub_categorylist", "Error fetching business subcategories: ",
+     Guard::SkipWhileLoading, &C::isBusinessSubCategoryLoading,
+     &replaceList<&SubCategoryEntity::data, &C::businessSubCategoryList>},
+    {Master::BusinessServices, "register_servicelist",
+     "Error fetching business services: ", Guard::SkipWhileLoading, &C::isBusinessServiceLoading,
+     &replaceList<&SubCategoryServiceListEntity::data, &C::businessServiceList>},
+    {Master::FilterCategories, "categorylist",
+     "Error fetching filter categories: ", Guard::SkipWhileLoading, &C::isFilterCategoryLoading,
+     &replaceList<&CategoryEntity::data, &C::filterCategoryList>},
+    {Master::FilterSubCategories, "sub_categorylist", "Error fetching filter subcategories: ",
+     Guard::SkipWhileLoading, &C::isFilterSubCategoryLoading,
+     &replaceList<&SubCategoryEntity::data, &C::filterSubCategoryList>},
+    {Master::CustomerGrades, "customer_grade_list",
+     "Error fetching customer grades: ", Guard::SkipWhileLoading, &C::isCustomerGradeLoading,
+     &replaceList<&CategoryEntity::data, &C::customerGradeList, true>},
+    {Master::GroupNames, "group_name_list", "Error fetching group name list: ", Guard::FlagOnly,
+     &C::isGroupNameLoading, &replaceList<&AccountMasterEntity::data, &C::groupNameList, true>},
+    {Master::GstTax, "gst_tax_list", "Error fetching GST slabs: ", Guard::SkipWhileLoading,
+     &C::isGstTaxLoading, &replaceList<&GstTaxEntity::data, &C::gstTaxList, true>},
+    {Master::ShopProductCategories, "product_category_list",
+     "Error fetching shop part categories: ", Guard::SkipWhileLoading,
+     &C::isShopProductCategoryLoading,
+     &replaceList<&ShopProductCategoryListEntity::productType, &C::shopProductCategoryList>},
+    {Master::ShopProductTypes, "shop_product_type_list",
+     "Error fetching shop product types: ", Guard::SkipWhileLoading, &C::isShopProductTypeLoading,
+     &replaceList<&ShopProductTypeListEntity::productType, &C::shopProductTypeList>},
+    {Master::HsnCodes, "hsn_code_search", "Error fetching HSN codes: ", Guard::SkipWhileLoading,
+     &C::isHsnCodeLoading, &replaceList<&HsnCodeEntity::data, &C::hsnCodeList>},
+    {Master::ProductBrands, "product_brand_suggestion",
+     "Error fetching product brands: ", Guard::None, nullptr,
+     &replaceList<&ProductBrandSuggestionEntity::brand, &C::productBrandList, true>},
+}};
+
+constexpr bool tableInOrder() {
+    for (std::size_t index = 0; index < kMasterFetches.size(); ++index)
+        if (std::size_t(kMasterFetches[index].kind) != index)
+            return false;
+    return true;
+}
+
+// --- paged lists ----------------------------------------------------------------------------
+
+// Request bookkeeping of one list. Every first page starts a new generation, so the answer of
+// an older request is dropped; a further page belongs to the generation it started in. The
+// loading flags belong to the newest request of their kind, which alone clears them.
+struct ListTrack {
+    RequestGeneration generation;
+    Ticket first = 0;
+    QString firstKey;
+    quint64 moreSerial = 0;
+
+    Ticket startFirst(const QString& key) {
+        first = generation.next();
+        firstKey = key;
+        return first;
+    }
+    [[nodiscard]] bool isCurrent(Ticket ticket) const { return generation.isCurrent(ticket); }
+    [[nodiscard]] bool ownsFirst(Ticket ticket) const { return ticket == first; }
+    // Drops every answer in flight (the list was emptied).
+    void invalidate() {
+        first = generation.next();
+        firstKey.clear();
+    }
+};
+
+// A master fetch's bookkeeping: its requests and the newest one that raised its loading flag.
+struct MasterSlot {
+    ListTrack track;
+    Ticket flagOwner = 0;
+};
+
+using Items = QList<DashboardShopProductListItems>;
+
+// An entry taken out of a list, to be put back when the change it belongs to is refused.
+struct RemovedEntry {
+    qsizetype index;
+    DashboardShopProductListItems item;
+};
+
+} // namespace
+
+static_assert(tableInOrder(), "master fetches must be listed in the order of Master");
+
+struct CustomListController::Private {
+    std::array<MasterSlot, std::size_t(Master::Count)> masters;
+
+    // Filter services.
+    ListTrack filterServices;
+    bool isFilterServiceFetching = false;
+    std::optional<qint64> inFlightFilterSubCategoryId;
+    std::optional<qint64> lastFilterSubCategoryId;
+
+    ListTrack profileSettings;
+
+    // Customers.
+    ListTrack customers;
+    std::optional<QString> inFlightCustomerQuery;
+    std::optional<QString> inFlightCustomerType;
+    std::optional<QString> lastCustomerQuery;
+    std::optional<QString> lastCustomerType;
+    std::optional<QString> lastCustomerGroupName;
+    std::optional<QString> lastCustomerCity;
+    std::optional<QString> lastCustomerState;
+    std::optional<QString> lastCustomerCountry;
+    std::optional<qint64> lastCustomerFetchMs;
+    // Silent customer searches in flight, by their arguments.
+    QHash<QString, std::shared_ptr<platform::async::SharedOperation<QList<CustomerListData>>>>
+        customerSearches;
+
+    ListTrack vehicles;
+
+    // Employees: the first-page fetch in flight that identical callers join.
+    ListTrack employees;
+    QString activeEmployeeKey;
+    std::shared_ptr<platform::async::SharedOperation<bool>> activeEmployeeFetch;
+
+    ListTrack duePayments;
+    ListTrack productServices;
+    ListTrack dashboardProducts;
+    ListTrack accountServices;
+    ListTrack similarProducts;
+    ListTrack shopUnderProducts;
+    ListTrack cart;
+    ListTrack wishlist;
+};
+
+namespace {
+
+// Starts a first page or a further page of a list: raises the flag that belongs to it.
+struct PageStart {
+    Ticket ticket;
+    quint64 moreSerial;
+    bool firstPage;
+};
+
+PageStart startPage(ListTrack& track, bool firstPage, const QString& key, Rx<bool>& loading,
+                    Rx<bool>& loadingMore) {
+    if (firstPage) {
+        const Ticket ticket = track.startFirst(key);
+        loading.set(true);
+        return {ticket, 0, true};
+    }
+    loadingMore.set(true);
+    return {track.first, ++track.moreSerial, false};
+}
+
+// Ends a page: the newest first page clears the first-page flag (and reports true, so the
+// caller sets its fetched flag); the newest further page clears the further-page flag.
+bool endPage(ListTrack& track, const PageStart& start, Rx<bool>& loading, Rx<bool>& loadingMore) {
+    if (start.firstPage) {
+        if (!track.ownsFirst(start.ticket))
+            return false;
+        loading.set(false);
+        return true;
+    }
+    if (start.moreSerial == track.moreSerial)
+        loadingMore.set(false);
+    return !loading.get();
+}
+
+template <typename T>
+void replaceOrAppend(RxList<T>& list, bool firstPage, QList<T> rows) {
+    if (firstPage)
+        list.assignAll(std::move(rows));
+    else
+        list.addAll(rows);
+}
+
+// Sets a flag of the item with that id in a list, writing the item back so readers redraw.
+void setFlagInList(RxList<DashboardShopProductListItems>& list, qint64 productId,
+                   std::optional<bool> DashboardShopProductListItems::*flag, bool value) {
+    for (qsizetype index = 0; index < list.size(); ++index) {
+        if (list.at(index).id == productId) {
+            DashboardShopProductListItems item = list.at(index);
+            item.*flag = value;
+            list.setAt(index, std::move(item));
+            return;
+        }
+    }
+}
+
+// Changes the cart or wishlist flag of a product in the marketplace and own-product lists; a
+// false value also takes the product out of the cart or wishlist list. Returns what was taken
+// out, so that a refused change can put it back.
+QList<RemovedEntry> updateStateLocally(CustomListController& controller, qint64 productId,
+                                       std::optional<bool> DashboardShopProductListItems::*flag,
+                                       RxList<DashboardShopProductListItems>& ownList, bool value) {
+    setFlagInList(controller.productServiceList, productId, flag, value);
+    setFlagInList(controller.dashboardProductList, productId, flag, value);
+    QList<RemovedEntry> removed;
+    if (value)
+        return removed;
+    const Items& rows = ownList.get();
+    for (qsizetype index = 0; index < rows.size(); ++index)
+        if (rows.at(index).id == productId)
+            removed.append({index, rows.at(index)});
+    if (!removed.isEmpty())
+        ownList.removeWhere(
+            [productId](const DashboardShopProductListItems& row) { return row.id == productId; });
+    return removed;
+}
+
+// Puts taken-out entries back at their places, unless the list holds the product again.
+void restoreRemoved(RxList<DashboardShopProductListItems>& list, qint64 productId,
+                    const QList<RemovedEntry>& removed) {
+    if (removed.isEmpty())
+        return;
+    for (const DashboardShopProductListItems& row : list.get())
+        if (row.id == productId)
+            return;
+    list.update([&removed](Items& rows) {
+        for (const RemovedEntry& entry : removed)
+            rows.insert(std::min(entry.index, rows.size()), entry.item);
+    });
+}
+
+} // namespace
+
+// === Lifecycle
+// ====================================================================================
 
 CustomListController::CustomListController(QObject* parent)
     : platform::state::Controller(parent)
@@ -18,144 +510,308 @@ CustomListController::CustomListController(QObject* parent)
 
 CustomListController::~CustomListController() = default;
 
-void CustomListController::resetProfileSettings() {}
+void CustomListController::resetProfileSettings() {
+    profileSetting.set(std::nullopt);
+    isCustomerImport.set(false);
+    isVehicleImport.set(false);
+    isComplaintImport.set(false);
+    isServiceImport.set(false);
+    isProductImport.set(false);
+}
+
+// === Master data
+// ==================================================================================
+
+namespace {
+
+// One guarded fetch of a master list (see the table).
+QCoro::Task<bool> runMasterFetch(QPointer<CustomListController> self, MasterSlot& slot, Master kind,
+                                 JsonObject body, bool silent) {
+    const MasterFetch& fetch = kMasterFetches[std::size_t(kind)];
+    ListTrack& track = slot.track;
+    Rx<bool>* flag = fetch.loadingFlag ? &(self.data()->*fetch.loadingFlag) : nullptr;
+    const QString key = requestKey(body);
+
+    // Skipped whether or not the call is silent.
+    if (fetch.guard == Guard::SkipWhileLoading && flag && flag->get() && track.firstKey == key)
+        co_return false;
+    const bool raises = flag && !silent;
+    const Ticket ticket = track.startFirst(key);
+    if (raises) {
+        slot.flagOwner = ticket;
+        flag->set(true);
+    }
+
+    bool applied = false;
+    try {
+        const QString endpoint = QString::fromLatin1(fetch.endpoint);
+        const ApiResponse response = co_await postJson(endpoint, std::move(body));
+        if (self && response.statusCode == 200 && track.isCurrent(ticket))
+            applied = fetch.apply(*self, answerObject(response));
+    } catch (const std::exception& error) {
+        if (self)
+            logError(QString::fromLatin1(fetch.logText), error);
+    }
+    if (!self)
+        co_return false;
+    if (raises && slot.flagOwner == ticket)
+        flag->set(false);
+    co_return applied;
+}
+
+JsonObject bodyWith(std::initializer_list<std::pair<const char*, Json>> entries) {
+    JsonObject body;
+    for (const auto& [key, value] : entries)
+        body[key] = value;
+    return body;
+}
+
+} // namespace
 
 QCoro::Task<bool> CustomListController::fetchVehicleCategories() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::VehicleCategories)],
+                          Master::VehicleCategories, {}, false);
 }
 
 QCoro::Task<bool> CustomListController::fetchVehicleTypes(QString vehicleCategoryId) {
-    Q_UNUSED(vehicleCategoryId);
-    co_return false;
+    JsonObject body;
+    if (!vehicleCategoryId.isEmpty())
+        body["vehicle_categorie_id"] = text(vehicleCategoryId);
+    return runMasterFetch(this, d_->masters[std::size_t(Master::VehicleTypes)],
+                          Master::VehicleTypes, std::move(body), false);
 }
 
 QCoro::Task<bool> CustomListController::fetchFuelTypes() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::FuelTypes)], Master::FuelTypes, {},
+                          false);
 }
 
 QCoro::Task<bool> CustomListController::fetchGearTypes() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::GearTypes)], Master::GearTypes, {},
+                          false);
 }
 
 QCoro::Task<bool> CustomListController::fetchVehicleColors() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::VehicleColors)],
+                          Master::VehicleColors, {}, false);
 }
 
 QCoro::Task<bool> CustomListController::fetchVehicleNoPlateColors() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::NumberPlateColors)],
+                          Master::NumberPlateColors, {}, false);
 }
 
 QCoro::Task<bool> CustomListController::fetchVehicleCompanies(QString query) {
-    Q_UNUSED(query);
-    co_return false;
+    JsonObject body;
+    if (!query.isEmpty())
+        body["search"] = text(query);
+    return runMasterFetch(this, d_->masters[std::size_t(Master::VehicleCompanies)],
+                          Master::VehicleCompanies, std::move(body), false);
 }
 
 QCoro::Task<bool> CustomListController::fetchVehicleVariants(QString vehicleTypeId, QString query) {
-    Q_UNUSED(vehicleTypeId);
-    Q_UNUSED(query);
-    co_return false;
+    JsonObject body;
+    body["vehicle_type_id"] = text(vehicleTypeId);
+    if (!query.isEmpty())
+        body["search"] = text(query);
+    return runMasterFetch(this, d_->masters[std::size_t(Master::VehicleVariants)],
+                          Master::VehicleVariants, std::move(body), false);
 }
 
 QCoro::Task<bool> CustomListController::fetchVehicleName(QString search) {
-    Q_UNUSED(search);
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::VehicleName)], Master::VehicleName,
+                          bodyWith({{"search", text(search)}}), false);
 }
 
 QCoro::Task<bool> CustomListController::fetchReminderMonths() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::ReminderMonths)],
+                          Master::ReminderMonths, {}, false);
 }
 
 QCoro::Task<bool> CustomListController::fetchReminderKm() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::ReminderKm)], Master::ReminderKm,
+                          {}, false);
 }
 
 QCoro::Task<bool> CustomListController::fetchWorkTypes(bool silent) {
-    Q_UNUSED(silent);
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::WorkTypes)], Master::WorkTypes, {},
+                          silent);
 }
 
 QCoro::Task<bool> CustomListController::fetchJobCardTypeList() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::JobCardTypes)],
+                          Master::JobCardTypes, {}, false);
 }
 
 QCoro::Task<bool> CustomListController::fetchDeliveryTypes() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::DeliveryTypes)],
+                          Master::DeliveryTypes, {}, false);
 }
 
 QCoro::Task<bool> CustomListController::fetchServiceTypes() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::ServiceTypes)],
+                          Master::ServiceTypes, {}, false);
 }
 
 QCoro::Task<bool> CustomListController::fetchFabricTypes() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::FabricTypes)], Master::FabricTypes,
+                          {}, false);
 }
 
 QCoro::Task<bool> CustomListController::fetchColors() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::Colors)], Master::Colors, {},
+                          false);
 }
 
 QCoro::Task<bool> CustomListController::fetchGarments() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::Garments)], Master::Garments, {},
+                          false);
 }
 
 QCoro::Task<bool> CustomListController::fetchTelecallerStatus() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::TelecallerStatus)],
+                          Master::TelecallerStatus, {}, false);
 }
 
 QCoro::Task<bool> CustomListController::fetchBusinessCategories() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::BusinessCategories)],
+                          Master::BusinessCategories, {}, false);
 }
 
 QCoro::Task<bool> CustomListController::fetchBusinessSubCategories(qint64 categoryId) {
-    Q_UNUSED(categoryId);
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::BusinessSubCategories)],
+                          Master::BusinessSubCategories,
+                          bodyWith({{"category_id", Json(categoryId)}}), false);
 }
 
 QCoro::Task<bool> CustomListController::fetchBusinessServices(qint64 subCategoryId) {
-    Q_UNUSED(subCategoryId);
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::BusinessServices)],
+                          Master::BusinessServices,
+                          bodyWith({{"sub_category_id", Json(subCategoryId)}}), false);
 }
 
 QCoro::Task<bool> CustomListController::fetchFilterCategories(bool silent) {
-    Q_UNUSED(silent);
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::FilterCategories)],
+                          Master::FilterCategories, {}, silent);
 }
 
 QCoro::Task<bool> CustomListController::fetchFilterSubCategories(qint64 categoryId) {
-    Q_UNUSED(categoryId);
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::FilterSubCategories)],
+                          Master::FilterSubCategories,
+                          bodyWith({{"category_id", Json(categoryId)}}), false);
 }
 
 QCoro::Task<bool> CustomListController::fetchFilterServices(qint64 subCategoryId) {
-    Q_UNUSED(subCategoryId);
-    co_return false;
+    Private& d = *d_;
+    if (d.isFilterServiceFetching && d.inFlightFilterSubCategoryId == subCategoryId)
+        co_return false;
+    if (d.lastFilterSubCategoryId == subCategoryId && !filterServiceList.isEmpty())
+        co_return true;
+
+    d.isFilterServiceFetching = true;
+    d.inFlightFilterSubCategoryId = subCategoryId;
+    const Ticket ticket = d.filterServices.startFirst(QString::number(subCategoryId));
+    isFilterServiceLoading.set(true);
+
+    QPointer<CustomListController> self(this);
+    bool applied = false;
+    try {
+        JsonObject body;
+        body["sub_category_id"] = subCategoryId;
+        const ApiResponse response =
+            co_await postJson(QStringLiteral("register_servicelist"), std::move(body));
+        if (self && response.statusCode == 200 && d.filterServices.isCurrent(ticket)) {
+            const auto entity = SubCategoryServiceListEntity::fromJson(answerObject(response));
+            filterServiceList.assignAll(entity.data.value_or(QList<SubCategoryServiceListData>()));
+            // Remembered only once the list really holds this sub-category's services.
+            d.lastFilterSubCategoryId = subCategoryId;
+            applied = true;
+        }
+    } catch (const std::exception& error) {
+        if (self) {
+            logError(QStringLiteral("Error fetching filter services: "), error);
+            if (d.filterServices.isCurrent(ticket))
+                d.lastFilterSubCategoryId.reset();
+        }
+    }
+    if (!self)
+        co_return false;
+    if (d.filterServices.ownsFirst(ticket)) {
+        d.isFilterServiceFetching = false;
+        d.inFlightFilterSubCategoryId.reset();
+        isFilterServiceLoading.set(false);
+    }
+    co_return applied;
 }
 
 QCoro::Task<bool> CustomListController::fetchCustomerGrades(bool silent) {
-    Q_UNUSED(silent);
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::CustomerGrades)],
+                          Master::CustomerGrades, {}, silent);
 }
 
 QCoro::Task<bool> CustomListController::fetchGroupNameList(QString search, bool silent) {
-    Q_UNUSED(search);
-    Q_UNUSED(silent);
-    co_return false;
+    JsonObject body;
+    if (!search.isEmpty())
+        body["search"] = text(search);
+    return runMasterFetch(this, d_->masters[std::size_t(Master::GroupNames)], Master::GroupNames,
+                          std::move(body), silent);
 }
 
 QCoro::Task<bool> CustomListController::fetchGstTaxList() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::GstTax)], Master::GstTax, {},
+                          false);
 }
 
 QCoro::Task<bool> CustomListController::fetchShopProductCategories() {
-    co_return false;
+    return runMasterFetch(this, d_->masters[std::size_t(Master::ShopProductCategories)],
+                          Master::ShopProductCategories, {}, false);
 }
 
 QCoro::Task<bool> CustomListController::fetchShopProductServiceTypes(QString query) {
-    Q_UNUSED(query);
-    co_return false;
+    JsonObject body;
+    if (!query.isEmpty())
+        body["search"] = text(query);
+    return runMasterFetch(this, d_->masters[std::size_t(Master::ShopProductTypes)],
+                          Master::ShopProductTypes, std::move(body), false);
 }
 
 QCoro::Task<bool> CustomListController::fetchProfileSettings() {
+    Private& d = *d_;
+    const Ticket ticket = d.profileSettings.startFirst({});
+    QPointer<CustomListController> self(this);
+    try {
+        const ApiResponse response =
+            co_await postJson(QStringLiteral("profile_setting_list"), JsonObject());
+        if (!self || !d.profileSettings.isCurrent(ticket))
+            co_return false;
+        if (response.statusCode != 200) {
+            AppLogger::e(QStringLiteral("Failed to fetch profile settings: ") +
+                         QString::number(response.statusCode));
+            co_return false;
+        }
+        const auto entity = ProfileSettingListEntity::fromJson(answerObject(response));
+        if (!entity.profileSetting) {
+            AppLogger::w(QStringLiteral("Profile setting object is null in the response"));
+            co_return false;
+        }
+        const ProfileSettingListProfileSetting& setting = *entity.profileSetting;
+        profileSetting.set(setting);
+        isCustomerImport.set(setting.isCustomerImport.value_or(false));
+        isVehicleImport.set(setting.isVehicleImport.value_or(false));
+        isComplaintImport.set(setting.isComplaintImport.value_or(false));
+        isServiceImport.set(setting.isServiceImport.value_or(false));
+        isProductImport.set(setting.isProductImport.value_or(false));
+        AppLogger::i(QStringLiteral("Updated Import Visibility: Customer=") +
+                     boolText(isCustomerImport.get()) + QStringLiteral(", Vehicle=") +
+                     boolText(isVehicleImport.get()) + QStringLiteral(", Complaint=") +
+                     boolText(isComplaintImport.get()) + QStringLiteral(", Service=") +
+                     boolText(isServiceImport.get()) + QStringLiteral(", Product=") +
+                     boolText(isProductImport.get()));
+        co_return true;
+    } catch (const std::exception& error) {
+        if (self)
+            logError(QStringLiteral("Error fetching profile settings: "), error);
+    }
     co_return false;
 }
 
@@ -163,205 +819,1121 @@ QCoro::Task<> CustomListController::fetchTags() {
     co_return;
 }
 
-void CustomListController::clearAllLists() {}
+void CustomListController::clearAllLists() {
+    Private& d = *d_;
+    employeeList.clear();
+    customerList.clear();
+    vehicleList.clear();
+    productServiceList.clear();
+    dashboardProductList.clear();
+    similarProductList.clear();
+    shopUnderProductList.clear();
+    duePaymentList.clear();
+    businessCategoryList.clear();
+    businessSubCategoryList.clear();
+    businessServiceList.clear();
+    // Answers still on their way belong to the session that ends: they must not refill these.
+    for (ListTrack* track :
+         {&d.employees, &d.customers, &d.vehicles, &d.productServices, &d.dashboardProducts,
+          &d.similarProducts, &d.shopUnderProducts, &d.duePayments})
+        track->invalidate();
+    for (Master kind :
+         {Master::BusinessCategories, Master::BusinessSubCategories, Master::BusinessServices})
+        d.masters[std::size_t(kind)].track.invalidate();
+    d.activeEmployeeFetch.reset();
+    d.activeEmployeeKey.clear();
 
-void CustomListController::resetFilterSelections() {}
+    customerPage.set(1);
+    hasMoreCustomers.set(true);
+    isCustomerLoadingMore.set(false);
 
-void CustomListController::resetServiceListCache() {}
+    employeePage.set(1);
+    hasMoreEmployees.set(false);
+    isEmployeeLoadingMore.set(false);
+    employeeSearch.set(QString());
+
+    vehiclePage.set(1);
+    hasMoreVehicles.set(true);
+    isVehicleLoadingMore.set(false);
+    vehicleListStatus.set(0);
+
+    productServicePage.set(1);
+    hasMoreProductServices.set(true);
+    isProductServiceLoadingMore.set(false);
+    productServiceSearch.set(QString());
+
+    dashboardProductPage.set(1);
+    hasMoreDashboardProducts.set(true);
+    isDashboardProductLoadingMore.set(false);
+
+    similarProductPage.set(1);
+    hasMoreSimilarProducts.set(true);
+    isSimilarProductLoadingMore.set(false);
+
+    shopUnderProductPage.set(1);
+    hasMoreShopUnderProducts.set(true);
+    isShopUnderProductLoadingMore.set(false);
+    shopUnderProductSearch.set(QString());
+
+    duePaymentPage.set(1);
+    hasMoreDuePayments.set(true);
+    isDuePaymentLoadingMore.set(false);
+
+    isEmployeeLoading.set(false);
+    isCustomerLoading.set(false);
+    hasFetchedCustomers.set(false);
+    isVehicleLoading.set(false);
+    hasFetchedVehicles.set(false);
+    isProductServiceLoading.set(false);
+    isDashboardProductLoading.set(false);
+    isSimilarProductLoading.set(false);
+    isShopUnderProductLoading.set(false);
+    isDuePaymentLoading.set(false);
+
+    // The business's settings go with its session.
+    resetProfileSettings();
+}
+
+void CustomListController::resetFilterSelections() {
+    selectedFilterCategory.set(std::nullopt);
+    selectedFilterSubCategory.set(std::nullopt);
+    selectedFilterServices.clear();
+    filterSubCategoryList.clear();
+    filterServiceList.clear();
+}
+
+void CustomListController::resetServiceListCache() {
+    filterServiceList.clear();
+    d_->lastFilterSubCategoryId.reset();
+}
+
+// === Customers
+// ====================================================================================
+
+namespace {
+
+JsonObject customerPageBody(int page, const QString& type, const CustomerListFilters& filters) {
+    JsonObject body;
+    body["customer_id"] = text(QString());
+    body["search"] = filters.query.isNull() ? Json(nullptr) : text(filters.query);
+    body["page"] = page;
+    if (!type.isEmpty())
+        body["type"] = text(type);
+    const std::pair<const char*, const QString*> optional[] = {
+        {"group_name", &filters.groupName},
+        {"city", &filters.city},
+        {"state", &filters.state},
+        {"country", &filters.country},
+        {"company_brand", &filters.companyBrand},
+        {"vehicle_type", &filters.vehicleType},
+        {"fuel_type", &filters.fuelType},
+        {"gear_type", &filters.gearType}};
+    for (const auto& [name, value] : optional)
+        if (!value->isEmpty())
+            body[name] = text(*value);
+    return body;
+}
+
+} // namespace
 
 QCoro::Task<bool> CustomListController::fetchCustomers(int page, bool reset, QString type,
                                                        CustomerListFilters filters) {
-    Q_UNUSED(page);
-    Q_UNUSED(reset);
-    Q_UNUSED(type);
-    Q_UNUSED(filters);
-    co_return false;
+    Private& d = *d_;
+    const qint64 nowMs = platform::async::Clock::instance().nowMs();
+    const std::optional<QString> query =
+        filters.query.isNull() ? std::nullopt : std::optional<QString>(filters.query);
+    const auto nullable = [](const QString& value) {
+        return value.isNull() ? std::nullopt : std::optional<QString>(value);
+    };
+    const std::optional<QString> typeValue = nullable(type);
+    const bool firstPage = page == 1 || reset;
+
+    if (page == 1 && reset && !customerList.isEmpty() && query == d.lastCustomerQuery &&
+        typeValue == d.lastCustomerType && nullable(filters.groupName) == d.lastCustomerGroupName &&
+        nullable(filters.city) == d.lastCustomerCity &&
+        nullable(filters.state) == d.lastCustomerState &&
+        nullable(filters.country) == d.lastCustomerCountry && d.lastCustomerFetchMs &&
+        nowMs - *d.lastCustomerFetchMs < 2000) {
+        AppLogger::d(QStringLiteral(
+            "fetchCustomers: duplicate sequential fetch requested within 2s, skipping."));
+        co_return true;
+    }
+
+    const QString key = requestKey({type, filters.query, filters.groupName, filters.city,
+                                    filters.state, filters.country, filters.companyBrand,
+                                    filters.vehicleType, filters.fuelType, filters.gearType});
+    if (firstPage) {
+        // The same first page is already on its way; one with other arguments replaces it.
+        if (isCustomerLoading.get() && d.customers.firstKey == key)
+            co_return false;
+    } else {
+        if (isCustomerLoading.get() && d.inFlightCustomerQuery == query &&
+            d.inFlightCustomerType == typeValue)
+            co_return false;
+        if (isCustomerLoadingMore.get())
+            co_return false;
+    }
+
+    const PageStart start =
+        startPage(d.customers, firstPage, key, isCustomerLoading, isCustomerLoadingMore);
+    if (firstPage) {
+        hasFetchedCustomers.set(false);
+        d.inFlightCustomerQuery = query;
+        d.inFlightCustomerType = typeValue;
+    }
+
+    const JsonObject body = customerPageBody(page, type, filters);
+    QPointer<CustomListController> self(this);
+    bool applied = false;
+    try {
+        const ApiResponse response = co_await postJson(QStringLiteral("customer_list"), body);
+        if (self && response.statusCode == 200 && d.customers.isCurrent(start.ticket)) {
+            const auto entity = CustomerListEntity::fromJson(answerObject(response));
+            replaceOrAppend(customerList, firstPage,
+                            entity.data.value_or(QList<CustomerListData>()));
+            if (firstPage) {
+                d.lastCustomerQuery = query;
+                d.lastCustomerType = typeValue;
+                d.lastCustomerGroupName = nullable(filters.groupName);
+                d.lastCustomerCity = nullable(filters.city);
+                d.lastCustomerState = nullable(filters.state);
+                d.lastCustomerCountry = nullable(filters.country);
+                d.lastCustomerFetchMs = platform::async::Clock::instance().nowMs();
+            }
+            hasMoreCustomers.set(page < entity.totalPage.value_or(1));
+            customerPage.set(page);
+            applied = true;
+        }
+    } catch (const std::exception& error) {
+        if (self)
+            logError(QStringLiteral("Error fetching Customer: "), error);
+    }
+    if (!self)
+        co_return false;
+    if (endPage(d.customers, start, isCustomerLoading, isCustomerLoadingMore)) {
+        hasFetchedCustomers.set(true);
+        if (start.firstPage) {
+            d.inFlightCustomerQuery.reset();
+            d.inFlightCustomerType.reset();
+        }
+    }
+    co_return applied;
 }
+
+namespace {
+
+QCoro::Task<QList<CustomerListData>> searchCustomers(QString query, int page, QString type) {
+    QList<CustomerListData> rows;
+    try {
+        JsonObject body;
+        body["customer_id"] = text(QString());
+        body["search"] = text(query);
+        body["page"] = page;
+        if (!type.isEmpty())
+            body["type"] = text(type);
+        const ApiResponse response =
+            co_await postJson(QStringLiteral("customer_list"), std::move(body));
+        if (response.statusCode == 200)
+            rows = CustomerListEntity::fromJson(answerObject(response))
+                       .data.value_or(QList<CustomerListData>());
+    } catch (const std::exception& error) {
+        logError(QStringLiteral("Error fetching Customer List (silent): "), error);
+    }
+    co_return rows;
+}
+
+} // namespace
 
 QCoro::Task<QList<CustomerListData>>
 CustomListController::fetchCustomersList(QString query, int page, QString type) {
-    Q_UNUSED(query);
-    Q_UNUSED(page);
-    Q_UNUSED(type);
-    co_return {};
+    Private& d = *d_;
+    const QString key = requestKey({query, QString::number(page), type});
+    std::shared_ptr<platform::async::SharedOperation<QList<CustomerListData>>> search =
+        d.customerSearches.value(key);
+    if (search) {
+        // The same search is on its way: share its answer rather than send it twice.
+        AppLogger::d(QStringLiteral("fetchCustomersList: skipping duplicate call for query=") +
+                     query);
+    } else {
+        search = std::make_shared<platform::async::SharedOperation<QList<CustomerListData>>>();
+        d.customerSearches.insert(key, search);
+    }
+    std::function<QCoro::Task<QList<CustomerListData>>()> factory = [query, page, type] {
+        return searchCustomers(query, page, type);
+    };
+    QPointer<CustomListController> self(this);
+    auto pending = search->run(std::move(factory));
+    QList<CustomerListData> rows = co_await std::move(pending);
+    if (self && d.customerSearches.value(key) == search)
+        d.customerSearches.remove(key);
+    co_return rows;
 }
+
+// === Vehicles
+// =====================================================================================
 
 QCoro::Task<bool> CustomListController::fetchVehicleList(bool reset, VehicleListQuery options) {
-    Q_UNUSED(reset);
-    Q_UNUSED(options);
-    co_return false;
+    Private& d = *d_;
+    const int page = options.page;
+    const bool firstPage = page == 1 || reset;
+    const QString key = requestKey({options.customerId, options.query});
+    if (firstPage) {
+        // Reset always asks again; an identical first page already on its way is not repeated.
+        if (!reset && isVehicleLoading.get() && d.vehicles.firstKey == key)
+            co_return false;
+    } else if (isVehicleLoadingMore.get()) {
+        co_return false;
+    }
+
+    const PageStart start =
+        startPage(d.vehicles, firstPage, key, isVehicleLoading, isVehicleLoadingMore);
+    if (firstPage) {
+        hasFetchedVehicles.set(false);
+        vehicleList.clear();
+    }
+
+    JsonObject body;
+    if (!options.query.isEmpty())
+        body["search"] = text(options.query);
+    if (!options.customerId.isEmpty())
+        body["customer_id"] = text(options.customerId);
+    body["page"] = page;
+    const QString loginType = storedLoginType();
+    const QString endpoint = loginType.isEmpty() || isBusinessLoginType(loginType)
+                                 ? QStringLiteral("garage_shop_vehicle_list")
+                                 : QStringLiteral("customer_vehicle_list");
+
+    QPointer<CustomListController> self(this);
+    bool applied = false;
+    try {
+        const ApiResponse response = co_await postJson(endpoint, std::move(body));
+        if (self && response.statusCode == 200 && d.vehicles.isCurrent(start.ticket)) {
+            JsonObject answer = answerObject(response);
+            Json rows = JsonArray();
+            if (const Json* vehicles = platform::json::find(answer, "vehicle");
+                vehicles && !vehicles->is_null())
+                rows = *vehicles;
+            else if (const Json* data = platform::json::find(answer, "data"); data)
+                rows = *data;
+            answer["data"] = std::move(rows);
+            const auto entity = GarageVehicleListEntity::fromJson(answer);
+            if (const Json* status = platform::json::find(answer, "status");
+                status && !status->is_null() && entity.status)
+                vehicleListStatus.set(*entity.status);
+            const QList<GarageVehicleListData> vehicles =
+                entity.data.value_or(QList<GarageVehicleListData>());
+            hasMoreVehicles.set(!vehicles.isEmpty());
+            replaceOrAppend(vehicleList, firstPage, vehicles);
+            vehiclePage.set(page);
+            applied = true;
+        }
+    } catch (const std::exception& error) {
+        if (self)
+            logError(QStringLiteral("Error fetching vehicle list: "), error);
+    }
+    if (!self)
+        co_return false;
+    if (endPage(d.vehicles, start, isVehicleLoading, isVehicleLoadingMore))
+        hasFetchedVehicles.set(true);
+    co_return applied;
 }
+
+// === Employees
+// ====================================================================================
 
 QCoro::Task<bool> CustomListController::fetchEmployeeList(EmployeeListQuery options) {
-    Q_UNUSED(options);
-    co_return false;
+    return fetchemployee(std::move(options));
 }
 
+namespace {
+
+QCoro::Task<bool> performEmployeeFetch(QPointer<CustomListController> self, ListTrack& track,
+                                       QString listType, int page, QString query, bool reset) {
+    CustomListController* c = self.data();
+    const bool firstPage = page == 1 || reset;
+    const PageStart start = startPage(track, firstPage, requestKey({listType, query}),
+                                      c->isEmployeeLoading, c->isEmployeeLoadingMore);
+    if (firstPage)
+        c->hasFetchedEmployees.set(false);
+
+    JsonObject body;
+    body["employee_id"] = text(QString());
+    body["search"] = text(query.isNull() ? QString(QLatin1String("")) : query);
+    body["page"] = page;
+    if (!listType.isNull())
+        body["list_type"] = text(listType);
+
+    bool applied = false;
+    try {
+        const ApiResponse response =
+            co_await postJson(QStringLiteral("garage_shop_employee_list"), std::move(body));
+        if (self && response.statusCode == 200 && track.isCurrent(start.ticket)) {
+            const auto entity = EmployeeListEntity::fromJson(answerObject(response));
+            const QList<EmployeeListData> rows = entity.data.value_or(QList<EmployeeListData>());
+            replaceOrAppend(self->employeeList, firstPage, rows);
+            self->hasMoreEmployees.set(!rows.isEmpty());
+            self->employeePage.set(page);
+            AppLogger::d(QStringLiteral("Employee list fetched. Count: ") +
+                         QString::number(self->employeeList.size()));
+            applied = true;
+        }
+    } catch (const std::exception& error) {
+        if (self)
+            logError(QStringLiteral("Error fetching Employee: "), error);
+    }
+    if (!self)
+        co_return false;
+    if (endPage(track, start, self->isEmployeeLoading, self->isEmployeeLoadingMore))
+        self->hasFetchedEmployees.set(true);
+    co_return applied;
+}
+
+} // namespace
+
 QCoro::Task<bool> CustomListController::fetchemployee(EmployeeListQuery options) {
-    Q_UNUSED(options);
-    co_return false;
+    Private& d = *d_;
+    const bool furtherPage = options.page != 1 && !options.reset;
+    if (!options.force && options.query.isEmpty() && !employeeList.isEmpty() && !furtherPage) {
+        AppLogger::d(QStringLiteral("fetchemployee: returning cached employeeList (count: ") +
+                     QString::number(employeeList.size()) + QStringLiteral(")"));
+        co_return true;
+    }
+
+    QPointer<CustomListController> self(this);
+    if (furtherPage) {
+        auto pending = performEmployeeFetch(self, d.employees, options.listType, options.page,
+                                            options.query, options.reset);
+        const bool loaded = co_await std::move(pending);
+        co_return loaded;
+    }
+
+    const QString key = requestKey({options.listType, options.query});
+    std::shared_ptr<platform::async::SharedOperation<bool>> fetch = d.activeEmployeeFetch;
+    if (fetch && d.activeEmployeeKey == key) {
+        AppLogger::d(QStringLiteral("fetchemployee: duplicate fetch requested while fetch is in "
+                                    "progress, reusing active future."));
+    } else {
+        // A first page with other arguments is sent; the older one's answer is dropped.
+        fetch = std::make_shared<platform::async::SharedOperation<bool>>();
+        d.activeEmployeeFetch = fetch;
+        d.activeEmployeeKey = key;
+    }
+    ListTrack* track = &d.employees;
+    std::function<QCoro::Task<bool>()> factory = [self, track, options] {
+        return performEmployeeFetch(self, *track, options.listType, options.page, options.query,
+                                    options.reset);
+    };
+    auto pending = fetch->run(std::move(factory));
+    const bool loaded = co_await std::move(pending);
+    if (self && d.activeEmployeeFetch == fetch) {
+        d.activeEmployeeFetch.reset();
+        d.activeEmployeeKey.clear();
+    }
+    co_return loaded;
 }
 
 void CustomListController::updateSearchEmployee(const QString& text) {
-    Q_UNUSED(text);
+    employeeSearch.set(text);
+    hasMoreEmployees.set(true);
+    employeePage.set(1);
+    platform::async::fireAndForget(fetchEmployeeList({.query = text.isEmpty() ? QString() : text,
+                                                      .page = 1,
+                                                      .reset = true,
+                                                      .listType = {},
+                                                      .force = true}),
+                                   this);
 }
 
 QCoro::Task<bool> CustomListController::loadMoreEmployees() {
-    co_return false;
+    if (isEmployeeLoadingMore.get() || !hasMoreEmployees.get())
+        co_return false;
+    const QString search = employeeSearch.get();
+    auto pending = fetchEmployeeList({.query = search.isEmpty() ? QString() : search,
+                                      .page = employeePage.get() + 1,
+                                      .reset = false,
+                                      .listType = {},
+                                      .force = false});
+    const bool loaded = co_await std::move(pending);
+    co_return loaded;
 }
 
+// === Due payments
+// =================================================================================
+
 QCoro::Task<bool> CustomListController::fetchDuePaymentList(int page, QString search, bool reset) {
-    Q_UNUSED(page);
-    Q_UNUSED(search);
-    Q_UNUSED(reset);
-    co_return false;
+    Private& d = *d_;
+    const bool firstPage = page == 1 || reset;
+    const QString key = requestKey({search});
+    if (firstPage) {
+        if (!reset && isDuePaymentLoading.get() && d.duePayments.firstKey == key)
+            co_return false;
+    } else if (isDuePaymentLoadingMore.get()) {
+        co_return false;
+    }
+
+    const PageStart start =
+        startPage(d.duePayments, firstPage, key, isDuePaymentLoading, isDuePaymentLoadingMore);
+    if (firstPage)
+        hasFetchedDuePayments.set(false);
+
+    JsonObject body;
+    if (!search.isEmpty())
+        body["search"] = text(search);
+    body["page"] = page;
+
+    QPointer<CustomListController> self(this);
+    bool applied = false;
+    try {
+        const ApiResponse response =
+            co_await postJson(QStringLiteral("garage_shop_jobcard_due_payment_list"), body);
+        if (self && response.statusCode == 200 && d.duePayments.isCurrent(start.ticket)) {
+            JsonObject answer = answerObject(response);
+            normalizeJobCardVehicleInfo(answer);
+            const auto entity =
+                GarageShopCustomerEmployeeReminderJobCardListEntity::fromJson(answer);
+            replaceOrAppend(
+                duePaymentList, firstPage,
+                entity.data.value_or(QList<GarageShopCustomerEmployeeReminderJobCardListData>()));
+            hasMoreDuePayments.set(page < entity.totalPage.value_or(1));
+            duePaymentPage.set(page);
+            applied = true;
+        }
+    } catch (const std::exception& error) {
+        if (self)
+            logError(QStringLiteral("Error fetching Due Payment List: "), error);
+    }
+    if (!self)
+        co_return false;
+    if (endPage(d.duePayments, start, isDuePaymentLoading, isDuePaymentLoadingMore))
+        hasFetchedDuePayments.set(true);
+    co_return applied;
 }
 
 QCoro::Task<bool> CustomListController::loadMoreDuePaymentList(QString search) {
-    Q_UNUSED(search);
-    co_return false;
+    if (isDuePaymentLoadingMore.get() || !hasMoreDuePayments.get())
+        co_return false;
+    auto pending = fetchDuePaymentList(duePaymentPage.get() + 1, search, false);
+    const bool loaded = co_await std::move(pending);
+    co_return loaded;
 }
+
+// === Catalogue lists
+// ==============================================================================
 
 QCoro::Task<bool> CustomListController::fetchProductServiceList(int page, bool reset,
                                                                 std::optional<QString> search) {
-    Q_UNUSED(page);
-    Q_UNUSED(reset);
-    Q_UNUSED(search);
-    co_return false;
+    Private& d = *d_;
+    const bool firstPage = page == 1 || reset;
+    const QString searchText = search ? *search : productServiceSearch.get();
+    const QString tag = ownerTag.get();
+    const QString key = requestKey({searchText, tag});
+    if (firstPage ? isProductServiceLoading.get() && d.productServices.firstKey == key
+                  : isProductServiceLoadingMore.get())
+        co_return false;
+
+    const PageStart start = startPage(d.productServices, firstPage, key, isProductServiceLoading,
+                                      isProductServiceLoadingMore);
+    JsonObject body;
+    if (!searchText.isEmpty())
+        body["search"] = text(searchText);
+    body["page"] = page;
+    body["owner_tag"] = text(tag);
+
+    QPointer<CustomListController> self(this);
+    bool applied = false;
+    try {
+        const ApiResponse response =
+            co_await postJson(QStringLiteral("garage_customer_shop_product_list"), body);
+        if (self && response.statusCode == 200 && d.productServices.isCurrent(start.ticket)) {
+            const auto entity = DashboardShopProductListEntity::fromJson(answerObject(response));
+            const Items items = entity.items.value_or(Items());
+            replaceOrAppend(productServiceList, firstPage, items);
+            hasMoreProductServices.set(!items.isEmpty());
+            productServicePage.set(page);
+            applied = true;
+        }
+    } catch (const std::exception& error) {
+        if (self)
+            logError(QStringLiteral("Error fetching product list: "), error);
+    }
+    if (!self)
+        co_return false;
+    endPage(d.productServices, start, isProductServiceLoading, isProductServiceLoadingMore);
+    co_return applied;
 }
 
 QCoro::Task<bool> CustomListController::loadMoreProductServiceList(std::optional<QString> search) {
-    Q_UNUSED(search);
-    co_return false;
+    if (isProductServiceLoadingMore.get() || !hasMoreProductServices.get())
+        co_return false;
+    auto pending = fetchProductServiceList(productServicePage.get() + 1, false, std::move(search));
+    const bool loaded = co_await std::move(pending);
+    co_return loaded;
 }
+
+namespace {
+
+JsonObject dashboardPageBody(const DashboardProductQuery& options, const QString& tag) {
+    JsonObject body;
+    const std::pair<const char*, const QString*> optional[] = {
+        {"search", &options.search},
+        {"product_id", &options.productId},
+        {"service_id", &options.serviceId},
+        {"core_service_id", &options.coreServiceId}};
+    for (const auto& [name, value] : optional)
+        if (!value->isEmpty())
+            body[name] = text(*value);
+    body["page"] = options.page;
+    body["owner_tag"] = text(tag);
+    return body;
+}
+
+} // namespace
 
 QCoro::Task<bool>
 CustomListController::fetchDashboardProductServiceList(bool reset, DashboardProductQuery options) {
-    Q_UNUSED(reset);
-    Q_UNUSED(options);
-    co_return false;
+    Private& d = *d_;
+    const int page = options.page;
+    const bool firstPage = page == 1 || reset;
+    const QString tag = options.ownerTag ? *options.ownerTag : ownerTag.get();
+    const QString key = requestKey({QStringLiteral("list"), options.search, options.productId,
+                                    options.serviceId, options.coreServiceId, tag});
+    if (firstPage ? isDashboardProductLoading.get() && d.dashboardProducts.firstKey == key
+                  : isDashboardProductLoadingMore.get())
+        co_return false;
+
+    const PageStart start = startPage(d.dashboardProducts, firstPage, key,
+                                      isDashboardProductLoading, isDashboardProductLoadingMore);
+    if (firstPage)
+        hasFetchedDashboardProducts.set(false);
+
+    const JsonObject body = dashboardPageBody(options, tag);
+    QPointer<CustomListController> self(this);
+    bool applied = false;
+    try {
+        const ApiResponse response = co_await postJson(QStringLiteral("product_list"), body);
+        if (self && response.statusCode == 200 && d.dashboardProducts.isCurrent(start.ticket)) {
+            const auto entity = DashboardShopProductListEntity::fromJson(answerObject(response));
+            const Items items = entity.items.value_or(Items());
+            replaceOrAppend(dashboardProductList, firstPage, items);
+            hasMoreDashboardProducts.set(!items.isEmpty());
+            dashboardProductPage.set(page);
+            applied = true;
+        }
+    } catch (const std::exception& error) {
+        if (self)
+            logError(QStringLiteral("Error fetching dashboard product list: "), error);
+    }
+    if (!self)
+        co_return false;
+    if (endPage(d.dashboardProducts, start, isDashboardProductLoading,
+                isDashboardProductLoadingMore))
+        hasFetchedDashboardProducts.set(true);
+    co_return applied;
 }
+
+namespace {
+
+JsonObject simpleProductBody(const QString& coreServiceId, const QString& search) {
+    JsonObject body;
+    body["page"] = 1;
+    if (!search.isEmpty())
+        body["search"] = text(search);
+    if (!coreServiceId.isEmpty())
+        body["core_service_id"] = text(coreServiceId);
+    return body;
+}
+
+} // namespace
 
 QCoro::Task<bool> CustomListController::fetchDashboardSimpleProductList(QString coreServiceId,
                                                                         QString search) {
-    Q_UNUSED(coreServiceId);
-    Q_UNUSED(search);
-    co_return false;
+    Private& d = *d_;
+    const QString key = requestKey({QStringLiteral("simple"), coreServiceId, search});
+    if (isDashboardProductLoading.get() && d.dashboardProducts.firstKey == key)
+        co_return false;
+    const PageStart start = startPage(d.dashboardProducts, true, key, isDashboardProductLoading,
+                                      isDashboardProductLoadingMore);
+
+    QPointer<CustomListController> self(this);
+    bool applied = false;
+    try {
+        const ApiResponse response = co_await postJson(QStringLiteral("product_list"),
+                                                       simpleProductBody(coreServiceId, search));
+        if (self && response.statusCode == 200 && d.dashboardProducts.isCurrent(start.ticket)) {
+            const JsonObject answer = answerObject(response);
+            const Items items = catalogue::readableItems(catalogue::productRows(answer));
+            dashboardProductList.assignAll(items);
+            hasMoreDashboardProducts.set(!items.isEmpty());
+            dashboardProductPage.set(1);
+            applied = true;
+        }
+    } catch (const std::exception& error) {
+        if (self)
+            logError(QStringLiteral("Error fetching simple product list: "), error);
+    }
+    if (!self)
+        co_return false;
+    endPage(d.dashboardProducts, start, isDashboardProductLoading, isDashboardProductLoadingMore);
+    co_return applied;
 }
 
 QCoro::Task<QList<DashboardShopProductListItems>>
 CustomListController::searchDashboardSimpleProducts(QString coreServiceId, QString search) {
-    Q_UNUSED(coreServiceId);
-    Q_UNUSED(search);
-    co_return {};
+    Items items;
+    try {
+        const ApiResponse response = co_await postJson(QStringLiteral("product_list"),
+                                                       simpleProductBody(coreServiceId, search));
+        if (response.statusCode == 200)
+            items = catalogue::readableItems(catalogue::productRows(answerObject(response)));
+    } catch (const std::exception& error) {
+        logError(QStringLiteral("Error fetching simple product list: "), error);
+    }
+    co_return items;
 }
+
+namespace {
+
+JsonObject serviceListBody(int page, const QString& search, const QString& ownerTag) {
+    JsonObject body;
+    body["page"] = page;
+    if (!search.isEmpty())
+        body["search"] = text(search);
+    if (!ownerTag.isEmpty())
+        body["owner_tag"] = text(ownerTag);
+    return body;
+}
+
+struct ServicePage {
+    Items items;
+    std::optional<qint64> totalPages;
+};
+
+// The services of an accepted answer as catalogue items; none for another answer.
+std::optional<ServicePage> acceptedServices(const JsonObject& answer) {
+    if (!catalogue::isAccepted(answer))
+        return std::nullopt;
+    const auto entity = AccountServiceListEntity::fromJson(answer);
+    ServicePage page;
+    page.totalPages = entity.totalPage;
+    for (const AccountService& service : entity.services.value_or(QList<AccountService>()))
+        page.items.append(catalogue::serviceToItem(service));
+    return page;
+}
+
+} // namespace
 
 QCoro::Task<bool> CustomListController::fetchAccountServiceList(int page, bool reset,
                                                                 AccountServiceQuery options) {
-    Q_UNUSED(page);
-    Q_UNUSED(reset);
-    Q_UNUSED(options);
-    co_return false;
+    Private& d = *d_;
+    const bool firstPage = page == 1 || reset;
+    const QString key = requestKey({options.search, options.ownerTag});
+    if (firstPage ? isAccountServiceLoading.get() && d.accountServices.firstKey == key
+                  : isAccountServiceLoadingMore.get())
+        co_return false;
+    const PageStart start = startPage(d.accountServices, firstPage, key, isAccountServiceLoading,
+                                      isAccountServiceLoadingMore);
+    if (firstPage)
+        hasFetchedAccountServices.set(false);
+
+    QPointer<CustomListController> self(this);
+    bool applied = false;
+    try {
+        const ApiResponse response =
+            co_await postJson(QStringLiteral("service_list"),
+                              serviceListBody(page, options.search, options.ownerTag));
+        if (self && response.statusCode == 200 && d.accountServices.isCurrent(start.ticket)) {
+            if (std::optional<ServicePage> services = acceptedServices(answerObject(response))) {
+                replaceOrAppend(accountServiceList, firstPage, services->items);
+                hasMoreAccountServices.set(page < services->totalPages.value_or(1));
+                accountServicePage.set(page);
+                applied = true;
+            }
+        }
+    } catch (const std::exception& error) {
+        if (self)
+            logError(QStringLiteral("Error fetching account service list: "), error);
+    }
+    if (!self)
+        co_return false;
+    if (endPage(d.accountServices, start, isAccountServiceLoading, isAccountServiceLoadingMore))
+        hasFetchedAccountServices.set(true);
+    co_return applied;
 }
 
 QCoro::Task<QList<DashboardShopProductListItems>>
 CustomListController::searchAccountServices(QString search, QString ownerTag) {
-    Q_UNUSED(search);
-    Q_UNUSED(ownerTag);
-    co_return {};
+    Items items;
+    try {
+        const ApiResponse response =
+            co_await postJson(QStringLiteral("service_list"), serviceListBody(1, search, ownerTag));
+        if (response.statusCode == 200)
+            if (std::optional<ServicePage> services = acceptedServices(answerObject(response)))
+                items = services->items;
+    } catch (const std::exception& error) {
+        logError(QStringLiteral("Error fetching account service list: "), error);
+    }
+    co_return items;
 }
 
+namespace {
+
+// A page of the cart or the wishlist: only the page is sent.
+QCoro::Task<bool> fetchShelfPage(QPointer<CustomListController> self, ListTrack& track,
+                                 QString endpoint, QString logText, int page, bool firstPage,
+                                 RxList<DashboardShopProductListItems>& list, Rx<bool>& loading,
+                                 Rx<bool>& loadingMore, Rx<int>& pageCounter, Rx<bool>& hasMore) {
+    if (firstPage ? loading.get() : loadingMore.get())
+        co_return false;
+    const PageStart start = startPage(track, firstPage, {}, loading, loadingMore);
+    JsonObject body;
+    body["page"] = page;
+    bool applied = false;
+    try {
+        const ApiResponse response = co_await postJson(endpoint, std::move(body));
+        if (self && response.statusCode == 200 && track.isCurrent(start.ticket)) {
+            const auto entity = DashboardShopProductListEntity::fromJson(answerObject(response));
+            const Items items = entity.items.value_or(Items());
+            replaceOrAppend(list, firstPage, items);
+            hasMore.set(!items.isEmpty());
+            pageCounter.set(page);
+            applied = true;
+        }
+    } catch (const std::exception& error) {
+        if (self)
+            logError(logText, error);
+    }
+    if (!self)
+        co_return false;
+    endPage(track, start, loading, loadingMore);
+    co_return applied;
+}
+
+} // namespace
+
 QCoro::Task<bool> CustomListController::fetchWishlistProductList(int page) {
-    Q_UNUSED(page);
-    co_return false;
+    return fetchShelfPage(this, d_->wishlist, QStringLiteral("wishlist_product_list"),
+                          QStringLiteral("Error fetching wishlist product list: "), page, page == 1,
+                          wishlistProductList, isWishlistLoading, isWishlistLoadingMore,
+                          wishlistPage, hasMoreWishlistProducts);
 }
 
 QCoro::Task<bool> CustomListController::fetchCartProductList(int page, bool reset) {
-    Q_UNUSED(page);
-    Q_UNUSED(reset);
-    co_return false;
+    return fetchShelfPage(this, d_->cart, QStringLiteral("cart_product_list"),
+                          QStringLiteral("Error fetching cart product list: "), page,
+                          page == 1 || reset, cartProductList, isCartLoading, isCartLoadingMore,
+                          cartPage, hasMoreCartProducts);
 }
 
 QCoro::Task<bool> CustomListController::toggleWishlist(DashboardShopProductListItems item) {
-    Q_UNUSED(item);
+    if (!item.id)
+        co_return false;
+    const qint64 productId = *item.id;
+    const bool old = item.isWishlist.value_or(false);
+    const QList<RemovedEntry> removed = updateStateLocally(
+        *this, productId, &DashboardShopProductListItems::isWishlist, wishlistProductList, !old);
+
+    QPointer<CustomListController> self(this);
+    bool accepted = false;
+    try {
+        JsonObject body;
+        body["product_id"] = text(QString::number(productId));
+        const ApiResponse response =
+            co_await postJson(QStringLiteral("wishlist_add_remove"), std::move(body));
+        accepted = response.statusCode == 200 && catalogue::isAccepted(answerObject(response));
+    } catch (const std::exception& error) {
+        if (self)
+            logError(QStringLiteral("Error toggling wishlist: "), error);
+    }
+    if (!self)
+        co_return false;
+    if (accepted)
+        co_return true;
+    updateStateLocally(*this, productId, &DashboardShopProductListItems::isWishlist,
+                       wishlistProductList, old);
+    restoreRemoved(wishlistProductList, productId, removed);
     co_return false;
 }
 
 QCoro::Task<bool> CustomListController::toggleCart(DashboardShopProductListItems item,
                                                    int quantity) {
-    Q_UNUSED(item);
-    Q_UNUSED(quantity);
-    co_return false;
+    if (!item.id)
+        co_return false;
+    const qint64 productId = *item.id;
+    const bool old = item.isCart.value_or(false);
+    const QList<RemovedEntry> removed = updateStateLocally(
+        *this, productId, &DashboardShopProductListItems::isCart, cartProductList, !old);
+
+    QPointer<CustomListController> self(this);
+    bool accepted = false;
+    try {
+        JsonObject body;
+        body["product_id"] = text(QString::number(productId));
+        body["quantity"] = text(QString::number(quantity));
+        const ApiResponse response =
+            co_await postJson(QStringLiteral("cart_add_remove"), std::move(body));
+        accepted = response.statusCode == 200 && catalogue::isAccepted(answerObject(response));
+    } catch (const std::exception& error) {
+        if (self)
+            logError(QStringLiteral("Error toggling cart: "), error);
+    }
+    if (!self)
+        co_return false;
+    if (!accepted) {
+        updateStateLocally(*this, productId, &DashboardShopProductListItems::isCart,
+                           cartProductList, old);
+        restoreRemoved(cartProductList, productId, removed);
+        co_return false;
+    }
+    platform::async::fireAndForget(fetchDashboardProductServiceList(true), this);
+    platform::async::fireAndForget(fetchCartProductList(1, true), this);
+    co_return true;
 }
 
 QCoro::Task<bool> CustomListController::fetchShopUnderProductServiceList(QString shopId) {
-    Q_UNUSED(shopId);
-    co_return false;
+    Private& d = *d_;
+    const QString search = shopUnderProductSearch.get();
+    const QString key = requestKey({shopId, search});
+    if (isShopUnderProductLoading.get() && d.shopUnderProducts.firstKey == key)
+        co_return false;
+    const PageStart start = startPage(d.shopUnderProducts, true, key, isShopUnderProductLoading,
+                                      isShopUnderProductLoadingMore);
+    JsonObject body;
+    body["shop_id"] = text(shopId);
+    body["search"] = text(search);
+    body["status"] = text(QString(QLatin1String("")));
+    body["page"] = 1;
+    if (search.trimmed().isEmpty())
+        body["owner_tag"] = text(QStringLiteral("All"));
+
+    QPointer<CustomListController> self(this);
+    bool applied = false;
+    try {
+        const ApiResponse response =
+            co_await postJson(QStringLiteral("shop_under_product_list"), body);
+        if (self && response.statusCode == 200 && d.shopUnderProducts.isCurrent(start.ticket)) {
+            const auto entity = DashboardShopProductListEntity::fromJson(answerObject(response));
+            const Items items = entity.items.value_or(Items());
+            shopUnderProductList.assignAll(items);
+            hasMoreShopUnderProducts.set(!items.isEmpty());
+            shopUnderProductPage.set(1);
+            applied = true;
+        }
+    } catch (const std::exception& error) {
+        if (self)
+            logError(QStringLiteral("Error fetching shop under product list: "), error);
+    }
+    if (!self)
+        co_return false;
+    endPage(d.shopUnderProducts, start, isShopUnderProductLoading, isShopUnderProductLoadingMore);
+    co_return applied;
 }
 
 QCoro::Task<bool> CustomListController::fetchSimilarProducts(QString categoryId, QString productId,
                                                              QString shopId) {
-    Q_UNUSED(categoryId);
-    Q_UNUSED(productId);
-    Q_UNUSED(shopId);
-    co_return false;
+    Private& d = *d_;
+    const QString key = requestKey({categoryId, productId, shopId});
+    if (isSimilarProductLoading.get() && d.similarProducts.firstKey == key)
+        co_return false;
+    const PageStart start = startPage(d.similarProducts, true, key, isSimilarProductLoading,
+                                      isSimilarProductLoadingMore);
+    QPointer<CustomListController> self(this);
+    bool applied = false;
+    if (categoryId.isEmpty()) {
+        hasMoreSimilarProducts.set(false);
+    } else {
+        JsonObject body;
+        if (!shopId.isEmpty())
+            body["shop_id"] = text(shopId);
+        body["category_id"] = text(categoryId);
+        body["page"] = 1;
+        try {
+            const ApiResponse response =
+                co_await postJson(QStringLiteral("similar_product_list"), std::move(body));
+            if (self && d.similarProducts.isCurrent(start.ticket)) {
+                if (response.statusCode == 200) {
+                    const auto entity =
+                        DashboardShopProductListEntity::fromJson(answerObject(response));
+                    Items items = entity.items.value_or(Items());
+                    items.removeIf([&productId](const DashboardShopProductListItems& row) {
+                        return row.id && QString::number(*row.id) == productId;
+                    });
+                    similarProductList.assignAll(items);
+                    hasMoreSimilarProducts.set(entity.totalPages.value_or(0) > 1);
+                    similarProductPage.set(1);
+                    applied = true;
+                } else {
+                    hasMoreSimilarProducts.set(false);
+                }
+            }
+        } catch (const std::exception& error) {
+            if (self) {
+                logError(QStringLiteral("Error fetching similar items: "), error);
+                if (d.similarProducts.isCurrent(start.ticket))
+                    hasMoreSimilarProducts.set(false);
+            }
+        }
+    }
+    if (!self)
+        co_return false;
+    endPage(d.similarProducts, start, isSimilarProductLoading, isSimilarProductLoadingMore);
+    co_return applied;
 }
 
 QCoro::Task<std::optional<DashboardShopProductListItems>>
 CustomListController::fetchProductServiceDetail(QString id, bool isService) {
-    Q_UNUSED(id);
-    Q_UNUSED(isService);
+    try {
+        JsonObject body;
+        body[isService ? "service_id" : "product_id"] = text(id);
+        body["page"] = 1;
+        const ApiResponse response = co_await postJson(isService ? QStringLiteral("service_list")
+                                                                 : QStringLiteral("product_list"),
+                                                       std::move(body));
+        if (response.statusCode != 200)
+            co_return std::nullopt;
+        const JsonObject answer = answerObject(response);
+        if (isService) {
+            if (!catalogue::isAccepted(answer))
+                co_return std::nullopt;
+            const auto entity = AccountServiceListEntity::fromJson(answer);
+            for (const AccountService& service : entity.services.value_or(QList<AccountService>()))
+                if (service.id && QString::number(*service.id) == id)
+                    co_return catalogue::serviceToItem(service);
+            co_return std::nullopt;
+        }
+        const Json* rows = catalogue::productRows(answer);
+        if (rows && rows->is_array()) {
+            for (const Json& row : rows->get_array()) {
+                if (!row.is_object())
+                    continue;
+                const Json* rowId = platform::json::find(row.get_object(), "id");
+                if (rowId && !rowId->is_null() && platform::json::anyAsText(*rowId) == id)
+                    co_return DashboardShopProductListItems::fromJson(row.get_object());
+            }
+        }
+    } catch (const std::exception& error) {
+        logError(QStringLiteral("Error fetching product/service detail: "), error);
+    }
     co_return std::nullopt;
 }
 
 QCoro::Task<bool> CustomListController::fetchHsnCodeList(QString search, QString type) {
-    Q_UNUSED(search);
-    Q_UNUSED(type);
-    co_return false;
+    JsonObject body;
+    body["search"] = text(search);
+    if (!type.isEmpty())
+        body["type"] = text(type);
+    return runMasterFetch(this, d_->masters[std::size_t(Master::HsnCodes)], Master::HsnCodes,
+                          std::move(body), false);
 }
 
 QCoro::Task<> CustomListController::handleHsnGstSync(QString description, QString gstRate,
                                                      QString hsnCode, QString hsnCodeId,
                                                      QString gstRateAsLoaded,
                                                      QString hsnCodeAsLoaded, QString type) {
-    Q_UNUSED(description);
-    Q_UNUSED(gstRate);
-    Q_UNUSED(hsnCode);
-    Q_UNUSED(hsnCodeId);
-    Q_UNUSED(gstRateAsLoaded);
-    Q_UNUSED(hsnCodeAsLoaded);
-    Q_UNUSED(type);
-    co_return;
+    if (hsnCode.isEmpty() || hsnCodeId.isEmpty())
+        co_return;
+    // Null loaded values count as empty texts (QString compares them so).
+    if (hsnCode == hsnCodeAsLoaded && gstRate == gstRateAsLoaded)
+        co_return;
+    auto pending = updateHsnCode(description, gstRate, hsnCode, hsnCodeId, type);
+    co_await std::move(pending);
 }
 
 QCoro::Task<bool> CustomListController::updateHsnCode(QString description, QString gstRate,
                                                       QString hsnCode, QString hsnCodeId,
                                                       QString type) {
-    Q_UNUSED(description);
-    Q_UNUSED(gstRate);
-    Q_UNUSED(hsnCode);
-    Q_UNUSED(hsnCodeId);
-    Q_UNUSED(type);
+    try {
+        JsonObject body;
+        body["hsn_code_id"] = text(hsnCodeId);
+        body["hsn_code"] = text(hsnCode);
+        body["type"] = text(type);
+        body["description"] = text(description.isNull() ? QString(QLatin1String("")) : description);
+        if (!gstRate.isEmpty())
+            body["gst"] = text(gstRate);
+        const ApiResponse response =
+            co_await postJson(QStringLiteral("hsn_code_add_update"), std::move(body));
+        if (response.statusCode != 200)
+            co_return false;
+        co_return catalogue::isStatusOne(answerObject(response));
+    } catch (const std::exception& error) {
+        logError(QStringLiteral("Error updating HSN code: "), error);
+    }
     co_return false;
 }
 
 QCoro::Task<bool> CustomListController::fetchProductBrandSuggestion(QString search,
                                                                     QString coreServiceId) {
-    Q_UNUSED(search);
-    Q_UNUSED(coreServiceId);
-    co_return false;
+    JsonObject body;
+    if (!search.isEmpty())
+        body["search"] = text(search);
+    if (!coreServiceId.isEmpty())
+        body["core_service_id"] = text(coreServiceId);
+    return runMasterFetch(this, d_->masters[std::size_t(Master::ProductBrands)],
+                          Master::ProductBrands, std::move(body), false);
 }
 
 QCoro::Task<QList<DashboardShopProductListItems>>
 CustomListController::fetchProductSkuSuggestion(QString search) {
-    Q_UNUSED(search);
-    co_return {};
+    Items items;
+    try {
+        JsonObject body;
+        if (!search.isEmpty())
+            body["search"] = text(search);
+        const ApiResponse response =
+            co_await postJson(QStringLiteral("product_sku_suggestion"), std::move(body));
+        if (response.statusCode == 200) {
+            const JsonObject answer = answerObject(response);
+            const Json* skus = platform::json::find(answer, "product_sku");
+            if (catalogue::isStatusOne(answer) && skus && skus->is_array()) {
+                for (const Json& element : skus->get_array()) {
+                    if (!element.is_object())
+                        continue;
+                    const Json* sku = platform::json::find(element.get_object(), "product_sku");
+                    if (!sku || sku->is_null())
+                        continue;
+                    const QString skuText = platform::json::anyAsText(*sku);
+                    if (skuText.isEmpty())
+                        continue;
+                    DashboardShopProductListItems item;
+                    item.skuProductCodeBarcode = skuText;
+                    items.append(std::move(item));
+                }
+            }
+        }
+    } catch (const std::exception& error) {
+        logError(QStringLiteral("Error fetching SKU suggestions: "), error);
+        items.clear();
+    }
+    co_return items;
 }
 
 QCoro::Task<> CustomListController::prefetchProductServiceMasterData(bool isService,
                                                                      bool sellsVehicleParts) {
-    Q_UNUSED(isService);
-    Q_UNUSED(sellsVehicleParts);
-    co_return;
+    // Tasks start at once when made: every fetch below runs together, then all are awaited.
+    std::vector<QCoro::Task<bool>> started;
+    if (gstTaxList.isEmpty())
+        started.push_back(fetchGstTaxList());
+    if (!isService) {
+        if (shopProductTypeList.isEmpty())
+            started.push_back(fetchShopProductServiceTypes());
+        if (sellsVehicleParts) {
+            if (vehicleCategoryList.isEmpty())
+                started.push_back(fetchVehicleCategories());
+            if (fuelTypeList.isEmpty())
+                started.push_back(fetchFuelTypes());
+            if (gearTypeList.isEmpty())
+                started.push_back(fetchGearTypes());
+            if (shopProductCategoryList.isEmpty())
+                started.push_back(fetchShopProductCategories());
+            if (vehicleColorList.isEmpty())
+                started.push_back(fetchVehicleColors());
+            if (numberPlateColorList.isEmpty())
+                started.push_back(fetchVehicleNoPlateColors());
+        } else if (shopProductCategoryList.isEmpty()) {
+            started.push_back(fetchShopProductCategories());
+        }
+    }
+    for (QCoro::Task<bool>& task : started)
+        co_await std::move(task);
 }
+
 } // namespace corvane
