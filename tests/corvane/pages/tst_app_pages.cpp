@@ -5,6 +5,7 @@
 #include "corvane/pages/pending_voucher_controllers.h"
 #include "corvane/pages/placeholder_page.h"
 #include "corvane/pages/route_arguments.h"
+#include "corvane/screens/register/login_controller.h"
 #include "corvane/utils/app_theme.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -37,6 +39,22 @@ const QStringList kUnguarded{"/", "/selection", "/login", "/garageemail", "/priv
 
 PlaceholderPage* placeholderOf(Navigator& navigator) {
     return qobject_cast<PlaceholderPage*>(navigator.currentPage());
+}
+
+// The routes whose screens are built, with the object name of each screen.
+const QHash<QString, QString> kBuiltScreens{
+    {"/login", "loginScreen"}, {"/garageemail", "emailScreen"}, {"/selection", "selectionScreen"}};
+
+// The route's page is shown: its built screen, or a placeholder naming the route.
+bool showsPageOf(Navigator& navigator, const QString& route) {
+    QWidget* page = navigator.currentPage();
+    if (page == nullptr)
+        return false;
+    if (kBuiltScreens.contains(route))
+        return page->objectName() == kBuiltScreens.value(route);
+    const PlaceholderPage* placeholder = qobject_cast<PlaceholderPage*>(page);
+    return placeholder != nullptr && placeholder->routeName() == route &&
+           !placeholder->pageName().isEmpty();
 }
 
 } // namespace
@@ -141,19 +159,17 @@ private slots:
         QVERIFY(navigator.pushNamed(route) != nullptr);
         const QString expected = kUnguarded.contains(route) ? route : QStringLiteral("/login");
         QCOMPARE(navigator.currentRoute(), expected);
-        QVERIFY(placeholderOf(navigator) != nullptr);
-        // A redirected voucher route registers no controller.
+        QVERIFY(showsPageOf(navigator, expected));
+        // A redirected voucher route registers no controller (the login screen has its own).
         if (expected == "/login") {
-            QCOMPARE(platform::state::Registry::instance().size(), 0);
+            auto& registry = platform::state::Registry::instance();
+            QCOMPARE(registry.size(), registry.isRegistered<corvane::LoginController>() ? 1 : 0);
         }
 
         signIn(platform::services::PreferenceValue(true));
         QVERIFY(navigator.replaceAllNamed(route) != nullptr);
         QCOMPARE(navigator.stackNames(), QStringList{route});
-        PlaceholderPage* page = placeholderOf(navigator);
-        QVERIFY(page != nullptr);
-        QCOMPARE(page->routeName(), route);
-        QVERIFY(!page->pageName().isEmpty());
+        QVERIFY(showsPageOf(navigator, route));
     }
 
     void unknownNamesFindNoPage_data() {
