@@ -129,6 +129,16 @@ private slots:
         QCOMPARE(app->server.requests().size(), 0);
     }
 
+    void clickOutsideTheFieldTakesTheFocus() {
+        Login* login = open();
+        editor(login)->setFocus();
+        QVERIFY(editor(login)->hasFocus());
+        auto* title = login->findChild<QLabel*>(QStringLiteral("signInTitle"));
+        QVERIFY(title != nullptr);
+        QTest::mouseClick(title, Qt::LeftButton);
+        QVERIFY(!editor(login)->hasFocus());
+    }
+
     void termsOpenTheTermsScreen() {
         Login* login = open();
         emit login->termsLink()->linkActivated(QStringLiteral("link"));

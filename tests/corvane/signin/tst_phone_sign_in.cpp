@@ -400,6 +400,12 @@ private slots:
         QCOMPARE(textOf(requests.at(0).json(), "referral_code"), QStringLiteral("RC-7"));
         QCOMPARE(textOf(requests.at(1).json(), "referral_code"), QStringLiteral("RC-7"));
         QVERIFY(!prefs().containsKey(Constants::kReferralCode));
+
+        // Used up: a later check goes without it.
+        app->server.setAnswer("/api/verifyphone", FakeAnswer::json(q("{'status':0}")));
+        verify(screen);
+        QCOMPARE(app->server.requestsTo("/api/verifyphone").size(), 3);
+        QVERIFY(!hasKey(app->server.requestsTo("/api/verifyphone").at(2).json(), "referral_code"));
     }
 
     void verifyFailures_data() {
