@@ -8,6 +8,7 @@
 #include "corvane/screens/register/email.h"
 #include "corvane/screens/register/login.h"
 #include "corvane/screens/register/selection.h"
+#include "corvane/screens/splash/splash_screen.h"
 
 namespace corvane {
 
@@ -111,7 +112,7 @@ QList<RouteEntry> buildRoutes() {
     const auto text = [](const char* s) { return QString::fromUtf8(s); };
 
     QList<RouteEntry> r;
-    r << route(text("/"), O, placeholder(text("SplashScreen")));
+    r << route(text("/"), O, screen<SplashScreen>());
     r << route(text("/selection"), O, screen<Selection>());
     r << route(text("/garage"), A, placeholder(text("FirstScreenGarage")));
     r << route(text("/customer"), A, placeholder(text("FirstScreenUser")));

@@ -43,10 +43,10 @@ public:
         co_await detail::Completion::wait(flight->done);
         if (flight->error)
             std::rethrow_exception(flight->error);
-        // Through a const reference: QCoro's promise would move from a non-const lvalue, and
-        // the next awaiter would then receive a moved-from value.
+        // A copy for each awaiter: handed the stored lvalue itself, the task's promise would
+        // move it out, and the awaiters resumed after the first would get an emptied value.
         if constexpr (!std::is_void_v<T>)
-            co_return static_cast<const T&>(*flight->value);
+            co_return T(*flight->value);
     }
 
     [[nodiscard]] bool isRunning() const { return state_->current != nullptr; }

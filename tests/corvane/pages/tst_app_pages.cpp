@@ -6,7 +6,9 @@
 #include "corvane/pages/placeholder_page.h"
 #include "corvane/pages/route_arguments.h"
 #include "corvane/screens/register/login_controller.h"
+#include "corvane/screens/splash/splash_screen.h"
 #include "corvane/utils/app_theme.h"
+#include "corvane/utils/referral_controller.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
 #include "platform/services/fakes/fake_services.h"
@@ -159,11 +161,19 @@ private slots:
         QVERIFY(navigator.pushNamed(route) != nullptr);
         const QString expected = kUnguarded.contains(route) ? route : QStringLiteral("/login");
         QCOMPARE(navigator.currentRoute(), expected);
+        // The splash screen is built and decides where to go: it is checked on its own.
+        if (expected == "/") {
+            QVERIFY(qobject_cast<corvane::SplashScreen*>(navigator.currentPage()) != nullptr);
+            return;
+        }
         QVERIFY(showsPageOf(navigator, expected));
-        // A redirected voucher route registers no controller (the login screen has its own).
+        // A redirected voucher route registers no controller (the login screen has its own and
+        // the referral holder it sends the referrer's code from).
         if (expected == "/login") {
             auto& registry = platform::state::Registry::instance();
-            QCOMPARE(registry.size(), registry.isRegistered<corvane::LoginController>() ? 1 : 0);
+            const int own = (registry.isRegistered<corvane::LoginController>() ? 1 : 0) +
+                            (registry.isRegistered<corvane::ReferralController>() ? 1 : 0);
+            QCOMPARE(registry.size(), own);
         }
 
         signIn(platform::services::PreferenceValue(true));

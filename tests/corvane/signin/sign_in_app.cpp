@@ -28,7 +28,6 @@ SignInApp::SignInApp()
     corvane::ApiHelper::resetSessionExpiryState();
     corvane::DeviceInfoHelper::clearCache();
     corvane::Constants::fcmToken.clear();
-    corvane::SignInSupport::setReferrerCodeSource({});
     corvane::SmsConsentHelper::setRetriever({});
     corvane::ModernToast::setErrorSuppression({});
     // A desktop without push messages, as the real one.

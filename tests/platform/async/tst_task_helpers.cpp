@@ -76,6 +76,17 @@ QCoro::Task<> joinShared(SharedOperation<int>* operation, int* runs, int value, 
     }
 }
 
+QCoro::Task<QString> produceText(qint64 ms) {
+    co_await platform::async::delay(ms);
+    co_return QStringLiteral("shared text");
+}
+
+QCoro::Task<> joinSharedText(SharedOperation<QString>* operation, QStringList* results) {
+    SharedOperation<QString>::Factory factory = [] { return produceText(100); };
+    auto run = operation->run(std::move(factory));
+    results->append(co_await std::move(run));
+}
+
 QCoro::Task<> countedPause(int* runs, qint64 ms) {
     ++*runs;
     co_await platform::async::delay(ms);
@@ -258,6 +269,17 @@ private slots:
         QCOMPARE(runs, 2);
         clock_->advance(100);
         QCOMPARE(results, (QStringList{"1", "1", "3"}));
+    }
+
+    // Every caller gets the whole value, not only the first one resumed.
+    void sharedOperationCopiesTheValueForEachCaller() {
+        SharedOperation<QString> operation;
+        QStringList results;
+        auto first = joinSharedText(&operation, &results);
+        auto second = joinSharedText(&operation, &results);
+        auto third = joinSharedText(&operation, &results);
+        clock_->advance(100);
+        QCOMPARE(results, (QStringList{"shared text", "shared text", "shared text"}));
     }
 
     void sharedOperationWithoutResult() {

@@ -6,6 +6,7 @@
 #include "corvane/screens/register/email_otp.h"
 #include "corvane/screens/register/sign_in_support.h"
 #include "corvane/utils/constants.h"
+#include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
@@ -50,7 +51,7 @@ void EmailController::onInit() {
 
 QCoro::Task<> EmailController::fetchStep() {
     QCoro::Task<std::optional<StepCounterEntity>> fetch =
-        SignInSupport::fetchRegistrationStep(this, isLoading);
+        LoginTypeHelper::fetchStep(this, std::nullopt, isLoading);
     co_await std::move(fetch);
 }
 

@@ -9,10 +9,12 @@
 #include "corvane/utils/constants.h"
 #include "corvane/utils/mobile_validator.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/referral_controller.h"
 #include "platform/async/guard.h"
 #include "platform/json/json.h"
 #include "platform/nav/navigator.h"
 #include "platform/services/preferences.h"
+#include "platform/state/registry.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -36,7 +38,9 @@ void pushCodeScreen(const QString& userId, const QString& countryCode, const QSt
 
 } // namespace
 
-LoginController::LoginController() = default;
+LoginController::LoginController()
+    : referralController(platform::state::Registry::instance().put<ReferralController>(
+          [] { return std::make_shared<ReferralController>(); })) {}
 LoginController::~LoginController() = default;
 
 void LoginController::validateMobile() {
@@ -97,7 +101,7 @@ QCoro::Task<> LoginController::login(QWidget* context) {
         boost::json::object body;
         body["phoneno"] = toJsonString(mobile);
         body["countryCode"] = toJsonString(countryCode);
-        const QString referrer = SignInSupport::referrerCode();
+        const QString referrer = referralController->referrerCode.get();
         if (!referrer.isEmpty())
             body["referral_code"] = toJsonString(referrer);
         ApiHelper::RequestOptions options;

@@ -11,11 +11,14 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
 
 namespace corvane {
+
+class ReferralController;
 
 class LoginController final : public platform::state::Controller {
     Q_OBJECT
@@ -24,6 +27,10 @@ public:
 
     LoginController();
     ~LoginController() override;
+
+    // Holds the referrer's code (from a referral link) that "step1" sends along; the one
+    // registered already, else one registered now.
+    std::shared_ptr<ReferralController> referralController;
 
     TextEditingController mobileController;
     // India once the screen has set it up; its calling code keys the number rules.

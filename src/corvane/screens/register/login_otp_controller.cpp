@@ -9,6 +9,7 @@
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/constants.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/site_settings_helper.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/json/json.h"
@@ -84,19 +85,14 @@ QCoro::Task<> LoginOtpController::verifyPhoneOtp(QString mobile, QString country
         if (!alive)
             co_return;
 
-        Constants::loadFcmToken();
-        QString fcmToken = Constants::fcmToken;
-        if (fcmToken.isEmpty()) {
-            QCoro::Task<std::optional<QString>> ensure = SignInSupport::ensureFcmToken(5);
-            const std::optional<QString> fetched = co_await std::move(ensure);
-            if (!alive)
-                co_return;
-            if (fetched)
-                fcmToken = *fetched;
-            else
-                AppLogger::d(QStringLiteral(
-                    "FCM token fetch failed during OTP verify: no token from the device"));
-        }
+        QCoro::Task<std::optional<QString>> deviceToken = SignInSupport::deviceToken();
+        const std::optional<QString> token = co_await std::move(deviceToken);
+        if (!alive)
+            co_return;
+        if (!token)
+            AppLogger::d(QStringLiteral(
+                "FCM token fetch failed during OTP verify: no token from this device"));
+        const QString fcmToken = token.value_or(QString());
         const QString referralCode =
             Constants::prefs().getString(Constants::kReferralCode).value_or(QString());
 
@@ -137,7 +133,7 @@ QCoro::Task<> LoginOtpController::verifyPhoneOtp(QString mobile, QString country
                 co_await std::move(save);
                 if (!alive)
                     co_return;
-                QCoro::Task<> settings = SignInSupport::refreshSiteSettings();
+                QCoro::Task<> settings = SiteSettingsHelper::refresh();
                 co_await std::move(settings);
                 if (!alive)
                     co_return;

@@ -1,0 +1,102 @@
+#include "corvane/app_startup.h"
+
+#include "corvane/utils/app_logger.h"
+#include "corvane/utils/constants.h"
+#include "corvane/utils/helper/login_type_helper.h"
+#include "corvane/utils/helper/notification_helper.h"
+#include "corvane/utils/helper/profile_dialog_helper.h"
+#include "corvane/utils/helper/push_token_retry.h"
+#include "corvane/web/web_shortcut_helper.h"
+#include "platform/async/clock.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/services/crash_reporter.h"
+#include "platform/services/preferences.h"
+#include "platform/services/push_crash_startup.h"
+#include "platform/services/services.h"
+#include "platform/state/registry.h"
+
+#include <QPointer>
+
+#include <exception>
+
+namespace corvane {
+
+namespace {
+
+using platform::services::Services;
+
+void initializePushAndCrashReporting() {
+    try {
+        if (!Services::instance().pushCrashStartup().initialize())
+            AppLogger::d(QStringLiteral("Push messaging and crash reporting are unavailable"));
+    } catch (const std::exception& error) {
+        AppLogger::w(QStringLiteral("Push messaging and crash reporting did not start: ") +
+                     QString::fromUtf8(error.what()));
+    }
+}
+
+// Opens the session store: the token moves to the secure store when an earlier installation
+// left it in the plain one, and the store joins the registry for the code that looks it up
+// there. The services own the store; the registry only points at it.
+QCoro::Task<> openPreferences() {
+    co_await Constants::migrateAccessToken();
+    platform::services::Preferences& store = Constants::prefs();
+    platform::state::Registry::instance().put<platform::services::Preferences>(
+        std::shared_ptr<platform::services::Preferences>(&store, [](auto*) {}));
+}
+
+// The profile-completion dialog reads the login type from the server first.
+QCoro::Task<QString> fetchLoginTypeText() {
+    auto fetch = LoginTypeHelper::fetchLoginType(false);
+    const std::optional<LoginTypeEntity> entity = co_await std::move(fetch);
+    co_return entity ? entity->loginType.value_or(QString()) : QString();
+}
+
+} // namespace
+
+void AppStartup::routeErrorsToCrashReporting() {
+    platform::async::setUnhandledErrorHandler([](const QString& where, const QString& message) {
+        const QString error = where + QStringLiteral(": ") + message;
+        try {
+            Services::instance().crashReporter().recordError(error, QString(), /*fatal=*/true);
+        } catch (const std::exception&) {
+            AppLogger::f(QStringLiteral("Unhandled error in ") + error);
+        }
+    });
+}
+
+QCoro::Task<> AppStartup::main(std::function<void()> runRootComponent) {
+    WebShortcutHelper::instance().init();
+    initializePushAndCrashReporting();
+    routeErrorsToCrashReporting();
+    co_await openPreferences();
+    ProfileDialogHelper::setLoginTypeFetcher(fetchLoginTypeText);
+    co_await requestNotificationPermission();
+    if (runRootComponent)
+        runRootComponent();
+    initAsync(PushTokenRetry::instance());
+}
+
+void AppStartup::initAsync(PushTokenRetry& retries) {
+    const QPointer<PushTokenRetry> chain(&retries);
+    platform::async::Clock::instance().callAfter(kPushStartDelayMs, &retries, [chain] {
+        if (chain)
+            platform::async::fireAndForget(pushStartup(*chain), chain);
+    });
+}
+
+QCoro::Task<> AppStartup::pushStartup(PushTokenRetry& retries) {
+    const QPointer<PushTokenRetry> chain(&retries);
+    co_await initializeFirebaseMessaging();
+    try {
+        Constants::loadFcmToken();
+    } catch (const std::exception& error) {
+        AppLogger::w(QStringLiteral("The stored push token is unreadable: ") +
+                     QString::fromUtf8(error.what()));
+    }
+    co_await ensureFcmToken(kStartupTokenAttempts);
+    if (chain)
+        chain->scheduleNext();
+}
+
+} // namespace corvane

@@ -1,0 +1,42 @@
+// The start-up sequence of the app, run once by the host program after it registered the
+// platform services: each step ends before the next begins.
+//
+//     fireAndForget(AppStartup::main([&] { root = new MyApp(&window, install); }));
+//
+// 1. (the host made the application object)  2. the keyboard-shortcut registry  3. push
+// messaging and crash reporting  4-5. errors that escape every screen go to crash reporting as
+// fatal  6. the session store (a token left in the plain store moves to the secure one; the
+// store is registered)  7. notification permission  8. the root component  9. (locale data is
+// built in)  10. 300 ms later, in the background: push messaging and the device's push token,
+// with its retry chain.
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+namespace corvane {
+
+class PushTokenRetry;
+
+class AppStartup final {
+public:
+    AppStartup() = delete;
+
+    static constexpr int kPushStartDelayMs = 300;
+    static constexpr int kStartupTokenAttempts = 5;
+
+    // The whole sequence; runRootComponent builds the root component (step 8).
+    static QCoro::Task<> main(std::function<void()> runRootComponent);
+
+    // Step 10: schedules pushStartup once, kPushStartDelayMs from now, and returns at once.
+    static void initAsync(PushTokenRetry& retries);
+    // Messaging set-up, the cached token, the token with five attempts, then the retry chain.
+    // Never throws.
+    static QCoro::Task<> pushStartup(PushTokenRetry& retries);
+
+    // Sends errors that no caller could take to crash reporting, as fatal errors.
+    static void routeErrorsToCrashReporting();
+};
+
+} // namespace corvane

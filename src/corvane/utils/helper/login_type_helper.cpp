@@ -1,0 +1,266 @@
+#include "corvane/utils/helper/login_type_helper.h"
+
+#include "corvane/api/api_helper.h"
+#include "corvane/api/build_headers.h"
+#include "corvane/utils/app_logger.h"
+#include "corvane/utils/constants.h"
+#include "platform/async/guard.h"
+#include "platform/async/shared_operation.h"
+#include "platform/config/app_config.h"
+#include "platform/json/json.h"
+#include "platform/nav/navigator.h"
+#include "platform/services/preferences.h"
+#include "platform/state/rx.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <array>
+#include <exception>
+#include <memory>
+
+namespace corvane {
+
+namespace {
+
+using LoginTypeLoad = platform::async::SharedOperation<std::optional<LoginTypeEntity>>;
+
+// The login-type request running per endpoint. An entry stays once made; it is idle between
+// requests, and a call joins it only while it runs.
+QHash<QString, std::shared_ptr<LoginTypeLoad>>& pendingRequests() {
+    static QHash<QString, std::shared_ptr<LoginTypeLoad>> loads;
+    return loads;
+}
+
+struct Role {
+    QLatin1String type;
+    QLatin1String route;
+};
+
+// In the order navigation tests them.
+constexpr std::array<Role, 6> kRoles{{
+    {QLatin1String("garage_employee"), QLatin1String("/employee")},
+    {QLatin1String("garage"), QLatin1String("/garage")},
+    {QLatin1String("salesman"), QLatin1String("/salesmen")},
+    {QLatin1String("customer"), QLatin1String("/customer")},
+    {QLatin1String("shop"), QLatin1String("/shop")},
+    {QLatin1String("shop_employee"), QLatin1String("/shopEmployee")},
+}};
+
+QString errorText(const std::exception& error) {
+    return QString::fromUtf8(error.what());
+}
+
+// POST <API base>/api/<endpoint> with the common headers and an empty JSON object.
+QCoro::Task<ApiResponse> postEmpty(QString endpoint) {
+    ApiRequestOptions options;
+    options.body = boost::json::object();
+    options.headers = co_await buildHeaders();
+    const QString url =
+        platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/") + endpoint;
+    co_return co_await ApiHelper::request(QStringLiteral("POST"), url, std::move(options));
+}
+
+std::optional<QString> readStoredLoginType() {
+    const std::optional<QString> stored =
+        Constants::prefs().getString(Constants::kSelectedLoginType);
+    if (!stored)
+        return std::nullopt;
+    return stored->toLower();
+}
+
+bool storedLoginTypeIs(QLatin1String type) {
+    try {
+        return readStoredLoginType() == QString(type);
+    } catch (const std::exception& error) {
+        AppLogger::e(QStringLiteral("Error checking login type: ") + errorText(error));
+        return false;
+    }
+}
+
+} // namespace
+
+QString LoginTypeHelper::firstRouteFor(const QString& loginType) {
+    const QString type = loginType.toLower();
+    for (const Role& role : kRoles) {
+        if (type == role.type)
+            return QString(role.route);
+    }
+    return {};
+}
+
+std::optional<QString> LoginTypeHelper::getLoginType() {
+    try {
+        return readStoredLoginType();
+    } catch (const std::exception& error) {
+        AppLogger::e(QStringLiteral("Error getting login type: ") + errorText(error));
+        return std::nullopt;
+    }
+}
+
+bool LoginTypeHelper::isCustomer() {
+    return storedLoginTypeIs(QLatin1String("customer"));
+}
+
+bool LoginTypeHelper::isSalesman() {
+    return storedLoginTypeIs(QLatin1String("salesman"));
+}
+
+QCoro::Task<std::optional<LoginTypeEntity>>
+LoginTypeHelper::fetchLoginType(bool navigate, QString endpoint,
+                                LoginTypeFetched onLoginTypeFetched) {
+    std::shared_ptr<LoginTypeLoad>& slot = pendingRequests()[endpoint];
+    if (!slot)
+        slot = std::make_shared<LoginTypeLoad>();
+    const std::shared_ptr<LoginTypeLoad> load = slot; // the hash may rehash meanwhile
+
+    if (load->isRunning()) {
+        AppLogger::d(QStringLiteral("Collapsing duplicate concurrent call to fetchLoginType for "
+                                    "endpoint: ") +
+                     endpoint);
+        // Joins the request in flight; the factory is not used while it runs.
+        LoginTypeLoad::Factory unused = [endpoint] {
+            return requestLoginType(false, endpoint, {});
+        };
+        auto joined = load->run(std::move(unused));
+        std::optional<LoginTypeEntity> result = co_await std::move(joined);
+        if (result && onLoginTypeFetched) {
+            try {
+                auto callback = onLoginTypeFetched(*result);
+                co_await std::move(callback);
+            } catch (const std::exception& error) {
+                AppLogger::e(QStringLiteral("Error fetching Login Type: ") + errorText(error));
+            }
+        }
+        co_return result;
+    }
+
+    LoginTypeLoad::Factory request = [navigate, endpoint, onLoginTypeFetched] {
+        return requestLoginType(navigate, endpoint, onLoginTypeFetched);
+    };
+    auto started = load->run(std::move(request));
+    co_return co_await std::move(started);
+}
+
+QCoro::Task<std::optional<LoginTypeEntity>>
+LoginTypeHelper::requestLoginType(bool navigate, QString endpoint,
+                                  LoginTypeFetched onLoginTypeFetched) {
+    try {
+        const ApiResponse response = co_await postEmpty(endpoint);
+        if (response.statusCode != 200)
+            co_return std::nullopt;
+        // The answer's status is not looked at: the login type counts whenever it is there.
+        const LoginTypeEntity entity =
+            LoginTypeEntity::fromJson(platform::json::parseJsonObject(response.bodyBytes));
+        if (entity.loginType) {
+            Constants::prefs().setString(Constants::kSelectedLoginType,
+                                         entity.loginType->trimmed().toLower());
+        }
+        if (onLoginTypeFetched) {
+            auto callback = onLoginTypeFetched(entity);
+            co_await std::move(callback);
+        }
+        if (navigate)
+            navigateBasedOnLoginType(entity);
+        co_return entity;
+    } catch (const std::exception& error) {
+        AppLogger::e(QStringLiteral("Error fetching Login Type: ") + errorText(error));
+    }
+    co_return std::nullopt;
+}
+
+void LoginTypeHelper::navigateBasedOnLoginType(const LoginTypeEntity& entity) {
+    if (!entity.loginType)
+        return;
+    // Lower-cased but not trimmed: a stray blank matches no role, so nothing moves.
+    const QString route = firstRouteFor(*entity.loginType);
+    auto* navigator = platform::nav::Navigator::current();
+    if (route.isEmpty() || navigator == nullptr)
+        return;
+    if (navigator->currentRoute() != route)
+        navigator->replaceAllNamed(route);
+}
+
+QCoro::Task<> LoginTypeHelper::fetchAndUpdateLoginType(
+    const QObject* owner, platform::state::Rx<bool>& loading,
+    platform::state::Rx<std::optional<LoginTypeEntity>>& result, QString endpoint,
+    LoginTypeFetched onLoginTypeFetched) {
+    const bool guarded = owner != nullptr;
+    const platform::async::Guard alive(owner);
+    loading.set(true);
+    try {
+        auto fetch = fetchLoginType(true, endpoint, std::move(onLoginTypeFetched));
+        std::optional<LoginTypeEntity> entity = co_await std::move(fetch);
+        if (entity && (!guarded || alive))
+            result.set(std::move(entity));
+    } catch (const std::exception& error) {
+        AppLogger::e(QStringLiteral("Error in fetchAndUpdateLoginType: ") + errorText(error));
+    }
+    if (!guarded || alive)
+        loading.set(false);
+}
+
+int LoginTypeHelper::stepNumber(const std::optional<QString>& registrationStep) {
+    bool ok = false;
+    const int step = registrationStep.value_or(QStringLiteral("0")).trimmed().toInt(&ok);
+    return ok ? step : 0;
+}
+
+QCoro::Task<std::optional<StepCounterEntity>>
+LoginTypeHelper::fetchStep(const QObject* owner, std::optional<QString> endpoint,
+                           platform::state::Rx<bool>& loading, StepCallbacks callbacks) {
+    const bool guarded = owner != nullptr;
+    const platform::async::Guard alive(owner);
+    loading.set(true);
+    std::optional<StepCounterEntity> result;
+    try {
+        const ApiResponse response = co_await postEmpty(endpoint.value_or(QString(kStepEndpoint)));
+        if (response.statusCode == 200) {
+            const StepCounterEntity entity =
+                StepCounterEntity::fromJson(platform::json::parseJsonObject(response.bodyBytes));
+            const int step = stepNumber(entity.registrationStep);
+            Constants::prefs().setInt(Constants::kRegistrationStep, step);
+            if (callbacks.onStepFetched) {
+                auto fetched = callbacks.onStepFetched(entity, step);
+                co_await std::move(fetched);
+            }
+            auto* navigator = platform::nav::Navigator::current();
+            QWidget* context = navigator != nullptr ? navigator->currentPage() : nullptr;
+            if (context != nullptr) {
+                if (step >= 4 && callbacks.onDialogShouldClose) {
+                    auto close = callbacks.onDialogShouldClose(context);
+                    co_await std::move(close);
+                } else if (step <= 3 && callbacks.showCustomDialog) {
+                    auto show = callbacks.showCustomDialog(context, step);
+                    co_await std::move(show);
+                }
+            }
+            result = entity;
+        }
+    } catch (const std::exception& error) {
+        AppLogger::e(QStringLiteral("Error fetching Step Counter: ") + errorText(error));
+        result.reset();
+    }
+    if (!guarded || alive)
+        loading.set(false);
+    co_return result;
+}
+
+QCoro::Task<>
+LoginTypeHelper::fetchAndUpdateStep(const QObject* owner, platform::state::Rx<bool>& loading,
+                                    StepCallbacks callbacks,
+                                    platform::state::Rx<std::optional<StepCounterEntity>>& result,
+                                    std::optional<QString> endpoint) {
+    const bool guarded = owner != nullptr;
+    const platform::async::Guard alive(owner);
+    try {
+        auto fetch = fetchStep(owner, std::move(endpoint), loading, std::move(callbacks));
+        std::optional<StepCounterEntity> entity = co_await std::move(fetch);
+        if (entity && (!guarded || alive))
+            result.set(std::move(entity));
+    } catch (const std::exception& error) {
+        AppLogger::e(QStringLiteral("Error in fetchAndUpdateStep: ") + errorText(error));
+    }
+}
+
+} // namespace corvane

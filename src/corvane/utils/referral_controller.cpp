@@ -1,0 +1,65 @@
+#include "corvane/utils/referral_controller.h"
+
+#include "corvane/utils/app_logger.h"
+
+#include <QPointer>
+
+#include <exception>
+
+namespace corvane {
+
+ReferralController::ReferralController(QObject* parent)
+    : Controller(parent) {}
+
+ReferralController::~ReferralController() = default;
+
+void ReferralController::onInit() {
+    initializeReferralData();
+    startListeningForDeepLinks();
+}
+
+void ReferralController::onClose() {
+    service.stopListeningForReferralCodes();
+}
+
+void ReferralController::initializeReferralData() {
+    isLoading.set(true);
+    try {
+        referralCode.set(service.getReferralCode());
+        AppLogger::i(QStringLiteral("[Referral] User referral code loaded: ") + referralCode.get());
+        const std::optional<QString> referrer = service.getReferrerCode();
+        if (referrer && !referrer->isEmpty()) {
+            referrerCode.set(*referrer);
+            AppLogger::i(QStringLiteral("[Referral] Saved referrer code found: ") + *referrer);
+        } else {
+            AppLogger::d(QStringLiteral("[Referral] No referrer code found"));
+        }
+    } catch (const std::exception& error) {
+        AppLogger::e(QStringLiteral("[Referral] Failed to initialize referral data"),
+                     QString::fromUtf8(error.what()));
+    }
+    isLoading.set(false);
+}
+
+void ReferralController::startListeningForDeepLinks() {
+    const QPointer<ReferralController> self(this);
+    service.onReferralCodeReceived = [self](const QString& code) {
+        if (self)
+            self->referrerCode.set(code);
+    };
+    service.startListeningForReferralCodes();
+}
+
+void ReferralController::updateReferralFromBackend(const QString& link) {
+    try {
+        service.saveReferralLink(link);
+        referralCode.set(service.getReferralCode());
+        AppLogger::i(QStringLiteral("[Referral] Backend referral link synced: ") +
+                     referralCode.get());
+    } catch (const std::exception& error) {
+        AppLogger::e(QStringLiteral("[Referral] Failed to update from backend"),
+                     QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace corvane
