@@ -7,6 +7,9 @@
 #include "corvane/pages/voucher_route.h"
 #include "corvane/screens/multiple_logout/multiple_logout_controller.h"
 #include "corvane/screens/multiple_logout/multiple_logout_screen.h"
+#include "corvane/screens/register/email.h"
+#include "corvane/screens/register/login.h"
+#include "corvane/screens/register/selection.h"
 #include "corvane/screens/splash/splash_screen.h"
 
 namespace corvane {
@@ -32,6 +35,12 @@ PageBuilder placeholder(const QString& pageName, DetailsOf details = {}) {
     return [pageName, details](const RouteSettings& route) -> QWidget* {
         return new PlaceholderPage(pageName, route.name, details ? details(route) : Details{});
     };
+}
+
+// A built screen that takes no arguments.
+template <typename Screen>
+PageBuilder screen() {
+    return [](const RouteSettings&) -> QWidget* { return new Screen(); };
 }
 
 // The fixed settings of a row (titles, kinds) shown on its placeholder.
@@ -119,8 +128,8 @@ QList<RouteEntry> buildRoutes() {
     const auto text = [](const char* s) { return QString::fromUtf8(s); };
 
     QList<RouteEntry> r;
-    r << route(text("/"), O, [](const RouteSettings&) -> QWidget* { return new SplashScreen; });
-    r << route(text("/selection"), O, placeholder(text("Selection")));
+    r << route(text("/"), O, screen<SplashScreen>());
+    r << route(text("/selection"), O, screen<Selection>());
     r << route(text("/garage"), A, placeholder(text("FirstScreenGarage")));
     r << route(text("/customer"), A, placeholder(text("FirstScreenUser")));
     r << route(text("/employee"), A, placeholder(text("FirstScreenEmployee")));
@@ -137,8 +146,8 @@ QList<RouteEntry> buildRoutes() {
                                   {text("screenType"), text("ShopScreenType.wishlist")}})));
     r << route(text("/salesmen"), A, placeholder(text("FirstScreenSalesmen")));
     r << route(text("/businessprofile"), A, placeholder(text("BusinessProfile")));
-    r << route(text("/login"), O, placeholder(text("Login")));
-    r << route(text("/garageemail"), O, placeholder(text("Email")));
+    r << route(text("/login"), O, screen<Login>());
+    r << route(text("/garageemail"), O, screen<Email>());
     r << route(text("/privacy"), O, placeholder(text("PrivacyPolicy")));
     r << route(text("/terms"), O, placeholder(text("TermsCondition")));
     r << route(text("/profile"), A, placeholder(text("Profile"), [](const RouteSettings& s) {

@@ -5,8 +5,10 @@
 #include "corvane/pages/pending_voucher_controllers.h"
 #include "corvane/pages/placeholder_page.h"
 #include "corvane/pages/route_arguments.h"
+#include "corvane/screens/register/login_controller.h"
 #include "corvane/screens/splash/splash_screen.h"
 #include "corvane/utils/app_theme.h"
+#include "corvane/utils/referral_controller.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
 #include "platform/services/fakes/fake_services.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -36,10 +39,30 @@ void drainEvents() {
 
 const QStringList kUnguarded{"/", "/selection", "/login", "/garageemail", "/privacy", "/terms"};
 // Routes whose real screen is built (no placeholder).
-const QStringList kBuiltScreens{"/multipleLogout"};
-
 PlaceholderPage* placeholderOf(Navigator& navigator) {
     return qobject_cast<PlaceholderPage*>(navigator.currentPage());
+}
+
+// The routes whose screens are built, with the object name of each screen (empty: any page but
+// a placeholder).
+const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
+                                            {"/garageemail", "emailScreen"},
+                                            {"/selection", "selectionScreen"},
+                                            {"/multipleLogout", ""}};
+
+// The route's page is shown: its built screen, or a placeholder naming the route.
+bool showsPageOf(Navigator& navigator, const QString& route) {
+    QWidget* page = navigator.currentPage();
+    if (page == nullptr)
+        return false;
+    if (kBuiltScreens.contains(route)) {
+        const QString name = kBuiltScreens.value(route);
+        return name.isEmpty() ? qobject_cast<PlaceholderPage*>(page) == nullptr
+                              : page->objectName() == name;
+    }
+    const PlaceholderPage* placeholder = qobject_cast<PlaceholderPage*>(page);
+    return placeholder != nullptr && placeholder->routeName() == route &&
+           !placeholder->pageName().isEmpty();
 }
 
 } // namespace
@@ -144,28 +167,25 @@ private slots:
         QVERIFY(navigator.pushNamed(route) != nullptr);
         const QString expected = kUnguarded.contains(route) ? route : QStringLiteral("/login");
         QCOMPARE(navigator.currentRoute(), expected);
-        // The splash screen is built; signed out, every other screen is still a placeholder.
+        // The splash screen is built and decides where to go: it is checked on its own.
         if (expected == "/") {
             QVERIFY(qobject_cast<corvane::SplashScreen*>(navigator.currentPage()) != nullptr);
             return;
         }
-        QVERIFY(placeholderOf(navigator) != nullptr);
-        // A redirected voucher route registers no controller.
+        QVERIFY(showsPageOf(navigator, expected));
+        // A redirected voucher route registers no controller (the login screen has its own and
+        // the referral holder it sends the referrer's code from).
         if (expected == "/login") {
-            QCOMPARE(platform::state::Registry::instance().size(), 0);
+            auto& registry = platform::state::Registry::instance();
+            const int own = (registry.isRegistered<corvane::LoginController>() ? 1 : 0) +
+                            (registry.isRegistered<corvane::ReferralController>() ? 1 : 0);
+            QCOMPARE(registry.size(), own);
         }
 
         signIn(platform::services::PreferenceValue(true));
         QVERIFY(navigator.replaceAllNamed(route) != nullptr);
         QCOMPARE(navigator.stackNames(), QStringList{route});
-        if (kBuiltScreens.contains(route)) {
-            QVERIFY(navigator.currentPage() != nullptr);
-            return;
-        }
-        PlaceholderPage* page = placeholderOf(navigator);
-        QVERIFY(page != nullptr);
-        QCOMPARE(page->routeName(), route);
-        QVERIFY(!page->pageName().isEmpty());
+        QVERIFY(showsPageOf(navigator, route));
     }
 
     void unknownNamesFindNoPage_data() {

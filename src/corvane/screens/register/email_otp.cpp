@@ -1,0 +1,48 @@
+#include "corvane/screens/register/email_otp.h"
+
+#include "corvane/screens/register/email_otp_controller.h"
+#include "corvane/screens/register/otp_code_panel.h"
+#include "corvane/utils/app_navigation.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/state/registry.h"
+
+#include <QVBoxLayout>
+
+namespace corvane {
+
+const QString EmailOtp::routeName = QStringLiteral("EmailOtp");
+
+EmailOtp::EmailOtp(QString username, QString email, QWidget* parent)
+    : QWidget(parent)
+    , username_(std::move(username))
+    , email_(std::move(email))
+    , controller_(platform::state::Registry::instance().put<EmailOtpController>(
+          [] { return std::make_shared<EmailOtpController>(); })) {
+    setObjectName(QStringLiteral("emailOtpScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    OtpCodePanel::Texts texts;
+    texts.icon = QStringLiteral("mark_email_read");
+    texts.text = QStringLiteral("Enter the OTP sent to\n") + email_;
+    texts.changePrompt = QStringLiteral("Wrong email? ");
+    panel_ = new OtpCodePanel(controller_.get(), texts, this);
+    layout->addWidget(panel_);
+
+    const std::shared_ptr<EmailOtpController> controller = controller_;
+    const QString name = username_;
+    const QString address = email_;
+    panel_->setOnVerify([this, controller, name, address](const QString&) {
+        platform::async::fireAndForget(controller->verifyEmailOtp(this, name, address));
+    });
+    panel_->setOnResend([controller, name, address] {
+        platform::async::fireAndForget(controller->resendOtpEmail(name, address));
+    });
+    panel_->setOnChange([] { AppNavigation::back(); });
+}
+
+EmailOtp::~EmailOtp() {
+    delete panel_;
+    panel_ = nullptr;
+}
+
+} // namespace corvane

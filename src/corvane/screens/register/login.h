@@ -1,0 +1,58 @@
+// The route "/login": the phone number step of sign-in. The user picks a country (India by
+// default), types a mobile number and presses "Send OTP".
+#pragma once
+
+#include "platform/state/subscription.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+
+namespace corvane {
+
+class BorderMobileTextField;
+class LoginController;
+class NormalButton;
+class ShakeWidget;
+class SignInFormColumn;
+
+class Login final : public QWidget {
+    Q_OBJECT
+public:
+    // Height kept for the fixed parts of the screen when sizing the flexible gap.
+    static constexpr int gapReserve = 520;
+
+    explicit Login(QWidget* parent = nullptr);
+    ~Login() override;
+
+    [[nodiscard]] LoginController* controller() const { return controller_.get(); }
+    [[nodiscard]] BorderMobileTextField* mobileField() const { return mobileField_; }
+    [[nodiscard]] NormalButton* sendButton() const { return sendButton_; }
+    [[nodiscard]] QLabel* errorLabel() const { return errorLabel_; }
+    [[nodiscard]] QLabel* termsLink() const { return termsLink_; }
+    [[nodiscard]] SignInFormColumn* column() const { return column_; }
+
+    // What "Send OTP" does: validates with the shake feedback, then sends "step1".
+    QCoro::Task<> onSendPressed();
+
+private:
+    void refreshField();
+    void refreshError();
+
+    std::shared_ptr<LoginController> controller_;
+    SignInFormColumn* column_ = nullptr;
+    BorderMobileTextField* mobileField_ = nullptr;
+    QLabel* errorLabel_ = nullptr;
+    NormalButton* sendButton_ = nullptr;
+    ShakeWidget* shake_ = nullptr;
+    QLabel* termsLink_ = nullptr;
+    std::vector<platform::state::Subscription> subscriptions_;
+};
+
+} // namespace corvane

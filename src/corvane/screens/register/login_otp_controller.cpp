@@ -1,0 +1,231 @@
+#include "corvane/screens/register/login_otp_controller.h"
+
+#include "corvane/api/api_helper.h"
+#include "corvane/api/build_headers.h"
+#include "corvane/models/entity/resend_mobile_otp_entity.h"
+#include "corvane/models/entity/verify_phone_otp_entity.h"
+#include "corvane/screens/register/sign_in_support.h"
+#include "corvane/utils/app_logger.h"
+#include "corvane/utils/app_navigation.h"
+#include "corvane/utils/constants.h"
+#include "corvane/utils/modern_toast.h"
+#include "corvane/utils/site_settings_helper.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/async/guard.h"
+#include "platform/json/json.h"
+#include "platform/json/model_type_error.h"
+#include "platform/nav/navigator.h"
+#include "platform/services/preferences.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace corvane {
+
+namespace {
+
+using platform::json::toJsonString;
+
+// Where a verified user goes next.
+struct NextStep {
+    enum class Kind { None, Push, ReplaceAll };
+    Kind kind = Kind::None;
+    QString route;
+};
+
+NextStep nextStepFor(qint64 registerStep, const std::optional<QString>& loginType) {
+    if (registerStep == 1)
+        return {NextStep::Kind::Push, QStringLiteral("/garageemail")};
+    if (registerStep == 2)
+        return {NextStep::Kind::Push, QStringLiteral("/selection")};
+    const QString type = loginType.value_or(QString());
+    const QString route = SignInSupport::firstRouteForLoginType(type);
+    if (!route.isEmpty())
+        return {NextStep::Kind::ReplaceAll, route};
+    if (!type.trimmed().isEmpty())
+        AppLogger::e(QStringLiteral("No navigation defined for loginType '%1'").arg(type));
+    else
+        AppLogger::e(QStringLiteral("Invalid registerStep or loginType."));
+    return {};
+}
+
+void go(const NextStep& next) {
+    switch (next.kind) {
+    case NextStep::Kind::Push:
+        platform::async::fireAndForget(AppNavigation::toNamed(next.route));
+        break;
+    case NextStep::Kind::ReplaceAll:
+        if (platform::nav::Navigator* navigator = platform::nav::Navigator::current())
+            navigator->replaceAllNamed(next.route);
+        break;
+    case NextStep::Kind::None:
+        break;
+    }
+}
+
+} // namespace
+
+LoginOtpController::LoginOtpController() = default;
+LoginOtpController::~LoginOtpController() = default;
+
+QCoro::Task<> LoginOtpController::verifyPhoneOtp(QString mobile, QString countryCode, QString otp,
+                                                 QString userId) {
+    // One check at a time: the fourth digit, the button and an SMS fill may all ask.
+    if (isLoading.get())
+        co_return;
+    if (!validateFields())
+        co_return;
+    isLoading.set(true);
+    const platform::async::Guard alive(this);
+    NextStep next;
+    try {
+        const HeaderMap headers = co_await buildHeaders();
+        if (!alive)
+            co_return;
+
+        QCoro::Task<std::optional<QString>> deviceToken = SignInSupport::deviceToken();
+        const std::optional<QString> token = co_await std::move(deviceToken);
+        if (!alive)
+            co_return;
+        if (!token)
+            AppLogger::d(QStringLiteral(
+                "FCM token fetch failed during OTP verify: no token from this device"));
+        const QString fcmToken = token.value_or(QString());
+        const QString referralCode =
+            Constants::prefs().getString(Constants::kReferralCode).value_or(QString());
+
+        boost::json::object body;
+        body["phoneno"] = toJsonString(mobile);
+        body["countryCode"] = toJsonString(countryCode);
+        body["otp"] = toJsonString(otp);
+        body["user_id"] = toJsonString(userId);
+        body["fcm_token"] = toJsonString(fcmToken);
+        if (!referralCode.isEmpty())
+            body["referral_code"] = toJsonString(referralCode);
+        ApiHelper::RequestOptions options;
+        options.body = std::move(body);
+        options.headers = headers;
+        const ApiResponse answer = co_await ApiHelper::request(
+            QStringLiteral("POST"), SignInSupport::apiUrl(QStringLiteral("verifyphone")), options);
+        if (!alive)
+            co_return;
+
+        if (answer.statusCode == 200) {
+            const VerifyPhoneOtpEntity entity =
+                VerifyPhoneOtpEntity::fromJson(platform::json::parseJsonObject(answer.bodyBytes));
+            const qint64 step = entity.registerStep.value_or(0);
+            if (entity.status == 1 && step >= 1 && step <= 4) {
+                // Without the user record there is no session to store: fail before anything
+                // is shown or the referral code is used up.
+                if (!entity.userData)
+                    throw std::runtime_error("The verification answer has no user_data");
+                const VerifyPhoneOtpUserData& user = *entity.userData;
+                const QString message = SignInSupport::trimmedOr(entity.message, QString());
+                if (!message.isEmpty())
+                    ModernToast::showSuccess(message);
+                if (!referralCode.isEmpty())
+                    Constants::prefs().remove(Constants::kReferralCode);
+                QCoro::Task<> save =
+                    saveAccessToken(user.userToken, user.id, user.verifySms, user.verifyEmail,
+                                    user.categoryId, entity.loginType, user.countryCode);
+                co_await std::move(save);
+                if (!alive)
+                    co_return;
+                QCoro::Task<> settings = SiteSettingsHelper::refresh();
+                co_await std::move(settings);
+                if (!alive)
+                    co_return;
+                clearAllFields();
+                resetTypingStates();
+                resetErrorStates();
+                next = nextStepFor(step, entity.loginType);
+            } else {
+                ModernToast::showError(SignInSupport::trimmedOr(
+                    entity.message, QStringLiteral("Verification failed.")));
+            }
+        } else {
+            ModernToast::showError(QStringLiteral("Server error: %1").arg(answer.statusCode));
+        }
+    } catch (...) {
+        if (!alive)
+            co_return;
+        AppLogger::e(QStringLiteral("Error: ") +
+                     SignInSupport::errorText(std::current_exception()));
+        ModernToast::showError(QStringLiteral("An error occurred. Please try again."));
+    }
+    // The route change may remove this controller: touch nothing after it.
+    isLoading.set(false);
+    go(next);
+}
+
+QCoro::Task<> LoginOtpController::resendOtp(QWidget* context, QString mobile, QString countryCode,
+                                            QString userId) {
+    SignInSupport::dismissKeyboard();
+    const platform::async::Guard alive(this);
+    const bool hasContext = context != nullptr;
+    const QPointer<QWidget> screen(context);
+    const auto mounted = [&] { return !hasContext || !screen.isNull(); };
+    try {
+        const HeaderMap headers = co_await buildHeaders();
+        if (!alive)
+            co_return;
+        boost::json::object body;
+        body["phoneno"] = toJsonString(mobile);
+        body["countryCode"] = toJsonString(countryCode);
+        body["user_id"] = toJsonString(userId);
+        ApiHelper::RequestOptions options;
+        options.body = std::move(body);
+        options.headers = headers;
+        const ApiResponse answer = co_await ApiHelper::request(
+            QStringLiteral("POST"), SignInSupport::apiUrl(QStringLiteral("step1_resendotp")),
+            options);
+        if (!alive || !mounted())
+            co_return;
+        if (answer.statusCode == 200) {
+            const ResendMobileOtpEntity entity =
+                ResendMobileOtpEntity::fromJson(platform::json::parseJsonObject(answer.bodyBytes));
+            if (entity.status == 1) {
+                startResendOtpTimer();
+                const QString message = SignInSupport::trimmedOr(entity.message, QString());
+                if (!message.isEmpty())
+                    ModernToast::showSuccess(message, screen);
+            } else {
+                ModernToast::showError(SignInSupport::trimmedOr(
+                                           entity.message, QStringLiteral("Failed to resend OTP.")),
+                                       screen);
+            }
+        } else {
+            ModernToast::showError(QStringLiteral("Server error: %1").arg(answer.statusCode),
+                                   screen);
+        }
+    } catch (...) {
+        if (!alive || !mounted())
+            co_return;
+        AppLogger::e(QStringLiteral("Error: ") +
+                     SignInSupport::errorText(std::current_exception()));
+        ModernToast::showError(QStringLiteral("An error occurred. Please try again."), screen);
+    }
+}
+
+QCoro::Task<> LoginOtpController::saveAccessToken(
+    std::optional<QString> token, std::optional<qint64> userId, std::optional<qint64> verifySms,
+    std::optional<qint64> verifyEmail, std::optional<qint64> categoryId,
+    std::optional<QString> loginType, std::optional<QString> countryCode) {
+    QCoro::Task<> write = Constants::writeAccessToken(token.value_or(QString()));
+    co_await std::move(write);
+    auto& prefs = Constants::prefs();
+    prefs.setInt(Constants::kUserId, userId.value_or(0));
+    prefs.setBool(Constants::kIsLoggedIn, true);
+    prefs.setInt(Constants::kVerifySms, verifySms.value_or(0));
+    prefs.setInt(Constants::kVerifyEmail, verifyEmail.value_or(0));
+    prefs.setInt(Constants::kSelectedCategoryId, categoryId.value_or(0));
+    const QString code = countryCode.value_or(QString());
+    if (!code.isEmpty())
+        prefs.setString(Constants::kCountryCode, code);
+    prefs.setString(Constants::kSelectedLoginType,
+                    SignInSupport::normalizedLoginType(loginType.value_or(QString())));
+}
+
+} // namespace corvane

@@ -1,0 +1,167 @@
+#include "corvane/screens/register/otp_code_panel.h"
+
+#include "corvane/screens/register/otp_code_controller.h"
+#include "corvane/screens/register/sign_in_form_column.h"
+#include "corvane/screens/register/sign_in_support.h"
+#include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_text_style.h"
+#include "corvane/utils/form_validation_ux.h"
+#include "corvane/utils/shake_widget.h"
+#include "corvane/widget/custom_otp_input.h"
+#include "corvane/widget/normal_button.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/async/guard.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+const QColor kErrorRed(0xEF, 0x44, 0x44);
+const QColor kValidGreen(0x10, 0xB9, 0x81);
+const QColor kGreyText(0x6B, 0x72, 0x80);
+
+} // namespace
+
+OtpCodePanel::OtpCodePanel(OtpCodeController* controller, const Texts& texts, QWidget* parent)
+    : QWidget(parent)
+    , controller_(controller) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    column_ = new SignInFormColumn(this);
+    layout->addWidget(column_);
+
+    column_->addHeading(texts.icon, QStringLiteral("OTP Verification"), texts.text);
+    column_->addFieldLabel(QStringLiteral("Enter OTP"));
+
+    auto* inputRow = new QWidget;
+    auto* inputLayout = new QHBoxLayout(inputRow);
+    inputLayout->setContentsMargins(0, 0, 0, 0);
+    codeInput_ = new CustomOtpInput(&controller_->otpController, OtpCodeController::codeLength);
+    codeInput_->setObjectName(QStringLiteral("otpCodeInput"));
+    codeInput_->setOnChanged([this](const QString& code) { handleCodeChanged(code); });
+    inputLayout->addWidget(codeInput_, 0, Qt::AlignLeft);
+    inputLayout->addStretch(1);
+    column_->addWidget(inputRow);
+    column_->addSpacing(12);
+
+    feedback_ = new QLabel;
+    feedback_->setObjectName(QStringLiteral("otpFeedback"));
+    feedback_->setFont(getAppTextStyle(kErrorRed, 500, 13).font);
+    feedback_->setFixedHeight(18);
+    column_->addWidget(feedback_);
+    column_->addSpacing(12);
+
+    resend_ = new QLabel;
+    resend_->setObjectName(QStringLiteral("otpResend"));
+    resend_->setTextFormat(Qt::RichText);
+    resend_->setFont(getAppTextStyle(kGreyText, 500, 14).font);
+    resend_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(resend_, &QLabel::linkActivated, this, [this](const QString&) {
+        SignInSupport::dismissKeyboard();
+        if (onResend_)
+            onResend_();
+    });
+    column_->addWidget(resend_);
+
+    column_->addFlexibleGap(gapReserve);
+
+    verifyButton_ = new NormalButton(QStringLiteral("Verify OTP"), [this] {
+        platform::async::fireAndForget(onVerifyPressed(), this);
+    });
+    verifyButton_->setObjectName(QStringLiteral("otpVerifyButton"));
+    verifyButton_->setPadding(QMargins(0, 0, 0, 0));
+    verifyButton_->setIsLoading(&controller_->isLoading);
+    shake_ = new ShakeWidget(verifyButton_);
+    column_->addWidget(shake_);
+    column_->addSpacing(20);
+
+    changeLink_ = column_->addLinkLine(texts.changePrompt, QStringLiteral("Change"), [this] {
+        SignInSupport::dismissKeyboard();
+        if (onChange_)
+            onChange_();
+    });
+    changeLink_->setObjectName(QStringLiteral("otpChangeLink"));
+
+    const auto onFeedback = [this](const auto&) { refreshFeedback(); };
+    subscriptions_.push_back(controller_->otpError.listen(onFeedback));
+    subscriptions_.push_back(controller_->otpTyping.listen(onFeedback));
+    const auto onResendState = [this](const auto&) { refreshResend(); };
+    subscriptions_.push_back(controller_->canResend.listen(onResendState));
+    subscriptions_.push_back(controller_->resendCountdown.listen(onResendState));
+    subscriptions_.push_back(controller_->otpError.listen(
+        [this](const bool& error) { codeInput_->setHasError(error); }));
+    codeInput_->setHasError(controller_->otpError.get());
+    refreshFeedback();
+    refreshResend();
+}
+
+OtpCodePanel::~OtpCodePanel() {
+    subscriptions_.clear();
+    delete column_;
+    column_ = nullptr;
+}
+
+void OtpCodePanel::setOnVerify(std::function<void(const QString&)> onVerify) {
+    onVerify_ = std::move(onVerify);
+}
+
+void OtpCodePanel::setOnResend(std::function<void()> onResend) {
+    onResend_ = std::move(onResend);
+}
+
+void OtpCodePanel::setOnChange(std::function<void()> onChange) {
+    onChange_ = std::move(onChange);
+}
+
+void OtpCodePanel::handleCodeChanged(const QString& code) {
+    controller_->otpTyping.set(true);
+    refreshFeedback();
+    if (code.size() == OtpCodeController::codeLength && onVerify_)
+        onVerify_(code);
+}
+
+QCoro::Task<> OtpCodePanel::onVerifyPressed() {
+    SignInSupport::dismissKeyboard();
+    const platform::async::Guard alive(this);
+    OtpCodeController* controller = controller_;
+    QCoro::Task<bool> validation = FormValidationUX::runValidation(
+        this, shake_, std::function<bool()>([controller] { return controller->validateFields(); }));
+    const bool valid = co_await std::move(validation);
+    if (!valid || !alive)
+        co_return;
+    if (onVerify_)
+        onVerify_(controller_->otpController.text());
+}
+
+void OtpCodePanel::refreshFeedback() {
+    if (controller_->otpError.get()) {
+        feedback_->setText(QStringLiteral("Please enter a valid OTP"));
+        feedback_->setStyleSheet(QStringLiteral("color: %1;").arg(kErrorRed.name()));
+    } else if (controller_->otpTyping.get() &&
+               controller_->otpController.text().size() == OtpCodeController::codeLength) {
+        feedback_->setText(QStringLiteral("OTP looks good!"));
+        feedback_->setStyleSheet(QStringLiteral("color: %1;").arg(kValidGreen.name()));
+    } else {
+        feedback_->clear();
+    }
+}
+
+void OtpCodePanel::refreshResend() {
+    if (controller_->canResend.get()) {
+        resend_->setText(QStringLiteral("<a href=\"resend\" style=\"color: %1; font-weight: 600;"
+                                        " text-decoration: none;\">Resend OTP</a>")
+                             .arg(AppColors::redText.name()));
+        resend_->setCursor(Qt::PointingHandCursor);
+    } else {
+        resend_->setText(QStringLiteral("<span style=\"color: %1;\">Resend OTP in %2s</span>")
+                             .arg(kGreyText.name())
+                             .arg(controller_->resendCountdown.get()));
+        resend_->unsetCursor();
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,171 @@
+#include "corvane/screens/register/sign_in_form_column.h"
+
+#include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_text_style.h"
+#include "corvane/widget/web_auth_layout.h"
+#include "platform/ui/material_icon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+const QColor kTitleColor(0x11, 0x18, 0x27);
+const QColor kTextColor(0x6B, 0x72, 0x80);
+const QColor kLabelColor(0x37, 0x41, 0x51);
+
+// A slim scroll bar that keeps out of the way of the form.
+const char* kSlimScrollBar =
+    "QScrollBar:vertical { width: 8px; background: transparent; margin: 2px; }"
+    " QScrollBar::handle:vertical { background: #D1D5DB; border-radius: 2px; min-height: 32px; }"
+    " QScrollBar::handle:vertical:hover { background: #9CA3AF; }"
+    " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+    " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }";
+
+QLabel* styledLabel(const QString& text, const AppTextStyle& style, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(style.font);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                             .arg(style.color.name(QColor::HexArgb)));
+    return label;
+}
+
+} // namespace
+
+SignInFormColumn::SignInFormColumn(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("signInFormColumn"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    scroll_ = new QScrollArea;
+    scroll_->setObjectName(QStringLiteral("signInScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kSlimScrollBar));
+
+    auto* centre = new QWidget;
+    centre->setObjectName(QStringLiteral("signInCentre"));
+    centre->setAutoFillBackground(false);
+    centre->setStyleSheet(QStringLiteral("#signInCentre { background: transparent; }"));
+    auto* row = new QHBoxLayout(centre);
+    row->setContentsMargins(24, 0, 24, 0);
+    column_ = new QWidget(centre);
+    column_->setObjectName(QStringLiteral("signInColumn"));
+    column_->setMaximumWidth(maxColumnWidth);
+    column_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addStretch(0);
+    row->addWidget(column_, 1, Qt::AlignTop);
+    row->addStretch(0);
+    layout_ = new QVBoxLayout(column_);
+    layout_->setContentsMargins(0, 48, 0, 32);
+    layout_->setSpacing(0);
+    scroll_->setWidget(centre);
+
+    frame_ = new WebAuthLayout(scroll_, this);
+    outer->addWidget(frame_);
+}
+
+void SignInFormColumn::addHeading(const QString& iconName, const QString& title,
+                                  const QString& text) {
+    auto* badge = new QLabel(column_);
+    badge->setObjectName(QStringLiteral("signInBadge"));
+    badge->setFixedSize(64, 64);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setPixmap(platform::ui::materialIconPixmap(iconName, 32, AppColors::primaryColor,
+                                                      devicePixelRatio()));
+    badge->setStyleSheet(QStringLiteral("#signInBadge { background: %1; border: 1px solid %2;"
+                                        " border-radius: 18px; }")
+                             .arg(AppColors::blue50.name(), AppColors::blue100.name()));
+    layout_->addWidget(badge, 0, Qt::AlignLeft);
+    layout_->addSpacing(28);
+
+    title_ = styledLabel(title, getAppTextStyle(kTitleColor, 700, 28), column_);
+    title_->setObjectName(QStringLiteral("signInTitle"));
+    title_->setWordWrap(true);
+    layout_->addWidget(title_);
+    layout_->addSpacing(8);
+    text_ = styledLabel(text, getAppTextStyle(kTextColor, 400, 15), column_);
+    text_->setObjectName(QStringLiteral("signInText"));
+    text_->setWordWrap(true);
+    layout_->addWidget(text_);
+    layout_->addSpacing(32);
+}
+
+QLabel* SignInFormColumn::addFieldLabel(const QString& text) {
+    QLabel* label = styledLabel(text, getAppTextStyle(kLabelColor, 600, 14), column_);
+    layout_->addWidget(label);
+    layout_->addSpacing(8);
+    return label;
+}
+
+void SignInFormColumn::addWidget(QWidget* widget) {
+    widget->setParent(column_);
+    layout_->addWidget(widget);
+}
+
+void SignInFormColumn::addSpacing(int height) {
+    layout_->addSpacing(height);
+}
+
+void SignInFormColumn::addFlexibleGap(int reserve) {
+    gapReserve_ = reserve;
+    auto* gap = new QWidget(column_);
+    gap->setObjectName(QStringLiteral("signInGap"));
+    gap->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    gap_ = gap;
+    layout_->addWidget(gap);
+    updateGap();
+}
+
+QLabel* SignInFormColumn::addLinkLine(const QString& text, const QString& link,
+                                      std::function<void()> onLink) {
+    auto* label = new QLabel(column_);
+    label->setTextFormat(Qt::RichText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFont(getAppTextStyle(kTextColor, 400, 14).font);
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(kTextColor.name()));
+    label->setText(
+        QStringLiteral("%1<a href=\"link\" style=\"color: %2; font-weight: 600;"
+                       " text-decoration: underline;\">%3</a>")
+            .arg(text.toHtmlEscaped(), AppColors::primaryColor.name(), link.toHtmlEscaped()));
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    label->setCursor(Qt::PointingHandCursor);
+    connect(label, &QLabel::linkActivated, label, [onLink = std::move(onLink)](const QString&) {
+        if (onLink)
+            onLink();
+    });
+    layout_->addWidget(label);
+    return label;
+}
+
+int SignInFormColumn::gapHeight() const {
+    return gap_ ? gap_->height() : 0;
+}
+
+int SignInFormColumn::gapFor(int height, int reserve) {
+    return qBound(minGap, height - reserve, maxGap);
+}
+
+void SignInFormColumn::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    updateGap();
+}
+
+void SignInFormColumn::updateGap() {
+    if (gap_)
+        gap_->setFixedHeight(gapFor(height(), gapReserve_));
+}
+
+} // namespace corvane

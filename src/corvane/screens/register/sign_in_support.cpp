@@ -1,0 +1,73 @@
+#include "corvane/screens/register/sign_in_support.h"
+
+#include "corvane/api/api_exception.h"
+#include "corvane/utils/app_logger.h"
+#include "corvane/utils/constants.h"
+#include "corvane/utils/helper/login_type_helper.h"
+#include "corvane/utils/helper/notification_helper.h"
+#include "platform/config/app_config.h"
+#include "platform/json/model_type_error.h"
+#include "platform/services/push_messaging.h"
+#include "platform/services/services.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace corvane {
+
+QString SignInSupport::apiUrl(const QString& endpoint) {
+    return platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/") + endpoint;
+}
+
+QString SignInSupport::errorText(const std::exception_ptr& error) {
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const ApiException& failure) {
+        return failure.toString();
+    } catch (const platform::json::ModelTypeError& failure) {
+        return QString::fromUtf8(failure.what());
+    } catch (const std::exception& failure) {
+        return QString::fromUtf8(failure.what());
+    } catch (...) {
+    }
+    return QStringLiteral("Unknown error");
+}
+
+QString SignInSupport::trimmedOr(const std::optional<QString>& text, const QString& fallback) {
+    const QString trimmed = text.value_or(QString()).trimmed();
+    return trimmed.isEmpty() ? fallback : trimmed;
+}
+
+QString SignInSupport::normalizedLoginType(const QString& loginType) {
+    return loginType.trimmed().toLower();
+}
+
+QString SignInSupport::firstRouteForLoginType(const QString& loginType) {
+    return LoginTypeHelper::firstRouteFor(normalizedLoginType(loginType));
+}
+
+void SignInSupport::dismissKeyboard() {
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+}
+
+QCoro::Task<std::optional<QString>> SignInSupport::deviceToken() {
+    try {
+        Constants::loadFcmToken();
+        if (!Constants::fcmToken.isEmpty())
+            co_return Constants::fcmToken;
+        // A desktop without a push service gives no token however often it is asked: asking
+        // would only hold the check back by the waits between attempts.
+        if (!platform::services::Services::instance().pushMessaging().isAvailable())
+            co_return std::nullopt;
+    } catch (const std::exception& error) {
+        AppLogger::d(QStringLiteral("FCM token fetch failed during OTP verify: ") +
+                     QString::fromUtf8(error.what()));
+        co_return std::nullopt;
+    }
+    QCoro::Task<std::optional<QString>> ensure = ensureFcmToken(5);
+    co_return co_await std::move(ensure);
+}
+
+} // namespace corvane

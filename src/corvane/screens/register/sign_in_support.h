@@ -1,0 +1,44 @@
+// What the sign-in screens share: the API address of an endpoint, the text of a caught failure,
+// the role's first route and the device's push token for the code check.
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <exception>
+#include <optional>
+
+namespace corvane {
+
+class SignInSupport final {
+public:
+    SignInSupport() = delete;
+
+    // The API base URL + "/api/" + endpoint.
+    [[nodiscard]] static QString apiUrl(const QString& endpoint);
+
+    // The text of a caught failure for a log line: "Exception: <message>" for a failed
+    // request, the reason of an unreadable answer, "Unknown error" for anything else.
+    [[nodiscard]] static QString errorText(const std::exception_ptr& error);
+
+    // The trimmed text, or `fallback` when it is absent or blank.
+    [[nodiscard]] static QString trimmedOr(const std::optional<QString>& text,
+                                           const QString& fallback);
+
+    // The first screen of a role, the login type compared trimmed and lower-cased (as it is
+    // stored): "Shop" and " shop " both lead to "/shop"; empty for any other text.
+    [[nodiscard]] static QString firstRouteForLoginType(const QString& loginType);
+    // The login type as it is stored: trimmed and lower-cased.
+    [[nodiscard]] static QString normalizedLoginType(const QString& loginType);
+
+    // Takes the keyboard focus from whatever field has it.
+    static void dismissKeyboard();
+
+    // The device's push token for the code check: the stored one, else the push service is
+    // asked (up to 5 attempts). Where the platform has no push service nothing is asked or
+    // waited for. Never throws.
+    static QCoro::Task<std::optional<QString>> deviceToken();
+};
+
+} // namespace corvane
