@@ -29,6 +29,12 @@ FakeAnswer FakeAnswer::delayedBy(int ms) const {
     return answer;
 }
 
+FakeAnswer FakeAnswer::heldBack() const {
+    FakeAnswer answer = *this;
+    answer.held = true;
+    return answer;
+}
+
 FakeAnswer FakeAnswer::withHeader(const QByteArray& name, const QByteArray& value) const {
     FakeAnswer answer = *this;
     answer.headers.append({name, value});

@@ -20,6 +20,9 @@ struct FakeAnswer final {
     int delayMs = 0;
     // The server keeps the connection open and never answers (a silent server).
     bool neverAnswer = false;
+    // The answer waits until the test releases it (FakeApiServer::releaseHeld), so a test
+    // orders answers itself instead of relying on delays.
+    bool held = false;
 
     // A JSON text (give it verbatim, so number forms such as 12 and 12.0 stay as written).
     [[nodiscard]] static FakeAnswer json(const QByteArray& jsonText, int statusCode = 200);
@@ -30,6 +33,8 @@ struct FakeAnswer final {
     [[nodiscard]] static FakeAnswer silent();
 
     [[nodiscard]] FakeAnswer delayedBy(int ms) const;
+    // This answer, kept back until FakeApiServer::releaseHeld lets it go.
+    [[nodiscard]] FakeAnswer heldBack() const;
     [[nodiscard]] FakeAnswer withHeader(const QByteArray& name, const QByteArray& value) const;
 };
 

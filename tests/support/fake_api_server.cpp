@@ -155,6 +155,7 @@ struct FakeApiServer::PendingAnswer {
     QPointer<QTcpSocket> socket;
     FakeAnswer answer;
     bool withBody = true;
+    QString path;
 };
 
 FakeApiServer::FakeApiServer(QObject* parent)
@@ -230,13 +231,65 @@ bool FakeApiServer::waitUntil(const std::function<bool()>& done, int timeoutMs) 
     QTimer timeout;
     timeout.setSingleShot(true);
     connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(this, &FakeApiServer::requestReceived, &loop, [&] {
+    const auto check = [&] {
         if (done())
             loop.quit();
-    });
+    };
+    connect(this, &FakeApiServer::requestReceived, &loop, check);
+    connect(this, &FakeApiServer::heldChanged, &loop, check);
     timeout.start(timeoutMs);
     loop.exec();
     return done();
+}
+
+QList<quint64> FakeApiServer::heldIds(const QString& path) const {
+    const QString wanted = path.isEmpty() ? QString() : normalizedPath(path);
+    QList<quint64> ids;
+    for (const auto& [id, pending] : m_pending) {
+        if (pending->answer.held && (wanted.isEmpty() || pending->path == wanted))
+            ids.append(id);
+    }
+    return ids;
+}
+
+int FakeApiServer::heldCount() const {
+    return int(heldIds(QString()).size());
+}
+
+int FakeApiServer::heldCount(const QString& path) const {
+    return int(heldIds(path).size());
+}
+
+bool FakeApiServer::waitForHeld(int count, int timeoutMs) {
+    return waitUntil([&] { return heldCount() >= count; }, timeoutMs);
+}
+
+bool FakeApiServer::waitForHeld(const QString& path, int count, int timeoutMs) {
+    return waitUntil([&] { return heldCount(path) >= count; }, timeoutMs);
+}
+
+bool FakeApiServer::releaseHeld() {
+    const QList<quint64> ids = heldIds(QString());
+    if (ids.isEmpty())
+        return false;
+    deliver(ids.constFirst());
+    return true;
+}
+
+bool FakeApiServer::releaseHeld(const QString& path) {
+    const QList<quint64> ids = heldIds(path);
+    if (ids.isEmpty())
+        return false;
+    deliver(ids.constFirst());
+    return true;
+}
+
+bool FakeApiServer::releaseNewestHeld(const QString& path) {
+    const QList<quint64> ids = heldIds(path);
+    if (ids.isEmpty())
+        return false;
+    deliver(ids.constLast());
+    return true;
 }
 
 void FakeApiServer::reset() {
@@ -254,7 +307,7 @@ void FakeApiServer::handleRequest(const QHttpServerRequest& request,
 
     // A HEAD answer carries the headers of the answer but never its body.
     const bool withBody = recorded.method != QLatin1String("HEAD");
-    if (!answer.neverAnswer && answer.delayMs <= 0) {
+    if (!answer.neverAnswer && !answer.held && answer.delayMs <= 0) {
         writeAnswer(responder.socket(), answer, withBody);
         return;
     }
@@ -262,9 +315,14 @@ void FakeApiServer::handleRequest(const QHttpServerRequest& request,
     const quint64 id = m_nextPendingId++;
     QTcpSocket* socket = responder.socket();
     m_pending.emplace(id, std::unique_ptr<PendingAnswer>(
-                              new PendingAnswer{std::move(responder), socket, answer, withBody}));
+                              new PendingAnswer{std::move(responder), socket, answer, withBody,
+                                                               recorded.path}));
     // A closed connection ends the exchange; its request object goes with the socket.
     connect(socket, &QObject::destroyed, this, [this, id] { m_pending.erase(id); });
+    if (answer.held) {
+        emit heldChanged();
+        return;
+    }
     if (!answer.neverAnswer)
         QTimer::singleShot(answer.delayMs, this, [this, id] { deliver(id); });
 }

@@ -66,6 +66,18 @@ public:
     bool waitForRequests(int count, int timeoutMs = 5000);
     bool waitForRequestsTo(const QString& path, int count, int timeoutMs = 5000);
 
+    // Held answers (FakeAnswer::heldBack) still waiting, in all or on one path.
+    [[nodiscard]] int heldCount() const;
+    [[nodiscard]] int heldCount(const QString& path) const;
+    // Run the event loop until `count` held answers wait (in all, or on `path`).
+    bool waitForHeld(int count, int timeoutMs = 5000);
+    bool waitForHeld(const QString& path, int count, int timeoutMs = 5000);
+    // Sends the oldest held answer (of one path, or of any path); false when none waits.
+    bool releaseHeld();
+    bool releaseHeld(const QString& path);
+    // Sends the newest held answer of a path first: an older request answered last.
+    bool releaseNewestHeld(const QString& path);
+
     // Forget every script and every recorded request. Answers already on their way (delayed
     // or silent) stay as they are.
     void reset();
@@ -73,6 +85,8 @@ public:
 signals:
     // A request has been recorded (before it is answered).
     void requestReceived(const QString& path);
+    // A held answer has started waiting.
+    void heldChanged();
 
 private:
     class Listener;
@@ -87,6 +101,7 @@ private:
     void handleRequest(const QHttpServerRequest& request, QHttpServerResponder&& responder);
     [[nodiscard]] FakeAnswer answerFor(const RecordedRequest& request);
     void deliver(quint64 id);
+    [[nodiscard]] QList<quint64> heldIds(const QString& path) const;
     bool waitUntil(const std::function<bool()>& done, int timeoutMs);
 
     std::unique_ptr<Listener> m_listener;

@@ -280,6 +280,31 @@ private slots:
         after->deleteLater();
     }
 
+    // Held answers go out only when the test says so, in the order it chooses: an older
+    // request can be answered after a newer one without any timer.
+    void heldAnswersWaitForTheTestAndGoInTheChosenOrder() {
+        m_server->queueAnswers("/api/list", {FakeAnswer::json(R"({"page":1})").heldBack(),
+                                             FakeAnswer::json(R"({"page":2})").heldBack()});
+        QNetworkReply* older = post("/api/list", "{}");
+        QNetworkReply* newer = post("/api/list", "{}");
+        QVERIFY(m_server->waitForHeld("/api/list", 2));
+        QCOMPARE(m_server->heldCount(), 2);
+        QVERIFY(!older->isFinished());
+
+        QVERIFY(m_server->releaseNewestHeld("/api/list"));
+        QVERIFY(finishes(newer));
+        QCOMPARE(newer->readAll(), QByteArray(R"({"page":2})"));
+        QVERIFY(!older->isFinished());
+
+        QVERIFY(m_server->releaseHeld("/api/list"));
+        QVERIFY(finishes(older));
+        QCOMPARE(older->readAll(), QByteArray(R"({"page":1})"));
+        QCOMPARE(m_server->heldCount(), 0);
+        QVERIFY(!m_server->releaseHeld());
+        older->deleteLater();
+        newer->deleteLater();
+    }
+
     void closedConnectionDropsADelayedAnswer() {
         m_server->setAnswer("/api/slow", FakeAnswer::json("{}").delayedBy(50));
         QNetworkReply* slow = post("/api/slow", "{}");
