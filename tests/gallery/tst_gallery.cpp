@@ -2,13 +2,13 @@
 // program, for people to look at. Nothing is compared.
 #include "support/test_registry.h"
 
+#include "corvane/utils/country_list.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/utils/validation_rx_bool.h"
 #include "corvane/widget/back_to_list_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
-#include "corvane/widget/country_list.h"
 #include "corvane/widget/country_picker_sheet.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_employee_avatar.h"

@@ -1,7 +1,6 @@
 #include "corvane/pages/app_pages.h"
 
 #include "corvane/middleware/auth_middleware.h"
-#include "corvane/pages/pending_voucher_controllers.h"
 #include "corvane/pages/placeholder_page.h"
 #include "corvane/pages/route_arguments.h"
 #include "corvane/pages/voucher_route.h"
@@ -11,6 +10,7 @@
 #include "corvane/screens/register/login.h"
 #include "corvane/screens/register/selection.h"
 #include "corvane/screens/splash/splash_screen.h"
+#include "corvane/utils/pending_voucher_controllers.h"
 
 namespace corvane {
 

@@ -1,10 +1,10 @@
 #include "corvane/utils/form_validation_ux.h"
 
+#include "corvane/utils/ease_curves.h"
+#include "corvane/utils/expandable_section_meta.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/utils/validation_target.h"
-#include "corvane/widget/ease_curves.h"
-#include "corvane/widget/expandable_section_meta.h"
 #include "platform/async/clock.h"
 #include "platform/async/next_turn.h"
 

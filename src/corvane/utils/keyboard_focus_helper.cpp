@@ -1,6 +1,6 @@
 #include "corvane/utils/keyboard_focus_helper.h"
 
-#include "corvane/widget/ease_curves.h"
+#include "corvane/utils/ease_curves.h"
 #include "platform/async/clock.h"
 #include "platform/async/next_turn.h"
 #include "platform/ui/overlay_host.h"

@@ -1,10 +1,8 @@
 #include "corvane/utils/logout_cleanup.h"
 
-#include "corvane/pages/pending_voucher_controllers.h"
-#include "corvane/utils/app_logger.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/pending_voucher_controllers.h"
 #include "corvane/utils/referral_controller.h"
-#include "corvane/widget/controllers/custom_list_controller.h"
-#include "corvane/widget/controllers/garage_emp_home_controller.h"
 
 #include <QList>
 
@@ -25,28 +23,35 @@ struct AccountController {
 struct Tables {
     std::array<LogoutCleanup::Removal, LogoutCleanup::stepCount> steps{};
     QList<AccountController> accountControllers;
+    // Set before the listing runs: the listing adds through tables() too.
+    bool listed = false;
 };
+
+// The listings added by the files that define account controllers, in the order they came.
+QList<std::function<void()>>& listings() {
+    static QList<std::function<void()>> added;
+    return added;
+}
 
 void listKnownControllers();
 
-Tables& tables() {
+Tables& storage() {
     static Tables instance;
-    // Set before the listing runs: the listing adds through this same function.
-    static bool listed = false;
-    if (!listed) {
-        listed = true;
+    return instance;
+}
+
+Tables& tables() {
+    Tables& instance = storage();
+    if (!instance.listed) {
+        instance.listed = true;
         listKnownControllers();
     }
     return instance;
 }
 
-// The controllers of this build that hold the account's data. The steps' classes that are not
-// part of this build yet are bound where they are defined.
+// The controllers of this build that hold the account's data: the ones of this folder here,
+// the others through the listings their own files add (addListing).
 void listKnownControllers() {
-    LogoutCleanup::bindStep<CustomListController>(
-        LogoutCleanup::Step::CustomList,
-        [](CustomListController& lists) { lists.clearAllLists(); });
-    LogoutCleanup::bindStep<GarageEmpHomeController>(LogoutCleanup::Step::GarageEmpHome);
     LogoutCleanup::bindStep<ReferralController>(LogoutCleanup::Step::Referral);
 
     // The voucher controllers of the voucher list routes, under every tag those routes use: a
@@ -79,6 +84,8 @@ void listKnownControllers() {
         LogoutCleanup::addAccountController<P::DebitNoteController>(
             QStringLiteral("DebitNoteController"), QString::fromLatin1(tag));
     }
+    for (const std::function<void()>& listing : listings())
+        listing();
 }
 
 QString failureMessage(const std::exception_ptr& error) {
@@ -164,6 +171,14 @@ void LogoutCleanup::resetToDefaults() {
     t.steps = {};
     t.accountControllers.clear();
     listKnownControllers();
+}
+
+bool LogoutCleanup::addListing(std::function<void()> listing) {
+    listings().append(listing);
+    // Tables already listed take the new listing at once; otherwise their first use runs it.
+    if (storage().listed)
+        listing();
+    return true;
 }
 
 void LogoutCleanup::bindStepErased(Step step, Removal removal) {

@@ -101,6 +101,16 @@ public:
                                    });
     }
 
+    // Adds a listing (calls of bindStep and addAccountController) that runs when the tables are
+    // first used and again after resetToDefaults. The file that defines an account controller
+    // names it here, so that this class needs to know none of them:
+    //
+    //     [[maybe_unused]] const bool listed = LogoutCleanup::addListing(
+    //         [] { LogoutCleanup::bindStep<GarageEmpHomeController>(Step::GarageEmpHome); });
+    //
+    // Returns true (for use in such a file-scope initialiser).
+    static bool addListing(std::function<void()> listing);
+
     // Runs the fixed steps, then the further account controllers. Never throws.
     static void run(platform::state::Registry& registry);
 

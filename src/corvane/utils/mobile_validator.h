@@ -2,7 +2,7 @@
 // has and how it starts; 7 to 15 digits for every other country.
 #pragma once
 
-#include "corvane/widget/country_list.h"
+#include "corvane/utils/country_list.h"
 
 #include <QHash>
 #include <QString>

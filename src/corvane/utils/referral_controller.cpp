@@ -1,6 +1,6 @@
 #include "corvane/utils/referral_controller.h"
 
-#include "corvane/utils/app_logger.h"
+#include "corvane/utils/core/app_logger.h"
 
 #include <QPointer>
 

@@ -1,10 +1,8 @@
 #include "corvane/utils/referral_service.h"
 
-#include "corvane/api/api_helper.h"
-#include "corvane/api/build_headers.h"
-#include "corvane/utils/app_logger.h"
-#include "corvane/utils/constants.h"
-#include "platform/config/app_config.h"
+#include "corvane/api/controller_request.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/constants.h"
 #include "platform/json/json.h"
 #include "platform/services/host_channels.h"
 #include "platform/services/preferences.h"
@@ -174,25 +172,23 @@ std::optional<QString> ReferralService::extractCodeFromLink(const QString& link)
 }
 
 QCoro::Task<std::optional<ReffralPointListEntity>> ReferralService::fetchReferralPointList() {
+    auto sending = ControllerRequest::post(nullptr, QStringLiteral("referral_point_list"), {});
+    const ApiResult result = co_await std::move(sending);
+    const QString logText = QStringLiteral("[ReferralService] fetchReferralPointList error");
+    if (result.failed()) {
+        AppLogger::e(logText, result.failure());
+        co_return std::nullopt;
+    }
+    if (!result.isHttpOk()) {
+        AppLogger::w(QStringLiteral("[ReferralService] non-200 status: ") +
+                     QString::number(result.httpStatus()));
+        co_return std::nullopt;
+    }
+    // The answer's status is not looked at.
     try {
-        ApiRequestOptions options;
-        options.body = boost::json::object();
-        options.headers = co_await buildHeaders();
-        const QString url =
-            platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/referral_point_list");
-        const ApiResponse response =
-            co_await ApiHelper::request(QStringLiteral("POST"), url, std::move(options));
-        if (response.statusCode != 200) {
-            AppLogger::w(QStringLiteral("[ReferralService] non-200 status: ") +
-                         QString::number(response.statusCode));
-            co_return std::nullopt;
-        }
-        // The answer's status is not looked at.
-        co_return ReffralPointListEntity::fromJson(
-            platform::json::parseJsonObject(response.bodyBytes));
+        co_return ReffralPointListEntity::fromJson(result.object());
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("[ReferralService] fetchReferralPointList error"),
-                     QString::fromUtf8(error.what()));
+        AppLogger::e(logText, QString::fromUtf8(error.what()));
     }
     co_return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #include "corvane/utils/report_force_refresh_helper.h"
 
-#include "corvane/pages/pending_voucher_controllers.h"
+#include "corvane/utils/pending_voucher_controllers.h"
 
 namespace corvane {
 

@@ -1,13 +1,12 @@
 #include "corvane/utils/send_email_controller.h"
 
-#include "corvane/api/api_helper.h"
-#include "corvane/utils/app_logger.h"
+#include "corvane/api/answer_tests.h"
+#include "corvane/api/controller_request.h"
+#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
-#include "platform/config/app_config.h"
 #include "platform/json/json.h"
 
 #include <QHash>
-#include <QPointer>
 
 #include <exception>
 #include <stdexcept>
@@ -15,20 +14,6 @@
 namespace corvane {
 
 namespace {
-
-// Whether the answer's "status" is the number 1 (1 or 1.0; the text "1" is not).
-bool isStatusOne(const platform::json::Json* status) {
-    if (status == nullptr) {
-        return false;
-    }
-    if (status->is_int64()) {
-        return status->get_int64() == 1;
-    }
-    if (status->is_uint64()) {
-        return status->get_uint64() == 1U;
-    }
-    return status->is_double() && status->get_double() == 1.0;
-}
 
 // The answer's "message", or `fallback` when it is absent or null. Throws when it is no text.
 QString messageOr(const platform::json::JsonObject& answer, const QString& fallback) {
@@ -54,39 +39,34 @@ QCoro::Task<> SendEmailController::sendEmail(QString email) {
     if (isLoading.get()) {
         co_return;
     }
-    const QPointer<SendEmailController> self(this);
     isLoading.set(true);
+    boost::json::object body;
+    body["email"] = email.toStdString();
+    auto sending = ControllerRequest::post(this, QStringLiteral("click_to_mail_send"), body);
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone()) {
+        co_return;
+    }
     try {
-        ApiRequestOptions options;
-        boost::json::object body;
-        body["email"] = email.toStdString();
-        options.body = std::move(body);
-        const QString url =
-            platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/click_to_mail_send");
-        const ApiResponse response =
-            co_await ApiHelper::request(QStringLiteral("POST"), url, std::move(options));
-        if (response.statusCode == 200) {
-            const platform::json::JsonObject answer =
-                platform::json::parseJsonObject(response.body.toUtf8());
-            if (isStatusOne(platform::json::find(answer, "status"))) {
-                ModernToast::showSuccess(
-                    messageOr(answer, QStringLiteral("Email sent successfully")));
-            } else {
-                ModernToast::showError(messageOr(answer, QStringLiteral("Failed to send email")));
-            }
-        } else {
+        if (result.failed()) {
+            ControllerRequest::logFailure(result, QStringLiteral("Error sending email: "));
+            ModernToast::showError(QStringLiteral("Something went wrong: ") + result.failureLog());
+        } else if (!result.isHttpOk()) {
             ModernToast::showError(QStringLiteral("Email sending failed: ") +
-                                   reasonPhrase(response.statusCode));
+                                   reasonPhrase(result.httpStatus()));
+        } else if (isStatusOne(result)) {
+            ModernToast::showSuccess(
+                messageOr(result.object(), QStringLiteral("Email sent successfully")));
+        } else {
+            ModernToast::showError(
+                messageOr(result.object(), QStringLiteral("Failed to send email")));
         }
     } catch (const std::exception& error) {
-        const auto* api = dynamic_cast<const ApiException*>(&error);
-        const QString text = api != nullptr ? api->toString() : QString::fromUtf8(error.what());
+        const QString text = QString::fromUtf8(error.what());
         AppLogger::e(QStringLiteral("Error sending email: ") + text);
         ModernToast::showError(QStringLiteral("Something went wrong: ") + text);
     }
-    if (self) {
-        isLoading.set(false);
-    }
+    isLoading.set(false);
 }
 
 QString SendEmailController::reasonPhrase(int statusCode) {

@@ -1,6 +1,6 @@
 #include "corvane/utils/shake_widget.h"
 
-#include "corvane/widget/ease_curves.h"
+#include "corvane/utils/ease_curves.h"
 
 #include <QEvent>
 #include <QVariantAnimation>

@@ -1,10 +1,8 @@
 #include "corvane/utils/site_settings_helper.h"
 
-#include "corvane/api/api_helper.h"
-#include "corvane/api/build_headers.h"
-#include "corvane/utils/app_logger.h"
-#include "corvane/utils/constants.h"
-#include "platform/config/app_config.h"
+#include "corvane/api/controller_request.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/constants.h"
 #include "platform/json/json.h"
 
 #include <exception>
@@ -33,14 +31,17 @@ std::optional<qint64> wholeNumber(const platform::json::Json* value) {
     return std::nullopt;
 }
 
-void storeSettings(const ApiResponse& response) {
-    if (response.statusCode != 200) {
-        AppLogger::w(QStringLiteral("Site settings not loaded, HTTP status ") +
-                     QString::number(response.statusCode));
+void storeSettings(const ApiResult& result) {
+    if (result.failed()) {
+        AppLogger::e(QStringLiteral("Error refreshing site settings"), result.failure());
         return;
     }
-    const platform::json::JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
-    const platform::json::Json* settings = platform::json::find(answer, "site_settings");
+    if (!result.isHttpOk()) {
+        AppLogger::w(QStringLiteral("Site settings not loaded, HTTP status ") +
+                     QString::number(result.httpStatus()));
+        return;
+    }
+    const platform::json::Json* settings = platform::json::find(result.object(), "site_settings");
     if (settings == nullptr || !settings->is_object())
         return;
     if (const std::optional<qint64> max = wholeNumber(
@@ -51,15 +52,10 @@ void storeSettings(const ApiResponse& response) {
 } // namespace
 
 QCoro::Task<> SiteSettingsHelper::refresh() {
+    auto sending = ControllerRequest::post(nullptr, QStringLiteral("site_settings"), {});
+    const ApiResult result = co_await std::move(sending);
     try {
-        ApiRequestOptions options;
-        options.body = boost::json::object();
-        options.headers = co_await buildHeaders();
-        const QString url =
-            platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/site_settings");
-        const ApiResponse response =
-            co_await ApiHelper::request(QStringLiteral("POST"), url, std::move(options));
-        storeSettings(response);
+        storeSettings(result);
     } catch (const std::exception& error) {
         AppLogger::e(QStringLiteral("Error refreshing site settings"),
                      QString::fromUtf8(error.what()));

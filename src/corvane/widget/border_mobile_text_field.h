@@ -5,8 +5,8 @@
 // look after a failed submit until the text changes.
 #pragma once
 
+#include "corvane/utils/country_list.h"
 #include "corvane/utils/validation_target.h"
-#include "corvane/widget/country_list.h"
 #include "corvane/widget/text_input_action.h"
 #include "platform/state/rx.h"
 

@@ -2,11 +2,11 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/ease_curves.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/overlay_focus_helper.h"
 #include "corvane/widget/chevron_icon.h"
-#include "corvane/widget/ease_curves.h"
 #include "corvane/widget/field_look.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/text_editing_controller.h"

@@ -2,7 +2,7 @@
 // prefix, or the country of a stored calling code.
 #pragma once
 
-#include "corvane/widget/country_list.h"
+#include "corvane/utils/country_list.h"
 #include "platform/state/rx.h"
 
 #include <QSize>

@@ -4,7 +4,7 @@
 // it as typed). A click on a country closes the sheet with it.
 #pragma once
 
-#include "corvane/widget/country_list.h"
+#include "corvane/utils/country_list.h"
 
 #include <QList>
 #include <QSize>

@@ -1,7 +1,7 @@
 #include "corvane/widget/custom_switch.h"
 
 #include "corvane/utils/app_colors.h"
-#include "corvane/widget/ease_curves.h"
+#include "corvane/utils/ease_curves.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // hold several cells; sections can collapse.
 #pragma once
 
-#include "corvane/widget/expandable_section_meta.h"
+#include "corvane/utils/expandable_section_meta.h"
 
 #include <QList>
 #include <QMargins>

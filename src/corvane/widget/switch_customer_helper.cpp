@@ -1,12 +1,11 @@
 #include "corvane/widget/switch_customer_helper.h"
 
-#include "corvane/api/api_helper.h"
-#include "corvane/api/build_headers.h"
+#include "corvane/api/controller_request.h"
 #include "corvane/models/entity/login_type_entity.h"
-#include "corvane/utils/app_logger.h"
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/constants.h"
+#include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/modern_toast.h"
-#include "platform/config/app_config.h"
 #include "platform/json/json.h"
 #include "platform/nav/navigator.h"
 #include "platform/services/preferences.h"
@@ -21,45 +20,14 @@ namespace corvane {
 
 namespace {
 
-QString urlOf(const QString& endpoint) {
-    return platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/") + endpoint;
-}
-
-QString errorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const ApiException& e) {
-        return e.toString();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
 // The login type the server holds now (lower-cased; stored like every login-type answer), or
 // the empty text when the request fails or gives none. Never navigates.
 QCoro::Task<QString> refetchLoginType() {
-    try {
-        auto headers = co_await buildHeaders();
-        auto sent =
-            ApiHelper::request(QStringLiteral("POST"), urlOf(QStringLiteral("user_login_type")),
-                               {.body = boost::json::object{}, .headers = headers});
-        const ApiResponse response = co_await std::move(sent);
-        if (response.statusCode != 200)
-            co_return QString();
-        const LoginTypeEntity entity =
-            LoginTypeEntity::fromJson(platform::json::parseJsonObject(response.bodyBytes));
-        if (!entity.loginType)
-            co_return QString();
-        Constants::prefs().setString(Constants::kSelectedLoginType,
-                                     entity.loginType->trimmed().toLower());
-        co_return entity.loginType->toLower();
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error fetching Login Type: ") +
-                     errorText(std::current_exception()));
-    }
-    co_return QString();
+    auto fetching = LoginTypeHelper::fetchLoginType(false);
+    const std::optional<LoginTypeEntity> entity = co_await std::move(fetching);
+    if (!entity || !entity->loginType)
+        co_return QString();
+    co_return entity->loginType->toLower();
 }
 
 } // namespace
@@ -87,8 +55,8 @@ QString SwitchCustomerHelper::routeFor(const QString& destination) {
 
 QCoro::Task<bool>
 SwitchCustomerHelper::switchToCustomer(std::optional<QString> targetBusinessType) {
+    const QString logPrefix = QStringLiteral("Error switching: ");
     try {
-        auto headers = co_await buildHeaders();
         const std::optional<QString> stored =
             Constants::prefs().getString(Constants::kSelectedLoginType);
         const QString token = co_await Constants::readAccessToken();
@@ -108,20 +76,20 @@ SwitchCustomerHelper::switchToCustomer(std::optional<QString> targetBusinessType
             requested = stored.value_or(QString());
 
         boost::json::object body;
-        const QByteArray requestedUtf8 = requested.toUtf8();
-        body["login_type"] = boost::json::string(requestedUtf8.constData(),
-                                                 static_cast<std::size_t>(requestedUtf8.size()));
-        auto sent =
-            ApiHelper::request(QStringLiteral("POST"), urlOf(QStringLiteral("switch_to_customer")),
-                               {.body = body, .headers = headers});
-        const ApiResponse response = co_await std::move(sent);
-        if (response.statusCode != 200) {
-            ModernToast::showError(
-                QStringLiteral("Failed to switch (%1)").arg(response.statusCode));
+        body["login_type"] = platform::json::toJsonString(requested);
+        auto sending =
+            ControllerRequest::post(nullptr, QStringLiteral("switch_to_customer"), std::move(body));
+        const ApiResult result = co_await std::move(sending);
+        if (result.failed()) {
+            ControllerRequest::logFailure(result, logPrefix);
             co_return false;
         }
-        const LoginTypeEntity answer =
-            LoginTypeEntity::fromJson(platform::json::parseJsonObject(response.bodyBytes));
+        if (!result.isHttpOk()) {
+            ModernToast::showError(
+                QStringLiteral("Failed to switch (%1)").arg(result.httpStatus()));
+            co_return false;
+        }
+        const LoginTypeEntity answer = LoginTypeEntity::fromJson(result.object());
         if (answer.status.value_or(0) != 1) {
             const QString message = answer.message.value_or(QString());
             ModernToast::showError(message.isEmpty() ? QStringLiteral("Failed to switch")
@@ -164,7 +132,7 @@ SwitchCustomerHelper::switchToCustomer(std::optional<QString> targetBusinessType
             navigator->replaceAllNamed(route, arguments);
         co_return true;
     } catch (...) {
-        AppLogger::e(QStringLiteral("Error switching: ") + errorText(std::current_exception()));
+        ControllerRequest::logCaught(logPrefix);
     }
     co_return false;
 }

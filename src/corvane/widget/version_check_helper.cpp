@@ -1,6 +1,6 @@
 #include "corvane/widget/version_check_helper.h"
 
-#include "corvane/widget/controllers/controller_request.h"
+#include "corvane/api/controller_request.h"
 #include "platform/json/json.h"
 #include "platform/services/app_info.h"
 #include "platform/services/services.h"
@@ -80,20 +80,23 @@ VersionCheckAnswer VersionCheckHelper::readAnswer(const boost::json::object& ans
 }
 
 QCoro::Task<> VersionCheckHelper::checkAndPromptUpdate() {
+    // The check never disturbs the home: every failure ends it quietly.
+    QString version;
     try {
-        const QString version = platform::services::Services::instance().appInfo().version();
-        boost::json::object body;
-        body["platform"] = kPlatform;
-        body["version"] = platform::json::toJsonString(version);
-        auto pending = ControllerRequest::post(QStringLiteral("checkversion"), std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (response.statusCode != 200)
-            co_return;
-        // Read for completeness; this release acts on none of it.
-        (void)readAnswer(platform::json::parseJsonObject(response.bodyBytes), version);
+        version = platform::services::Services::instance().appInfo().version();
     } catch (...) {
-        // The check never disturbs the home: every failure ends it quietly.
+        co_return;
     }
+    boost::json::object body;
+    body["platform"] = kPlatform;
+    body["version"] = platform::json::toJsonString(version);
+    auto sending =
+        ControllerRequest::post(nullptr, QStringLiteral("checkversion"), std::move(body));
+    const ApiResult result = co_await std::move(sending);
+    if (!result.isHttpOk() || !result.hasObject())
+        co_return;
+    // Read for completeness; this release acts on none of it.
+    (void)readAnswer(result.object(), version);
 }
 
 } // namespace corvane

@@ -18,6 +18,8 @@ public:
     // Starts a new request; every earlier ticket stops being current.
     Ticket next() { return ++current_; }
     [[nodiscard]] bool isCurrent(Ticket ticket) const { return ticket == current_; }
+    // The newest ticket, for work that belongs to the request now current (a further page).
+    [[nodiscard]] Ticket current() const { return current_; }
     // Drops every answer still in flight (for example when the list is reset).
     void invalidate() { ++current_; }
 

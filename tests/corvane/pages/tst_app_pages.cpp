@@ -2,12 +2,12 @@
 
 #include "corvane/middleware/auth_middleware.h"
 #include "corvane/pages/app_pages.h"
-#include "corvane/pages/pending_voucher_controllers.h"
 #include "corvane/pages/placeholder_page.h"
 #include "corvane/pages/route_arguments.h"
 #include "corvane/screens/register/login_controller.h"
 #include "corvane/screens/splash/splash_screen.h"
 #include "corvane/utils/app_theme.h"
+#include "corvane/utils/pending_voucher_controllers.h"
 #include "corvane/utils/referral_controller.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"

@@ -5,7 +5,7 @@
 #include "corvane/pages/app_pages.h"
 #include "corvane/screens/register/sign_in_support.h"
 #include "corvane/screens/register/sms_consent_helper.h"
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/constants.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/nav/navigator_host.h"
 #include "platform/services/services.h"

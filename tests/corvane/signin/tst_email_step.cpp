@@ -8,7 +8,7 @@
 #include "corvane/screens/register/email_otp.h"
 #include "corvane/screens/register/email_otp_controller.h"
 #include "corvane/screens/register/otp_code_panel.h"
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/constants.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/normal_button.h"
 #include "platform/services/preferences.h"

@@ -11,7 +11,7 @@
 #include "corvane/screens/register/sign_in_form_column.h"
 #include "corvane/screens/register/sign_in_support.h"
 #include "corvane/screens/register/sms_consent_helper.h"
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/constants.h"
 #include "corvane/widget/custom_otp_input.h"
 #include "platform/async/delay.h"
 #include "platform/async/fire_and_forget.h"

@@ -7,7 +7,7 @@
 #include "corvane/screens/register/selection_choice_block.h"
 #include "corvane/screens/register/selection_controller.h"
 #include "corvane/screens/register/selection_role_card.h"
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/constants.h"
 #include "corvane/utils/selection_error_widget.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "platform/services/preferences.h"

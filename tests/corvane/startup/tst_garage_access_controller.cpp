@@ -1,7 +1,7 @@
 #include "startup_fixture.h"
 
-#include "corvane/utils/garage_access_controller.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/widget/controllers/garage_access_controller.h"
 #include "platform/json/text_forms.h"
 #include "platform/ui/toast_bar.h"
 #include "support/log_capture.h"

@@ -1,12 +1,12 @@
 #include "support/test_registry.h"
 
+#include "corvane/utils/expandable_section_meta.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/selection_error_widget.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/utils/validation_rx_bool.h"
 #include "corvane/utils/validation_target.h"
-#include "corvane/widget/expandable_section_meta.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/next_turn.h"
 #include "platform/async/scoped_clock.h"

@@ -1,8 +1,8 @@
 #include "support/test_registry.h"
 
-#include "corvane/pages/pending_voucher_controllers.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/back_button_handler.h"
+#include "corvane/utils/pending_voucher_controllers.h"
 #include "corvane/utils/report_force_refresh_helper.h"
 #include "corvane/utils/small_utils.h"
 #include "corvane/web/web_form_layout.h"

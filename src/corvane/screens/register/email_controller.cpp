@@ -1,20 +1,16 @@
 #include "corvane/screens/register/email_controller.h"
 
-#include "corvane/api/api_helper.h"
-#include "corvane/api/build_headers.h"
 #include "corvane/models/entity/email_send_otp_entity.h"
 #include "corvane/screens/register/email_otp.h"
+#include "corvane/screens/register/sign_in_request.h"
 #include "corvane/screens/register/sign_in_support.h"
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/login_type_helper.h"
-#include "corvane/utils/modern_toast.h"
 #include "platform/async/fire_and_forget.h"
-#include "platform/async/guard.h"
 #include "platform/json/json.h"
 #include "platform/nav/navigator.h"
 #include "platform/services/preferences.h"
 
-#include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -33,11 +29,6 @@ void pushCodeScreen(const QString& username, const QString& email) {
             return new EmailOtp(username, email);
         },
         EmailOtp::routeName);
-}
-
-QWidget* currentScreen() {
-    platform::nav::Navigator* navigator = platform::nav::Navigator::current();
-    return navigator != nullptr ? navigator->currentPage() : nullptr;
 }
 
 } // namespace
@@ -113,60 +104,38 @@ QCoro::Task<> EmailController::sendOtpEmail() {
     if (!validateFields())
         co_return;
     isLoading.set(true);
-    const platform::async::Guard alive(this);
-    const QPointer<QWidget> screen(currentScreen());
-    const bool hasScreen = !screen.isNull();
-    const auto mounted = [&] { return !hasScreen || !screen.isNull(); };
-
+    const SignInScreen screen = SignInScreen::current();
     const QString username = usernameController.text();
     const QString email = emailController.text();
-    bool opened = false;
+    std::optional<qint64> userId;
     try {
-        const std::optional<qint64> userId = Constants::prefs().getInt(Constants::kUserId);
-        const HeaderMap headers = co_await buildHeaders();
-        if (!alive)
-            co_return;
-        boost::json::object body;
-        body["user_id"] = toJsonString(userId ? QString::number(*userId) : QString());
-        body["username"] = toJsonString(username.trimmed());
-        body["email"] = toJsonString(email.trimmed());
-        ApiHelper::RequestOptions options;
-        options.body = std::move(body);
-        options.headers = headers;
-        const ApiResponse answer = co_await ApiHelper::request(
-            QStringLiteral("POST"), SignInSupport::apiUrl(QStringLiteral("step2")), options);
-        if (!alive)
-            co_return;
-        if (!mounted()) {
-            isLoading.set(false);
-            co_return;
-        }
-        if (answer.statusCode == 200) {
-            const EmailSendOtpEntity entity =
-                EmailSendOtpEntity::fromJson(platform::json::parseJsonObject(answer.bodyBytes));
-            if (entity.status == 1) {
-                const QString message = SignInSupport::trimmedOr(entity.message, QString());
-                if (!message.isEmpty())
-                    ModernToast::showSuccess(message, screen);
-                clearAllFields();
-                resetErrorStates();
-                opened = true;
-            } else {
-                ModernToast::showError(
-                    SignInSupport::trimmedOr(entity.message, QStringLiteral("Failed to send OTP.")),
-                    screen);
-            }
-        } else {
-            ModernToast::showError(QStringLiteral("Server error: %1").arg(answer.statusCode),
-                                   screen);
-        }
+        userId = Constants::prefs().getInt(Constants::kUserId);
     } catch (...) {
-        if (!alive)
-            co_return;
-        ModernToast::showError(QStringLiteral("An error occurred. Please try again."), screen);
+        SignInRequest::showFailure(screen);
+        isLoading.set(false);
+        co_return;
+    }
+    SignInCall call;
+    call.endpoint = QStringLiteral("step2");
+    call.body["user_id"] = toJsonString(userId ? QString::number(*userId) : QString());
+    call.body["username"] = toJsonString(username.trimmed());
+    call.body["email"] = toJsonString(email.trimmed());
+    call.screen = screen;
+    call.refusal = QStringLiteral("Failed to send OTP.");
+    call.judge = [](const platform::json::JsonObject& answer) {
+        const EmailSendOtpEntity entity = EmailSendOtpEntity::fromJson(answer);
+        return SignInVerdict{entity.status == 1, entity.message};
+    };
+    auto sending = SignInRequest::send(this, std::move(call));
+    const SignInOutcome outcome = co_await std::move(sending);
+    if (outcome.ownerGone)
+        co_return;
+    if (outcome.accepted) {
+        clearAllFields();
+        resetErrorStates();
     }
     isLoading.set(false);
-    if (opened)
+    if (outcome.accepted)
         pushCodeScreen(username, email);
 }
 

@@ -1,22 +1,17 @@
 #include "corvane/screens/register/login_controller.h"
 
-#include "corvane/api/api_helper.h"
-#include "corvane/api/build_headers.h"
 #include "corvane/models/entity/login_entity.h"
 #include "corvane/screens/register/login_otp.h"
+#include "corvane/screens/register/sign_in_request.h"
 #include "corvane/screens/register/sign_in_support.h"
-#include "corvane/utils/app_logger.h"
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/constants.h"
 #include "corvane/utils/mobile_validator.h"
-#include "corvane/utils/modern_toast.h"
 #include "corvane/utils/referral_controller.h"
-#include "platform/async/guard.h"
 #include "platform/json/json.h"
 #include "platform/nav/navigator.h"
 #include "platform/services/preferences.h"
 #include "platform/state/registry.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace corvane {
@@ -87,62 +82,36 @@ QCoro::Task<> LoginController::login(QWidget* context) {
         co_return;
     isLoading.set(true);
 
-    const platform::async::Guard alive(this);
-    const bool hasContext = context != nullptr;
-    const QPointer<QWidget> screen(context);
-    const auto mounted = [&] { return !hasContext || !screen.isNull(); };
-
     const QString mobile = mobileController.text();
     const QString countryCode = callingCode();
-    try {
-        const HeaderMap headers = co_await buildHeaders();
-        if (!alive)
-            co_return;
-        boost::json::object body;
-        body["phoneno"] = toJsonString(mobile);
-        body["countryCode"] = toJsonString(countryCode);
-        const QString referrer = referralController->referrerCode.get();
-        if (!referrer.isEmpty())
-            body["referral_code"] = toJsonString(referrer);
-        ApiHelper::RequestOptions options;
-        options.body = std::move(body);
-        options.headers = headers;
-        const ApiResponse answer = co_await ApiHelper::request(
-            QStringLiteral("POST"), SignInSupport::apiUrl(QStringLiteral("step1")), options);
-        if (!alive)
-            co_return;
-        if (!mounted()) {
-            isLoading.set(false);
-            co_return;
+    SignInCall call;
+    call.endpoint = QStringLiteral("step1");
+    call.body["phoneno"] = toJsonString(mobile);
+    call.body["countryCode"] = toJsonString(countryCode);
+    const QString referrer = referralController->referrerCode.get();
+    if (!referrer.isEmpty())
+        call.body["referral_code"] = toJsonString(referrer);
+    const SignInScreen screen(context);
+    call.screen = screen;
+    call.refusal = QStringLiteral("Login failed.");
+    call.judge = [](const platform::json::JsonObject& answer) {
+        const LoginEntity entity = LoginEntity::fromJson(answer);
+        return SignInVerdict{entity.status == 1, entity.message};
+    };
+    auto sending = SignInRequest::send(this, std::move(call));
+    const SignInOutcome outcome = co_await std::move(sending);
+    if (outcome.ownerGone)
+        co_return;
+    if (outcome.accepted) {
+        try {
+            clearAllFields();
+            resetErrorStates();
+            const qint64 userId = LoginEntity::fromJson(*outcome.accepted).userId.value_or(0);
+            saveAccessToken(userId);
+            pushCodeScreen(QString::number(userId), countryCode, mobile);
+        } catch (...) {
+            SignInRequest::showFailure(screen);
         }
-        if (answer.statusCode == 200) {
-            const LoginEntity entity =
-                LoginEntity::fromJson(platform::json::parseJsonObject(answer.bodyBytes));
-            if (entity.status == 1) {
-                const QString message = SignInSupport::trimmedOr(entity.message, QString());
-                if (!message.isEmpty())
-                    ModernToast::showSuccess(message, screen);
-                clearAllFields();
-                resetErrorStates();
-                const qint64 userId = entity.userId.value_or(0);
-                saveAccessToken(userId);
-                pushCodeScreen(QString::number(userId), countryCode, mobile);
-            } else {
-                ModernToast::showError(
-                    SignInSupport::trimmedOr(entity.message, QStringLiteral("Login failed.")),
-                    screen);
-            }
-        } else {
-            ModernToast::showError(QStringLiteral("Server error: %1").arg(answer.statusCode),
-                                   screen);
-        }
-    } catch (...) {
-        if (!alive)
-            co_return;
-        AppLogger::e(QStringLiteral("Error: ") +
-                     SignInSupport::errorText(std::current_exception()));
-        if (mounted())
-            ModernToast::showError(QStringLiteral("An error occurred. Please try again."), screen);
     }
     isLoading.set(false);
 }

@@ -2,7 +2,7 @@
 // which has the server send a code by SMS and opens the code screen.
 #pragma once
 
-#include "corvane/widget/country_list.h"
+#include "corvane/utils/country_list.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"

@@ -1,23 +1,19 @@
 #include "corvane/screens/register/login_otp_controller.h"
 
-#include "corvane/api/api_helper.h"
-#include "corvane/api/build_headers.h"
 #include "corvane/models/entity/resend_mobile_otp_entity.h"
 #include "corvane/models/entity/verify_phone_otp_entity.h"
+#include "corvane/screens/register/sign_in_request.h"
 #include "corvane/screens/register/sign_in_support.h"
-#include "corvane/utils/app_logger.h"
 #include "corvane/utils/app_navigation.h"
-#include "corvane/utils/constants.h"
-#include "corvane/utils/modern_toast.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/constants.h"
 #include "corvane/utils/site_settings_helper.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/json/json.h"
-#include "platform/json/model_type_error.h"
 #include "platform/nav/navigator.h"
 #include "platform/services/preferences.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <stdexcept>
@@ -79,81 +75,73 @@ QCoro::Task<> LoginOtpController::verifyPhoneOtp(QString mobile, QString country
         co_return;
     isLoading.set(true);
     const platform::async::Guard alive(this);
-    NextStep next;
+    QCoro::Task<std::optional<QString>> deviceToken = SignInSupport::deviceToken();
+    const std::optional<QString> token = co_await std::move(deviceToken);
+    if (!alive)
+        co_return;
+    if (!token)
+        AppLogger::d(
+            QStringLiteral("FCM token fetch failed during OTP verify: no token from this device"));
+    QString referralCode;
     try {
-        const HeaderMap headers = co_await buildHeaders();
-        if (!alive)
-            co_return;
-
-        QCoro::Task<std::optional<QString>> deviceToken = SignInSupport::deviceToken();
-        const std::optional<QString> token = co_await std::move(deviceToken);
-        if (!alive)
-            co_return;
-        if (!token)
-            AppLogger::d(QStringLiteral(
-                "FCM token fetch failed during OTP verify: no token from this device"));
-        const QString fcmToken = token.value_or(QString());
-        const QString referralCode =
-            Constants::prefs().getString(Constants::kReferralCode).value_or(QString());
-
-        boost::json::object body;
-        body["phoneno"] = toJsonString(mobile);
-        body["countryCode"] = toJsonString(countryCode);
-        body["otp"] = toJsonString(otp);
-        body["user_id"] = toJsonString(userId);
-        body["fcm_token"] = toJsonString(fcmToken);
-        if (!referralCode.isEmpty())
-            body["referral_code"] = toJsonString(referralCode);
-        ApiHelper::RequestOptions options;
-        options.body = std::move(body);
-        options.headers = headers;
-        const ApiResponse answer = co_await ApiHelper::request(
-            QStringLiteral("POST"), SignInSupport::apiUrl(QStringLiteral("verifyphone")), options);
-        if (!alive)
-            co_return;
-
-        if (answer.statusCode == 200) {
-            const VerifyPhoneOtpEntity entity =
-                VerifyPhoneOtpEntity::fromJson(platform::json::parseJsonObject(answer.bodyBytes));
-            const qint64 step = entity.registerStep.value_or(0);
-            if (entity.status == 1 && step >= 1 && step <= 4) {
-                // Without the user record there is no session to store: fail before anything
-                // is shown or the referral code is used up.
-                if (!entity.userData)
-                    throw std::runtime_error("The verification answer has no user_data");
-                const VerifyPhoneOtpUserData& user = *entity.userData;
-                const QString message = SignInSupport::trimmedOr(entity.message, QString());
-                if (!message.isEmpty())
-                    ModernToast::showSuccess(message);
-                if (!referralCode.isEmpty())
-                    Constants::prefs().remove(Constants::kReferralCode);
-                QCoro::Task<> save =
-                    saveAccessToken(user.userToken, user.id, user.verifySms, user.verifyEmail,
-                                    user.categoryId, entity.loginType, user.countryCode);
-                co_await std::move(save);
-                if (!alive)
-                    co_return;
-                QCoro::Task<> settings = SiteSettingsHelper::refresh();
-                co_await std::move(settings);
-                if (!alive)
-                    co_return;
-                clearAllFields();
-                resetTypingStates();
-                resetErrorStates();
-                next = nextStepFor(step, entity.loginType);
-            } else {
-                ModernToast::showError(SignInSupport::trimmedOr(
-                    entity.message, QStringLiteral("Verification failed.")));
-            }
-        } else {
-            ModernToast::showError(QStringLiteral("Server error: %1").arg(answer.statusCode));
-        }
+        referralCode = Constants::prefs().getString(Constants::kReferralCode).value_or(QString());
     } catch (...) {
-        if (!alive)
-            co_return;
-        AppLogger::e(QStringLiteral("Error: ") +
-                     SignInSupport::errorText(std::current_exception()));
-        ModernToast::showError(QStringLiteral("An error occurred. Please try again."));
+        SignInRequest::showFailure(SignInScreen());
+        isLoading.set(false);
+        co_return;
+    }
+
+    SignInCall call;
+    call.endpoint = QStringLiteral("verifyphone");
+    call.body["phoneno"] = toJsonString(mobile);
+    call.body["countryCode"] = toJsonString(countryCode);
+    call.body["otp"] = toJsonString(otp);
+    call.body["user_id"] = toJsonString(userId);
+    call.body["fcm_token"] = toJsonString(token.value_or(QString()));
+    if (!referralCode.isEmpty())
+        call.body["referral_code"] = toJsonString(referralCode);
+    call.refusal = QStringLiteral("Verification failed.");
+    call.judge = [](const platform::json::JsonObject& answer) {
+        const VerifyPhoneOtpEntity entity = VerifyPhoneOtpEntity::fromJson(answer);
+        const qint64 step = entity.registerStep.value_or(0);
+        const bool accepted = entity.status == 1 && step >= 1 && step <= 4;
+        // Without the user record there is no session to store: fail before anything is
+        // shown or the referral code is used up.
+        if (accepted && !entity.userData)
+            throw std::runtime_error("The verification answer has no user_data");
+        return SignInVerdict{accepted, entity.message};
+    };
+    auto sending = SignInRequest::send(this, std::move(call));
+    const SignInOutcome outcome = co_await std::move(sending);
+    if (outcome.ownerGone)
+        co_return;
+
+    NextStep next;
+    if (outcome.accepted) {
+        try {
+            const VerifyPhoneOtpEntity entity = VerifyPhoneOtpEntity::fromJson(*outcome.accepted);
+            const VerifyPhoneOtpUserData& user = *entity.userData;
+            if (!referralCode.isEmpty())
+                Constants::prefs().remove(Constants::kReferralCode);
+            QCoro::Task<> save =
+                saveAccessToken(user.userToken, user.id, user.verifySms, user.verifyEmail,
+                                user.categoryId, entity.loginType, user.countryCode);
+            co_await std::move(save);
+            if (!alive)
+                co_return;
+            QCoro::Task<> settings = SiteSettingsHelper::refresh();
+            co_await std::move(settings);
+            if (!alive)
+                co_return;
+            clearAllFields();
+            resetTypingStates();
+            resetErrorStates();
+            next = nextStepFor(entity.registerStep.value_or(0), entity.loginType);
+        } catch (...) {
+            if (!alive)
+                co_return;
+            SignInRequest::showFailure(SignInScreen());
+        }
     }
     // The route change may remove this controller: touch nothing after it.
     isLoading.set(false);
@@ -162,51 +150,19 @@ QCoro::Task<> LoginOtpController::verifyPhoneOtp(QString mobile, QString country
 
 QCoro::Task<> LoginOtpController::resendOtp(QWidget* context, QString mobile, QString countryCode,
                                             QString userId) {
-    SignInSupport::dismissKeyboard();
-    const platform::async::Guard alive(this);
-    const bool hasContext = context != nullptr;
-    const QPointer<QWidget> screen(context);
-    const auto mounted = [&] { return !hasContext || !screen.isNull(); };
-    try {
-        const HeaderMap headers = co_await buildHeaders();
-        if (!alive)
-            co_return;
-        boost::json::object body;
-        body["phoneno"] = toJsonString(mobile);
-        body["countryCode"] = toJsonString(countryCode);
-        body["user_id"] = toJsonString(userId);
-        ApiHelper::RequestOptions options;
-        options.body = std::move(body);
-        options.headers = headers;
-        const ApiResponse answer = co_await ApiHelper::request(
-            QStringLiteral("POST"), SignInSupport::apiUrl(QStringLiteral("step1_resendotp")),
-            options);
-        if (!alive || !mounted())
-            co_return;
-        if (answer.statusCode == 200) {
-            const ResendMobileOtpEntity entity =
-                ResendMobileOtpEntity::fromJson(platform::json::parseJsonObject(answer.bodyBytes));
-            if (entity.status == 1) {
-                startResendOtpTimer();
-                const QString message = SignInSupport::trimmedOr(entity.message, QString());
-                if (!message.isEmpty())
-                    ModernToast::showSuccess(message, screen);
-            } else {
-                ModernToast::showError(SignInSupport::trimmedOr(
-                                           entity.message, QStringLiteral("Failed to resend OTP.")),
-                                       screen);
-            }
-        } else {
-            ModernToast::showError(QStringLiteral("Server error: %1").arg(answer.statusCode),
-                                   screen);
-        }
-    } catch (...) {
-        if (!alive || !mounted())
-            co_return;
-        AppLogger::e(QStringLiteral("Error: ") +
-                     SignInSupport::errorText(std::current_exception()));
-        ModernToast::showError(QStringLiteral("An error occurred. Please try again."), screen);
-    }
+    SignInCall call;
+    call.endpoint = QStringLiteral("step1_resendotp");
+    call.body["phoneno"] = toJsonString(mobile);
+    call.body["countryCode"] = toJsonString(countryCode);
+    call.body["user_id"] = toJsonString(userId);
+    call.screen = SignInScreen(context);
+    call.refusal = QStringLiteral("Failed to resend OTP.");
+    call.judge = [](const platform::json::JsonObject& answer) {
+        const ResendMobileOtpEntity entity = ResendMobileOtpEntity::fromJson(answer);
+        return SignInVerdict{entity.status == 1, entity.message};
+    };
+    auto resending = resendCode(std::move(call));
+    co_await std::move(resending);
 }
 
 QCoro::Task<> LoginOtpController::saveAccessToken(

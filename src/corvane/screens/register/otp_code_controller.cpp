@@ -35,6 +35,14 @@ void OtpCodeController::tick() {
     resendCountdown.set(resendCountdown.get() - 1);
 }
 
+QCoro::Task<> OtpCodeController::resendCode(SignInCall call) {
+    SignInSupport::dismissKeyboard();
+    auto sending = SignInRequest::send(this, std::move(call));
+    const SignInOutcome outcome = co_await std::move(sending);
+    if (!outcome.ownerGone && outcome.accepted)
+        startResendOtpTimer();
+}
+
 bool OtpCodeController::validateFields() {
     SignInSupport::dismissKeyboard();
     const bool valid = otpController.text().trimmed().size() == codeLength;

@@ -3,6 +3,7 @@
 // the resend link comes back on the tick after the count reached 0).
 #pragma once
 
+#include "corvane/screens/register/sign_in_request.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/timer.h"
 #include "platform/state/controller.h"
@@ -46,6 +47,10 @@ public:
 protected:
     void onInit() override;
     void onClose() override;
+
+    // Asks for a new code (the keyboard goes away first); an accepted answer restarts the
+    // countdown. The resend link stays usable meanwhile: no busy flag.
+    QCoro::Task<> resendCode(SignInCall call);
 
 private:
     void tick();

@@ -1,12 +1,11 @@
 #include "corvane/screens/register/selection_controller.h"
 
-#include "corvane/api/api_helper.h"
-#include "corvane/api/build_headers.h"
+#include "corvane/api/controller_request.h"
 #include "corvane/models/entity/category_save_entity.h"
 #include "corvane/models/entity/sub_category_service_list_entity.h"
 #include "corvane/screens/register/sign_in_support.h"
-#include "corvane/utils/app_logger.h"
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/constants.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "platform/async/fire_and_forget.h"
@@ -24,15 +23,17 @@ namespace {
 
 using platform::json::toJsonString;
 
-QCoro::Task<ApiResponse> post(const QString& endpoint, boost::json::object body,
-                              QSet<QString> keepEmpty = {}) {
-    const HeaderMap headers = co_await buildHeaders();
-    ApiHelper::RequestOptions options;
-    options.body = std::move(body);
-    options.headers = headers;
-    options.keepEmpty = std::move(keepEmpty);
-    co_return co_await ApiHelper::request(QStringLiteral("POST"), SignInSupport::apiUrl(endpoint),
-                                          options);
+// Posts the body; the keys in `keepEmpty` are sent even when empty. A request that got no
+// answer throws its failure, as the steps here handle it with an unreadable answer.
+QCoro::Task<ApiResult> post(const QObject* owner, QString endpoint, boost::json::object body,
+                            QSet<QString> keepEmpty = {}) {
+    ApiCall call = ApiCall::post(std::move(endpoint), std::move(body));
+    call.keepEmpty = std::move(keepEmpty);
+    auto sending = ControllerRequest::send(owner, std::move(call));
+    ApiResult result = co_await std::move(sending);
+    if (!result.ownerGone())
+        result.throwIfFailed();
+    co_return result;
 }
 
 } // namespace
@@ -62,11 +63,13 @@ QCoro::Task<> SelectionController::fetchStep() {
     const platform::async::Guard alive(this);
     isLoading.set(true);
     try {
-        QCoro::Task<ApiResponse> request =
-            post(QStringLiteral("user_registration_step"), boost::json::object());
-        const ApiResponse answer = co_await std::move(request);
-        if (answer.statusCode != 200)
-            AppLogger::w(QStringLiteral("Failed with status: %1").arg(answer.statusCode));
+        QCoro::Task<ApiResult> request =
+            post(this, QStringLiteral("user_registration_step"), boost::json::object());
+        const ApiResult answer = co_await std::move(request);
+        if (answer.ownerGone())
+            co_return;
+        if (!answer.isHttpOk())
+            AppLogger::w(QStringLiteral("Failed with status: %1").arg(answer.httpStatus()));
     } catch (...) {
         AppLogger::e(QStringLiteral("Error fetching StepCounter: ") +
                      SignInSupport::errorText(std::current_exception()));
@@ -123,12 +126,14 @@ QCoro::Task<> SelectionController::fetchServices(qint64 subCategoryId) {
     try {
         boost::json::object body;
         body["sub_category_id"] = subCategoryId;
-        QCoro::Task<ApiResponse> request =
-            post(QStringLiteral("register_servicelist"), std::move(body));
-        const ApiResponse answer = co_await std::move(request);
-        if (alive && answer.statusCode == 200) {
-            const SubCategoryServiceListEntity entity = SubCategoryServiceListEntity::fromJson(
-                platform::json::parseJsonObject(answer.bodyBytes));
+        QCoro::Task<ApiResult> request =
+            post(this, QStringLiteral("register_servicelist"), std::move(body));
+        const ApiResult answer = co_await std::move(request);
+        if (answer.ownerGone())
+            co_return;
+        if (answer.isHttpOk()) {
+            const SubCategoryServiceListEntity entity =
+                SubCategoryServiceListEntity::fromJson(answer.object());
             // A newer choice (another sub-category or card) has taken over meanwhile.
             if (generation == serviceGeneration_)
                 lists->businessServiceList.assignAll(
@@ -180,15 +185,14 @@ QCoro::Task<> SelectionController::verifyCategory(QString categoryId, QString su
             services.append(QString::number(id));
         if (!services.isEmpty())
             body["service_id"] = toJsonString(services.join(QLatin1Char(',')));
-        QCoro::Task<ApiResponse> request =
-            post(QStringLiteral("step3"), std::move(body), {QStringLiteral("sub_category_id")});
-        const ApiResponse answer = co_await std::move(request);
-        if (!alive)
+        QCoro::Task<ApiResult> request = post(this, QStringLiteral("step3"), std::move(body),
+                                              {QStringLiteral("sub_category_id")});
+        const ApiResult answer = co_await std::move(request);
+        if (answer.ownerGone())
             co_return;
-        AppLogger::d(QStringLiteral("Raw Response: ") + answer.body);
-        if (answer.statusCode == 200) {
-            const CategorySaveEntity entity =
-                CategorySaveEntity::fromJson(platform::json::parseJsonObject(answer.bodyBytes));
+        AppLogger::d(QStringLiteral("Raw Response: ") + answer.response().body);
+        if (answer.isHttpOk()) {
+            const CategorySaveEntity entity = CategorySaveEntity::fromJson(answer.object());
             if (entity.status != 1) {
                 // A refused choice is not stored and leads nowhere.
                 ModernToast::showError(
@@ -218,7 +222,7 @@ QCoro::Task<> SelectionController::verifyCategory(QString categoryId, QString su
                 }
             }
         } else {
-            AppLogger::w(QStringLiteral("Failed: Status Code %1").arg(answer.statusCode));
+            AppLogger::w(QStringLiteral("Failed: Status Code %1").arg(answer.httpStatus()));
         }
     } catch (...) {
         if (!alive)

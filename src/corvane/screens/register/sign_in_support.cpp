@@ -1,12 +1,10 @@
 #include "corvane/screens/register/sign_in_support.h"
 
-#include "corvane/api/api_exception.h"
-#include "corvane/utils/app_logger.h"
-#include "corvane/utils/constants.h"
+#include "corvane/api/api_result.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/helper/notification_helper.h"
-#include "platform/config/app_config.h"
-#include "platform/json/model_type_error.h"
 #include "platform/services/push_messaging.h"
 #include "platform/services/services.h"
 
@@ -15,23 +13,8 @@
 
 namespace corvane {
 
-QString SignInSupport::apiUrl(const QString& endpoint) {
-    return platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/") + endpoint;
-}
-
 QString SignInSupport::errorText(const std::exception_ptr& error) {
-    try {
-        if (error)
-            std::rethrow_exception(error);
-    } catch (const ApiException& failure) {
-        return failure.toString();
-    } catch (const platform::json::ModelTypeError& failure) {
-        return QString::fromUtf8(failure.what());
-    } catch (const std::exception& failure) {
-        return QString::fromUtf8(failure.what());
-    } catch (...) {
-    }
-    return QStringLiteral("Unknown error");
+    return ApiResult::errorText(error);
 }
 
 QString SignInSupport::trimmedOr(const std::optional<QString>& text, const QString& fallback) {

@@ -1,5 +1,5 @@
-// What the sign-in screens share: the API address of an endpoint, the text of a caught failure,
-// the role's first route and the device's push token for the code check.
+// What the sign-in screens share: the text of a caught failure, the role's first route and the
+// device's push token for the code check.
 #pragma once
 
 #include <QString>
@@ -14,9 +14,6 @@ namespace corvane {
 class SignInSupport final {
 public:
     SignInSupport() = delete;
-
-    // The API base URL + "/api/" + endpoint.
-    [[nodiscard]] static QString apiUrl(const QString& endpoint);
 
     // The text of a caught failure for a log line: "Exception: <message>" for a failed
     // request, the reason of an unreadable answer, "Unknown error" for anything else.

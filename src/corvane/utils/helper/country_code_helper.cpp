@@ -1,6 +1,6 @@
 #include "corvane/utils/helper/country_code_helper.h"
 
-#include "corvane/utils/app_logger.h"
+#include "corvane/utils/core/app_logger.h"
 
 #include <QHash>
 

@@ -2,7 +2,7 @@
 // of the picker's catalogue, with India as the default.
 #pragma once
 
-#include "corvane/widget/country_list.h"
+#include "corvane/utils/country_list.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "corvane/utils/helper/employee_helper.h"
 
-#include "corvane/utils/app_logger.h"
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/constants.h"
 #include "platform/services/preferences.h"
 
 #include <exception>

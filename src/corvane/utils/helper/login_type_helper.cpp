@@ -1,12 +1,10 @@
 #include "corvane/utils/helper/login_type_helper.h"
 
-#include "corvane/api/api_helper.h"
-#include "corvane/api/build_headers.h"
-#include "corvane/utils/app_logger.h"
-#include "corvane/utils/constants.h"
+#include "corvane/api/controller_request.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/constants.h"
 #include "platform/async/guard.h"
 #include "platform/async/shared_operation.h"
-#include "platform/config/app_config.h"
 #include "platform/json/json.h"
 #include "platform/nav/navigator.h"
 #include "platform/services/preferences.h"
@@ -49,16 +47,6 @@ constexpr std::array<Role, 6> kRoles{{
 
 QString errorText(const std::exception& error) {
     return QString::fromUtf8(error.what());
-}
-
-// POST <API base>/api/<endpoint> with the common headers and an empty JSON object.
-QCoro::Task<ApiResponse> postEmpty(QString endpoint) {
-    ApiRequestOptions options;
-    options.body = boost::json::object();
-    options.headers = co_await buildHeaders();
-    const QString url =
-        platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/") + endpoint;
-    co_return co_await ApiHelper::request(QStringLiteral("POST"), url, std::move(options));
 }
 
 std::optional<QString> readStoredLoginType() {
@@ -145,13 +133,18 @@ LoginTypeHelper::fetchLoginType(bool navigate, QString endpoint,
 QCoro::Task<std::optional<LoginTypeEntity>>
 LoginTypeHelper::requestLoginType(bool navigate, QString endpoint,
                                   LoginTypeFetched onLoginTypeFetched) {
+    const QString logPrefix = QStringLiteral("Error fetching Login Type: ");
+    auto sending = ControllerRequest::post(nullptr, endpoint, {});
+    const ApiResult result = co_await std::move(sending);
+    if (result.failed()) {
+        ControllerRequest::logFailure(result, logPrefix);
+        co_return std::nullopt;
+    }
+    if (!result.isHttpOk())
+        co_return std::nullopt;
     try {
-        const ApiResponse response = co_await postEmpty(endpoint);
-        if (response.statusCode != 200)
-            co_return std::nullopt;
         // The answer's status is not looked at: the login type counts whenever it is there.
-        const LoginTypeEntity entity =
-            LoginTypeEntity::fromJson(platform::json::parseJsonObject(response.bodyBytes));
+        const LoginTypeEntity entity = LoginTypeEntity::fromJson(result.object());
         if (entity.loginType) {
             Constants::prefs().setString(Constants::kSelectedLoginType,
                                          entity.loginType->trimmed().toLower());
@@ -163,8 +156,8 @@ LoginTypeHelper::requestLoginType(bool navigate, QString endpoint,
         if (navigate)
             navigateBasedOnLoginType(entity);
         co_return entity;
-    } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error fetching Login Type: ") + errorText(error));
+    } catch (...) {
+        ControllerRequest::logCaught(logPrefix);
     }
     co_return std::nullopt;
 }
@@ -212,12 +205,15 @@ LoginTypeHelper::fetchStep(const QObject* owner, std::optional<QString> endpoint
     const bool guarded = owner != nullptr;
     const platform::async::Guard alive(owner);
     loading.set(true);
+    const QString logPrefix = QStringLiteral("Error fetching Step Counter: ");
     std::optional<StepCounterEntity> result;
+    auto sending = ControllerRequest::post(nullptr, endpoint.value_or(QString(kStepEndpoint)), {});
+    const ApiResult answer = co_await std::move(sending);
+    if (answer.failed())
+        ControllerRequest::logFailure(answer, logPrefix);
     try {
-        const ApiResponse response = co_await postEmpty(endpoint.value_or(QString(kStepEndpoint)));
-        if (response.statusCode == 200) {
-            const StepCounterEntity entity =
-                StepCounterEntity::fromJson(platform::json::parseJsonObject(response.bodyBytes));
+        if (!answer.failed() && answer.isHttpOk()) {
+            const StepCounterEntity entity = StepCounterEntity::fromJson(answer.object());
             const int step = stepNumber(entity.registrationStep);
             Constants::prefs().setInt(Constants::kRegistrationStep, step);
             if (callbacks.onStepFetched) {
@@ -237,8 +233,8 @@ LoginTypeHelper::fetchStep(const QObject* owner, std::optional<QString> endpoint
             }
             result = entity;
         }
-    } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error fetching Step Counter: ") + errorText(error));
+    } catch (...) {
+        ControllerRequest::logCaught(logPrefix);
         result.reset();
     }
     if (!guarded || alive)

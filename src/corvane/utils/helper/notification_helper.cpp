@@ -1,6 +1,6 @@
 #include "corvane/utils/helper/notification_helper.h"
 
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/constants.h"
 #include "platform/async/clock.h"
 #include "platform/async/delay.h"
 #include "platform/services/local_notifications.h"

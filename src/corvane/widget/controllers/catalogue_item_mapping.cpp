@@ -11,16 +11,6 @@ using platform::json::JsonObject;
 
 namespace {
 
-bool isNumberOne(const Json& value) {
-    if (value.is_int64())
-        return value.get_int64() == 1;
-    if (value.is_uint64())
-        return value.get_uint64() == 1;
-    if (value.is_double())
-        return value.get_double() == 1.0;
-    return false;
-}
-
 // The text of a key of a specification object; an empty text when absent or null.
 QString specText(const JsonObject& object, const char* key) {
     const Json* value = platform::json::find(object, key);
@@ -30,22 +20,6 @@ QString specText(const JsonObject& object, const char* key) {
 }
 
 } // namespace
-
-bool isAccepted(const JsonObject& answer) {
-    const Json* status = platform::json::find(answer, "status");
-    if (!status)
-        return false;
-    if (status->is_bool())
-        return status->get_bool();
-    if (status->is_string())
-        return status->get_string() == "true";
-    return isNumberOne(*status);
-}
-
-bool isStatusOne(const JsonObject& answer) {
-    const Json* status = platform::json::find(answer, "status");
-    return status && isNumberOne(*status);
-}
 
 QList<DashboardShopProductListItemsProductSpecification>
 parseAccountServiceSpecs(const std::optional<QString>& text) {

@@ -1,5 +1,5 @@
 // How the shared list controller turns the service rows and product lists of the catalogue
-// answers into catalogue items, and which answers it accepts.
+// answers into catalogue items.
 #pragma once
 
 #include "corvane/models/entity/account_service.h"
@@ -12,12 +12,6 @@
 #include <optional>
 
 namespace corvane::catalogue {
-
-// An answer counts as accepted when its "status" is the number 1, the boolean true or the text
-// "true".
-[[nodiscard]] bool isAccepted(const platform::json::JsonObject& answer);
-// Whether the answer's "status" is the number 1.
-[[nodiscard]] bool isStatusOne(const platform::json::JsonObject& answer);
 
 // A specification text (a JSON list of {"key", "value"} objects) as specifications: none when
 // the text is null, empty, no valid JSON or no list. An element that is no object gives a

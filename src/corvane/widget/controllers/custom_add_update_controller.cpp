@@ -1,10 +1,11 @@
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 
+#include "corvane/api/answer_tests.h"
+#include "corvane/api/controller_request.h"
 #include "corvane/models/entity/job_sheet_assign_employee_entity.h"
-#include "corvane/utils/app_logger.h"
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/constants.h"
 #include "corvane/utils/modern_toast.h"
-#include "corvane/widget/controllers/controller_request.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "platform/async/guard.h"
@@ -48,16 +49,6 @@ boost::json::value paymentAmount(const QString& amount) {
     if (amount.isEmpty() || amount == QLatin1String("0"))
         return nullptr;
     return text(amount);
-}
-
-bool isText(const JsonObject& answer, std::string_view key, QLatin1String expected) {
-    const auto* value = platform::json::find(answer, key);
-    return value && value->is_string() && platform::json::toQString(value->as_string()) == expected;
-}
-
-bool isTrue(const JsonObject& answer, std::string_view key) {
-    const auto* value = platform::json::find(answer, key);
-    return value && value->is_bool() && value->as_bool();
 }
 
 QString errorText() {
@@ -106,20 +97,16 @@ void CustomAddUpdateController::setCommissionBuilder(CommissionBuilder builder) 
 // --- Acceptance rules --------------------------------------------------------------------------
 
 bool CustomAddUpdateController::paymentAddAccepted(const JsonObject& answer) {
-    return ControllerRequest::isNumber(answer, "status", 1) ||
-           isText(answer, "status", QLatin1String("1")) ||
-           ControllerRequest::isNumber(answer, "success", 1) ||
-           isText(answer, "success", QLatin1String("1"));
+    return isNumber(answer, "status", 1) || isText(answer, "status", QLatin1String("1")) ||
+           isNumber(answer, "success", 1) || isText(answer, "success", QLatin1String("1"));
 }
 
 bool CustomAddUpdateController::changeAccepted(const JsonObject& answer) {
-    return ControllerRequest::isNumber(answer, "status", 1) ||
-           ControllerRequest::isNumber(answer, "success", 1);
+    return isNumber(answer, "status", 1) || isNumber(answer, "success", 1);
 }
 
 bool CustomAddUpdateController::orderAccepted(const JsonObject& answer) {
-    return ControllerRequest::isNumber(answer, "status", 1) || isTrue(answer, "status") ||
-           isText(answer, "status", QLatin1String("true"));
+    return isStatusOneOrTrue(answer);
 }
 
 bool CustomAddUpdateController::imageDeleteAccepted(const BusinessImageDeleteEntity& answer) {
@@ -127,7 +114,7 @@ bool CustomAddUpdateController::imageDeleteAccepted(const BusinessImageDeleteEnt
 }
 
 bool CustomAddUpdateController::assignmentAccepted(const JsonObject& answer) {
-    return !ControllerRequest::isNumber(answer, "status", 0);
+    return !isNumber(answer, "status", 0);
 }
 
 QString CustomAddUpdateController::reasonPhrase(int statusCode) {
@@ -237,18 +224,18 @@ CustomAddUpdateController::assignEmployee(QString jobsheetId, QString employeeId
         }
 
         auto pending = ControllerRequest::post(
-            QStringLiteral("garage_shop_jobcard_assign_employee"), std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (!alive)
+            this, QStringLiteral("garage_shop_jobcard_assign_employee"), std::move(body));
+        const ApiResult result = co_await std::move(pending);
+        if (result.ownerGone())
             co_return false;
-        if (response.statusCode == 200) {
-            const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
-            if (!assignmentAccepted(answer)) {
-                const QString message = ControllerRequest::messageOf(answer);
-                ModernToast::showError(message.isEmpty() ? kSomethingWentWrong : message);
+        if (result.failed()) {
+            ControllerRequest::logFailure(result, QStringLiteral("Error assigning employee: "));
+        } else if (result.isHttpOk()) {
+            if (!assignmentAccepted(result.object())) {
+                ModernToast::showError(result.messageOr(kSomethingWentWrong));
             } else {
                 const JobSheetAssignEmployeeEntity entity =
-                    JobSheetAssignEmployeeEntity::fromJson(answer);
+                    JobSheetAssignEmployeeEntity::fromJson(result.object());
                 QList<JobSheetAssignEmployeeGarageJobsheet> jobsheets;
                 if (entity.garageJobsheet)
                     jobsheets.append(*entity.garageJobsheet);
@@ -266,20 +253,22 @@ CustomAddUpdateController::assignEmployee(QString jobsheetId, QString employeeId
 
 QCoro::Task<bool> CustomAddUpdateController::statusUpdateEmployee(QString employeeId,
                                                                   QString status) {
-    const Guard alive(this);
     bool accepted = false;
     try {
         JsonObject body;
         body["employee_id"] = text(employeeId);
         body["status"] = text(status);
-        auto pending =
-            ControllerRequest::post(QStringLiteral("employee_status_update"), std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (!alive)
+        auto pending = ControllerRequest::post(this, QStringLiteral("employee_status_update"),
+                                               std::move(body));
+        const ApiResult result = co_await std::move(pending);
+        if (result.ownerGone())
             co_return false;
-        if (response.statusCode == 200) {
-            const EmployeeStatusUpdateEntity entity = EmployeeStatusUpdateEntity::fromJson(
-                platform::json::parseJsonObject(response.bodyBytes));
+        if (result.failed()) {
+            ControllerRequest::logFailure(result,
+                                          QStringLiteral("Error updating employee status: "));
+        } else if (result.isHttpOk()) {
+            const EmployeeStatusUpdateEntity entity =
+                EmployeeStatusUpdateEntity::fromJson(result.object());
             QList<EmployeeStatusUpdateEmployee> employees;
             if (entity.employee)
                 employees.append(*entity.employee);
@@ -328,21 +317,24 @@ CustomAddUpdateController::addJobsheetPayment(QString jobsheetId, QString amount
         body["discount_account_id"] = presentText(options.discountAccountId);
         body["account_id"] = presentText(options.accountId);
         body["payment_note"] = text(options.note);
-        auto pending = ControllerRequest::post(QStringLiteral("garage_shop_jobcard_payment_add"),
-                                               std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (response.statusCode != 200) {
-            AppLogger::d(QStringLiteral("Payment addition failed: ") +
-                         reasonPhrase(response.statusCode));
+        auto pending = ControllerRequest::post(
+            nullptr, QStringLiteral("garage_shop_jobcard_payment_add"), std::move(body));
+        const ApiResult result = co_await std::move(pending);
+        if (result.failed()) {
+            ControllerRequest::logFailure(result,
+                                          QStringLiteral("Error during addJobsheetPayment: "));
             co_return std::nullopt;
         }
-        JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
-        if (paymentAddAccepted(answer))
+        if (!result.isHttpOk()) {
+            AppLogger::d(QStringLiteral("Payment addition failed: ") +
+                         reasonPhrase(result.httpStatus()));
+            co_return std::nullopt;
+        }
+        if (paymentAddAccepted(result.object()))
             notifyHomeDashboardRefresh();
         else
-            AppLogger::d(QStringLiteral("Payment addition failed: ") +
-                         ControllerRequest::messageOf(answer));
-        co_return answer;
+            AppLogger::d(QStringLiteral("Payment addition failed: ") + result.message());
+        co_return result.object();
     } catch (...) {
         AppLogger::e(QStringLiteral("Error during addJobsheetPayment: ") + errorText());
     }
@@ -386,30 +378,28 @@ QCoro::Task<bool> CustomAddUpdateController::deleteJobsheetPayment(QString jobsh
 QCoro::Task<bool> CustomAddUpdateController::changePayment(QString endpoint, JsonObject body,
                                                            QString statusFailurePrefix,
                                                            QString logPrefix, bool errorInToast) {
-    try {
-        auto pending = ControllerRequest::post(endpoint, std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (response.statusCode != 200) {
-            ModernToast::showError(statusFailurePrefix + reasonPhrase(response.statusCode));
-            co_return false;
-        }
-        const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
-        const QString message = ControllerRequest::messageOf(answer);
-        if (changeAccepted(answer)) {
-            notifyHomeDashboardRefresh();
-            if (!message.isEmpty())
-                ModernToast::showSuccess(message);
-            co_return true;
-        }
-        if (!message.isEmpty())
-            ModernToast::showError(message);
-        co_return false;
-    } catch (...) {
-        const QString error = errorText();
-        AppLogger::e(logPrefix + error);
-        ModernToast::showError(errorInToast ? kSomethingWentWrong + QStringLiteral(": ") + error
+    auto pending = ControllerRequest::post(nullptr, endpoint, std::move(body));
+    const ApiResult result = co_await std::move(pending);
+    if (result.failed()) {
+        ControllerRequest::logFailure(result, logPrefix);
+        ModernToast::showError(errorInToast ? kSomethingWentWrong + QStringLiteral(": ") +
+                                                  result.failureLog()
                                             : kSomethingWentWrong);
+        co_return false;
     }
+    if (!result.isHttpOk()) {
+        ModernToast::showError(statusFailurePrefix + reasonPhrase(result.httpStatus()));
+        co_return false;
+    }
+    const QString message = result.message();
+    if (changeAccepted(result.object())) {
+        notifyHomeDashboardRefresh();
+        if (!message.isEmpty())
+            ModernToast::showSuccess(message);
+        co_return true;
+    }
+    if (!message.isEmpty())
+        ModernToast::showError(message);
     co_return false;
 }
 
@@ -428,22 +418,25 @@ QCoro::Task<bool> CustomAddUpdateController::deleteJobsheet(QString jobsheetId) 
             endpoint = QStringLiteral("garage_shop_jobcard_delete");
             body["jobsheet_id"] = text(jobsheetId);
         }
-        auto pending = ControllerRequest::post(endpoint, std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (response.statusCode != 200) {
-            ModernToast::showError(QStringLiteral("Failed to delete jobsheet: ") +
-                                   reasonPhrase(response.statusCode));
+        auto pending = ControllerRequest::post(nullptr, endpoint, std::move(body));
+        const ApiResult result = co_await std::move(pending);
+        if (result.failed()) {
+            ControllerRequest::logFailure(result, QStringLiteral("Error deleting jobsheet: "));
+            ModernToast::showError(kSomethingWentWrong + QStringLiteral(": ") +
+                                   result.failureLog());
             co_return false;
         }
-        const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
-        const QString message = ControllerRequest::messageOf(answer);
-        if (changeAccepted(answer)) {
+        if (!result.isHttpOk()) {
+            ModernToast::showError(QStringLiteral("Failed to delete jobsheet: ") +
+                                   reasonPhrase(result.httpStatus()));
+            co_return false;
+        }
+        if (changeAccepted(result.object())) {
             ModernToast::showSuccess(
-                message.isEmpty() ? QStringLiteral("Jobsheet deleted successfully") : message);
+                result.messageOr(QStringLiteral("Jobsheet deleted successfully")));
             co_return true;
         }
-        ModernToast::showError(message.isEmpty() ? QStringLiteral("Failed to delete jobsheet")
-                                                 : message);
+        ModernToast::showError(result.messageOr(QStringLiteral("Failed to delete jobsheet")));
         co_return false;
     } catch (...) {
         const QString error = errorText();
@@ -457,88 +450,82 @@ QCoro::Task<bool> CustomAddUpdateController::deleteJobsheet(QString jobsheetId) 
 
 QCoro::Task<std::optional<JsonObject>>
 CustomAddUpdateController::deleteProductService(QString itemId, bool isService) {
-    const Guard alive(this);
     isLoading.set(true);
-    std::optional<JsonObject> result;
-    try {
-        JsonObject body;
-        QString endpoint;
-        if (isService) {
-            endpoint = QStringLiteral("service_delete");
-            body["service_id"] = text(itemId);
-        } else {
-            endpoint = QStringLiteral("product_delete");
-            body["product_id"] = text(itemId);
-        }
-        auto pending = ControllerRequest::post(endpoint, std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (response.statusCode == 200)
-            result = platform::json::parseJsonObject(response.bodyBytes);
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error deleting product/service: ") + errorText());
-        result.reset();
+    JsonObject body;
+    QString endpoint;
+    if (isService) {
+        endpoint = QStringLiteral("service_delete");
+        body["service_id"] = text(itemId);
+    } else {
+        endpoint = QStringLiteral("product_delete");
+        body["product_id"] = text(itemId);
     }
-    if (alive)
-        isLoading.set(false);
-    co_return result;
+    auto pending = ControllerRequest::post(this, endpoint, std::move(body));
+    const ApiResult result = co_await std::move(pending);
+    if (result.ownerGone())
+        co_return std::nullopt;
+    std::optional<JsonObject> answer;
+    if (result.failed())
+        ControllerRequest::logFailure(result, QStringLiteral("Error deleting product/service: "));
+    else if (result.isHttpOk())
+        answer = result.object();
+    isLoading.set(false);
+    co_return answer;
 }
 
 QCoro::Task<bool> CustomAddUpdateController::createOrder(JsonArray orderItems, QString shopId,
                                                          QString totalAmount) {
-    const Guard alive(this);
     isLoading.set(true);
-    bool accepted = false;
-    try {
-        if (!shopId.isEmpty()) {
-            JsonObject body;
-            body["shop_id"] = text(shopId);
-            body["total_amount"] = text(totalAmount);
-            body["order_items"] = std::move(orderItems);
-            auto pending = ControllerRequest::post(QStringLiteral("order_create"), std::move(body));
-            const ApiResponse response = co_await std::move(pending);
-            if (response.statusCode == 200)
-                accepted = orderAccepted(platform::json::parseJsonObject(response.bodyBytes));
-        }
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error creating order: ") + errorText());
-        accepted = false;
-    }
-    if (alive)
+    if (shopId.isEmpty()) {
         isLoading.set(false);
+        co_return false;
+    }
+    JsonObject body;
+    body["shop_id"] = text(shopId);
+    body["total_amount"] = text(totalAmount);
+    body["order_items"] = std::move(orderItems);
+    auto pending = ControllerRequest::post(this, QStringLiteral("order_create"), std::move(body));
+    const ApiResult result = co_await std::move(pending);
+    if (result.ownerGone())
+        co_return false;
+    bool accepted = false;
+    if (result.failed())
+        ControllerRequest::logFailure(result, QStringLiteral("Error creating order: "));
+    else if (result.isHttpOk())
+        accepted = orderAccepted(result.object());
+    isLoading.set(false);
     co_return accepted;
 }
 
 QCoro::Task<bool> CustomAddUpdateController::updateOrderStatus(QString orderId, QString status) {
-    const Guard alive(this);
     isLoading.set(true);
-    bool accepted = false;
-    try {
-        if (!orderId.isEmpty()) {
-            JsonObject body;
-            body["order_id"] = text(orderId);
-            body["status"] = text(status);
-            auto pending =
-                ControllerRequest::post(QStringLiteral("order_status_update"), std::move(body));
-            const ApiResponse response = co_await std::move(pending);
-            if (response.statusCode == 200) {
-                const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
-                accepted = orderAccepted(answer);
-                if (!accepted) {
-                    const QString message = ControllerRequest::messageOf(answer);
-                    AppLogger::e(QStringLiteral("updateOrderStatus error: ") + message);
-                    ModernToast::showError(message.isEmpty() ? kFailedToUpdateStatus : message);
-                }
-            } else {
-                ModernToast::showError(kFailedToUpdateStatus);
-            }
-        }
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error updating order status: ") + errorText());
-        ModernToast::showError(kFailedToUpdateStatus);
-        accepted = false;
-    }
-    if (alive)
+    if (orderId.isEmpty()) {
         isLoading.set(false);
+        co_return false;
+    }
+    JsonObject body;
+    body["order_id"] = text(orderId);
+    body["status"] = text(status);
+    auto pending =
+        ControllerRequest::post(this, QStringLiteral("order_status_update"), std::move(body));
+    const ApiResult result = co_await std::move(pending);
+    if (result.ownerGone())
+        co_return false;
+    bool accepted = false;
+    if (result.failed()) {
+        ControllerRequest::logFailure(result, QStringLiteral("Error updating order status: "));
+        ModernToast::showError(kFailedToUpdateStatus);
+    } else if (!result.isHttpOk()) {
+        ModernToast::showError(kFailedToUpdateStatus);
+    } else {
+        accepted = orderAccepted(result.object());
+        if (!accepted) {
+            const QString message = result.message();
+            AppLogger::e(QStringLiteral("updateOrderStatus error: ") + message);
+            ModernToast::showError(message.isEmpty() ? kFailedToUpdateStatus : message);
+        }
+    }
+    isLoading.set(false);
     co_return accepted;
 }
 
@@ -556,32 +543,37 @@ QCoro::Task<bool> CustomAddUpdateController::deleteBusinessImage(QString imageId
 
 QCoro::Task<bool> CustomAddUpdateController::deleteImage(QString endpoint, QString imageId,
                                                          QString logPrefix) {
-    try {
-        JsonObject body;
-        body["image_id"] = text(imageId);
-        auto pending = ControllerRequest::post(endpoint, std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (response.statusCode != 200) {
-            ModernToast::showError(QStringLiteral("Failed to delete image: ") +
-                                   reasonPhrase(response.statusCode));
-            co_return false;
-        }
-        const BusinessImageDeleteEntity answer = BusinessImageDeleteEntity::fromJson(
-            platform::json::parseJsonObject(response.bodyBytes));
-        const QString message = answer.message.value_or(QString());
-        if (imageDeleteAccepted(answer)) {
-            ModernToast::showSuccess(
-                message.isEmpty() ? QStringLiteral("Image deleted successfully") : message);
-            co_return true;
-        }
-        ModernToast::showError(message.isEmpty() ? QStringLiteral("Failed to delete image")
-                                                 : message);
-        co_return false;
-    } catch (...) {
-        const QString error = errorText();
+    JsonObject body;
+    body["image_id"] = text(imageId);
+    auto pending = ControllerRequest::post(nullptr, endpoint, std::move(body));
+    const ApiResult result = co_await std::move(pending);
+    const auto failed = [&logPrefix](const QString& error) {
         AppLogger::e(logPrefix + error);
         ModernToast::showError(kSomethingWentWrong + QStringLiteral(": ") + error);
+    };
+    if (result.failed()) {
+        failed(result.failureLog());
+        co_return false;
     }
+    if (!result.isHttpOk()) {
+        ModernToast::showError(QStringLiteral("Failed to delete image: ") +
+                               reasonPhrase(result.httpStatus()));
+        co_return false;
+    }
+    BusinessImageDeleteEntity answer;
+    try {
+        answer = BusinessImageDeleteEntity::fromJson(result.object());
+    } catch (...) {
+        failed(errorText());
+        co_return false;
+    }
+    const QString message = answer.message.value_or(QString());
+    if (imageDeleteAccepted(answer)) {
+        ModernToast::showSuccess(message.isEmpty() ? QStringLiteral("Image deleted successfully")
+                                                   : message);
+        co_return true;
+    }
+    ModernToast::showError(message.isEmpty() ? QStringLiteral("Failed to delete image") : message);
     co_return false;
 }
 

@@ -1,8 +1,7 @@
 #include "corvane/widget/controllers/custom_list_controller.h"
 
-#include "corvane/api/api_exception.h"
-#include "corvane/api/api_helper.h"
-#include "corvane/api/build_headers.h"
+#include "corvane/api/answer_tests.h"
+#include "corvane/api/controller_request.h"
 #include "corvane/models/entity/account_master_entity.h"
 #include "corvane/models/entity/account_service_list_entity.h"
 #include "corvane/models/entity/category_entity.h"
@@ -36,16 +35,15 @@
 #include "corvane/models/entity/work_type_list_entity.h"
 #include "corvane/models/response/color_list_response.h"
 #include "corvane/models/response/garment_list_response.h"
-#include "corvane/utils/app_logger.h"
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/constants.h"
+#include "corvane/utils/logout_cleanup.h"
 #include "corvane/widget/controllers/catalogue_item_mapping.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/request_generation.h"
 #include "platform/async/shared_operation.h"
-#include "platform/config/app_config.h"
 #include "platform/json/json.h"
-#include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"
 #include "platform/services/preferences.h"
 
@@ -76,43 +74,33 @@ Rx<bool> CustomListController::isProductImport{false};
 
 namespace {
 
-// --- requests -----------------------------------------------------------------------------------
+// A logout empties the shared lists first, then removes the controller.
+[[maybe_unused]] const bool kLogoutListing = LogoutCleanup::addListing([] {
+    LogoutCleanup::bindStep<CustomListController>(
+        LogoutCleanup::Step::CustomList,
+        [](CustomListController& lists) { lists.clearAllLists(); });
+});
 
-QString apiUrl(const QString& endpoint) {
-    return platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/") + endpoint;
-}
+// --- requests -----------------------------------------------------------------------------------
 
 Json text(const QString& value) {
     return platform::json::toJsonString(value);
 }
 
-// The failure's text as it follows a log text.
-QString errorText(const std::exception& error) {
-    if (const auto* api = dynamic_cast<const ApiException*>(&error))
-        return api->toString();
-    if (const auto* model = dynamic_cast<const platform::json::ModelTypeError*>(&error))
-        return model->message();
-    return QString::fromUtf8(error.what());
-}
-
-void logError(const QString& logText, const std::exception& error) {
-    AppLogger::e(logText + errorText(error));
-}
-
-// POSTs the body with the common headers. Throws what the client throws.
-QCoro::Task<ApiResponse> postJson(QString endpoint, JsonObject body) {
-    HeaderMap headers = co_await buildHeaders();
-    ApiRequestOptions options;
-    options.body = std::move(body);
-    options.headers = std::move(headers);
-    ApiResponse response =
-        co_await ApiHelper::request(QStringLiteral("POST"), apiUrl(endpoint), std::move(options));
-    co_return response;
+// POSTs the body with the common headers. A request that got no answer throws its failure
+// here, as every operation of this class handles it together with an unreadable answer.
+QCoro::Task<ApiResult> postJson(QString endpoint, JsonObject body) {
+    auto sending = ControllerRequest::post(nullptr, std::move(endpoint), std::move(body));
+    ApiResult result = co_await std::move(sending);
+    if (!result.hasAnswer())
+        result.throwIfFailed();
+    co_return result;
 }
 
 // The answer's body as a JSON object; throws when it is none.
-JsonObject answerObject(const ApiResponse& response) {
-    return platform::json::parseJsonObject(response.body.toUtf8());
+const JsonObject& answerObject(const ApiResult& result) {
+    result.throwIfFailed();
+    return result.object();
 }
 
 // The arguments of a request, to tell identical requests apart from others.
@@ -545,12 +533,12 @@ QCoro::Task<bool> runMasterFetch(QPointer<CustomListController> self, MasterSlot
     bool applied = false;
     try {
         const QString endpoint = QString::fromLatin1(fetch.endpoint);
-        const ApiResponse response = co_await postJson(endpoint, std::move(body));
-        if (self && response.statusCode == 200 && track.isCurrent(ticket))
+        const ApiResult response = co_await postJson(endpoint, std::move(body));
+        if (self && response.isHttpOk() && track.isCurrent(ticket))
             applied = fetch.apply(*self, answerObject(response));
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (self)
-            logError(QString::fromLatin1(fetch.logText), error);
+            ControllerRequest::logCaught(QString::fromLatin1(fetch.logText));
     }
     if (!self)
         co_return false;
@@ -718,18 +706,18 @@ QCoro::Task<bool> CustomListController::fetchFilterServices(qint64 subCategoryId
     try {
         JsonObject body;
         body["sub_category_id"] = subCategoryId;
-        const ApiResponse response =
+        const ApiResult response =
             co_await postJson(QStringLiteral("register_servicelist"), std::move(body));
-        if (self && response.statusCode == 200 && d.filterServices.isCurrent(ticket)) {
+        if (self && response.isHttpOk() && d.filterServices.isCurrent(ticket)) {
             const auto entity = SubCategoryServiceListEntity::fromJson(answerObject(response));
             filterServiceList.assignAll(entity.data.value_or(QList<SubCategoryServiceListData>()));
             // Remembered only once the list really holds this sub-category's services.
             d.lastFilterSubCategoryId = subCategoryId;
             applied = true;
         }
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (self) {
-            logError(QStringLiteral("Error fetching filter services: "), error);
+            ControllerRequest::logCaught(QStringLiteral("Error fetching filter services: "));
             if (d.filterServices.isCurrent(ticket))
                 d.lastFilterSubCategoryId.reset();
         }
@@ -780,13 +768,13 @@ QCoro::Task<bool> CustomListController::fetchProfileSettings() {
     const Ticket ticket = d.profileSettings.startFirst({});
     QPointer<CustomListController> self(this);
     try {
-        const ApiResponse response =
+        const ApiResult response =
             co_await postJson(QStringLiteral("profile_setting_list"), JsonObject());
         if (!self || !d.profileSettings.isCurrent(ticket))
             co_return false;
-        if (response.statusCode != 200) {
+        if (!response.isHttpOk()) {
             AppLogger::e(QStringLiteral("Failed to fetch profile settings: ") +
-                         QString::number(response.statusCode));
+                         QString::number(response.httpStatus()));
             co_return false;
         }
         const auto entity = ProfileSettingListEntity::fromJson(answerObject(response));
@@ -808,9 +796,9 @@ QCoro::Task<bool> CustomListController::fetchProfileSettings() {
                      boolText(isServiceImport.get()) + QStringLiteral(", Product=") +
                      boolText(isProductImport.get()));
         co_return true;
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (self)
-            logError(QStringLiteral("Error fetching profile settings: "), error);
+            ControllerRequest::logCaught(QStringLiteral("Error fetching profile settings: "));
     }
     co_return false;
 }
@@ -986,8 +974,8 @@ QCoro::Task<bool> CustomListController::fetchCustomers(int page, bool reset, QSt
     QPointer<CustomListController> self(this);
     bool applied = false;
     try {
-        const ApiResponse response = co_await postJson(QStringLiteral("customer_list"), body);
-        if (self && response.statusCode == 200 && d.customers.isCurrent(start.ticket)) {
+        const ApiResult response = co_await postJson(QStringLiteral("customer_list"), body);
+        if (self && response.isHttpOk() && d.customers.isCurrent(start.ticket)) {
             const auto entity = CustomerListEntity::fromJson(answerObject(response));
             replaceOrAppend(customerList, firstPage,
                             entity.data.value_or(QList<CustomerListData>()));
@@ -1004,9 +992,9 @@ QCoro::Task<bool> CustomListController::fetchCustomers(int page, bool reset, QSt
             customerPage.set(page);
             applied = true;
         }
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (self)
-            logError(QStringLiteral("Error fetching Customer: "), error);
+            ControllerRequest::logCaught(QStringLiteral("Error fetching Customer: "));
     }
     if (!self)
         co_return false;
@@ -1031,13 +1019,13 @@ QCoro::Task<QList<CustomerListData>> searchCustomers(QString query, int page, QS
         body["page"] = page;
         if (!type.isEmpty())
             body["type"] = text(type);
-        const ApiResponse response =
+        const ApiResult response =
             co_await postJson(QStringLiteral("customer_list"), std::move(body));
-        if (response.statusCode == 200)
+        if (response.isHttpOk())
             rows = CustomerListEntity::fromJson(answerObject(response))
                        .data.value_or(QList<CustomerListData>());
-    } catch (const std::exception& error) {
-        logError(QStringLiteral("Error fetching Customer List (silent): "), error);
+    } catch (...) {
+        ControllerRequest::logCaught(QStringLiteral("Error fetching Customer List (silent): "));
     }
     co_return rows;
 }
@@ -1106,8 +1094,8 @@ QCoro::Task<bool> CustomListController::fetchVehicleList(bool reset, VehicleList
     QPointer<CustomListController> self(this);
     bool applied = false;
     try {
-        const ApiResponse response = co_await postJson(endpoint, std::move(body));
-        if (self && response.statusCode == 200 && d.vehicles.isCurrent(start.ticket)) {
+        const ApiResult response = co_await postJson(endpoint, std::move(body));
+        if (self && response.isHttpOk() && d.vehicles.isCurrent(start.ticket)) {
             JsonObject answer = answerObject(response);
             Json rows = JsonArray();
             if (const Json* vehicles = platform::json::find(answer, "vehicle");
@@ -1127,9 +1115,9 @@ QCoro::Task<bool> CustomListController::fetchVehicleList(bool reset, VehicleList
             vehiclePage.set(page);
             applied = true;
         }
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (self)
-            logError(QStringLiteral("Error fetching vehicle list: "), error);
+            ControllerRequest::logCaught(QStringLiteral("Error fetching vehicle list: "));
     }
     if (!self)
         co_return false;
@@ -1165,9 +1153,9 @@ QCoro::Task<bool> performEmployeeFetch(QPointer<CustomListController> self, List
 
     bool applied = false;
     try {
-        const ApiResponse response =
+        const ApiResult response =
             co_await postJson(QStringLiteral("garage_shop_employee_list"), std::move(body));
-        if (self && response.statusCode == 200 && track.isCurrent(start.ticket)) {
+        if (self && response.isHttpOk() && track.isCurrent(start.ticket)) {
             const auto entity = EmployeeListEntity::fromJson(answerObject(response));
             const QList<EmployeeListData> rows = entity.data.value_or(QList<EmployeeListData>());
             replaceOrAppend(self->employeeList, firstPage, rows);
@@ -1177,9 +1165,9 @@ QCoro::Task<bool> performEmployeeFetch(QPointer<CustomListController> self, List
                          QString::number(self->employeeList.size()));
             applied = true;
         }
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (self)
-            logError(QStringLiteral("Error fetching Employee: "), error);
+            ControllerRequest::logCaught(QStringLiteral("Error fetching Employee: "));
     }
     if (!self)
         co_return false;
@@ -1284,9 +1272,9 @@ QCoro::Task<bool> CustomListController::fetchDuePaymentList(int page, QString se
     QPointer<CustomListController> self(this);
     bool applied = false;
     try {
-        const ApiResponse response =
+        const ApiResult response =
             co_await postJson(QStringLiteral("garage_shop_jobcard_due_payment_list"), body);
-        if (self && response.statusCode == 200 && d.duePayments.isCurrent(start.ticket)) {
+        if (self && response.isHttpOk() && d.duePayments.isCurrent(start.ticket)) {
             JsonObject answer = answerObject(response);
             normalizeJobCardVehicleInfo(answer);
             const auto entity =
@@ -1298,9 +1286,9 @@ QCoro::Task<bool> CustomListController::fetchDuePaymentList(int page, QString se
             duePaymentPage.set(page);
             applied = true;
         }
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (self)
-            logError(QStringLiteral("Error fetching Due Payment List: "), error);
+            ControllerRequest::logCaught(QStringLiteral("Error fetching Due Payment List: "));
     }
     if (!self)
         co_return false;
@@ -1342,9 +1330,9 @@ QCoro::Task<bool> CustomListController::fetchProductServiceList(int page, bool r
     QPointer<CustomListController> self(this);
     bool applied = false;
     try {
-        const ApiResponse response =
+        const ApiResult response =
             co_await postJson(QStringLiteral("garage_customer_shop_product_list"), body);
-        if (self && response.statusCode == 200 && d.productServices.isCurrent(start.ticket)) {
+        if (self && response.isHttpOk() && d.productServices.isCurrent(start.ticket)) {
             const auto entity = DashboardShopProductListEntity::fromJson(answerObject(response));
             const Items items = entity.items.value_or(Items());
             replaceOrAppend(productServiceList, firstPage, items);
@@ -1352,9 +1340,9 @@ QCoro::Task<bool> CustomListController::fetchProductServiceList(int page, bool r
             productServicePage.set(page);
             applied = true;
         }
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (self)
-            logError(QStringLiteral("Error fetching product list: "), error);
+            ControllerRequest::logCaught(QStringLiteral("Error fetching product list: "));
     }
     if (!self)
         co_return false;
@@ -1410,8 +1398,8 @@ CustomListController::fetchDashboardProductServiceList(bool reset, DashboardProd
     QPointer<CustomListController> self(this);
     bool applied = false;
     try {
-        const ApiResponse response = co_await postJson(QStringLiteral("product_list"), body);
-        if (self && response.statusCode == 200 && d.dashboardProducts.isCurrent(start.ticket)) {
+        const ApiResult response = co_await postJson(QStringLiteral("product_list"), body);
+        if (self && response.isHttpOk() && d.dashboardProducts.isCurrent(start.ticket)) {
             const auto entity = DashboardShopProductListEntity::fromJson(answerObject(response));
             const Items items = entity.items.value_or(Items());
             replaceOrAppend(dashboardProductList, firstPage, items);
@@ -1419,9 +1407,9 @@ CustomListController::fetchDashboardProductServiceList(bool reset, DashboardProd
             dashboardProductPage.set(page);
             applied = true;
         }
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (self)
-            logError(QStringLiteral("Error fetching dashboard product list: "), error);
+            ControllerRequest::logCaught(QStringLiteral("Error fetching dashboard product list: "));
     }
     if (!self)
         co_return false;
@@ -1457,9 +1445,9 @@ QCoro::Task<bool> CustomListController::fetchDashboardSimpleProductList(QString 
     QPointer<CustomListController> self(this);
     bool applied = false;
     try {
-        const ApiResponse response = co_await postJson(QStringLiteral("product_list"),
-                                                       simpleProductBody(coreServiceId, search));
-        if (self && response.statusCode == 200 && d.dashboardProducts.isCurrent(start.ticket)) {
+        const ApiResult response = co_await postJson(QStringLiteral("product_list"),
+                                                     simpleProductBody(coreServiceId, search));
+        if (self && response.isHttpOk() && d.dashboardProducts.isCurrent(start.ticket)) {
             const JsonObject answer = answerObject(response);
             const Items items = catalogue::readableItems(catalogue::productRows(answer));
             dashboardProductList.assignAll(items);
@@ -1467,9 +1455,9 @@ QCoro::Task<bool> CustomListController::fetchDashboardSimpleProductList(QString 
             dashboardProductPage.set(1);
             applied = true;
         }
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (self)
-            logError(QStringLiteral("Error fetching simple product list: "), error);
+            ControllerRequest::logCaught(QStringLiteral("Error fetching simple product list: "));
     }
     if (!self)
         co_return false;
@@ -1481,12 +1469,12 @@ QCoro::Task<QList<DashboardShopProductListItems>>
 CustomListController::searchDashboardSimpleProducts(QString coreServiceId, QString search) {
     Items items;
     try {
-        const ApiResponse response = co_await postJson(QStringLiteral("product_list"),
-                                                       simpleProductBody(coreServiceId, search));
-        if (response.statusCode == 200)
+        const ApiResult response = co_await postJson(QStringLiteral("product_list"),
+                                                     simpleProductBody(coreServiceId, search));
+        if (response.isHttpOk())
             items = catalogue::readableItems(catalogue::productRows(answerObject(response)));
-    } catch (const std::exception& error) {
-        logError(QStringLiteral("Error fetching simple product list: "), error);
+    } catch (...) {
+        ControllerRequest::logCaught(QStringLiteral("Error fetching simple product list: "));
     }
     co_return items;
 }
@@ -1510,7 +1498,7 @@ struct ServicePage {
 
 // The services of an accepted answer as catalogue items; none for another answer.
 std::optional<ServicePage> acceptedServices(const JsonObject& answer) {
-    if (!catalogue::isAccepted(answer))
+    if (!isStatusOneOrTrue(answer))
         return std::nullopt;
     const auto entity = AccountServiceListEntity::fromJson(answer);
     ServicePage page;
@@ -1538,10 +1526,10 @@ QCoro::Task<bool> CustomListController::fetchAccountServiceList(int page, bool r
     QPointer<CustomListController> self(this);
     bool applied = false;
     try {
-        const ApiResponse response =
+        const ApiResult response =
             co_await postJson(QStringLiteral("service_list"),
                               serviceListBody(page, options.search, options.ownerTag));
-        if (self && response.statusCode == 200 && d.accountServices.isCurrent(start.ticket)) {
+        if (self && response.isHttpOk() && d.accountServices.isCurrent(start.ticket)) {
             if (std::optional<ServicePage> services = acceptedServices(answerObject(response))) {
                 replaceOrAppend(accountServiceList, firstPage, services->items);
                 hasMoreAccountServices.set(page < services->totalPages.value_or(1));
@@ -1549,9 +1537,9 @@ QCoro::Task<bool> CustomListController::fetchAccountServiceList(int page, bool r
                 applied = true;
             }
         }
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (self)
-            logError(QStringLiteral("Error fetching account service list: "), error);
+            ControllerRequest::logCaught(QStringLiteral("Error fetching account service list: "));
     }
     if (!self)
         co_return false;
@@ -1564,13 +1552,13 @@ QCoro::Task<QList<DashboardShopProductListItems>>
 CustomListController::searchAccountServices(QString search, QString ownerTag) {
     Items items;
     try {
-        const ApiResponse response =
+        const ApiResult response =
             co_await postJson(QStringLiteral("service_list"), serviceListBody(1, search, ownerTag));
-        if (response.statusCode == 200)
+        if (response.isHttpOk())
             if (std::optional<ServicePage> services = acceptedServices(answerObject(response)))
                 items = services->items;
-    } catch (const std::exception& error) {
-        logError(QStringLiteral("Error fetching account service list: "), error);
+    } catch (...) {
+        ControllerRequest::logCaught(QStringLiteral("Error fetching account service list: "));
     }
     co_return items;
 }
@@ -1589,8 +1577,8 @@ QCoro::Task<bool> fetchShelfPage(QPointer<CustomListController> self, ListTrack&
     body["page"] = page;
     bool applied = false;
     try {
-        const ApiResponse response = co_await postJson(endpoint, std::move(body));
-        if (self && response.statusCode == 200 && track.isCurrent(start.ticket)) {
+        const ApiResult response = co_await postJson(endpoint, std::move(body));
+        if (self && response.isHttpOk() && track.isCurrent(start.ticket)) {
             const auto entity = DashboardShopProductListEntity::fromJson(answerObject(response));
             const Items items = entity.items.value_or(Items());
             replaceOrAppend(list, firstPage, items);
@@ -1598,9 +1586,9 @@ QCoro::Task<bool> fetchShelfPage(QPointer<CustomListController> self, ListTrack&
             pageCounter.set(page);
             applied = true;
         }
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (self)
-            logError(logText, error);
+            ControllerRequest::logCaught(logText);
     }
     if (!self)
         co_return false;
@@ -1637,12 +1625,12 @@ QCoro::Task<bool> CustomListController::toggleWishlist(DashboardShopProductListI
     try {
         JsonObject body;
         body["product_id"] = text(QString::number(productId));
-        const ApiResponse response =
+        const ApiResult response =
             co_await postJson(QStringLiteral("wishlist_add_remove"), std::move(body));
-        accepted = response.statusCode == 200 && catalogue::isAccepted(answerObject(response));
-    } catch (const std::exception& error) {
+        accepted = response.isHttpOk() && isStatusOneOrTrue(answerObject(response));
+    } catch (...) {
         if (self)
-            logError(QStringLiteral("Error toggling wishlist: "), error);
+            ControllerRequest::logCaught(QStringLiteral("Error toggling wishlist: "));
     }
     if (!self)
         co_return false;
@@ -1669,12 +1657,12 @@ QCoro::Task<bool> CustomListController::toggleCart(DashboardShopProductListItems
         JsonObject body;
         body["product_id"] = text(QString::number(productId));
         body["quantity"] = text(QString::number(quantity));
-        const ApiResponse response =
+        const ApiResult response =
             co_await postJson(QStringLiteral("cart_add_remove"), std::move(body));
-        accepted = response.statusCode == 200 && catalogue::isAccepted(answerObject(response));
-    } catch (const std::exception& error) {
+        accepted = response.isHttpOk() && isStatusOneOrTrue(answerObject(response));
+    } catch (...) {
         if (self)
-            logError(QStringLiteral("Error toggling cart: "), error);
+            ControllerRequest::logCaught(QStringLiteral("Error toggling cart: "));
     }
     if (!self)
         co_return false;
@@ -1708,9 +1696,9 @@ QCoro::Task<bool> CustomListController::fetchShopUnderProductServiceList(QString
     QPointer<CustomListController> self(this);
     bool applied = false;
     try {
-        const ApiResponse response =
+        const ApiResult response =
             co_await postJson(QStringLiteral("shop_under_product_list"), body);
-        if (self && response.statusCode == 200 && d.shopUnderProducts.isCurrent(start.ticket)) {
+        if (self && response.isHttpOk() && d.shopUnderProducts.isCurrent(start.ticket)) {
             const auto entity = DashboardShopProductListEntity::fromJson(answerObject(response));
             const Items items = entity.items.value_or(Items());
             shopUnderProductList.assignAll(items);
@@ -1718,9 +1706,10 @@ QCoro::Task<bool> CustomListController::fetchShopUnderProductServiceList(QString
             shopUnderProductPage.set(1);
             applied = true;
         }
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (self)
-            logError(QStringLiteral("Error fetching shop under product list: "), error);
+            ControllerRequest::logCaught(
+                QStringLiteral("Error fetching shop under product list: "));
     }
     if (!self)
         co_return false;
@@ -1747,10 +1736,10 @@ QCoro::Task<bool> CustomListController::fetchSimilarProducts(QString categoryId,
         body["category_id"] = text(categoryId);
         body["page"] = 1;
         try {
-            const ApiResponse response =
+            const ApiResult response =
                 co_await postJson(QStringLiteral("similar_product_list"), std::move(body));
             if (self && d.similarProducts.isCurrent(start.ticket)) {
-                if (response.statusCode == 200) {
+                if (response.isHttpOk()) {
                     const auto entity =
                         DashboardShopProductListEntity::fromJson(answerObject(response));
                     Items items = entity.items.value_or(Items());
@@ -1765,9 +1754,9 @@ QCoro::Task<bool> CustomListController::fetchSimilarProducts(QString categoryId,
                     hasMoreSimilarProducts.set(false);
                 }
             }
-        } catch (const std::exception& error) {
+        } catch (...) {
             if (self) {
-                logError(QStringLiteral("Error fetching similar items: "), error);
+                ControllerRequest::logCaught(QStringLiteral("Error fetching similar items: "));
                 if (d.similarProducts.isCurrent(start.ticket))
                     hasMoreSimilarProducts.set(false);
             }
@@ -1785,14 +1774,14 @@ CustomListController::fetchProductServiceDetail(QString id, bool isService) {
         JsonObject body;
         body[isService ? "service_id" : "product_id"] = text(id);
         body["page"] = 1;
-        const ApiResponse response = co_await postJson(isService ? QStringLiteral("service_list")
-                                                                 : QStringLiteral("product_list"),
-                                                       std::move(body));
-        if (response.statusCode != 200)
+        const ApiResult response = co_await postJson(isService ? QStringLiteral("service_list")
+                                                               : QStringLiteral("product_list"),
+                                                     std::move(body));
+        if (!response.isHttpOk())
             co_return std::nullopt;
         const JsonObject answer = answerObject(response);
         if (isService) {
-            if (!catalogue::isAccepted(answer))
+            if (!isStatusOneOrTrue(answer))
                 co_return std::nullopt;
             const auto entity = AccountServiceListEntity::fromJson(answer);
             for (const AccountService& service : entity.services.value_or(QList<AccountService>()))
@@ -1810,8 +1799,8 @@ CustomListController::fetchProductServiceDetail(QString id, bool isService) {
                     co_return DashboardShopProductListItems::fromJson(row.get_object());
             }
         }
-    } catch (const std::exception& error) {
-        logError(QStringLiteral("Error fetching product/service detail: "), error);
+    } catch (...) {
+        ControllerRequest::logCaught(QStringLiteral("Error fetching product/service detail: "));
     }
     co_return std::nullopt;
 }
@@ -1849,13 +1838,13 @@ QCoro::Task<bool> CustomListController::updateHsnCode(QString description, QStri
         body["description"] = text(description.isNull() ? QString(QLatin1String("")) : description);
         if (!gstRate.isEmpty())
             body["gst"] = text(gstRate);
-        const ApiResponse response =
+        const ApiResult response =
             co_await postJson(QStringLiteral("hsn_code_add_update"), std::move(body));
-        if (response.statusCode != 200)
+        if (!response.isHttpOk())
             co_return false;
-        co_return catalogue::isStatusOne(answerObject(response));
-    } catch (const std::exception& error) {
-        logError(QStringLiteral("Error updating HSN code: "), error);
+        co_return isStatusOne(answerObject(response));
+    } catch (...) {
+        ControllerRequest::logCaught(QStringLiteral("Error updating HSN code: "));
     }
     co_return false;
 }
@@ -1878,12 +1867,12 @@ CustomListController::fetchProductSkuSuggestion(QString search) {
         JsonObject body;
         if (!search.isEmpty())
             body["search"] = text(search);
-        const ApiResponse response =
+        const ApiResult response =
             co_await postJson(QStringLiteral("product_sku_suggestion"), std::move(body));
-        if (response.statusCode == 200) {
+        if (response.isHttpOk()) {
             const JsonObject answer = answerObject(response);
             const Json* skus = platform::json::find(answer, "product_sku");
-            if (catalogue::isStatusOne(answer) && skus && skus->is_array()) {
+            if (isStatusOne(answer) && skus && skus->is_array()) {
                 for (const Json& element : skus->get_array()) {
                     if (!element.is_object())
                         continue;
@@ -1899,8 +1888,8 @@ CustomListController::fetchProductSkuSuggestion(QString search) {
                 }
             }
         }
-    } catch (const std::exception& error) {
-        logError(QStringLiteral("Error fetching SKU suggestions: "), error);
+    } catch (...) {
+        ControllerRequest::logCaught(QStringLiteral("Error fetching SKU suggestions: "));
         items.clear();
     }
     co_return items;

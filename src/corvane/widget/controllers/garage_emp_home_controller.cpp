@@ -1,5 +1,7 @@
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 
+#include "corvane/api/answer_tests.h"
+#include "corvane/api/controller_request.h"
 #include "corvane/models/entity/book_appointment_list_entity.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
 #include "corvane/models/entity/job_sheet_remider_status_entity.h"
@@ -7,9 +9,9 @@
 #include "corvane/models/entity/normalize_job_card_vehicle_info.h"
 #include "corvane/models/entity/order_accept_reject_list_entity.h"
 #include "corvane/models/entity/status_update_entity.h"
-#include "corvane/utils/app_logger.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/modern_toast.h"
-#include "corvane/widget/controllers/controller_request.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "platform/async/guard.h"
@@ -22,6 +24,9 @@
 namespace corvane {
 
 namespace {
+
+[[maybe_unused]] const bool kLogoutListing = LogoutCleanup::addListing(
+    [] { LogoutCleanup::bindStep<GarageEmpHomeController>(LogoutCleanup::Step::GarageEmpHome); });
 
 using platform::async::Guard;
 using platform::json::JsonObject;
@@ -54,9 +59,8 @@ qsizetype indexOfId(const QList<T>& items, qint64 id) {
 }
 
 // The message of a refusal: the answer's message, else the fixed text.
-QString refusalText(const JsonObject& answer) {
-    const QString message = ControllerRequest::messageOf(answer);
-    return message.isEmpty() ? kFailedToUpdateStatus : message;
+QString refusalText(const ApiResult& result) {
+    return result.messageOr(kFailedToUpdateStatus);
 }
 
 QList<GarageShopCustomerEmployeeReminderJobCardListData> jobCardsOf(JsonObject answer) {
@@ -174,13 +178,14 @@ QCoro::Task<> GarageEmpHomeController::fetchOrderList(HomeOrderFetch args) {
         body["start_date"] = nullptr;
         body["end_date"] = nullptr;
         body["order_type"] = text(orderType.get());
-        auto pending = ControllerRequest::post(QStringLiteral("order_list"), std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (!alive)
+        auto pending = ControllerRequest::post(this, QStringLiteral("order_list"), std::move(body));
+        const ApiResult result = co_await std::move(pending);
+        if (result.ownerGone())
             co_return;
-        if (response.statusCode == 200 && ticket == orderGeneration_) {
-            const OrderAcceptRejectListEntity answer = OrderAcceptRejectListEntity::fromJson(
-                platform::json::parseJsonObject(response.bodyBytes));
+        result.throwIfFailed();
+        if (result.isHttpOk() && ticket == orderGeneration_) {
+            const OrderAcceptRejectListEntity answer =
+                OrderAcceptRejectListEntity::fromJson(result.object());
             QList<OrderAcceptRejectListOrders> orders =
                 answer.orders.value_or(QList<OrderAcceptRejectListOrders>());
             if (replaces) {
@@ -236,33 +241,34 @@ QCoro::Task<bool> GarageEmpHomeController::statusUpdateJobsheet(QString jobsheet
         JsonObject body;
         body["jobsheet_id"] = text(jobsheetId);
         body["status"] = text(status);
-        auto pending = ControllerRequest::post(QStringLiteral("garage_shop_jobcard_status_update"),
-                                               std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (!alive)
+        auto pending = ControllerRequest::post(
+            this, QStringLiteral("garage_shop_jobcard_status_update"), std::move(body));
+        const ApiResult result = co_await std::move(pending);
+        if (result.ownerGone())
             co_return false;
-        if (response.statusCode != 200) {
+        result.throwIfFailed();
+        if (!result.isHttpOk()) {
             if (found)
                 restoreJobStatus(jobId, previous);
             ModernToast::showError(kFailedToUpdateStatus);
             co_return false;
         }
-        const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
-        if (!ControllerRequest::isNumber(answer, "status", 1)) {
+        const JsonObject& answer = result.object();
+        if (!isStatusOne(answer)) {
             if (found)
                 restoreJobStatus(jobId, previous);
-            ModernToast::showError(refusalText(answer));
+            ModernToast::showError(refusalText(result));
             co_return false;
         }
         const StatusUpdateEntity entity = StatusUpdateEntity::fromJson(answer);
-        QList<StatusUpdateGarageJobsheet> result;
+        QList<StatusUpdateGarageJobsheet> updated;
         if (entity.garageJobsheet)
-            result.append(*entity.garageJobsheet);
-        jobStatusUpdateResult.assignAll(std::move(result));
+            updated.append(*entity.garageJobsheet);
+        jobStatusUpdateResult.assignAll(std::move(updated));
         if (found)
             restoreJobStatus(jobId, status);
         if (platform::nav::Navigator::current()) {
-            const QString message = ControllerRequest::plainMessageOf(answer);
+            const QString message = result.plainMessage();
             ModernToast::showSuccess(
                 message.isEmpty() ? QStringLiteral("Status updated successfully") : message);
         }
@@ -286,17 +292,18 @@ QCoro::Task<bool> GarageEmpHomeController::statusUpdateLead(QString leadId, QStr
         body["lead_id"] = text(leadId);
         body["status"] = text(status);
         auto pending =
-            ControllerRequest::post(QStringLiteral("lead_status_update"), std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (!alive)
+            ControllerRequest::post(this, QStringLiteral("lead_status_update"), std::move(body));
+        const ApiResult result = co_await std::move(pending);
+        if (result.ownerGone())
             co_return false;
-        if (response.statusCode != 200) {
+        result.throwIfFailed();
+        if (!result.isHttpOk()) {
             ModernToast::showError(kFailedToUpdateStatus);
             co_return false;
         }
-        const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
-        if (!ControllerRequest::isNumber(answer, "status", 1)) {
-            ModernToast::showError(refusalText(answer));
+        const JsonObject& answer = result.object();
+        if (!isStatusOne(answer)) {
+            ModernToast::showError(refusalText(result));
             co_return false;
         }
         const qsizetype index = indexOfId(leadList.get(), idOf(leadId));
@@ -322,17 +329,18 @@ QCoro::Task<bool> GarageEmpHomeController::updateAppointmentStatus(QString appoi
         body["appointment_id"] = text(appointmentId);
         body["status"] = text(status);
         auto pending = ControllerRequest::post(
-            QStringLiteral("garage_shop_book_appointment_status_update"), std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (!alive)
+            this, QStringLiteral("garage_shop_book_appointment_status_update"), std::move(body));
+        const ApiResult result = co_await std::move(pending);
+        if (result.ownerGone())
             co_return false;
-        if (response.statusCode != 200) {
+        result.throwIfFailed();
+        if (!result.isHttpOk()) {
             ModernToast::showError(kFailedToUpdateStatus);
             co_return false;
         }
-        const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
-        if (!ControllerRequest::isNumber(answer, "status", 1)) {
-            ModernToast::showError(refusalText(answer));
+        const JsonObject& answer = result.object();
+        if (!isStatusOne(answer)) {
+            ModernToast::showError(refusalText(result));
             co_return false;
         }
         auto reload = fetchAppointmentList();
@@ -357,16 +365,19 @@ QCoro::Task<bool> GarageEmpHomeController::statusUpdateReminder(QString jobsheet
         body["jobsheet_id"] = text(jobsheetId);
         body["reminder_status"] = text(reminderStatus);
         auto pending = ControllerRequest::post(
-            QStringLiteral("garage_shop_jobcard_reminder_status_update"), std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (!alive || response.statusCode != 200)
+            this, QStringLiteral("garage_shop_jobcard_reminder_status_update"), std::move(body));
+        const ApiResult result = co_await std::move(pending);
+        if (result.ownerGone())
             co_return false;
-        const JobSheetRemiderStatusEntity entity = JobSheetRemiderStatusEntity::fromJson(
-            platform::json::parseJsonObject(response.bodyBytes));
-        QList<JobSheetRemiderStatusGarageJobsheet> result;
+        result.throwIfFailed();
+        if (!result.isHttpOk())
+            co_return false;
+        const JobSheetRemiderStatusEntity entity =
+            JobSheetRemiderStatusEntity::fromJson(result.object());
+        QList<JobSheetRemiderStatusGarageJobsheet> updated;
         if (entity.garageJobsheet)
-            result.append(*entity.garageJobsheet);
-        reminderStatusUpdateResult.assignAll(std::move(result));
+            updated.append(*entity.garageJobsheet);
+        reminderStatusUpdateResult.assignAll(std::move(updated));
         co_await refreshReminderTabData();
         co_return true;
     } catch (...) {
@@ -383,14 +394,17 @@ QCoro::Task<bool> GarageEmpHomeController::updateSalesmenAccessStatus(QString ac
         body["access_id"] = text(accessId);
         body["status"] = text(status);
         body["salesman_id"] = text(accessId);
-        auto pending = ControllerRequest::post(QStringLiteral("garage_request_accepted_rejected"),
-                                               std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (!alive || response.statusCode != 200)
+        auto pending = ControllerRequest::post(
+            this, QStringLiteral("garage_request_accepted_rejected"), std::move(body));
+        const ApiResult result = co_await std::move(pending);
+        if (result.ownerGone())
             co_return false;
-        const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
-        if (!ControllerRequest::isNumber(answer, "status", 1)) {
-            const QString message = ControllerRequest::plainMessageOf(answer);
+        result.throwIfFailed();
+        if (!result.isHttpOk())
+            co_return false;
+        const JsonObject& answer = result.object();
+        if (!isStatusOne(answer)) {
+            const QString message = result.plainMessage();
             ModernToast::showError(
                 message.isEmpty() ? QStringLiteral("Failed to update access status") : message);
             co_return false;

@@ -1,15 +1,17 @@
 #include "corvane/widget/controllers/generic_garage_emp_home_controller.h"
 
+#include "corvane/api/answer_tests.h"
 #include "corvane/api/build_headers.h"
+#include "corvane/api/controller_request.h"
 #include "corvane/models/entity/book_appointment_list_appointment_lists.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
 #include "corvane/models/entity/garage_shop_dash_board_over_view_entity.h"
 #include "corvane/models/entity/lead_list_leads.h"
 #include "corvane/screens/salesmen/models/salesmen_accsess_list_entity.h"
-#include "corvane/utils/app_logger.h"
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/constants.h"
+#include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/helper/profile_dialog_helper.h"
-#include "corvane/widget/controllers/controller_request.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/version_check_helper.h"
 #include "platform/async/clock.h"
@@ -23,6 +25,7 @@
 #include "platform/state/registry.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 #include <array>
 #include <stdexcept>
@@ -66,40 +69,9 @@ boost::json::value textOrNull(const std::optional<QString>& value) {
     return ControllerRequest::textOrNull(value);
 }
 
-// The first route of a role's shell; empty for an unknown role.
-QString firstRouteOf(const QString& loginType) {
-    static const QList<std::pair<QString, QString>> routes{
-        {QStringLiteral("garage_employee"), QStringLiteral("/employee")},
-        {QStringLiteral("garage"), QStringLiteral("/garage")},
-        {QStringLiteral("salesman"), QStringLiteral("/salesmen")},
-        {QStringLiteral("customer"), QStringLiteral("/customer")},
-        {QStringLiteral("shop"), QStringLiteral("/shop")},
-        {QStringLiteral("shop_employee"), QStringLiteral("/shopEmployee")},
-    };
-    for (const auto& [type, route] : routes)
-        if (type == loginType)
-            return route;
-    return {};
-}
-
-// The login-type request of the home: stores the signed-in role and, when the screen shown is
-// not the role's first screen, replaces the navigation with it.
-QCoro::Task<std::optional<LoginTypeEntity>> requestLoginType(QString endpoint) {
-    auto pending = ControllerRequest::post(endpoint, {});
-    const ApiResponse response = co_await std::move(pending);
-    if (response.statusCode != 200)
-        co_return std::nullopt;
-    const LoginTypeEntity entity =
-        LoginTypeEntity::fromJson(platform::json::parseJsonObject(response.bodyBytes));
-    if (entity.loginType) {
-        const QString type = entity.loginType->trimmed().toLower();
-        Constants::prefs().setString(Constants::kSelectedLoginType, type);
-        auto* navigator = platform::nav::Navigator::current();
-        const QString route = firstRouteOf(type);
-        if (navigator && !route.isEmpty() && navigator->currentRoute() != route)
-            navigator->replaceAllNamed(route);
-    }
-    co_return entity;
+// A finished task, for the step callbacks that do their work at once.
+QCoro::Task<> done() {
+    co_return;
 }
 
 } // namespace
@@ -247,37 +219,28 @@ QCoro::Task<> HOME::fetchStep() {
 
 HOME_TEMPLATE
 QCoro::Task<> HOME::fetchRegistrationStep() {
-    const Guard alive(this);
-    isLoading.set(true);
-    try {
-        auto pending = ControllerRequest::post(config_.registrationStepEndpoint(), {});
-        const ApiResponse response = co_await std::move(pending);
-        if (!alive)
-            co_return;
-        if (response.statusCode == 200) {
-            const StepCounterEntity entity =
-                StepCounterEntity::fromJson(platform::json::parseJsonObject(response.bodyBytes));
-            bool isNumber = false;
-            qint64 step =
-                entity.registrationStep.value_or(QString()).trimmed().toLongLong(&isNumber);
-            if (!isNumber)
-                step = 0;
-            Constants::prefs().setInt(Constants::kRegistrationStep, step);
-            currentStep = step;
-            if (platform::nav::Navigator::current()) {
-                if (step > 3)
-                    closeProfileDialog();
-                else
-                    openProfileDialog();
-            }
-            registrationStepData.set(entity);
-        }
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error fetching Step Counter: ") +
-                     ControllerRequest::errorText(std::current_exception()));
-    }
-    if (alive)
-        isLoading.set(false);
+    // The step helper runs the callbacks without asking after the home: each asks itself.
+    const QPointer<HOME> self(this);
+    LoginTypeHelper::StepCallbacks callbacks;
+    callbacks.onStepFetched = [self](StepCounterEntity, int step) {
+        if (Guard(self.data()))
+            self->currentStep = step;
+        return done();
+    };
+    callbacks.showCustomDialog = [self](QWidget*, int) {
+        if (Guard(self.data()))
+            self->openProfileDialog();
+        return done();
+    };
+    callbacks.onDialogShouldClose = [self](QWidget*) {
+        if (Guard(self.data()))
+            self->closeProfileDialog();
+        return done();
+    };
+    auto fetching = LoginTypeHelper::fetchAndUpdateStep(this, isLoading, std::move(callbacks),
+                                                        registrationStepData,
+                                                        config_.registrationStepEndpoint());
+    co_await std::move(fetching);
 }
 
 HOME_TEMPLATE
@@ -305,27 +268,9 @@ void HOME::showCustomDialog() {
 
 HOME_TEMPLATE
 QCoro::Task<> HOME::fetchLoginType() {
-    const Guard alive(this);
-    isLoading.set(true);
-    try {
-        const QString endpoint = config_.loginTypeEndpoint();
-        if (loginTypeRequest_.isRunning())
-            AppLogger::d(
-                QStringLiteral("Collapsing duplicate concurrent call to fetchLoginType for "
-                               "endpoint: ") +
-                endpoint);
-        auto request = loginTypeRequest_.run([endpoint] { return requestLoginType(endpoint); });
-        const std::optional<LoginTypeEntity> entity = co_await std::move(request);
-        if (!alive)
-            co_return;
-        if (entity)
-            loginTypeData.set(*entity);
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error fetching Login Type: ") +
-                     ControllerRequest::errorText(std::current_exception()));
-    }
-    if (alive)
-        isLoading.set(false);
+    auto fetching = LoginTypeHelper::fetchAndUpdateLoginType(this, isLoading, loginTypeData,
+                                                             config_.loginTypeEndpoint());
+    co_await std::move(fetching);
 }
 
 HOME_TEMPLATE
@@ -518,13 +463,13 @@ QCoro::Task<> HOME::fetchDashboardOverview(bool silent, std::optional<QString> s
         body["start_date"] = textOrNull(startDate);
         body["end_date"] = textOrNull(endDate);
         auto pending =
-            ControllerRequest::post(config_.dashboardOverviewEndpoint(), std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (!alive)
+            ControllerRequest::post(this, config_.dashboardOverviewEndpoint(), std::move(body));
+        const ApiResult result = co_await std::move(pending);
+        if (result.ownerGone())
             co_return;
-        if (response.statusCode == 200 && ticket == overviewGeneration_) {
-            Overview overview =
-                config_.parseDashboardOverview(platform::json::parseJsonObject(response.bodyBytes));
+        result.throwIfFailed();
+        if (result.isHttpOk() && ticket == overviewGeneration_) {
+            Overview overview = config_.parseDashboardOverview(result.object());
             dashboardOverview.update(
                 [&overview](std::optional<Overview>& stored) { stored = std::move(overview); });
         }
@@ -558,12 +503,13 @@ QCoro::Task<> HOME::fetchJobList(bool reset, HomeListFetch args) {
             text(statusFilter(selectedJobStatuses.get(), args.status, jobStatus.get()));
         if (!selectedDraftTags.isEmpty())
             body["draft_tag"] = text(joined(selectedDraftTags.get()));
-        auto pending = ControllerRequest::post(config_.jobListEndpoint(), std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (!alive)
+        auto pending = ControllerRequest::post(this, config_.jobListEndpoint(), std::move(body));
+        const ApiResult result = co_await std::move(pending);
+        if (result.ownerGone())
             co_return;
-        if (response.statusCode == 200 && ticket == jobGeneration_) {
-            const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+        result.throwIfFailed();
+        if (result.isHttpOk() && ticket == jobGeneration_) {
+            const JsonObject& answer = result.object();
             QList<Job> items = config_.parseJobList(answer);
             const qsizetype count = items.size();
             if (replaces)
@@ -657,12 +603,14 @@ QCoro::Task<> HOME::fetchReminderList(bool reset, HomeListFetch args) {
             body["service_name"] = text(joined(selectedReminderServices.get()));
         body["reminder_status"] =
             text(statusFilter(selectedReminderStatuses.get(), args.status, reminderStatus.get()));
-        auto pending = ControllerRequest::post(config_.reminderListEndpoint(), std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (!alive)
+        auto pending =
+            ControllerRequest::post(this, config_.reminderListEndpoint(), std::move(body));
+        const ApiResult result = co_await std::move(pending);
+        if (result.ownerGone())
             co_return;
-        if (response.statusCode == 200 && ticket == reminderGeneration_) {
-            const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+        result.throwIfFailed();
+        if (result.isHttpOk() && ticket == reminderGeneration_) {
+            const JsonObject& answer = result.object();
             QList<Reminder> items = config_.parseReminderList(answer);
             const qsizetype count = items.size();
             if (replaces)
@@ -699,12 +647,14 @@ QCoro::Task<> HOME::fetchAppointmentList(bool reset, HomeListFetch args) {
         body["end_date"] = textOrNull(args.endDate);
         body["status"] = text(
             statusFilter(selectedAppointmentStatuses.get(), args.status, appointmentStatus.get()));
-        auto pending = ControllerRequest::post(config_.appointmentListEndpoint(), std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (!alive)
+        auto pending =
+            ControllerRequest::post(this, config_.appointmentListEndpoint(), std::move(body));
+        const ApiResult result = co_await std::move(pending);
+        if (result.ownerGone())
             co_return;
-        if (response.statusCode == 200 && ticket == appointmentGeneration_) {
-            const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+        result.throwIfFailed();
+        if (result.isHttpOk() && ticket == appointmentGeneration_) {
+            const JsonObject& answer = result.object();
             QList<Appointment> items = config_.parseAppointmentList(answer);
             const qsizetype count = items.size();
             if (replaces)
@@ -758,12 +708,13 @@ QCoro::Task<bool> HOME::fetchLeadPage(bool reset, HomeListFetch args) {
             body["start_date"] = text(*args.startDate);
         if (args.endDate)
             body["end_date"] = text(*args.endDate);
-        auto pending = ControllerRequest::post(config_.leadListEndpoint(), std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (!alive)
+        auto pending = ControllerRequest::post(this, config_.leadListEndpoint(), std::move(body));
+        const ApiResult result = co_await std::move(pending);
+        if (result.ownerGone())
             co_return false;
-        if (response.statusCode == 200 && ticket == leadGeneration_) {
-            const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+        result.throwIfFailed();
+        if (result.isHttpOk() && ticket == leadGeneration_) {
+            const JsonObject& answer = result.object();
             QList<Lead> items = config_.parseLeadList(answer);
             const bool broughtRows = !items.isEmpty();
             if (reset)
@@ -821,13 +772,15 @@ QCoro::Task<> HOME::fetchSalesmenList(bool reset, HomeListFetch args) {
             body["start_date"] = text(*args.startDate);
         if (args.endDate)
             body["end_date"] = text(*args.endDate);
-        auto pending = ControllerRequest::post(config_.salesmenListEndpoint(), std::move(body));
-        const ApiResponse response = co_await std::move(pending);
-        if (!alive)
+        auto pending =
+            ControllerRequest::post(this, config_.salesmenListEndpoint(), std::move(body));
+        const ApiResult result = co_await std::move(pending);
+        if (result.ownerGone())
             co_return;
-        if (response.statusCode == 200 && ticket == salesmenGeneration_) {
-            const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
-            if (ControllerRequest::isNumber(answer, "status", 1)) {
+        result.throwIfFailed();
+        if (result.isHttpOk() && ticket == salesmenGeneration_) {
+            const JsonObject& answer = result.object();
+            if (isStatusOne(answer)) {
                 QList<Salesmen> items = config_.parseSalesmenList(answer);
                 const qsizetype count = items.size();
                 if (replaces)

@@ -16,7 +16,6 @@
 #include "corvane/models/entity/login_type_entity.h"
 #include "corvane/models/entity/step_counter_entity.h"
 #include "corvane/widget/controllers/home_date_filters.h"
-#include "platform/async/shared_operation.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
@@ -345,7 +344,6 @@ private:
     void closeProfileDialog();
 
     Config config_;
-    platform::async::SharedOperation<std::optional<LoginTypeEntity>> loginTypeRequest_;
     // Request counters: a page-1 or reset request takes a new number; an answer is used only
     // while its number is the newest.
     quint64 overviewGeneration_ = 0;

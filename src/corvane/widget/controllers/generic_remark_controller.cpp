@@ -1,13 +1,12 @@
 #include "corvane/widget/controllers/generic_remark_controller.h"
 
-#include "corvane/api/api_helper.h"
-#include "corvane/api/build_headers.h"
+#include "corvane/api/answer_tests.h"
+#include "corvane/api/controller_request.h"
 #include "corvane/models/entity/remark_garage_customer_list_entity.h"
-#include "corvane/utils/app_logger.h"
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/constants.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/async/guard.h"
-#include "platform/config/app_config.h"
 #include "platform/json/json.h"
 #include "platform/services/preferences.h"
 
@@ -62,52 +61,12 @@ const FamilyInfo& infoOf(GenericRemarkController::Family family) {
     return jobSheet;
 }
 
-QString urlOf(const char* endpoint) {
-    return platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/") +
-           QString::fromLatin1(endpoint);
-}
-
-QString errorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const ApiException& e) {
-        return e.toString();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
 boost::json::string_view keyOf(const char* key) {
     return boost::json::string_view(key);
 }
 
-boost::json::string text(const QString& value) {
-    const QByteArray utf8 = value.toUtf8();
-    return boost::json::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-}
-
-// Whether the answer's "status" is the number 1.
-bool statusIsOne(const platform::json::JsonObject& answer) {
-    const platform::json::Json* status = platform::json::find(answer, "status");
-    if (status == nullptr)
-        return false;
-    if (status->is_int64())
-        return status->as_int64() == 1;
-    if (status->is_uint64())
-        return status->as_uint64() == 1;
-    if (status->is_double())
-        return status->as_double() == 1.0;
-    return false;
-}
-
-// The answer's "message" when it is a non-empty text, else `fallback`.
-QString messageOr(const platform::json::JsonObject& answer, const QString& fallback) {
-    const platform::json::Json* message = platform::json::find(answer, "message");
-    if (message != nullptr && message->is_string() && !message->as_string().empty())
-        return platform::json::toQString(message->as_string());
-    return fallback;
+boost::json::value text(const QString& value) {
+    return platform::json::toJsonString(value);
 }
 
 } // namespace
@@ -128,8 +87,7 @@ void GenericRemarkController::loadLoginType() {
         loginType = stored ? std::optional<QString>(stored->toLower()) : std::nullopt;
     } catch (...) {
         loginType.reset();
-        AppLogger::e(QStringLiteral("ERROR loading login type: ") +
-                     errorText(std::current_exception()));
+        ControllerRequest::logCaught(QStringLiteral("ERROR loading login type: "));
     }
 }
 
@@ -141,25 +99,24 @@ bool GenericRemarkController::canEditRemark(const RemarkGarageCustomerListData& 
 
 QCoro::Task<> GenericRemarkController::fetchList(Family family, QString ownerId) {
     const FamilyInfo& info = infoOf(family);
-    const platform::async::Guard alive(this);
-    const auto ticket = listGeneration_.next();
-    try {
-        boost::json::object body;
-        body[keyOf(info.ownerKey)] = text(ownerId);
-        auto headers = co_await buildHeaders();
-        if (!alive)
-            co_return;
-        auto sent = ApiHelper::request(QStringLiteral("POST"), urlOf(info.listEndpoint),
-                                       {.body = body, .headers = headers});
-        const ApiResponse response = co_await std::move(sent);
-        if (!alive || !listGeneration_.isCurrent(ticket) || response.statusCode != 200)
-            co_return;
-        const auto entity = RemarkGarageCustomerListEntity::fromJson(
-            platform::json::parseJsonObject(response.bodyBytes));
-        remarkList.assignAll(entity.data.value_or(QList<RemarkGarageCustomerListData>{}));
-    } catch (...) {
-        AppLogger::e(QString::fromLatin1(info.listError) + errorText(std::current_exception()));
+    boost::json::object body;
+    body[keyOf(info.ownerKey)] = text(ownerId);
+    auto sending = ControllerRequest::post({this, listGeneration_},
+                                           QString::fromLatin1(info.listEndpoint), body);
+    const ApiResult result = co_await std::move(sending);
+    if (!result.isCurrent())
+        co_return;
+    const QString logPrefix = QString::fromLatin1(info.listError);
+    if (result.failed()) {
+        ControllerRequest::logFailure(result, logPrefix);
+        co_return;
     }
+    if (!result.isHttpOk())
+        co_return;
+    const auto entity =
+        ControllerRequest::read(result, logPrefix, &RemarkGarageCustomerListEntity::fromJson);
+    if (entity)
+        remarkList.assignAll(entity->data.value_or(QList<RemarkGarageCustomerListData>{}));
 }
 
 QCoro::Task<bool> GenericRemarkController::addOrUpdate(Family family, QString ownerId,
@@ -167,83 +124,66 @@ QCoro::Task<bool> GenericRemarkController::addOrUpdate(Family family, QString ow
                                                        std::optional<qint64> remarkId,
                                                        std::optional<QString> followUpDate) {
     const FamilyInfo& info = infoOf(family);
-    const platform::async::Guard alive(this);
     const bool updating = remarkId.has_value() && *remarkId > 0;
     isSaving.set(true);
+    boost::json::object body;
+    body[keyOf(info.ownerKey)] = text(ownerId);
+    body["remark"] = text(remark);
+    body["status"] = text(status);
+    if (updating)
+        body["remark_id"] = text(QString::number(*remarkId));
+    if (followUpDate && !followUpDate->isEmpty())
+        body["follow_up"] = text(*followUpDate);
+    auto sending = ControllerRequest::post(this, QString::fromLatin1(info.saveEndpoint), body);
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return false;
     bool saved = false;
-    try {
-        boost::json::object body;
-        body[keyOf(info.ownerKey)] = text(ownerId);
-        body["remark"] = text(remark);
-        body["status"] = text(status);
-        if (updating)
-            body["remark_id"] = text(QString::number(*remarkId));
-        if (followUpDate && !followUpDate->isEmpty())
-            body["follow_up"] = text(*followUpDate);
-        auto headers = co_await buildHeaders();
-        if (!alive)
-            co_return false;
-        auto sent = ApiHelper::request(QStringLiteral("POST"), urlOf(info.saveEndpoint),
-                                       {.body = body, .headers = headers});
-        const ApiResponse response = co_await std::move(sent);
-        if (!alive)
-            co_return false;
-        if (response.statusCode == 200) {
-            const platform::json::JsonObject answer =
-                platform::json::parseJsonObject(response.bodyBytes);
-            if (statusIsOne(answer)) {
-                auto reload = fetchList(family, ownerId);
-                co_await std::move(reload);
-                if (!alive)
-                    co_return false;
-                ModernToast::showSuccess(updating ? QStringLiteral("Remark updated successfully")
-                                                  : QStringLiteral("Remark added successfully"));
-                saved = true;
-            } else {
-                ModernToast::showError(messageOr(answer, QStringLiteral("Failed to save remark")));
-            }
+    if (result.failed()) {
+        ControllerRequest::logFailure(result, QString::fromLatin1(info.saveError));
+        ModernToast::showError(QStringLiteral("Something went wrong"));
+    } else if (result.isHttpOk()) {
+        if (isStatusOne(result)) {
+            const platform::async::Guard alive(this);
+            auto reload = fetchList(family, ownerId);
+            co_await std::move(reload);
+            if (!alive)
+                co_return false;
+            ModernToast::showSuccess(updating ? QStringLiteral("Remark updated successfully")
+                                              : QStringLiteral("Remark added successfully"));
+            saved = true;
+        } else {
+            ModernToast::showError(result.plainMessageOr(QStringLiteral("Failed to save remark")));
         }
-    } catch (...) {
-        AppLogger::e(QString::fromLatin1(info.saveError) + errorText(std::current_exception()));
-        if (alive)
-            ModernToast::showError(QStringLiteral("Something went wrong"));
-        saved = false;
     }
-    if (alive)
-        isSaving.set(false);
+    isSaving.set(false);
     co_return saved;
 }
 
 QCoro::Task<bool> GenericRemarkController::remove(Family family, QString ownerId, qint64 remarkId) {
     const FamilyInfo& info = infoOf(family);
-    const platform::async::Guard alive(this);
-    try {
-        boost::json::object body;
-        body[keyOf(info.ownerKey)] = text(ownerId);
-        body["remark_id"] = text(QString::number(remarkId));
-        auto headers = co_await buildHeaders();
-        if (!alive)
-            co_return false;
-        auto sent = ApiHelper::request(QStringLiteral("POST"), urlOf(info.deleteEndpoint),
-                                       {.body = body, .headers = headers});
-        const ApiResponse response = co_await std::move(sent);
-        if (!alive || response.statusCode != 200)
-            co_return false;
-        const platform::json::JsonObject answer =
-            platform::json::parseJsonObject(response.bodyBytes);
-        if (!statusIsOne(answer)) {
-            ModernToast::showError(messageOr(answer, QStringLiteral("Failed to delete remark")));
-            co_return false;
-        }
-        remarkList.removeWhere([remarkId](const RemarkGarageCustomerListData& item) {
-            return item.id.has_value() && *item.id == remarkId;
-        });
-        ModernToast::showSuccess(QStringLiteral("Remark deleted successfully"));
-        co_return true;
-    } catch (...) {
-        AppLogger::e(QString::fromLatin1(info.deleteError) + errorText(std::current_exception()));
+    boost::json::object body;
+    body[keyOf(info.ownerKey)] = text(ownerId);
+    body["remark_id"] = text(QString::number(remarkId));
+    auto sending = ControllerRequest::post(this, QString::fromLatin1(info.deleteEndpoint), body);
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return false;
+    if (result.failed()) {
+        ControllerRequest::logFailure(result, QString::fromLatin1(info.deleteError));
+        co_return false;
     }
-    co_return false;
+    if (!result.isHttpOk())
+        co_return false;
+    if (!isStatusOne(result)) {
+        ModernToast::showError(result.plainMessageOr(QStringLiteral("Failed to delete remark")));
+        co_return false;
+    }
+    remarkList.removeWhere([remarkId](const RemarkGarageCustomerListData& item) {
+        return item.id.has_value() && *item.id == remarkId;
+    });
+    ModernToast::showSuccess(QStringLiteral("Remark deleted successfully"));
+    co_return true;
 }
 
 QCoro::Task<> GenericRemarkController::fetchRemarkList(QString jobSheetId) {

@@ -1,7 +1,7 @@
 #include "corvane/widget/controllers/generic_user_home_controller.h"
 
-#include "corvane/api/api_helper.h"
-#include "corvane/api/build_headers.h"
+#include "corvane/api/answer_tests.h"
+#include "corvane/api/controller_request.h"
 #include "corvane/models/entity/book_appointment_list_entity.h"
 #include "corvane/models/entity/customer_vehicle_list_entity.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
@@ -9,22 +9,21 @@
 #include "corvane/models/entity/normalize_job_card_vehicle_info.h"
 #include "corvane/models/entity/order_accept_reject_list_entity.h"
 #include "corvane/models/entity/sales_garage_add_list_entity.h"
-#include "corvane/utils/app_logger.h"
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/date_preset_helper.h"
 #include "corvane/utils/helper/location_helper.h"
+#include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/widget/version_check_helper.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/async/next_turn.h"
-#include "platform/config/app_config.h"
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
 #include "platform/nav/navigator.h"
-#include "platform/services/app_info.h"
 #include "platform/services/preferences.h"
-#include "platform/services/services.h"
 
 #include <boost/json/object.hpp>
 
@@ -40,34 +39,6 @@ using platform::async::RequestGeneration;
 using platform::json::JsonObject;
 
 namespace {
-
-QString urlOf(const QString& endpoint) {
-    return platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/") + endpoint;
-}
-
-QString errorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const ApiException& e) {
-        return e.toString();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
-boost::json::string jsonText(const QString& value) {
-    const QByteArray utf8 = value.toUtf8();
-    return boost::json::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-}
-
-QCoro::Task<ApiResponse> post(QString endpoint, boost::json::object body) {
-    auto headers = co_await buildHeaders();
-    auto sent = ApiHelper::request(QStringLiteral("POST"), urlOf(endpoint),
-                                   {.body = std::move(body), .headers = std::move(headers)});
-    co_return co_await std::move(sent);
-}
 
 // The first of `keys` whose value is not null: its integer value. Nothing when all are absent
 // or null; a value that is not a whole JSON number is a failure.
@@ -86,46 +57,14 @@ std::optional<qint64> totalPages(const JsonObject& answer,
     return std::nullopt;
 }
 
-bool statusIsOne(const JsonObject& answer) {
-    const platform::json::Json* status = platform::json::find(answer, "status");
-    if (status == nullptr)
-        return false;
-    if (status->is_int64())
-        return status->as_int64() == 1;
-    if (status->is_uint64())
-        return status->as_uint64() == 1;
-    if (status->is_double())
-        return status->as_double() == 1.0;
-    return false;
-}
-
-QString messageOr(const JsonObject& answer, const QString& fallback) {
-    const platform::json::Json* message = platform::json::find(answer, "message");
-    if (message != nullptr && message->is_string() && !message->as_string().empty())
-        return platform::json::toQString(message->as_string());
-    return fallback;
-}
-
 bool isBusinessLoginType(const QString& type) {
     return type == QLatin1String("garage") || type == QLatin1String("shop") ||
            type == QLatin1String("garage_employee") || type == QLatin1String("shop_employee");
 }
 
-// The first route of a login type; empty for a type outside the six roles.
-QString firstRouteOf(const QString& loginType) {
-    static const QList<std::pair<QString, QString>> routes{
-        {QStringLiteral("garage_employee"), QStringLiteral("/employee")},
-        {QStringLiteral("garage"), QStringLiteral("/garage")},
-        {QStringLiteral("salesman"), QStringLiteral("/salesmen")},
-        {QStringLiteral("customer"), QStringLiteral("/customer")},
-        {QStringLiteral("shop"), QStringLiteral("/shop")},
-        {QStringLiteral("shop_employee"), QStringLiteral("/shopEmployee")},
-    };
-    for (const auto& [type, route] : routes) {
-        if (type == loginType)
-            return route;
-    }
-    return {};
+// A finished task, for callbacks that do their work at once.
+QCoro::Task<> done() {
+    co_return;
 }
 
 template <typename T>
@@ -189,59 +128,31 @@ QCoro::Task<> GenericUserHomeController::fetchLoginTypeLogged() {
     } catch (...) {
         AppLogger::e(QStringLiteral("GenericUserHomeController.onInit: Error fetching login "
                                     "type: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
 }
 
 QCoro::Task<> GenericUserHomeController::runVersionCheck() {
-    // The server learns the app's version; its answer changes nothing here, and no failure is
-    // shown or logged.
-    try {
-        boost::json::object body;
-        body["platform"] = "ios";
-        body["version"] = jsonText(platform::services::Services::instance().appInfo().version());
-        auto sent = post(QStringLiteral("checkversion"), std::move(body));
-        co_await std::move(sent);
-    } catch (...) {
-    }
+    // The server learns the app's version; its answer changes nothing here.
+    co_await VersionCheckHelper::checkAndPromptUpdate();
 }
 
 QCoro::Task<> GenericUserHomeController::fetchLoginType() {
-    const Guard alive(this);
-    isLoading.set(true);
-    try {
-        auto sent = post(QStringLiteral("user_login_type"), boost::json::object{});
-        const ApiResponse response = co_await std::move(sent);
-        if (alive && response.statusCode == 200) {
-            const LoginTypeEntity entity =
-                LoginTypeEntity::fromJson(platform::json::parseJsonObject(response.bodyBytes));
-            if (entity.loginType) {
-                Constants::prefs().setString(Constants::kSelectedLoginType,
-                                             entity.loginType->trimmed().toLower());
-            }
-            // A business role (or none) is not using the customer experience; a customer
-            // keeps the stored flag.
-            const QString type = entity.loginType.value_or(QString()).toLower();
-            if (!entity.loginType || isBusinessLoginType(type))
-                Constants::saveSwitchCustomer(false);
-            else
-                Constants::loadSwitchCustomer();
-            // A user whose role changed leaves the customer home for the role's first screen.
-            const QString route = firstRouteOf(type);
-            if (auto* navigator = platform::nav::Navigator::current();
-                navigator != nullptr && !route.isEmpty() && navigator->currentRoute() != route) {
-                navigator->replaceAllNamed(route);
-                if (!alive)
-                    co_return; // the new stack no longer holds this controller
-            }
-            loginType.set(entity);
-        }
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error fetching Login Type: ") +
-                     errorText(std::current_exception()));
-    }
-    if (alive)
-        isLoading.set(false);
+    // A business role (or none) is not using the customer experience; a customer keeps the
+    // stored flag. The helper stores the type and leaves the customer home when the role has
+    // changed.
+    LoginTypeHelper::LoginTypeFetched keepSwitchFlag = [](LoginTypeEntity entity) {
+        const QString type = entity.loginType.value_or(QString()).toLower();
+        if (!entity.loginType || isBusinessLoginType(type))
+            Constants::saveSwitchCustomer(false);
+        else
+            Constants::loadSwitchCustomer();
+        return done();
+    };
+    auto fetching = LoginTypeHelper::fetchAndUpdateLoginType(
+        this, isLoading, loginType, QString(LoginTypeHelper::kLoginTypeEndpoint),
+        std::move(keepSwitchFlag));
+    co_await std::move(fetching);
 }
 
 QCoro::Task<> GenericUserHomeController::initializeData() {
@@ -383,26 +294,27 @@ QCoro::Task<> GenericUserHomeController::fetchUserGarageList(GarageListRequest r
         boost::json::object body;
         body["page"] = request.page;
         if (!latitude.isEmpty())
-            body["latitude"] = jsonText(latitude);
+            body["latitude"] = platform::json::toJsonString(latitude);
         if (!longitude.isEmpty())
-            body["longitude"] = jsonText(longitude);
+            body["longitude"] = platform::json::toJsonString(longitude);
         if (request.query && !request.query->isEmpty())
-            body["search"] = jsonText(*request.query);
+            body["search"] = platform::json::toJsonString(*request.query);
         if (request.categoryId)
             body["category_id"] = *request.categoryId;
         if (request.subCategoryId)
             body["sub_category_id"] = *request.subCategoryId;
         if (!serviceIds.isEmpty())
-            body["service_id"] = jsonText(serviceIds);
+            body["service_id"] = platform::json::toJsonString(serviceIds);
         AppLogger::i(QStringLiteral("Fetching garage list with body: ") +
                      platform::json::compactJson(body));
-        auto sent = post(QStringLiteral("user_garage_list"), body);
-        const ApiResponse response = co_await std::move(sent);
-        if (!alive)
+        auto sent = ControllerRequest::post(this, QStringLiteral("user_garage_list"), body);
+        const ApiResult result = co_await std::move(sent);
+        if (result.ownerGone())
             co_return;
+        result.throwIfFailed();
         // An answer overtaken by a newer first page is dropped.
-        if (garageGeneration_.isCurrent(ticket) && response.statusCode == 200) {
-            const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+        if (garageGeneration_.isCurrent(ticket) && result.isHttpOk()) {
+            const JsonObject& answer = result.object();
             const QList<SalesGarageAddListGarage> garages =
                 orEmpty(SalesGarageAddListEntity::fromJson(answer).garage);
             if (firstPage)
@@ -422,7 +334,7 @@ QCoro::Task<> GenericUserHomeController::fetchUserGarageList(GarageListRequest r
         }
     } catch (...) {
         AppLogger::e(QStringLiteral("Error fetching Garage List: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
     if (!alive)
         co_return;
@@ -503,7 +415,7 @@ QCoro::Task<> GenericUserHomeController::refreshFirstTabData(bool silent) {
         co_await std::move(loading);
     } catch (...) {
         AppLogger::e(QStringLiteral("Error refreshing first tab data: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
 }
 
@@ -603,19 +515,20 @@ QCoro::Task<> GenericUserHomeController::fetchTabPage(WorkTab which, int page, b
         t.firstLoader->set(true);
     try {
         boost::json::object body;
-        body["page"] = jsonText(QString::number(page));
+        body["page"] = platform::json::toJsonString(QString::number(page));
         if (filter.search && !filter.search->isEmpty())
-            body["search"] = jsonText(*filter.search);
+            body["search"] = platform::json::toJsonString(*filter.search);
         if (filter.startDate && !filter.startDate->isEmpty())
-            body["start_date"] = jsonText(*filter.startDate);
+            body["start_date"] = platform::json::toJsonString(*filter.startDate);
         if (filter.endDate && !filter.endDate->isEmpty())
-            body["end_date"] = jsonText(*filter.endDate);
-        auto sent = post(t.endpoint, std::move(body));
-        const ApiResponse response = co_await std::move(sent);
-        if (!alive || !t.generation->isCurrent(ticket))
+            body["end_date"] = platform::json::toJsonString(*filter.endDate);
+        auto sent = ControllerRequest::post(this, t.endpoint, std::move(body));
+        const ApiResult result = co_await std::move(sent);
+        if (result.ownerGone() || !t.generation->isCurrent(ticket))
             co_return;
-        if (response.statusCode == 200) {
-            JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
+        result.throwIfFailed();
+        if (result.isHttpOk()) {
+            JsonObject answer = result.object();
             if (t.normalizeVehicleInfo)
                 normalizeJobCardVehicleInfo(answer);
             const qsizetype count = t.apply(answer, firstPage);
@@ -626,7 +539,7 @@ QCoro::Task<> GenericUserHomeController::fetchTabPage(WorkTab which, int page, b
                 AppLogger::i(t.countLog + QString::number(count));
         }
     } catch (...) {
-        AppLogger::e(t.errorLog + errorText(std::current_exception()));
+        AppLogger::e(t.errorLog + ControllerRequest::errorText(std::current_exception()));
     }
     if (!alive || !t.generation->isCurrent(ticket))
         co_return;
@@ -853,20 +766,19 @@ QCoro::Task<> GenericUserHomeController::fetchAppointmentList(bool silent) {
     if (!(silent && !appointmentList.isEmpty()))
         isAppointmentLoading.set(true);
     try {
-        auto sent =
-            post(QStringLiteral("customer_garage_book_appointment_list"), boost::json::object{});
-        const ApiResponse response = co_await std::move(sent);
-        if (!alive || !appointmentGeneration_.isCurrent(ticket))
+        auto sent = ControllerRequest::post(
+            this, QStringLiteral("customer_garage_book_appointment_list"), boost::json::object{});
+        const ApiResult result = co_await std::move(sent);
+        if (result.ownerGone() || !appointmentGeneration_.isCurrent(ticket))
             co_return;
-        if (response.statusCode == 200) {
+        result.throwIfFailed();
+        if (result.isHttpOk()) {
             appointmentList.assignAll(
-                orEmpty(BookAppointmentListEntity::fromJson(
-                            platform::json::parseJsonObject(response.bodyBytes))
-                            .appointmentLists));
+                orEmpty(BookAppointmentListEntity::fromJson(result.object()).appointmentLists));
         }
     } catch (...) {
         AppLogger::e(QStringLiteral("Error fetching appointments: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
     if (alive && appointmentGeneration_.isCurrent(ticket))
         isAppointmentLoading.set(false);
@@ -878,18 +790,19 @@ QCoro::Task<> GenericUserHomeController::fetchOrderList(bool silent) {
     if (!(silent && !orderList.isEmpty()))
         isOrderLoading.set(true);
     try {
-        auto sent = post(QStringLiteral("order_list"), boost::json::object{});
-        const ApiResponse response = co_await std::move(sent);
-        if (!alive || !orderGeneration_.isCurrent(ticket))
+        auto sent =
+            ControllerRequest::post(this, QStringLiteral("order_list"), boost::json::object{});
+        const ApiResult result = co_await std::move(sent);
+        if (result.ownerGone() || !orderGeneration_.isCurrent(ticket))
             co_return;
-        if (response.statusCode == 200) {
-            orderList.assignAll(orEmpty(OrderAcceptRejectListEntity::fromJson(
-                                            platform::json::parseJsonObject(response.bodyBytes))
-                                            .orders));
+        result.throwIfFailed();
+        if (result.isHttpOk()) {
+            orderList.assignAll(
+                orEmpty(OrderAcceptRejectListEntity::fromJson(result.object()).orders));
         }
     } catch (...) {
         AppLogger::e(QStringLiteral("Error fetching orders: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
     if (alive && orderGeneration_.isCurrent(ticket))
         isOrderLoading.set(false);
@@ -911,17 +824,17 @@ QCoro::Task<> GenericUserHomeController::fetchVehicleList(int page, bool reset,
     try {
         boost::json::object body;
         if (query)
-            body["search"] = jsonText(*query);
+            body["search"] = platform::json::toJsonString(*query);
         body["page"] = page;
-        auto sent = post(QStringLiteral("customer_vehicle_list"), std::move(body));
-        const ApiResponse response = co_await std::move(sent);
-        if (!alive)
+        auto sent =
+            ControllerRequest::post(this, QStringLiteral("customer_vehicle_list"), std::move(body));
+        const ApiResult result = co_await std::move(sent);
+        if (result.ownerGone())
             co_return;
-        if (vehicleGeneration_.isCurrent(ticket) && response.statusCode == 200) {
+        result.throwIfFailed();
+        if (vehicleGeneration_.isCurrent(ticket) && result.isHttpOk()) {
             const QList<CustomerVehicleListVehicle> vehicles =
-                orEmpty(CustomerVehicleListEntity::fromJson(
-                            platform::json::parseJsonObject(response.bodyBytes))
-                            .vehicle);
+                orEmpty(CustomerVehicleListEntity::fromJson(result.object()).vehicle);
             if (firstPage)
                 vehicleList.assignAll(vehicles);
             else
@@ -932,7 +845,7 @@ QCoro::Task<> GenericUserHomeController::fetchVehicleList(int page, bool reset,
         }
     } catch (...) {
         AppLogger::e(QStringLiteral("Error fetching Vehicle categories: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
     if (!alive)
         co_return;
@@ -1063,7 +976,7 @@ QCoro::Task<> GenericUserHomeController::refreshJobCards() {
         AppLogger::i(QStringLiteral("Job cards refreshed: %1 items").arg(jobList.size()));
     } catch (...) {
         AppLogger::e(QStringLiteral("Error refreshing job cards: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
         ModernToast::showError(QStringLiteral("Failed to refresh job cards"));
     }
 }
@@ -1075,19 +988,21 @@ QCoro::Task<bool> GenericUserHomeController::updateAppointmentStatus(QString app
     bool changed = false;
     try {
         boost::json::object body;
-        body["appointment_id"] = jsonText(appointmentId);
-        body["status"] = jsonText(status);
-        auto sent = post(QStringLiteral("customer_book_appointment_status_update"), body);
-        const ApiResponse response = co_await std::move(sent);
-        if (!alive)
+        body["appointment_id"] = platform::json::toJsonString(appointmentId);
+        body["status"] = platform::json::toJsonString(status);
+        auto sent = ControllerRequest::post(
+            this, QStringLiteral("customer_book_appointment_status_update"), body);
+        const ApiResult result = co_await std::move(sent);
+        if (result.ownerGone())
             co_return false;
-        if (response.statusCode != 200) {
+        result.throwIfFailed();
+        if (!result.isHttpOk()) {
             ModernToast::showError(QStringLiteral("Failed to update status"));
         } else {
-            const JsonObject answer = platform::json::parseJsonObject(response.bodyBytes);
-            if (!statusIsOne(answer)) {
+            const JsonObject& answer = result.object();
+            if (!isStatusOne(answer)) {
                 ModernToast::showError(
-                    messageOr(answer, QStringLiteral("Failed to update status")));
+                    result.plainMessageOr(QStringLiteral("Failed to update status")));
             } else {
                 co_await fetchAppointmentList(true);
                 if (!alive)
@@ -1098,7 +1013,7 @@ QCoro::Task<bool> GenericUserHomeController::updateAppointmentStatus(QString app
         }
     } catch (...) {
         AppLogger::e(QStringLiteral("Error updating appointment status: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
         if (alive)
             ModernToast::showError(QStringLiteral("Something went wrong"));
         changed = false;

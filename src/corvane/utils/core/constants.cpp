@@ -1,6 +1,6 @@
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/constants.h"
 
-#include "corvane/utils/app_logger.h"
+#include "corvane/utils/core/app_logger.h"
 #include "platform/async/shared_operation.h"
 #include "platform/services/preferences.h"
 #include "platform/services/secure_store.h"

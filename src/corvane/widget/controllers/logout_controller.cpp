@@ -1,17 +1,16 @@
-#include "corvane/utils/logout_controller.h"
+#include "corvane/widget/controllers/logout_controller.h"
 
-#include "corvane/api/api_helper.h"
+#include "corvane/api/controller_request.h"
 #include "corvane/models/entity/logout_entity.h"
-#include "corvane/utils/app_logger.h"
 #include "corvane/utils/app_navigation.h"
-#include "corvane/utils/constants.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "platform/async/delay.h"
 #include "platform/async/fire_and_forget.h"
-#include "platform/config/app_config.h"
 #include "platform/json/json.h"
 #include "platform/nav/navigator.h"
 #include "platform/services/preferences.h"
@@ -114,32 +113,27 @@ QCoro::Task<> LogoutController::logoutUser() {
     isLoading.set(true);
     // The error toast of this logout, if any.
     std::optional<QString> toast;
-    try {
-        ApiRequestOptions options;
-        options.body = boost::json::object{};
-        const QString url =
-            platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/logout");
-        const ApiResponse response =
-            co_await ApiHelper::request(QStringLiteral("POST"), url, std::move(options));
-        if (response.statusCode == 200) {
-            const LogoutEntity answer =
-                LogoutEntity::fromJson(platform::json::parseJsonObject(response.body.toUtf8()));
+    auto sending = ControllerRequest::post(nullptr, QStringLiteral("logout"), {});
+    const ApiResult result = co_await std::move(sending);
+    if (result.failed()) {
+        AppLogger::e(QStringLiteral("Error during logout"), result.failure());
+        toast = kServerNotTold + QStringLiteral(": ") + result.failure();
+    } else if (!result.isHttpOk()) {
+        AppLogger::e(
+            QStringLiteral("Logout answered with HTTP status %1").arg(result.httpStatus()));
+        toast = kServerNotTold + QStringLiteral(" (HTTP %1)").arg(result.httpStatus());
+    } else {
+        try {
+            const LogoutEntity answer = LogoutEntity::fromJson(result.object());
             if (answer.status.value_or(0) != 1) {
                 const QString message = answer.message.value_or(QString());
                 toast = message.isEmpty() ? QStringLiteral("Unknown error") : message;
             }
-        } else {
-            AppLogger::e(
-                QStringLiteral("Logout answered with HTTP status %1").arg(response.statusCode));
-            toast = kServerNotTold + QStringLiteral(" (HTTP %1)").arg(response.statusCode);
+        } catch (const std::exception& error) {
+            const QString text = QString::fromUtf8(error.what());
+            AppLogger::e(QStringLiteral("Error during logout"), text);
+            toast = kServerNotTold + QStringLiteral(": ") + text;
         }
-    } catch (const ApiException& error) {
-        AppLogger::e(QStringLiteral("Error during logout"), error.message());
-        toast = kServerNotTold + QStringLiteral(": ") + error.message();
-    } catch (const std::exception& error) {
-        const QString text = QString::fromUtf8(error.what());
-        AppLogger::e(QStringLiteral("Error during logout"), text);
-        toast = kServerNotTold + QStringLiteral(": ") + text;
     }
 
     co_await endLocalSession();

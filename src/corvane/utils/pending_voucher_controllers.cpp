@@ -1,4 +1,4 @@
-#include "corvane/pages/pending_voucher_controllers.h"
+#include "corvane/utils/pending_voucher_controllers.h"
 
 namespace corvane::pending {
 

@@ -1,4 +1,4 @@
-#include "corvane/widget/country_list.h"
+#include "corvane/utils/country_list.h"
 
 #include <QColor>
 #include <QFile>

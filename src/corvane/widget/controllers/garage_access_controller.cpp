@@ -1,16 +1,14 @@
-#include "corvane/utils/garage_access_controller.h"
+#include "corvane/widget/controllers/garage_access_controller.h"
 
-#include "corvane/api/api_helper.h"
-#include "corvane/api/build_headers.h"
+#include "corvane/api/controller_request.h"
 #include "corvane/utils/app_colors.h"
-#include "corvane/utils/app_logger.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/notification_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
-#include "platform/config/app_config.h"
 #include "platform/nav/navigator.h"
 #include "platform/ui/overlay_host.h"
 
@@ -58,14 +56,13 @@ boost::json::object accessRequestBody(const QString& garageUserId) {
     return body;
 }
 
-// POST <API base>/api/<endpoint> with the common headers; the answer is not read.
-QCoro::Task<> post(QString endpoint, boost::json::object body) {
-    ApiRequestOptions options;
-    options.body = std::move(body);
-    options.headers = co_await buildHeaders();
-    const QString url =
-        platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/") + endpoint;
-    co_await ApiHelper::request(QStringLiteral("POST"), url, std::move(options));
+// Posts the body; the answer is not read. A request that gets no answer is logged as
+// `logPrefix` followed by the failure.
+QCoro::Task<> post(QString endpoint, boost::json::object body, QString logPrefix) {
+    auto sending = ControllerRequest::post(nullptr, std::move(endpoint), std::move(body));
+    const ApiResult result = co_await std::move(sending);
+    if (!result.hasAnswer())
+        AppLogger::e(logPrefix + result.failure());
 }
 
 QWidget* buildMessageDialog(const QString& title, const QString& body) {
@@ -167,7 +164,8 @@ QCoro::Task<> GarageAccessController::handleAppointmentResult(QString action,
             }
         }
         auto request = post(QStringLiteral("garage_shop_book_appointment_status_update"),
-                            appointmentStatusBody(appointmentId, *status));
+                            appointmentStatusBody(appointmentId, *status),
+                            QStringLiteral("Error updating appointment status from result: "));
         co_await std::move(request);
     } catch (const std::exception& error) {
         AppLogger::e(QStringLiteral("Error updating appointment status from result: ") +
@@ -238,13 +236,9 @@ void GarageAccessController::navigateToAppointmentTab() {
 QCoro::Task<> GarageAccessController::sendGarageAccessRequest(QString garageUserId) {
     const platform::async::Guard alive(this);
     isLoading.set(true);
-    try {
-        auto request = post(QStringLiteral("send_request_garage"), accessRequestBody(garageUserId));
-        co_await std::move(request);
-    } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error sending garage access request: ") +
-                     QString::fromUtf8(error.what()));
-    }
+    auto request = post(QStringLiteral("send_request_garage"), accessRequestBody(garageUserId),
+                        QStringLiteral("Error sending garage access request: "));
+    co_await std::move(request);
     if (alive)
         isLoading.set(false);
 }

@@ -1,4 +1,4 @@
-#include "corvane/widget/expandable_section_meta.h"
+#include "corvane/utils/expandable_section_meta.h"
 
 #include "corvane/utils/validation_rx_bool.h"
 #include "platform/state/rx.h"

@@ -1,4 +1,4 @@
-#include "corvane/widget/ease_curves.h"
+#include "corvane/utils/ease_curves.h"
 
 #include <QPointF>
 
