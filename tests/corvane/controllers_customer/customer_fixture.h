@@ -138,9 +138,20 @@ struct Environment {
         server->setAnswer(QStringLiteral("/api/") + endpoint,
                           testsupport::FakeAnswer::json(json, status));
     }
-    void queue(const QString& endpoint, const QByteArray& json, int status = 200, int delayMs = 0) {
+    void queue(const QString& endpoint, const QByteArray& json, int status = 200) {
         server->queueAnswer(QStringLiteral("/api/") + endpoint,
-                            testsupport::FakeAnswer::json(json, status).delayedBy(delayMs));
+                            testsupport::FakeAnswer::json(json, status));
+    }
+    // An answer kept back until the test lets it go (release).
+    void queueHeld(const QString& endpoint, const QByteArray& json) {
+        server->queueAnswer(QStringLiteral("/api/") + endpoint,
+                            testsupport::FakeAnswer::json(json).heldBack());
+    }
+    bool waitForHeld(const QString& endpoint, int count = 1) {
+        return server->waitForHeld(QStringLiteral("/api/") + endpoint, count);
+    }
+    bool release(const QString& endpoint) {
+        return server->releaseHeld(QStringLiteral("/api/") + endpoint);
     }
     [[nodiscard]] QList<testsupport::RecordedRequest> requestsTo(const QString& endpoint) const {
         return server->requestsTo(QStringLiteral("/api/") + endpoint);

@@ -153,11 +153,12 @@ private slots:
     void olderListAnswerIsDropped() {
         Environment env;
         const auto controller = makeController();
-        env.queue("garage_shop_customer_jobsheet_remark_list", kTwoRemarks, 200, 300);
+        env.queueHeld("garage_shop_customer_jobsheet_remark_list", kTwoRemarks);
         env.queue("garage_shop_customer_jobsheet_remark_list", R"({"status":1,"data":[{"id":9}]})");
         auto first = controller->fetchRemarkList("55");
-        QVERIFY(env.waitFor("garage_shop_customer_jobsheet_remark_list", 1));
+        QVERIFY(env.waitForHeld("garage_shop_customer_jobsheet_remark_list"));
         testsupport::runTask(controller->fetchRemarkList("55"));
+        QVERIFY(env.release("garage_shop_customer_jobsheet_remark_list"));
         testsupport::runTask(std::move(first));
         QCOMPARE(idsOf(*controller), QList<qint64>{9});
     }

@@ -88,7 +88,7 @@ private slots:
     void duplicateRequestIsSkippedByKey() {
         Environment env;
         testsupport::LogCapture log;
-        env.queue(kGarages, pageOf("garage", 2), 200, 150);
+        env.queueHeld(kGarages, pageOf("garage", 2));
         auto home = bareController();
         const Request request{.latitude = "1.5",
                               .longitude = "2.5",
@@ -96,10 +96,12 @@ private slots:
                               .categoryId = 3,
                               .serviceIds = QList<qint64>{7, 9}};
         auto first = home->fetchUserGarageList(request);
+        QVERIFY(env.waitForHeld(kGarages));
         testsupport::runTask(home->fetchUserGarageList(request));
         QCOMPARE(log.withStart("Skipping duplicate fetchUserGarageList for key: 1.5|2.5|1||3||7,9")
                      .size(),
                  1);
+        QVERIFY(env.release(kGarages));
         testsupport::runTask(std::move(first));
         QCOMPARE(env.countOf(kGarages), 1);
         QCOMPARE(garageIds(*home), (QList<qint64>{1, 2}));
@@ -321,13 +323,14 @@ private slots:
     // A first page overtaken by a newer one never replaces the newer list.
     void olderAnswerNeverOverwritesNewer() {
         Environment env;
-        env.queue(kGarages, pageOf("garage", 2, 1), 200, 300);
+        env.queueHeld(kGarages, pageOf("garage", 2, 1));
         env.queue(kGarages, pageOf("garage", 1, 50));
         auto home = bareController();
         auto older = home->fetchUserGarageList({.page = 1, .query = "a", .reset = true});
-        QVERIFY(env.waitFor(kGarages, 1));
+        QVERIFY(env.waitForHeld(kGarages));
         testsupport::runTask(home->fetchUserGarageList({.page = 1, .query = "b", .reset = true}));
         QCOMPARE(garageIds(*home), QList<qint64>{50});
+        QVERIFY(env.release(kGarages));
         testsupport::runTask(std::move(older));
         QCOMPARE(garageIds(*home), QList<qint64>{50});
         QVERIFY(!home->isGarageLoading.get());
@@ -336,15 +339,17 @@ private slots:
     // The busy flag of an overtaken non-silent reload does not stay up behind a silent one.
     void overtakenReloadReleasesTheBusyFlag() {
         Environment env;
-        env.queue(kGarages, pageOf("garage", 2, 1), 200, 300);
+        env.queueHeld(kGarages, pageOf("garage", 2, 1));
         env.queue(kGarages, pageOf("garage", 1, 50));
         auto home = bareController();
         auto reload = home->refreshTabData(0);
         QVERIFY(home->isLoading.get());
-        QVERIFY(env.waitFor(kGarages, 1));
+        QVERIFY(env.waitForHeld(kGarages));
         home->updateSearchGarages("oil");
         env.clock->advance(GenericUserHomeController::kSearchDebounceMs);
         QVERIFY(env.waitFor(kGarages, 2));
+        QVERIFY(customertest::spinUntil([&] { return garageIds(*home) == QList<qint64>{50}; }));
+        QVERIFY(env.release(kGarages));
         testsupport::runTask(std::move(reload));
         QVERIFY(customertest::spinUntil([&] { return !home->isGarageLoading.get(); }));
         QCOMPARE(garageIds(*home), QList<qint64>{50});
@@ -631,12 +636,13 @@ private slots:
 
     void olderTabAnswerIsDropped() {
         Environment env;
-        env.queue("lead_list", pageOf("leads", 2, 1), 200, 300);
+        env.queueHeld("lead_list", pageOf("leads", 2, 1));
         env.queue("lead_list", pageOf("leads", 1, 40));
         auto home = bareController();
         auto older = home->fetchLeadList(1, true, false, Filter{.search = "a"});
-        QVERIFY(env.waitFor("lead_list", 1));
+        QVERIFY(env.waitForHeld("lead_list"));
         testsupport::runTask(home->fetchLeadList(1, true, false, Filter{.search = "ab"}));
+        QVERIFY(env.release("lead_list"));
         testsupport::runTask(std::move(older));
         QCOMPARE(idsOf(home->leadList), QList<qint64>{40});
         QVERIFY(!home->isLeadLoading.get());
@@ -706,7 +712,7 @@ private slots:
     void vehiclePaging() {
         Environment env;
         env.queue("customer_vehicle_list", pageOf("vehicle", 2), 200);
-        env.queue("customer_vehicle_list", pageOf("vehicle", 1, 3), 200, 150);
+        env.queueHeld("customer_vehicle_list", pageOf("vehicle", 1, 3));
         env.queue("customer_vehicle_list", R"({"status":1,"vehicle":[]})");
         auto home = bareController();
         testsupport::runTask(home->fetchVehicleList(1, true, "ka01"));
@@ -715,7 +721,9 @@ private slots:
 
         // Two scroll-end events during one next-page load start one request.
         auto first = home->loadMoreVehicles();
+        QVERIFY(env.waitForHeld("customer_vehicle_list"));
         testsupport::runTask(home->loadMoreVehicles());
+        QVERIFY(env.release("customer_vehicle_list"));
         testsupport::runTask(std::move(first));
         QCOMPARE(env.countOf("customer_vehicle_list"), 2);
         QCOMPARE(idsOf(home->vehicleList), (QList<qint64>{1, 2, 3}));

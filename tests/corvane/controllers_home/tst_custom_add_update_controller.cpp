@@ -1,5 +1,6 @@
 #include "home_test_support.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/utils/core/constants.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
@@ -218,8 +219,10 @@ private slots:
             QVERIFY(env.server.waitForRequestsTo(
                 QStringLiteral("/api/garage_shop_dashboard_overview"), 1));
         } else {
-            // Give a started refresh the time to send.
-            QTest::qWait(50);
+            // A refresh started by the payment would have sent its request before this round
+            // trip's.
+            runTask(corvane::ControllerRequest::post(nullptr, QStringLiteral("round_trip"), {}));
+            QCOMPARE(env.requestsTo(QStringLiteral("round_trip")).size(), 1);
             QCOMPARE(env.requestsTo(QStringLiteral("garage_shop_dashboard_overview")).size(), 0);
         }
     }
@@ -329,8 +332,6 @@ private slots:
 class EmployeeActionsTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { CustomAddUpdateController::setCommissionBuilder({}); }
-
     void assignmentIds_data() {
         QTest::addColumn<QList<std::optional<qint64>>>("employeeIds");
         QTest::addColumn<QString>("idText");
@@ -405,9 +406,10 @@ private slots:
         AppWindow window;
         env.answer("garage_shop_jobcard_assign_employee", answerOf({{"status", 1}}));
         bool sawShopContext = true;
-        CustomAddUpdateController::setCommissionBuilder(
-            [&sawShopContext](QList<EmployeeListData>, auto, bool shop,
-                              auto) -> QCoro::Task<platform::json::JsonObject> {
+        CustomAddUpdateController writer;
+        writer.commissionBuilder =
+            ([&sawShopContext](QList<EmployeeListData>, auto, bool shop,
+                               auto) -> QCoro::Task<platform::json::JsonObject> {
                 sawShopContext = shop;
                 platform::json::JsonArray services;
                 services.push_back(platform::json::JsonObject{{"employee_id", "7"},
@@ -418,7 +420,6 @@ private slots:
                     {"service_commission", services},
                     {"product_commission", platform::json::JsonArray()}};
             });
-        CustomAddUpdateController writer;
         const QList<EmployeeListData> employees{EmployeeListData{.id = 7}};
         QVERIFY(runTask(writer.assignEmployee(
             QStringLiteral("20"), QString(), employees,
@@ -440,6 +441,37 @@ private slots:
             {.shopJobsheet =
                  corvane::GarageShopCustomerEmployeeReminderJobCardListData{.id = 20}}));
         QCOMPARE(sawShopContext, true);
+    }
+
+    // Without a commission builder the assignment still goes, and the user is told when it
+    // should have carried commissions.
+    void noCommissionBuilder_data() {
+        QTest::addColumn<bool>("withJobCard");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("commissions expected")
+            << true << "Employees are assigned without their commissions";
+        QTest::newRow("none expected") << false << "";
+    }
+    void noCommissionBuilder() {
+        QFETCH(bool, withJobCard);
+        QFETCH(QString, toast);
+        ApiEnvironment env;
+        hometest::AppWindow window;
+        env.answer("garage_shop_jobcard_assign_employee", answerOf({{"status", 1}}));
+        testsupport::LogCapture log;
+        CustomAddUpdateController writer;
+        corvane::AssignJobCards jobCards;
+        if (withJobCard)
+            jobCards.garageJobsheet =
+                corvane::GarageShopCustomerEmployeeReminderJobCardListData{.id = 20};
+        QVERIFY(runTask(writer.assignEmployee(QStringLiteral("20"), QString(),
+                                              QList<EmployeeListData>{EmployeeListData{.id = 7}},
+                                              jobCards)));
+        QCOMPARE(hometest::keysOf(env.server.lastRequest()),
+                 QStringList({"jobsheet_id", "employee_id"}));
+        QCOMPARE(window.toast(), toast);
+        QCOMPARE(log.withStart(QStringLiteral("No commission builder installed")).size(),
+                 withJobCard ? 1 : 0);
     }
 
     void homeAssignmentReloadsJobsWhateverTheAnswer() {

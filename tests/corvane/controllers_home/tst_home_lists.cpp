@@ -149,16 +149,15 @@ private slots:
                                   answer["data"] = rows(older ? 2 : 5, older ? 100 : 1);
                                   auto reply =
                                       testsupport::FakeAnswer::json(hometest::jsonText(answer));
-                                  return older ? reply.delayedBy(300) : reply;
+                                  return older ? reply.heldBack() : reply;
                               });
         GarageEmpHomeController home;
-        auto both = [&home]() -> QCoro::Task<> {
-            auto older = home.fetchJobList(true, {.search = QStringLiteral("old")});
-            auto newer = home.fetchJobList(true, {.search = QStringLiteral("new")});
-            co_await std::move(newer);
-            co_await std::move(older);
-        };
-        runTask(both());
+        auto older = home.fetchJobList(true, {.search = QStringLiteral("old")});
+        QVERIFY(env.server.waitForHeld(1));
+        runTask(home.fetchJobList(true, {.search = QStringLiteral("new")}));
+        QCOMPARE(home.jobList.size(), 5);
+        QVERIFY(env.server.releaseHeld());
+        runTask(std::move(older));
         QCOMPARE(home.jobList.size(), 5);
         QCOMPARE(home.jobList.at(0).id, std::optional<qint64>(1));
     }

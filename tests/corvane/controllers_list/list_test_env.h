@@ -6,6 +6,7 @@
 #include "corvane/api/device_info_helper.h"
 #include "corvane/utils/core/constants.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/controllers/profile_settings_controller.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"
 #include "platform/config/app_config.h"
@@ -44,7 +45,7 @@ struct Env {
         config = std::make_unique<platform::config::AppConfig::ScopedOverride>(server->baseUrl());
         corvane::ApiHelper::resetSessionExpiryState();
         corvane::DeviceInfoHelper::clearCache();
-        corvane::CustomListController::resetProfileSettings();
+        corvane::ProfileSettingsController::instance()->reset();
         lists = std::make_shared<corvane::CustomListController>();
         return server->isListening();
     }
@@ -54,16 +55,25 @@ struct Env {
         server.reset();
         clockScope.reset();
         clock.reset();
-        corvane::CustomListController::resetProfileSettings();
+        corvane::ProfileSettingsController::instance()->reset();
     }
 
     static QString path(const QString& endpoint) { return QStringLiteral("/api/") + endpoint; }
     void answer(const QString& endpoint, const QByteArray& json, int status = 200) {
         server->setAnswer(path(endpoint), FakeAnswer::json(json, status));
     }
-    void queue(const QString& endpoint, const QByteArray& json, int delayMs = 0) {
-        server->queueAnswer(path(endpoint), FakeAnswer::json(json).delayedBy(delayMs));
+    void queue(const QString& endpoint, const QByteArray& json) {
+        server->queueAnswer(path(endpoint), FakeAnswer::json(json));
     }
+    // An answer kept back until the test lets it go (release).
+    void queueHeld(const QString& endpoint, const QByteArray& json) {
+        server->queueAnswer(path(endpoint), FakeAnswer::json(json).heldBack());
+    }
+    // Waits until `count` answers of the endpoint are held back.
+    bool waitForHeld(const QString& endpoint, int count = 1) {
+        return server->waitForHeld(path(endpoint), count);
+    }
+    bool release(const QString& endpoint) { return server->releaseHeld(path(endpoint)); }
     [[nodiscard]] int count(const QString& endpoint) const {
         return int(server->requestsTo(path(endpoint)).size());
     }

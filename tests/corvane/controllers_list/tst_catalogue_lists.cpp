@@ -105,10 +105,12 @@ private slots:
     }
 
     void ownProductsFirstPageWhileLoading() {
-        env.queue(kProducts, itemsAnswer(2), 80);
+        env.queueHeld(kProducts, itemsAnswer(2));
         auto first = lists().fetchDashboardProductServiceList(false);
+        QVERIFY(env.waitForHeld(kProducts));
         QVERIFY(!lists().hasFetchedDashboardProducts.get());
         QVERIFY(!env.run(lists().fetchDashboardProductServiceList(true, {.page = 1})));
+        QVERIFY(env.release(kProducts));
         QVERIFY(env.run(std::move(first)));
         QCOMPARE(env.count(kProducts), 1);
         QVERIFY(lists().hasFetchedDashboardProducts.get());
@@ -157,14 +159,15 @@ private slots:
         env.server->setHandler(env.path(kProducts), [](const testsupport::RecordedRequest& r) {
             const bool old =
                 listtest::Env::textAt(r.json().as_object(), "search") == QStringLiteral("ty");
-            return old ? FakeAnswer::json(itemsAnswer(3, 10)).delayedBy(150)
+            return old ? FakeAnswer::json(itemsAnswer(3, 10)).heldBack()
                        : FakeAnswer::json(itemsAnswer(1, 20));
         });
         auto older =
             lists().fetchDashboardProductServiceList(true, {.search = QStringLiteral("ty")});
-        QVERIFY(env.server->waitForRequestsTo(env.path(kProducts), 1));
+        QVERIFY(env.waitForHeld(kProducts));
         QVERIFY(env.run(
             lists().fetchDashboardProductServiceList(true, {.search = QStringLiteral("tyre")})));
+        QVERIFY(env.release(kProducts));
         QVERIFY(!env.run(std::move(older)));
         QCOMPARE(ids(lists().dashboardProductList.get()), QList<qint64>({20}));
         QVERIFY(!lists().isDashboardProductLoading.get());
@@ -510,10 +513,12 @@ private slots:
             return cart ? lists().fetchCartProductList(page)
                         : lists().fetchWishlistProductList(page);
         };
-        env.queue(endpoint, itemsAnswer(2, 1), 60);
+        env.queueHeld(endpoint, itemsAnswer(2, 1));
         env.queue(endpoint, "{\"status\":1,\"items\":[]}");
         auto first = fetch(1);
+        QVERIFY(env.waitForHeld(endpoint));
         QVERIFY(!env.run(fetch(1)));
+        QVERIFY(env.release(endpoint));
         QVERIFY(env.run(std::move(first)));
         QCOMPARE(listtest::Env::keys(env.body(endpoint)), QStringList({"page"}));
         QCOMPARE(list.size(), qsizetype(2));

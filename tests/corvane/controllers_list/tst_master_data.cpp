@@ -252,11 +252,13 @@ private slots:
     }
 
     void guardedFetchSendsOneRequest() {
-        env.queue(QStringLiteral("gst_tax_list"), rows("data", 2), 100);
+        env.queueHeld(QStringLiteral("gst_tax_list"), rows("data", 2));
         auto first = lists().fetchGstTaxList();
+        QVERIFY(env.waitForHeld(QStringLiteral("gst_tax_list")));
         QVERIFY(lists().isGstTaxLoading.get());
         QVERIFY(!env.run(lists().fetchGstTaxList()));
         QVERIFY(lists().isGstTaxLoading.get());
+        QVERIFY(env.release(QStringLiteral("gst_tax_list")));
         QVERIFY(env.run(std::move(first)));
         QVERIFY(!lists().isGstTaxLoading.get());
         QCOMPARE(env.count(QStringLiteral("gst_tax_list")), 1);
@@ -321,9 +323,11 @@ private slots:
     }
 
     void silentCallSkippedWhileLoading() {
-        env.queue(QStringLiteral("categorylist"), rows("data", 2), 80);
+        env.queueHeld(QStringLiteral("categorylist"), rows("data", 2));
         auto first = lists().fetchFilterCategories();
+        QVERIFY(env.waitForHeld(QStringLiteral("categorylist")));
         QVERIFY(!env.run(lists().fetchFilterCategories(true)));
+        QVERIFY(env.release(QStringLiteral("categorylist")));
         QVERIFY(env.run(std::move(first)));
         QCOMPARE(env.count(QStringLiteral("categorylist")), 1);
         QCOMPARE(lists().filterCategoryList.size(), qsizetype(2));
@@ -331,11 +335,12 @@ private slots:
 
     // Unguarded lists: the newest request's answer stands, even when an older one comes later.
     void newestAnswerLands() {
-        env.queue(QStringLiteral("delivery_type_list"), rows("data", 3), 150);
+        env.queueHeld(QStringLiteral("delivery_type_list"), rows("data", 3));
         env.queue(QStringLiteral("delivery_type_list"), rows("data", 1, 10));
         auto older = lists().fetchDeliveryTypes();
-        QVERIFY(env.server->waitForRequestsTo(env.path(QStringLiteral("delivery_type_list")), 1));
+        QVERIFY(env.waitForHeld(QStringLiteral("delivery_type_list")));
         QVERIFY(env.run(lists().fetchDeliveryTypes()));
+        QVERIFY(env.release(QStringLiteral("delivery_type_list")));
         QVERIFY(!env.run(std::move(older)));
         QCOMPARE(lists().deliveryTypeList.size(), qsizetype(1));
         QCOMPARE(lists().deliveryTypeList.at(0).id, std::optional<qint64>(10));
@@ -347,12 +352,13 @@ private slots:
                                [](const testsupport::RecordedRequest& request) {
                                    const auto id = request.json().as_object().at("category_id");
                                    return id.as_int64() == 5
-                                              ? FakeAnswer::json(rows("data", 4, 50)).delayedBy(150)
+                                              ? FakeAnswer::json(rows("data", 4, 50)).heldBack()
                                               : FakeAnswer::json(rows("data", 1, 70));
                                });
         auto older = lists().fetchBusinessSubCategories(5);
-        QVERIFY(env.server->waitForRequestsTo(env.path(QStringLiteral("sub_categorylist")), 1));
+        QVERIFY(env.waitForHeld(QStringLiteral("sub_categorylist")));
         QVERIFY(env.run(lists().fetchBusinessSubCategories(7)));
+        QVERIFY(env.release(QStringLiteral("sub_categorylist")));
         QVERIFY(!env.run(std::move(older)));
         QCOMPARE(env.count(QStringLiteral("sub_categorylist")), 2);
         QCOMPARE(lists().businessSubCategoryList.size(), qsizetype(1));
@@ -425,12 +431,12 @@ private slots:
         testsupport::LogCapture log;
         QVERIFY(env.run(lists().fetchProfileSettings()));
         QCOMPARE(bodyText(env.body(endpoint)), QStringLiteral("{}"));
-        QVERIFY(CustomListController::profileSetting.get().has_value());
-        QVERIFY(CustomListController::isCustomerImport.get());
-        QVERIFY(!CustomListController::isVehicleImport.get());
-        QVERIFY(CustomListController::isComplaintImport.get());
-        QVERIFY(!CustomListController::isServiceImport.get());
-        QVERIFY(CustomListController::isProductImport.get());
+        QVERIFY(lists().profileSetting.get().has_value());
+        QVERIFY(lists().isCustomerImport.get());
+        QVERIFY(!lists().isVehicleImport.get());
+        QVERIFY(lists().isComplaintImport.get());
+        QVERIFY(!lists().isServiceImport.get());
+        QVERIFY(lists().isProductImport.get());
         QCOMPARE(log.withStart(QStringLiteral("Updated Import Visibility: Customer=true, "
                                               "Vehicle=false, Complaint=true, Service=false, "
                                               "Product=true"))
@@ -440,20 +446,20 @@ private slots:
         // A later answer without the settings object changes nothing.
         env.answer(endpoint, "{\"status\":1,\"message\":\"none\"}");
         QVERIFY(!env.run(lists().fetchProfileSettings()));
-        QVERIFY(CustomListController::isCustomerImport.get());
-        QVERIFY(CustomListController::profileSetting.get().has_value());
+        QVERIFY(lists().isCustomerImport.get());
+        QVERIFY(lists().profileSetting.get().has_value());
         QCOMPARE(
             log.withStart(QStringLiteral("Profile setting object is null in the response")).size(),
             qsizetype(1));
 
         // They outlive the instance, but not the session.
         env.lists = std::make_shared<CustomListController>();
-        QVERIFY(CustomListController::isCustomerImport.get());
+        QVERIFY(lists().isCustomerImport.get());
         env.lists->clearAllLists();
-        QVERIFY(!CustomListController::profileSetting.get().has_value());
-        QVERIFY(!CustomListController::isCustomerImport.get());
-        QVERIFY(!CustomListController::isComplaintImport.get());
-        QVERIFY(!CustomListController::isProductImport.get());
+        QVERIFY(!lists().profileSetting.get().has_value());
+        QVERIFY(!lists().isCustomerImport.get());
+        QVERIFY(!lists().isComplaintImport.get());
+        QVERIFY(!lists().isProductImport.get());
     }
 
     void profileSettingsOtherStatusIsLogged() {
@@ -504,10 +510,11 @@ private slots:
 
     // An answer still on its way when the lists are cleared does not refill them.
     void clearAllListsDropsAnswersInFlight() {
-        env.queue(QStringLiteral("categorylist"), rows("data", 2), 100);
+        env.queueHeld(QStringLiteral("categorylist"), rows("data", 2));
         auto pending = lists().fetchBusinessCategories();
-        QVERIFY(env.server->waitForRequestsTo(env.path(QStringLiteral("categorylist")), 1));
+        QVERIFY(env.waitForHeld(QStringLiteral("categorylist")));
         lists().clearAllLists();
+        QVERIFY(env.release(QStringLiteral("categorylist")));
         QVERIFY(!env.run(std::move(pending)));
         QVERIFY(lists().businessCategoryList.isEmpty());
         QVERIFY(!lists().isBusinessCategoryLoading.get());

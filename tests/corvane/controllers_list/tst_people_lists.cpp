@@ -137,11 +137,13 @@ private slots:
     }
 
     void furtherPageWhileSameFirstPageLoads() {
-        env.queue(kCustomers, rows("data", 2, 1, totalPage(2)), 100);
+        env.queueHeld(kCustomers, rows("data", 2, 1, totalPage(2)));
         auto first = lists().fetchCustomers(1, true, QStringLiteral("customer"));
+        QVERIFY(env.waitForHeld(kCustomers));
         QVERIFY(!lists().hasFetchedCustomers.get());
         QVERIFY(!env.run(lists().fetchCustomers(2, false, QStringLiteral("customer"))));
         QVERIFY(!env.run(lists().fetchCustomers(1, true, QStringLiteral("customer"))));
+        QVERIFY(env.release(kCustomers));
         QVERIFY(env.run(std::move(first)));
         QCOMPARE(env.count(kCustomers), 1);
         QCOMPARE(lists().customerList.size(), qsizetype(2));
@@ -153,12 +155,13 @@ private slots:
         env.server->setHandler(env.path(kCustomers), [](const testsupport::RecordedRequest& r) {
             const bool old =
                 listtest::Env::textAt(r.json().as_object(), "type") == QStringLiteral("customer");
-            return old ? FakeAnswer::json(rows("data", 3, 100)).delayedBy(150)
+            return old ? FakeAnswer::json(rows("data", 3, 100)).heldBack()
                        : FakeAnswer::json(rows("data", 1, 200));
         });
         auto older = lists().fetchCustomers(1, true, QStringLiteral("customer"));
-        QVERIFY(env.server->waitForRequestsTo(env.path(kCustomers), 1));
+        QVERIFY(env.waitForHeld(kCustomers));
         QVERIFY(env.run(lists().fetchCustomers(1, true, QStringLiteral("supplier"))));
+        QVERIFY(env.release(kCustomers));
         QVERIFY(!env.run(std::move(older)));
         QCOMPARE(env.count(kCustomers), 2);
         QCOMPARE(lists().customerList.size(), qsizetype(1));
@@ -188,10 +191,12 @@ private slots:
 
     // A second search for the same text shares the answer of the one in flight.
     void duplicateSilentSearchSharesAnswer() {
-        env.queue(kCustomers, rows("data", 2), 100);
+        env.queueHeld(kCustomers, rows("data", 2));
         testsupport::LogCapture log;
         auto first = lists().fetchCustomersList(QStringLiteral("ra"));
+        QVERIFY(env.waitForHeld(kCustomers));
         auto second = lists().fetchCustomersList(QStringLiteral("ra"));
+        QVERIFY(env.release(kCustomers));
         QCOMPARE(env.run(std::move(second)).size(), qsizetype(2));
         QCOMPARE(env.run(std::move(first)).size(), qsizetype(2));
         QCOMPARE(env.count(kCustomers), 1);
@@ -312,11 +317,15 @@ private slots:
 
     void resetSendsAgainWhileLoading() {
         env.server->setHandler(env.path(kGarageVehicles), [](const testsupport::RecordedRequest&) {
-            return FakeAnswer::json(rows("data", 1)).delayedBy(60);
+            return FakeAnswer::json(rows("data", 1)).heldBack();
         });
         auto first = lists().fetchVehicleList(false);
+        QVERIFY(env.waitForHeld(kGarageVehicles));
         QVERIFY(!env.run(lists().fetchVehicleList(false)));
         auto second = lists().fetchVehicleList(true);
+        QVERIFY(env.waitForHeld(kGarageVehicles, 2));
+        QVERIFY(env.release(kGarageVehicles));
+        QVERIFY(env.release(kGarageVehicles));
         QVERIFY(!env.run(std::move(first)));
         QVERIFY(env.run(std::move(second)));
         QCOMPARE(env.count(kGarageVehicles), 2);
@@ -330,12 +339,13 @@ private slots:
             env.path(kGarageVehicles), [](const testsupport::RecordedRequest& r) {
                 const bool old =
                     listtest::Env::textAt(r.json().as_object(), "search") == QStringLiteral("MH");
-                return old ? FakeAnswer::json(rows("data", 3, 10)).delayedBy(150)
+                return old ? FakeAnswer::json(rows("data", 3, 10)).heldBack()
                            : FakeAnswer::json(rows("data", 1, 20));
             });
         auto older = lists().fetchVehicleList(true, {.query = QStringLiteral("MH")});
-        QVERIFY(env.server->waitForRequestsTo(env.path(kGarageVehicles), 1));
+        QVERIFY(env.waitForHeld(kGarageVehicles));
         QVERIFY(env.run(lists().fetchVehicleList(true, {.query = QStringLiteral("MH12")})));
+        QVERIFY(env.release(kGarageVehicles));
         QVERIFY(!env.run(std::move(older)));
         QCOMPARE(lists().vehicleList.size(), qsizetype(1));
         QCOMPARE(lists().vehicleList.at(0).id, std::optional<qint64>(20));
@@ -381,10 +391,12 @@ private slots:
     }
 
     void concurrentFirstPagesShareOneRequest() {
-        env.queue(kEmployees, rows("data", 3), 100);
+        env.queueHeld(kEmployees, rows("data", 3));
         testsupport::LogCapture log;
         auto first = lists().fetchEmployeeList({.force = true});
+        QVERIFY(env.waitForHeld(kEmployees));
         auto second = lists().fetchEmployeeList({.force = true});
+        QVERIFY(env.release(kEmployees));
         QVERIFY(env.run(std::move(second)));
         QVERIFY(env.run(std::move(first)));
         QCOMPARE(env.count(kEmployees), 1);
@@ -401,13 +413,14 @@ private slots:
     void otherListTypeIsNotSwallowed() {
         env.server->setHandler(env.path(kEmployees), [](const testsupport::RecordedRequest& r) {
             const bool all = !r.json().as_object().contains("list_type");
-            return all ? FakeAnswer::json(rows("data", 5, 1)).delayedBy(150)
+            return all ? FakeAnswer::json(rows("data", 5, 1)).heldBack()
                        : FakeAnswer::json(rows("data", 2, 40));
         });
         auto all = lists().fetchEmployeeList({.force = true});
-        QVERIFY(env.server->waitForRequestsTo(env.path(kEmployees), 1));
+        QVERIFY(env.waitForHeld(kEmployees));
         QVERIFY(env.run(lists().fetchEmployeeList(
             {.reset = true, .listType = QStringLiteral("jobcard_list"), .force = true})));
+        QVERIFY(env.release(kEmployees));
         QVERIFY(!env.run(std::move(all)));
         QCOMPARE(env.count(kEmployees), 2);
         QCOMPARE(lists().employeeList.size(), qsizetype(2));
@@ -500,11 +513,15 @@ private slots:
 
     void firstPageWhileLoading() {
         env.server->setHandler(env.path(kDuePayments), [](const testsupport::RecordedRequest&) {
-            return FakeAnswer::json(rows("data", 1)).delayedBy(60);
+            return FakeAnswer::json(rows("data", 1)).heldBack();
         });
         auto first = lists().fetchDuePaymentList(1, QString(), false);
+        QVERIFY(env.waitForHeld(kDuePayments));
         QVERIFY(!env.run(lists().fetchDuePaymentList(1, QString(), false)));
         auto forced = lists().fetchDuePaymentList(1, QString(), true);
+        QVERIFY(env.waitForHeld(kDuePayments, 2));
+        QVERIFY(env.release(kDuePayments));
+        QVERIFY(env.release(kDuePayments));
         QVERIFY(!env.run(std::move(first)));
         QVERIFY(env.run(std::move(forced)));
         QCOMPARE(env.count(kDuePayments), 2);

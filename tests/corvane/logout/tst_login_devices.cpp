@@ -190,6 +190,22 @@ private slots:
         QCOMPARE(namesOf(controller), QStringList{"Pixel 7"});
     }
 
+    // The busy flag stays up until the list that the logout reloads has come.
+    void busyUntilTheReloadEnds() {
+        AppWindow app;
+        server->setAnswer(kLogoutDevice, FakeAnswer::json(R"({"status":1,"message":"Done"})"));
+        server->setAnswer(kList,
+                          FakeAnswer::json(listAnswer({{8, "Pixel 8", "today"}})).heldBack());
+        MultipleLogoutController controller;
+        auto loggingOut = controller.logoutDevice(7);
+        QVERIFY(server->waitForHeld(kList, 1));
+        QVERIFY(controller.isLoading.get());
+        QVERIFY(server->releaseHeld(kList));
+        testsupport::runTask(std::move(loggingOut));
+        QVERIFY(!controller.isLoading.get());
+        QCOMPARE(namesOf(controller), QStringList{"Pixel 8"});
+    }
+
     void aFailedDeviceLogoutIsOnlyLogged() {
         LogCapture capture;
         AppWindow app;

@@ -185,6 +185,21 @@ private slots:
         QVERIFY(code->panel()->resendLabel()->text().contains(QStringLiteral("Resend OTP in 30s")));
     }
 
+    // A second press while the code is being sent sends nothing.
+    void secondPressWhileSendingSendsNothing() {
+        app->server.setAnswer("/api/step2",
+                              FakeAnswer::json(q("{'status':0,'message':'Try later'}")).heldBack());
+        Email* screen = openEmail();
+        auto first = screen->controller()->sendOtpEmail();
+        QVERIFY(app->server.waitForHeld("/api/step2", 1));
+        testsupport::runTask(screen->controller()->sendOtpEmail());
+        QVERIFY(app->server.releaseHeld("/api/step2"));
+        testsupport::runTask(std::move(first));
+        QCOMPARE(app->server.requestsTo("/api/step2").size(), 1);
+        QCOMPARE(app->toastText(), QStringLiteral("Try later"));
+        QVERIFY(!screen->controller()->isLoading.get());
+    }
+
     void step2Failures_data() {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("httpStatus");

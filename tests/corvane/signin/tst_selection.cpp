@@ -3,6 +3,7 @@
 // Submit and "step3" with what it stores and where it leads.
 #include "sign_in_app.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/screens/register/selection.h"
 #include "corvane/screens/register/selection_choice_block.h"
 #include "corvane/screens/register/selection_controller.h"
@@ -296,19 +297,20 @@ private slots:
                 const qint64 id = r.json().as_object().at("sub_category_id").as_int64();
                 if (id == 9)
                     return FakeAnswer::json(q("{'status':1,'data':[{'id':1,'name':'Old'}]}"))
-                        .delayedBy(200);
+                        .heldBack();
                 return FakeAnswer::json(q("{'status':1,'data':[{'id':2,'name':'New'}]}"));
             });
         Selection* screen = openSelection();
         chooseCard(screen, QStringLiteral("5"));
         screen->subCategoryBlock()->chip(9)->click();
-        QVERIFY(app->server.waitForRequestsTo("/api/register_servicelist", 1));
-        SignInApp::settle();
+        QVERIFY(app->server.waitForHeld("/api/register_servicelist", 1));
         screen->subCategoryBlock()->chip(10)->click();
         QVERIFY(app->server.waitForRequestsTo("/api/register_servicelist", 2));
         QVERIFY(app->waitUntil([screen] { return screen->serviceBlock()->chip(2) != nullptr; }));
-        // Let the older answer arrive too.
-        QTest::qWait(300);
+        // The older answer arrives after the newer one, before this round trip ends.
+        QVERIFY(app->server.releaseHeld("/api/register_servicelist"));
+        testsupport::runTask(
+            corvane::ControllerRequest::post(nullptr, QStringLiteral("round_trip"), {}));
         const auto& services = screen->controller()->lists().businessServiceList.get();
         QCOMPARE(services.size(), 1);
         QCOMPARE(services.first().id, std::optional<qint64>(2));

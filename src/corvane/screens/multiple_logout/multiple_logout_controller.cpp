@@ -7,6 +7,7 @@
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/async/guard.h"
 #include "platform/json/json.h"
 
 #include <exception>
@@ -77,9 +78,15 @@ QCoro::Task<> MultipleLogoutController::logoutDevice(qint64 sessionId) {
         if (answer) {
             ToastOptions options;
             if (answer->status.value_or(0) == 1) {
-                platform::async::fireAndForget(fetchDeviceList(), this);
                 options.title = QStringLiteral("Success");
                 ModernToast::showSuccess(answer->message.value_or(QString()), nullptr, options);
+                // The busy flag stays up until the list shows the device gone.
+                const platform::async::Guard alive(this);
+                auto reload = fetchDeviceList();
+                co_await std::move(reload);
+                if (!alive) {
+                    co_return;
+                }
             } else {
                 options.title = QStringLiteral("Error");
                 ModernToast::showError(answer->message.value_or(QString()), nullptr, options);

@@ -30,7 +30,8 @@ public:
     QCoro::Task<> getCurrentDeviceInfo();
     // Loads the list ("login_multiple_device_list"); only a successful answer replaces it.
     QCoro::Task<> fetchDeviceList();
-    // Ends the session `sessionId` ("logout_device"); on success the list loads again.
+    // Ends the session `sessionId` ("logout_device"); on success the list loads again, and
+    // isLoading stays up until it has.
     QCoro::Task<> logoutDevice(qint64 sessionId);
 
     // Whether `device` is this device's session: its name equals the known model name. With no

@@ -101,6 +101,9 @@ void EmailController::resetErrorStates() {
 }
 
 QCoro::Task<> EmailController::sendOtpEmail() {
+    // One request at a time: a second press while the code is being sent does nothing.
+    if (isLoading.get())
+        co_return;
     if (!validateFields())
         co_return;
     isLoading.set(true);
@@ -122,10 +125,7 @@ QCoro::Task<> EmailController::sendOtpEmail() {
     call.body["email"] = toJsonString(email.trimmed());
     call.screen = screen;
     call.refusal = QStringLiteral("Failed to send OTP.");
-    call.judge = [](const platform::json::JsonObject& answer) {
-        const EmailSendOtpEntity entity = EmailSendOtpEntity::fromJson(answer);
-        return SignInVerdict{entity.status == 1, entity.message};
-    };
+    call.judge = &SignInRequest::statusOneOf<EmailSendOtpEntity>;
     auto sending = SignInRequest::send(this, std::move(call));
     const SignInOutcome outcome = co_await std::move(sending);
     if (outcome.ownerGone)

@@ -45,7 +45,8 @@ public:
     // Takes the keyboard focus away and checks both fields.
     bool validateFields();
 
-    // Posts "step2" and on success opens the e-mail code screen with both texts as typed.
+    // Posts "step2" and on success opens the e-mail code screen with both texts as typed. Does
+    // nothing while isLoading is up (a second press while the code is being sent).
     QCoro::Task<> sendOtpEmail();
 
     // Every error and valid flag false; the texts stay.

@@ -49,10 +49,7 @@ QCoro::Task<> EmailOtpController::verifyEmailOtp(QWidget* context, QString usern
     call.body["otp"] = toJsonString(otpController.text());
     call.screen = screen;
     call.refusal = QStringLiteral("Verification failed.");
-    call.judge = [](const platform::json::JsonObject& answer) {
-        const EmailVerifiedEntity entity = EmailVerifiedEntity::fromJson(answer);
-        return SignInVerdict{entity.status == 1, entity.message};
-    };
+    call.judge = &SignInRequest::statusOneOf<EmailVerifiedEntity>;
     auto sending = SignInRequest::send(this, std::move(call));
     const SignInOutcome outcome = co_await std::move(sending);
     if (outcome.ownerGone)
@@ -101,10 +98,7 @@ QCoro::Task<> EmailOtpController::resendOtpEmail(QString username, QString email
     call.body["email"] = toJsonString(email);
     call.screen = SignInScreen::current();
     call.refusal = QStringLiteral("Failed to resend OTP.");
-    call.judge = [](const platform::json::JsonObject& answer) {
-        const EmailResendOtpEntity entity = EmailResendOtpEntity::fromJson(answer);
-        return SignInVerdict{entity.status == 1, entity.message};
-    };
+    call.judge = &SignInRequest::statusOneOf<EmailResendOtpEntity>;
     auto resending = resendCode(std::move(call));
     co_await std::move(resending);
 }

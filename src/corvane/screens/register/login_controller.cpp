@@ -94,10 +94,7 @@ QCoro::Task<> LoginController::login(QWidget* context) {
     const SignInScreen screen(context);
     call.screen = screen;
     call.refusal = QStringLiteral("Login failed.");
-    call.judge = [](const platform::json::JsonObject& answer) {
-        const LoginEntity entity = LoginEntity::fromJson(answer);
-        return SignInVerdict{entity.status == 1, entity.message};
-    };
+    call.judge = &SignInRequest::statusOneOf<LoginEntity>;
     auto sending = SignInRequest::send(this, std::move(call));
     const SignInOutcome outcome = co_await std::move(sending);
     if (outcome.ownerGone)

@@ -157,10 +157,7 @@ QCoro::Task<> LoginOtpController::resendOtp(QWidget* context, QString mobile, QS
     call.body["user_id"] = toJsonString(userId);
     call.screen = SignInScreen(context);
     call.refusal = QStringLiteral("Failed to resend OTP.");
-    call.judge = [](const platform::json::JsonObject& answer) {
-        const ResendMobileOtpEntity entity = ResendMobileOtpEntity::fromJson(answer);
-        return SignInVerdict{entity.status == 1, entity.message};
-    };
+    call.judge = &SignInRequest::statusOneOf<ResendMobileOtpEntity>;
     auto resending = resendCode(std::move(call));
     co_await std::move(resending);
 }

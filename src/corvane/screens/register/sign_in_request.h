@@ -82,6 +82,14 @@ public:
 
     static QCoro::Task<SignInOutcome> send(const QObject* owner, SignInCall call);
 
+    // The judge of a step whose answer counts when its model's "status" is 1:
+    //     call.judge = &SignInRequest::statusOneOf<LoginEntity>;
+    template <typename Entity>
+    [[nodiscard]] static SignInVerdict statusOneOf(const platform::json::JsonObject& answer) {
+        const Entity entity = Entity::fromJson(answer);
+        return SignInVerdict{entity.status == 1, entity.message};
+    }
+
     // For a failure of the work that follows an accepted answer (inside its catch handler):
     // logs it as "Error: " with its text and shows the steps' error toast, unless the screen
     // that asked is gone.

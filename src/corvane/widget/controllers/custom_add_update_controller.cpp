@@ -28,11 +28,6 @@ using platform::json::JsonObject;
 const QString kSomethingWentWrong = QStringLiteral("Something went wrong. Please try again.");
 const QString kFailedToUpdateStatus = QStringLiteral("Failed to update status");
 
-CustomAddUpdateController::CommissionBuilder& commissionBuilderSlot() {
-    static CustomAddUpdateController::CommissionBuilder builder;
-    return builder;
-}
-
 boost::json::value text(const QString& value) {
     return platform::json::toJsonString(value);
 }
@@ -89,10 +84,6 @@ CustomAddUpdateController::CustomAddUpdateController(QObject* parent)
     : platform::state::Controller(parent) {}
 
 CustomAddUpdateController::~CustomAddUpdateController() = default;
-
-void CustomAddUpdateController::setCommissionBuilder(CommissionBuilder builder) {
-    commissionBuilderSlot() = std::move(builder);
-}
 
 // --- Acceptance rules --------------------------------------------------------------------------
 
@@ -186,15 +177,17 @@ CustomAddUpdateController::assignEmployee(QString jobsheetId, QString employeeId
         const qsizetype employeeCount = employees ? employees->size() : 0;
         if (hasJobCard && employeeCount > 0) {
             JsonObject commissions;
-            if (const auto& build = commissionBuilderSlot()) {
-                auto building =
-                    build(*employees, jobCards.garageJobsheet, shopContext, jobCards.shopJobsheet);
+            if (commissionBuilder) {
+                auto building = commissionBuilder(*employees, jobCards.garageJobsheet, shopContext,
+                                                  jobCards.shopJobsheet);
                 commissions = co_await std::move(building);
                 if (!alive)
                     co_return false;
             } else {
                 AppLogger::w(QStringLiteral(
                     "No commission builder installed: the assignment goes without commissions"));
+                ModernToast::showInfo(
+                    QStringLiteral("Employees are assigned without their commissions"));
             }
             const JsonArray services = listUnder(commissions, "service_commission");
             const JsonArray products = listUnder(commissions, "product_commission");

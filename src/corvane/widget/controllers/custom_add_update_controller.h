@@ -68,13 +68,16 @@ public:
         std::optional<GarageShopCustomerEmployeeReminderJobCardListData> garageJobsheet,
         bool shopContext,
         std::optional<GarageShopCustomerEmployeeReminderJobCardListData> shopJobsheet)>;
-    static void setCommissionBuilder(CommissionBuilder builder);
+    // Set on the registered instance by the part of the app that computes commissions. Without
+    // it, an assignment that expects commissions goes without them, logged and told in a toast.
+    CommissionBuilder commissionBuilder;
 
     // --- Employees ----------------------------------------------------------------------
 
     // Assigns employees to a job sheet, with their commissions when a job card record and
-    // employees are given. The ids are those of the given employees (ids above 0), else the
-    // trimmed id text; none sends the job sheet id alone. A refusal shows the server's message.
+    // employees are given (see commissionBuilder). The ids are those of the given employees
+    // (ids above 0), else the trimmed id text; none sends the job sheet id alone. A refusal
+    // shows the server's message.
     // True when the server accepted it.
     QCoro::Task<bool> assignEmployee(QString jobsheetId, QString employeeIds,
                                      std::optional<QList<EmployeeListData>> employees,

@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/page_rules.h"
 #include "corvane/models/entity/account_master_entity.h"
 #include "corvane/models/entity/account_service_list_entity.h"
 #include "corvane/models/entity/category_entity.h"
@@ -44,6 +45,7 @@
 #include "platform/async/request_generation.h"
 #include "platform/async/shared_operation.h"
 #include "platform/json/json.h"
+#include "platform/json/rules.h"
 #include "platform/json/text_forms.h"
 #include "platform/services/preferences.h"
 
@@ -64,13 +66,7 @@ using platform::json::JsonObject;
 using platform::state::Rx;
 using platform::state::RxList;
 using Ticket = RequestGeneration::Ticket;
-
-Rx<std::optional<ProfileSettingListProfileSetting>> CustomListController::profileSetting;
-Rx<bool> CustomListController::isCustomerImport{false};
-Rx<bool> CustomListController::isVehicleImport{false};
-Rx<bool> CustomListController::isComplaintImport{false};
-Rx<bool> CustomListController::isServiceImport{false};
-Rx<bool> CustomListController::isProductImport{false};
+namespace rules = platform::json::rules;
 
 namespace {
 
@@ -311,38 +307,52 @@ constexpr bool tableInOrder() {
     return true;
 }
 
-// --- paged lists ----------------------------------------------------------------------------
-
-// Request bookkeeping of one list. Every first page starts a new generation, so the answer of
-// an older request is dropped; a further page belongs to the generation it started in. The
-// loading flags belong to the newest request of their kind, which alone clears them.
-struct ListTrack {
-    RequestGeneration generation;
-    Ticket first = 0;
-    QString firstKey;
-    quint64 moreSerial = 0;
-
-    Ticket startFirst(const QString& key) {
-        first = generation.next();
-        firstKey = key;
-        return first;
-    }
-    [[nodiscard]] bool isCurrent(Ticket ticket) const { return generation.isCurrent(ticket); }
-    [[nodiscard]] bool ownsFirst(Ticket ticket) const { return ticket == first; }
-    // Drops every answer in flight (the list was emptied).
-    void invalidate() {
-        first = generation.next();
-        firstKey.clear();
-    }
-};
-
-// A master fetch's bookkeeping: its requests and the newest one that raised its loading flag.
+// A master fetch's bookkeeping.
 struct MasterSlot {
-    ListTrack track;
-    Ticket flagOwner = 0;
+    // The newest request's answer alone lands.
+    RequestGeneration generation;
+    // The arguments of the newest request.
+    QString key;
+    // The newest request that raised the loading flag, which alone lowers it.
+    RequestGeneration flagOwner;
 };
 
 using Items = QList<DashboardShopProductListItems>;
+
+// --- the rows of the paged lists --------------------------------------------------------------
+
+QList<CustomerListData> customerRows(const JsonObject& answer) {
+    return CustomerListEntity::fromJson(answer).data.value_or(QList<CustomerListData>());
+}
+
+QList<EmployeeListData> employeeRows(const JsonObject& answer) {
+    return EmployeeListEntity::fromJson(answer).data.value_or(QList<EmployeeListData>());
+}
+
+QList<GarageShopCustomerEmployeeReminderJobCardListData> duePaymentRows(const JsonObject& answer) {
+    JsonObject normalized = answer;
+    normalizeJobCardVehicleInfo(normalized);
+    return GarageShopCustomerEmployeeReminderJobCardListEntity::fromJson(normalized)
+        .data.value_or(QList<GarageShopCustomerEmployeeReminderJobCardListData>());
+}
+
+Items catalogueRows(const JsonObject& answer) {
+    return DashboardShopProductListEntity::fromJson(answer).items.value_or(Items());
+}
+
+// The product list of a suggestion answer, read row by row (rows that fail to read are left out).
+Items simpleProductRows(const JsonObject& answer) {
+    return catalogue::readableItems(catalogue::productRows(answer));
+}
+
+// The services of a service list answer as catalogue items.
+Items serviceRows(const JsonObject& answer) {
+    Items items;
+    for (const AccountService& service :
+         AccountServiceListEntity::fromJson(answer).services.value_or(QList<AccountService>()))
+        items.append(catalogue::serviceToItem(service));
+    return items;
+}
 
 // An entry taken out of a list, to be put back when the change it belongs to is refused.
 struct RemovedEntry {
@@ -358,15 +368,14 @@ struct CustomListController::Private {
     std::array<MasterSlot, std::size_t(Master::Count)> masters;
 
     // Filter services.
-    ListTrack filterServices;
+    RequestGeneration filterServices;
     bool isFilterServiceFetching = false;
     std::optional<qint64> inFlightFilterSubCategoryId;
     std::optional<qint64> lastFilterSubCategoryId;
 
-    ListTrack profileSettings;
+    RequestGeneration profileSettings;
 
     // Customers.
-    ListTrack customers;
     std::optional<QString> inFlightCustomerQuery;
     std::optional<QString> inFlightCustomerType;
     std::optional<QString> lastCustomerQuery;
@@ -380,64 +389,12 @@ struct CustomListController::Private {
     QHash<QString, std::shared_ptr<platform::async::SharedOperation<QList<CustomerListData>>>>
         customerSearches;
 
-    ListTrack vehicles;
-
     // Employees: the first-page fetch in flight that identical callers join.
-    ListTrack employees;
     QString activeEmployeeKey;
     std::shared_ptr<platform::async::SharedOperation<bool>> activeEmployeeFetch;
-
-    ListTrack duePayments;
-    ListTrack productServices;
-    ListTrack dashboardProducts;
-    ListTrack accountServices;
-    ListTrack similarProducts;
-    ListTrack shopUnderProducts;
-    ListTrack cart;
-    ListTrack wishlist;
 };
 
 namespace {
-
-// Starts a first page or a further page of a list: raises the flag that belongs to it.
-struct PageStart {
-    Ticket ticket;
-    quint64 moreSerial;
-    bool firstPage;
-};
-
-PageStart startPage(ListTrack& track, bool firstPage, const QString& key, Rx<bool>& loading,
-                    Rx<bool>& loadingMore) {
-    if (firstPage) {
-        const Ticket ticket = track.startFirst(key);
-        loading.set(true);
-        return {ticket, 0, true};
-    }
-    loadingMore.set(true);
-    return {track.first, ++track.moreSerial, false};
-}
-
-// Ends a page: the newest first page clears the first-page flag (and reports true, so the
-// caller sets its fetched flag); the newest further page clears the further-page flag.
-bool endPage(ListTrack& track, const PageStart& start, Rx<bool>& loading, Rx<bool>& loadingMore) {
-    if (start.firstPage) {
-        if (!track.ownsFirst(start.ticket))
-            return false;
-        loading.set(false);
-        return true;
-    }
-    if (start.moreSerial == track.moreSerial)
-        loadingMore.set(false);
-    return !loading.get();
-}
-
-template <typename T>
-void replaceOrAppend(RxList<T>& list, bool firstPage, QList<T> rows) {
-    if (firstPage)
-        list.assignAll(std::move(rows));
-    else
-        list.addAll(rows);
-}
 
 // Sets a flag of the item with that id in a list, writing the item back so readers redraw.
 void setFlagInList(RxList<DashboardShopProductListItems>& list, qint64 productId,
@@ -494,17 +451,72 @@ void restoreRemoved(RxList<DashboardShopProductListItems>& list, qint64 productI
 
 CustomListController::CustomListController(QObject* parent)
     : platform::state::Controller(parent)
-    , d_(std::make_unique<Private>()) {}
+    , customers(this, {.logPrefix = QStringLiteral("Error fetching Customer: "),
+                       .rows = customerRows,
+                       .hasMore = PageRules::belowTotal({"total_page"}, rules::numberAsInteger, 1)})
+    , vehicles(this, {.logPrefix = QStringLiteral("Error fetching vehicle list: "),
+                      .rows = [this](const JsonObject& answer) { return vehicleRows(answer); },
+                      .hasMore = PageRules::rowsBrought()})
+    , employees(this, {.logPrefix = QStringLiteral("Error fetching Employee: "),
+                       .rows = employeeRows,
+                       .hasMore = PageRules::rowsBrought()})
+    , duePayments(this, {.logPrefix = QStringLiteral("Error fetching Due Payment List: "),
+                         .rows = duePaymentRows,
+                         .hasMore = PageRules::belowTotal({"total_page"}, rules::parsedInteger, 1)})
+    , productServices(this, {.logPrefix = QStringLiteral("Error fetching product list: "),
+                             .rows = catalogueRows,
+                             .hasMore = PageRules::rowsBrought()})
+    , dashboardProducts(this,
+                        {.logPrefix = QStringLiteral("Error fetching dashboard product list: "),
+                         .rows = catalogueRows,
+                         .hasMore = PageRules::rowsBrought()})
+    , accountServices(this, {.logPrefix = QStringLiteral("Error fetching account service list: "),
+                             .rows = serviceRows,
+                             .hasMore = PageRules::belowTotal({"totalPages", "total_page"},
+                                                              rules::tolerantInteger, 1),
+                             .accept = isStatusOneOrTrue})
+    , similarProducts(this, {.logPrefix = QStringLiteral("Error fetching similar items: "),
+                             .rows = catalogueRows,
+                             .hasMore = PageRules::belowTotal({"totalPages", "total_page"},
+                                                              rules::lenientInteger, 0)})
+    , shopUnderProducts(this,
+                        {.logPrefix = QStringLiteral("Error fetching shop under product list: "),
+                         .rows = catalogueRows,
+                         .hasMore = PageRules::rowsBrought()})
+    , cart(this, {.logPrefix = QStringLiteral("Error fetching cart product list: "),
+                  .rows = catalogueRows,
+                  .hasMore = PageRules::rowsBrought()})
+    , wishlist(this, {.logPrefix = QStringLiteral("Error fetching wishlist product list: "),
+                      .rows = catalogueRows,
+                      .hasMore = PageRules::rowsBrought()})
+    , settings(ProfileSettingsController::instance())
+    , profileSetting(settings->profileSetting)
+    , isCustomerImport(settings->isCustomerImport)
+    , isVehicleImport(settings->isVehicleImport)
+    , isComplaintImport(settings->isComplaintImport)
+    , isServiceImport(settings->isServiceImport)
+    , isProductImport(settings->isProductImport)
+    , d_(std::make_unique<Private>()) {
+    employees.hasMore.set(false);
+}
 
 CustomListController::~CustomListController() = default;
 
-void CustomListController::resetProfileSettings() {
-    profileSetting.set(std::nullopt);
-    isCustomerImport.set(false);
-    isVehicleImport.set(false);
-    isComplaintImport.set(false);
-    isServiceImport.set(false);
-    isProductImport.set(false);
+QList<GarageVehicleListData> CustomListController::vehicleRows(const JsonObject& answer) {
+    // The rows come under "vehicle", else under "data".
+    JsonObject adapted = answer;
+    Json rows = JsonArray();
+    if (const Json* vehicles = platform::json::find(answer, "vehicle");
+        vehicles && !vehicles->is_null())
+        rows = *vehicles;
+    else if (const Json* data = platform::json::find(answer, "data"); data)
+        rows = *data;
+    adapted["data"] = std::move(rows);
+    const auto entity = GarageVehicleListEntity::fromJson(adapted);
+    if (const Json* status = platform::json::find(adapted, "status");
+        status && !status->is_null() && entity.status)
+        vehicleListStatus.set(*entity.status);
+    return entity.data.value_or(QList<GarageVehicleListData>());
 }
 
 // === Master data
@@ -513,36 +525,37 @@ void CustomListController::resetProfileSettings() {
 namespace {
 
 // One guarded fetch of a master list (see the table).
-QCoro::Task<bool> runMasterFetch(QPointer<CustomListController> self, MasterSlot& slot, Master kind,
+QCoro::Task<bool> runMasterFetch(CustomListController* owner, MasterSlot& slot, Master kind,
                                  JsonObject body, bool silent) {
     const MasterFetch& fetch = kMasterFetches[std::size_t(kind)];
-    ListTrack& track = slot.track;
-    Rx<bool>* flag = fetch.loadingFlag ? &(self.data()->*fetch.loadingFlag) : nullptr;
+    Rx<bool>* flag = fetch.loadingFlag ? &(owner->*fetch.loadingFlag) : nullptr;
     const QString key = requestKey(body);
 
     // Skipped whether or not the call is silent.
-    if (fetch.guard == Guard::SkipWhileLoading && flag && flag->get() && track.firstKey == key)
+    if (fetch.guard == Guard::SkipWhileLoading && flag && flag->get() && slot.key == key)
         co_return false;
     const bool raises = flag && !silent;
-    const Ticket ticket = track.startFirst(key);
-    if (raises) {
-        slot.flagOwner = ticket;
+    const Ticket flagTicket = raises ? slot.flagOwner.next() : 0;
+    slot.key = key;
+    if (raises)
         flag->set(true);
-    }
 
-    bool applied = false;
-    try {
-        const QString endpoint = QString::fromLatin1(fetch.endpoint);
-        const ApiResult response = co_await postJson(endpoint, std::move(body));
-        if (self && response.isHttpOk() && track.isCurrent(ticket))
-            applied = fetch.apply(*self, answerObject(response));
-    } catch (...) {
-        if (self)
-            ControllerRequest::logCaught(QString::fromLatin1(fetch.logText));
-    }
-    if (!self)
+    auto sending = ControllerRequest::post({owner, slot.generation},
+                                           QString::fromLatin1(fetch.endpoint), std::move(body));
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
         co_return false;
-    if (raises && slot.flagOwner == ticket)
+    const QString logText = QString::fromLatin1(fetch.logText);
+    bool applied = false;
+    if (result.failed()) {
+        ControllerRequest::logFailure(result, logText);
+    } else if (!result.overtaken() && result.isHttpOk()) {
+        applied =
+            ControllerRequest::read(result, logText, [owner, &fetch](const JsonObject& answer) {
+                return fetch.apply(*owner, answer);
+            }).value_or(false);
+    }
+    if (raises && slot.flagOwner.isCurrent(flagTicket))
         flag->set(false);
     co_return applied;
 }
@@ -698,33 +711,32 @@ QCoro::Task<bool> CustomListController::fetchFilterServices(qint64 subCategoryId
 
     d.isFilterServiceFetching = true;
     d.inFlightFilterSubCategoryId = subCategoryId;
-    const Ticket ticket = d.filterServices.startFirst(QString::number(subCategoryId));
     isFilterServiceLoading.set(true);
-
-    QPointer<CustomListController> self(this);
+    JsonObject body;
+    body["sub_category_id"] = subCategoryId;
+    auto sending = ControllerRequest::post({this, d.filterServices},
+                                           QStringLiteral("register_servicelist"), std::move(body));
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return false;
+    const QString logText = QStringLiteral("Error fetching filter services: ");
     bool applied = false;
-    try {
-        JsonObject body;
-        body["sub_category_id"] = subCategoryId;
-        const ApiResult response =
-            co_await postJson(QStringLiteral("register_servicelist"), std::move(body));
-        if (self && response.isHttpOk() && d.filterServices.isCurrent(ticket)) {
-            const auto entity = SubCategoryServiceListEntity::fromJson(answerObject(response));
-            filterServiceList.assignAll(entity.data.value_or(QList<SubCategoryServiceListData>()));
+    if (result.failed()) {
+        ControllerRequest::logFailure(result, logText);
+    } else if (!result.overtaken() && result.isHttpOk()) {
+        const auto entity =
+            ControllerRequest::read(result, logText, &SubCategoryServiceListEntity::fromJson);
+        if (entity) {
+            filterServiceList.assignAll(entity->data.value_or(QList<SubCategoryServiceListData>()));
             // Remembered only once the list really holds this sub-category's services.
             d.lastFilterSubCategoryId = subCategoryId;
             applied = true;
         }
-    } catch (...) {
-        if (self) {
-            ControllerRequest::logCaught(QStringLiteral("Error fetching filter services: "));
-            if (d.filterServices.isCurrent(ticket))
-                d.lastFilterSubCategoryId.reset();
-        }
     }
-    if (!self)
-        co_return false;
-    if (d.filterServices.ownsFirst(ticket)) {
+    if (!result.overtaken()) {
+        // A failed or unreadable answer leaves no sub-category known.
+        if (!applied && (result.failed() || result.isHttpOk()))
+            d.lastFilterSubCategoryId.reset();
         d.isFilterServiceFetching = false;
         d.inFlightFilterSubCategoryId.reset();
         isFilterServiceLoading.set(false);
@@ -764,43 +776,39 @@ QCoro::Task<bool> CustomListController::fetchShopProductServiceTypes(QString que
 }
 
 QCoro::Task<bool> CustomListController::fetchProfileSettings() {
-    Private& d = *d_;
-    const Ticket ticket = d.profileSettings.startFirst({});
-    QPointer<CustomListController> self(this);
-    try {
-        const ApiResult response =
-            co_await postJson(QStringLiteral("profile_setting_list"), JsonObject());
-        if (!self || !d.profileSettings.isCurrent(ticket))
-            co_return false;
-        if (!response.isHttpOk()) {
-            AppLogger::e(QStringLiteral("Failed to fetch profile settings: ") +
-                         QString::number(response.httpStatus()));
-            co_return false;
-        }
-        const auto entity = ProfileSettingListEntity::fromJson(answerObject(response));
-        if (!entity.profileSetting) {
-            AppLogger::w(QStringLiteral("Profile setting object is null in the response"));
-            co_return false;
-        }
-        const ProfileSettingListProfileSetting& setting = *entity.profileSetting;
-        profileSetting.set(setting);
-        isCustomerImport.set(setting.isCustomerImport.value_or(false));
-        isVehicleImport.set(setting.isVehicleImport.value_or(false));
-        isComplaintImport.set(setting.isComplaintImport.value_or(false));
-        isServiceImport.set(setting.isServiceImport.value_or(false));
-        isProductImport.set(setting.isProductImport.value_or(false));
-        AppLogger::i(QStringLiteral("Updated Import Visibility: Customer=") +
-                     boolText(isCustomerImport.get()) + QStringLiteral(", Vehicle=") +
-                     boolText(isVehicleImport.get()) + QStringLiteral(", Complaint=") +
-                     boolText(isComplaintImport.get()) + QStringLiteral(", Service=") +
-                     boolText(isServiceImport.get()) + QStringLiteral(", Product=") +
-                     boolText(isProductImport.get()));
-        co_return true;
-    } catch (...) {
-        if (self)
-            ControllerRequest::logCaught(QStringLiteral("Error fetching profile settings: "));
+    auto sending = ControllerRequest::post({this, d_->profileSettings},
+                                           QStringLiteral("profile_setting_list"), JsonObject());
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return false;
+    const QString logText = QStringLiteral("Error fetching profile settings: ");
+    if (result.failed()) {
+        ControllerRequest::logFailure(result, logText);
+        co_return false;
     }
-    co_return false;
+    if (result.overtaken())
+        co_return false;
+    if (!result.isHttpOk()) {
+        AppLogger::e(QStringLiteral("Failed to fetch profile settings: ") +
+                     QString::number(result.httpStatus()));
+        co_return false;
+    }
+    const auto entity =
+        ControllerRequest::read(result, logText, &ProfileSettingListEntity::fromJson);
+    if (!entity)
+        co_return false;
+    if (!entity->profileSetting) {
+        AppLogger::w(QStringLiteral("Profile setting object is null in the response"));
+        co_return false;
+    }
+    settings->apply(*entity->profileSetting);
+    AppLogger::i(QStringLiteral("Updated Import Visibility: Customer=") +
+                 boolText(isCustomerImport.get()) + QStringLiteral(", Vehicle=") +
+                 boolText(isVehicleImport.get()) + QStringLiteral(", Complaint=") +
+                 boolText(isComplaintImport.get()) + QStringLiteral(", Service=") +
+                 boolText(isServiceImport.get()) + QStringLiteral(", Product=") +
+                 boolText(isProductImport.get()));
+    co_return true;
 }
 
 QCoro::Task<> CustomListController::fetchTags() {
@@ -809,77 +817,35 @@ QCoro::Task<> CustomListController::fetchTags() {
 
 void CustomListController::clearAllLists() {
     Private& d = *d_;
-    employeeList.clear();
-    customerList.clear();
-    vehicleList.clear();
-    productServiceList.clear();
-    dashboardProductList.clear();
-    similarProductList.clear();
-    shopUnderProductList.clear();
-    duePaymentList.clear();
+    // Answers still on their way belong to the session that ends: they must not refill these.
+    employees.clear();
+    employees.hasMore.set(false);
+    customers.clear();
+    vehicles.clear();
+    productServices.clear();
+    dashboardProducts.clear();
+    similarProducts.clear();
+    shopUnderProducts.clear();
+    duePayments.clear();
     businessCategoryList.clear();
     businessSubCategoryList.clear();
     businessServiceList.clear();
-    // Answers still on their way belong to the session that ends: they must not refill these.
-    for (ListTrack* track :
-         {&d.employees, &d.customers, &d.vehicles, &d.productServices, &d.dashboardProducts,
-          &d.similarProducts, &d.shopUnderProducts, &d.duePayments})
-        track->invalidate();
     for (Master kind :
-         {Master::BusinessCategories, Master::BusinessSubCategories, Master::BusinessServices})
-        d.masters[std::size_t(kind)].track.invalidate();
+         {Master::BusinessCategories, Master::BusinessSubCategories, Master::BusinessServices}) {
+        MasterSlot& slot = d.masters[std::size_t(kind)];
+        slot.generation.invalidate();
+        slot.key.clear();
+    }
     d.activeEmployeeFetch.reset();
     d.activeEmployeeKey.clear();
 
-    customerPage.set(1);
-    hasMoreCustomers.set(true);
-    isCustomerLoadingMore.set(false);
-
-    employeePage.set(1);
-    hasMoreEmployees.set(false);
-    isEmployeeLoadingMore.set(false);
     employeeSearch.set(QString());
-
-    vehiclePage.set(1);
-    hasMoreVehicles.set(true);
-    isVehicleLoadingMore.set(false);
     vehicleListStatus.set(0);
-
-    productServicePage.set(1);
-    hasMoreProductServices.set(true);
-    isProductServiceLoadingMore.set(false);
     productServiceSearch.set(QString());
-
-    dashboardProductPage.set(1);
-    hasMoreDashboardProducts.set(true);
-    isDashboardProductLoadingMore.set(false);
-
-    similarProductPage.set(1);
-    hasMoreSimilarProducts.set(true);
-    isSimilarProductLoadingMore.set(false);
-
-    shopUnderProductPage.set(1);
-    hasMoreShopUnderProducts.set(true);
-    isShopUnderProductLoadingMore.set(false);
     shopUnderProductSearch.set(QString());
 
-    duePaymentPage.set(1);
-    hasMoreDuePayments.set(true);
-    isDuePaymentLoadingMore.set(false);
-
-    isEmployeeLoading.set(false);
-    isCustomerLoading.set(false);
-    hasFetchedCustomers.set(false);
-    isVehicleLoading.set(false);
-    hasFetchedVehicles.set(false);
-    isProductServiceLoading.set(false);
-    isDashboardProductLoading.set(false);
-    isSimilarProductLoading.set(false);
-    isShopUnderProductLoading.set(false);
-    isDuePaymentLoading.set(false);
-
     // The business's settings go with its session.
-    resetProfileSettings();
+    settings->reset();
 }
 
 void CustomListController::resetFilterSelections() {
@@ -952,7 +918,7 @@ QCoro::Task<bool> CustomListController::fetchCustomers(int page, bool reset, QSt
                                     filters.vehicleType, filters.fuelType, filters.gearType});
     if (firstPage) {
         // The same first page is already on its way; one with other arguments replaces it.
-        if (isCustomerLoading.get() && d.customers.firstKey == key)
+        if (customers.isLoadingFirstPage(key))
             co_return false;
     } else {
         if (isCustomerLoading.get() && d.inFlightCustomerQuery == query &&
@@ -961,49 +927,32 @@ QCoro::Task<bool> CustomListController::fetchCustomers(int page, bool reset, QSt
         if (isCustomerLoadingMore.get())
             co_return false;
     }
-
-    const PageStart start =
-        startPage(d.customers, firstPage, key, isCustomerLoading, isCustomerLoadingMore);
     if (firstPage) {
-        hasFetchedCustomers.set(false);
         d.inFlightCustomerQuery = query;
         d.inFlightCustomerType = typeValue;
     }
 
-    const JsonObject body = customerPageBody(page, type, filters);
-    QPointer<CustomListController> self(this);
-    bool applied = false;
-    try {
-        const ApiResult response = co_await postJson(QStringLiteral("customer_list"), body);
-        if (self && response.isHttpOk() && d.customers.isCurrent(start.ticket)) {
-            const auto entity = CustomerListEntity::fromJson(answerObject(response));
-            replaceOrAppend(customerList, firstPage,
-                            entity.data.value_or(QList<CustomerListData>()));
-            if (firstPage) {
-                d.lastCustomerQuery = query;
-                d.lastCustomerType = typeValue;
-                d.lastCustomerGroupName = nullable(filters.groupName);
-                d.lastCustomerCity = nullable(filters.city);
-                d.lastCustomerState = nullable(filters.state);
-                d.lastCustomerCountry = nullable(filters.country);
-                d.lastCustomerFetchMs = platform::async::Clock::instance().nowMs();
-            }
-            hasMoreCustomers.set(page < entity.totalPage.value_or(1));
-            customerPage.set(page);
-            applied = true;
-        }
-    } catch (...) {
-        if (self)
-            ControllerRequest::logCaught(QStringLiteral("Error fetching Customer: "));
-    }
+    const QPointer<CustomListController> self(this);
+    auto fetching = customers.fetch({.call = ApiCall::post(QStringLiteral("customer_list"),
+                                                           customerPageBody(page, type, filters)),
+                                     .page = page,
+                                     .firstPage = firstPage,
+                                     .key = key});
+    const bool applied = co_await std::move(fetching);
     if (!self)
         co_return false;
-    if (endPage(d.customers, start, isCustomerLoading, isCustomerLoadingMore)) {
-        hasFetchedCustomers.set(true);
-        if (start.firstPage) {
-            d.inFlightCustomerQuery.reset();
-            d.inFlightCustomerType.reset();
-        }
+    if (applied && firstPage) {
+        d.lastCustomerQuery = query;
+        d.lastCustomerType = typeValue;
+        d.lastCustomerGroupName = nullable(filters.groupName);
+        d.lastCustomerCity = nullable(filters.city);
+        d.lastCustomerState = nullable(filters.state);
+        d.lastCustomerCountry = nullable(filters.country);
+        d.lastCustomerFetchMs = platform::async::Clock::instance().nowMs();
+    }
+    if (firstPage && !isCustomerLoading.get()) {
+        d.inFlightCustomerQuery.reset();
+        d.inFlightCustomerType.reset();
     }
     co_return applied;
 }
@@ -1061,24 +1010,18 @@ CustomListController::fetchCustomersList(QString query, int page, QString type) 
 // =====================================================================================
 
 QCoro::Task<bool> CustomListController::fetchVehicleList(bool reset, VehicleListQuery options) {
-    Private& d = *d_;
     const int page = options.page;
     const bool firstPage = page == 1 || reset;
     const QString key = requestKey({options.customerId, options.query});
     if (firstPage) {
         // Reset always asks again; an identical first page already on its way is not repeated.
-        if (!reset && isVehicleLoading.get() && d.vehicles.firstKey == key)
+        if (!reset && vehicles.isLoadingFirstPage(key))
             co_return false;
     } else if (isVehicleLoadingMore.get()) {
         co_return false;
     }
-
-    const PageStart start =
-        startPage(d.vehicles, firstPage, key, isVehicleLoading, isVehicleLoadingMore);
-    if (firstPage) {
-        hasFetchedVehicles.set(false);
+    if (firstPage)
         vehicleList.clear();
-    }
 
     JsonObject body;
     if (!options.query.isEmpty())
@@ -1090,39 +1033,11 @@ QCoro::Task<bool> CustomListController::fetchVehicleList(bool reset, VehicleList
     const QString endpoint = loginType.isEmpty() || isBusinessLoginType(loginType)
                                  ? QStringLiteral("garage_shop_vehicle_list")
                                  : QStringLiteral("customer_vehicle_list");
-
-    QPointer<CustomListController> self(this);
-    bool applied = false;
-    try {
-        const ApiResult response = co_await postJson(endpoint, std::move(body));
-        if (self && response.isHttpOk() && d.vehicles.isCurrent(start.ticket)) {
-            JsonObject answer = answerObject(response);
-            Json rows = JsonArray();
-            if (const Json* vehicles = platform::json::find(answer, "vehicle");
-                vehicles && !vehicles->is_null())
-                rows = *vehicles;
-            else if (const Json* data = platform::json::find(answer, "data"); data)
-                rows = *data;
-            answer["data"] = std::move(rows);
-            const auto entity = GarageVehicleListEntity::fromJson(answer);
-            if (const Json* status = platform::json::find(answer, "status");
-                status && !status->is_null() && entity.status)
-                vehicleListStatus.set(*entity.status);
-            const QList<GarageVehicleListData> vehicles =
-                entity.data.value_or(QList<GarageVehicleListData>());
-            hasMoreVehicles.set(!vehicles.isEmpty());
-            replaceOrAppend(vehicleList, firstPage, vehicles);
-            vehiclePage.set(page);
-            applied = true;
-        }
-    } catch (...) {
-        if (self)
-            ControllerRequest::logCaught(QStringLiteral("Error fetching vehicle list: "));
-    }
-    if (!self)
-        co_return false;
-    if (endPage(d.vehicles, start, isVehicleLoading, isVehicleLoadingMore))
-        hasFetchedVehicles.set(true);
+    auto fetching = vehicles.fetch({.call = ApiCall::post(endpoint, std::move(body)),
+                                    .page = page,
+                                    .firstPage = firstPage,
+                                    .key = key});
+    const bool applied = co_await std::move(fetching);
     co_return applied;
 }
 
@@ -1135,44 +1050,25 @@ QCoro::Task<bool> CustomListController::fetchEmployeeList(EmployeeListQuery opti
 
 namespace {
 
-QCoro::Task<bool> performEmployeeFetch(QPointer<CustomListController> self, ListTrack& track,
-                                       QString listType, int page, QString query, bool reset) {
-    CustomListController* c = self.data();
-    const bool firstPage = page == 1 || reset;
-    const PageStart start = startPage(track, firstPage, requestKey({listType, query}),
-                                      c->isEmployeeLoading, c->isEmployeeLoadingMore);
-    if (firstPage)
-        c->hasFetchedEmployees.set(false);
-
+QCoro::Task<bool> performEmployeeFetch(QPointer<CustomListController> self, QString listType,
+                                       int page, QString query, bool reset) {
+    if (!self)
+        co_return false;
     JsonObject body;
     body["employee_id"] = text(QString());
     body["search"] = text(query.isNull() ? QString(QLatin1String("")) : query);
     body["page"] = page;
     if (!listType.isNull())
         body["list_type"] = text(listType);
-
-    bool applied = false;
-    try {
-        const ApiResult response =
-            co_await postJson(QStringLiteral("garage_shop_employee_list"), std::move(body));
-        if (self && response.isHttpOk() && track.isCurrent(start.ticket)) {
-            const auto entity = EmployeeListEntity::fromJson(answerObject(response));
-            const QList<EmployeeListData> rows = entity.data.value_or(QList<EmployeeListData>());
-            replaceOrAppend(self->employeeList, firstPage, rows);
-            self->hasMoreEmployees.set(!rows.isEmpty());
-            self->employeePage.set(page);
-            AppLogger::d(QStringLiteral("Employee list fetched. Count: ") +
-                         QString::number(self->employeeList.size()));
-            applied = true;
-        }
-    } catch (...) {
-        if (self)
-            ControllerRequest::logCaught(QStringLiteral("Error fetching Employee: "));
-    }
-    if (!self)
-        co_return false;
-    if (endPage(track, start, self->isEmployeeLoading, self->isEmployeeLoadingMore))
-        self->hasFetchedEmployees.set(true);
+    auto fetching = self->employees.fetch(
+        {.call = ApiCall::post(QStringLiteral("garage_shop_employee_list"), std::move(body)),
+         .page = page,
+         .firstPage = page == 1 || reset,
+         .key = requestKey({listType, query})});
+    const bool applied = co_await std::move(fetching);
+    if (applied && self)
+        AppLogger::d(QStringLiteral("Employee list fetched. Count: ") +
+                     QString::number(self->employeeList.size()));
     co_return applied;
 }
 
@@ -1189,8 +1085,8 @@ QCoro::Task<bool> CustomListController::fetchemployee(EmployeeListQuery options)
 
     QPointer<CustomListController> self(this);
     if (furtherPage) {
-        auto pending = performEmployeeFetch(self, d.employees, options.listType, options.page,
-                                            options.query, options.reset);
+        auto pending = performEmployeeFetch(self, options.listType, options.page, options.query,
+                                            options.reset);
         const bool loaded = co_await std::move(pending);
         co_return loaded;
     }
@@ -1206,9 +1102,8 @@ QCoro::Task<bool> CustomListController::fetchemployee(EmployeeListQuery options)
         d.activeEmployeeFetch = fetch;
         d.activeEmployeeKey = key;
     }
-    ListTrack* track = &d.employees;
-    std::function<QCoro::Task<bool>()> factory = [self, track, options] {
-        return performEmployeeFetch(self, *track, options.listType, options.page, options.query,
+    std::function<QCoro::Task<bool>()> factory = [self, options] {
+        return performEmployeeFetch(self, options.listType, options.page, options.query,
                                     options.reset);
     };
     auto pending = fetch->run(std::move(factory));
@@ -1249,51 +1144,25 @@ QCoro::Task<bool> CustomListController::loadMoreEmployees() {
 // =================================================================================
 
 QCoro::Task<bool> CustomListController::fetchDuePaymentList(int page, QString search, bool reset) {
-    Private& d = *d_;
     const bool firstPage = page == 1 || reset;
     const QString key = requestKey({search});
     if (firstPage) {
-        if (!reset && isDuePaymentLoading.get() && d.duePayments.firstKey == key)
+        if (!reset && duePayments.isLoadingFirstPage(key))
             co_return false;
     } else if (isDuePaymentLoadingMore.get()) {
         co_return false;
     }
-
-    const PageStart start =
-        startPage(d.duePayments, firstPage, key, isDuePaymentLoading, isDuePaymentLoadingMore);
-    if (firstPage)
-        hasFetchedDuePayments.set(false);
-
     JsonObject body;
     if (!search.isEmpty())
         body["search"] = text(search);
     body["page"] = page;
-
-    QPointer<CustomListController> self(this);
-    bool applied = false;
-    try {
-        const ApiResult response =
-            co_await postJson(QStringLiteral("garage_shop_jobcard_due_payment_list"), body);
-        if (self && response.isHttpOk() && d.duePayments.isCurrent(start.ticket)) {
-            JsonObject answer = answerObject(response);
-            normalizeJobCardVehicleInfo(answer);
-            const auto entity =
-                GarageShopCustomerEmployeeReminderJobCardListEntity::fromJson(answer);
-            replaceOrAppend(
-                duePaymentList, firstPage,
-                entity.data.value_or(QList<GarageShopCustomerEmployeeReminderJobCardListData>()));
-            hasMoreDuePayments.set(page < entity.totalPage.value_or(1));
-            duePaymentPage.set(page);
-            applied = true;
-        }
-    } catch (...) {
-        if (self)
-            ControllerRequest::logCaught(QStringLiteral("Error fetching Due Payment List: "));
-    }
-    if (!self)
-        co_return false;
-    if (endPage(d.duePayments, start, isDuePaymentLoading, isDuePaymentLoadingMore))
-        hasFetchedDuePayments.set(true);
+    auto fetching = duePayments.fetch(
+        {.call =
+             ApiCall::post(QStringLiteral("garage_shop_jobcard_due_payment_list"), std::move(body)),
+         .page = page,
+         .firstPage = firstPage,
+         .key = key});
+    const bool applied = co_await std::move(fetching);
     co_return applied;
 }
 
@@ -1310,43 +1179,24 @@ QCoro::Task<bool> CustomListController::loadMoreDuePaymentList(QString search) {
 
 QCoro::Task<bool> CustomListController::fetchProductServiceList(int page, bool reset,
                                                                 std::optional<QString> search) {
-    Private& d = *d_;
     const bool firstPage = page == 1 || reset;
     const QString searchText = search ? *search : productServiceSearch.get();
     const QString tag = ownerTag.get();
     const QString key = requestKey({searchText, tag});
-    if (firstPage ? isProductServiceLoading.get() && d.productServices.firstKey == key
-                  : isProductServiceLoadingMore.get())
+    if (firstPage ? productServices.isLoadingFirstPage(key) : isProductServiceLoadingMore.get())
         co_return false;
-
-    const PageStart start = startPage(d.productServices, firstPage, key, isProductServiceLoading,
-                                      isProductServiceLoadingMore);
     JsonObject body;
     if (!searchText.isEmpty())
         body["search"] = text(searchText);
     body["page"] = page;
     body["owner_tag"] = text(tag);
-
-    QPointer<CustomListController> self(this);
-    bool applied = false;
-    try {
-        const ApiResult response =
-            co_await postJson(QStringLiteral("garage_customer_shop_product_list"), body);
-        if (self && response.isHttpOk() && d.productServices.isCurrent(start.ticket)) {
-            const auto entity = DashboardShopProductListEntity::fromJson(answerObject(response));
-            const Items items = entity.items.value_or(Items());
-            replaceOrAppend(productServiceList, firstPage, items);
-            hasMoreProductServices.set(!items.isEmpty());
-            productServicePage.set(page);
-            applied = true;
-        }
-    } catch (...) {
-        if (self)
-            ControllerRequest::logCaught(QStringLiteral("Error fetching product list: "));
-    }
-    if (!self)
-        co_return false;
-    endPage(d.productServices, start, isProductServiceLoading, isProductServiceLoadingMore);
+    auto fetching = productServices.fetch(
+        {.call =
+             ApiCall::post(QStringLiteral("garage_customer_shop_product_list"), std::move(body)),
+         .page = page,
+         .firstPage = firstPage,
+         .key = key});
+    const bool applied = co_await std::move(fetching);
     co_return applied;
 }
 
@@ -1379,43 +1229,19 @@ JsonObject dashboardPageBody(const DashboardProductQuery& options, const QString
 
 QCoro::Task<bool>
 CustomListController::fetchDashboardProductServiceList(bool reset, DashboardProductQuery options) {
-    Private& d = *d_;
     const int page = options.page;
     const bool firstPage = page == 1 || reset;
     const QString tag = options.ownerTag ? *options.ownerTag : ownerTag.get();
     const QString key = requestKey({QStringLiteral("list"), options.search, options.productId,
                                     options.serviceId, options.coreServiceId, tag});
-    if (firstPage ? isDashboardProductLoading.get() && d.dashboardProducts.firstKey == key
-                  : isDashboardProductLoadingMore.get())
+    if (firstPage ? dashboardProducts.isLoadingFirstPage(key) : isDashboardProductLoadingMore.get())
         co_return false;
-
-    const PageStart start = startPage(d.dashboardProducts, firstPage, key,
-                                      isDashboardProductLoading, isDashboardProductLoadingMore);
-    if (firstPage)
-        hasFetchedDashboardProducts.set(false);
-
-    const JsonObject body = dashboardPageBody(options, tag);
-    QPointer<CustomListController> self(this);
-    bool applied = false;
-    try {
-        const ApiResult response = co_await postJson(QStringLiteral("product_list"), body);
-        if (self && response.isHttpOk() && d.dashboardProducts.isCurrent(start.ticket)) {
-            const auto entity = DashboardShopProductListEntity::fromJson(answerObject(response));
-            const Items items = entity.items.value_or(Items());
-            replaceOrAppend(dashboardProductList, firstPage, items);
-            hasMoreDashboardProducts.set(!items.isEmpty());
-            dashboardProductPage.set(page);
-            applied = true;
-        }
-    } catch (...) {
-        if (self)
-            ControllerRequest::logCaught(QStringLiteral("Error fetching dashboard product list: "));
-    }
-    if (!self)
-        co_return false;
-    if (endPage(d.dashboardProducts, start, isDashboardProductLoading,
-                isDashboardProductLoadingMore))
-        hasFetchedDashboardProducts.set(true);
+    auto fetching = dashboardProducts.fetch(
+        {.call = ApiCall::post(QStringLiteral("product_list"), dashboardPageBody(options, tag)),
+         .page = page,
+         .firstPage = firstPage,
+         .key = key});
+    const bool applied = co_await std::move(fetching);
     co_return applied;
 }
 
@@ -1435,33 +1261,18 @@ JsonObject simpleProductBody(const QString& coreServiceId, const QString& search
 
 QCoro::Task<bool> CustomListController::fetchDashboardSimpleProductList(QString coreServiceId,
                                                                         QString search) {
-    Private& d = *d_;
     const QString key = requestKey({QStringLiteral("simple"), coreServiceId, search});
-    if (isDashboardProductLoading.get() && d.dashboardProducts.firstKey == key)
+    if (dashboardProducts.isLoadingFirstPage(key))
         co_return false;
-    const PageStart start = startPage(d.dashboardProducts, true, key, isDashboardProductLoading,
-                                      isDashboardProductLoadingMore);
-
-    QPointer<CustomListController> self(this);
-    bool applied = false;
-    try {
-        const ApiResult response = co_await postJson(QStringLiteral("product_list"),
-                                                     simpleProductBody(coreServiceId, search));
-        if (self && response.isHttpOk() && d.dashboardProducts.isCurrent(start.ticket)) {
-            const JsonObject answer = answerObject(response);
-            const Items items = catalogue::readableItems(catalogue::productRows(answer));
-            dashboardProductList.assignAll(items);
-            hasMoreDashboardProducts.set(!items.isEmpty());
-            dashboardProductPage.set(1);
-            applied = true;
-        }
-    } catch (...) {
-        if (self)
-            ControllerRequest::logCaught(QStringLiteral("Error fetching simple product list: "));
-    }
-    if (!self)
-        co_return false;
-    endPage(d.dashboardProducts, start, isDashboardProductLoading, isDashboardProductLoadingMore);
+    auto fetching =
+        dashboardProducts.fetch({.call = ApiCall::post(QStringLiteral("product_list"),
+                                                       simpleProductBody(coreServiceId, search)),
+                                 .page = 1,
+                                 .firstPage = true,
+                                 .key = key,
+                                 .rows = simpleProductRows,
+                                 .marksFetched = false});
+    const bool applied = co_await std::move(fetching);
     co_return applied;
 }
 
@@ -1491,60 +1302,21 @@ JsonObject serviceListBody(int page, const QString& search, const QString& owner
     return body;
 }
 
-struct ServicePage {
-    Items items;
-    std::optional<qint64> totalPages;
-};
-
-// The services of an accepted answer as catalogue items; none for another answer.
-std::optional<ServicePage> acceptedServices(const JsonObject& answer) {
-    if (!isStatusOneOrTrue(answer))
-        return std::nullopt;
-    const auto entity = AccountServiceListEntity::fromJson(answer);
-    ServicePage page;
-    page.totalPages = entity.totalPage;
-    for (const AccountService& service : entity.services.value_or(QList<AccountService>()))
-        page.items.append(catalogue::serviceToItem(service));
-    return page;
-}
-
 } // namespace
 
 QCoro::Task<bool> CustomListController::fetchAccountServiceList(int page, bool reset,
                                                                 AccountServiceQuery options) {
-    Private& d = *d_;
     const bool firstPage = page == 1 || reset;
     const QString key = requestKey({options.search, options.ownerTag});
-    if (firstPage ? isAccountServiceLoading.get() && d.accountServices.firstKey == key
-                  : isAccountServiceLoadingMore.get())
+    if (firstPage ? accountServices.isLoadingFirstPage(key) : isAccountServiceLoadingMore.get())
         co_return false;
-    const PageStart start = startPage(d.accountServices, firstPage, key, isAccountServiceLoading,
-                                      isAccountServiceLoadingMore);
-    if (firstPage)
-        hasFetchedAccountServices.set(false);
-
-    QPointer<CustomListController> self(this);
-    bool applied = false;
-    try {
-        const ApiResult response =
-            co_await postJson(QStringLiteral("service_list"),
-                              serviceListBody(page, options.search, options.ownerTag));
-        if (self && response.isHttpOk() && d.accountServices.isCurrent(start.ticket)) {
-            if (std::optional<ServicePage> services = acceptedServices(answerObject(response))) {
-                replaceOrAppend(accountServiceList, firstPage, services->items);
-                hasMoreAccountServices.set(page < services->totalPages.value_or(1));
-                accountServicePage.set(page);
-                applied = true;
-            }
-        }
-    } catch (...) {
-        if (self)
-            ControllerRequest::logCaught(QStringLiteral("Error fetching account service list: "));
-    }
-    if (!self)
-        co_return false;
-    if (endPage(d.accountServices, start, isAccountServiceLoading, isAccountServiceLoadingMore))
-        hasFetchedAccountServices.set(true);
+    auto fetching = accountServices.fetch(
+        {.call = ApiCall::post(QStringLiteral("service_list"),
+                               serviceListBody(page, options.search, options.ownerTag)),
+         .page = page,
+         .firstPage = firstPage,
+         .key = key});
+    const bool applied = co_await std::move(fetching);
     co_return applied;
 }
 
@@ -1554,9 +1326,8 @@ CustomListController::searchAccountServices(QString search, QString ownerTag) {
     try {
         const ApiResult response =
             co_await postJson(QStringLiteral("service_list"), serviceListBody(1, search, ownerTag));
-        if (response.isHttpOk())
-            if (std::optional<ServicePage> services = acceptedServices(answerObject(response)))
-                items = services->items;
+        if (response.isHttpOk() && isStatusOneOrTrue(answerObject(response)))
+            items = serviceRows(answerObject(response));
     } catch (...) {
         ControllerRequest::logCaught(QStringLiteral("Error fetching account service list: "));
     }
@@ -1565,81 +1336,63 @@ CustomListController::searchAccountServices(QString search, QString ownerTag) {
 
 namespace {
 
-// A page of the cart or the wishlist: only the page is sent.
-QCoro::Task<bool> fetchShelfPage(QPointer<CustomListController> self, ListTrack& track,
-                                 QString endpoint, QString logText, int page, bool firstPage,
-                                 RxList<DashboardShopProductListItems>& list, Rx<bool>& loading,
-                                 Rx<bool>& loadingMore, Rx<int>& pageCounter, Rx<bool>& hasMore) {
-    if (firstPage ? loading.get() : loadingMore.get())
+// A page of the cart or the wishlist: only the page is sent; a page already under way is not
+// asked again.
+QCoro::Task<bool> fetchShelf(PagedList<DashboardShopProductListItems>& shelf, QString endpoint,
+                             int page, bool firstPage) {
+    if (firstPage ? shelf.loading.get() : shelf.loadingMore.get())
         co_return false;
-    const PageStart start = startPage(track, firstPage, {}, loading, loadingMore);
     JsonObject body;
     body["page"] = page;
-    bool applied = false;
-    try {
-        const ApiResult response = co_await postJson(endpoint, std::move(body));
-        if (self && response.isHttpOk() && track.isCurrent(start.ticket)) {
-            const auto entity = DashboardShopProductListEntity::fromJson(answerObject(response));
-            const Items items = entity.items.value_or(Items());
-            replaceOrAppend(list, firstPage, items);
-            hasMore.set(!items.isEmpty());
-            pageCounter.set(page);
-            applied = true;
-        }
-    } catch (...) {
-        if (self)
-            ControllerRequest::logCaught(logText);
-    }
-    if (!self)
-        co_return false;
-    endPage(track, start, loading, loadingMore);
+    auto fetching = shelf.fetch({.call = ApiCall::post(std::move(endpoint), std::move(body)),
+                                 .page = page,
+                                 .firstPage = firstPage});
+    const bool applied = co_await std::move(fetching);
     co_return applied;
+}
+
+// The change of a product's cart or wishlist flag in the cached lists, and its undo.
+StatusAction::Change shelfChange(CustomListController& lists, qint64 productId,
+                                 std::optional<bool> DashboardShopProductListItems::*flag,
+                                 RxList<DashboardShopProductListItems>& shelf, bool value) {
+    auto removed = std::make_shared<QList<RemovedEntry>>();
+    StatusAction::Change change;
+    change.rowId = productId;
+    change.apply = [&lists, &shelf, productId, flag, value, removed] {
+        *removed = updateStateLocally(lists, productId, flag, shelf, value);
+    };
+    change.undo = [&lists, &shelf, productId, flag, value, removed] {
+        updateStateLocally(lists, productId, flag, shelf, !value);
+        restoreRemoved(shelf, productId, *removed);
+    };
+    return change;
 }
 
 } // namespace
 
 QCoro::Task<bool> CustomListController::fetchWishlistProductList(int page) {
-    return fetchShelfPage(this, d_->wishlist, QStringLiteral("wishlist_product_list"),
-                          QStringLiteral("Error fetching wishlist product list: "), page, page == 1,
-                          wishlistProductList, isWishlistLoading, isWishlistLoadingMore,
-                          wishlistPage, hasMoreWishlistProducts);
+    return fetchShelf(wishlist, QStringLiteral("wishlist_product_list"), page, page == 1);
 }
 
 QCoro::Task<bool> CustomListController::fetchCartProductList(int page, bool reset) {
-    return fetchShelfPage(this, d_->cart, QStringLiteral("cart_product_list"),
-                          QStringLiteral("Error fetching cart product list: "), page,
-                          page == 1 || reset, cartProductList, isCartLoading, isCartLoadingMore,
-                          cartPage, hasMoreCartProducts);
+    return fetchShelf(cart, QStringLiteral("cart_product_list"), page, page == 1 || reset);
 }
 
 QCoro::Task<bool> CustomListController::toggleWishlist(DashboardShopProductListItems item) {
     if (!item.id)
         co_return false;
     const qint64 productId = *item.id;
-    const bool old = item.isWishlist.value_or(false);
-    const QList<RemovedEntry> removed = updateStateLocally(
-        *this, productId, &DashboardShopProductListItems::isWishlist, wishlistProductList, !old);
-
-    QPointer<CustomListController> self(this);
-    bool accepted = false;
-    try {
-        JsonObject body;
-        body["product_id"] = text(QString::number(productId));
-        const ApiResult response =
-            co_await postJson(QStringLiteral("wishlist_add_remove"), std::move(body));
-        accepted = response.isHttpOk() && isStatusOneOrTrue(answerObject(response));
-    } catch (...) {
-        if (self)
-            ControllerRequest::logCaught(QStringLiteral("Error toggling wishlist: "));
-    }
-    if (!self)
-        co_return false;
-    if (accepted)
-        co_return true;
-    updateStateLocally(*this, productId, &DashboardShopProductListItems::isWishlist,
-                       wishlistProductList, old);
-    restoreRemoved(wishlistProductList, productId, removed);
-    co_return false;
+    JsonObject body;
+    body["product_id"] = text(QString::number(productId));
+    StatusAction::Action action;
+    action.call = ApiCall::post(QStringLiteral("wishlist_add_remove"), std::move(body));
+    action.change = shelfChange(*this, productId, &DashboardShopProductListItems::isWishlist,
+                                wishlistProductList, !item.isWishlist.value_or(false));
+    action.accepted = isStatusOneOrTrue;
+    action.texts = {.logPrefix = QStringLiteral("Error toggling wishlist: ")};
+    auto running = wishlistChanges_.run(std::move(action));
+    const StatusResult done = co_await std::move(running);
+    co_return done.accepted();
 }
 
 QCoro::Task<bool> CustomListController::toggleCart(DashboardShopProductListItems item,
@@ -1647,44 +1400,29 @@ QCoro::Task<bool> CustomListController::toggleCart(DashboardShopProductListItems
     if (!item.id)
         co_return false;
     const qint64 productId = *item.id;
-    const bool old = item.isCart.value_or(false);
-    const QList<RemovedEntry> removed = updateStateLocally(
-        *this, productId, &DashboardShopProductListItems::isCart, cartProductList, !old);
-
-    QPointer<CustomListController> self(this);
-    bool accepted = false;
-    try {
-        JsonObject body;
-        body["product_id"] = text(QString::number(productId));
-        body["quantity"] = text(QString::number(quantity));
-        const ApiResult response =
-            co_await postJson(QStringLiteral("cart_add_remove"), std::move(body));
-        accepted = response.isHttpOk() && isStatusOneOrTrue(answerObject(response));
-    } catch (...) {
-        if (self)
-            ControllerRequest::logCaught(QStringLiteral("Error toggling cart: "));
-    }
-    if (!self)
+    JsonObject body;
+    body["product_id"] = text(QString::number(productId));
+    body["quantity"] = text(QString::number(quantity));
+    StatusAction::Action action;
+    action.call = ApiCall::post(QStringLiteral("cart_add_remove"), std::move(body));
+    action.change = shelfChange(*this, productId, &DashboardShopProductListItems::isCart,
+                                cartProductList, !item.isCart.value_or(false));
+    action.accepted = isStatusOneOrTrue;
+    action.texts = {.logPrefix = QStringLiteral("Error toggling cart: ")};
+    auto running = cartChanges_.run(std::move(action));
+    const StatusResult done = co_await std::move(running);
+    if (!done.accepted())
         co_return false;
-    if (!accepted) {
-        updateStateLocally(*this, productId, &DashboardShopProductListItems::isCart,
-                           cartProductList, old);
-        restoreRemoved(cartProductList, productId, removed);
-        co_return false;
-    }
     platform::async::fireAndForget(fetchDashboardProductServiceList(true), this);
     platform::async::fireAndForget(fetchCartProductList(1, true), this);
     co_return true;
 }
 
 QCoro::Task<bool> CustomListController::fetchShopUnderProductServiceList(QString shopId) {
-    Private& d = *d_;
     const QString search = shopUnderProductSearch.get();
     const QString key = requestKey({shopId, search});
-    if (isShopUnderProductLoading.get() && d.shopUnderProducts.firstKey == key)
+    if (shopUnderProducts.isLoadingFirstPage(key))
         co_return false;
-    const PageStart start = startPage(d.shopUnderProducts, true, key, isShopUnderProductLoading,
-                                      isShopUnderProductLoadingMore);
     JsonObject body;
     body["shop_id"] = text(shopId);
     body["search"] = text(search);
@@ -1692,79 +1430,48 @@ QCoro::Task<bool> CustomListController::fetchShopUnderProductServiceList(QString
     body["page"] = 1;
     if (search.trimmed().isEmpty())
         body["owner_tag"] = text(QStringLiteral("All"));
-
-    QPointer<CustomListController> self(this);
-    bool applied = false;
-    try {
-        const ApiResult response =
-            co_await postJson(QStringLiteral("shop_under_product_list"), body);
-        if (self && response.isHttpOk() && d.shopUnderProducts.isCurrent(start.ticket)) {
-            const auto entity = DashboardShopProductListEntity::fromJson(answerObject(response));
-            const Items items = entity.items.value_or(Items());
-            shopUnderProductList.assignAll(items);
-            hasMoreShopUnderProducts.set(!items.isEmpty());
-            shopUnderProductPage.set(1);
-            applied = true;
-        }
-    } catch (...) {
-        if (self)
-            ControllerRequest::logCaught(
-                QStringLiteral("Error fetching shop under product list: "));
-    }
-    if (!self)
-        co_return false;
-    endPage(d.shopUnderProducts, start, isShopUnderProductLoading, isShopUnderProductLoadingMore);
+    auto fetching = shopUnderProducts.fetch(
+        {.call = ApiCall::post(QStringLiteral("shop_under_product_list"), std::move(body)),
+         .page = 1,
+         .firstPage = true,
+         .key = key});
+    const bool applied = co_await std::move(fetching);
     co_return applied;
 }
 
 QCoro::Task<bool> CustomListController::fetchSimilarProducts(QString categoryId, QString productId,
                                                              QString shopId) {
-    Private& d = *d_;
     const QString key = requestKey({categoryId, productId, shopId});
-    if (isSimilarProductLoading.get() && d.similarProducts.firstKey == key)
+    if (similarProducts.isLoadingFirstPage(key))
         co_return false;
-    const PageStart start = startPage(d.similarProducts, true, key, isSimilarProductLoading,
-                                      isSimilarProductLoadingMore);
-    QPointer<CustomListController> self(this);
-    bool applied = false;
     if (categoryId.isEmpty()) {
+        // No category, no similar items: an older request's answer no longer lands either.
+        similarProducts.invalidate();
+        isSimilarProductLoading.set(false);
         hasMoreSimilarProducts.set(false);
-    } else {
-        JsonObject body;
-        if (!shopId.isEmpty())
-            body["shop_id"] = text(shopId);
-        body["category_id"] = text(categoryId);
-        body["page"] = 1;
-        try {
-            const ApiResult response =
-                co_await postJson(QStringLiteral("similar_product_list"), std::move(body));
-            if (self && d.similarProducts.isCurrent(start.ticket)) {
-                if (response.isHttpOk()) {
-                    const auto entity =
-                        DashboardShopProductListEntity::fromJson(answerObject(response));
-                    Items items = entity.items.value_or(Items());
-                    items.removeIf([&productId](const DashboardShopProductListItems& row) {
-                        return row.id && QString::number(*row.id) == productId;
-                    });
-                    similarProductList.assignAll(items);
-                    hasMoreSimilarProducts.set(entity.totalPages.value_or(0) > 1);
-                    similarProductPage.set(1);
-                    applied = true;
-                } else {
-                    hasMoreSimilarProducts.set(false);
-                }
-            }
-        } catch (...) {
-            if (self) {
-                ControllerRequest::logCaught(QStringLiteral("Error fetching similar items: "));
-                if (d.similarProducts.isCurrent(start.ticket))
-                    hasMoreSimilarProducts.set(false);
-            }
-        }
-    }
-    if (!self)
         co_return false;
-    endPage(d.similarProducts, start, isSimilarProductLoading, isSimilarProductLoadingMore);
+    }
+    JsonObject body;
+    if (!shopId.isEmpty())
+        body["shop_id"] = text(shopId);
+    body["category_id"] = text(categoryId);
+    body["page"] = 1;
+    // The product on show is left out of its similar items.
+    auto rowsWithout = [productId](const JsonObject& answer) {
+        Items items = catalogueRows(answer);
+        items.removeIf([&productId](const DashboardShopProductListItems& row) {
+            return row.id && QString::number(*row.id) == productId;
+        });
+        return items;
+    };
+    auto fetching = similarProducts.fetch(
+        {.call = ApiCall::post(QStringLiteral("similar_product_list"), std::move(body)),
+         .page = 1,
+         .firstPage = true,
+         .key = key,
+         .rows = rowsWithout,
+         .whenNotApplied = [this] { hasMoreSimilarProducts.set(false); }});
+    const bool applied = co_await std::move(fetching);
     co_return applied;
 }
 

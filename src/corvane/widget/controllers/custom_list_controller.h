@@ -27,6 +27,7 @@
 //   never moves the page counter.
 #pragma once
 
+#include "corvane/api/paged_list.h"
 #include "corvane/models/entity/account_master_data.h"
 #include "corvane/models/entity/category_data.h"
 #include "corvane/models/entity/common_dropdown_entity.h"
@@ -60,6 +61,8 @@
 #include "corvane/models/entity/work_type_list_data.h"
 #include "corvane/models/response/color_list_entity.h"
 #include "corvane/models/response/garment_list_entity.h"
+#include "corvane/utils/status_action.h"
+#include "corvane/widget/controllers/profile_settings_controller.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
@@ -235,111 +238,131 @@ public:
     platform::state::RxList<SubCategoryServiceListData> selectedFilterServices;
 
     // --- Paged lists ---------------------------------------------------------------------------
-    // The fetched flags are false while a first page is under way and true once it ended; list
-    // screens may set them back to false to show a skeleton until the next answer.
-    platform::state::RxList<CustomerListData> customerList;
-    platform::state::Rx<bool> isCustomerLoading{false};
-    platform::state::Rx<bool> isCustomerLoadingMore{false};
-    platform::state::Rx<int> customerPage{1};
-    platform::state::Rx<bool> hasMoreCustomers{true};
-    platform::state::Rx<bool> hasFetchedCustomers{false};
+    // Each is a PagedList; the fields after it are its parts. The fetched flags are false while
+    // a first page is under way and true once it ended; list screens may set them back to false
+    // to show a skeleton until the next answer.
+    PagedList<CustomerListData> customers;
+    platform::state::RxList<CustomerListData>& customerList = customers.items;
+    platform::state::Rx<bool>& isCustomerLoading = customers.loading;
+    platform::state::Rx<bool>& isCustomerLoadingMore = customers.loadingMore;
+    platform::state::Rx<int>& customerPage = customers.page;
+    platform::state::Rx<bool>& hasMoreCustomers = customers.hasMore;
+    platform::state::Rx<bool>& hasFetchedCustomers = customers.hasFetched;
     // Filters that the customer list screen keeps here.
     platform::state::Rx<QString> customerGroupFilter;
     platform::state::Rx<QString> customerCityFilter;
     platform::state::Rx<QString> customerStateFilter;
     platform::state::Rx<QString> customerCountryFilter;
 
-    platform::state::RxList<GarageVehicleListData> vehicleList;
-    platform::state::Rx<bool> isVehicleLoading{false};
-    platform::state::Rx<bool> isVehicleLoadingMore{false};
-    platform::state::Rx<int> vehiclePage{1};
-    platform::state::Rx<bool> hasMoreVehicles{true};
-    platform::state::Rx<bool> hasFetchedVehicles{false};
+    PagedList<GarageVehicleListData> vehicles;
+    platform::state::RxList<GarageVehicleListData>& vehicleList = vehicles.items;
+    platform::state::Rx<bool>& isVehicleLoading = vehicles.loading;
+    platform::state::Rx<bool>& isVehicleLoadingMore = vehicles.loadingMore;
+    platform::state::Rx<int>& vehiclePage = vehicles.page;
+    platform::state::Rx<bool>& hasMoreVehicles = vehicles.hasMore;
+    platform::state::Rx<bool>& hasFetchedVehicles = vehicles.hasFetched;
     // The "status" of the last vehicle answer.
     platform::state::Rx<qint64> vehicleListStatus{0};
 
-    platform::state::RxList<EmployeeListData> employeeList;
-    platform::state::Rx<bool> isEmployeeLoading{false};
-    platform::state::Rx<bool> isEmployeeLoadingMore{false};
-    platform::state::Rx<int> employeePage{1};
-    platform::state::Rx<bool> hasMoreEmployees{false};
-    platform::state::Rx<bool> hasFetchedEmployees{false};
+    // More employees are not expected until a page brought some.
+    PagedList<EmployeeListData> employees;
+    platform::state::RxList<EmployeeListData>& employeeList = employees.items;
+    platform::state::Rx<bool>& isEmployeeLoading = employees.loading;
+    platform::state::Rx<bool>& isEmployeeLoadingMore = employees.loadingMore;
+    platform::state::Rx<int>& employeePage = employees.page;
+    platform::state::Rx<bool>& hasMoreEmployees = employees.hasMore;
+    platform::state::Rx<bool>& hasFetchedEmployees = employees.hasFetched;
     platform::state::Rx<QString> employeeSearch;
 
-    platform::state::RxList<GarageShopCustomerEmployeeReminderJobCardListData> duePaymentList;
-    platform::state::Rx<bool> isDuePaymentLoading{false};
-    platform::state::Rx<bool> isDuePaymentLoadingMore{false};
-    platform::state::Rx<int> duePaymentPage{1};
-    platform::state::Rx<bool> hasMoreDuePayments{true};
-    platform::state::Rx<bool> hasFetchedDuePayments{false};
+    PagedList<GarageShopCustomerEmployeeReminderJobCardListData> duePayments;
+    platform::state::RxList<GarageShopCustomerEmployeeReminderJobCardListData>& duePaymentList =
+        duePayments.items;
+    platform::state::Rx<bool>& isDuePaymentLoading = duePayments.loading;
+    platform::state::Rx<bool>& isDuePaymentLoadingMore = duePayments.loadingMore;
+    platform::state::Rx<int>& duePaymentPage = duePayments.page;
+    platform::state::Rx<bool>& hasMoreDuePayments = duePayments.hasMore;
+    platform::state::Rx<bool>& hasFetchedDuePayments = duePayments.hasFetched;
 
     // The marketplace list of the shop screen.
-    platform::state::RxList<DashboardShopProductListItems> productServiceList;
-    platform::state::Rx<bool> isProductServiceLoading{false};
-    platform::state::Rx<bool> isProductServiceLoadingMore{false};
-    platform::state::Rx<int> productServicePage{1};
-    platform::state::Rx<bool> hasMoreProductServices{true};
+    PagedList<DashboardShopProductListItems> productServices;
+    platform::state::RxList<DashboardShopProductListItems>& productServiceList =
+        productServices.items;
+    platform::state::Rx<bool>& isProductServiceLoading = productServices.loading;
+    platform::state::Rx<bool>& isProductServiceLoadingMore = productServices.loadingMore;
+    platform::state::Rx<int>& productServicePage = productServices.page;
+    platform::state::Rx<bool>& hasMoreProductServices = productServices.hasMore;
     // The trimmed search text of the shop screen.
     platform::state::Rx<QString> productServiceSearch;
     // Shared by the marketplace and the business's own product list ("All", "Own").
     platform::state::Rx<QString> ownerTag{QStringLiteral("All")};
 
     // The business's own products.
-    platform::state::RxList<DashboardShopProductListItems> dashboardProductList;
-    platform::state::Rx<bool> isDashboardProductLoading{false};
-    platform::state::Rx<bool> isDashboardProductLoadingMore{false};
-    platform::state::Rx<int> dashboardProductPage{1};
-    platform::state::Rx<bool> hasMoreDashboardProducts{true};
-    platform::state::Rx<bool> hasFetchedDashboardProducts{false};
+    PagedList<DashboardShopProductListItems> dashboardProducts;
+    platform::state::RxList<DashboardShopProductListItems>& dashboardProductList =
+        dashboardProducts.items;
+    platform::state::Rx<bool>& isDashboardProductLoading = dashboardProducts.loading;
+    platform::state::Rx<bool>& isDashboardProductLoadingMore = dashboardProducts.loadingMore;
+    platform::state::Rx<int>& dashboardProductPage = dashboardProducts.page;
+    platform::state::Rx<bool>& hasMoreDashboardProducts = dashboardProducts.hasMore;
+    platform::state::Rx<bool>& hasFetchedDashboardProducts = dashboardProducts.hasFetched;
 
     // The business's services, as catalogue items.
-    platform::state::RxList<DashboardShopProductListItems> accountServiceList;
-    platform::state::Rx<bool> isAccountServiceLoading{false};
-    platform::state::Rx<bool> isAccountServiceLoadingMore{false};
-    platform::state::Rx<int> accountServicePage{1};
-    platform::state::Rx<bool> hasMoreAccountServices{true};
-    platform::state::Rx<bool> hasFetchedAccountServices{false};
+    PagedList<DashboardShopProductListItems> accountServices;
+    platform::state::RxList<DashboardShopProductListItems>& accountServiceList =
+        accountServices.items;
+    platform::state::Rx<bool>& isAccountServiceLoading = accountServices.loading;
+    platform::state::Rx<bool>& isAccountServiceLoadingMore = accountServices.loadingMore;
+    platform::state::Rx<int>& accountServicePage = accountServices.page;
+    platform::state::Rx<bool>& hasMoreAccountServices = accountServices.hasMore;
+    platform::state::Rx<bool>& hasFetchedAccountServices = accountServices.hasFetched;
 
-    platform::state::RxList<DashboardShopProductListItems> similarProductList;
-    platform::state::Rx<bool> isSimilarProductLoading{false};
-    platform::state::Rx<bool> isSimilarProductLoadingMore{false};
-    platform::state::Rx<int> similarProductPage{1};
-    platform::state::Rx<bool> hasMoreSimilarProducts{true};
+    PagedList<DashboardShopProductListItems> similarProducts;
+    platform::state::RxList<DashboardShopProductListItems>& similarProductList =
+        similarProducts.items;
+    platform::state::Rx<bool>& isSimilarProductLoading = similarProducts.loading;
+    platform::state::Rx<bool>& isSimilarProductLoadingMore = similarProducts.loadingMore;
+    platform::state::Rx<int>& similarProductPage = similarProducts.page;
+    platform::state::Rx<bool>& hasMoreSimilarProducts = similarProducts.hasMore;
 
-    platform::state::RxList<DashboardShopProductListItems> shopUnderProductList;
-    platform::state::Rx<bool> isShopUnderProductLoading{false};
-    platform::state::Rx<bool> isShopUnderProductLoadingMore{false};
-    platform::state::Rx<int> shopUnderProductPage{1};
-    platform::state::Rx<bool> hasMoreShopUnderProducts{true};
+    PagedList<DashboardShopProductListItems> shopUnderProducts;
+    platform::state::RxList<DashboardShopProductListItems>& shopUnderProductList =
+        shopUnderProducts.items;
+    platform::state::Rx<bool>& isShopUnderProductLoading = shopUnderProducts.loading;
+    platform::state::Rx<bool>& isShopUnderProductLoadingMore = shopUnderProducts.loadingMore;
+    platform::state::Rx<int>& shopUnderProductPage = shopUnderProducts.page;
+    platform::state::Rx<bool>& hasMoreShopUnderProducts = shopUnderProducts.hasMore;
     platform::state::Rx<QString> shopUnderProductSearch;
 
-    platform::state::RxList<DashboardShopProductListItems> cartProductList;
-    platform::state::Rx<bool> isCartLoading{false};
-    platform::state::Rx<bool> isCartLoadingMore{false};
-    platform::state::Rx<int> cartPage{1};
-    platform::state::Rx<bool> hasMoreCartProducts{true};
+    PagedList<DashboardShopProductListItems> cart;
+    platform::state::RxList<DashboardShopProductListItems>& cartProductList = cart.items;
+    platform::state::Rx<bool>& isCartLoading = cart.loading;
+    platform::state::Rx<bool>& isCartLoadingMore = cart.loadingMore;
+    platform::state::Rx<int>& cartPage = cart.page;
+    platform::state::Rx<bool>& hasMoreCartProducts = cart.hasMore;
 
-    platform::state::RxList<DashboardShopProductListItems> wishlistProductList;
-    platform::state::Rx<bool> isWishlistLoading{false};
-    platform::state::Rx<bool> isWishlistLoadingMore{false};
-    platform::state::Rx<int> wishlistPage{1};
-    platform::state::Rx<bool> hasMoreWishlistProducts{true};
+    PagedList<DashboardShopProductListItems> wishlist;
+    platform::state::RxList<DashboardShopProductListItems>& wishlistProductList = wishlist.items;
+    platform::state::Rx<bool>& isWishlistLoading = wishlist.loading;
+    platform::state::Rx<bool>& isWishlistLoadingMore = wishlist.loadingMore;
+    platform::state::Rx<int>& wishlistPage = wishlist.page;
+    platform::state::Rx<bool>& hasMoreWishlistProducts = wishlist.hasMore;
 
     // The highlighted row of the list screen on show; list screens set it back to -1 when they
     // close.
     platform::state::Rx<int> selectedIndex{-1};
 
-    // --- Class-level state: outlives every instance -------------------------------------------
-    // The business's profile settings, filled by fetchProfileSettings(), and the spreadsheet
-    // imports it switches on. Logout clears them with the lists (clearAllLists).
-    static platform::state::Rx<std::optional<ProfileSettingListProfileSetting>> profileSetting;
-    static platform::state::Rx<bool> isCustomerImport;
-    static platform::state::Rx<bool> isVehicleImport;
-    static platform::state::Rx<bool> isComplaintImport;
-    static platform::state::Rx<bool> isServiceImport;
-    static platform::state::Rx<bool> isProductImport;
-    // Puts the class-level state back to its start (no settings, every import off).
-    static void resetProfileSettings();
+    // --- The business's settings: they outlive this instance ----------------------------------
+    // The profile settings filled by fetchProfileSettings(), and the spreadsheet imports they
+    // switch on. They are held by the registered ProfileSettingsController (registered for the
+    // app's life by the first list controller), so a new list controller finds them; logout
+    // clears them with the lists (clearAllLists).
+    const std::shared_ptr<ProfileSettingsController> settings;
+    platform::state::Rx<std::optional<ProfileSettingListProfileSetting>>& profileSetting;
+    platform::state::Rx<bool>& isCustomerImport;
+    platform::state::Rx<bool>& isVehicleImport;
+    platform::state::Rx<bool>& isComplaintImport;
+    platform::state::Rx<bool>& isServiceImport;
+    platform::state::Rx<bool>& isProductImport;
 
     // --- Master data -------------------------------------------------------------------------
     QCoro::Task<bool> fetchVehicleCategories();
@@ -434,8 +457,9 @@ public:
                                                                             QString ownerTag = {});
     QCoro::Task<bool> fetchWishlistProductList(int page = 1);
     QCoro::Task<bool> fetchCartProductList(int page = 1, bool reset = false);
-    // Flip the item's flag at once in the cached lists; a refusal or failure puts everything
-    // back. True when the service accepted the change.
+    // Flip the item's flag at once in the cached lists; a refusal or failure puts them back
+    // (unless a newer change of the same item came meanwhile). True when the service accepted
+    // the change.
     QCoro::Task<bool> toggleWishlist(DashboardShopProductListItems item);
     QCoro::Task<bool> toggleCart(DashboardShopProductListItems item, int quantity);
     QCoro::Task<bool> fetchShopUnderProductServiceList(QString shopId);
@@ -462,9 +486,15 @@ public:
     QCoro::Task<> prefetchProductServiceMasterData(bool isService, bool sellsVehicleParts);
 
 private:
+    // The rows of a vehicle answer (under "vehicle", else "data"); keeps its "status".
+    QList<GarageVehicleListData> vehicleRows(const platform::json::JsonObject& answer);
+
     struct Private;
     friend struct Private;
     std::unique_ptr<Private> d_;
+    // The cart and wishlist flags, shown at once and taken back on a refusal.
+    StatusAction cartChanges_{this};
+    StatusAction wishlistChanges_{this};
 };
 
 } // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/page_rules.h"
 #include "corvane/models/entity/book_appointment_list_entity.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
 #include "corvane/models/entity/job_sheet_remider_status_entity.h"
@@ -16,6 +17,7 @@
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "platform/async/guard.h"
 #include "platform/json/json.h"
+#include "platform/json/rules.h"
 #include "platform/nav/navigator.h"
 #include "platform/state/registry.h"
 
@@ -58,9 +60,22 @@ qsizetype indexOfId(const QList<T>& items, qint64 id) {
     return -1;
 }
 
-// The message of a refusal: the answer's message, else the fixed text.
-QString refusalText(const ApiResult& result) {
-    return result.messageOr(kFailedToUpdateStatus);
+bool statusIsOne(const JsonObject& answer) {
+    return isStatusOne(answer);
+}
+
+// The toasts of a status change: the answer's message, else "Failed to update status".
+StatusAction::Texts statusTexts(const QString& logPrefix,
+                                const QString& failure = kFailedToUpdateStatus) {
+    return {.logPrefix = logPrefix,
+            .refusal = kFailedToUpdateStatus,
+            .httpError = kFailedToUpdateStatus,
+            .failure = failure};
+}
+
+QList<OrderAcceptRejectListOrders> ordersOf(const JsonObject& answer) {
+    return OrderAcceptRejectListEntity::fromJson(answer).orders.value_or(
+        QList<OrderAcceptRejectListOrders>());
 }
 
 QList<GarageShopCustomerEmployeeReminderJobCardListData> jobCardsOf(JsonObject answer) {
@@ -111,7 +126,14 @@ GarageEmpHomeController::Config GarageEmpHomeController::homeConfig() {
 }
 
 GarageEmpHomeController::GarageEmpHomeController()
-    : GarageEmpHomeBase(homeConfig()) {}
+    : GarageEmpHomeBase(homeConfig())
+    , orders(this, {.logPrefix = QStringLiteral("Error fetching orders: "),
+                    .rows = ordersOf,
+                    .hasMore = PageRules::belowTotal({"total_pages"},
+                                                     platform::json::rules::numberAsInteger, 1)}) {
+    addLoadingSource(orders.loading);
+    addLoadingSource(vehicleLoading_);
+}
 
 GarageEmpHomeController::~GarageEmpHomeController() = default;
 
@@ -163,268 +185,171 @@ QCoro::Task<> GarageEmpHomeController::refreshTabData(int index) {
 }
 
 QCoro::Task<> GarageEmpHomeController::fetchOrderList(HomeOrderFetch args) {
-    const Guard alive(this);
-    if (!args.silent)
-        isLoading.set(true);
+    // A first page (or a reset) shows page 1, whatever page it asked for.
     const bool replaces = args.reset || args.page == 1;
-    const quint64 ticket = replaces ? ++orderGeneration_ : orderGeneration_;
-    try {
-        JsonObject body;
-        body["page"] = args.page;
-        body["search"] = text(args.search ? *args.search : jobSearch.get());
-        body["status"] = text(!selectedOrderStatuses.isEmpty()
-                                  ? QStringList(selectedOrderStatuses.get()).join(QLatin1Char(','))
-                                  : (args.status ? *args.status : orderStatus.get()));
-        body["start_date"] = nullptr;
-        body["end_date"] = nullptr;
-        body["order_type"] = text(orderType.get());
-        auto pending = ControllerRequest::post(this, QStringLiteral("order_list"), std::move(body));
-        const ApiResult result = co_await std::move(pending);
-        if (result.ownerGone())
-            co_return;
-        result.throwIfFailed();
-        if (result.isHttpOk() && ticket == orderGeneration_) {
-            const OrderAcceptRejectListEntity answer =
-                OrderAcceptRejectListEntity::fromJson(result.object());
-            QList<OrderAcceptRejectListOrders> orders =
-                answer.orders.value_or(QList<OrderAcceptRejectListOrders>());
-            if (replaces) {
-                orderList.assignAll(std::move(orders));
-                orderPage.set(1);
-            } else {
-                orderList.addAll(orders);
-                orderPage.set(args.page);
-            }
-            hasMoreOrders.set(orderPage.get() < answer.totalPages.value_or(1));
-        }
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error fetching orders: ") + errorText());
-    }
-    if (alive && !args.silent)
-        isLoading.set(false);
+    JsonObject body;
+    body["page"] = args.page;
+    body["search"] = text(args.search ? *args.search : jobSearch.get());
+    body["status"] = text(!selectedOrderStatuses.isEmpty()
+                              ? QStringList(selectedOrderStatuses.get()).join(QLatin1Char(','))
+                              : (args.status ? *args.status : orderStatus.get()));
+    body["start_date"] = nullptr;
+    body["end_date"] = nullptr;
+    body["order_type"] = text(orderType.get());
+    auto fetching =
+        orders.fetch({.call = ApiCall::post(QStringLiteral("order_list"), std::move(body)),
+                      .page = replaces ? 1 : args.page,
+                      .firstPage = replaces,
+                      .showLoading = !args.silent});
+    co_await std::move(fetching);
 }
 
 QCoro::Task<> GarageEmpHomeController::loadMoreOrders() {
-    if (!hasMoreOrders.get() || isLoadingMoreOrders.get())
+    if (!orders.canLoadMore())
         co_return;
-    const Guard alive(this);
-    isLoadingMoreOrders.set(true);
-    auto pending = fetchOrderList({.page = orderPage.get() + 1, .silent = true});
+    auto pending = fetchOrderList({.page = orders.nextPage(), .silent = true});
     co_await std::move(pending);
-    if (alive)
-        isLoadingMoreOrders.set(false);
 }
 
 // --- Status actions ----------------------------------------------------------------------------
 
-void GarageEmpHomeController::restoreJobStatus(qint64 jobId, const std::optional<QString>& status) {
-    const qsizetype index = indexOfId(jobList.get(), jobId);
-    if (index < 0)
-        return;
-    auto job = jobList.at(index);
-    job.status = status;
-    jobList.setAt(index, std::move(job));
+void GarageEmpHomeController::setJobStatus(qint64 jobId, const std::optional<QString>& status) {
+    StatusAction::updateRow(
+        jobList, jobId,
+        [&status](GarageShopCustomerEmployeeReminderJobCardListData& job) { job.status = status; });
 }
 
 QCoro::Task<bool> GarageEmpHomeController::statusUpdateJobsheet(QString jobsheetId,
                                                                 QString status) {
-    const Guard alive(this);
     const qint64 jobId = idOf(jobsheetId);
+    StatusAction::Action action;
     const qsizetype index = indexOfId(jobList.get(), jobId);
-    const bool found = index >= 0;
-    std::optional<QString> previous;
-    if (found) {
-        previous = jobList.at(index).status;
-        restoreJobStatus(jobId, status);
+    if (index >= 0) {
+        const std::optional<QString> previous = jobList.at(index).status;
+        action.change =
+            StatusAction::Change{jobId, [this, jobId, status] { setJobStatus(jobId, status); },
+                                 [this, jobId, previous] { setJobStatus(jobId, previous); }};
     }
-    try {
-        JsonObject body;
-        body["jobsheet_id"] = text(jobsheetId);
-        body["status"] = text(status);
-        auto pending = ControllerRequest::post(
-            this, QStringLiteral("garage_shop_jobcard_status_update"), std::move(body));
-        const ApiResult result = co_await std::move(pending);
-        if (result.ownerGone())
-            co_return false;
-        result.throwIfFailed();
-        if (!result.isHttpOk()) {
-            if (found)
-                restoreJobStatus(jobId, previous);
-            ModernToast::showError(kFailedToUpdateStatus);
-            co_return false;
-        }
-        const JsonObject& answer = result.object();
-        if (!isStatusOne(answer)) {
-            if (found)
-                restoreJobStatus(jobId, previous);
-            ModernToast::showError(refusalText(result));
-            co_return false;
-        }
-        const StatusUpdateEntity entity = StatusUpdateEntity::fromJson(answer);
+    JsonObject body;
+    body["jobsheet_id"] = text(jobsheetId);
+    body["status"] = text(status);
+    action.call =
+        ApiCall::post(QStringLiteral("garage_shop_jobcard_status_update"), std::move(body));
+    action.accepted = statusIsOne;
+    action.onAccepted = [this](const ApiResult& result) {
+        const StatusUpdateEntity entity = StatusUpdateEntity::fromJson(result.object());
         QList<StatusUpdateGarageJobsheet> updated;
         if (entity.garageJobsheet)
             updated.append(*entity.garageJobsheet);
         jobStatusUpdateResult.assignAll(std::move(updated));
-        if (found)
-            restoreJobStatus(jobId, status);
-        if (platform::nav::Navigator::current()) {
-            const QString message = result.plainMessage();
-            ModernToast::showSuccess(
-                message.isEmpty() ? QStringLiteral("Status updated successfully") : message);
-        }
-        co_await refreshJobsheetData();
-        co_return true;
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error updating jobsheet status: ") + errorText());
-        if (alive) {
-            if (found)
-                restoreJobStatus(jobId, previous);
-            ModernToast::showError(kFailedToUpdateStatus);
-        }
-    }
-    co_return false;
+    };
+    action.texts = statusTexts(QStringLiteral("Error updating jobsheet status: "));
+    auto running = jobStatusChanges_.run(std::move(action));
+    const StatusResult done = co_await std::move(running);
+    if (!done.accepted())
+        co_return false;
+    if (platform::nav::Navigator::current())
+        ModernToast::showSuccess(
+            done.result.plainMessageOr(QStringLiteral("Status updated successfully")));
+    auto refreshing = refreshJobsheetData();
+    co_await std::move(refreshing);
+    co_return true;
 }
 
 QCoro::Task<bool> GarageEmpHomeController::statusUpdateLead(QString leadId, QString status) {
-    const Guard alive(this);
-    try {
-        JsonObject body;
-        body["lead_id"] = text(leadId);
-        body["status"] = text(status);
-        auto pending =
-            ControllerRequest::post(this, QStringLiteral("lead_status_update"), std::move(body));
-        const ApiResult result = co_await std::move(pending);
-        if (result.ownerGone())
-            co_return false;
-        result.throwIfFailed();
-        if (!result.isHttpOk()) {
-            ModernToast::showError(kFailedToUpdateStatus);
-            co_return false;
-        }
-        const JsonObject& answer = result.object();
-        if (!isStatusOne(answer)) {
-            ModernToast::showError(refusalText(result));
-            co_return false;
-        }
-        const qsizetype index = indexOfId(leadList.get(), idOf(leadId));
-        if (index >= 0) {
-            auto lead = leadList.at(index);
-            lead.status = status;
-            leadList.setAt(index, std::move(lead));
-        }
-        co_return true;
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error updating Lead Status: ") + errorText());
-        if (alive)
-            ModernToast::showError(kFailedToUpdateStatus);
-    }
-    co_return false;
+    JsonObject body;
+    body["lead_id"] = text(leadId);
+    body["status"] = text(status);
+    StatusAction::Action action;
+    action.call = ApiCall::post(QStringLiteral("lead_status_update"), std::move(body));
+    action.accepted = statusIsOne;
+    action.onAccepted = [this, leadId, status](const ApiResult&) {
+        StatusAction::updateRow(leadList, idOf(leadId),
+                                [&status](LeadListLeads& lead) { lead.status = status; });
+    };
+    action.texts = statusTexts(QStringLiteral("Error updating Lead Status: "));
+    auto running = statusChanges_.run(std::move(action));
+    const StatusResult done = co_await std::move(running);
+    co_return done.accepted();
 }
 
 QCoro::Task<bool> GarageEmpHomeController::updateAppointmentStatus(QString appointmentId,
                                                                    QString status) {
+    JsonObject body;
+    body["appointment_id"] = text(appointmentId);
+    body["status"] = text(status);
+    StatusAction::Action action;
+    action.call = ApiCall::post(QStringLiteral("garage_shop_book_appointment_status_update"),
+                                std::move(body));
+    action.accepted = statusIsOne;
+    action.texts = statusTexts(QStringLiteral("Error updating appointment status: "),
+                               QStringLiteral("Something went wrong. Please try again."));
+    auto running = statusChanges_.run(std::move(action));
+    const StatusResult done = co_await std::move(running);
+    if (!done.accepted())
+        co_return false;
     const Guard alive(this);
-    try {
-        JsonObject body;
-        body["appointment_id"] = text(appointmentId);
-        body["status"] = text(status);
-        auto pending = ControllerRequest::post(
-            this, QStringLiteral("garage_shop_book_appointment_status_update"), std::move(body));
-        const ApiResult result = co_await std::move(pending);
-        if (result.ownerGone())
-            co_return false;
-        result.throwIfFailed();
-        if (!result.isHttpOk()) {
-            ModernToast::showError(kFailedToUpdateStatus);
-            co_return false;
-        }
-        const JsonObject& answer = result.object();
-        if (!isStatusOne(answer)) {
-            ModernToast::showError(refusalText(result));
-            co_return false;
-        }
-        auto reload = fetchAppointmentList();
-        co_await std::move(reload);
-        if (!alive)
-            co_return true;
+    auto reload = fetchAppointmentList();
+    co_await std::move(reload);
+    if (alive)
         ModernToast::showSuccess(QStringLiteral("Status updated successfully"));
-        co_return true;
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error updating appointment status: ") + errorText());
-        if (alive)
-            ModernToast::showError(QStringLiteral("Something went wrong. Please try again."));
-    }
-    co_return false;
+    co_return true;
 }
 
 QCoro::Task<bool> GarageEmpHomeController::statusUpdateReminder(QString jobsheetId,
                                                                 QString reminderStatus) {
-    const Guard alive(this);
-    try {
-        JsonObject body;
-        body["jobsheet_id"] = text(jobsheetId);
-        body["reminder_status"] = text(reminderStatus);
-        auto pending = ControllerRequest::post(
-            this, QStringLiteral("garage_shop_jobcard_reminder_status_update"), std::move(body));
-        const ApiResult result = co_await std::move(pending);
-        if (result.ownerGone())
-            co_return false;
-        result.throwIfFailed();
-        if (!result.isHttpOk())
-            co_return false;
+    JsonObject body;
+    body["jobsheet_id"] = text(jobsheetId);
+    body["reminder_status"] = text(reminderStatus);
+    StatusAction::Action action;
+    action.call = ApiCall::post(QStringLiteral("garage_shop_jobcard_reminder_status_update"),
+                                std::move(body));
+    // Any HTTP 200 answer counts: its "status" is not read.
+    action.onAccepted = [this](const ApiResult& result) {
         const JobSheetRemiderStatusEntity entity =
             JobSheetRemiderStatusEntity::fromJson(result.object());
         QList<JobSheetRemiderStatusGarageJobsheet> updated;
         if (entity.garageJobsheet)
             updated.append(*entity.garageJobsheet);
         reminderStatusUpdateResult.assignAll(std::move(updated));
-        co_await refreshReminderTabData();
-        co_return true;
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error updating reminder status: ") + errorText());
-    }
-    co_return false;
+    };
+    action.texts = {.logPrefix = QStringLiteral("Error updating reminder status: ")};
+    auto running = statusChanges_.run(std::move(action));
+    const StatusResult done = co_await std::move(running);
+    if (!done.accepted())
+        co_return false;
+    auto reload = refreshReminderTabData();
+    co_await std::move(reload);
+    co_return true;
 }
 
 QCoro::Task<bool> GarageEmpHomeController::updateSalesmenAccessStatus(QString accessId,
                                                                       QString status) {
-    const Guard alive(this);
-    try {
-        JsonObject body;
-        body["access_id"] = text(accessId);
-        body["status"] = text(status);
-        body["salesman_id"] = text(accessId);
-        auto pending = ControllerRequest::post(
-            this, QStringLiteral("garage_request_accepted_rejected"), std::move(body));
-        const ApiResult result = co_await std::move(pending);
-        if (result.ownerGone())
-            co_return false;
-        result.throwIfFailed();
-        if (!result.isHttpOk())
-            co_return false;
-        const JsonObject& answer = result.object();
-        if (!isStatusOne(answer)) {
-            const QString message = result.plainMessage();
-            ModernToast::showError(
-                message.isEmpty() ? QStringLiteral("Failed to update access status") : message);
-            co_return false;
-        }
-        const QString decision = status.trimmed().toLower();
-        const bool accepted =
-            decision == QLatin1String("accept") || decision == QLatin1String("accepted");
-        ModernToast::showSuccess(accepted
-                                     ? QStringLiteral("Salesmen access accepted successfully")
-                                     : QStringLiteral("Salesmen access rejected successfully"));
-        auto reload = fetchSalesmenList(true, {.search = nonEmpty(salesmenSearch.get()),
-                                               .status = nonEmpty(salesmenStatus.get())});
-        co_await std::move(reload);
-        co_return true;
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error updating salesmen access status: ") + errorText());
-        if (alive)
-            ModernToast::showError(kFailedToUpdateStatus);
-    }
-    co_return false;
+    JsonObject body;
+    body["access_id"] = text(accessId);
+    body["status"] = text(status);
+    body["salesman_id"] = text(accessId);
+    StatusAction::Action action;
+    action.call =
+        ApiCall::post(QStringLiteral("garage_request_accepted_rejected"), std::move(body));
+    action.accepted = statusIsOne;
+    action.texts = {.logPrefix = QStringLiteral("Error updating salesmen access status: "),
+                    .refusal = QStringLiteral("Failed to update access status"),
+                    .plainMessage = true,
+                    .failure = kFailedToUpdateStatus};
+    auto running = statusChanges_.run(std::move(action));
+    const StatusResult done = co_await std::move(running);
+    if (!done.accepted())
+        co_return false;
+    const QString decision = status.trimmed().toLower();
+    const bool accepted =
+        decision == QLatin1String("accept") || decision == QLatin1String("accepted");
+    ModernToast::showSuccess(accepted ? QStringLiteral("Salesmen access accepted successfully")
+                                      : QStringLiteral("Salesmen access rejected successfully"));
+    auto reload = fetchSalesmenList(
+        true, {.search = nonEmpty(salesmenSearch.get()), .status = nonEmpty(salesmenStatus.get())});
+    co_await std::move(reload);
+    co_return true;
 }
 
 QCoro::Task<bool> GarageEmpHomeController::assignEmployee(
@@ -458,7 +383,7 @@ QCoro::Task<> GarageEmpHomeController::fetchVehicleList(int page, bool reset, bo
     if (page != 1 && !reset)
         isLoadingMoreVehicles.set(true);
     else if (!silent)
-        isLoading.set(true);
+        vehicleLoading_.set(true);
     try {
         const auto lists = platform::state::Registry::instance().find<CustomListController>();
         auto fetch =
@@ -492,7 +417,7 @@ QCoro::Task<> GarageEmpHomeController::fetchVehicleList(int page, bool reset, bo
     if (!alive)
         co_return;
     if (!silent)
-        isLoading.set(false);
+        vehicleLoading_.set(false);
     isLoadingMoreVehicles.set(false);
 }
 

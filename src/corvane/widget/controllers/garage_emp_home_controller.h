@@ -8,7 +8,8 @@
 // needs it registers one without a tag and not permanently, and the first registration wins.
 //
 // Status and assignment actions answer whether the change was accepted, so cards and chips
-// change only on success; a refused job sheet status change puts the card's old status back.
+// change only on success; a job sheet status change shows at once and a refusal puts the
+// card's old status back (StatusAction).
 #pragma once
 
 #include "corvane/models/entity/book_appointment_list_appointment_lists.h"
@@ -22,6 +23,7 @@
 #include "corvane/models/entity/order_accept_reject_list_orders.h"
 #include "corvane/models/entity/status_update_garage_jobsheet.h"
 #include "corvane/screens/salesmen/models/salesmen_accsess_list_entity.h"
+#include "corvane/utils/status_action.h"
 #include "corvane/widget/controllers/generic_garage_emp_home_controller.h"
 
 namespace corvane {
@@ -57,7 +59,12 @@ public:
 
     // The business's vehicles as the vehicle list screen shows them.
     platform::state::RxList<GarageVehicleListData> vehicleList;
-    platform::state::RxList<OrderAcceptRejectListOrders> orderList;
+    // The order tab's list (orders received, or placed); the fields below are its parts.
+    PagedList<OrderAcceptRejectListOrders> orders;
+    platform::state::RxList<OrderAcceptRejectListOrders>& orderList = orders.items;
+    platform::state::Rx<int>& orderPage = orders.page;
+    platform::state::Rx<bool>& hasMoreOrders = orders.hasMore;
+    platform::state::Rx<bool>& isLoadingMoreOrders = orders.loadingMore;
     // The job sheet of the last status change answer (one element or none).
     platform::state::RxList<StatusUpdateGarageJobsheet> jobStatusUpdateResult;
     // The job sheet of the last employee assignment.
@@ -117,9 +124,14 @@ public:
 
 private:
     [[nodiscard]] HomeOrderFetch storedOrderFetch() const;
-    void restoreJobStatus(qint64 jobId, const std::optional<QString>& status);
+    void setJobStatus(qint64 jobId, const std::optional<QString>& status);
 
-    quint64 orderGeneration_ = 0;
+    // The job cards' status changes, shown at once and taken back on a refusal.
+    StatusAction jobStatusChanges_{this};
+    // The other status changes, shown once accepted.
+    StatusAction statusChanges_{this};
+    // A first vehicle page that shows the home's loading flag.
+    platform::state::Rx<bool> vehicleLoading_{false};
 };
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/build_headers.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/page_rules.h"
 #include "corvane/models/entity/book_appointment_list_appointment_lists.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
 #include "corvane/models/entity/garage_shop_dash_board_over_view_entity.h"
@@ -37,11 +38,6 @@ namespace {
 using platform::async::Guard;
 using platform::json::JsonObject;
 
-GarageEmpHomeHooks::BranchChange& branchChangeSlot() {
-    static GarageEmpHomeHooks::BranchChange change;
-    return change;
-}
-
 QString joined(const QList<QString>& texts) {
     return QStringList(texts).join(QLatin1Char(','));
 }
@@ -69,6 +65,19 @@ boost::json::value textOrNull(const std::optional<QString>& value) {
     return ControllerRequest::textOrNull(value);
 }
 
+// The lead list's rule: with a "totalPage" (a number), more while the page is below it;
+// without one, more while a page brings leads.
+bool leadHasMore(const JsonObject& answer, int page, qsizetype rows) {
+    const auto* totalPage = platform::json::find(answer, "totalPage");
+    if (!totalPage || totalPage->is_null())
+        return rows > 0;
+    if (!totalPage->is_number())
+        throw std::runtime_error(QStringLiteral("\"totalPage\" is not a number: %1")
+                                     .arg(platform::json::compactJson(*totalPage))
+                                     .toStdString());
+    return static_cast<double>(page) < totalPage->to_number<double>();
+}
+
 // A finished task, for the step callbacks that do their work at once.
 QCoro::Task<> done() {
     co_return;
@@ -76,38 +85,8 @@ QCoro::Task<> done() {
 
 } // namespace
 
-void GarageEmpHomeHooks::setBranchChange(BranchChange change) {
-    branchChangeSlot() = std::move(change);
-}
-
-const GarageEmpHomeHooks::BranchChange& GarageEmpHomeHooks::branchChange() {
-    return branchChangeSlot();
-}
-
 bool homeListHasMore(const JsonObject& answer, int page, qsizetype itemCount) {
-    qint64 total = 1;
-    for (const std::string_view key :
-         {std::string_view("total_page"), std::string_view("total_pages"),
-          std::string_view("totalPages")}) {
-        const auto* value = platform::json::find(answer, key);
-        if (!value || value->is_null())
-            continue;
-        if (value->is_int64())
-            total = value->as_int64();
-        else if (value->is_uint64())
-            total = static_cast<qint64>(value->as_uint64());
-        else
-            throw std::runtime_error(
-                QStringLiteral("\"%1\" is not an integer: %2")
-                    .arg(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())),
-                         platform::json::compactJson(*value))
-                    .toStdString());
-        break;
-    }
-    bool hasMore = page < total;
-    if (!hasMore && total == 1 && itemCount > 0)
-        hasMore = itemCount >= 10;
-    return hasMore;
+    return PageRules::totalOrTenRows()(answer, page, itemCount);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -118,6 +97,14 @@ bool homeListHasMore(const JsonObject& answer, int page, qsizetype itemCount) {
 #define HOME                                                                                       \
     GenericGarageEmpHomeController<OverviewT, JobT, ReminderT, AppointmentT, SalesmenT, LeadT>
 
+// The paging of one list.
+HOME_TEMPLATE
+struct HOME::Paging {
+    platform::state::Rx<int>& page;
+    platform::state::Rx<bool>& hasMore;
+    platform::state::Rx<bool>& loadingMore;
+};
+
 // What the shared operations of a filterable tab touch: its range, paging, search and status,
 // and its list fetch. One row per tab, in HomeDateTab order.
 HOME_TEMPLATE
@@ -126,9 +113,7 @@ struct HOME::TabFields {
     platform::state::Rx<std::optional<QDate>> Self::*start;
     platform::state::Rx<std::optional<QDate>> Self::*end;
     platform::state::Rx<QString> Self::*label;
-    platform::state::Rx<bool> Self::*hasMore;
-    platform::state::Rx<int> Self::*page;
-    platform::state::Rx<bool> Self::*loadingMore;
+    Paging (*paging)(Self&);
     platform::state::Rx<QString> Self::*search;
     platform::state::Rx<QString> Self::*status;
     // Applying or clearing the range resets the paging (the lead fetch's reset does it).
@@ -140,29 +125,85 @@ HOME_TEMPLATE
 const typename HOME::TabFields& HOME::fieldsOf(HomeDateTab tab) {
     using S = HOME;
     static const std::array<TabFields, kHomeDateTabCount> tabs{{
-        {&S::jobStartDate, &S::jobEndDate, &S::jobPresetLabel, &S::hasMoreJobs, &S::jobPage,
-         &S::isLoadingMoreJobs, &S::jobSearch, &S::jobStatus, true, &S::fetchJobList},
-        {&S::reminderStartDate, &S::reminderEndDate, &S::reminderPresetLabel, &S::hasMoreReminders,
-         &S::reminderPage, &S::isLoadingMoreReminders, &S::reminderSearch, &S::reminderStatus, true,
-         &S::fetchReminderList},
+        {&S::jobStartDate, &S::jobEndDate, &S::jobPresetLabel,
+         [](S& s) {
+             return Paging{s.jobPage, s.hasMoreJobs, s.isLoadingMoreJobs};
+         },
+         &S::jobSearch, &S::jobStatus, true, &S::fetchJobList},
+        {&S::reminderStartDate, &S::reminderEndDate, &S::reminderPresetLabel,
+         [](S& s) {
+             return Paging{s.reminderPage, s.hasMoreReminders, s.isLoadingMoreReminders};
+         },
+         &S::reminderSearch, &S::reminderStatus, true, &S::fetchReminderList},
         {&S::appointmentStartDate, &S::appointmentEndDate, &S::appointmentPresetLabel,
-         &S::hasMoreAppointments, &S::appointmentPage, &S::isLoadingMoreAppointments,
+         [](S& s) {
+             return Paging{s.appointmentPage, s.hasMoreAppointments, s.isLoadingMoreAppointments};
+         },
          &S::appointmentSearch, &S::appointmentStatus, true, &S::fetchAppointmentList},
-        {&S::salesmenStartDate, &S::salesmenEndDate, &S::salesmenPresetLabel, &S::hasMoreSalesmen,
-         &S::salesmenPage, &S::isLoadingMoreSalesmen, &S::salesmenSearch, &S::salesmenStatus, true,
-         &S::fetchSalesmenList},
-        {&S::leadStartDate, &S::leadEndDate, &S::leadPresetLabel, &S::hasMoreLeads, &S::leadPage,
-         &S::isLoadingMoreLeads, &S::leadSearch, &S::leadStatus, false, &S::fetchLeadList},
+        {&S::salesmenStartDate, &S::salesmenEndDate, &S::salesmenPresetLabel,
+         [](S& s) {
+             return Paging{s.salesmenPage, s.hasMoreSalesmen, s.isLoadingMoreSalesmen};
+         },
+         &S::salesmenSearch, &S::salesmenStatus, true, &S::fetchSalesmenList},
+        {&S::leadStartDate, &S::leadEndDate, &S::leadPresetLabel,
+         [](S& s) {
+             return Paging{s.leadPage, s.hasMoreLeads, s.isLoadingMoreLeads};
+         },
+         &S::leadSearch, &S::leadStatus, false, &S::fetchLeadList},
     }};
     return tabs.at(static_cast<std::size_t>(tab));
 }
 
 HOME_TEMPLATE
 HOME::GenericGarageEmpHomeController(Config config)
-    : config_(std::move(config)) {}
+    : jobs(this, {.logPrefix = QStringLiteral("Error fetching Job List: "),
+                  .rows = [this](const JsonObject& answer) { return config_.parseJobList(answer); },
+                  .hasMore = PageRules::totalOrTenRows()})
+    , appointments(this, {.logPrefix = QStringLiteral("Error fetching garage appointments: "),
+                          .rows =
+                              [this](const JsonObject& answer) {
+                                  return config_.parseAppointmentList(answer);
+                              },
+                          .hasMore = PageRules::totalOrTenRows()})
+    , reminders(
+          this,
+          {.logPrefix = QStringLiteral("Error fetching Reminder List: "),
+           .rows = [this](const JsonObject& answer) { return config_.parseReminderList(answer); },
+           .hasMore = PageRules::totalOrTenRows()})
+    , salesmen(
+          this,
+          {.logPrefix = QStringLiteral("Error fetching salesmen list: "),
+           .rows = [this](const JsonObject& answer) { return config_.parseSalesmenList(answer); },
+           .hasMore = PageRules::totalOrTenRows(),
+           .accept = [](const JsonObject& answer) { return isStatusOne(answer); }})
+    , leads(this,
+            {.logPrefix = QStringLiteral("Error fetching lead list: "),
+             .rows = [this](const JsonObject& answer) { return config_.parseLeadList(answer); },
+             .hasMore = leadHasMore})
+    , config_(std::move(config)) {
+    for (platform::state::Rx<bool>* flag :
+         {&jobs.loading, &appointments.loading, &reminders.loading, &salesmen.loading,
+          &leads.loading, &loginTypeLoading_, &stepLoading_, &overviewLoading_})
+        addLoadingSource(*flag);
+}
 
 HOME_TEMPLATE
 HOME::~GenericGarageEmpHomeController() = default;
+
+HOME_TEMPLATE
+void HOME::addLoadingSource(platform::state::Rx<bool>& flag) {
+    loadingSources_.append(&flag);
+    own(flag.listen([this](bool) { syncLoading(); }));
+    syncLoading();
+}
+
+HOME_TEMPLATE
+void HOME::syncLoading() {
+    bool any = false;
+    for (const platform::state::Rx<bool>* flag : loadingSources_)
+        any = any || flag->get();
+    isLoading.set(any);
+}
 
 HOME_TEMPLATE
 void HOME::startDetached(QCoro::Task<> task, QString errorPrefix) {
@@ -237,7 +278,7 @@ QCoro::Task<> HOME::fetchRegistrationStep() {
             self->closeProfileDialog();
         return done();
     };
-    auto fetching = LoginTypeHelper::fetchAndUpdateStep(this, isLoading, std::move(callbacks),
+    auto fetching = LoginTypeHelper::fetchAndUpdateStep(this, stepLoading_, std::move(callbacks),
                                                         registrationStepData,
                                                         config_.registrationStepEndpoint());
     co_await std::move(fetching);
@@ -268,7 +309,7 @@ void HOME::showCustomDialog() {
 
 HOME_TEMPLATE
 QCoro::Task<> HOME::fetchLoginType() {
-    auto fetching = LoginTypeHelper::fetchAndUpdateLoginType(this, isLoading, loginTypeData,
+    auto fetching = LoginTypeHelper::fetchAndUpdateLoginType(this, loginTypeLoading_, loginTypeData,
                                                              config_.loginTypeEndpoint());
     co_await std::move(fetching);
 }
@@ -285,12 +326,12 @@ HOME_TEMPLATE
 QCoro::Task<> HOME::changeBranch(Branch branch) {
     if (branchProfileController.expired() || !branch.id)
         co_return;
-    const auto& change = GarageEmpHomeHooks::branchChange();
-    if (!change) {
+    if (!branchChange) {
         AppLogger::w(QStringLiteral("Branch change is not available"));
         co_return;
     }
-    auto pending = change(std::move(branch), dropdownBranch, selectedBranch, isChangingBranch);
+    auto pending =
+        branchChange(std::move(branch), dropdownBranch, selectedBranch, isChangingBranch);
     co_await std::move(pending);
 }
 
@@ -454,80 +495,53 @@ QCoro::Task<> HOME::fetchOverviewAndJobs(HomeOverviewFetch args) {
 HOME_TEMPLATE
 QCoro::Task<> HOME::fetchDashboardOverview(bool silent, std::optional<QString> startDate,
                                            std::optional<QString> endDate) {
-    const Guard alive(this);
-    if (!silent)
-        isLoading.set(true);
-    const quint64 ticket = ++overviewGeneration_;
-    try {
-        JsonObject body;
-        body["start_date"] = textOrNull(startDate);
-        body["end_date"] = textOrNull(endDate);
-        auto pending =
-            ControllerRequest::post(this, config_.dashboardOverviewEndpoint(), std::move(body));
-        const ApiResult result = co_await std::move(pending);
-        if (result.ownerGone())
-            co_return;
-        result.throwIfFailed();
-        if (result.isHttpOk() && ticket == overviewGeneration_) {
-            Overview overview = config_.parseDashboardOverview(result.object());
+    if (!silent) {
+        ++overviewsShown_;
+        overviewLoading_.set(true);
+    }
+    JsonObject body;
+    body["start_date"] = textOrNull(startDate);
+    body["end_date"] = textOrNull(endDate);
+    auto sending = ControllerRequest::post({this, overviewGeneration_},
+                                           config_.dashboardOverviewEndpoint(), std::move(body));
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return;
+    const QString logPrefix = QStringLiteral("Error fetching Dashboard Overview: ");
+    if (result.failed()) {
+        ControllerRequest::logFailure(result, logPrefix);
+    } else if (!result.overtaken() && result.isHttpOk()) {
+        std::optional<Overview> overview =
+            ControllerRequest::read(result, logPrefix, config_.parseDashboardOverview);
+        // Stored with a notice even when equal: the screens redraw.
+        if (overview)
             dashboardOverview.update(
                 [&overview](std::optional<Overview>& stored) { stored = std::move(overview); });
-        }
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error fetching Dashboard Overview: ") +
-                     ControllerRequest::errorText(std::current_exception()));
     }
-    if (alive && !silent)
-        isLoading.set(false);
+    if (!silent) {
+        --overviewsShown_;
+        overviewLoading_.set(overviewsShown_ > 0);
+    }
 }
 
 HOME_TEMPLATE
 QCoro::Task<> HOME::fetchJobList(bool reset, HomeListFetch args) {
-    const Guard alive(this);
-    const bool replaces = args.page == 1 || reset;
-    if (args.page != 1 && !reset)
-        isLoadingMoreJobs.set(true);
-    else if (!args.silent)
-        isLoading.set(true);
-    const quint64 ticket = replaces ? ++jobGeneration_ : jobGeneration_;
-    try {
-        JsonObject body;
-        body["search"] = text(args.search ? *args.search : jobSearch.get());
-        body["page"] = args.page;
-        body["start_date"] = textOrNull(args.startDate);
-        body["end_date"] = textOrNull(args.endDate);
-        const auto& branch = selectedBranch.get();
-        if (branch && branch->id)
-            body["branch_id"] = *branch->id;
-        body["status"] =
-            text(statusFilter(selectedJobStatuses.get(), args.status, jobStatus.get()));
-        if (!selectedDraftTags.isEmpty())
-            body["draft_tag"] = text(joined(selectedDraftTags.get()));
-        auto pending = ControllerRequest::post(this, config_.jobListEndpoint(), std::move(body));
-        const ApiResult result = co_await std::move(pending);
-        if (result.ownerGone())
-            co_return;
-        result.throwIfFailed();
-        if (result.isHttpOk() && ticket == jobGeneration_) {
-            const JsonObject& answer = result.object();
-            QList<Job> items = config_.parseJobList(answer);
-            const qsizetype count = items.size();
-            if (replaces)
-                jobList.assignAll(std::move(items));
-            else
-                jobList.addAll(items);
-            hasMoreJobs.set(homeListHasMore(answer, args.page, count));
-            jobPage.set(args.page);
-        }
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error fetching Job List: ") +
-                     ControllerRequest::errorText(std::current_exception()));
-    }
-    if (!alive)
-        co_return;
-    if (!args.silent)
-        isLoading.set(false);
-    isLoadingMoreJobs.set(false);
+    JsonObject body;
+    body["search"] = text(args.search ? *args.search : jobSearch.get());
+    body["page"] = args.page;
+    body["start_date"] = textOrNull(args.startDate);
+    body["end_date"] = textOrNull(args.endDate);
+    const auto& branch = selectedBranch.get();
+    if (branch && branch->id)
+        body["branch_id"] = *branch->id;
+    body["status"] = text(statusFilter(selectedJobStatuses.get(), args.status, jobStatus.get()));
+    if (!selectedDraftTags.isEmpty())
+        body["draft_tag"] = text(joined(selectedDraftTags.get()));
+    auto fetching = jobs.fetch({.call = ApiCall::post(config_.jobListEndpoint(), std::move(body)),
+                                .page = args.page,
+                                .firstPage = args.page == 1 || reset,
+                                .showLoading = !args.silent});
+    co_await std::move(fetching);
 }
 
 HOME_TEMPLATE
@@ -544,8 +558,7 @@ HOME_TEMPLATE
 QCoro::Task<> HOME::refreshJobsheetData() {
     const auto startDate = HomeDateFilters::formatDate(jobStartDate.get());
     const auto endDate = HomeDateFilters::formatDate(jobEndDate.get());
-    hasMoreJobs.set(true);
-    jobPage.set(1);
+    jobs.restart();
     platform::state::Registry::instance().put<CustomListController>(
         [] { return std::make_shared<CustomListController>(); });
     auto overview = fetchDashboardOverview(true, startDate, endDate);
@@ -580,98 +593,44 @@ QCoro::Task<> HOME::refreshCustomerData(QString customerType) {
 
 HOME_TEMPLATE
 QCoro::Task<> HOME::fetchReminderList(bool reset, HomeListFetch args) {
-    const Guard alive(this);
-    const bool replaces = args.page == 1 || reset;
-    if (args.page != 1 && !reset)
-        isLoadingMoreReminders.set(true);
-    else if (!args.silent || reminderList.isEmpty())
-        isLoading.set(true);
-    const quint64 ticket = replaces ? ++reminderGeneration_ : reminderGeneration_;
-    try {
-        JsonObject body;
-        body["search"] = text(args.search ? *args.search : reminderSearch.get());
-        body["page"] = args.page;
-        body["start_date"] = textOrNull(args.startDate);
-        body["end_date"] = textOrNull(args.endDate);
-        if (!selectedReminderPrePost.isEmpty()) {
-            QStringList lowered;
-            for (const QString& choice : selectedReminderPrePost.get())
-                lowered.append(choice.toLower());
-            body["reminder_pre_post"] = text(lowered.join(QLatin1Char(',')));
-        }
-        if (!selectedReminderServices.isEmpty())
-            body["service_name"] = text(joined(selectedReminderServices.get()));
-        body["reminder_status"] =
-            text(statusFilter(selectedReminderStatuses.get(), args.status, reminderStatus.get()));
-        auto pending =
-            ControllerRequest::post(this, config_.reminderListEndpoint(), std::move(body));
-        const ApiResult result = co_await std::move(pending);
-        if (result.ownerGone())
-            co_return;
-        result.throwIfFailed();
-        if (result.isHttpOk() && ticket == reminderGeneration_) {
-            const JsonObject& answer = result.object();
-            QList<Reminder> items = config_.parseReminderList(answer);
-            const qsizetype count = items.size();
-            if (replaces)
-                reminderList.assignAll(std::move(items));
-            else
-                reminderList.addAll(items);
-            hasMoreReminders.set(homeListHasMore(answer, args.page, count));
-            reminderPage.set(args.page);
-        }
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error fetching Reminder List: ") +
-                     ControllerRequest::errorText(std::current_exception()));
+    JsonObject body;
+    body["search"] = text(args.search ? *args.search : reminderSearch.get());
+    body["page"] = args.page;
+    body["start_date"] = textOrNull(args.startDate);
+    body["end_date"] = textOrNull(args.endDate);
+    if (!selectedReminderPrePost.isEmpty()) {
+        QStringList lowered;
+        for (const QString& choice : selectedReminderPrePost.get())
+            lowered.append(choice.toLower());
+        body["reminder_pre_post"] = text(lowered.join(QLatin1Char(',')));
     }
-    if (!alive)
-        co_return;
-    isLoading.set(false);
-    isLoadingMoreReminders.set(false);
+    if (!selectedReminderServices.isEmpty())
+        body["service_name"] = text(joined(selectedReminderServices.get()));
+    body["reminder_status"] =
+        text(statusFilter(selectedReminderStatuses.get(), args.status, reminderStatus.get()));
+    auto fetching =
+        reminders.fetch({.call = ApiCall::post(config_.reminderListEndpoint(), std::move(body)),
+                         .page = args.page,
+                         .firstPage = args.page == 1 || reset,
+                         .showLoading = !args.silent || reminderList.isEmpty()});
+    co_await std::move(fetching);
 }
 
 HOME_TEMPLATE
 QCoro::Task<> HOME::fetchAppointmentList(bool reset, HomeListFetch args) {
-    const Guard alive(this);
-    const bool replaces = args.page == 1 || reset;
-    if (args.page != 1 && !reset)
-        isLoadingMoreAppointments.set(true);
-    else if (!args.silent || appointmentList.isEmpty())
-        isLoading.set(true);
-    const quint64 ticket = replaces ? ++appointmentGeneration_ : appointmentGeneration_;
-    try {
-        JsonObject body;
-        body["search"] = text(args.search ? *args.search : appointmentSearch.get());
-        body["page"] = args.page;
-        body["start_date"] = textOrNull(args.startDate);
-        body["end_date"] = textOrNull(args.endDate);
-        body["status"] = text(
-            statusFilter(selectedAppointmentStatuses.get(), args.status, appointmentStatus.get()));
-        auto pending =
-            ControllerRequest::post(this, config_.appointmentListEndpoint(), std::move(body));
-        const ApiResult result = co_await std::move(pending);
-        if (result.ownerGone())
-            co_return;
-        result.throwIfFailed();
-        if (result.isHttpOk() && ticket == appointmentGeneration_) {
-            const JsonObject& answer = result.object();
-            QList<Appointment> items = config_.parseAppointmentList(answer);
-            const qsizetype count = items.size();
-            if (replaces)
-                appointmentList.assignAll(std::move(items));
-            else
-                appointmentList.addAll(items);
-            hasMoreAppointments.set(homeListHasMore(answer, args.page, count));
-            appointmentPage.set(args.page);
-        }
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error fetching garage appointments: ") +
-                     ControllerRequest::errorText(std::current_exception()));
-    }
-    if (!alive)
-        co_return;
-    isLoading.set(false);
-    isLoadingMoreAppointments.set(false);
+    JsonObject body;
+    body["search"] = text(args.search ? *args.search : appointmentSearch.get());
+    body["page"] = args.page;
+    body["start_date"] = textOrNull(args.startDate);
+    body["end_date"] = textOrNull(args.endDate);
+    body["status"] =
+        text(statusFilter(selectedAppointmentStatuses.get(), args.status, appointmentStatus.get()));
+    auto fetching = appointments.fetch(
+        {.call = ApiCall::post(config_.appointmentListEndpoint(), std::move(body)),
+         .page = args.page,
+         .firstPage = args.page == 1 || reset,
+         .showLoading = !args.silent || appointmentList.isEmpty()});
+    co_await std::move(fetching);
 }
 
 HOME_TEMPLATE
@@ -682,123 +641,59 @@ QCoro::Task<> HOME::fetchLeadList(bool reset, HomeListFetch args) {
 
 HOME_TEMPLATE
 QCoro::Task<bool> HOME::fetchLeadPage(bool reset, HomeListFetch args) {
-    const Guard alive(this);
     const bool wasEmpty = leadList.isEmpty();
     if (reset) {
         leadList.clear();
-        leadPage.set(1);
-        hasMoreLeads.set(true);
+        leads.restart();
     }
     if (!hasMoreLeads.get() && !reset) {
-        isLoading.set(false);
+        // Nothing is sent, and the home's flag is put right.
+        syncLoading();
         co_return false;
     }
-    if (!args.silent || wasEmpty)
-        isLoading.set(true);
-    const quint64 ticket = reset ? ++leadGeneration_ : leadGeneration_;
-    bool applied = false;
-    try {
-        JsonObject body;
-        body["page"] = text(QString::number(args.page));
-        if (args.search && !args.search->isEmpty())
-            body["search"] = text(*args.search);
-        body["status"] =
-            text(statusFilter(selectedLeadStatuses.get(), args.status, leadStatus.get()));
-        if (args.startDate)
-            body["start_date"] = text(*args.startDate);
-        if (args.endDate)
-            body["end_date"] = text(*args.endDate);
-        auto pending = ControllerRequest::post(this, config_.leadListEndpoint(), std::move(body));
-        const ApiResult result = co_await std::move(pending);
-        if (result.ownerGone())
-            co_return false;
-        result.throwIfFailed();
-        if (result.isHttpOk() && ticket == leadGeneration_) {
-            const JsonObject& answer = result.object();
-            QList<Lead> items = config_.parseLeadList(answer);
-            const bool broughtRows = !items.isEmpty();
-            if (reset)
-                leadList.assignAll(std::move(items));
-            else
-                leadList.addAll(items);
-            const auto* totalPage = platform::json::find(answer, "totalPage");
-            if (totalPage && !totalPage->is_null()) {
-                if (!totalPage->is_number())
-                    throw std::runtime_error(QStringLiteral("\"totalPage\" is not a number: %1")
-                                                 .arg(platform::json::compactJson(*totalPage))
-                                                 .toStdString());
-                hasMoreLeads.set(static_cast<double>(args.page) < totalPage->to_number<double>());
-            } else {
-                hasMoreLeads.set(broughtRows);
-            }
-            applied = true;
-        }
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error fetching lead list: ") +
-                     ControllerRequest::errorText(std::current_exception()));
-        applied = false;
-    }
-    if (!alive)
-        co_return false;
-    isLoading.set(false);
+    JsonObject body;
+    body["page"] = text(QString::number(args.page));
+    if (args.search && !args.search->isEmpty())
+        body["search"] = text(*args.search);
+    body["status"] = text(statusFilter(selectedLeadStatuses.get(), args.status, leadStatus.get()));
+    if (args.startDate)
+        body["start_date"] = text(*args.startDate);
+    if (args.endDate)
+        body["end_date"] = text(*args.endDate);
+    // A page 1 without a reset is appended like any further page.
+    auto fetching = leads.fetch({.call = ApiCall::post(config_.leadListEndpoint(), std::move(body)),
+                                 .page = args.page,
+                                 .firstPage = reset,
+                                 .showLoading = !args.silent || wasEmpty});
+    const bool applied = co_await std::move(fetching);
     co_return applied;
 }
 
 HOME_TEMPLATE
 QCoro::Task<> HOME::fetchSalesmenList(bool reset, HomeListFetch args) {
-    const Guard alive(this);
     // A first page asked for while a further page loads is not sent; the list is left as it
     // is, so the further page does not land on an emptied list.
     if (isLoadingMoreSalesmen.get())
         co_return;
     const bool wasEmpty = salesmenList.isEmpty();
-    const bool replaces = args.page == 1 || reset;
-    if (reset) {
+    if (reset)
         salesmenList.clear();
-        if (!args.silent || wasEmpty)
-            isLoading.set(true);
-    }
-    if (args.page > 1)
-        isLoadingMoreSalesmen.set(true);
-    const quint64 ticket = replaces ? ++salesmenGeneration_ : salesmenGeneration_;
-    try {
-        JsonObject body;
-        body["page"] = text(QString::number(args.page));
-        if (args.search && !args.search->isEmpty())
-            body["search"] = text(*args.search);
-        body["status"] =
-            text(statusFilter(selectedSalesmenStatuses.get(), args.status, salesmenStatus.get()));
-        if (args.startDate)
-            body["start_date"] = text(*args.startDate);
-        if (args.endDate)
-            body["end_date"] = text(*args.endDate);
-        auto pending =
-            ControllerRequest::post(this, config_.salesmenListEndpoint(), std::move(body));
-        const ApiResult result = co_await std::move(pending);
-        if (result.ownerGone())
-            co_return;
-        result.throwIfFailed();
-        if (result.isHttpOk() && ticket == salesmenGeneration_) {
-            const JsonObject& answer = result.object();
-            if (isStatusOne(answer)) {
-                QList<Salesmen> items = config_.parseSalesmenList(answer);
-                const qsizetype count = items.size();
-                if (replaces)
-                    salesmenList.assignAll(std::move(items));
-                else
-                    salesmenList.addAll(items);
-                hasMoreSalesmen.set(homeListHasMore(answer, args.page, count));
-                salesmenPage.set(args.page);
-            }
-        }
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error fetching salesmen list: ") +
-                     ControllerRequest::errorText(std::current_exception()));
-    }
-    if (!alive)
-        co_return;
-    isLoading.set(false);
-    isLoadingMoreSalesmen.set(false);
+    JsonObject body;
+    body["page"] = text(QString::number(args.page));
+    if (args.search && !args.search->isEmpty())
+        body["search"] = text(*args.search);
+    body["status"] =
+        text(statusFilter(selectedSalesmenStatuses.get(), args.status, salesmenStatus.get()));
+    if (args.startDate)
+        body["start_date"] = text(*args.startDate);
+    if (args.endDate)
+        body["end_date"] = text(*args.endDate);
+    auto fetching =
+        salesmen.fetch({.call = ApiCall::post(config_.salesmenListEndpoint(), std::move(body)),
+                        .page = args.page,
+                        .firstPage = args.page == 1 || reset,
+                        .showLoading = reset && (!args.silent || wasEmpty)});
+    co_await std::move(fetching);
 }
 
 HOME_TEMPLATE
@@ -818,20 +713,13 @@ QCoro::Task<> HOME::loadMoreSalesmen() {
 
 HOME_TEMPLATE
 QCoro::Task<> HOME::loadMoreLeads() {
-    if (isLoadingMoreLeads.get() || !hasMoreLeads.get())
+    if (!leads.canLoadMore())
         co_return;
-    const Guard alive(this);
-    isLoadingMoreLeads.set(true);
     HomeListFetch args = storedFilters(HomeDateTab::Lead, true);
-    const int next = leadPage.get() + 1;
-    args.page = next;
+    args.page = leads.nextPage();
+    // The page moves only when that page was taken into the list.
     auto pending = fetchLeadPage(false, std::move(args));
-    const bool fetched = co_await std::move(pending);
-    if (!alive)
-        co_return;
-    if (fetched)
-        leadPage.set(next);
-    isLoadingMoreLeads.set(false);
+    co_await std::move(pending);
 }
 
 HOME_TEMPLATE
@@ -864,8 +752,7 @@ QCoro::Task<> HOME::resetReminderFilters() {
     selectedReminderPrePost.clear();
     reminderSearch.set(QString());
     reminderStatus.set(QString());
-    hasMoreReminders.set(true);
-    reminderPage.set(1);
+    reminders.restart();
     auto pending = fetchReminderList(true);
     co_await std::move(pending);
 }
@@ -891,8 +778,9 @@ void HOME::updateListSearch(HomeDateTab tab, const QString& text) {
     (this->*fields.search).set(text);
     if (text.isEmpty() && previous.isEmpty())
         return;
-    (this->*fields.hasMore).set(true);
-    (this->*fields.page).set(1);
+    const Paging paging = fields.paging(*this);
+    paging.hasMore.set(true);
+    paging.page.set(1);
     HomeListFetch args = storedFilters(tab, true);
     args.search = text;
     startDetached((this->*fields.fetch)(true, std::move(args)),
@@ -901,11 +789,12 @@ void HOME::updateListSearch(HomeDateTab tab, const QString& text) {
 
 HOME_TEMPLATE
 QCoro::Task<> HOME::loadMoreOf(HomeDateTab tab) {
-    const TabFields& fields = fieldsOf(tab);
-    if ((this->*fields.loadingMore).get() || !(this->*fields.hasMore).get())
+    const Paging paging = fieldsOf(tab).paging(*this);
+    if (paging.loadingMore.get() || !paging.hasMore.get())
         co_return;
+    const TabFields& fields = fieldsOf(tab);
     HomeListFetch args = storedFilters(tab, true);
-    args.page = (this->*fields.page).get() + 1;
+    args.page = paging.page.get() + 1;
     auto pending = (this->*fields.fetch)(false, std::move(args));
     co_await std::move(pending);
 }
@@ -915,8 +804,9 @@ QCoro::Task<> HOME::refreshListTab(HomeDateTab tab) {
     const TabFields& fields = fieldsOf(tab);
     HomeListFetch args = storedFilters(tab, true);
     args.silent = true;
-    (this->*fields.hasMore).set(true);
-    (this->*fields.page).set(1);
+    const Paging paging = fields.paging(*this);
+    paging.hasMore.set(true);
+    paging.page.set(1);
     auto pending = (this->*fields.fetch)(true, std::move(args));
     co_await std::move(pending);
 }
@@ -926,8 +816,9 @@ QCoro::Task<> HOME::applyDateFilter(HomeDateTab tab) {
     const TabFields& fields = fieldsOf(tab);
     HomeListFetch args = storedFilters(tab, true);
     if (fields.filterResetsPaging) {
-        (this->*fields.hasMore).set(true);
-        (this->*fields.page).set(1);
+        const Paging paging = fields.paging(*this);
+        paging.hasMore.set(true);
+        paging.page.set(1);
     }
     if (tab == HomeDateTab::Job) {
         auto pending = fetchOverviewAndJobs({.startDate = args.startDate, .endDate = args.endDate});
@@ -946,8 +837,9 @@ QCoro::Task<> HOME::clearDateFilter(HomeDateTab tab) {
     (this->*fields.end).set(std::nullopt);
     (this->*fields.label).set(QString());
     if (fields.filterResetsPaging) {
-        (this->*fields.hasMore).set(true);
-        (this->*fields.page).set(1);
+        const Paging paging = fields.paging(*this);
+        paging.hasMore.set(true);
+        paging.page.set(1);
     }
     if (!hadRange)
         co_return;

@@ -8,14 +8,17 @@
 // come with its configuration. GarageEmpHomeController binds it to the app's models and is the
 // class that screens register and find.
 //
-// Lists: page 1 (or a reset) replaces a list, a further page appends; an answer to an older
-// request never overwrites the result of a newer one.
+// Lists are PagedLists: page 1 (or a reset) replaces a list, a further page appends; an answer
+// to an older request never overwrites the result of a newer one, and a failed page never moves
+// the paging.
 #pragma once
 
+#include "corvane/api/paged_list.h"
 #include "corvane/models/entity/get_branch_list_branchs.h"
 #include "corvane/models/entity/login_type_entity.h"
 #include "corvane/models/entity/step_counter_entity.h"
 #include "corvane/widget/controllers/home_date_filters.h"
+#include "platform/async/request_generation.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
@@ -62,21 +65,13 @@ struct HomeOverviewFetch {
     bool silent = false;
 };
 
-// Work the home hands to other parts of the app, set once by them.
-class GarageEmpHomeHooks final {
-public:
-    GarageEmpHomeHooks() = delete;
-
-    // Switches the business to a branch: posts the change and, on success, stores the branch
-    // in both observables and refreshes the home. The busy flag is up while it runs.
-    using BranchChange = std::function<QCoro::Task<>(
-        GetBranchListBranchs branch,
-        platform::state::Rx<std::optional<GetBranchListBranchs>>& dropdownBranch,
-        platform::state::Rx<std::optional<GetBranchListBranchs>>& selectedBranch,
-        platform::state::Rx<bool>& busy)>;
-    static void setBranchChange(BranchChange change);
-    [[nodiscard]] static const BranchChange& branchChange();
-};
+// Switches the business to a branch: posts the change and, on success, stores the branch in
+// both observables and refreshes the home. The busy flag is up while it runs.
+using HomeBranchChange = std::function<QCoro::Task<>(
+    GetBranchListBranchs branch,
+    platform::state::Rx<std::optional<GetBranchListBranchs>>& dropdownBranch,
+    platform::state::Rx<std::optional<GetBranchListBranchs>>& selectedBranch,
+    platform::state::Rx<bool>& busy)>;
 
 template <class OverviewT, class JobT, class ReminderT, class AppointmentT, class SalesmenT,
           class LeadT>
@@ -119,32 +114,38 @@ public:
     platform::state::Rx<std::optional<LoginTypeEntity>> loginTypeData;
     platform::state::Rx<std::optional<StepCounterEntity>> registrationStepData;
 
-    platform::state::RxList<Job> jobList;
-    platform::state::RxList<Appointment> appointmentList;
-    platform::state::RxList<Reminder> reminderList;
-    platform::state::RxList<Salesmen> salesmenList;
-    platform::state::RxList<Lead> leadList;
+    // The five paged work lists; the fields below are their parts.
+    PagedList<Job> jobs;
+    PagedList<Appointment> appointments;
+    PagedList<Reminder> reminders;
+    PagedList<Salesmen> salesmen;
+    PagedList<Lead> leads;
 
-    platform::state::Rx<int> jobPage{1};
-    platform::state::Rx<bool> hasMoreJobs{true};
-    platform::state::Rx<bool> isLoadingMoreJobs{false};
-    platform::state::Rx<int> reminderPage{1};
-    platform::state::Rx<bool> hasMoreReminders{true};
-    platform::state::Rx<bool> isLoadingMoreReminders{false};
-    platform::state::Rx<int> appointmentPage{1};
-    platform::state::Rx<bool> hasMoreAppointments{true};
-    platform::state::Rx<bool> isLoadingMoreAppointments{false};
-    platform::state::Rx<int> salesmenPage{1};
-    platform::state::Rx<bool> hasMoreSalesmen{true};
-    platform::state::Rx<bool> isLoadingMoreSalesmen{false};
-    platform::state::Rx<int> leadPage{1};
-    platform::state::Rx<bool> hasMoreLeads{true};
-    platform::state::Rx<bool> isLoadingMoreLeads{false};
-    platform::state::Rx<int> orderPage{1};
-    platform::state::Rx<bool> hasMoreOrders{true};
-    platform::state::Rx<bool> isLoadingMoreOrders{false};
+    platform::state::RxList<Job>& jobList = jobs.items;
+    platform::state::RxList<Appointment>& appointmentList = appointments.items;
+    platform::state::RxList<Reminder>& reminderList = reminders.items;
+    platform::state::RxList<Salesmen>& salesmenList = salesmen.items;
+    platform::state::RxList<Lead>& leadList = leads.items;
 
-    // The home's common loading flag, shared by every non-silent fetch.
+    platform::state::Rx<int>& jobPage = jobs.page;
+    platform::state::Rx<bool>& hasMoreJobs = jobs.hasMore;
+    platform::state::Rx<bool>& isLoadingMoreJobs = jobs.loadingMore;
+    platform::state::Rx<int>& reminderPage = reminders.page;
+    platform::state::Rx<bool>& hasMoreReminders = reminders.hasMore;
+    platform::state::Rx<bool>& isLoadingMoreReminders = reminders.loadingMore;
+    platform::state::Rx<int>& appointmentPage = appointments.page;
+    platform::state::Rx<bool>& hasMoreAppointments = appointments.hasMore;
+    platform::state::Rx<bool>& isLoadingMoreAppointments = appointments.loadingMore;
+    platform::state::Rx<int>& salesmenPage = salesmen.page;
+    platform::state::Rx<bool>& hasMoreSalesmen = salesmen.hasMore;
+    platform::state::Rx<bool>& isLoadingMoreSalesmen = salesmen.loadingMore;
+    platform::state::Rx<int>& leadPage = leads.page;
+    platform::state::Rx<bool>& hasMoreLeads = leads.hasMore;
+    platform::state::Rx<bool>& isLoadingMoreLeads = leads.loadingMore;
+
+    // The home's loading flag: up while any fetch that shows it runs (each list's own first
+    // page, the overview, the login type and registration step). Each list also has its own
+    // flag (`jobs.loading`, ...), so one fetch ending never clears another's.
     platform::state::Rx<bool> isLoading{false};
     // True until the first initialisation has finished.
     platform::state::Rx<bool> isInitialLoading{true};
@@ -208,6 +209,9 @@ public:
     platform::state::Rx<std::optional<Branch>> selectedBranch;
     // The branch shown by the app bar's branch switcher.
     platform::state::Rx<std::optional<Branch>> dropdownBranch;
+    // The branch change, set on the registered home by the part of the app that changes
+    // branches.
+    HomeBranchChange branchChange;
 
     // --- Start-up, role, profile prompt, branch -------------------------------------------
 
@@ -325,9 +329,15 @@ protected:
     // Starts a task without waiting; a failure is logged after `errorPrefix`.
     void startDetached(QCoro::Task<> task, QString errorPrefix);
 
+    // A flag of the subclass that also holds isLoading up.
+    void addLoadingSource(platform::state::Rx<bool>& flag);
+    // Puts isLoading right after a flag was set from outside.
+    void syncLoading();
+
 private:
     enum class TabList { None, OverviewAndJobs, Reminders, Appointments, Leads, Salesmen };
     struct TabFields;
+    struct Paging;
 
     [[nodiscard]] TabList listOfTab(int index) const;
     QCoro::Task<> loadTabList(TabList list, bool firstLoad);
@@ -344,14 +354,14 @@ private:
     void closeProfileDialog();
 
     Config config_;
-    // Request counters: a page-1 or reset request takes a new number; an answer is used only
-    // while its number is the newest.
-    quint64 overviewGeneration_ = 0;
-    quint64 jobGeneration_ = 0;
-    quint64 reminderGeneration_ = 0;
-    quint64 appointmentGeneration_ = 0;
-    quint64 leadGeneration_ = 0;
-    quint64 salesmenGeneration_ = 0;
+    // The newest overview request's answer alone lands.
+    platform::async::RequestGeneration overviewGeneration_;
+    // Flags that hold isLoading up besides the lists' own.
+    platform::state::Rx<bool> loginTypeLoading_{false};
+    platform::state::Rx<bool> stepLoading_{false};
+    platform::state::Rx<bool> overviewLoading_{false};
+    int overviewsShown_ = 0;
+    QList<platform::state::Rx<bool>*> loadingSources_;
 };
 
 // The has-more rule of the job, reminder, appointment and salesman-access lists: the first of

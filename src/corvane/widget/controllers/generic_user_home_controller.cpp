@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/page_rules.h"
 #include "corvane/models/entity/book_appointment_list_entity.h"
 #include "corvane/models/entity/customer_vehicle_list_entity.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
@@ -21,6 +22,7 @@
 #include "platform/async/guard.h"
 #include "platform/async/next_turn.h"
 #include "platform/json/json.h"
+#include "platform/json/rules.h"
 #include "platform/json/text_forms.h"
 #include "platform/nav/navigator.h"
 #include "platform/services/preferences.h"
@@ -40,23 +42,6 @@ using platform::json::JsonObject;
 
 namespace {
 
-// The first of `keys` whose value is not null: its integer value. Nothing when all are absent
-// or null; a value that is not a whole JSON number is a failure.
-std::optional<qint64> totalPages(const JsonObject& answer,
-                                 std::initializer_list<const char*> keys) {
-    for (const char* key : keys) {
-        const platform::json::Json* value = platform::json::find(answer, key);
-        if (value == nullptr || value->is_null())
-            continue;
-        if (value->is_int64())
-            return value->as_int64();
-        if (value->is_uint64() && value->as_uint64() <= static_cast<std::uint64_t>(INT64_MAX))
-            return static_cast<qint64>(value->as_uint64());
-        throw std::runtime_error(std::string("\"") + key + "\" is not an integer");
-    }
-    return std::nullopt;
-}
-
 bool isBusinessLoginType(const QString& type) {
     return type == QLatin1String("garage") || type == QLatin1String("shop") ||
            type == QLatin1String("garage_employee") || type == QLatin1String("shop_employee");
@@ -74,9 +59,8 @@ QList<T> orEmpty(const std::optional<QList<T>>& list) {
 
 } // namespace
 
-// The fields of one paged work tab, and how its answer fills the list.
+// The fields of one paged work tab.
 struct GenericUserHomeController::TabState {
-    platform::state::Rx<bool>* firstLoader = nullptr;
     platform::state::Rx<bool>* nextLoader = nullptr;
     platform::state::Rx<int>* page = nullptr;
     platform::state::Rx<bool>* hasMore = nullptr;
@@ -84,21 +68,84 @@ struct GenericUserHomeController::TabState {
     platform::state::Rx<std::optional<QDate>>* start = nullptr;
     platform::state::Rx<std::optional<QDate>>* end = nullptr;
     platform::state::Rx<QString>* preset = nullptr;
-    RequestGeneration* generation = nullptr;
-    RequestGeneration::Ticket* ticket = nullptr;
-    QString endpoint;
-    QString errorLog;
     QString countLog; // empty: no count line
-    bool normalizeVehicleInfo = false;
-    std::function<bool()> listIsEmpty;
-    // Reads the answer and replaces (or appends to) the list; gives the list's new length.
-    std::function<qsizetype(const JsonObject& answer, bool replace)> apply;
 };
 
+namespace {
+
+QList<GarageShopCustomerEmployeeReminderJobCardListData> jobCardRows(const JsonObject& answer) {
+    JsonObject normalized = answer;
+    normalizeJobCardVehicleInfo(normalized);
+    return orEmpty(GarageShopCustomerEmployeeReminderJobCardListEntity::fromJson(normalized).data);
+}
+
+QList<LeadListLeads> leadRows(const JsonObject& answer) {
+    return orEmpty(LeadListEntity::fromJson(answer).leads);
+}
+
+QList<SalesGarageAddListGarage> garageRows(const JsonObject& answer) {
+    return orEmpty(SalesGarageAddListEntity::fromJson(answer).garage);
+}
+
+QList<CustomerVehicleListVehicle> vehicleRows(const JsonObject& answer) {
+    return orEmpty(CustomerVehicleListEntity::fromJson(answer).vehicle);
+}
+
+// A work tab has more pages while the page is below its "total_page" (none: no more).
+PageHasMore workTabHasMore() {
+    return PageRules::belowTotal({"total_page"}, platform::json::rules::integerOrNull, 0);
+}
+
+// One page of a work tab; the page travels as text, the filters only when not empty.
+template <typename T>
+QCoro::Task<bool> fetchWorkPage(PagedList<T>& list, QString endpoint, int page, bool reset,
+                                bool silent, UserHomeTabFilter filter) {
+    boost::json::object body;
+    body["page"] = platform::json::toJsonString(QString::number(page));
+    if (filter.search && !filter.search->isEmpty())
+        body["search"] = platform::json::toJsonString(*filter.search);
+    if (filter.startDate && !filter.startDate->isEmpty())
+        body["start_date"] = platform::json::toJsonString(*filter.startDate);
+    if (filter.endDate && !filter.endDate->isEmpty())
+        body["end_date"] = platform::json::toJsonString(*filter.endDate);
+    auto fetching = list.fetch({.call = ApiCall::post(std::move(endpoint), std::move(body)),
+                                .page = page,
+                                .firstPage = page == 1 || reset,
+                                .showLoading = !(silent && !list.items.isEmpty())});
+    const bool applied = co_await std::move(fetching);
+    co_return applied;
+}
+
+} // namespace
+
 GenericUserHomeController::GenericUserHomeController(QObject* parent)
-    : Controller(parent) {}
+    : Controller(parent)
+    , garages(this, {.logPrefix = QStringLiteral("Error fetching Garage List: "),
+                     .rows = garageRows,
+                     .hasMore = PageRules::totalOrTenRows()})
+    , jobs(this, {.logPrefix = QStringLiteral("Error fetching Job List: "),
+                  .rows = jobCardRows,
+                  .hasMore = workTabHasMore()})
+    , reminders(this, {.logPrefix = QStringLiteral("Error fetching Reminder List: "),
+                       .rows = jobCardRows,
+                       .hasMore = workTabHasMore()})
+    , leads(this, {.logPrefix = QStringLiteral("Error fetching Lead List: "),
+                   .rows = leadRows,
+                   .hasMore = workTabHasMore()})
+    , vehicles(this, {.logPrefix = QStringLiteral("Error fetching Vehicle categories: "),
+                      .rows = vehicleRows,
+                      .hasMore = PageRules::rowsBrought()}) {
+    for (platform::state::Rx<bool>* flag :
+         {&loginTypeLoading_, &garagesLoading_, &vehicles.loading, &appointmentStatusLoading_})
+        own(flag->listen([this](bool) { syncLoading(); }));
+}
 
 GenericUserHomeController::~GenericUserHomeController() = default;
+
+void GenericUserHomeController::syncLoading() {
+    isLoading.set(loginTypeLoading_.get() || garagesLoading_.get() || vehicles.loading.get() ||
+                  appointmentStatusLoading_.get());
+}
 
 // --- Lifecycle -------------------------------------------------------------------------------
 
@@ -150,7 +197,7 @@ QCoro::Task<> GenericUserHomeController::fetchLoginType() {
         return done();
     };
     auto fetching = LoginTypeHelper::fetchAndUpdateLoginType(
-        this, isLoading, loginType, QString(LoginTypeHelper::kLoginTypeEndpoint),
+        this, loginTypeLoading_, loginType, QString(LoginTypeHelper::kLoginTypeEndpoint),
         std::move(keepSwitchFlag));
     co_await std::move(fetching);
 }
@@ -271,7 +318,7 @@ QCoro::Task<> GenericUserHomeController::fetchUserGarageList(GarageListRequest r
                     serviceIds}
             .join(QLatin1Char('|'));
 
-    if (isFetchingGarages_ && key == lastGarageRequestKey_) {
+    if (garages.isFetching() && key == lastGarageRequestKey_) {
         AppLogger::i(QStringLiteral("Skipping duplicate fetchUserGarageList for key: ") + key);
         co_return;
     }
@@ -279,74 +326,43 @@ QCoro::Task<> GenericUserHomeController::fetchUserGarageList(GarageListRequest r
         co_return;
 
     const bool firstPage = request.page == 1 || request.reset;
-    const RequestGeneration::Ticket ticket =
-        firstPage ? (garageTicket_ = garageGeneration_.next()) : garageTicket_;
-    isFetchingGarages_ = true;
     lastGarageRequestKey_ = key;
-    if (request.page > 1 && !request.reset)
-        isLoadingMoreGarages.set(true);
-    else if (!(request.silent && !userGarageList.isEmpty()))
-        isGarageLoading.set(true);
-    if (!request.silent && firstPage)
-        isLoading.set(true);
-
-    try {
-        boost::json::object body;
-        body["page"] = request.page;
-        if (!latitude.isEmpty())
-            body["latitude"] = platform::json::toJsonString(latitude);
-        if (!longitude.isEmpty())
-            body["longitude"] = platform::json::toJsonString(longitude);
-        if (request.query && !request.query->isEmpty())
-            body["search"] = platform::json::toJsonString(*request.query);
-        if (request.categoryId)
-            body["category_id"] = *request.categoryId;
-        if (request.subCategoryId)
-            body["sub_category_id"] = *request.subCategoryId;
-        if (!serviceIds.isEmpty())
-            body["service_id"] = platform::json::toJsonString(serviceIds);
-        AppLogger::i(QStringLiteral("Fetching garage list with body: ") +
-                     platform::json::compactJson(body));
-        auto sent = ControllerRequest::post(this, QStringLiteral("user_garage_list"), body);
-        const ApiResult result = co_await std::move(sent);
-        if (result.ownerGone())
-            co_return;
-        result.throwIfFailed();
-        // An answer overtaken by a newer first page is dropped.
-        if (garageGeneration_.isCurrent(ticket) && result.isHttpOk()) {
-            const JsonObject& answer = result.object();
-            const QList<SalesGarageAddListGarage> garages =
-                orEmpty(SalesGarageAddListEntity::fromJson(answer).garage);
-            if (firstPage)
-                userGarageList.assignAll(garages);
-            else
-                userGarageList.addAll(garages);
-            const qint64 total =
-                totalPages(answer, {"total_page", "total_pages", "totalPages"}).value_or(1);
-            bool hasMore = request.page < total;
-            // A server that reports one page but fills it keeps paging open.
-            if (!hasMore && total == 1 && garages.size() >= 10)
-                hasMore = true;
-            garageHasMore.set(hasMore);
-            garageCurrentPage.set(request.page);
-            AppLogger::i(
-                QStringLiteral("Garage list fetched. Count: %1").arg(userGarageList.size()));
-        }
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error fetching Garage List: ") +
-                     ControllerRequest::errorText(std::current_exception()));
+    // The general busy flag stays up until every non-silent first page has ended.
+    const bool shown = !request.silent && firstPage;
+    if (shown) {
+        ++garagePagesShown_;
+        garagesLoading_.set(true);
     }
+    boost::json::object body;
+    body["page"] = request.page;
+    if (!latitude.isEmpty())
+        body["latitude"] = platform::json::toJsonString(latitude);
+    if (!longitude.isEmpty())
+        body["longitude"] = platform::json::toJsonString(longitude);
+    if (request.query && !request.query->isEmpty())
+        body["search"] = platform::json::toJsonString(*request.query);
+    if (request.categoryId)
+        body["category_id"] = *request.categoryId;
+    if (request.subCategoryId)
+        body["sub_category_id"] = *request.subCategoryId;
+    if (!serviceIds.isEmpty())
+        body["service_id"] = platform::json::toJsonString(serviceIds);
+    AppLogger::i(QStringLiteral("Fetching garage list with body: ") +
+                 platform::json::compactJson(body));
+    auto fetching =
+        garages.fetch({.call = ApiCall::post(QStringLiteral("user_garage_list"), std::move(body)),
+                       .page = request.page,
+                       .firstPage = firstPage,
+                       .showLoading = !(request.silent && !userGarageList.isEmpty())});
+    const bool applied = co_await std::move(fetching);
     if (!alive)
         co_return;
-    // The list's loaders belong to the newest request; the general busy flag is released by
-    // every request that raised it.
-    if (garageGeneration_.isCurrent(ticket)) {
-        isFetchingGarages_ = false;
-        isGarageLoading.set(false);
-        isLoadingMoreGarages.set(false);
+    if (applied)
+        AppLogger::i(QStringLiteral("Garage list fetched. Count: %1").arg(userGarageList.size()));
+    if (shown) {
+        --garagePagesShown_;
+        garagesLoading_.set(garagePagesShown_ > 0);
     }
-    if (!request.silent)
-        isLoading.set(false);
 }
 
 QCoro::Task<> GenericUserHomeController::loadMoreUserGarages() {
@@ -372,8 +388,7 @@ QCoro::Task<> GenericUserHomeController::loadMoreUserGarages() {
 
 void GenericUserHomeController::updateSearchGarages(const QString& text) {
     garageSearchQuery.set(text.trimmed());
-    garageHasMore.set(true);
-    garageCurrentPage.set(1);
+    garages.restart();
     searchDebounce_.cancel();
     const QPointer<GenericUserHomeController> self(this);
     searchDebounce_ = platform::async::Clock::instance().callAfter(kSearchDebounceMs, this, [self] {
@@ -401,8 +416,7 @@ QCoro::Task<> GenericUserHomeController::refreshFirstTabData(bool silent) {
     try {
         if (userLatitude.get().isEmpty() || userLongitude.get().isEmpty())
             restoreLocationData();
-        garageHasMore.set(true);
-        garageCurrentPage.set(1);
+        garages.restart();
         GarageListRequest request;
         request.page = 1;
         if (!userLatitude.get().isEmpty())
@@ -426,125 +440,55 @@ QCoro::Task<> GenericUserHomeController::refreshHome() {
 // --- Paged work tabs -------------------------------------------------------------------------
 
 GenericUserHomeController::TabState GenericUserHomeController::tab(WorkTab which) {
-    TabState t;
     switch (which) {
     case WorkTab::Jobs:
-        t = TabState{
-            &isJobLoading,
-            &isLoadingMoreJobs,
-            &jobCurrentPage,
-            &jobHasMore,
-            &jobSearchQuery,
-            &jobStartDate,
-            &jobEndDate,
-            &jobDatePreset,
-            &jobGeneration_,
-            &jobTicket_,
-            QStringLiteral("customer_jobsheet_dashboard_list"),
-            QStringLiteral("Error fetching Job List: "),
-            QString(),
-            true,
-            [this] { return jobList.isEmpty(); },
-            [this](const JsonObject& answer, bool replace) {
-                auto items = orEmpty(
-                    GarageShopCustomerEmployeeReminderJobCardListEntity::fromJson(answer).data);
-                replace ? jobList.assignAll(std::move(items)) : jobList.addAll(items);
-                return jobList.size();
-            }};
-        break;
+        return TabState{&isLoadingMoreJobs, &jobCurrentPage, &jobHasMore,    &jobSearchQuery,
+                        &jobStartDate,      &jobEndDate,     &jobDatePreset, QString()};
     case WorkTab::Reminders:
-        t = TabState{
-            &isReminderLoading,
-            &isLoadingMoreReminders,
-            &reminderCurrentPage,
-            &reminderHasMore,
-            &reminderSearchQuery,
-            &reminderStartDate,
-            &reminderEndDate,
-            &reminderDatePreset,
-            &reminderGeneration_,
-            &reminderTicket_,
-            QStringLiteral("customer_reminder_jobsheet_list"),
-            QStringLiteral("Error fetching Reminder List: "),
-            QStringLiteral("Reminder list fetched. Count: "),
-            true,
-            [this] { return reminderList.isEmpty(); },
-            [this](const JsonObject& answer, bool replace) {
-                auto items = orEmpty(
-                    GarageShopCustomerEmployeeReminderJobCardListEntity::fromJson(answer).data);
-                replace ? reminderList.assignAll(std::move(items)) : reminderList.addAll(items);
-                return reminderList.size();
-            }};
-        break;
+        return TabState{&isLoadingMoreReminders, &reminderCurrentPage,
+                        &reminderHasMore,        &reminderSearchQuery,
+                        &reminderStartDate,      &reminderEndDate,
+                        &reminderDatePreset,     QStringLiteral("Reminder list fetched. Count: ")};
     case WorkTab::Leads:
-        t = TabState{&isLeadLoading,
-                     &isLoadingMoreLeads,
-                     &leadCurrentPage,
-                     &leadHasMore,
-                     &leadSearchQuery,
-                     &leadStartDate,
-                     &leadEndDate,
-                     &leadDatePreset,
-                     &leadGeneration_,
-                     &leadTicket_,
-                     QStringLiteral("lead_list"),
-                     QStringLiteral("Error fetching Lead List: "),
-                     QStringLiteral("Lead list fetched. Count: "),
-                     false,
-                     [this] { return leadList.isEmpty(); },
-                     [this](const JsonObject& answer, bool replace) {
-                         auto items = orEmpty(LeadListEntity::fromJson(answer).leads);
-                         replace ? leadList.assignAll(std::move(items)) : leadList.addAll(items);
-                         return leadList.size();
-                     }};
         break;
     }
-    return t;
+    return TabState{&isLoadingMoreLeads, &leadCurrentPage,
+                    &leadHasMore,        &leadSearchQuery,
+                    &leadStartDate,      &leadEndDate,
+                    &leadDatePreset,     QStringLiteral("Lead list fetched. Count: ")};
 }
 
 QCoro::Task<> GenericUserHomeController::fetchTabPage(WorkTab which, int page, bool reset,
                                                       bool silent, TabFilter filter) {
     const Guard alive(this);
-    const TabState t = tab(which);
-    const bool firstPage = page == 1 || reset;
-    const RequestGeneration::Ticket ticket =
-        firstPage ? (*t.ticket = t.generation->next()) : *t.ticket;
-    if (page != 1 && !reset)
-        t.nextLoader->set(true);
-    else if (!(silent && !t.listIsEmpty()))
-        t.firstLoader->set(true);
-    try {
-        boost::json::object body;
-        body["page"] = platform::json::toJsonString(QString::number(page));
-        if (filter.search && !filter.search->isEmpty())
-            body["search"] = platform::json::toJsonString(*filter.search);
-        if (filter.startDate && !filter.startDate->isEmpty())
-            body["start_date"] = platform::json::toJsonString(*filter.startDate);
-        if (filter.endDate && !filter.endDate->isEmpty())
-            body["end_date"] = platform::json::toJsonString(*filter.endDate);
-        auto sent = ControllerRequest::post(this, t.endpoint, std::move(body));
-        const ApiResult result = co_await std::move(sent);
-        if (result.ownerGone() || !t.generation->isCurrent(ticket))
-            co_return;
-        result.throwIfFailed();
-        if (result.isHttpOk()) {
-            JsonObject answer = result.object();
-            if (t.normalizeVehicleInfo)
-                normalizeJobCardVehicleInfo(answer);
-            const qsizetype count = t.apply(answer, firstPage);
-            const std::optional<qint64> total = totalPages(answer, {"total_page"});
-            t.hasMore->set(total.has_value() && page < *total);
-            t.page->set(page);
-            if (!t.countLog.isEmpty())
-                AppLogger::i(t.countLog + QString::number(count));
-        }
-    } catch (...) {
-        AppLogger::e(t.errorLog + ControllerRequest::errorText(std::current_exception()));
+    bool applied = false;
+    qsizetype count = 0;
+    switch (which) {
+    case WorkTab::Jobs: {
+        auto fetching = fetchWorkPage(jobs, QStringLiteral("customer_jobsheet_dashboard_list"),
+                                      page, reset, silent, std::move(filter));
+        applied = co_await std::move(fetching);
+        break;
     }
-    if (!alive || !t.generation->isCurrent(ticket))
+    case WorkTab::Reminders: {
+        auto fetching = fetchWorkPage(reminders, QStringLiteral("customer_reminder_jobsheet_list"),
+                                      page, reset, silent, std::move(filter));
+        applied = co_await std::move(fetching);
+        break;
+    }
+    case WorkTab::Leads: {
+        auto fetching = fetchWorkPage(leads, QStringLiteral("lead_list"), page, reset, silent,
+                                      std::move(filter));
+        applied = co_await std::move(fetching);
+        break;
+    }
+    }
+    if (!alive || !applied)
         co_return;
-    t.firstLoader->set(false);
-    t.nextLoader->set(false);
+    count = which == WorkTab::Reminders ? reminderList.size() : leadList.size();
+    const QString countLog = tab(which).countLog;
+    if (!countLog.isEmpty())
+        AppLogger::i(countLog + QString::number(count));
 }
 
 QCoro::Task<> GenericUserHomeController::loadMore(WorkTab which) {
@@ -761,98 +705,60 @@ VELKORA_PRESET_SETTER(setLeadPresetLastMonth, Leads, setLastMonth)
 // --- Appointments, orders and vehicles -------------------------------------------------------
 
 QCoro::Task<> GenericUserHomeController::fetchAppointmentList(bool silent) {
-    const Guard alive(this);
-    const auto ticket = appointmentGeneration_.next();
     if (!(silent && !appointmentList.isEmpty()))
         isAppointmentLoading.set(true);
-    try {
-        auto sent = ControllerRequest::post(
-            this, QStringLiteral("customer_garage_book_appointment_list"), boost::json::object{});
-        const ApiResult result = co_await std::move(sent);
-        if (result.ownerGone() || !appointmentGeneration_.isCurrent(ticket))
-            co_return;
-        result.throwIfFailed();
-        if (result.isHttpOk()) {
-            appointmentList.assignAll(
-                orEmpty(BookAppointmentListEntity::fromJson(result.object()).appointmentLists));
-        }
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error fetching appointments: ") +
-                     ControllerRequest::errorText(std::current_exception()));
+    auto sending = ControllerRequest::post({this, appointmentGeneration_},
+                                           QStringLiteral("customer_garage_book_appointment_list"),
+                                           boost::json::object{});
+    const ApiResult result = co_await std::move(sending);
+    if (!result.isCurrent())
+        co_return;
+    const QString logText = QStringLiteral("Error fetching appointments: ");
+    if (result.failed()) {
+        ControllerRequest::logFailure(result, logText);
+    } else if (result.isHttpOk()) {
+        if (const auto entity =
+                ControllerRequest::read(result, logText, &BookAppointmentListEntity::fromJson))
+            appointmentList.assignAll(orEmpty(entity->appointmentLists));
     }
-    if (alive && appointmentGeneration_.isCurrent(ticket))
-        isAppointmentLoading.set(false);
+    isAppointmentLoading.set(false);
 }
 
 QCoro::Task<> GenericUserHomeController::fetchOrderList(bool silent) {
-    const Guard alive(this);
-    const auto ticket = orderGeneration_.next();
     if (!(silent && !orderList.isEmpty()))
         isOrderLoading.set(true);
-    try {
-        auto sent =
-            ControllerRequest::post(this, QStringLiteral("order_list"), boost::json::object{});
-        const ApiResult result = co_await std::move(sent);
-        if (result.ownerGone() || !orderGeneration_.isCurrent(ticket))
-            co_return;
-        result.throwIfFailed();
-        if (result.isHttpOk()) {
-            orderList.assignAll(
-                orEmpty(OrderAcceptRejectListEntity::fromJson(result.object()).orders));
-        }
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error fetching orders: ") +
-                     ControllerRequest::errorText(std::current_exception()));
+    auto sending = ControllerRequest::post({this, orderGeneration_}, QStringLiteral("order_list"),
+                                           boost::json::object{});
+    const ApiResult result = co_await std::move(sending);
+    if (!result.isCurrent())
+        co_return;
+    const QString logText = QStringLiteral("Error fetching orders: ");
+    if (result.failed()) {
+        ControllerRequest::logFailure(result, logText);
+    } else if (result.isHttpOk()) {
+        if (const auto entity =
+                ControllerRequest::read(result, logText, &OrderAcceptRejectListEntity::fromJson))
+            orderList.assignAll(orEmpty(entity->orders));
     }
-    if (alive && orderGeneration_.isCurrent(ticket))
-        isOrderLoading.set(false);
+    isOrderLoading.set(false);
 }
 
 QCoro::Task<> GenericUserHomeController::fetchVehicleList(int page, bool reset,
                                                           std::optional<QString> query,
                                                           bool silent) {
     const Guard alive(this);
-    const bool firstPage = page == 1 || reset;
-    const RequestGeneration::Ticket ticket =
-        firstPage ? (vehicleTicket_ = vehicleGeneration_.next()) : vehicleTicket_;
-    if (firstPage) {
-        if (!silent)
-            isLoading.set(true);
-    } else {
-        isLoadingMoreVehicles.set(true);
-    }
-    try {
-        boost::json::object body;
-        if (query)
-            body["search"] = platform::json::toJsonString(*query);
-        body["page"] = page;
-        auto sent =
-            ControllerRequest::post(this, QStringLiteral("customer_vehicle_list"), std::move(body));
-        const ApiResult result = co_await std::move(sent);
-        if (result.ownerGone())
-            co_return;
-        result.throwIfFailed();
-        if (vehicleGeneration_.isCurrent(ticket) && result.isHttpOk()) {
-            const QList<CustomerVehicleListVehicle> vehicles =
-                orEmpty(CustomerVehicleListEntity::fromJson(result.object()).vehicle);
-            if (firstPage)
-                vehicleList.assignAll(vehicles);
-            else
-                vehicleList.addAll(vehicles);
-            vehicleHasMore.set(!vehicles.isEmpty());
-            vehicleCurrentPage.set(page);
-            AppLogger::i(QStringLiteral("Vehicle list fetched. Count: %1").arg(vehicleList.size()));
-        }
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error fetching Vehicle categories: ") +
-                     ControllerRequest::errorText(std::current_exception()));
-    }
-    if (!alive)
-        co_return;
-    if (vehicleGeneration_.isCurrent(ticket))
-        isLoadingMoreVehicles.set(false);
-    if (!silent)
-        isLoading.set(false);
+    boost::json::object body;
+    if (query)
+        body["search"] = platform::json::toJsonString(*query);
+    body["page"] = page;
+    auto fetching = vehicles.fetch(
+        {.call = ApiCall::post(QStringLiteral("customer_vehicle_list"), std::move(body)),
+         .page = page,
+         .firstPage = page == 1 || reset,
+         .showLoading = !silent});
+    const bool applied = co_await std::move(fetching);
+    if (alive && applied)
+        AppLogger::i(QStringLiteral("Vehicle list fetched. Count: %1").arg(vehicleList.size()));
 }
 
 QCoro::Task<> GenericUserHomeController::loadMoreVehicles() {
@@ -867,8 +773,7 @@ QCoro::Task<> GenericUserHomeController::loadMoreVehicles() {
 
 void GenericUserHomeController::updateSearchVehicle(const QString& text) {
     vehicleSearchQuery.set(text);
-    vehicleHasMore.set(true);
-    vehicleCurrentPage.set(1);
+    vehicles.restart();
     platform::async::fireAndForget(
         fetchVehicleList(1, true, text.isEmpty() ? std::nullopt : std::optional<QString>(text),
                          false),
@@ -923,8 +828,7 @@ QCoro::Task<> GenericUserHomeController::refreshReminderTabData() {
 }
 
 QCoro::Task<> GenericUserHomeController::refreshLeadTabData() {
-    leadHasMore.set(true);
-    leadCurrentPage.set(1);
+    leads.restart();
     auto loading = fetchLeadList(1, true, false);
     co_await std::move(loading);
 }
@@ -962,8 +866,7 @@ QCoro::Task<> GenericUserHomeController::refreshTabData(int index) {
 QCoro::Task<> GenericUserHomeController::refreshJobCards() {
     const Guard alive(this);
     try {
-        jobHasMore.set(true);
-        jobCurrentPage.set(1);
+        jobs.restart();
         TabFilter filter;
         if (!jobSearchQuery.get().isEmpty())
             filter.search = jobSearchQuery.get();
@@ -983,44 +886,33 @@ QCoro::Task<> GenericUserHomeController::refreshJobCards() {
 
 QCoro::Task<bool> GenericUserHomeController::updateAppointmentStatus(QString appointmentId,
                                                                      QString status) {
-    const Guard alive(this);
-    isLoading.set(true);
-    bool changed = false;
-    try {
-        boost::json::object body;
-        body["appointment_id"] = platform::json::toJsonString(appointmentId);
-        body["status"] = platform::json::toJsonString(status);
-        auto sent = ControllerRequest::post(
-            this, QStringLiteral("customer_book_appointment_status_update"), body);
-        const ApiResult result = co_await std::move(sent);
-        if (result.ownerGone())
+    appointmentStatusLoading_.set(true);
+    boost::json::object body;
+    body["appointment_id"] = platform::json::toJsonString(appointmentId);
+    body["status"] = platform::json::toJsonString(status);
+    StatusAction::Action action;
+    action.call =
+        ApiCall::post(QStringLiteral("customer_book_appointment_status_update"), std::move(body));
+    action.accepted = [](const JsonObject& answer) { return isStatusOne(answer); };
+    action.texts = {.logPrefix = QStringLiteral("Error updating appointment status: "),
+                    .refusal = QStringLiteral("Failed to update status"),
+                    .plainMessage = true,
+                    .httpError = QStringLiteral("Failed to update status"),
+                    .failure = QStringLiteral("Something went wrong")};
+    auto running = statusChanges_.run(std::move(action));
+    const StatusResult done = co_await std::move(running);
+    if (done.outcome == StatusAction::Outcome::OwnerGone)
+        co_return false;
+    if (done.accepted()) {
+        const Guard alive(this);
+        auto reload = fetchAppointmentList(true);
+        co_await std::move(reload);
+        if (!alive)
             co_return false;
-        result.throwIfFailed();
-        if (!result.isHttpOk()) {
-            ModernToast::showError(QStringLiteral("Failed to update status"));
-        } else {
-            const JsonObject& answer = result.object();
-            if (!isStatusOne(answer)) {
-                ModernToast::showError(
-                    result.plainMessageOr(QStringLiteral("Failed to update status")));
-            } else {
-                co_await fetchAppointmentList(true);
-                if (!alive)
-                    co_return false;
-                ModernToast::showSuccess(QStringLiteral("Status updated successfully"));
-                changed = true;
-            }
-        }
-    } catch (...) {
-        AppLogger::e(QStringLiteral("Error updating appointment status: ") +
-                     ControllerRequest::errorText(std::current_exception()));
-        if (alive)
-            ModernToast::showError(QStringLiteral("Something went wrong"));
-        changed = false;
+        ModernToast::showSuccess(QStringLiteral("Status updated successfully"));
     }
-    if (alive)
-        isLoading.set(false);
-    co_return changed;
+    appointmentStatusLoading_.set(false);
+    co_return done.accepted();
 }
 
 } // namespace corvane

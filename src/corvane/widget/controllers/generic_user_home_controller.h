@@ -7,10 +7,11 @@
 // Home tab indices: 0 "Near Me", 1 "Job Card", 2 "Appointments", 3 "Reminder Card",
 // 4 "Inquiry", 5 "Order".
 //
-// Lists never show an older answer over a newer one: each list drops the answer of a request
-// that a later first-page request has overtaken.
+// Lists never show an older answer over a newer one: each paged list (PagedList) drops the
+// answer of a request that a later first-page request has overtaken.
 #pragma once
 
+#include "corvane/api/paged_list.h"
 #include "corvane/models/entity/book_appointment_list_appointment_lists.h"
 #include "corvane/models/entity/customer_vehicle_list_vehicle.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
@@ -18,6 +19,7 @@
 #include "corvane/models/entity/login_type_entity.h"
 #include "corvane/models/entity/order_accept_reject_list_orders.h"
 #include "corvane/models/entity/sales_garage_add_list_garage.h"
+#include "corvane/utils/status_action.h"
 #include "platform/async/request_generation.h"
 #include "platform/async/timer.h"
 #include "platform/state/controller.h"
@@ -81,12 +83,14 @@ public:
     platform::state::RxSet<int> loadedTabs;
     // True until the first position-and-businesses load has finished.
     platform::state::Rx<bool> isInitialLoading{true};
-    platform::state::RxList<SalesGarageAddListGarage> userGarageList;
+    // The businesses near the position, paged; the fields named after it are its parts.
+    PagedList<SalesGarageAddListGarage> garages;
+    platform::state::RxList<SalesGarageAddListGarage>& userGarageList = garages.items;
     // The server's login type answer; the home shows "Near Me" unless it is a shop role.
     platform::state::Rx<std::optional<LoginTypeEntity>> loginType;
-    platform::state::Rx<int> garageCurrentPage{1};
-    platform::state::Rx<bool> garageHasMore{true};
-    platform::state::Rx<bool> isLoadingMoreGarages{false};
+    platform::state::Rx<int>& garageCurrentPage = garages.page;
+    platform::state::Rx<bool>& garageHasMore = garages.hasMore;
+    platform::state::Rx<bool>& isLoadingMoreGarages = garages.loadingMore;
     // The text of the business search field, and the trimmed search.
     platform::state::Rx<QString> garageSearchController;
     platform::state::Rx<QString> garageSearchQuery;
@@ -94,8 +98,9 @@ public:
     platform::state::Rx<std::optional<qint64>> filterCategoryId;
     platform::state::Rx<std::optional<qint64>> filterSubCategoryId;
     platform::state::RxList<qint64> filterServiceIds;
-    // General busy flag: login type, first non-silent page of businesses, first vehicle page,
-    // appointment status change.
+    // General busy flag: up while the login type, a non-silent first page of businesses or of
+    // vehicles, or an appointment status change runs (one of them ending leaves it up for the
+    // others).
     platform::state::Rx<bool> isLoading{false};
     platform::state::Rx<bool> isLocationLoading{false};
     // The chosen address and its coordinates as decimal text; "" while unknown.
@@ -103,22 +108,28 @@ public:
     platform::state::Rx<QString> userLatitude;
     platform::state::Rx<QString> userLongitude;
     // A first page of businesses is loading (the full-list loader).
-    platform::state::Rx<bool> isGarageLoading{false};
+    platform::state::Rx<bool>& isGarageLoading = garages.loading;
     // A home tab that another piece asks the home to switch to.
     platform::state::Rx<std::optional<int>> pendingSubTab;
 
     // --- Work tabs and vehicles ---------------------------------------------------------------
 
-    platform::state::RxList<JobCard> jobList;
-    platform::state::RxList<BookAppointmentListAppointmentLists> appointmentList;
-    platform::state::RxList<LeadListLeads> leadList;
-    platform::state::RxList<OrderAcceptRejectListOrders> orderList;
-    platform::state::RxList<JobCard> reminderList;
-    platform::state::RxList<CustomerVehicleListVehicle> vehicleList;
+    // The paged work tabs and vehicles; the fields named after each are its parts.
+    PagedList<JobCard> jobs;
+    PagedList<JobCard> reminders;
+    PagedList<LeadListLeads> leads;
+    PagedList<CustomerVehicleListVehicle> vehicles;
 
-    platform::state::Rx<int> vehicleCurrentPage{1};
-    platform::state::Rx<bool> vehicleHasMore{true};
-    platform::state::Rx<bool> isLoadingMoreVehicles{false};
+    platform::state::RxList<JobCard>& jobList = jobs.items;
+    platform::state::RxList<BookAppointmentListAppointmentLists> appointmentList;
+    platform::state::RxList<LeadListLeads>& leadList = leads.items;
+    platform::state::RxList<OrderAcceptRejectListOrders> orderList;
+    platform::state::RxList<JobCard>& reminderList = reminders.items;
+    platform::state::RxList<CustomerVehicleListVehicle>& vehicleList = vehicles.items;
+
+    platform::state::Rx<int>& vehicleCurrentPage = vehicles.page;
+    platform::state::Rx<bool>& vehicleHasMore = vehicles.hasMore;
+    platform::state::Rx<bool>& isLoadingMoreVehicles = vehicles.loadingMore;
     platform::state::Rx<QString> vehicleSearchQuery;
 
     platform::state::Rx<QString> jobSearchQuery;
@@ -136,20 +147,20 @@ public:
     platform::state::Rx<std::optional<QDate>> reminderEndDate;
     platform::state::Rx<QString> reminderDatePreset;
 
-    platform::state::Rx<int> leadCurrentPage{1};
-    platform::state::Rx<bool> leadHasMore{true};
-    platform::state::Rx<bool> isLoadingMoreLeads{false};
-    platform::state::Rx<int> reminderCurrentPage{1};
-    platform::state::Rx<bool> reminderHasMore{true};
-    platform::state::Rx<bool> isLoadingMoreReminders{false};
-    platform::state::Rx<int> jobCurrentPage{1};
-    platform::state::Rx<bool> jobHasMore{true};
-    platform::state::Rx<bool> isLoadingMoreJobs{false};
+    platform::state::Rx<int>& leadCurrentPage = leads.page;
+    platform::state::Rx<bool>& leadHasMore = leads.hasMore;
+    platform::state::Rx<bool>& isLoadingMoreLeads = leads.loadingMore;
+    platform::state::Rx<int>& reminderCurrentPage = reminders.page;
+    platform::state::Rx<bool>& reminderHasMore = reminders.hasMore;
+    platform::state::Rx<bool>& isLoadingMoreReminders = reminders.loadingMore;
+    platform::state::Rx<int>& jobCurrentPage = jobs.page;
+    platform::state::Rx<bool>& jobHasMore = jobs.hasMore;
+    platform::state::Rx<bool>& isLoadingMoreJobs = jobs.loadingMore;
 
     platform::state::Rx<bool> isAppointmentLoading{false};
-    platform::state::Rx<bool> isJobLoading{false};
-    platform::state::Rx<bool> isLeadLoading{false};
-    platform::state::Rx<bool> isReminderLoading{false};
+    platform::state::Rx<bool>& isJobLoading = jobs.loading;
+    platform::state::Rx<bool>& isLeadLoading = leads.loading;
+    platform::state::Rx<bool>& isReminderLoading = reminders.loading;
     platform::state::Rx<bool> isOrderLoading{false};
 
     // --- Position and businesses --------------------------------------------------------------
@@ -258,6 +269,7 @@ private:
 
     [[nodiscard]] TabState tab(WorkTab which);
     QCoro::Task<> fetchTabPage(WorkTab which, int page, bool reset, bool silent, TabFilter filter);
+    void syncLoading();
     QCoro::Task<> loadMore(WorkTab which);
     void updateSearch(WorkTab which, const QString& text);
     QCoro::Task<> applyDateFilter(WorkTab which);
@@ -277,22 +289,18 @@ private:
 
     bool isInitialized_ = false;
     bool isInitializing_ = false;
-    bool isFetchingGarages_ = false;
     QString lastGarageRequestKey_;
     platform::async::Timer searchDebounce_;
 
-    platform::async::RequestGeneration garageGeneration_;
-    platform::async::RequestGeneration::Ticket garageTicket_ = 0;
-    platform::async::RequestGeneration jobGeneration_;
-    platform::async::RequestGeneration::Ticket jobTicket_ = 0;
-    platform::async::RequestGeneration reminderGeneration_;
-    platform::async::RequestGeneration::Ticket reminderTicket_ = 0;
-    platform::async::RequestGeneration leadGeneration_;
-    platform::async::RequestGeneration::Ticket leadTicket_ = 0;
     platform::async::RequestGeneration appointmentGeneration_;
     platform::async::RequestGeneration orderGeneration_;
-    platform::async::RequestGeneration vehicleGeneration_;
-    platform::async::RequestGeneration::Ticket vehicleTicket_ = 0;
+    // The appointment status change, shown once accepted.
+    StatusAction statusChanges_{this};
+    // What holds isLoading up besides the vehicles' first page.
+    platform::state::Rx<bool> loginTypeLoading_{false};
+    platform::state::Rx<bool> garagesLoading_{false};
+    int garagePagesShown_ = 0;
+    platform::state::Rx<bool> appointmentStatusLoading_{false};
 };
 
 } // namespace corvane
