@@ -2,12 +2,18 @@
 // font, the palette of AppColors and a small base style sheet that every screen shares.
 //
 // Buttons take a dynamic property "variant": "primary" (the default: filled with the brand
-// colour), "outlined" or "text".
+// colour), "outlined" or "text". Line edits that sit inside a field's own box take the
+// property "embedded" (true): no frame, no fill, no padding. Round icon buttons take the
+// property "iconButton" (true). Every colour and size comes from ThemeColors and ThemeMetrics;
+// the app's own buttons paint themselves (AppButton) with the same roles.
 #pragma once
 
+class QAbstractScrollArea;
 class QApplication;
+class QLineEdit;
 class QPalette;
 class QString;
+class QToolButton;
 
 namespace corvane {
 
@@ -19,6 +25,13 @@ public:
 
     [[nodiscard]] static QPalette palette();
     [[nodiscard]] static QString styleSheet();
+
+    // Marks `edit` as the text part of a field that draws its own box.
+    static void embedLineEdit(QLineEdit* edit);
+    // Marks `button` as a round icon button (the hover circle of the app bar's buttons).
+    static void makeIconButton(QToolButton* button);
+    // Lets the parent's background show through a scroll area and its content.
+    static void clearScrollBackground(QAbstractScrollArea* area);
 };
 
 } // namespace corvane
