@@ -70,12 +70,12 @@ QPushButton[variant="text"] { background: transparent; color: %3; padding: 6px 8
 QPushButton[variant="text"]:disabled { color: %4; background: transparent; }
 QToolTip { background: %11; color: %6; border: none; padding: 4px 8px; }
 QLineEdit[embedded="true"], QLineEdit[embedded="true"]:focus, QLineEdit[embedded="true"]:disabled {
-    background: transparent; border: none; padding: 0; color: %12;
+    background: transparent; border: none; padding: 0;
 }
-QToolButton[iconButton="true"] { border: none; border-radius: %13px; background: transparent; }
-QToolButton[iconButton="true"]:hover, QToolButton[iconButton="true"]:focus { background: %14; }
+QToolButton[iconButton="true"] { border: none; border-radius: %12px; background: transparent; }
+QToolButton[iconButton="true"]:hover, QToolButton[iconButton="true"]:focus { background: %13; }
 QScrollBar:vertical { width: 6px; background: transparent; margin: 2px 1px; }
-QScrollBar::handle:vertical { background: %15; border-radius: 2px; min-height: 24px; }
+QScrollBar::handle:vertical { background: %14; border-radius: 2px; min-height: 24px; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
 )")
@@ -83,13 +83,17 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none;
              hex(AppColors::primaryColor), hex(AppColors::grey600), hex(AppColors::grey100),
              hex(AppColors::white), hex(AppColors::blue600), hex(AppColors::blue700),
              hex(AppColors::grey300))
-        .arg(hex(AppColors::blue50), hex(AppColors::grey900), hex(ThemeColors::text))
+        .arg(hex(AppColors::blue50), hex(AppColors::grey900))
         .arg(ThemeMetrics::get(Metric::IconButtonSize) / 2)
         .arg(hex(ThemeColors::iconHover), hex(ThemeColors::scrollHandle));
 }
 
 void AppTheme::embedLineEdit(QLineEdit* edit) {
     edit->setFrame(false);
+    // Also without the app style sheet the field's own box shows through.
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    edit->setPalette(pal);
     edit->setProperty("embedded", true);
     edit->setAttribute(Qt::WA_MacShowFocusRect, false);
 }

@@ -169,6 +169,8 @@ void BorderTextField::refreshAccessibleName() {
     if (name.isEmpty())
         name = hint_.value_or(QString());
     name.remove(QLatin1Char('*'));
+    if (editor_->property("labelledBy").isValid())
+        return; // named by a caption tied to the field
     editor_->setAccessibleName(name.trimmed());
     editor_->setAccessibleDescription(label_ && hint_ ? *hint_ : QString());
 }

@@ -51,7 +51,7 @@ private:
     }
 
     static void press(Login* login) {
-        QTest::mouseClick(login->sendButton()->button(), Qt::LeftButton);
+        QTest::mouseClick(login->sendButton(), Qt::LeftButton);
     }
 
 private slots:

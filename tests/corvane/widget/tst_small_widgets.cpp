@@ -99,13 +99,16 @@ private slots:
         button.show();
         QApplication::setActiveWindow(&button);
         QVERIFY(button.dots()->isVisible());
-        QVERIFY(!button.label()->isVisible());
-        QTest::mouseClick(button.button(), Qt::LeftButton);
+        QVERIFY(button.isBusy());
+        QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(presses, 0);
         loading.set(false);
         QVERIFY(!button.dots()->isVisible());
-        QVERIFY(button.label()->isVisible());
-        QTest::mouseClick(button.button(), Qt::LeftButton);
+        QVERIFY(!button.isBusy());
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(presses, 1);
+        // The margin around the box takes no clicks.
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(4, 4));
         QCOMPARE(presses, 1);
         button.setIsLoading(nullptr);
     }
@@ -116,22 +119,23 @@ private slots:
         plain.resize(200, 86);
         plain.show();
         QApplication::setActiveWindow(&plain);
-        QVERIFY(plain.label()->text() != text);
-        QVERIFY(plain.label()->text().endsWith(QChar(0x2026)));
+        QVERIFY(plain.shownText() != text);
+        QVERIFY(plain.shownText().endsWith(QChar(0x2026)));
+        QCOMPARE(plain.text(), text);
         platform::state::Rx<bool> loading(false);
         corvane::NormalButton busyCapable(text, [] {});
         busyCapable.setIsLoading(&loading);
         busyCapable.resize(200, 86);
         busyCapable.show();
         QApplication::setActiveWindow(&busyCapable);
-        QCOMPARE(busyCapable.label()->text(), text);
+        QCOMPARE(busyCapable.shownText(), text);
         busyCapable.setIsLoading(nullptr);
     }
 
     void iconDefaults() {
         corvane::NormalButton button(QStringLiteral("Save"), [] {});
         button.setIcon(corvane::NormalButtonIcon{QStringLiteral("check"), std::nullopt, Qt::white});
-        QCOMPARE(button.iconLabel()->width(), 20);
+        QCOMPARE(button.iconSize(), QSize(20, 20));
         auto* text = corvane::NormalTextButton::icon(
             {QStringLiteral("add"), std::nullopt, std::nullopt}, QStringLiteral("Add"), [] {});
         QCOMPARE(text->effectiveIconSize(), 18);
@@ -403,10 +407,10 @@ private slots:
         QApplication::setActiveWindow(button.get());
         QTest::mouseClick(button.get(), Qt::LeftButton);
         QCOMPARE(runs, 1);
-        auto* helper = button->findChild<corvane::KeyboardFocusHelper*>();
-        QVERIFY(helper);
-        helper->setFocus();
-        QTest::keyClick(helper, Qt::Key_Space);
+        // A real button: Space activates it when it has the focus.
+        QVERIFY(qobject_cast<QAbstractButton*>(button.get()));
+        button->setFocus();
+        QTest::keyClick(button.get(), Qt::Key_Space);
         QCOMPARE(runs, 2);
     }
 };
