@@ -25,6 +25,12 @@ void AppButton::setLook(const Look& look) {
     update();
 }
 
+void AppButton::setTextFont(const QFont& font) {
+    textFont_ = font;
+    updateGeometry();
+    update();
+}
+
 void AppButton::setOuterMargins(const QMargins& margins) {
     outer_ = margins;
     updateGeometry();
@@ -94,13 +100,13 @@ QString AppButton::shownText() const {
     if (look_.wrap) {
         return text();
     }
-    return fontMetrics().elidedText(text(), Qt::ElideRight, qMax(0, room), Qt::TextShowMnemonic);
+    return QFontMetrics(textFont())
+        .elidedText(text(), Qt::ElideRight, qMax(0, room), Qt::TextShowMnemonic);
 }
 
 QSize AppButton::sizeHint() const {
-    const QFontMetrics metrics = fontMetrics();
-    int width = 2 * look_.inset +
-                metrics.size(Qt::TextShowMnemonic, text()).width();
+    const QFontMetrics metrics(textFont());
+    int width = 2 * look_.inset + metrics.size(Qt::TextShowMnemonic, text()).width();
     if (!icon().isNull()) {
         width += iconSize().width() + (text().isEmpty() ? 0 : look_.spacing);
     }
@@ -117,9 +123,8 @@ QSize AppButton::minimumSizeHint() const {
         return QSize(qMin(hint.width(), 2 * look_.inset + outer_.left() + outer_.right()),
                      hint.height());
     }
-    return QSize(qMin(hint.width(), 2 * look_.inset + fontMetrics().horizontalAdvance(
-                                                          QStringLiteral("\u2026")) +
-                                        outer_.left() + outer_.right()),
+    const int ellipsis = QFontMetrics(textFont()).horizontalAdvance(QStringLiteral("\u2026"));
+    return QSize(qMin(hint.width(), 2 * look_.inset + ellipsis + outer_.left() + outer_.right()),
                  hint.height());
 }
 
@@ -190,7 +195,7 @@ void AppButton::paintEvent(QPaintEvent* /*event*/) {
     int textHeight = 0;
     if (!shown.isEmpty()) {
         const QSize size =
-            fontMetrics()
+            QFontMetrics(textFont())
                 .boundingRect(QRect(0, 0, qMax(0, content.width() -
                                                       (hasIcon ? iconSize().width() +
                                                                      look_.spacing
@@ -220,7 +225,7 @@ void AppButton::paintEvent(QPaintEvent* /*event*/) {
     }
     if (!shown.isEmpty()) {
         p.setPen(currentText());
-        p.setFont(font());
+        p.setFont(textFont());
         p.drawText(QRect(x, content.top() + (content.height() - textHeight) / 2,
                          qMin(textWidth, content.right() + 1 - x), textHeight),
                    flags | Qt::AlignLeft | Qt::AlignVCenter, shown);

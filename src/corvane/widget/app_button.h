@@ -47,6 +47,10 @@ public:
     // The margin around the box (part of the widget, outside the clickable box).
     void setOuterMargins(const QMargins& margins);
     [[nodiscard]] QMargins outerMargins() const { return outer_; }
+    // The font of the text. Kept apart from the widget's font, which the app style sheet's
+    // rules for push buttons may change.
+    void setTextFont(const QFont& font);
+    [[nodiscard]] QFont textFont() const { return textFont_.value_or(font()); }
     // A Material icon drawn before the text.
     void setMaterialIcon(const QString& name, int size, const QColor& color);
 
@@ -81,6 +85,7 @@ private:
     [[nodiscard]] QRect contentRect() const;
 
     Look look_;
+    std::optional<QFont> textFont_;
     QMargins outer_;
     QPointer<QWidget> busyIndicator_;
     bool busy_ = false;

@@ -22,7 +22,7 @@ BackToListButton::BackToListButton(std::function<void()> onPressed, QWidget* par
     look.boxHeight = ThemeMetrics::px(28);
     look.greyWhenDisabled = false;
     setLook(look);
-    setFont(getAppTextStyle(ThemeColors::danger, 600, 14).font);
+    setTextFont(getAppTextStyle(ThemeColors::danger, 600, 14).font);
     setMaterialIcon(QStringLiteral("arrow_back"), ThemeMetrics::px(20), ThemeColors::danger);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(this, &QPushButton::clicked, this, [this] {

@@ -76,7 +76,7 @@ void BorderTextFieldChoice::open(QWidget* anchor, const QString& title) {
     });
     reposition();
     popup_->show();
-    popup_->setFocus(Qt::PopupFocusReason);
+    popup_->takeFocus();
     emit openChanged(true);
 }
 

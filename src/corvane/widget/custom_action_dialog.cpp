@@ -62,13 +62,13 @@ CustomActionDialog::CustomActionDialog(const QString& title, const QString& butt
     auto* button = new AppButton(buttonText, this);
     button_ = button;
     button_->setObjectName(QStringLiteral("actionDialogButton"));
-    button_->setFont(textStyleW600(ThemeColors::onAccent, 16).font);
+    button->setTextFont(textStyleW600(ThemeColors::onAccent, 16).font);
     AppButton::Look look;
     look.fill = ThemeColors::accent;
     look.text = ThemeColors::onAccent;
     look.radius = ThemeMetrics::px(16);
     look.inset = ThemeMetrics::px(12);
-    look.boxHeight = button_->fontMetrics().height() + ThemeMetrics::px(28);
+    look.boxHeight = QFontMetrics(button->textFont()).height() + ThemeMetrics::px(28);
     button->setLook(look);
     connect(button_, &QPushButton::clicked, this, [this] {
         if (onPressed_) {

@@ -84,7 +84,7 @@ public:
         setLook(look);
         setMinimumHeight(look.boxHeight);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setFont(textStyleW600(textColor, 15).font);
+        setTextFont(textStyleW600(textColor, 15).font);
         auto* spinner = new ScrollToLoadSpinner(false, 0, kSpinnerSize, textColor, 2.5);
         spinner->setObjectName(QStringLiteral("dialogButtonSpinner"));
         setBusyIndicator(spinner);

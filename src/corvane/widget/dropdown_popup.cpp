@@ -75,7 +75,6 @@ DropdownPopup::DropdownPopup(const QString& title, DropdownItemModel* model,
     setAttribute(Qt::WA_TranslucentBackground);
     // A click outside only closes the list; it does not also act on what lies under it.
     setAttribute(Qt::WA_NoMouseReplay);
-    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(title);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(kShadow, kShadow, kShadow, kShadow);
@@ -133,7 +132,9 @@ DropdownPopup::DropdownPopup(const QString& title, DropdownItemModel* model,
         list_->setModel(model);
         delegate_ = new DropdownItemDelegate(list_);
         list_->setItemDelegate(delegate_);
-        list_->setFocusPolicy(Qt::NoFocus);
+        // The list takes the keys while it is open; the field's handler sees them first.
+        list_->setFocusPolicy(Qt::StrongFocus);
+        list_->installEventFilter(this);
         list_->setFrameShape(QFrame::NoFrame);
         list_->setSelectionMode(QAbstractItemView::NoSelection);
         list_->setUniformItemSizes(true);
@@ -162,7 +163,7 @@ DropdownPopup::DropdownPopup(const QString& title, DropdownItemModel* model,
         look.spacing = ThemeMetrics::px(8);
         look.alignment = Qt::AlignLeft | Qt::AlignVCenter;
         addButton_->setLook(look);
-        addButton_->setFont(getAppTextStyle(ThemeColors::accent, 600, 14).font);
+        addButton_->setTextFont(getAppTextStyle(ThemeColors::accent, 600, 14).font);
         addButton_->setMaterialIcon(QStringLiteral("add_circle_outline"), ThemeMetrics::px(20),
                                     ThemeColors::accent);
         connect(addButton_, &QPushButton::clicked, this, &DropdownPopup::addClicked);
@@ -185,6 +186,18 @@ DropdownPopup::DropdownPopup(const QString& title, DropdownItemModel* model,
 
 DropdownPopup::~DropdownPopup() {
     quiet_ = true;
+}
+
+void DropdownPopup::takeFocus() {
+    if (list_ != nullptr)
+        list_->setFocus(Qt::PopupFocusReason);
+}
+
+bool DropdownPopup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress && keyHandler_ &&
+        keyHandler_(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QFrame::eventFilter(watched, event);
 }
 
 int DropdownPopup::fullHeight() const {

@@ -46,6 +46,8 @@ public:
     void scrollToRow(int row);
     // Hides the popup without reporting a dismissal.
     void closeQuietly();
+    // Gives the keys to the list (when there are choices).
+    void takeFocus();
 
 signals:
     void rowClicked(int row);
@@ -55,6 +57,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

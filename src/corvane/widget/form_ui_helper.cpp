@@ -150,7 +150,7 @@ QWidget* FormUIHelper::buildRedesignAddButton(std::function<void()> onTap, const
     look.boxHeight = ThemeMetrics::px(36);
     look.greyWhenDisabled = false;
     button->setLook(look);
-    button->setFont(getAppTextStyle(ThemeColors::accent, 500, 12.5).font);
+    button->setTextFont(getAppTextStyle(ThemeColors::accent, 500, 12.5).font);
     button->setMaterialIcon(QStringLiteral("add"), ThemeMetrics::px(15), ThemeColors::accent);
     QObject::connect(button, &QPushButton::clicked, button, [onTap = std::move(onTap)] {
         if (onTap)
@@ -191,6 +191,8 @@ QScrollArea* FormUIHelper::buildRedesignFormWrapper(QWidget* content, bool /*ful
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(holder);
     AppTheme::clearScrollBackground(scroll);
+    // The fields are the stops; the form follows the focused one.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setSizePolicy(QSizePolicy::Expanding,
                           isExpanded ? QSizePolicy::Expanding : QSizePolicy::Preferred);
     return scroll;

@@ -113,7 +113,7 @@ void NormalButton::refresh() {
     setEnabled(static_cast<bool>(onPressed_));
     QFont font = getAppTextStyle(look.text, fontWeight_, fontSize_).font;
     font.setLetterSpacing(QFont::AbsoluteSpacing, fontSize_ * 0.01);
-    setFont(font);
+    setTextFont(font);
     if (iconSpec_) {
         const int size = ThemeMetrics::px(iconSpec_->size.value_or(20));
         setMaterialIcon(iconSpec_->name, size, iconSpec_->color);

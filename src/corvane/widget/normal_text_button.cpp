@@ -28,7 +28,7 @@ NormalTextButton* NormalTextButton::icon(const Icon& icon, const QString& label,
 }
 
 void NormalTextButton::setLabelStyle(const QColor& color, int weight, qreal size) {
-    setFont(getAppTextStyle(color, weight, size).font);
+    setTextFont(getAppTextStyle(color, weight, size).font);
     Look look;
     look.text = color;
     look.hoverTint = ThemeColors::hoverTint;

@@ -24,7 +24,7 @@ AppButton* barButton(const QString& text, bool filled, const QString& icon, int 
     look.inset = ThemeMetrics::px(8);
     look.spacing = ThemeMetrics::px(6);
     button->setLook(look);
-    button->setFont(getAppTextStyle(look.text, 600, textSize).font);
+    button->setTextFont(getAppTextStyle(look.text, 600, textSize).font);
     button->setMaterialIcon(icon, iconSize, look.text);
     button->setFixedHeight(look.boxHeight);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -113,6 +113,46 @@ private slots:
         button.setIsLoading(nullptr);
     }
 
+    // The button's text is its own: a shortcut reaches it from anywhere in the window, Space
+    // while it has the focus; a busy button ignores both.
+    void activatedByShortcutAndSpace_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("shortcut") << "shortcut" << false << 1;
+        QTest::newRow("space") << "space" << false << 1;
+        QTest::newRow("shortcut while busy") << "shortcut" << true << 0;
+        QTest::newRow("space while busy") << "space" << true << 0;
+    }
+    void activatedByShortcutAndSpace() {
+        QFETCH(QString, how);
+        QFETCH(bool, busy);
+        QFETCH(int, presses);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* field = new QLineEdit;
+        int count = 0;
+        platform::state::Rx<bool> loading(busy);
+        auto* button = new corvane::NormalButton(QStringLiteral("Save"), [&] { ++count; });
+        button->setIsLoading(&loading);
+        button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        layout->addWidget(field);
+        layout->addWidget(button);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (how == "shortcut") {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+        } else {
+            button->setFocus(Qt::TabFocusReason);
+            QVERIFY(button->showsFocusRing());
+            QTest::keyClick(button, Qt::Key_Space);
+        }
+        QCOMPARE(count, presses);
+        QCOMPARE(button->text(), QStringLiteral("Save"));
+        button->setIsLoading(nullptr);
+    }
+
     void longLabelIsCutOnlyWithoutBusyFlag() {
         const QString text(200, QLatin1Char('W'));
         corvane::NormalButton plain(text, [] {});
