@@ -74,6 +74,8 @@ QLineEdit[embedded="true"], QLineEdit[embedded="true"]:focus, QLineEdit[embedded
 }
 QToolButton[iconButton="true"] { border: none; border-radius: %12px; background: transparent; }
 QToolButton[iconButton="true"]:hover, QToolButton[iconButton="true"]:focus { background: %13; }
+QToolButton[iconButton="filled"] { border: none; border-radius: 16px; background: %15; }
+QToolButton[iconButton="filled"]:focus { border: 2px solid %16; }
 QScrollBar:vertical { width: 6px; background: transparent; margin: 2px 1px; }
 QScrollBar::handle:vertical { background: %14; border-radius: 2px; min-height: 24px; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
@@ -85,7 +87,8 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none;
              hex(AppColors::grey300))
         .arg(hex(AppColors::blue50), hex(AppColors::grey900))
         .arg(ThemeMetrics::get(Metric::IconButtonSize) / 2)
-        .arg(hex(ThemeColors::iconHover), hex(ThemeColors::scrollHandle));
+        .arg(hex(ThemeColors::iconHover), hex(ThemeColors::scrollHandle),
+             hex(ThemeColors::closeFill), hex(ThemeColors::focusRing));
 }
 
 void AppTheme::embedLineEdit(QLineEdit* edit) {
@@ -98,9 +101,9 @@ void AppTheme::embedLineEdit(QLineEdit* edit) {
     edit->setAttribute(Qt::WA_MacShowFocusRect, false);
 }
 
-void AppTheme::makeIconButton(QToolButton* button) {
+void AppTheme::makeIconButton(QToolButton* button, bool filled) {
     button->setAutoRaise(true);
-    button->setProperty("iconButton", true);
+    button->setProperty("iconButton", filled ? QStringLiteral("filled") : QStringLiteral("true"));
     button->setCursor(Qt::PointingHandCursor);
 }
 

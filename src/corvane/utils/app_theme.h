@@ -4,7 +4,7 @@
 // Buttons take a dynamic property "variant": "primary" (the default: filled with the brand
 // colour), "outlined" or "text". Line edits that sit inside a field's own box take the
 // property "embedded" (true): no frame, no fill, no padding. Round icon buttons take the
-// property "iconButton" (true). Every colour and size comes from ThemeColors and ThemeMetrics;
+// property "iconButton" ("true", or "filled" for a grey circle). Every colour and size comes from ThemeColors and ThemeMetrics;
 // the app's own buttons paint themselves (AppButton) with the same roles.
 #pragma once
 
@@ -28,8 +28,9 @@ public:
 
     // Marks `edit` as the text part of a field that draws its own box.
     static void embedLineEdit(QLineEdit* edit);
-    // Marks `button` as a round icon button (the hover circle of the app bar's buttons).
-    static void makeIconButton(QToolButton* button);
+    // Marks `button` as a round icon button: a circle under the pointer (the app bar's
+    // buttons), or always a grey circle when `filled` (the close button of sheets).
+    static void makeIconButton(QToolButton* button, bool filled = false);
     // Lets the parent's background show through a scroll area and its content.
     static void clearScrollBackground(QAbstractScrollArea* area);
 };

@@ -164,7 +164,7 @@ CustomCountryPickerSheet::CustomCountryPickerSheet(QSize screenSize, QWidget* pa
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("countryPickerClose"));
     close->setFixedSize(32, 32);
-    AppTheme::makeIconButton(close);
+    AppTheme::makeIconButton(close, true);
     close->setToolTip(QStringLiteral("Close"));
     close->setAccessibleName(QStringLiteral("Close"));
     close->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("close"), 18,

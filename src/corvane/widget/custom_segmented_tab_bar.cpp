@@ -38,7 +38,14 @@ public:
         connect(this, &QAbstractButton::clicked, this, [this] { onTap_(); });
     }
     void setSelected(bool selected) {
-        setChecked(selected);
+        if (!selected && isChecked()) {
+            // The one checked button of an exclusive row refuses to uncheck itself.
+            setAutoExclusive(false);
+            setChecked(false);
+            setAutoExclusive(true);
+        } else {
+            setChecked(selected);
+        }
         update();
     }
     [[nodiscard]] bool isSelected() const { return isChecked(); }
