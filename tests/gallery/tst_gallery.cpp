@@ -43,10 +43,10 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
-#include <QPainter>
 #include <QVariantAnimation>
 
 #include <functional>
@@ -121,7 +121,6 @@ QList<DropdownItem> vehicles() {
             {3, QStringLiteral("Tata Nexon"), {}},
             {4, QStringLiteral("Honda City"), {}}};
 }
-
 
 // Lets the animations of `root` finish, so that a picture shows the end state.
 void finishAnimations(QObject* root) {
@@ -540,8 +539,8 @@ private slots:
             field->toggleDropdown();
             QTest::keyClick(field->editor(), Qt::Key_Down);
             finishAnimations(window.get());
-            save(window.get(), upward ? QStringLiteral("dropdown_open_upward")
-                                      : QStringLiteral("dropdown_open"));
+            save(window.get(),
+                 upward ? QStringLiteral("dropdown_open_upward") : QStringLiteral("dropdown_open"));
             field->closeDropdown();
         }
         auto window = PageBuilders::dropdown(false, true);

@@ -4,8 +4,9 @@
 // Buttons take a dynamic property "variant": "primary" (the default: filled with the brand
 // colour), "outlined" or "text". Line edits that sit inside a field's own box take the
 // property "embedded" (true): no frame, no fill, no padding. Round icon buttons take the
-// property "iconButton" ("true", or "filled" for a grey circle). Every colour and size comes from ThemeColors and ThemeMetrics;
-// the app's own buttons paint themselves (AppButton) with the same roles.
+// property "iconButton" ("true", or "filled" for a grey circle). Every colour and size comes from
+// ThemeColors and ThemeMetrics; the app's own buttons paint themselves (AppButton) with the same
+// roles.
 #pragma once
 
 class QAbstractScrollArea;

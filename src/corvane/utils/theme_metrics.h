@@ -8,23 +8,23 @@
 namespace corvane {
 
 enum class Metric {
-    FieldHeight,         // single-line bordered field
-    CompactFieldHeight,  // the compact variant
-    MobileFieldHeight,   // the outlined mobile number field
-    FieldRadius,         // rounding of the field boxes
-    DropdownGap,         // between a field and its list
+    FieldHeight,          // single-line bordered field
+    CompactFieldHeight,   // the compact variant
+    MobileFieldHeight,    // the outlined mobile number field
+    FieldRadius,          // rounding of the field boxes
+    DropdownGap,          // between a field and its list
     DropdownMinRoomBelow, // less room than this below a field: the list may open upward
-    DropdownMaxHeight,   // the list's tallest height
-    DropdownHeader,      // the list's header row
-    DropdownRow,         // one choice of the list
-    DropdownRadius,      // rounding of the list panel
-    ButtonHeight,        // the full-width filled button
+    DropdownMaxHeight,    // the list's tallest height
+    DropdownHeader,       // the list's header row
+    DropdownRow,          // one choice of the list
+    DropdownRadius,       // rounding of the list panel
+    ButtonHeight,         // the full-width filled button
     ButtonRadius,
-    ButtonPadding,       // room around the full-width button
+    ButtonPadding, // room around the full-width button
     DialogButtonHeight,
     DialogButtonRadius,
-    SmallButtonHeight,   // the buttons of the marketplace bar
-    IconButtonSize,      // round icon buttons (the filter button, the app bar's back button)
+    SmallButtonHeight, // the buttons of the marketplace bar
+    IconButtonSize,    // round icon buttons (the filter button, the app bar's back button)
     AppBarHeight,
     SearchFieldHeight,
     SwitchWidth,

@@ -171,9 +171,9 @@ void AppButton::paintEvent(QPaintEvent* /*event*/) {
         p.fillPath(path, look_.hoverTint);
     }
     if (look_.outline.alpha() > 0) {
-        p.setPen(QPen(isEnabled() || !look_.greyWhenDisabled ? look_.outline
-                                                              : ThemeColors::disabledText,
-                      look_.outlineWidth));
+        p.setPen(
+            QPen(isEnabled() || !look_.greyWhenDisabled ? look_.outline : ThemeColors::disabledText,
+                 look_.outlineWidth));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
     }
@@ -196,10 +196,9 @@ void AppButton::paintEvent(QPaintEvent* /*event*/) {
     if (!shown.isEmpty()) {
         const QSize size =
             QFontMetrics(textFont())
-                .boundingRect(QRect(0, 0, qMax(0, content.width() -
-                                                      (hasIcon ? iconSize().width() +
-                                                                     look_.spacing
-                                                               : 0)),
+                .boundingRect(QRect(0, 0,
+                                    qMax(0, content.width() -
+                                                (hasIcon ? iconSize().width() + look_.spacing : 0)),
                                     10000),
                               flags, shown)
                 .size();
@@ -216,9 +215,8 @@ void AppButton::paintEvent(QPaintEvent* /*event*/) {
         x = content.right() + 1 - total;
     }
     if (hasIcon) {
-        const QPixmap pixmap =
-            icon().pixmap(iconSize(), devicePixelRatioF(),
-                          isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        const QPixmap pixmap = icon().pixmap(iconSize(), devicePixelRatioF(),
+                                             isEnabled() ? QIcon::Normal : QIcon::Disabled);
         p.drawPixmap(QPoint(x, content.top() + (content.height() - iconSize().height()) / 2),
                      pixmap);
         x += iconWidth + gap;

@@ -2,9 +2,9 @@
 
 #include "corvane/utils/app_text_style.h"
 #include "corvane/utils/app_theme.h"
-#include "corvane/utils/theme_colors.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/overlay_focus_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/field_look.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/input_formatters.h"
@@ -87,8 +87,8 @@ BorderMobileTextField::BorderMobileTextField(TextEditingController* controller,
                                             ThemeColors::controlText, prefix_);
     globe_ = platform::ui::makeMaterialIcon(QStringLiteral("public"), 20, ThemeColors::dragHandle,
                                             prefix_);
-    for (QWidget* part : {static_cast<QWidget*>(flag_), static_cast<QWidget*>(code_), arrow_,
-                          globe_})
+    for (QWidget* part :
+         {static_cast<QWidget*>(flag_), static_cast<QWidget*>(code_), arrow_, globe_})
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
     prefixLayout->addWidget(globe_);
     prefixLayout->addWidget(flag_);

@@ -61,8 +61,7 @@ void BorderTextFieldChoice::open(QWidget* anchor, const QString& title) {
     highlighted_ = -1;
     popup_ = new DropdownPopup(title, model_, addLabel_, field_);
     popup_->setKeyHandler([this](QKeyEvent* event) { return handleKey(event); });
-    connect(popup_, &DropdownPopup::rowClicked, this,
-            [this](int row) { emit picked(row, true); });
+    connect(popup_, &DropdownPopup::rowClicked, this, [this](int row) { emit picked(row, true); });
     connect(popup_, &DropdownPopup::addClicked, this, [this] {
         close();
         if (addAction_)

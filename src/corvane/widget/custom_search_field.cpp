@@ -30,8 +30,8 @@ CustomSearchField::CustomSearchField(platform::state::Rx<QString>& searchQuery, 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 8, 0);
     row->setSpacing(8);
-    row->addWidget(platform::ui::makeMaterialIcon(QStringLiteral("search"), 20,
-                                                  ThemeColors::fieldHint, this));
+    row->addWidget(
+        platform::ui::makeMaterialIcon(QStringLiteral("search"), 20, ThemeColors::fieldHint, this));
     editor_->setObjectName(QStringLiteral("customSearchEditor"));
     AppTheme::embedLineEdit(editor_);
     editor_->setPlaceholderText(hint);

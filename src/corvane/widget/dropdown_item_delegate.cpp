@@ -58,8 +58,8 @@ void DropdownItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setPen(style.color);
     const QRect textRect(x, body.top(), body.right() - inset - x, body.height());
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(style.font).elidedText(index.data().toString(), Qt::ElideRight,
-                                                          textRect.width()));
+                      QFontMetrics(style.font)
+                          .elidedText(index.data().toString(), Qt::ElideRight, textRect.width()));
     painter->restore();
 }
 

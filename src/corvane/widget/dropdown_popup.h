@@ -29,7 +29,9 @@ public:
     ~DropdownPopup() override;
 
     // Handles a key before the popup does; true when it was used.
-    void setKeyHandler(std::function<bool(QKeyEvent*)> handler) { keyHandler_ = std::move(handler); }
+    void setKeyHandler(std::function<bool(QKeyEvent*)> handler) {
+        keyHandler_ = std::move(handler);
+    }
 
     [[nodiscard]] QWidget* panel() const { return panel_; }
     [[nodiscard]] QListView* list() const { return list_; }

@@ -106,11 +106,10 @@ protected:
         p.drawText(inner.adjusted(0, 0, -arrow - ThemeMetrics::px(8), 0),
                    Qt::AlignLeft | Qt::AlignVCenter, text());
         p.drawPixmap(inner.right() + 1 - arrow, inner.center().y() - arrow / 2,
-                     platform::ui::materialIconPixmap(isChecked()
-                                                          ? QStringLiteral("keyboard_arrow_up")
-                                                          : QStringLiteral("keyboard_arrow_down"),
-                                                      arrow, ThemeColors::fieldIdleLabel,
-                                                      devicePixelRatioF()));
+                     platform::ui::materialIconPixmap(
+                         isChecked() ? QStringLiteral("keyboard_arrow_up")
+                                     : QStringLiteral("keyboard_arrow_down"),
+                         arrow, ThemeColors::fieldIdleLabel, devicePixelRatioF()));
     }
 
 private:

@@ -91,10 +91,10 @@ void NormalButton::refresh() {
     const int box = height_ ? ThemeMetrics::px(*height_) : ThemeMetrics::get(Metric::ButtonHeight);
     const int pad = ThemeMetrics::get(Metric::ButtonPadding);
     const QMargins padding =
-        padding_ ? QMargins(ThemeMetrics::px(padding_->left()), ThemeMetrics::px(padding_->top()),
-                            ThemeMetrics::px(padding_->right()),
-                            ThemeMetrics::px(padding_->bottom()))
-                 : QMargins(pad, pad, pad, pad);
+        padding_
+            ? QMargins(ThemeMetrics::px(padding_->left()), ThemeMetrics::px(padding_->top()),
+                       ThemeMetrics::px(padding_->right()), ThemeMetrics::px(padding_->bottom()))
+            : QMargins(pad, pad, pad, pad);
     const bool busy = isLoading_ && isLoading_->get();
     Look look;
     look.fill = fill();

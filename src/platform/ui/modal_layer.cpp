@@ -113,8 +113,7 @@ void ModalLayer::close(const QVariant& value) {
 
 void ModalLayer::restoreFocus() {
     QWidget* target = m_returnFocus;
-    if (target != nullptr && !isAncestorOf(target) && target->isVisible() &&
-        target->isEnabled()) {
+    if (target != nullptr && !isAncestorOf(target) && target->isVisible() && target->isEnabled()) {
         // Not a keyboard reason: a field that opens its picker on keyboard focus stays shut.
         target->setFocus(Qt::PopupFocusReason);
     }

@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
-#include <QVariantAnimation>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 using corvane::BorderTextField;
 using corvane::DropdownItem;
@@ -240,9 +240,18 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("name");
-        QTest::newRow("label") << "Customer Name *" << "Enter customer name" << "" << "Customer Name";
-        QTest::newRow("hint only") << "" << "Vehicle number" << "" << "Vehicle number";
-        QTest::newRow("tied caption") << "" << "Enter your name" << "User name" << "User name";
+        QTest::newRow("label") << "Customer Name *"
+                               << "Enter customer name"
+                               << ""
+                               << "Customer Name";
+        QTest::newRow("hint only") << ""
+                                   << "Vehicle number"
+                                   << ""
+                                   << "Vehicle number";
+        QTest::newRow("tied caption") << ""
+                                      << "Enter your name"
+                                      << "User name"
+                                      << "User name";
     }
     void accessibleName() {
         QFETCH(QString, label);

@@ -69,8 +69,8 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(AppColors::blackText);
         p.drawRoundedRect(QRectF(rect()), 6, 6);
-        const QPixmap bolt = platform::ui::materialIconPixmap(QStringLiteral("bolt"), 15,
-                                                              AppColors::white, devicePixelRatioF());
+        const QPixmap bolt = platform::ui::materialIconPixmap(
+            QStringLiteral("bolt"), 15, AppColors::white, devicePixelRatioF());
         p.drawPixmap((width() - 15) / 2, (height() - 15) / 2, bolt);
     }
 };
