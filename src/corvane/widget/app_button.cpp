@@ -1,6 +1,5 @@
 #include "corvane/widget/app_button.h"
 
-#include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/utils/theme_metrics.h"
 #include "platform/ui/material_icon.h"
@@ -9,6 +8,7 @@
 #include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcutEvent>
 
 namespace corvane {
 
@@ -128,6 +128,18 @@ QSize AppButton::minimumSizeHint() const {
                  hint.height());
 }
 
+bool AppButton::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut && isEnabled()) {
+        auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (!shortcut->isAmbiguous()) {
+            setFocus(Qt::ShortcutFocusReason);
+            click();
+            return true;
+        }
+    }
+    return QPushButton::event(event);
+}
+
 bool AppButton::hitButton(const QPoint& pos) const {
     return boxRect().contains(pos);
 }
@@ -138,7 +150,10 @@ void AppButton::resizeEvent(QResizeEvent* event) {
 }
 
 void AppButton::focusInEvent(QFocusEvent* event) {
-    keyboardFocus_ = KeyboardFocusHelper::isKeyboardFocus(event->reason());
+    // The ring marks where Tab (or a shortcut) went, not where a dialog put the focus.
+    keyboardFocus_ = event->reason() == Qt::TabFocusReason ||
+                     event->reason() == Qt::BacktabFocusReason ||
+                     event->reason() == Qt::ShortcutFocusReason;
     QPushButton::focusInEvent(event);
 }
 

@@ -4,6 +4,9 @@
 // text, a tint under the pointer and a ring while it has the keyboard focus. The box may sit
 // inside a margin that belongs to the button's space but takes no clicks.
 //
+// Its shortcut (or the mnemonic of its text) presses it at once, without the toolkit's
+// 100 ms press animation, so a key typed next already acts on what the press started.
+//
 // While busy the text (and icon) give way to a busy indicator of the caller's, and clicks are
 // still delivered: the owner ignores them (so the button keeps the focus while it works).
 #pragma once
@@ -74,6 +77,7 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     void resizeEvent(QResizeEvent* event) override;

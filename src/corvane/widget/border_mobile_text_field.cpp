@@ -34,6 +34,7 @@ public:
     explicit PrefixBox(QWidget* parent)
         : QAbstractButton(parent) {
         setFocusPolicy(Qt::TabFocus);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         setToolTip(QStringLiteral("Country code"));
     }
     [[nodiscard]] QSize sizeHint() const override {
@@ -87,8 +88,7 @@ BorderMobileTextField::BorderMobileTextField(TextEditingController* controller,
                                             ThemeColors::controlText, prefix_);
     globe_ = platform::ui::makeMaterialIcon(QStringLiteral("public"), 20, ThemeColors::dragHandle,
                                             prefix_);
-    for (QWidget* part :
-         {static_cast<QWidget*>(flag_), static_cast<QWidget*>(code_), arrow_, globe_})
+    for (QWidget* part : QList<QWidget*>{flag_, code_, arrow_, globe_})
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
     prefixLayout->addWidget(globe_);
     prefixLayout->addWidget(flag_);
@@ -312,7 +312,8 @@ void BorderMobileTextField::refresh() {
         code_->clear();
         prefix_->setAccessibleName(QStringLiteral("Country code"));
     }
-    prefix_->setEnabled(!readOnly_ && !disabled_);
+    // Read-only or disabled, the prefix keeps its look but is no Tab stop (and ignores taps).
+    prefix_->setFocusPolicy(readOnly_ || disabled_ ? Qt::NoFocus : Qt::TabFocus);
     editor_->setReadOnly(readOnly_ || disabled_);
     editor_->setEnabled(!disabled_);
     prefix_->setCursor(readOnly_ || disabled_ ? Qt::ArrowCursor : Qt::PointingHandCursor);

@@ -195,6 +195,9 @@ CustomCountryPickerSheet::CustomCountryPickerSheet(QSize screenSize, QWidget* pa
     searchRow->addWidget(searchBox);
     column->addLayout(searchRow);
     connect(search_, &QLineEdit::textChanged, this, &CustomCountryPickerSheet::filterCountries);
+    // Opened, the sheet gives the keyboard to its search box.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(search_);
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("countryList"));

@@ -117,9 +117,9 @@ CustomSegmentedTabBar::CustomSegmentedTabBar(platform::state::Rx<int>& selectedI
     , options_(std::move(options)) {
     setObjectName(QStringLiteral("customSegmentedTabBar"));
     setAutoFillBackground(true);
-    QPalette outer = palette();
-    outer.setColor(QPalette::Window, options_.outerColor.value_or(ThemeColors::surface));
-    setPalette(outer);
+    QPalette page = palette();
+    page.setColor(QPalette::Window, options_.outerColor.value_or(ThemeColors::surface));
+    setPalette(page);
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(options_.padding);
     auto* track =

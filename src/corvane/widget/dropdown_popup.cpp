@@ -9,6 +9,7 @@
 #include "corvane/widget/dropdown_item_delegate.h"
 #include "corvane/widget/dropdown_item_model.h"
 #include "corvane/widget/ease_curves.h"
+#include "corvane/widget/text_editing_controller.h"
 #include "platform/ui/material_icon.h"
 
 #include <QHBoxLayout>
@@ -293,6 +294,7 @@ void DropdownPopup::paintEvent(QPaintEvent* /*event*/) {
     path.addRoundedRect(panel, radius, radius);
     p.fillPath(path, ThemeColors::panel);
     p.setPen(QPen(ThemeColors::line, 1));
+    p.setBrush(Qt::NoBrush);
     p.drawPath(path);
 }
 
