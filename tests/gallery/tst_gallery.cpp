@@ -35,6 +35,15 @@
 #include "corvane/widget/shop_bottom_action_bar_widget.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "corvane/widget/web_auth_layout.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/widget/chips/status_dropdown_helper.h"
+#include "corvane/widget/chips/status_grid_cell.h"
+#include "corvane/widget/chips/status_list_helper.h"
+#include "corvane/widget/chips/status_selection_dialog.h"
+#include "platform/async/fake_clock.h"
+#include "platform/async/scoped_clock.h"
+#include "platform/nav/pending_result.h"
+#include "platform/services/fakes/fake_services.h"
 #include "platform/ui/overlay_host.h"
 
 #include <QAccessible>
@@ -43,6 +52,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPainter>
 #include <QScrollArea>
 #include <QTest>
@@ -513,6 +523,19 @@ void save(QWidget* window, const QString& name) {
                                         QStringLiteral(".png")));
 }
 
+QCoro::Task<bool> heldUpdate(std::shared_ptr<platform::nav::PendingResult> gate) {
+    co_await platform::nav::PendingResult::wait(gate);
+    co_return true;
+}
+
+QCoro::Task<bool> takenUpdate() {
+    co_return true;
+}
+
+StatusDropDownChip::StatusUpdate statusUpdate() {
+    return [](QString, QString) { return takenUpdate(); };
+}
+
 } // namespace
 
 class GalleryTest : public QObject {
@@ -644,6 +667,109 @@ private slots:
 
     // Every widget that takes the keyboard focus, on every page, is named and has a role that
     // says what it is (a plain panel does not).
+    void statusChips() {
+        // The lead chips read the stored login type: none here, the general lead list.
+        const auto fakes = platform::services::Services::installFakes();
+        Sheet sheet;
+        const auto none = [](QString) {};
+        auto row = [](std::initializer_list<QWidget*> chips) {
+            auto* line = new QWidget;
+            auto* layout = new QHBoxLayout(line);
+            layout->setContentsMargins(0, 0, 0, 0);
+            for (QWidget* chip : chips)
+                layout->addWidget(chip);
+            layout->addStretch(1);
+            return line;
+        };
+        sheet.add(
+            QStringLiteral("pill: job card Ready, shop Cancelled, appointment Accept"),
+            row({StatusDropdownHelper::buildJobCardStatusDropdown(
+                     QStringLiteral("Ready"), QStringLiteral("1"), {}, statusUpdate()),
+                 StatusDropdownHelper::buildShopJobCardStatusDropdown(
+                     QStringLiteral("Cancelled"), QStringLiteral("1"), {}, none, statusUpdate()),
+                 StatusDropdownHelper::buildAppointmentStatusDropdown(
+                     QStringLiteral("1"), QStringLiteral("Accept"), none, statusUpdate())}));
+        sheet.add(QStringLiteral("pill: locked (Delivered), placeholder (Select Status)"),
+                  row({StatusDropdownHelper::buildJobCardStatusDropdown(
+                           QStringLiteral("Delivered"), QStringLiteral("1"), {}, statusUpdate()),
+                       StatusDropdownHelper::buildEmployeeStatusDropdown(
+                           QString(), QStringLiteral("1"), none, statusUpdate())}));
+        auto lead = [&](const QString& status, bool locked, bool error, bool valid) {
+            return StatusDropdownHelper::buildLeadStatusDropdown(
+                status, locked, error, valid, QStringLiteral("1"), none, statusUpdate());
+        };
+        sheet.add(QStringLiteral("form field: enabled"),
+                  lead(QStringLiteral("Qualified"), false, false, false));
+        sheet.add(QStringLiteral("form field: locked"),
+                  lead(QStringLiteral("Converted"), true, false, false));
+        sheet.add(QStringLiteral("form field: placeholder"), lead(QString(), false, false, false));
+        sheet.add(QStringLiteral("form field: error"), lead(QString(), false, true, false));
+        sheet.add(QStringLiteral("form field: valid"),
+                  lead(QStringLiteral("New"), false, false, true));
+        sheet.show();
+        sheet.save(QStringLiteral("status_chips"));
+    }
+
+    void statusDialog_data() {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("compact") << 420 << "status_dialog_compact";
+        QTest::newRow("wide") << 900 << "status_dialog_wide";
+    }
+    void statusDialog() {
+        QFETCH(int, windowWidth);
+        QFETCH(QString, name);
+        StatusSelectionDialog::Params params;
+        params.entries = StatusListHelper::getJobCardStatusList();
+        params.selectedIndex = 7;
+        params.title = QStringLiteral("Select Status");
+        params.windowWidth = windowWidth;
+        params.showRecall = true;
+        StatusSelectionDialog dialog(params);
+        const int width = dialog.sizeHint().width();
+        dialog.resize(width, dialog.heightForWidth(width));
+        dialog.show();
+        settle();
+        QVERIFY(
+            dialog.grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+    // A chip between the pick and the end of its update: a spinner in place of the arrow.
+    void statusChipBusy() {
+        platform::async::FakeClock clock;
+        platform::async::ScopedClock scoped(clock);
+        AppDialogHelper::resetLock();
+        QMainWindow window;
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        window.setCentralWidget(page);
+        platform::ui::OverlayHost::install(&window);
+        auto gate = std::make_shared<platform::nav::PendingResult>();
+        auto* pill = StatusDropdownHelper::buildShopJobCardStatusDropdown(
+            QStringLiteral("Inspection"), QStringLiteral("1"), {}, [](QString) {},
+            [gate](QString, QString) { return heldUpdate(gate); });
+        column->addWidget(pill);
+        column->addStretch(1);
+        window.resize(420, 300);
+        window.show();
+        settle();
+        QTest::mouseClick(pill, Qt::LeftButton);
+        clock.advance(StatusDropDownChip::openDelayMs);
+        settle();
+        auto* dialog = qobject_cast<StatusSelectionDialog*>(
+            platform::ui::OverlayHost::of(&window)->topModalContent());
+        QVERIFY(dialog != nullptr);
+        QTest::mouseClick(dialog->cells().at(9), Qt::LeftButton);
+        settle();
+        QVERIFY(pill->isBusy());
+        pill->busySpinner()->setPhase(0.3);
+        QVERIFY(pill->grab().save(galleryDir() + QStringLiteral("/status_chip_busy.png")));
+        gate->complete();
+        settle();
+        clock.advance(AppDialogHelper::releaseDelayMs);
+        QVERIFY(!pill->isBusy());
+    }
+
     void everyFocusStopHasANameAndARole_data() {
         QTest::addColumn<QString>("page");
         for (const auto& page : pages())
