@@ -39,7 +39,7 @@ private:
     void writeFields(EndpointCall& call, qint64 jobCardId);
     void storeImages(EndpointCall& call, qint64 jobCardId);
     // The job card row of the signed-in business; refuses an unknown id.
-    [[nodiscard]] QVariantMap ownJobCard(EndpointCall& call, qint64 id);
+    QVariantMap ownJobCard(EndpointCall& call, qint64 id);
     [[nodiscard]] platform::json::JsonObject record(const QVariantMap& row);
 
     StandinServer& m_server;

@@ -77,7 +77,7 @@ public:
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
-        m_owner->handle(request, socket);
+        m_owner->handle(request, makeResponder(request, socket));
         return true;
     }
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
@@ -205,11 +205,10 @@ JsonObject StandinServer::envelope(int status, const QString& message) {
     return answer;
 }
 
-void StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket) {
-    QHttpServerResponder responder = makeResponder(request, socket);
+void StandinServer::handle(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
     const QString path = request.url().path();
     if (const auto upload = uploadName().match(path); upload.hasMatch()) {
-        serveUpload(upload.captured(1), request, socket);
+        serveUpload(upload.captured(1), responder);
         return;
     }
     const auto api = endpointName().match(path);
@@ -221,9 +220,7 @@ void StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
     responder.write(answerApi(api.captured(1), request), "application/json");
 }
 
-void StandinServer::serveUpload(const QString& name, const QHttpServerRequest& request,
-                                QTcpSocket* socket) {
-    QHttpServerResponder responder = makeResponder(request, socket);
+void StandinServer::serveUpload(const QString& name, QHttpServerResponder& responder) {
     QFile file(QDir(m_store->filesFolder()).filePath(name));
     if (!file.open(QIODevice::ReadOnly)) {
         responder.write(QHttpServerResponder::StatusCode::NotFound);

@@ -21,7 +21,7 @@
 #include <memory>
 
 class QHttpServerRequest;
-class QTcpSocket;
+class QHttpServerResponder;
 class QTemporaryDir;
 
 namespace standin {
@@ -94,10 +94,10 @@ private:
     class Listener;
     friend class Listener;
 
-    void handle(const QHttpServerRequest& request, QTcpSocket* socket);
+    void handle(const QHttpServerRequest& request, QHttpServerResponder&& responder);
     [[nodiscard]] QByteArray answerApi(const QString& endpoint, const QHttpServerRequest& request);
     [[nodiscard]] platform::json::JsonObject runEndpoint(const StandinRequest& request);
-    void serveUpload(const QString& name, const QHttpServerRequest& request, QTcpSocket* socket);
+    void serveUpload(const QString& name, QHttpServerResponder& responder);
 
     StandinOptions m_options;
     std::unique_ptr<QTemporaryDir> m_temporaryFiles;
