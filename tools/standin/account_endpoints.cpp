@@ -32,10 +32,10 @@ JsonObject defaults(const char* kind) {
         values["is_sub_gst"] = 0;
         return values;
     }
-    for (const char* key : {"invoice_header_image_check", "bank_detail_check",
-                            "digital_signature_check", "logo_check", "is_invoice_prefix_show",
-                            "is_invoice_year_show", "is_employee_name_show",
-                            "is_check_round_off", "is_check_transportation"})
+    for (const char* key :
+         {"invoice_header_image_check", "bank_detail_check", "digital_signature_check",
+          "logo_check", "is_invoice_prefix_show", "is_invoice_year_show", "is_employee_name_show",
+          "is_check_round_off", "is_check_transportation"})
         values[key] = "0";
     values["invoice_prefix"] = "INV";
     values["invoice_number_start"] = "1";
@@ -71,8 +71,7 @@ JsonObject AccountEndpoints::profile(EndpointCall& call) {
     business["category_id"] = RowJson::value(user.value(QStringLiteral("category_id")));
     business["category_name"] = RowJson::value(user.value(QStringLiteral("category_name")));
     business["sub_category_id"] = RowJson::value(user.value(QStringLiteral("sub_category_id")));
-    business["sub_category_name"] =
-        RowJson::value(user.value(QStringLiteral("sub_category_name")));
+    business["sub_category_name"] = RowJson::value(user.value(QStringLiteral("sub_category_name")));
     business["business_name"] = RowJson::value(user.value(QStringLiteral("business_name")));
     business["business_countrycode"] = RowJson::value(user.value(QStringLiteral("country_code")));
     business["business_phone"] = RowJson::value(user.value(QStringLiteral("phone")));
@@ -115,12 +114,12 @@ JsonObject AccountEndpoints::dashboard(EndpointCall& call) {
     const QString where = whereFor(QString());
     const QString whereJ = whereFor(QStringLiteral("j."));
     JsonObject counts;
-    counts["All"] = store.number(QStringLiteral("SELECT count(*) FROM job_cards WHERE ") + where,
-                                 values);
-    for (const QVariantMap& row : store.rows(
-             QStringLiteral("SELECT status, count(*) AS n FROM job_cards WHERE ") + where +
-                 QStringLiteral(" GROUP BY status"),
-             values))
+    counts["All"] =
+        store.number(QStringLiteral("SELECT count(*) FROM job_cards WHERE ") + where, values);
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT status, count(*) AS n FROM job_cards WHERE ") + where +
+                        QStringLiteral(" GROUP BY status"),
+                    values))
         counts[row.value(QStringLiteral("status")).toString().toStdString()] =
             row.value(QStringLiteral("n")).toLongLong();
     const qint64 billed = store.number(
@@ -219,9 +218,10 @@ JsonObject AccountEndpoints::updateSettings(EndpointCall& call, const char* kind
     m_server.store().exec(
         QStringLiteral("INSERT OR REPLACE INTO settings (owner_id, kind, json) VALUES (?, ?, ?)"),
         {call.userId(), QString::fromLatin1(kind), platform::json::compactJson(values)});
-    return StandinServer::envelope(1, std::string_view(kind) == "account"
-                                          ? QStringLiteral("Account settings updated successfully")
-                                          : QStringLiteral("Invoice settings updated successfully"));
+    return StandinServer::envelope(1,
+                                   std::string_view(kind) == "account"
+                                       ? QStringLiteral("Account settings updated successfully")
+                                       : QStringLiteral("Invoice settings updated successfully"));
 }
 
 } // namespace standin

@@ -88,10 +88,10 @@ void CatalogueEndpoints::seed() {
         qint64 id = 0;
         QString names = QString::fromLatin1(master.names);
         // "1,000 KM" holds commas of its own: split such lists on " KM,".
-        const QStringList rows =
-            names.contains(QLatin1String(" KM"))
-                ? names.replace(QLatin1String(" KM,"), QLatin1String(" KM;")).split(QLatin1Char(';'))
-                : names.split(QLatin1Char(','));
+        const QStringList rows = names.contains(QLatin1String(" KM"))
+                                     ? names.replace(QLatin1String(" KM,"), QLatin1String(" KM;"))
+                                           .split(QLatin1Char(';'))
+                                     : names.split(QLatin1Char(','));
         for (const QString& name : rows)
             store.exec(QStringLiteral("INSERT INTO masters (kind, id, name) VALUES (?, ?, ?)"),
                        {QString::fromLatin1(master.kind), ++id, name});
@@ -99,8 +99,8 @@ void CatalogueEndpoints::seed() {
     for (const SeedItem& item : kItems)
         store.exec(QStringLiteral("INSERT INTO catalogue (owner_id, kind, name, price_paise,"
                                   " hsn_code, gst, is_gst) VALUES (0, ?, ?, ?, ?, ?, 1)"),
-                   {QString::fromLatin1(item.kind), QString::fromLatin1(item.name),
-                    item.pricePaise, QString::fromLatin1(item.hsn), QString::fromLatin1(item.gst)});
+                   {QString::fromLatin1(item.kind), QString::fromLatin1(item.name), item.pricePaise,
+                    QString::fromLatin1(item.hsn), QString::fromLatin1(item.gst)});
 }
 
 JsonArray CatalogueEndpoints::master(const char* kind) {
@@ -210,8 +210,8 @@ JsonObject CatalogueEndpoints::items(EndpointCall& call, bool services) {
         line["is_gst"] = row.value(QStringLiteral("is_gst")).toLongLong();
         if (!services) {
             line["quantity"] = "100";
-            line["purchase_price"] = Paise::toRupees(
-                row.value(QStringLiteral("price_paise")).toLongLong() * 7 / 10);
+            line["purchase_price"] =
+                Paise::toRupees(row.value(QStringLiteral("price_paise")).toLongLong() * 7 / 10);
         }
         rows.push_back(std::move(line));
     }
@@ -225,9 +225,9 @@ JsonObject CatalogueEndpoints::items(EndpointCall& call, bool services) {
 JsonObject CatalogueEndpoints::employees(EndpointCall& call) {
     StandinStore& store = m_server.store();
     JsonArray rows;
-    for (const QVariantMap& row : store.rows(
-             QStringLiteral("SELECT * FROM employees WHERE owner_id = ? ORDER BY id"),
-             {call.userId()})) {
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT * FROM employees WHERE owner_id = ? ORDER BY id"),
+                    {call.userId()})) {
         JsonObject line;
         line["id"] = row.value(QStringLiteral("id")).toLongLong();
         line["username"] = RowJson::value(row.value(QStringLiteral("name")));

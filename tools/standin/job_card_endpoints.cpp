@@ -55,9 +55,9 @@ const QString kReceived = QStringLiteral("Received Payment");
 const QString kDiscount = QStringLiteral("Discount");
 
 // The GST breakdown of an item line, kept in hundredths like money.
-constexpr const char* kBreakdownKeys[] = {
-    "taxable_amount", "gst_tax",    "sgst_percentage", "cgst_percentage", "igst_percentage",
-    "sgst_amount",    "cgst_amount", "igst_amount",    "total_amount"};
+constexpr const char* kBreakdownKeys[] = {"taxable_amount",  "gst_tax",         "sgst_percentage",
+                                          "cgst_percentage", "igst_percentage", "sgst_amount",
+                                          "cgst_amount",     "igst_amount",     "total_amount"};
 
 QString entryLabel(const char* list, qsizetype index, const char* key) {
     return QStringLiteral("%1[%2].%3").arg(QLatin1String(list)).arg(index).arg(QLatin1String(key));
@@ -79,14 +79,13 @@ std::optional<qint64> entryInteger(const JsonObject& entry, const char* list, qs
         if (ok)
             return number;
     }
-    throw RequestRefused(QStringLiteral("\"%1\" must be a whole number")
-                             .arg(entryLabel(list, index, key)));
+    throw RequestRefused(
+        QStringLiteral("\"%1\" must be a whole number").arg(entryLabel(list, index, key)));
 }
 
 qint64 entryAmount(const JsonObject& entry, const char* list, qsizetype index, const char* key) {
     const Json* value = platform::json::find(entry, key);
-    if (value == nullptr || value->is_null() ||
-        (value->is_string() && value->get_string().empty()))
+    if (value == nullptr || value->is_null() || (value->is_string() && value->get_string().empty()))
         return 0;
     const std::optional<qint64> amount = Paise::fromJson(*value);
     if (!amount)
@@ -103,8 +102,7 @@ QString entryText(const JsonObject& entry, const char* list, qsizetype index, co
         return toQString(value->get_string());
     if (value->is_int64() || value->is_uint64() || value->is_double())
         return platform::json::anyAsText(*value);
-    throw RequestRefused(
-        QStringLiteral("\"%1\" must be a text").arg(entryLabel(list, index, key)));
+    throw RequestRefused(QStringLiteral("\"%1\" must be a text").arg(entryLabel(list, index, key)));
 }
 
 qint64 entryFlag(const JsonObject& entry, const char* key) {
@@ -223,7 +221,8 @@ void JobCardEndpoints::writeFields(EndpointCall& call, qint64 jobCardId) {
     const JsonArray serviceEntries = f.objectList("jobsheet_service");
     for (qsizetype i = 0; i < qsizetype(serviceEntries.size()); ++i) {
         const JsonObject& entry = serviceEntries[std::size_t(i)].get_object();
-        const qint64 serviceId = entryInteger(entry, "jobsheet_service", i, "service_id").value_or(0);
+        const qint64 serviceId =
+            entryInteger(entry, "jobsheet_service", i, "service_id").value_or(0);
         QString name;
         if (serviceId > 0) {
             const auto item = store.row(
@@ -251,7 +250,8 @@ void JobCardEndpoints::writeFields(EndpointCall& call, qint64 jobCardId) {
     const JsonArray productEntries = f.objectList("jobsheet_product");
     for (qsizetype i = 0; i < qsizetype(productEntries.size()); ++i) {
         const JsonObject& entry = productEntries[std::size_t(i)].get_object();
-        const qint64 productId = entryInteger(entry, "jobsheet_product", i, "product_id").value_or(0);
+        const qint64 productId =
+            entryInteger(entry, "jobsheet_product", i, "product_id").value_or(0);
         QString name = entryText(entry, "jobsheet_product", i, "name");
         if (productId > 0) {
             const auto item = store.row(
@@ -309,16 +309,28 @@ void JobCardEndpoints::writeFields(EndpointCall& call, qint64 jobCardId) {
             " internal_notes = ?, remark = ?, draft_tag = ?, round_off_paise = ?,"
             " transportation_paise = ?, final_total_paise = ?, services = ?, products = ?,"
             " complaints = ?, employee_ids = ?, updated_at = ? WHERE id = ?"),
-        {orNull(customerId), orNull(vehicleId), orNull(f.text("meter_reading")),
-         orNull(f.integer("fuel_level")), orNull(f.integer("fuel_km")),
-         orNull(f.text("insurance")), orNull(f.integer("reminder_km")),
-         orNull(f.integer("reminder_month_id")), orNull(f.integer("jobcard_type_id")),
+        {orNull(customerId),
+         orNull(vehicleId),
+         orNull(f.text("meter_reading")),
+         orNull(f.integer("fuel_level")),
+         orNull(f.integer("fuel_km")),
+         orNull(f.text("insurance")),
+         orNull(f.integer("reminder_km")),
+         orNull(f.integer("reminder_month_id")),
+         orNull(f.integer("jobcard_type_id")),
          orNull(f.integer("delivery_type_id")),
          delivery ? QVariant(delivery->toString(Qt::ISODate)) : QVariant(),
-         orNull(f.text("internal_notes")), orNull(f.text("remark")), orNull(f.text("draft_tag")),
-         f.paise("round_off_amount").value_or(0), f.paise("transportation_amount").value_or(0),
-         f.paise("final_total_amount").value_or(0), jsonText(services), jsonText(products),
-         jsonText(complaints), employees.join(QLatin1Char(',')), StandinServer::nowText(),
+         orNull(f.text("internal_notes")),
+         orNull(f.text("remark")),
+         orNull(f.text("draft_tag")),
+         f.paise("round_off_amount").value_or(0),
+         f.paise("transportation_amount").value_or(0),
+         f.paise("final_total_amount").value_or(0),
+         jsonText(services),
+         jsonText(products),
+         jsonText(complaints),
+         employees.join(QLatin1Char(',')),
+         StandinServer::nowText(),
          jobCardId});
 }
 
@@ -435,15 +447,15 @@ JsonObject JobCardEndpoints::list(EndpointCall& call) {
         values.append(end->toString(Qt::ISODate));
     }
     if (const QString search = f.text("search"); !search.isEmpty()) {
-        where += QStringLiteral(
-            " AND (v.vehicle_number LIKE ? OR c.name LIKE ? OR c.phone LIKE ? OR"
-            " printf('JC-%04d', j.number) LIKE ?)");
+        where +=
+            QStringLiteral(" AND (v.vehicle_number LIKE ? OR c.name LIKE ? OR c.phone LIKE ? OR"
+                           " printf('JC-%04d', j.number) LIKE ?)");
         const QString pattern = QLatin1Char('%') + search + QLatin1Char('%');
         values << pattern << pattern << pattern << pattern;
     }
-    const QString from = QStringLiteral(
-        " FROM job_cards j LEFT JOIN vehicles v ON v.id = j.vehicle_id"
-        " LEFT JOIN customers c ON c.id = j.customer_id WHERE ");
+    const QString from =
+        QStringLiteral(" FROM job_cards j LEFT JOIN vehicles v ON v.id = j.vehicle_id"
+                       " LEFT JOIN customers c ON c.id = j.customer_id WHERE ");
     const qint64 page = f.integer("page").value_or(1);
     if (page < 1)
         throw RequestRefused(QStringLiteral("\"page\" must be 1 or more"));
@@ -471,9 +483,8 @@ JsonObject JobCardEndpoints::record(const QVariantMap& row) {
     card.profileId = row.value(QStringLiteral("owner_id")).toLongLong();
     card.customerId = nullableInt(row, "customer_id");
     card.vehicleId = nullableInt(row, "vehicle_id");
-    card.jobCardNumber =
-        QStringLiteral("JC-%1").arg(row.value(QStringLiteral("number")).toLongLong(), 4, 10,
-                                    QLatin1Char('0'));
+    card.jobCardNumber = QStringLiteral("JC-%1").arg(
+        row.value(QStringLiteral("number")).toLongLong(), 4, 10, QLatin1Char('0'));
     card.status = row.value(QStringLiteral("status")).toString();
     card.deliveryDate = nullableText(row, "expected_delivery_date");
     card.createdAt = row.value(QStringLiteral("created_at")).toString();
@@ -492,13 +503,14 @@ JsonObject JobCardEndpoints::record(const QVariantMap& row) {
 
     if (card.vehicleId) {
         if (const auto vehicle = store.row(
-                QStringLiteral("SELECT v.*, t.name AS type_name, fu.name AS fuel_name,"
-                               " g.name AS gear_name, co.name AS color_name FROM vehicles v"
-                               " LEFT JOIN masters t ON t.kind = 'vehicle_type' AND t.id = v.vehicle_type"
-                               " LEFT JOIN masters fu ON fu.kind = 'fuel' AND fu.id = v.fuel_type"
-                               " LEFT JOIN masters g ON g.kind = 'gear' AND g.id = v.gear_type"
-                               " LEFT JOIN masters co ON co.kind = 'color' AND co.id = v.vehicle_color"
-                               " WHERE v.id = ?"),
+                QStringLiteral(
+                    "SELECT v.*, t.name AS type_name, fu.name AS fuel_name,"
+                    " g.name AS gear_name, co.name AS color_name FROM vehicles v"
+                    " LEFT JOIN masters t ON t.kind = 'vehicle_type' AND t.id = v.vehicle_type"
+                    " LEFT JOIN masters fu ON fu.kind = 'fuel' AND fu.id = v.fuel_type"
+                    " LEFT JOIN masters g ON g.kind = 'gear' AND g.id = v.gear_type"
+                    " LEFT JOIN masters co ON co.kind = 'color' AND co.id = v.vehicle_color"
+                    " WHERE v.id = ?"),
                 {*card.vehicleId})) {
             corvane::GarageShopCustomerEmployeeReminderJobCardListDataVehicleInfo info;
             info.id = *card.vehicleId;
@@ -625,33 +637,30 @@ JsonObject JobCardEndpoints::record(const QVariantMap& row) {
         latestDate = payment.value(QStringLiteral("payment_date")).toString();
         if (type == kDiscount) {
             discountTotal += amount;
-            discounts.append(DiscountPayment{
-                .id = payment.value(QStringLiteral("id")).toLongLong(),
-                .paymentType = type,
-                .paymentBy = nullableText(payment, "payment_by"),
-                .paymentAmount = Paise::toRupees(amount),
-                .paymentNote = note,
-                .paymentDate = nullableText(payment, "payment_date")});
+            discounts.append(DiscountPayment{.id = payment.value(QStringLiteral("id")).toLongLong(),
+                                             .paymentType = type,
+                                             .paymentBy = nullableText(payment, "payment_by"),
+                                             .paymentAmount = Paise::toRupees(amount),
+                                             .paymentNote = note,
+                                             .paymentDate = nullableText(payment, "payment_date")});
         } else if (type == kAdvance) {
             advanceTotal += amount;
-            advances.append(AdvancePayment{
-                .id = payment.value(QStringLiteral("id")).toLongLong(),
-                .accountId = nullableInt(payment, "account_id"),
-                .paymentType = type,
-                .paymentBy = nullableText(payment, "payment_by"),
-                .paymentAmount = Paise::toRupees(amount),
-                .paymentNote = note,
-                .paymentDate = nullableText(payment, "payment_date")});
+            advances.append(AdvancePayment{.id = payment.value(QStringLiteral("id")).toLongLong(),
+                                           .accountId = nullableInt(payment, "account_id"),
+                                           .paymentType = type,
+                                           .paymentBy = nullableText(payment, "payment_by"),
+                                           .paymentAmount = Paise::toRupees(amount),
+                                           .paymentNote = note,
+                                           .paymentDate = nullableText(payment, "payment_date")});
         } else {
             receivedTotal += amount;
-            received.append(ReceivedPayment{
-                .id = payment.value(QStringLiteral("id")).toLongLong(),
-                .accountId = nullableInt(payment, "account_id"),
-                .paymentType = type,
-                .paymentBy = nullableText(payment, "payment_by"),
-                .paymentAmount = Paise::toRupees(amount),
-                .paymentNote = note,
-                .paymentDate = nullableText(payment, "payment_date")});
+            received.append(ReceivedPayment{.id = payment.value(QStringLiteral("id")).toLongLong(),
+                                            .accountId = nullableInt(payment, "account_id"),
+                                            .paymentType = type,
+                                            .paymentBy = nullableText(payment, "payment_by"),
+                                            .paymentAmount = Paise::toRupees(amount),
+                                            .paymentNote = note,
+                                            .paymentDate = nullableText(payment, "payment_date")});
         }
     }
     card.jobsheetAdvancePayments = std::move(advances);
@@ -737,8 +746,8 @@ JsonObject JobCardEndpoints::addPayment(EndpointCall& call) {
     if ((!amount || *amount <= 0) && (!discount || *discount <= 0))
         throw RequestRefused(QStringLiteral("\"payment_amount\" is required"));
     StandinStore& store = m_server.store();
-    const QString date = f.text("payment_date").isEmpty() ? StandinServer::nowText()
-                                                          : f.text("payment_date");
+    const QString date =
+        f.text("payment_date").isEmpty() ? StandinServer::nowText() : f.text("payment_date");
     qint64 paymentId = 0;
     if (amount && *amount > 0)
         paymentId = store.insert(
@@ -773,11 +782,9 @@ JsonObject JobCardEndpoints::updatePayment(EndpointCall& call) {
         QStringLiteral("SELECT * FROM payments WHERE id = ? AND job_card_id = ?"), {paymentId, id});
     if (!payment)
         throw RequestRefused(QStringLiteral("Unknown payment: %1").arg(paymentId));
-    const bool isDiscount =
-        payment->value(QStringLiteral("payment_type")).toString() == kDiscount;
-    std::optional<qint64> amount = f.paise(isDiscount && !f.has("payment_amount")
-                                               ? "discount_amount"
-                                               : "payment_amount");
+    const bool isDiscount = payment->value(QStringLiteral("payment_type")).toString() == kDiscount;
+    std::optional<qint64> amount =
+        f.paise(isDiscount && !f.has("payment_amount") ? "discount_amount" : "payment_amount");
     if (!amount || *amount <= 0)
         throw RequestRefused(QStringLiteral("\"payment_amount\" is required"));
     store.exec(QStringLiteral("UPDATE payments SET amount_paise = ?,"
@@ -819,25 +826,24 @@ void JobCardEndpoints::seed(int count) {
             {now});
     QRandomGenerator random(20240305);
     static const char* const firstNames[] = {"Aarav", "Priya", "Rohan", "Ananya", "Vikram",
-                                             "Sneha", "Arjun", "Kavya", "Rahul", "Meera"};
-    static const char* const lastNames[] = {"Sharma", "Patel", "Reddy", "Iyer", "Singh",
-                                            "Nair", "Gupta", "Desai", "Kumar", "Joshi"};
-    static const char* const cars[][3] = {{"Maruti Suzuki", "Swift", "VXI"},
-                                          {"Hyundai", "Creta", "SX"},
-                                          {"Tata", "Nexon", "XZ Plus"},
-                                          {"Mahindra", "XUV700", "AX7"},
-                                          {"Honda", "City", "V CVT"},
-                                          {"Toyota", "Innova Crysta", "GX"}};
+                                             "Sneha", "Arjun", "Kavya", "Rahul",  "Meera"};
+    static const char* const lastNames[] = {"Sharma", "Patel", "Reddy", "Iyer",  "Singh",
+                                            "Nair",   "Gupta", "Desai", "Kumar", "Joshi"};
+    static const char* const cars[][3] = {
+        {"Maruti Suzuki", "Swift", "VXI"}, {"Hyundai", "Creta", "SX"},
+        {"Tata", "Nexon", "XZ Plus"},      {"Mahindra", "XUV700", "AX7"},
+        {"Honda", "City", "V CVT"},        {"Toyota", "Innova Crysta", "GX"}};
     static const char* const states[] = {"GJ", "MH", "KA", "DL", "TN", "RJ"};
-    const QList<QVariantMap> services = store.rows(
-        QStringLiteral("SELECT id, price_paise FROM catalogue WHERE kind = 'service'"));
+    const QList<QVariantMap> services =
+        store.rows(QStringLiteral("SELECT id, price_paise FROM catalogue WHERE kind = 'service'"));
     const QList<QVariantMap> parts = store.rows(
         QStringLiteral("SELECT id, name, price_paise FROM catalogue WHERE kind = 'product'"));
     const int customerCount = std::max(1, count / 3);
     QList<QPair<qint64, qint64>> vehicles;
     for (int c = 0; c < customerCount; ++c) {
-        const QString name = QStringLiteral("%1 %2").arg(
-            QLatin1String(firstNames[random.bounded(10)]), QLatin1String(lastNames[random.bounded(10)]));
+        const QString name =
+            QStringLiteral("%1 %2").arg(QLatin1String(firstNames[random.bounded(10)]),
+                                        QLatin1String(lastNames[random.bounded(10)]));
         const qint64 customer = store.insert(
             QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone, city,"
                            " state, country, created_at) VALUES (?, ?, '+91', ?, 'Ahmedabad',"
@@ -928,9 +934,8 @@ void JobCardEndpoints::seed(int count) {
                            " final_total_paise, services, products, complaints, created_at,"
                            " updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '[]', ?, ?)"),
             {owner, firstNumber + n, customer, vehicle, status,
-             QString::number(random.bounded(5000, 120000)), random.bounded(0, 5),
-             rounded - total, rounded, jsonText(serviceLines), jsonText(partLines), created,
-             created});
+             QString::number(random.bounded(5000, 120000)), random.bounded(0, 5), rounded - total,
+             rounded, jsonText(serviceLines), jsonText(partLines), created, created});
         if (random.bounded(2) == 0)
             store.insert(QStringLiteral("INSERT INTO payments (job_card_id, payment_type,"
                                         " payment_by, amount_paise, payment_date) VALUES"

@@ -45,7 +45,8 @@ int main(int argc, char* argv[]) {
         bool ok = false;
         seedCount = parser.value(seed).toInt(&ok);
         if (!ok || seedCount < 0 || seedCount > 1'000'000) {
-            std::fprintf(stderr, "velkora-standin: --seed-jobcards needs a number from 0 to 1000000\n");
+            std::fprintf(stderr,
+                         "velkora-standin: --seed-jobcards needs a number from 0 to 1000000\n");
             return 2;
         }
     }
@@ -67,8 +68,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "velkora-standin: seeding failed: %s\n", qPrintable(error));
         return 1;
     }
-    server.console(QStringLiteral("Velkora stand-in listening on %1 (data: %2)")
-                       .arg(server.baseUrl(), path));
+    server.console(
+        QStringLiteral("Velkora stand-in listening on %1 (data: %2)").arg(server.baseUrl(), path));
     server.console(QStringLiteral("Sign-in codes appear on this console as lines starting ==>"));
     return app.exec();
 }

@@ -80,8 +80,8 @@ JsonObject customerJson(StandinStore& store, const QVariantMap& row) {
     raw["business_countrycode"] = RowJson::value(row.value(QStringLiteral("country_code")));
     raw["business_phoneno"] = RowJson::value(row.value(QStringLiteral("phone")));
     raw["has_jobsheet"] =
-        store.number(QStringLiteral("SELECT count(*) FROM job_cards WHERE customer_id = ?"),
-                     {id}) > 0
+        store.number(QStringLiteral("SELECT count(*) FROM job_cards WHERE customer_id = ?"), {id}) >
+                0
             ? "true"
             : "false";
     return raw;
@@ -143,14 +143,20 @@ JsonObject PartyEndpoints::saveCustomer(EndpointCall& call) {
         throw RequestRefused(QStringLiteral("Unknown customer: %1").arg(*id));
     const QString name = f.requiredText("name");
     const QString phone = f.text("mobile_number");
-    const QString country = f.text("countryCode").isEmpty() ? QStringLiteral("+91")
-                                                            : f.text("countryCode");
+    const QString country =
+        f.text("countryCode").isEmpty() ? QStringLiteral("+91") : f.text("countryCode");
     const std::optional<QDate> birthday = f.date("birthday_date");
     const std::optional<QDate> anniversary = f.date("anniversary_date");
-    const QVariantList values{name, country, orNull(phone), orNull(f.text("email")),
-                              orNull(f.text("company_name")), orNull(f.text("address")),
-                              orNull(f.text("location")), orNull(f.text("city")),
-                              orNull(f.text("state")), orNull(f.text("country")),
+    const QVariantList values{name,
+                              country,
+                              orNull(phone),
+                              orNull(f.text("email")),
+                              orNull(f.text("company_name")),
+                              orNull(f.text("address")),
+                              orNull(f.text("location")),
+                              orNull(f.text("city")),
+                              orNull(f.text("state")),
+                              orNull(f.text("country")),
                               orNull(f.text("pin_code")),
                               birthday ? QVariant(birthday->toString(Qt::ISODate)) : QVariant(),
                               anniversary ? QVariant(anniversary->toString(Qt::ISODate))
@@ -187,21 +193,34 @@ JsonObject PartyEndpoints::saveCustomer(EndpointCall& call) {
     customer["name"] = RowJson::value(row.value(QStringLiteral("name")));
     customer["created_at"] = RowJson::value(row.value(QStringLiteral("created_at")));
     customer["id"] = saved;
-    JsonObject raw = StandinServer::envelope(
-        1, id ? QStringLiteral("Customer updated successfully")
-              : QStringLiteral("Customer added successfully"));
+    JsonObject raw = StandinServer::envelope(1, id ? QStringLiteral("Customer updated successfully")
+                                                   : QStringLiteral("Customer added successfully"));
     raw["customer"] = std::move(customer);
     return shapedAs<corvane::CustomerAddEntity>(raw);
 }
 
 JsonObject PartyEndpoints::vehicleJson(const QVariantMap& row) {
     JsonObject raw;
-    for (const char* key :
-         {"id", "customer_id", "vehicle_number", "vehicle_name", "company_brand",
-          "vehicle_variant", "vehicle_type", "fuel_type", "gear_type", "model_year",
-          "vehicle_color", "vehicle_category", "chassis_no", "engine_no", "number_plate_color_id",
-          "insurance_expiry_date", "puc_expiry_date", "policy_no", "reminder_month_id",
-          "reminder_km"})
+    for (const char* key : {"id",
+                            "customer_id",
+                            "vehicle_number",
+                            "vehicle_name",
+                            "company_brand",
+                            "vehicle_variant",
+                            "vehicle_type",
+                            "fuel_type",
+                            "gear_type",
+                            "model_year",
+                            "vehicle_color",
+                            "vehicle_category",
+                            "chassis_no",
+                            "engine_no",
+                            "number_plate_color_id",
+                            "insurance_expiry_date",
+                            "puc_expiry_date",
+                            "policy_no",
+                            "reminder_month_id",
+                            "reminder_km"})
         raw[key] = RowJson::value(row.value(QString::fromLatin1(key)));
     raw["user_id"] = RowJson::value(row.value(QStringLiteral("owner_id")));
     raw["profile_id"] = RowJson::value(row.value(QStringLiteral("owner_id")));
@@ -243,10 +262,11 @@ JsonObject PartyEndpoints::vehicles(EndpointCall& call) {
         values << pattern << pattern << pattern;
     }
     const qint64 page = pageOf(call);
-    const qint64 total = store.number(
-        QStringLiteral("SELECT count(*) FROM vehicles v LEFT JOIN customers c ON"
-                       " c.id = v.customer_id") + where,
-        values);
+    const qint64 total =
+        store.number(QStringLiteral("SELECT count(*) FROM vehicles v LEFT JOIN customers c ON"
+                                    " c.id = v.customer_id") +
+                         where,
+                     values);
     QVariantList pageValues = values;
     pageValues << kPageSize << (page - 1) * kPageSize;
     JsonArray list;
@@ -283,9 +303,8 @@ qint64 PartyEndpoints::ownerOfVehicle(EndpointCall& call) {
                        " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {call.userId(), f.requiredText("name"),
          f.text("countryCode").isEmpty() ? QStringLiteral("+91") : f.text("countryCode"),
-         orNull(phone), orNull(f.text("email")), orNull(f.text("address")),
-         orNull(f.text("city")), orNull(f.text("state")), orNull(f.text("country")),
-         StandinServer::nowText()});
+         orNull(phone), orNull(f.text("email")), orNull(f.text("address")), orNull(f.text("city")),
+         orNull(f.text("state")), orNull(f.text("country")), StandinServer::nowText()});
 }
 
 JsonObject PartyEndpoints::saveVehicle(EndpointCall& call, bool update) {
@@ -318,16 +337,25 @@ JsonObject PartyEndpoints::saveVehicle(EndpointCall& call, bool update) {
         const auto date = f.date(key);
         return date ? QVariant(date->toString(Qt::ISODate)) : QVariant();
     };
-    const QVariantList values{
-        customer, number, orNull(f.text("vehicle_name")), orNull(f.text("company_brand")),
-        orNull(f.text("vehicle_variant")), orNull(f.integer("vehicle_type")),
-        orNull(f.integer("fuel_type")), orNull(f.integer("gear_type")),
-        orNull(f.integer("vehicle_color")), orNull(f.integer("vehicle_category")),
-        orNull(f.integer("number_plate_color_id")), dateText("purchase_date"),
-        orNull(f.text("chassis_no")), orNull(f.text("engine_no")),
-        dateText("insurance_expiry_date"), dateText("puc_expiry_date"),
-        orNull(f.text("policy_no")), orNull(f.integer("reminder_km")),
-        orNull(f.integer("reminder_month_id"))};
+    const QVariantList values{customer,
+                              number,
+                              orNull(f.text("vehicle_name")),
+                              orNull(f.text("company_brand")),
+                              orNull(f.text("vehicle_variant")),
+                              orNull(f.integer("vehicle_type")),
+                              orNull(f.integer("fuel_type")),
+                              orNull(f.integer("gear_type")),
+                              orNull(f.integer("vehicle_color")),
+                              orNull(f.integer("vehicle_category")),
+                              orNull(f.integer("number_plate_color_id")),
+                              dateText("purchase_date"),
+                              orNull(f.text("chassis_no")),
+                              orNull(f.text("engine_no")),
+                              dateText("insurance_expiry_date"),
+                              dateText("puc_expiry_date"),
+                              orNull(f.text("policy_no")),
+                              orNull(f.integer("reminder_km")),
+                              orNull(f.integer("reminder_month_id"))};
     qint64 saved = 0;
     if (id) {
         QVariantList changed = values;
@@ -361,19 +389,19 @@ JsonObject PartyEndpoints::saveVehicle(EndpointCall& call, bool update) {
     vehicle["mobile_number"] = RowJson::value(row.value(QStringLiteral("owner_phone")));
     vehicle["email"] = RowJson::value(row.value(QStringLiteral("owner_email")));
     vehicle["owner_name"] = RowJson::value(row.value(QStringLiteral("owner_name")));
-    for (const char* key : {"vehicle_number", "vehicle_name", "company_brand", "vehicle_variant",
-                            "vehicle_type", "fuel_type", "gear_type", "model_year",
-                            "vehicle_color", "vehicle_category"}) {
+    for (const char* key :
+         {"vehicle_number", "vehicle_name", "company_brand", "vehicle_variant", "vehicle_type",
+          "fuel_type", "gear_type", "model_year", "vehicle_color", "vehicle_category"}) {
         const QVariant value = row.value(QString::fromLatin1(key));
-        vehicle[key] = value.isNull() ? platform::json::Json(nullptr)
-                                      : toJsonString(value.toString());
+        vehicle[key] =
+            value.isNull() ? platform::json::Json(nullptr) : toJsonString(value.toString());
     }
     vehicle["countryCode"] = RowJson::value(row.value(QStringLiteral("owner_country")));
     vehicle["created_at"] = RowJson::value(row.value(QStringLiteral("created_at")));
     vehicle["id"] = saved;
-    JsonObject raw = StandinServer::envelope(
-        1, id ? QStringLiteral("Vehicle updated successfully")
-              : QStringLiteral("Vehicle registered successfully"));
+    JsonObject raw =
+        StandinServer::envelope(1, id ? QStringLiteral("Vehicle updated successfully")
+                                      : QStringLiteral("Vehicle registered successfully"));
     raw["vehicle"] = std::move(vehicle);
     return shapedAs<corvane::VehicleRegistrationEntity>(raw);
 }

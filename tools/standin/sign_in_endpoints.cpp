@@ -171,9 +171,9 @@ qint64 SignInEndpoints::registerStep(qint64 userId) {
 JsonObject SignInEndpoints::step1(EndpointCall& call) {
     const auto [country, phone] = phoneOf(call);
     StandinStore& store = m_server.store();
-    qint64 userId = store.number(
-        QStringLiteral("SELECT id FROM users WHERE country_code = ? AND phone = ?"),
-        {country, phone});
+    qint64 userId =
+        store.number(QStringLiteral("SELECT id FROM users WHERE country_code = ? AND phone = ?"),
+                     {country, phone});
     if (userId == 0)
         userId = store.insert(
             QStringLiteral("INSERT INTO users (phone, country_code, created_at) VALUES (?, ?, ?)"),
@@ -182,9 +182,8 @@ JsonObject SignInEndpoints::step1(EndpointCall& call) {
     const QString recipient = country + QLatin1Char(' ') + phone;
     m_phoneCodes.insert(recipient, code);
     m_server.sendCode(recipient, code);
-    return corvane::LoginEntity{.status = 1,
-                                .message = QStringLiteral("OTP sent successfully"),
-                                .userId = userId}
+    return corvane::LoginEntity{
+        .status = 1, .message = QStringLiteral("OTP sent successfully"), .userId = userId}
         .toJson();
 }
 
@@ -199,9 +198,8 @@ JsonObject SignInEndpoints::resendPhoneCode(EndpointCall& call) {
     const QString recipient = country + QLatin1Char(' ') + phone;
     m_phoneCodes.insert(recipient, code);
     m_server.sendCode(recipient, code);
-    return corvane::ResendMobileOtpEntity{.status = 1,
-                                          .message = QStringLiteral("OTP sent successfully"),
-                                          .userId = userId}
+    return corvane::ResendMobileOtpEntity{
+        .status = 1, .message = QStringLiteral("OTP sent successfully"), .userId = userId}
         .toJson();
 }
 
@@ -209,8 +207,9 @@ JsonObject SignInEndpoints::verifyPhone(EndpointCall& call) {
     const auto [country, phone] = phoneOf(call);
     const QString otp = call.fields.requiredText("otp");
     StandinStore& store = m_server.store();
-    const auto user = store.row(
-        QStringLiteral("SELECT * FROM users WHERE country_code = ? AND phone = ?"), {country, phone});
+    const auto user =
+        store.row(QStringLiteral("SELECT * FROM users WHERE country_code = ? AND phone = ?"),
+                  {country, phone});
     if (!user)
         throw RequestRefused(QStringLiteral("Unknown mobile number"));
     const qint64 userId = intOf(*user, "id");
@@ -301,8 +300,8 @@ JsonObject SignInEndpoints::verifyEmail(EndpointCall& call) {
 
 JsonObject SignInEndpoints::categories(EndpointCall&) {
     QList<corvane::CategoryData> list;
-    for (const QVariantMap& row : m_server.store().rows(
-             QStringLiteral("SELECT id, name FROM categories ORDER BY id")))
+    for (const QVariantMap& row :
+         m_server.store().rows(QStringLiteral("SELECT id, name FROM categories ORDER BY id")))
         list.append(corvane::CategoryData{.id = intOf(row, "id"),
                                           .name = textOf(row, "name"),
                                           .status = QStringLiteral("Active")});
@@ -317,9 +316,10 @@ JsonObject SignInEndpoints::subCategories(EndpointCall& call) {
                      {categoryId}) == 0)
         throw RequestRefused(QStringLiteral("Unknown category"));
     QList<corvane::SubCategoryData> list;
-    for (const QVariantMap& row : store.rows(
-             QStringLiteral("SELECT id, name FROM sub_categories WHERE category_id = ? ORDER BY id"),
-             {categoryId}))
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral(
+                        "SELECT id, name FROM sub_categories WHERE category_id = ? ORDER BY id"),
+                    {categoryId}))
         list.append(corvane::SubCategoryData{.id = intOf(row, "id"),
                                              .categoryId = categoryId,
                                              .name = textOf(row, "name"),
@@ -347,7 +347,8 @@ JsonObject SignInEndpoints::services(EndpointCall& call) {
 
 JsonObject SignInEndpoints::registrationStep(EndpointCall& call) {
     return corvane::StepCounterEntity{.status = 1,
-                                      .registrationStep = QString::number(registerStep(call.userId())),
+                                      .registrationStep =
+                                          QString::number(registerStep(call.userId())),
                                       .message = QString()}
         .toJson();
 }
@@ -366,8 +367,8 @@ JsonObject SignInEndpoints::step3(EndpointCall& call) {
                      {*subCategoryId, categoryId}) == 0)
         throw RequestRefused(QStringLiteral("Unknown sub-category"));
     QStringList serviceIds;
-    for (const QString& piece : call.fields.text("service_id").split(QLatin1Char(','),
-                                                                     Qt::SkipEmptyParts)) {
+    for (const QString& piece :
+         call.fields.text("service_id").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         const qint64 id = piece.trimmed().toLongLong(&ok);
         if (!ok || !subCategoryId ||
@@ -381,8 +382,8 @@ JsonObject SignInEndpoints::step3(EndpointCall& call) {
     store.exec(QStringLiteral("UPDATE users SET category_id = ?, sub_category_id = ?,"
                               " login_type = ?, service_ids = ?,"
                               " business_name = coalesce(business_name, ?) WHERE id = ?"),
-               {categoryId, subCategoryId ? QVariant(*subCategoryId) : QVariant(),
-                loginType, serviceIds.join(QLatin1Char(',')),
+               {categoryId, subCategoryId ? QVariant(*subCategoryId) : QVariant(), loginType,
+                serviceIds.join(QLatin1Char(',')),
                 QStringLiteral("My ") + textOf(*category, "name"), call.userId()});
     const QVariantMap user =
         *store.row(QStringLiteral("SELECT * FROM users WHERE id = ?"), {call.userId()});

@@ -69,9 +69,8 @@ StandinRequest StandinRequest::read(const QString& endpoint, const QByteArray& q
                 throw RequestRefused(
                     QStringLiteral("Invalid file name: \"%1\"").arg(*part.fileName));
             if (part.content.size() > kMaxFileBytes)
-                throw RequestRefused(
-                    QStringLiteral("File too large: \"%1\" (at most 10 MB a file)")
-                        .arg(*part.fileName));
+                throw RequestRefused(QStringLiteral("File too large: \"%1\" (at most 10 MB a file)")
+                                         .arg(*part.fileName));
             request.files.append({part.name, *part.fileName, part.content});
         }
     } else if (mediaType == "application/x-www-form-urlencoded") {
@@ -79,9 +78,8 @@ StandinRequest StandinRequest::read(const QString& endpoint, const QByteArray& q
     } else if (!body.trimmed().isEmpty()) {
         // JSON, also when the content type is missing.
         QString error;
-        const auto parsed =
-            platform::json::tryParseJson(std::string_view(body.constData(), size_t(body.size())),
-                                         &error);
+        const auto parsed = platform::json::tryParseJson(
+            std::string_view(body.constData(), size_t(body.size())), &error);
         if (!parsed)
             throw RequestRefused(QStringLiteral("Malformed JSON: ") + error);
         if (parsed->is_object()) {

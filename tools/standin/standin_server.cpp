@@ -46,8 +46,8 @@ const QRegularExpression& uploadName() {
 // The stored file's ending: the uploaded name's, when it is one the stand-in serves.
 QString storedSuffix(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    static const QStringList known{QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                                   QStringLiteral("png"), QStringLiteral("gif"),
+    static const QStringList known{QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+                                   QStringLiteral("png"),  QStringLiteral("gif"),
                                    QStringLiteral("webp"), QStringLiteral("pdf")};
     return known.contains(suffix) ? suffix : QStringLiteral("jpg");
 }
@@ -177,8 +177,8 @@ void StandinServer::sendCode(const QString& recipient, const QString& code) {
 }
 
 QString StandinServer::storeUpload(const UploadedFile& file) {
-    const QString name = QUuid::createUuid().toString(QUuid::Id128) + QLatin1Char('.') +
-                         storedSuffix(file.fileName);
+    const QString name =
+        QUuid::createUuid().toString(QUuid::Id128) + QLatin1Char('.') + storedSuffix(file.fileName);
     QFile out(QDir(m_store->filesFolder()).filePath(name));
     if (!out.open(QIODevice::WriteOnly) || out.write(file.content) != file.content.size())
         throw std::runtime_error("cannot store the uploaded file");
@@ -260,7 +260,8 @@ QByteArray StandinServer::answerApi(const QString& endpoint, const QHttpServerRe
 JsonObject StandinServer::runEndpoint(const StandinRequest& request) {
     const EndpointTable::Endpoint* endpoint = m_table->find(request.endpoint);
     EndpointCall call{request, FieldReader(request.fields), std::nullopt};
-    const bool needsSession = endpoint == nullptr || endpoint->access == EndpointTable::Access::SignedIn;
+    const bool needsSession =
+        endpoint == nullptr || endpoint->access == EndpointTable::Access::SignedIn;
     if (needsSession || !request.token.isEmpty()) {
         const auto session =
             request.token.isEmpty()
@@ -268,11 +269,12 @@ JsonObject StandinServer::runEndpoint(const StandinRequest& request) {
                 : m_store->row(QStringLiteral("SELECT id, user_id FROM sessions WHERE token = ?"),
                                {request.token});
         if (session) {
-            call.session = EndpointCall::Session{session->value(QStringLiteral("user_id")).toLongLong(),
-                                                 session->value(QStringLiteral("id")).toLongLong()};
-            m_store->exec(QStringLiteral("UPDATE sessions SET last_active = ? WHERE id = ?"),
-                          {QDateTime::currentDateTime().toString(Qt::ISODate),
-                           call.session->sessionId});
+            call.session =
+                EndpointCall::Session{session->value(QStringLiteral("user_id")).toLongLong(),
+                                      session->value(QStringLiteral("id")).toLongLong()};
+            m_store->exec(
+                QStringLiteral("UPDATE sessions SET last_active = ? WHERE id = ?"),
+                {QDateTime::currentDateTime().toString(Qt::ISODate), call.session->sessionId});
         } else if (needsSession) {
             return envelope(0, QStringLiteral("User Not Authorized"));
         }

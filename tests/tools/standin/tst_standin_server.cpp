@@ -54,8 +54,8 @@ const JsonArray& listAt(const JsonObject& object, const char* key) {
 
 // A stand-in in this process with an in-memory database, and the codes it sent.
 struct Fixture {
-    StandinServer server{{.databasePath = QStringLiteral(":memory:"), .filesFolder = {},
-                          .printConsole = false}};
+    StandinServer server{
+        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
     QString lastCode;
     QStringList console;
     std::unique_ptr<StandinClient> client;
@@ -113,14 +113,18 @@ struct Fixture {
                                   "job_card_images", "settings"})
             counts.append(QString::number(
                 store.number(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table))));
-        counts.append(QString::number(
-            store.number(QStringLiteral("SELECT coalesce(sum(length(services) +"
-                                        " length(status)), 0) FROM job_cards"))));
-        counts.append(QString::number(
-            QDir(store.filesFolder()).entryList(QDir::Files).size()));
+        counts.append(
+            QString::number(store.number(QStringLiteral("SELECT coalesce(sum(length(services) +"
+                                                        " length(status)), 0) FROM job_cards"))));
+        counts.append(QString::number(QDir(store.filesFolder()).entryList(QDir::Files).size()));
         return counts.join(QLatin1Char('/'));
     }
 };
+
+// A code that is certainly not `code`.
+QString otherCode(const QString& code) {
+    return QStringLiteral("%1").arg((code.toInt() + 1) % 10000, 4, 10, QLatin1Char('0'));
+}
 
 QString itemsText(const JsonArray& items) {
     return platform::json::compactJson(items);
@@ -141,9 +145,8 @@ private slots:
         QVERIFY(f.console.last().contains(QStringLiteral("+91 9876543210")));
         QVERIFY(f.console.last().contains(f.lastCode));
 
-        const QString wrong = f.lastCode == QLatin1String("0000") ? QStringLiteral("1111")
-                                                                  : QStringLiteral("0000");
-        const JsonObject refused = f.verifyPhone(QStringLiteral("9876543210"), wrong);
+        const JsonObject refused =
+            f.verifyPhone(QStringLiteral("9876543210"), otherCode(f.lastCode));
         QCOMPARE(intAt(refused, "status"), 0);
         QCOMPARE(textAt(refused, "message"), QStringLiteral("Invalid OTP"));
         QCOMPARE(f.server.store().number(QStringLiteral("SELECT count(*) FROM sessions")), 0);
@@ -161,8 +164,7 @@ private slots:
         email["username"] = "Ravi";
         email["email"] = "ravi@example.com";
         QCOMPARE(intAt(f.client->post(QStringLiteral("step2"), email), "status"), 1);
-        email["otp"] = platform::json::toJsonString(wrong == f.lastCode ? QStringLiteral("2222")
-                                                                        : wrong);
+        email["otp"] = platform::json::toJsonString(otherCode(f.lastCode));
         QCOMPARE(intAt(f.client->post(QStringLiteral("verifyemail"), email), "status"), 0);
         email["otp"] = platform::json::toJsonString(f.lastCode);
         const JsonObject emailDone = f.client->post(QStringLiteral("verifyemail"), email);
@@ -194,9 +196,9 @@ private slots:
         QCOMPARE(textAt(again, "login_type"), QStringLiteral("garage"));
         QVERIFY(textAt(objectAt(again, "user_data"), "userToken") != token);
         f.client->token = token;
-        QCOMPARE(listAt(f.client->post(QStringLiteral("login_multiple_device_list")), "data")
-                     .size(),
-                 2u);
+        QCOMPARE(
+            listAt(f.client->post(QStringLiteral("login_multiple_device_list")), "data").size(),
+            2u);
     }
 
     void phoneNumbersThatAreNotIndianMobilesAreRefused_data() {
@@ -218,11 +220,11 @@ private slots:
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("endpoint");
         QTest::newRow("no token") << QString() << QStringLiteral("garage_shop_jobcard_list");
-        QTest::newRow("unknown token") << QStringLiteral("0123456789abcdef0123456789abcdef")
-                                       << QStringLiteral("getprofile");
+        QTest::newRow("unknown token")
+            << QStringLiteral("0123456789abcdef0123456789abcdef") << QStringLiteral("getprofile");
         QTest::newRow("unmodelled endpoint") << QString() << QStringLiteral("amc_plan_list");
-        QTest::newRow("after logout") << QStringLiteral("logged-out")
-                                      << QStringLiteral("customer_list");
+        QTest::newRow("after logout")
+            << QStringLiteral("logged-out") << QStringLiteral("customer_list");
     }
     void callsWithoutAValidTokenGetTheExpiryAnswer() {
         QFETCH(QString, token);
@@ -261,7 +263,8 @@ private slots:
         vehicle["company_brand"] = "Maruti Suzuki";
         vehicle["vehicle_type"] = "1";
         vehicle["fuel_type"] = "2";
-        const JsonObject registered = f.client->post(QStringLiteral("vehicle_registration"), vehicle);
+        const JsonObject registered =
+            f.client->post(QStringLiteral("vehicle_registration"), vehicle);
         QCOMPARE(intAt(registered, "status"), 1);
         const qint64 vehicleId = intAt(objectAt(registered, "vehicle"), "id");
 
@@ -348,7 +351,8 @@ private slots:
         QCOMPARE(textAt(detail, "remark"), QStringLiteral("Check the horn too"));
         QCOMPARE(textAt(objectAt(detail, "vehicle_info"), "vehicle_number"),
                  QStringLiteral("GJ01 AB 1234"));
-        QCOMPARE(textAt(objectAt(detail, "shopcustomer"), "username"), QStringLiteral("Sunita Rao"));
+        QCOMPARE(textAt(objectAt(detail, "shopcustomer"), "username"),
+                 QStringLiteral("Sunita Rao"));
 
         const JsonObject& serviceBack = listAt(detail, "jobsheet_service")[0].as_object();
         QCOMPARE(intAt(serviceBack, "service_id"), 1);
@@ -417,7 +421,8 @@ private slots:
         for (int page = 1; page <= 3; ++page) {
             JsonObject body;
             body["page"] = page;
-            const JsonObject answer = f.client->post(QStringLiteral("garage_shop_jobcard_list"), body);
+            const JsonObject answer =
+                f.client->post(QStringLiteral("garage_shop_jobcard_list"), body);
             QCOMPARE(intAt(answer, "total_page"), 3);
             QCOMPARE(listAt(answer, "data").size(), page < 3 ? 10u : 5u);
             for (const Json& card : listAt(answer, "data"))
@@ -436,8 +441,8 @@ private slots:
             QCOMPARE(textAt(card.as_object(), "status"), QStringLiteral("Delivered"));
 
         JsonObject future;
-        future["start_date"] = platform::json::toJsonString(
-            QDate::currentDate().addDays(1).toString(Qt::ISODate));
+        future["start_date"] =
+            platform::json::toJsonString(QDate::currentDate().addDays(1).toString(Qt::ISODate));
         const JsonObject none = f.client->post(QStringLiteral("garage_shop_jobcard_list"), future);
         QCOMPARE(listAt(none, "data").size(), 0u);
         QCOMPARE(intAt(none, "total_page"), 1);
@@ -456,47 +461,47 @@ private slots:
 
         QByteArray multipart;
         QByteArray body;
-        QTest::newRow("malformed JSON") << QStringLiteral("customer_add_update")
-                                        << QByteArray("application/json")
-                                        << QByteArray("{'name': 1") << QStringLiteral("Malformed JSON");
-        QTest::newRow("not an object") << QStringLiteral("customer_add_update")
-                                       << QByteArray("application/json") << QByteArray("[1, 2]")
-                                       << QStringLiteral("must be an object");
-        QTest::newRow("missing field") << QStringLiteral("customer_add_update")
-                                       << QByteArray("application/json")
-                                       << QByteArray("{\"mobile_number\":\"9988776655\"}")
-                                       << QStringLiteral("\"name\" is required");
-        QTest::newRow("wrong type") << QStringLiteral("garage_shop_jobcard_list")
-                                    << QByteArray("application/json")
-                                    << QByteArray("{\"page\":\"two\"}")
-                                    << QStringLiteral("\"page\" must be a whole number");
-        QTest::newRow("unknown job card") << QStringLiteral("garage_shop_jobcard_status_update")
-                                          << QByteArray("application/json")
-                                          << QByteArray("{\"jobsheet_id\":\"999\",\"status\":\"Ready\"}")
-                                          << QStringLiteral("Unknown job card: 999");
-        QTest::newRow("unknown status") << QStringLiteral("garage_shop_jobcard_status_update")
-                                        << QByteArray("application/json")
-                                        << QByteArray("{\"jobsheet_id\":\"1\",\"status\":\"Lost\"}")
-                                        << QStringLiteral("Unknown job card status");
+        QTest::newRow("malformed JSON")
+            << QStringLiteral("customer_add_update") << QByteArray("application/json")
+            << QByteArray("{'name': 1") << QStringLiteral("Malformed JSON");
+        QTest::newRow("not an object")
+            << QStringLiteral("customer_add_update") << QByteArray("application/json")
+            << QByteArray("[1, 2]") << QStringLiteral("must be an object");
+        QTest::newRow("missing field")
+            << QStringLiteral("customer_add_update") << QByteArray("application/json")
+            << QByteArray("{\"mobile_number\":\"9988776655\"}")
+            << QStringLiteral("\"name\" is required");
+        QTest::newRow("wrong type")
+            << QStringLiteral("garage_shop_jobcard_list") << QByteArray("application/json")
+            << QByteArray("{\"page\":\"two\"}")
+            << QStringLiteral("\"page\" must be a whole number");
+        QTest::newRow("unknown job card")
+            << QStringLiteral("garage_shop_jobcard_status_update") << QByteArray("application/json")
+            << QByteArray("{\"jobsheet_id\":\"999\",\"status\":\"Ready\"}")
+            << QStringLiteral("Unknown job card: 999");
+        QTest::newRow("unknown status")
+            << QStringLiteral("garage_shop_jobcard_status_update") << QByteArray("application/json")
+            << QByteArray("{\"jobsheet_id\":\"1\",\"status\":\"Lost\"}")
+            << QStringLiteral("Unknown job card status");
         body = StandinClient::multipartBody(
             {{QStringLiteral("jobsheet_service"), QStringLiteral("{not json")}}, {}, &multipart);
-        QTest::newRow("item list not JSON") << QStringLiteral("garage_shop_jobcard_create")
-                                            << multipart << body
-                                            << QStringLiteral("must be a JSON list");
+        QTest::newRow("item list not JSON")
+            << QStringLiteral("garage_shop_jobcard_create") << multipart << body
+            << QStringLiteral("must be a JSON list");
         body = StandinClient::multipartBody(
             {{QStringLiteral("jobsheet_service"),
               QStringLiteral("[{\"service_id\":\"777\",\"price\":10}]")}},
             {}, &multipart);
-        QTest::newRow("unknown service") << QStringLiteral("garage_shop_jobcard_create")
-                                         << multipart << body
-                                         << QStringLiteral("Unknown service: 777");
+        QTest::newRow("unknown service")
+            << QStringLiteral("garage_shop_jobcard_create") << multipart << body
+            << QStringLiteral("Unknown service: 777");
         body = StandinClient::multipartBody(
             {{QStringLiteral("jobsheet_service"),
               QStringLiteral("[{\"service_id\":\"1\",\"price\":\"ten\"}]")}},
             {}, &multipart);
-        QTest::newRow("amount not a number") << QStringLiteral("garage_shop_jobcard_create")
-                                             << multipart << body
-                                             << QStringLiteral("jobsheet_service[0].price");
+        QTest::newRow("amount not a number")
+            << QStringLiteral("garage_shop_jobcard_create") << multipart << body
+            << QStringLiteral("jobsheet_service[0].price");
         body = StandinClient::multipartBody(
             {{QStringLiteral("meter_reading"), QStringLiteral("100")}},
             {FilePart{QStringLiteral("jobsheet_image[]"), QStringLiteral("big.jpg"),
@@ -509,22 +514,22 @@ private slots:
             {FilePart{QStringLiteral("jobsheet_image[]"), QStringLiteral("../../escape.jpg"),
                       QByteArray("x")}},
             &multipart);
-        QTest::newRow("path-like file name") << QStringLiteral("garage_shop_jobcard_create")
-                                             << multipart << body
-                                             << QStringLiteral("Invalid file name");
-        body = StandinClient::multipartBody(
-            {{QStringLiteral("jobsheet_id"), QStringLiteral("1")},
-             {QStringLiteral("vehicle_id"), QStringLiteral("4040")}},
-            {FilePart{QStringLiteral("jobsheet_image[]"), QStringLiteral("ok.jpg"),
-                      QByteArray("fine")}},
-            &multipart);
+        QTest::newRow("path-like file name")
+            << QStringLiteral("garage_shop_jobcard_create") << multipart << body
+            << QStringLiteral("Invalid file name");
+        body =
+            StandinClient::multipartBody({{QStringLiteral("jobsheet_id"), QStringLiteral("1")},
+                                          {QStringLiteral("vehicle_id"), QStringLiteral("4040")}},
+                                         {FilePart{QStringLiteral("jobsheet_image[]"),
+                                                   QStringLiteral("ok.jpg"), QByteArray("fine")}},
+                                         &multipart);
         QTest::newRow("update with an unknown vehicle")
             << QStringLiteral("garage_shop_jobcard_update") << multipart << body
             << QStringLiteral("Unknown vehicle: 4040");
-        QTest::newRow("malformed multipart") << QStringLiteral("garage_shop_jobcard_create")
-                                             << QByteArray("multipart/form-data; boundary=zz")
-                                             << QByteArray("--zz\r\nno end")
-                                             << QStringLiteral("Malformed multipart body");
+        QTest::newRow("malformed multipart")
+            << QStringLiteral("garage_shop_jobcard_create")
+            << QByteArray("multipart/form-data; boundary=zz") << QByteArray("--zz\r\nno end")
+            << QStringLiteral("Malformed multipart body");
     }
     void badInputIsRefusedAndChangesNothing() {
         QFETCH(QString, endpoint);
@@ -543,7 +548,8 @@ private slots:
 
         const JsonObject answer = f.client->raw(endpoint, body, contentType);
         QCOMPARE(intAt(answer, "status"), 0);
-        QVERIFY2(textAt(answer, "message").contains(message), qPrintable(textAt(answer, "message")));
+        QVERIFY2(textAt(answer, "message").contains(message),
+                 qPrintable(textAt(answer, "message")));
         QCOMPARE(f.fingerprint(), before);
         // The stand-in still answers.
         QCOMPARE(intAt(f.client->post(QStringLiteral("garage_shop_jobcard_list")), "status"), 1);
