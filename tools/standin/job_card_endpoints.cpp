@@ -834,8 +834,8 @@ void JobCardEndpoints::seed(int count) {
         {"Tata", "Nexon", "XZ Plus"},      {"Mahindra", "XUV700", "AX7"},
         {"Honda", "City", "V CVT"},        {"Toyota", "Innova Crysta", "GX"}};
     static const char* const states[] = {"GJ", "MH", "KA", "DL", "TN", "RJ"};
-    const QList<QVariantMap> services =
-        store.rows(QStringLiteral("SELECT id, price_paise FROM catalogue WHERE kind = 'service'"));
+    const QList<QVariantMap> services = store.rows(
+        QStringLiteral("SELECT id, name, price_paise FROM catalogue WHERE kind = 'service'"));
     const QList<QVariantMap> parts = store.rows(
         QStringLiteral("SELECT id, name, price_paise FROM catalogue WHERE kind = 'product'"));
     const int customerCount = std::max(1, count / 3);
@@ -879,7 +879,7 @@ void JobCardEndpoints::seed(int count) {
             const qint64 gst = price * 18 / 100;
             JsonObject line;
             line["service_id"] = item.value(QStringLiteral("id")).toLongLong();
-            line["service_name"] = toJsonString(QString());
+            line["service_name"] = toJsonString(item.value(QStringLiteral("name")).toString());
             line["price"] = price;
             line["quantity"] = "1";
             line["hsn_code"] = "998714";
