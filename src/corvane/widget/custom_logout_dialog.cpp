@@ -113,11 +113,11 @@ platform::state::Subscription follow(const std::shared_ptr<platform::state::Rx<b
     if (!flag) {
         return {};
     }
-    button->setBusy(flag->get());
+    button->setBusyState(flag->get());
     QPointer<DialogButton> guard(button);
     return flag->listen([guard](const bool& busy) {
         if (guard) {
-            guard->setBusy(busy);
+            guard->setBusyState(busy);
         }
     });
 }
