@@ -105,7 +105,6 @@ QCoro::Task<> EmailOtpController::verifyEmailOtp(QWidget* context, QString usern
                      SignInSupport::errorText(std::current_exception()));
         ModernToast::showError(QStringLiteral("An error occurred. Please try again."), screen);
     }
-    // Replacing the stack removes this controller: touch nothing after it.
     isLoading.set(false);
     if (toSelection) {
         if (platform::nav::Navigator* navigator = platform::nav::Navigator::current())
