@@ -14,6 +14,7 @@
 #include "corvane/utils/helper/date_preset_helper.h"
 #include "corvane/utils/helper/location_helper.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/session.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
@@ -106,28 +107,6 @@ QString messageOr(const JsonObject& answer, const QString& fallback) {
     return fallback;
 }
 
-bool isBusinessLoginType(const QString& type) {
-    return type == QLatin1String("garage") || type == QLatin1String("shop") ||
-           type == QLatin1String("garage_employee") || type == QLatin1String("shop_employee");
-}
-
-// The first route of a login type; empty for a type outside the six roles.
-QString firstRouteOf(const QString& loginType) {
-    static const QList<std::pair<QString, QString>> routes{
-        {QStringLiteral("garage_employee"), QStringLiteral("/employee")},
-        {QStringLiteral("garage"), QStringLiteral("/garage")},
-        {QStringLiteral("salesman"), QStringLiteral("/salesmen")},
-        {QStringLiteral("customer"), QStringLiteral("/customer")},
-        {QStringLiteral("shop"), QStringLiteral("/shop")},
-        {QStringLiteral("shop_employee"), QStringLiteral("/shopEmployee")},
-    };
-    for (const auto& [type, route] : routes) {
-        if (type == loginType)
-            return route;
-    }
-    return {};
-}
-
 template <typename T>
 QList<T> orEmpty(const std::optional<QList<T>>& list) {
     return list.value_or(QList<T>{});
@@ -157,7 +136,10 @@ struct GenericUserHomeController::TabState {
 };
 
 GenericUserHomeController::GenericUserHomeController(QObject* parent)
-    : Controller(parent) {}
+    : Controller(parent) {
+    debounce(
+        searchEdits_, [this] { searchGarages(); }, kSearchDebounceMs);
+}
 
 GenericUserHomeController::~GenericUserHomeController() = default;
 
@@ -167,10 +149,6 @@ void GenericUserHomeController::onInit() {
     AppLogger::i(QStringLiteral("GenericUserHomeController.onInit: Starting initialization"));
     platform::async::fireAndForget(startAfterFirstFrame(), this);
     platform::async::fireAndForget(fetchLoginTypeLogged(), this);
-}
-
-void GenericUserHomeController::onClose() {
-    searchDebounce_.cancel();
 }
 
 QCoro::Task<> GenericUserHomeController::startAfterFirstFrame() {
@@ -222,12 +200,12 @@ QCoro::Task<> GenericUserHomeController::fetchLoginType() {
             // A business role (or none) is not using the customer experience; a customer
             // keeps the stored flag.
             const QString type = entity.loginType.value_or(QString()).toLower();
-            if (!entity.loginType || isBusinessLoginType(type))
+            if (!entity.loginType || Session::isBusinessLoginType(type))
                 Constants::saveSwitchCustomer(false);
             else
                 Constants::loadSwitchCustomer();
             // A user whose role changed leaves the customer home for the role's first screen.
-            const QString route = firstRouteOf(type);
+            const QString route = Session::firstRouteFor(type);
             if (auto* navigator = platform::nav::Navigator::current();
                 navigator != nullptr && !route.isEmpty() && navigator->currentRoute() != route) {
                 navigator->replaceAllNamed(route);
@@ -462,27 +440,26 @@ void GenericUserHomeController::updateSearchGarages(const QString& text) {
     garageSearchQuery.set(text.trimmed());
     garageHasMore.set(true);
     garageCurrentPage.set(1);
-    searchDebounce_.cancel();
-    const QPointer<GenericUserHomeController> self(this);
-    searchDebounce_ = platform::async::Clock::instance().callAfter(kSearchDebounceMs, this, [self] {
-        if (!Guard(self.data()))
-            return;
-        GarageListRequest request;
-        request.page = 1;
-        request.reset = true;
-        request.silent = true;
-        if (!self->userLatitude.get().isEmpty())
-            request.latitude = self->userLatitude.get();
-        if (!self->userLongitude.get().isEmpty())
-            request.longitude = self->userLongitude.get();
-        if (!self->garageSearchQuery.get().isEmpty())
-            request.query = self->garageSearchQuery.get();
-        request.categoryId = self->filterCategoryId.get();
-        request.subCategoryId = self->filterSubCategoryId.get();
-        if (!self->filterServiceIds.isEmpty())
-            request.serviceIds = self->filterServiceIds.get();
-        platform::async::fireAndForget(self->fetchUserGarageList(request), self.data());
-    });
+    // Every call restarts the wait, also one that leaves the trimmed search as it was.
+    searchEdits_.set(searchEdits_.get() + 1);
+}
+
+void GenericUserHomeController::searchGarages() {
+    GarageListRequest request;
+    request.page = 1;
+    request.reset = true;
+    request.silent = true;
+    if (!userLatitude.get().isEmpty())
+        request.latitude = userLatitude.get();
+    if (!userLongitude.get().isEmpty())
+        request.longitude = userLongitude.get();
+    if (!garageSearchQuery.get().isEmpty())
+        request.query = garageSearchQuery.get();
+    request.categoryId = filterCategoryId.get();
+    request.subCategoryId = filterSubCategoryId.get();
+    if (!filterServiceIds.isEmpty())
+        request.serviceIds = filterServiceIds.get();
+    platform::async::fireAndForget(fetchUserGarageList(request), this);
 }
 
 QCoro::Task<> GenericUserHomeController::refreshFirstTabData(bool silent) {

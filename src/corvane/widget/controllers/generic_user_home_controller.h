@@ -19,7 +19,6 @@
 #include "corvane/models/entity/order_accept_reject_list_orders.h"
 #include "corvane/models/entity/sales_garage_add_list_garage.h"
 #include "platform/async/request_generation.h"
-#include "platform/async/timer.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
@@ -243,7 +242,6 @@ public:
 
 protected:
     void onInit() override;
-    void onClose() override;
 
 private:
     enum class WorkTab { Jobs, Reminders, Leads };
@@ -279,7 +277,10 @@ private:
     bool isInitializing_ = false;
     bool isFetchingGarages_ = false;
     QString lastGarageRequestKey_;
-    platform::async::Timer searchDebounce_;
+    // One tick per call of updateSearchGarages; the search waits for the last tick.
+    platform::state::Rx<quint64> searchEdits_{0};
+    // Page 1 of businesses with the current position, search and filters (silent).
+    void searchGarages();
 
     platform::async::RequestGeneration garageGeneration_;
     platform::async::RequestGeneration::Ticket garageTicket_ = 0;
