@@ -6,6 +6,7 @@
 #include "corvane/utils/app_logger.h"
 #include "corvane/utils/constants.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/session.h"
 #include "platform/config/app_config.h"
 #include "platform/json/json.h"
 #include "platform/nav/navigator.h"
@@ -65,33 +66,20 @@ QCoro::Task<QString> refetchLoginType() {
 } // namespace
 
 bool SwitchCustomerHelper::isBusinessType(const QString& loginType) {
-    return loginType == QLatin1String("salesman") ||
-           loginType == QLatin1String("garage_employee") ||
-           loginType == QLatin1String("shop_employee") || loginType == QLatin1String("shop") ||
-           loginType == QLatin1String("garage");
+    return Session::isBusinessLoginType(loginType) || loginType == QLatin1String("salesman");
 }
 
 QString SwitchCustomerHelper::routeFor(const QString& destination) {
-    if (destination == QLatin1String("garage_employee"))
-        return QStringLiteral("/employee");
-    if (destination == QLatin1String("salesman"))
-        return QStringLiteral("/salesmen");
-    if (destination == QLatin1String("shop_employee"))
-        return QStringLiteral("/shopEmployee");
-    if (destination == QLatin1String("shop"))
-        return QStringLiteral("/shop");
-    if (destination == QLatin1String("garage"))
-        return QStringLiteral("/garage");
-    return QStringLiteral("/customer");
+    const QString route = Session::firstRouteFor(destination);
+    return route.isEmpty() ? QStringLiteral("/customer") : route;
 }
 
 QCoro::Task<bool>
 SwitchCustomerHelper::switchToCustomer(std::optional<QString> targetBusinessType) {
     try {
         auto headers = co_await buildHeaders();
-        const std::optional<QString> stored =
-            Constants::prefs().getString(Constants::kSelectedLoginType);
-        const QString token = co_await Constants::readAccessToken();
+        const std::optional<QString> stored = Session::loginTypeAsStored();
+        const QString token = co_await Session::accessToken();
         if (token.isEmpty()) {
             ModernToast::showError(QStringLiteral("Authentication required"));
             co_return false;

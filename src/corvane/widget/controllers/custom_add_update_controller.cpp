@@ -2,8 +2,8 @@
 
 #include "corvane/models/entity/job_sheet_assign_employee_entity.h"
 #include "corvane/utils/app_logger.h"
-#include "corvane/utils/constants.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/session.h"
 #include "corvane/widget/controllers/controller_request.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
@@ -11,7 +11,6 @@
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
 #include "platform/nav/navigator.h"
-#include "platform/services/preferences.h"
 #include "platform/state/registry.h"
 
 #include <QStringList>
@@ -415,10 +414,7 @@ QCoro::Task<bool> CustomAddUpdateController::changePayment(QString endpoint, Jso
 
 QCoro::Task<bool> CustomAddUpdateController::deleteJobsheet(QString jobsheetId) {
     try {
-        const QString loginType = Constants::prefs()
-                                      .getString(Constants::kSelectedLoginType)
-                                      .value_or(QString())
-                                      .toLower();
+        const QString loginType = Session::loginType().value_or(QString());
         JsonObject body;
         QString endpoint;
         if (loginType == QLatin1String("customer")) {

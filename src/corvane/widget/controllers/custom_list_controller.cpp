@@ -37,7 +37,7 @@
 #include "corvane/models/response/color_list_response.h"
 #include "corvane/models/response/garment_list_response.h"
 #include "corvane/utils/app_logger.h"
-#include "corvane/utils/constants.h"
+#include "corvane/utils/session.h"
 #include "corvane/widget/controllers/catalogue_item_mapping.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
@@ -47,7 +47,6 @@
 #include "platform/json/json.h"
 #include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"
-#include "platform/services/preferences.h"
 
 #include <QHash>
 #include <QPointer>
@@ -125,25 +124,6 @@ QString requestKey(std::initializer_list<QString> parts) {
     for (const QString& part : parts)
         list.append(part.isNull() ? QStringLiteral("\x01") : part);
     return list.join(QChar(0x1F));
-}
-
-bool isBusinessLoginType(const QString& loginType) {
-    static const QStringList business{QStringLiteral("garage"), QStringLiteral("shop"),
-                                      QStringLiteral("garage_employee"),
-                                      QStringLiteral("shop_employee")};
-    return business.contains(loginType);
-}
-
-// The stored login type in lower case; empty when none (or not readable).
-QString storedLoginType() {
-    try {
-        return Constants::prefs()
-            .getString(QString(Constants::kSelectedLoginType))
-            .value_or(QString())
-            .toLower();
-    } catch (const std::exception&) {
-        return {};
-    }
 }
 
 QString boolText(bool value) {
@@ -1098,8 +1078,8 @@ QCoro::Task<bool> CustomListController::fetchVehicleList(bool reset, VehicleList
     if (!options.customerId.isEmpty())
         body["customer_id"] = text(options.customerId);
     body["page"] = page;
-    const QString loginType = storedLoginType();
-    const QString endpoint = loginType.isEmpty() || isBusinessLoginType(loginType)
+    const QString loginType = Session::loginTypeOrEmpty();
+    const QString endpoint = loginType.isEmpty() || Session::isBusinessLoginType(loginType)
                                  ? QStringLiteral("garage_shop_vehicle_list")
                                  : QStringLiteral("customer_vehicle_list");
 

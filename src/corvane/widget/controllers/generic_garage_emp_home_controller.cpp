@@ -9,6 +9,7 @@
 #include "corvane/utils/app_logger.h"
 #include "corvane/utils/constants.h"
 #include "corvane/utils/helper/profile_dialog_helper.h"
+#include "corvane/utils/session.h"
 #include "corvane/widget/controllers/controller_request.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/version_check_helper.h"
@@ -66,22 +67,6 @@ boost::json::value textOrNull(const std::optional<QString>& value) {
     return ControllerRequest::textOrNull(value);
 }
 
-// The first route of a role's shell; empty for an unknown role.
-QString firstRouteOf(const QString& loginType) {
-    static const QList<std::pair<QString, QString>> routes{
-        {QStringLiteral("garage_employee"), QStringLiteral("/employee")},
-        {QStringLiteral("garage"), QStringLiteral("/garage")},
-        {QStringLiteral("salesman"), QStringLiteral("/salesmen")},
-        {QStringLiteral("customer"), QStringLiteral("/customer")},
-        {QStringLiteral("shop"), QStringLiteral("/shop")},
-        {QStringLiteral("shop_employee"), QStringLiteral("/shopEmployee")},
-    };
-    for (const auto& [type, route] : routes)
-        if (type == loginType)
-            return route;
-    return {};
-}
-
 // The login-type request of the home: stores the signed-in role and, when the screen shown is
 // not the role's first screen, replaces the navigation with it.
 QCoro::Task<std::optional<LoginTypeEntity>> requestLoginType(QString endpoint) {
@@ -95,7 +80,7 @@ QCoro::Task<std::optional<LoginTypeEntity>> requestLoginType(QString endpoint) {
         const QString type = entity.loginType->trimmed().toLower();
         Constants::prefs().setString(Constants::kSelectedLoginType, type);
         auto* navigator = platform::nav::Navigator::current();
-        const QString route = firstRouteOf(type);
+        const QString route = Session::firstRouteFor(type);
         if (navigator && !route.isEmpty() && navigator->currentRoute() != route)
             navigator->replaceAllNamed(route);
     }

@@ -4,12 +4,11 @@
 #include "corvane/api/build_headers.h"
 #include "corvane/models/entity/remark_garage_customer_list_entity.h"
 #include "corvane/utils/app_logger.h"
-#include "corvane/utils/constants.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/session.h"
 #include "platform/async/guard.h"
 #include "platform/config/app_config.h"
 #include "platform/json/json.h"
-#include "platform/services/preferences.h"
 
 #include <boost/json/object.hpp>
 
@@ -123,9 +122,7 @@ void GenericRemarkController::onInit() {
 
 void GenericRemarkController::loadLoginType() {
     try {
-        const std::optional<QString> stored =
-            Constants::prefs().getString(Constants::kSelectedLoginType);
-        loginType = stored ? std::optional<QString>(stored->toLower()) : std::nullopt;
+        loginType = Session::loginType();
     } catch (...) {
         loginType.reset();
         AppLogger::e(QStringLiteral("ERROR loading login type: ") +
