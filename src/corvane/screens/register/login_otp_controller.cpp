@@ -155,7 +155,6 @@ QCoro::Task<> LoginOtpController::verifyPhoneOtp(QString mobile, QString country
                      SignInSupport::errorText(std::current_exception()));
         ModernToast::showError(QStringLiteral("An error occurred. Please try again."));
     }
-    // The route change may remove this controller: touch nothing after it.
     isLoading.set(false);
     go(next);
 }
@@ -215,8 +214,8 @@ QCoro::Task<> LoginOtpController::saveAccessToken(
     std::optional<QString> loginType, std::optional<QString> countryCode) {
     QCoro::Task<> write = Constants::writeAccessToken(token.value_or(QString()));
     co_await std::move(write);
+    SignInSupport::startAccount(userId.value_or(0));
     auto& prefs = Constants::prefs();
-    prefs.setInt(Constants::kUserId, userId.value_or(0));
     prefs.setBool(Constants::kIsLoggedIn, true);
     prefs.setInt(Constants::kVerifySms, verifySms.value_or(0));
     prefs.setInt(Constants::kVerifyEmail, verifyEmail.value_or(0));
