@@ -4,6 +4,7 @@
 #include "corvane/api/build_headers.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/core/session.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/timer.h"
@@ -24,7 +25,6 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QStringDecoder>
-#include <QTimer>
 #include <QUrl>
 
 #include <qcoro/qcoronetworkreply.h>
@@ -101,10 +101,10 @@ bool isOnline() {
     }
 }
 
-// The token read for one request; a store that cannot be read counts as signed out.
+// The bearer token for one request; a store that cannot be read counts as signed out.
 QCoro::Task<QString> readToken() {
     try {
-        co_return co_await Constants::readAccessToken();
+        co_return co_await Session::accessToken();
     } catch (const std::exception& error) {
         AppLogger::e(QStringLiteral("Error reading the access token: ") + failureText(error));
     }
@@ -132,20 +132,24 @@ bool isUnder(const QUrl& url, const QString& base) {
     return basePath.isEmpty() || path == basePath || path.startsWith(basePath + QLatin1Char('/'));
 }
 
-// Adds "Authorization" unless present; where the token may not go, takes out the one that
-// the common headers carry.
-void applyToken(HeaderMap& headers, const QString& token, const QUrl& url, bool gateway) {
-    if (token.isEmpty())
-        return;
-    const QString bearer = QStringLiteral("Bearer ") + token;
-    const QString name = QStringLiteral("Authorization");
-    if (!ApiHelper::mayCarryToken(url, gateway)) {
-        if (headers.value(name) == bearer)
-            headers.remove(name);
-        return;
+// The common headers with the caller's laid over them. An "Authorization" from the caller (in
+// any letter case) is never sent: the bearer token is added here, and only when `url` may
+// carry it, so no caller can send it elsewhere or send another.
+QCoro::Task<HeaderMap> requestHeaders(bool isMultipart, std::optional<HeaderMap> callerHeaders,
+                                      QUrl url, bool gateway) {
+    const QString authorization = QStringLiteral("Authorization");
+    HeaderMap headers = co_await buildHeaders(isMultipart);
+    if (callerHeaders) {
+        callerHeaders->remove(authorization);
+        headers.merge(*callerHeaders);
     }
-    if (!headers.contains(name))
-        headers.set(name, bearer);
+    if (ApiHelper::mayCarryToken(url, gateway)) {
+        QCoro::Task<QString> reading = readToken();
+        const QString token = co_await std::move(reading);
+        if (!token.isEmpty())
+            headers.set(authorization, QStringLiteral("Bearer ") + token);
+    }
+    co_return headers;
 }
 
 void setRawHeaders(QNetworkRequest& request, const HeaderMap& headers, bool skipContentType) {
@@ -250,18 +254,18 @@ QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
             reply->deleteLater();
     });
 
+    // The time limit runs on the app's clock (a fake one in tests), tied to the reply.
     bool timedOut = false;
-    QTimer limitTimer;
-    limitTimer.setSingleShot(true);
-    QObject::connect(&limitTimer, &QTimer::timeout, reply.data(), [&timedOut, &reply] {
-        timedOut = true;
-        if (reply)
-            reply->abort();
-    });
-    limitTimer.start(limit);
+    platform::async::Timer limitTimer = platform::async::Clock::instance().callAfter(
+        limit.count(), reply.data(), [&timedOut, &reply] {
+            timedOut = true;
+            if (reply)
+                reply->abort();
+        });
+    const auto stopLimit = qScopeGuard([&limitTimer] { limitTimer.cancel(); });
 
     co_await static_cast<QNetworkReply*>(reply.data());
-    limitTimer.stop();
+    limitTimer.cancel();
 
     using Kind = TransportFailure::Kind;
     if (!reply)
@@ -319,12 +323,10 @@ QCoro::Task<ApiResponse> exchange(QString method, QString url, ApiHelper::Reques
     if (options.body)
         params = ApiHelper::filterParams(*options.body, options.keepEmpty);
 
-    HeaderMap headers = co_await buildHeaders(!options.isJson);
-    if (options.headers)
-        headers.merge(*options.headers);
-    const QString token = co_await readToken();
     const QUrl uri(url);
-    applyToken(headers, token, uri, options.gateway);
+    QCoro::Task<HeaderMap> preparing =
+        requestHeaders(!options.isJson, options.headers, uri, options.gateway);
+    HeaderMap headers = co_await std::move(preparing);
 
     const QString contentType = QStringLiteral("Content-Type");
     if (options.isJson) {
@@ -383,12 +385,9 @@ QCoro::Task<ApiResponse> exchange(QString method, QString url, ApiHelper::Reques
 }
 
 QCoro::Task<ApiResponse> multipartExchange(QString url, ApiHelper::MultipartOptions options) {
-    HeaderMap headers = co_await buildHeaders(true);
-    if (options.headers)
-        headers.merge(*options.headers);
-    const QString token = co_await readToken();
     const QUrl uri(url);
-    applyToken(headers, token, uri, options.gateway);
+    QCoro::Task<HeaderMap> preparing = requestHeaders(true, options.headers, uri, options.gateway);
+    HeaderMap headers = co_await std::move(preparing);
 
     auto multi = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     const JsonObject fields =
@@ -688,6 +687,8 @@ void ApiHelper::handleSessionExpiration() {
 
     s.expiryInProgress = true;
     s.lastExpiryMs = now;
+    // The next sign-in, whoever it is, starts without this account's data.
+    Session::markSessionExpired();
     try {
         AppLogger::d(QStringLiteral("Session expired - clearing data and redirecting to login"));
         platform::async::fireAndForget(clearSessionDataAsync());
@@ -705,6 +706,7 @@ void ApiHelper::handleSessionExpiration() {
 }
 
 void ApiHelper::resetSessionExpiryState() {
+    Session::reset();
     ClientState& s = state();
     s.expiryFlagTimer.cancel();
     s.expiryFlagTimer = {};

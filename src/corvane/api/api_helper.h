@@ -1,13 +1,19 @@
 // The one door to the service's REST API (and, in gateway mode, to the messaging gateway).
 //
-//     const auto answer = co_await ApiHelper::request(
+//     QCoro::Task<ApiResponse> sending = ApiHelper::request(
 //         QStringLiteral("POST"), AppConfig::apiBaseUrl() + QStringLiteral("/api/logout"),
-//         {.body = body, .headers = co_await buildHeaders()});
+//         {.body = body});
+//     const ApiResponse answer = co_await std::move(sending);
 //
-// Both operations check the connection first, add the common headers and the bearer token,
-// log the exchange with secrets masked, and watch every 200 answer for the server's "not
-// authorised" message, which ends the session (keys cleared, app sent to "/login"). They
-// return the answer whatever its HTTP status; only transport failures throw ApiException.
+// Both operations check the connection first, add the common headers (buildHeaders) and the
+// bearer token, log the exchange with secrets masked, and watch every 200 answer for the
+// server's "not authorised" message, which ends the session (keys cleared, app sent to
+// "/login"). They return the answer whatever its HTTP status; only transport failures throw
+// ApiException.
+//
+// The token: the client adds "Authorization" itself, with the session's token (kept in memory,
+// see Session), and only when the address may carry it (mayCarryToken). An "Authorization" in
+// the caller's headers, in any letter case, is never sent.
 #pragma once
 
 #include "corvane/api/api_exception.h"
@@ -36,7 +42,8 @@ namespace corvane {
 struct ApiRequestOptions {
     // Absent: no parameters (a POST then sends the JSON text "null").
     std::optional<boost::json::object> body{};
-    // Laid over the common headers: a name in both takes this value.
+    // Laid over the common headers: a name in both (compared without letter case) takes this
+    // value. "Authorization" is never taken from here.
     std::optional<HeaderMap> headers{};
     // False: the body goes as URL-encoded form fields, every value a text.
     bool isJson = true;
@@ -109,7 +116,7 @@ public:
     [[nodiscard]] static QString decodeBody(const QByteArray& bytes, const QByteArray& contentType);
 
     // Time limits of one exchange: 30 s for request (the whole exchange), 120 s for an
-    // upload. Settable so that tests of a silent server need not wait that long.
+    // upload. They run on the app's Clock, so tests drive them with a FakeClock.
     static void setTimeLimits(std::chrono::milliseconds request,
                               std::chrono::milliseconds multipart);
     [[nodiscard]] static std::chrono::milliseconds requestTimeLimit();
@@ -124,7 +131,8 @@ public:
     static void handleSessionExpiration();
     // Whether an HTTP-200 answer text carries the server's "not authorised" message.
     [[nodiscard]] static bool isSessionExpiredAnswer(const QString& body);
-    // Forgets the expiry flag and the time of the last handled expiry (tests).
+    // Forgets the expiry flag, the time of the last handled expiry and the session's state
+    // (its token copy and expiry mark) (tests).
     static void resetSessionExpiryState();
 };
 

@@ -22,16 +22,6 @@ QCoro::Task<HeaderMap> buildHeaders(bool isMultipart) {
     };
     if (!isMultipart)
         headers.set(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
-
-    QString token;
-    try {
-        token = co_await Constants::readAccessToken();
-    } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error reading the access token: ") +
-                     QString::fromUtf8(error.what()));
-    }
-    if (!token.isEmpty())
-        headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token);
     co_return headers;
 }
 

@@ -7,9 +7,9 @@
 
 namespace corvane {
 
-// "Accept", the six device headers, "Content-Type" unless `isMultipart`, and "Authorization"
-// when a token is stored, in that order. Never fails: a token that cannot be read counts as
-// none.
+// "Accept", the six device headers and "Content-Type" unless `isMultipart`, in that order.
+// Never "Authorization": the REST client adds the bearer token itself, and only to a request
+// whose address may carry it (ApiHelper::mayCarryToken). Never fails.
 QCoro::Task<HeaderMap> buildHeaders(bool isMultipart = false);
 
 // The registration step stored by the registration step fetch; 0 when none (or not an

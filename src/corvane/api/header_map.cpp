@@ -4,6 +4,14 @@
 
 namespace corvane {
 
+namespace {
+
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 HeaderMap::HeaderMap(std::initializer_list<Entry> entries) {
     for (const Entry& entry : entries)
         set(entry.first, entry.second);
@@ -11,7 +19,7 @@ HeaderMap::HeaderMap(std::initializer_list<Entry> entries) {
 
 void HeaderMap::set(const QString& name, const QString& value) {
     for (Entry& entry : m_entries) {
-        if (entry.first == name) {
+        if (sameName(entry.first, name)) {
             entry.second = value;
             return;
         }
@@ -20,7 +28,7 @@ void HeaderMap::set(const QString& name, const QString& value) {
 }
 
 void HeaderMap::remove(const QString& name) {
-    m_entries.removeIf([&](const Entry& entry) { return entry.first == name; });
+    m_entries.removeIf([&](const Entry& entry) { return sameName(entry.first, name); });
 }
 
 void HeaderMap::merge(const HeaderMap& other) {
@@ -30,14 +38,14 @@ void HeaderMap::merge(const HeaderMap& other) {
 
 bool HeaderMap::contains(const QString& name) const {
     for (const Entry& entry : m_entries)
-        if (entry.first == name)
+        if (sameName(entry.first, name))
             return true;
     return false;
 }
 
 QString HeaderMap::value(const QString& name) const {
     for (const Entry& entry : m_entries)
-        if (entry.first == name)
+        if (sameName(entry.first, name))
             return entry.second;
     return {};
 }

@@ -1,6 +1,7 @@
-// An ordered map of header names to values. Names keep the order in which they were first
-// set and are compared exactly, so "Authorization" and "authorization" are two entries, as
-// in the maps that callers build.
+// An ordered map of header names to values. Names keep the order (and the spelling) in which
+// they were first set and compare without letter case, as HTTP compares them: "content-type"
+// set over "Content-Type" replaces its value, and remove("authorization") removes an
+// "Authorization".
 #pragma once
 
 #include <QList>

@@ -4,8 +4,10 @@
 #include "corvane/models/entity/login_type_entity.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/core/session.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/modern_toast.h"
+#include "platform/config/app_config.h"
 #include "platform/json/json.h"
 #include "platform/nav/navigator.h"
 #include "platform/services/preferences.h"
@@ -33,33 +35,20 @@ QCoro::Task<QString> refetchLoginType() {
 } // namespace
 
 bool SwitchCustomerHelper::isBusinessType(const QString& loginType) {
-    return loginType == QLatin1String("salesman") ||
-           loginType == QLatin1String("garage_employee") ||
-           loginType == QLatin1String("shop_employee") || loginType == QLatin1String("shop") ||
-           loginType == QLatin1String("garage");
+    return Session::isBusinessLoginType(loginType) || loginType == QLatin1String("salesman");
 }
 
 QString SwitchCustomerHelper::routeFor(const QString& destination) {
-    if (destination == QLatin1String("garage_employee"))
-        return QStringLiteral("/employee");
-    if (destination == QLatin1String("salesman"))
-        return QStringLiteral("/salesmen");
-    if (destination == QLatin1String("shop_employee"))
-        return QStringLiteral("/shopEmployee");
-    if (destination == QLatin1String("shop"))
-        return QStringLiteral("/shop");
-    if (destination == QLatin1String("garage"))
-        return QStringLiteral("/garage");
-    return QStringLiteral("/customer");
+    const QString route = Session::firstRouteFor(destination);
+    return route.isEmpty() ? QStringLiteral("/customer") : route;
 }
 
 QCoro::Task<bool>
 SwitchCustomerHelper::switchToCustomer(std::optional<QString> targetBusinessType) {
     const QString logPrefix = QStringLiteral("Error switching: ");
     try {
-        const std::optional<QString> stored =
-            Constants::prefs().getString(Constants::kSelectedLoginType);
-        const QString token = co_await Constants::readAccessToken();
+        const std::optional<QString> stored = Session::loginTypeAsStored();
+        const QString token = co_await Session::accessToken();
         if (token.isEmpty()) {
             ModernToast::showError(QStringLiteral("Authentication required"));
             co_return false;

@@ -136,4 +136,8 @@ VELKORA_SERVICE_ACCESSORS(DesktopPaths, desktopPaths, setDesktopPaths, "desktop 
 
 #undef VELKORA_SERVICE_ACCESSORS
 
+std::weak_ptr<SecureStore> Services::secureStoreHandle() const {
+    return instances_->secureStore;
+}
+
 } // namespace platform::services

@@ -95,6 +95,9 @@ public:
     [[nodiscard]] PdfRenderer& pdfRenderer() const;
     [[nodiscard]] UrlLauncher& urlLauncher() const;
     [[nodiscard]] SecureStore& secureStore() const;
+    // The installed secure store as a weak handle (empty when none is installed), so that a
+    // cache of what the store holds can tell when another store took its place.
+    [[nodiscard]] std::weak_ptr<SecureStore> secureStoreHandle() const;
     [[nodiscard]] Haptics& haptics() const;
     [[nodiscard]] HostChannels& hostChannels() const;
     [[nodiscard]] DesktopPaths& desktopPaths() const;

@@ -6,6 +6,15 @@
 // subscriptions and timers handed to the controller are stopped when it closes, before
 // onClose runs, so nothing reacts to the clean-up of onClose.
 //
+// Workers come from the controller and end with it (at close, or when it is destroyed unclosed):
+//
+//     MyController::MyController() {
+//         debounce(searchEdits_, [this] { search(); }, kSearchDebounceMs);
+//         ever(selectedCustomer, [this](const Customer& c) { updateInvoiceType(c); });
+//     }
+//
+// A callback may use `this` freely: it never runs after the controller closed.
+//
 // A controller held by std::shared_ptr (as the Registry holds it) must have no QObject parent.
 #pragma once
 
@@ -41,6 +50,26 @@ public:
     void addWorker(Worker worker);
     void own(Subscription subscription);
     void own(async::Timer timer);
+
+    // Owned workers (see worker.h for what each does); they stop when the controller closes.
+    // Timers of debounce and interval run on `clock`, or on Clock::instance() when they are
+    // scheduled.
+    template <typename Source, typename F>
+    void ever(Source& source, F callback) {
+        addWorker(state::ever(source, std::move(callback)));
+    }
+    template <typename Source, typename F>
+    void once(Source& source, F callback) {
+        addWorker(state::once(source, std::move(callback)));
+    }
+    template <typename Source, typename F>
+    void debounce(Source& source, F callback, qint64 ms, async::Clock* clock = nullptr) {
+        addWorker(state::debounce(source, std::move(callback), ms, clock));
+    }
+    template <typename Source, typename F>
+    void interval(Source& source, F callback, qint64 ms, async::Clock* clock = nullptr) {
+        addWorker(state::interval(source, std::move(callback), ms, clock));
+    }
 
 signals:
     void closed();

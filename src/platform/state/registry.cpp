@@ -1,6 +1,8 @@
 #include "platform/state/registry.h"
 
+#include <QCoreApplication>
 #include <QHashFunctions>
+#include <QMetaObject>
 
 #include <algorithm>
 #include <unordered_map>
@@ -29,6 +31,20 @@ struct KeyHash {
     }
 };
 
+// Drops the registry's reference to a removed instance on the next event-loop turn (as a page
+// that leaves the navigator is deleted later), so a method of the instance that removed its
+// own registration still runs on a live object until it returns. Without an event loop (no
+// application object) the reference goes at once.
+void releaseLater(std::shared_ptr<void> instance) {
+    if (!instance)
+        return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr)
+        return;
+    QMetaObject::invokeMethod(
+        app, [held = std::move(instance)]() mutable { held.reset(); }, Qt::QueuedConnection);
+}
+
 } // namespace
 
 struct Registry::Impl {
@@ -50,6 +66,19 @@ struct Registry::Impl {
 
     [[nodiscard]] QString currentRoute() const {
         return bindings.empty() ? QString() : bindings.back().second;
+    }
+
+    // Empties the registry; gives its entries newest first.
+    std::vector<Entry> takeAll() {
+        auto taken = std::move(entries);
+        entries.clear();
+        std::vector<Entry> ordered;
+        ordered.reserve(taken.size());
+        for (auto& [key, entry] : taken)
+            ordered.push_back(std::move(entry));
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const Entry& a, const Entry& b) { return a.serial > b.serial; });
+        return ordered;
     }
 
     // Records a freshly created instance in entry and binds it to the open route.
@@ -89,7 +118,12 @@ Registry::Registry()
     : impl_(std::make_unique<Impl>()) {}
 
 Registry::~Registry() {
-    removeAll();
+    // The registry itself goes: its instances go with it, at once.
+    for (auto& entry : impl_->takeAll()) {
+        if (entry.controller)
+            entry.controller->close();
+        entry.instance.reset();
+    }
 }
 
 Registry& Registry::instance() {
@@ -219,27 +253,19 @@ bool Registry::removeErased(std::type_index type, const QString& tag, bool force
     } else {
         impl_->entries.erase(it);
     }
-    // Closed after the registration is gone, so onClose may register a successor.
+    // Closed after the registration is gone, so onClose may register a successor; released on
+    // the next turn, so the caller (perhaps a method of this very instance) may finish.
     if (controller)
         controller->close();
-    instance.reset();
+    releaseLater(std::move(instance));
     return true;
 }
 
 void Registry::removeAll() {
-    auto entries = std::move(impl_->entries);
-    impl_->entries.clear();
-    std::vector<Impl::Entry> ordered;
-    ordered.reserve(entries.size());
-    for (auto& [key, entry] : entries)
-        ordered.push_back(std::move(entry));
-    entries.clear();
-    std::sort(ordered.begin(), ordered.end(),
-              [](const Impl::Entry& a, const Impl::Entry& b) { return a.serial > b.serial; });
-    for (auto& entry : ordered) {
+    for (auto& entry : impl_->takeAll()) {
         if (entry.controller)
             entry.controller->close();
-        entry.instance.reset();
+        releaseLater(std::move(entry.instance));
     }
 }
 

@@ -20,8 +20,11 @@
 //   id should be unique per pushed page (not the route name), so that a page pushed twice and
 //   popped once leaves the controllers of the page below alone. A put() that returns an
 //   existing instance does not rebind it.
-// - Instances are held by std::shared_ptr; removal drops the registry's reference after
-//   onClose. Any type may be registered, not only Controller subclasses.
+// - Instances are held by std::shared_ptr. Removal closes at once (onClose, and the registration
+//   is gone) and drops the registry's reference on the next event-loop turn, as the navigator
+//   deletes a page it discards: a controller method that removes its own registration (or
+//   navigates to a route whose change removes it) keeps running on a live, closed object until
+//   it returns. Any type may be registered, not only Controller subclasses.
 // - Single-threaded: use it from the UI thread only.
 #pragma once
 
@@ -140,14 +143,16 @@ public:
         return isRegisteredErased(typeid(T), tag);
     }
 
-    // Removes the registration and closes the instance (onClose once). A permanent one is
-    // removed only with force. Returns whether a registration (or fenix instance) was removed.
+    // Removes the registration and closes the instance (onClose once) now; the registry's
+    // reference goes on the next event-loop turn. A permanent one is removed only with force.
+    // Returns whether a registration (or fenix instance) was removed.
     template <typename T>
     bool remove(const QString& tag = {}, bool force = false) {
         return removeErased(typeid(T), tag, force);
     }
 
-    // Removes every registration, permanent ones too, closing instances newest first.
+    // Removes every registration, permanent ones too, closing instances newest first (their
+    // references go on the next turn, as with remove).
     void removeAll();
     // Number of registrations (lazy ones included).
     [[nodiscard]] int size() const;

@@ -1,8 +1,19 @@
 // RxList<T>: an observable QList. Each mutating call notifies once (bulk calls too); calls
 // that remove by condition notify only when something was removed. Index errors throw
 // std::out_of_range.
+//
+// Two kinds of listeners:
+// - listen(cb): cb(list) after each mutating call, with the whole list.
+// - listenChanges(cb): cb(change) with the rows each call touches, before and after the list
+//   changes (see RxListChange), so a view can insert, remove and update rows instead of
+//   rebuilding. add, insert and addAll announce an Insert; removeAt, removeOne, clear and
+//   removeWhere a Remove (one per run of adjacent rows, last run first); setAt a Change;
+//   refresh a Change of every row; assignAll and update a Reset. A call that changes no row
+//   (addAll of nothing, clear of an empty list) announces nothing. Change listeners must not
+//   change the list.
 #pragma once
 
+#include "platform/state/rx_list_change.h"
 #include "platform/state/subscription.h"
 
 #include <QList>
@@ -38,38 +49,70 @@ public:
 
     // Replaces the whole list; always notifies once.
     void assignAll(QList<T> items) {
+        Announce reset(*this, RxListChange::Kind::Reset, 0, -1);
         items_ = std::move(items);
+        reset.done();
         notify();
     }
     // Appends every item; notifies once.
     void addAll(const QList<T>& items) {
-        items_.append(items);
+        if (!items.isEmpty()) {
+            const qsizetype first = items_.size();
+            Announce insert(*this, RxListChange::Kind::Insert, first, first + items.size() - 1);
+            items_.append(items);
+            insert.done();
+        }
         notify();
     }
     void add(T item) {
+        const qsizetype row = items_.size();
+        Announce insert(*this, RxListChange::Kind::Insert, row, row);
         items_.append(std::move(item));
+        insert.done();
         notify();
     }
     // index may equal size() (append).
     void insert(qsizetype index, T item) {
         check(index, items_.size(), "insert");
+        Announce insert(*this, RxListChange::Kind::Insert, index, index);
         items_.insert(index, std::move(item));
+        insert.done();
         notify();
     }
     void setAt(qsizetype index, T item) {
         check(index, items_.size() - 1, "setAt");
+        Announce change(*this, RxListChange::Kind::Change, index, index);
         items_[index] = std::move(item);
+        change.done();
         notify();
     }
     void removeAt(qsizetype index) {
         check(index, items_.size() - 1, "removeAt");
-        items_.removeAt(index);
+        removeRows(index, index);
         notify();
     }
     // Removes the items for which pred(item) is true; notifies once when any was removed.
     template <typename Pred>
     qsizetype removeWhere(Pred pred) {
-        const auto removed = items_.removeIf(pred);
+        qsizetype removed = 0;
+        if (changeListeners_.size() == 0) {
+            removed = items_.removeIf(pred);
+        } else {
+            // pred runs once per item, before anything changes; the runs then go last first,
+            // so the rows of the runs before keep their indices.
+            QList<std::pair<qsizetype, qsizetype>> runs;
+            for (qsizetype i = 0; i < items_.size(); ++i) {
+                if (!pred(items_.at(i)))
+                    continue;
+                if (!runs.isEmpty() && runs.last().second == i - 1)
+                    runs.last().second = i;
+                else
+                    runs.append({i, i});
+                ++removed;
+            }
+            for (auto run = runs.crbegin(); run != runs.crend(); ++run)
+                removeRows(run->first, run->second);
+        }
         if (removed > 0)
             notify();
         return removed;
@@ -77,32 +120,75 @@ public:
     // Removes the first item equal to item; notifies when one was removed.
     template <typename U = T>
     bool removeOne(const U& item) {
-        if (!items_.removeOne(item))
+        const qsizetype index = items_.indexOf(item);
+        if (index < 0)
             return false;
+        removeRows(index, index);
         notify();
         return true;
     }
     // Empties the list; always notifies once.
     void clear() {
-        items_.clear();
+        if (!items_.isEmpty())
+            removeRows(0, items_.size() - 1);
         notify();
     }
     // Changes the list in place (mutate receives QList<T>&); always notifies once.
     template <typename F>
     void update(F&& mutate) {
-        std::invoke(std::forward<F>(mutate), items_);
+        {
+            Announce reset(*this, RxListChange::Kind::Reset, 0, -1);
+            std::invoke(std::forward<F>(mutate), items_);
+        }
         notify();
     }
-    void refresh() { notify(); }
+    // Notifies as if every row had changed.
+    void refresh() {
+        if (!items_.isEmpty())
+            Announce(*this, RxListChange::Kind::Change, 0, items_.size() - 1).done();
+        notify();
+    }
 
     [[nodiscard]] Subscription listen(std::function<void(const QList<T>&)> callback) {
         return listeners_.add([callback = std::move(callback)](const void* value) {
             callback(*static_cast<const QList<T>*>(value));
         });
     }
+    // Listens to the rows each change touches (see the top of this file).
+    [[nodiscard]] Subscription listenChanges(std::function<void(const RxListChange&)> callback) {
+        return changeListeners_.add([callback = std::move(callback)](const void* change) {
+            callback(*static_cast<const RxListChange*>(change));
+        });
+    }
     [[nodiscard]] int listenerCount() const { return listeners_.size(); }
 
 private:
+    // Announces a change Before at once and After when done() is called or, at the latest, when
+    // it goes out of scope (also when the change throws, so a view never stays half-changed).
+    class Announce final {
+    public:
+        Announce(RxList& list, RxListChange::Kind kind, qsizetype first, qsizetype last)
+            : list_(list)
+            , change_{kind, first, last, RxListChange::Phase::Before} {
+            list_.announce(change_);
+        }
+        Announce(const Announce&) = delete;
+        Announce& operator=(const Announce&) = delete;
+        ~Announce() { done(); }
+        void done() {
+            if (finished_)
+                return;
+            finished_ = true;
+            change_.phase = RxListChange::Phase::After;
+            list_.announce(change_);
+        }
+
+    private:
+        RxList& list_;
+        RxListChange change_;
+        bool finished_ = false;
+    };
+
     static void check(qsizetype index, qsizetype last, const char* what) {
         if (index < 0 || index > last)
             throw std::out_of_range(QStringLiteral("RxList::%1: index %2 outside 0..%3")
@@ -111,10 +197,20 @@ private:
                                         .arg(last)
                                         .toStdString());
     }
+    void removeRows(qsizetype first, qsizetype last) {
+        Announce remove(*this, RxListChange::Kind::Remove, first, last);
+        items_.remove(first, last - first + 1);
+        remove.done();
+    }
+    void announce(const RxListChange& change) {
+        if (changeListeners_.size() > 0)
+            changeListeners_.notify(&change);
+    }
     void notify() { listeners_.notify(&items_); }
 
     QList<T> items_;
     detail::ListenerList listeners_;
+    detail::ListenerList changeListeners_;
 };
 
 } // namespace platform::state

@@ -14,6 +14,7 @@
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <memory>
+#include <vector>
 
 using corvane::ApiException;
 using corvane::ApiHelper;
@@ -33,7 +35,6 @@ using platform::json::JsonObject;
 using testsupport::FakeAnswer;
 using testsupport::FakeApiServer;
 using testsupport::LogCapture;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -253,13 +254,77 @@ private slots:
         QCOMPARE(sent.header("accept"), QByteArray("application/json"));
     }
 
-    void callersAuthorizationIsKept() {
+    // The token is the client's alone: an "Authorization" that a caller sets, in any letter
+    // case, is never sent; the API host gets the session's token instead, another host none.
+    void callersAuthorizationIsNeverSent_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("foreignHost");
+        QTest::newRow("API host, Authorization") << "Authorization" << false;
+        QTest::newRow("API host, lower case") << "authorization" << false;
+        QTest::newRow("API host, upper case") << "AUTHORIZATION" << false;
+        QTest::newRow("foreign host, lower case") << "authorization" << true;
+        QTest::newRow("foreign host, Authorization") << "Authorization" << true;
+    }
+    void callersAuthorizationIsNeverSent() {
+        QFETCH(QString, name);
+        QFETCH(bool, foreignHost);
         signIn(QStringLiteral("tok-1"));
-        server->setAnswer("/api/x", FakeAnswer::json(R"({"status":1})"));
-        call("POST", "/api/x",
-             {.headers =
-                  HeaderMap{{QStringLiteral("Authorization"), QStringLiteral("Bearer other")}}});
-        QCOMPARE(server->lastRequest().header("authorization"), QByteArray("Bearer other"));
+        FakeApiServer elsewhere;
+        FakeApiServer& target = foreignHost ? elsewhere : *server;
+        target.setAnswer("/api/x", FakeAnswer::json(R"({"status":1})"));
+        testsupport::runTask(
+            ApiHelper::request("POST", target.baseUrl() + "/api/x",
+                               {.headers = HeaderMap{{name, QStringLiteral("Bearer other")}}}));
+        const auto sent = target.lastRequest();
+        QStringList values;
+        for (const auto& [header, value] : sent.headers) {
+            if (header.compare("authorization", Qt::CaseInsensitive) == 0)
+                values.append(QString::fromUtf8(value));
+        }
+        QCOMPARE(values, foreignHost ? QStringList{} : QStringList{"Bearer tok-1"});
+        // The other headers of the caller still go.
+        QCOMPARE(sent.header("accept"), QByteArray("application/json"));
+    }
+
+    // One secure-store read per sign-in, not one (or three) per request: ten requests share
+    // the token read once; a new token or its removal makes the next request read again.
+    void tokenIsReadOncePerSignIn() {
+        signIn(QStringLiteral("tok-1"));
+        server->setAnswer("/api/list", FakeAnswer::json(R"({"status":1})"));
+        const int before = fakes.secureStore->readCount();
+        std::vector<QCoro::Task<ApiResponse>> requests;
+        for (int i = 0; i < 10; ++i)
+            requests.push_back(ApiHelper::request("POST", url("/api/list")));
+        for (auto& request : requests)
+            testsupport::runTask(std::move(request));
+        QCOMPARE(fakes.secureStore->readCount() - before, 1);
+        const auto sent = server->requestsTo("/api/list");
+        QCOMPARE(sent.size(), 10);
+        for (const auto& request : sent)
+            QCOMPARE(request.header("authorization"), QByteArray("Bearer tok-1"));
+
+        testsupport::runTask(Constants::writeAccessToken(QStringLiteral("tok-2")));
+        call("POST", "/api/list");
+        call("POST", "/api/list");
+        QCOMPARE(server->lastRequest().header("authorization"), QByteArray("Bearer tok-2"));
+        QCOMPARE(fakes.secureStore->readCount() - before, 2);
+
+        testsupport::runTask(Constants::removeAccessToken());
+        call("POST", "/api/list");
+        QVERIFY(!server->lastRequest().hasHeader("authorization"));
+        QCOMPARE(fakes.secureStore->readCount() - before, 3);
+    }
+
+    // A request to another host carries no token, and does not even read it.
+    void foreignHostGetsNoToken() {
+        signIn(QStringLiteral("tok-1"));
+        FakeApiServer elsewhere;
+        elsewhere.setAnswer("/file", FakeAnswer::json(R"({"status":1})"));
+        const int before = fakes.secureStore->readCount();
+        testsupport::runTask(ApiHelper::request("GET", elsewhere.baseUrl() + "/file"));
+        QVERIFY(!elsewhere.lastRequest().hasHeader("authorization"));
+        QVERIFY(elsewhere.lastRequest().hasHeader("x-device"));
+        QCOMPARE(fakes.secureStore->readCount(), before);
     }
 
     void tokenStaysWithTheApi() {
@@ -458,10 +523,20 @@ private slots:
             target = refused.baseUrl() + "/api/x";
         } else {
             server->setAnswer("/api/x", FakeAnswer::silent());
-            ApiHelper::setTimeLimits(300ms, 300ms);
         }
-        const QString failure = multipart ? failureOf(ApiHelper::multipartRequest(target, {}))
-                                          : failureOf(ApiHelper::request("POST", target));
+        QCoro::Task<ApiResponse> task = multipart ? ApiHelper::multipartRequest(target, {})
+                                                  : ApiHelper::request("POST", target);
+        if (situation == "silent") {
+            // The time limit runs on the app's clock: the request ends exactly when it is up.
+            QVERIFY(server->waitForRequestsTo("/api/x", 1));
+            const auto limit =
+                multipart ? ApiHelper::kMultipartTimeLimit : ApiHelper::kRequestTimeLimit;
+            clock->advance(limit.count() - 1);
+            QCoreApplication::processEvents();
+            QVERIFY(!task.isReady());
+            clock->advance(1);
+        }
+        const QString failure = failureOf(std::move(task));
         if (expected.endsWith(QLatin1Char(' ')))
             QVERIFY2(failure.startsWith(expected) && failure.size() > expected.size(),
                      qPrintable(failure));

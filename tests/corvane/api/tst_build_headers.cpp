@@ -48,12 +48,11 @@ private slots:
         QTest::addColumn<QStringList>("names");
         const QStringList device{"Accept",           "x-device",    "x-devicename",   "x-version",
                                  "x-androidversion", "x-device-id", "x-serial-number"};
-        QTest::newRow("signed in")
-            << false << "tok" << device + QStringList{"Content-Type", "Authorization"};
+        // Signed in or not, never "Authorization": the REST client adds the token itself.
+        QTest::newRow("signed in") << false << "tok" << device + QStringList{"Content-Type"};
         QTest::newRow("signed out") << false << QString() << device + QStringList{"Content-Type"};
         QTest::newRow("empty token") << false << "" << device + QStringList{"Content-Type"};
-        QTest::newRow("multipart signed in")
-            << true << "tok" << device + QStringList{"Authorization"};
+        QTest::newRow("multipart signed in") << true << "tok" << device;
         QTest::newRow("multipart signed out") << true << QString() << device;
     }
     void headerOrder() {
@@ -64,8 +63,6 @@ private slots:
             fakes.secureStore->setEntry(Constants::kAccessToken, token);
         const HeaderMap headers = testsupport::runTask(corvane::buildHeaders(isMultipart));
         QCOMPARE(headers.names(), names);
-        if (headers.contains(QStringLiteral("Authorization")))
-            QCOMPARE(headers.value(QStringLiteral("Authorization")), QStringLiteral("Bearer tok"));
         if (!isMultipart)
             QCOMPARE(headers.value(QStringLiteral("Content-Type")),
                      QStringLiteral("application/json"));
@@ -84,12 +81,27 @@ private slots:
         QCOMPARE(headers.value(QStringLiteral("x-serial-number")), QString());
     }
 
-    void unreadableTokenCountsAsSignedOut() {
+    // The common headers do not touch the credential store at all (an unreachable one too).
+    void tokenIsNotRead() {
         fakes.secureStore->setEntry(Constants::kAccessToken, QStringLiteral("tok"));
         fakes.secureStore->setFailing(true);
         const HeaderMap headers = testsupport::runTask(corvane::buildHeaders());
         QVERIFY(!headers.contains(QStringLiteral("Authorization")));
         QCOMPARE(headers.size(), 8);
+        QCOMPARE(fakes.secureStore->readCount(), 0);
+    }
+
+    // Header names compare without letter case, as HTTP compares them.
+    void headerNamesIgnoreCase() {
+        HeaderMap headers{{QStringLiteral("Content-Type"), QStringLiteral("application/json")}};
+        headers.merge(HeaderMap{{QStringLiteral("content-type"), QStringLiteral("text/plain")},
+                                {QStringLiteral("authorization"), QStringLiteral("Bearer x")}});
+        QCOMPARE(headers.names(), (QStringList{"Content-Type", "authorization"}));
+        QCOMPARE(headers.value(QStringLiteral("CONTENT-TYPE")), QStringLiteral("text/plain"));
+        QVERIFY(headers.contains(QStringLiteral("Authorization")));
+        headers.remove(QStringLiteral("Authorization"));
+        QVERIFY(!headers.contains(QStringLiteral("authorization")));
+        QCOMPARE(headers.size(), 1);
     }
 
     void detailsAreKeptForTwelveHours() {

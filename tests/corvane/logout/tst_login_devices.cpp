@@ -5,6 +5,7 @@
 #include "corvane/api/api_helper.h"
 #include "corvane/api/device_info_helper.h"
 #include "corvane/pages/app_pages.h"
+#include "corvane/screens/multiple_logout/login_device_delegate.h"
 #include "corvane/screens/multiple_logout/multiple_logout_controller.h"
 #include "corvane/screens/multiple_logout/multiple_logout_screen.h"
 #include "corvane/utils/core/constants.h"
@@ -19,7 +20,9 @@
 
 #include <QEventLoop>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -34,6 +37,7 @@ using corvane::AppDialogHelper;
 using corvane::Constants;
 using corvane::CustomLogoutDialog;
 using corvane::LoginDevice;
+using corvane::LoginDeviceDelegate;
 using corvane::MultipleLogoutController;
 using corvane::MultipleLogoutScreen;
 using logouttest::AppWindow;
@@ -274,6 +278,16 @@ private:
     std::unique_ptr<FakeApiServer> server;
     std::unique_ptr<platform::config::AppConfig::ScopedOverride> config;
 
+    // A click on the logout button of a row, as the user makes it.
+    static void clickLogout(MultipleLogoutScreen* screen, int row) {
+        const QRect button = screen->logoutButtonRect(row);
+        QVERIFY(!button.isEmpty());
+        QWidget* viewport = screen->listView()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, button.center());
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, button.center());
+        logouttest::drainEvents();
+    }
+
     // A screen on a controller that is not initialised (no request starts by itself).
     static MultipleLogoutScreen* openScreen(AppWindow& app,
                                             std::shared_ptr<MultipleLogoutController> c) {
@@ -329,21 +343,47 @@ private slots:
         MultipleLogoutScreen* screen = openScreen(app, controller);
         app.window.resize(520, 700);
         logouttest::drainEvents();
-        const QList<QFrame*> cards = screen->findChildren<QFrame*>("deviceCard");
-        QCOMPARE(cards.size(), 4);
+        // One row per session in one list view: no widget per card.
+        QListView* list = screen->listView();
+        QCOMPARE(list->model()->rowCount(), 4);
+        QVERIFY(screen->findChildren<QToolButton*>("logoutDeviceButton").isEmpty());
         QList<bool> current;
         QList<bool> hasButton;
-        for (QFrame* card : cards) {
-            current.append(card->property("current").toBool());
-            hasButton.append(card->findChild<QToolButton*>("logoutDeviceButton") != nullptr);
-            QCOMPARE(card->findChild<QLabel*>("currentBadge") != nullptr,
-                     card->property("current").toBool());
+        for (int row = 0; row < 4; ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            // The "Current" badge is painted on exactly these rows.
+            current.append(index.data(LoginDeviceDelegate::CurrentRole).toBool());
+            hasButton.append(!screen->logoutButtonRect(row).isEmpty());
         }
         QCOMPARE(current, (QList<bool>{true, false, true, false}));
         QCOMPARE(hasButton, (QList<bool>{false, true, false, true}));
-        QCOMPARE(cards.at(1)->findChild<QLabel*>("lastActive")->text(),
+        QCOMPARE(LoginDeviceDelegate::lastActiveText(list->model()->index(1, 0)),
                  QStringLiteral("Last Active: 2024-05-01 10:00"));
         app.snapshot(QStringLiteral("login_devices_list"));
+
+        // The row that is this device's follows the device's model name.
+        controller->currentDeviceName.set(QStringLiteral("Pixel 7"));
+        QVERIFY(list->model()->index(1, 0).data(LoginDeviceDelegate::CurrentRole).toBool());
+        QVERIFY(screen->logoutButtonRect(1).isEmpty());
+        QVERIFY(!screen->logoutButtonRect(0).isEmpty());
+    }
+
+    // A device logged out elsewhere leaves the list as its own row; the rows keep their place.
+    void rowsFollowTheListRowByRow() {
+        AppWindow app;
+        auto controller = std::make_shared<MultipleLogoutController>();
+        controller->devices.assignAll({device(1, "A"), device(2, "B"), device(3, "C")});
+        MultipleLogoutScreen* screen = openScreen(app, controller);
+        QAbstractItemModel* model = screen->listView()->model();
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        controller->devices.removeWhere([](const LoginDevice& d) { return d.id == 2; });
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.first().at(1).toInt(), 1);
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("C"));
+        controller->devices.clear();
+        QCOMPARE(screen->shownState(), QStringLiteral("empty"));
     }
 
     void logoutButtonAsksFirst() {
@@ -354,8 +394,7 @@ private slots:
         controller->devices.assignAll({device(5, QString())});
         MultipleLogoutScreen* screen = openScreen(app, controller);
         logouttest::drainEvents();
-        QTest::mouseClick(screen->findChild<QToolButton*>("logoutDeviceButton"), Qt::LeftButton);
-        logouttest::drainEvents();
+        clickLogout(screen, 0);
         auto* dialog = app.topDialog<CustomLogoutDialog>();
         QVERIFY(dialog != nullptr);
         QCOMPARE(dialog->findChild<QLabel*>("dialogTitle")->text(),
@@ -374,8 +413,7 @@ private slots:
 
         // A tap outside closes it too.
         AppDialogHelper::resetLock();
-        QTest::mouseClick(screen->findChild<QToolButton*>("logoutDeviceButton"), Qt::LeftButton);
-        logouttest::drainEvents();
+        clickLogout(screen, 0);
         QTest::mouseClick(app.overlays->topModalContent()->parentWidget()->parentWidget(),
                           Qt::LeftButton, {}, QPoint(5, 5));
         logouttest::drainEvents();
@@ -383,8 +421,7 @@ private slots:
 
         // Confirm: the dialog closes, then the session goes.
         AppDialogHelper::resetLock();
-        QTest::mouseClick(screen->findChild<QToolButton*>("logoutDeviceButton"), Qt::LeftButton);
-        logouttest::drainEvents();
+        clickLogout(screen, 0);
         QTest::mouseClick(app.topDialog<CustomLogoutDialog>()->confirmButton(), Qt::LeftButton);
         logouttest::drainEvents();
         QCOMPARE(app.overlays->modalCount(), 0);

@@ -197,6 +197,7 @@ private slots:
         } else if (meanwhile == "destroy") {
             registry.remove<Loader>();
             loader.reset();
+            QCoreApplication::sendPostedEvents(); // the registry lets it go on the next turn
             QVERIFY(watch.isNull());
         }
         clock_->advance(100);

@@ -50,6 +50,31 @@ public:
     using Probe::Probe;
 };
 
+// A controller whose own method ends its registration (as a screen's controller does when its
+// action replaces the navigation stack), then goes on with its members.
+class SelfRemover final : public Controller {
+    Q_OBJECT
+public:
+    SelfRemover(Registry* registry, QStringList* log)
+        : registry_(registry)
+        , log_(log) {}
+
+    platform::state::Rx<bool> busy{false};
+
+    void finish() {
+        busy.set(true);
+        registry_->remove<SelfRemover>();
+        // Still this object: closed, no longer registered, and not yet released.
+        busy.set(false);
+        log_->append(
+            QStringLiteral("finished, closed %1, busy %2").arg(isClosed()).arg(busy.get()));
+    }
+
+private:
+    Registry* registry_;
+    QStringList* log_;
+};
+
 // A registered object that is not a controller.
 struct PlainService {
     int value = 0;
@@ -121,7 +146,9 @@ private slots:
         QCOMPARE(registry_->remove<Probe>({}, force), removed);
         QCOMPARE(registry_->isRegistered<Probe>(), !removed);
         QCOMPARE(journal_.count("close A"), removed ? 1 : 0);
-        // The registry held the only reference: a removed controller is gone.
+        // The registry held the only reference: a removed controller is gone on the next turn.
+        QVERIFY(!watch.isNull());
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(watch.isNull(), removed);
         // Removing again changes nothing and closes nothing twice.
         registry_->remove<Probe>({}, force);
@@ -138,6 +165,48 @@ private slots:
         const auto next = registry_->put(probe("B"));
         QVERIFY(next != held);
         QCOMPARE(journal_.events, (QStringList{"init A", "close A", "init B"}));
+    }
+
+    void removalClosesNowAndReleasesOnTheNextTurn() {
+        QPointer<Probe> watch = registry_->put(probe("A")).get();
+        QVERIFY(registry_->remove<Probe>());
+        QVERIFY(!registry_->isRegistered<Probe>());
+        QVERIFY(!watch.isNull());
+        QVERIFY(watch->isClosed());
+        QCOMPARE(journal_.events, (QStringList{"init A", "close A"}));
+        // A successor may be registered at once, beside the closed one.
+        QPointer<Probe> next = registry_->put(probe("B")).get();
+        QVERIFY(next != watch);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(watch.isNull());
+        QVERIFY(!next.isNull());
+
+        // The same for removeAll.
+        registry_->removeAll();
+        QVERIFY(!next.isNull() && next->isClosed());
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(next.isNull());
+    }
+
+    // The method runs to its end on the live object (this test also runs clean under
+    // AddressSanitizer: nothing is touched after its release).
+    void controllerRemovingItselfInItsOwnMethod() {
+        QStringList log;
+        QPointer<SelfRemover> watch =
+            registry_->put(std::make_shared<SelfRemover>(registry_.get(), &log)).get();
+        watch->finish();
+        QCOMPARE(log, QStringList{"finished, closed 1, busy 0"});
+        QVERIFY(!registry_->isRegistered<SelfRemover>());
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(watch.isNull());
+    }
+
+    // A registry that is itself destroyed releases its instances at once.
+    void destroyedRegistryReleasesAtOnce() {
+        QPointer<Probe> watch = registry_->put(probe("A")).get();
+        registry_.reset();
+        QVERIFY(watch.isNull());
+        QCOMPARE(journal_.events, (QStringList{"init A", "close A"}));
     }
 
     void findAndTryFind() {

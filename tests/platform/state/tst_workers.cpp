@@ -1,6 +1,7 @@
 // Workers on observables: ever, once, debounce and interval, on a fake clock.
 #include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"
+#include "platform/state/controller.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
 #include "platform/state/worker.h"
@@ -19,6 +20,20 @@ using platform::state::Worker;
 namespace {
 // A change of the observed text at a moment (ms from the start), or a call seen at a moment.
 using Moments = QList<QPair<int, QString>>;
+
+// A controller with one worker of each kind, made in its constructor as a feature does.
+class Watcher final : public platform::state::Controller {
+public:
+    explicit Watcher(Rx<int>& source) {
+        ever(source, [this](const int& v) { calls << QStringLiteral("ever %1").arg(v); });
+        once(source, [this](const int& v) { calls << QStringLiteral("once %1").arg(v); });
+        debounce(
+            source, [this](const int& v) { calls << QStringLiteral("debounce %1").arg(v); }, 500);
+        interval(
+            source, [this](const int& v) { calls << QStringLiteral("interval %1").arg(v); }, 500);
+    }
+    QStringList calls;
+};
 } // namespace
 
 class WorkersTest : public QObject {
@@ -144,6 +159,40 @@ private slots:
         QCOMPARE(clock_->pendingTimers(), 0);
         clock_->advance(1000);
         QCOMPARE(calls, 0);
+    }
+
+    // The workers a controller makes run while it is open and end with it: at close, or when
+    // it is destroyed without a close.
+    void controllerWorkersEndWithTheController_data() {
+        QTest::addColumn<bool>("destroy");
+        QTest::newRow("closed") << false;
+        QTest::newRow("destroyed unclosed") << true;
+    }
+    void controllerWorkersEndWithTheController() {
+        QFETCH(bool, destroy);
+        Rx<int> rx;
+        auto watcher = std::make_unique<Watcher>(rx);
+        rx.set(1);
+        clock_->advance(100);
+        rx.set(2); // within the interval window and before the debounce fired
+        clock_->advance(500);
+        QCOMPARE(watcher->calls,
+                 (QStringList{"ever 1", "once 1", "interval 1", "ever 2", "debounce 2"}));
+
+        rx.set(3);                            // a debounce now pending
+        QCOMPARE(clock_->pendingTimers(), 2); // the debounce and the interval's window
+        const QStringList seen = watcher->calls;
+        QCOMPARE(seen.mid(5), (QStringList{"ever 3", "interval 3"}));
+        if (destroy)
+            watcher.reset();
+        else
+            watcher->close();
+        QCOMPARE(clock_->pendingTimers(), 0);
+        rx.set(4);
+        clock_->advance(1000);
+        QCOMPARE(rx.listenerCount(), 0);
+        if (!destroy)
+            QCOMPARE(watcher->calls, seen);
     }
 
     void explicitClockWins() {

@@ -75,7 +75,6 @@ QCoro::Task<> EmailOtpController::verifyEmailOtp(QWidget* context, QString usern
             SignInRequest::showFailure(screen);
         }
     }
-    // Replacing the stack removes this controller: touch nothing after it.
     isLoading.set(false);
     if (toSelection) {
         if (platform::nav::Navigator* navigator = platform::nav::Navigator::current())

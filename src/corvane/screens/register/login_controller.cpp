@@ -61,7 +61,7 @@ QString LoginController::callingCode() const {
 }
 
 void LoginController::saveAccessToken(qint64 userId) {
-    Constants::prefs().setInt(Constants::kUserId, userId);
+    SignInSupport::startAccount(userId);
     Constants::prefs().setBool(Constants::kIsLoggedIn, true);
 }
 

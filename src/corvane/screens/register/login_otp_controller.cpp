@@ -143,7 +143,6 @@ QCoro::Task<> LoginOtpController::verifyPhoneOtp(QString mobile, QString country
             SignInRequest::showFailure(SignInScreen());
         }
     }
-    // The route change may remove this controller: touch nothing after it.
     isLoading.set(false);
     go(next);
 }
@@ -168,8 +167,8 @@ QCoro::Task<> LoginOtpController::saveAccessToken(
     std::optional<QString> loginType, std::optional<QString> countryCode) {
     QCoro::Task<> write = Constants::writeAccessToken(token.value_or(QString()));
     co_await std::move(write);
+    SignInSupport::startAccount(userId.value_or(0));
     auto& prefs = Constants::prefs();
-    prefs.setInt(Constants::kUserId, userId.value_or(0));
     prefs.setBool(Constants::kIsLoggedIn, true);
     prefs.setInt(Constants::kVerifySms, verifySms.value_or(0));
     prefs.setInt(Constants::kVerifyEmail, verifyEmail.value_or(0));

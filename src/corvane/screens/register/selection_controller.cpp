@@ -230,7 +230,6 @@ QCoro::Task<> SelectionController::verifyCategory(QString categoryId, QString su
         AppLogger::e(QStringLiteral("Error during verifyCategory: ") +
                      SignInSupport::errorText(std::current_exception()));
     }
-    // Replacing the stack removes this controller: touch nothing after it.
     isSubmitting.set(false);
     if (!route.isEmpty()) {
         if (platform::nav::Navigator* navigator = platform::nav::Navigator::current())

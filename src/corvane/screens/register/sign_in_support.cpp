@@ -1,12 +1,18 @@
 #include "corvane/screens/register/sign_in_support.h"
 
+#include "corvane/api/api_exception.h"
 #include "corvane/api/api_result.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/core/session.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/helper/notification_helper.h"
+#include "corvane/utils/logout_cleanup.h"
+#include "platform/config/app_config.h"
+#include "platform/json/model_type_error.h"
 #include "platform/services/push_messaging.h"
 #include "platform/services/services.h"
+#include "platform/state/registry.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -27,7 +33,15 @@ QString SignInSupport::normalizedLoginType(const QString& loginType) {
 }
 
 QString SignInSupport::firstRouteForLoginType(const QString& loginType) {
-    return LoginTypeHelper::firstRouteFor(normalizedLoginType(loginType));
+    return Session::firstRouteFor(normalizedLoginType(loginType));
+}
+
+void SignInSupport::startAccount(qint64 userId) {
+    if (Session::isAnotherAccount(userId)) {
+        AppLogger::i(QStringLiteral("Another account signs in: the previous account's data goes"));
+        LogoutCleanup::run(platform::state::Registry::instance());
+    }
+    Session::setUserId(userId);
 }
 
 void SignInSupport::dismissKeyboard() {

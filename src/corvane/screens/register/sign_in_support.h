@@ -29,6 +29,12 @@ public:
     // The login type as it is stored: trimmed and lower-cased.
     [[nodiscard]] static QString normalizedLoginType(const QString& loginType);
 
+    // Stores the user id of the account signing in. When it is another account than the one
+    // signed in last (another user id, or any sign-in after a session expiry), the previous
+    // account's controllers and cached lists go first, as at logout, so that no business sees
+    // another's customers or employees.
+    static void startAccount(qint64 userId);
+
     // Takes the keyboard focus from whatever field has it.
     static void dismissKeyboard();
 

@@ -6,6 +6,7 @@
 #include "corvane/utils/app_text_style.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/core/session.h"
 #include "corvane/utils/site_settings_helper.h"
 #include "platform/async/clock.h"
 #include "platform/async/delay.h"
@@ -162,15 +163,14 @@ SplashSession readStoredSession() {
     SplashSession session;
     session.verifySms = readOr<qint64>([&] { return prefs.getInt(Constants::kVerifySms); }, 0);
     session.verifyEmail = readOr<qint64>([&] { return prefs.getInt(Constants::kVerifyEmail); }, 0);
-    session.selectedLoginType =
-        readOr<QString>([&] { return prefs.getString(Constants::kSelectedLoginType); }, QString());
+    session.selectedLoginType = readOr<QString>([] { return Session::loginType(); }, QString());
     session.isLoggedIn = readOr<bool>([&] { return prefs.getBool(Constants::kIsLoggedIn); }, false);
     return session;
 }
 
 QCoro::Task<bool> hasStoredToken() {
     try {
-        const QString token = co_await Constants::readAccessToken();
+        const QString token = co_await Session::accessToken();
         co_return !token.isEmpty();
     } catch (const std::exception& error) {
         AppLogger::w(QStringLiteral("Splash: the access token could not be read: ") +

@@ -1,11 +1,14 @@
 #include "corvane/utils/core/constants.h"
 
 #include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/session.h"
 #include "platform/async/shared_operation.h"
 #include "platform/services/preferences.h"
 #include "platform/services/secure_store.h"
 #include "platform/services/service_errors.h"
 #include "platform/services/services.h"
+
+#include <QScopeGuard>
 
 namespace corvane {
 
@@ -125,6 +128,9 @@ QCoro::Task<QString> Constants::readAccessToken() {
 }
 
 QCoro::Task<> Constants::writeAccessToken(QString token) {
+    // The session's copy goes before and after: no read that overlaps the write is kept.
+    Session::forgetAccessToken();
+    const auto forget = qScopeGuard([] { Session::forgetAccessToken(); });
     co_await migrateAccessToken();
     co_await secureStore().write(kAccessToken, token);
     // A token that could not be moved earlier must not come back over the new one.
@@ -133,6 +139,8 @@ QCoro::Task<> Constants::writeAccessToken(QString token) {
 }
 
 QCoro::Task<> Constants::removeAccessToken() {
+    Session::forgetAccessToken();
+    const auto forget = qScopeGuard([] { Session::forgetAccessToken(); });
     co_await migrateAccessToken();
     // A token that could not be moved earlier must not outlive the session either.
     if (prefs().containsKey(kAccessToken))

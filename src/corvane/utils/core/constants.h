@@ -83,7 +83,9 @@ public:
     [[nodiscard]] static std::optional<QString> getSelectedBusinessMode();
 
     // The access token in the secure store; the empty text when there is none. Throws
-    // platform::services::SecureStoreError when the store cannot be reached.
+    // platform::services::SecureStoreError when the store cannot be reached. Each call reads
+    // the store: requests use Session::accessToken(), which keeps the token in memory (the
+    // write and the removal here drop that copy).
     static QCoro::Task<QString> readAccessToken();
     static QCoro::Task<> writeAccessToken(QString token);
     static QCoro::Task<> removeAccessToken();

@@ -3,6 +3,7 @@
 #include "corvane/api/controller_request.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/core/session.h"
 #include "platform/async/guard.h"
 #include "platform/async/shared_operation.h"
 #include "platform/json/json.h"
@@ -30,36 +31,13 @@ QHash<QString, std::shared_ptr<LoginTypeLoad>>& pendingRequests() {
     return loads;
 }
 
-struct Role {
-    QLatin1String type;
-    QLatin1String route;
-};
-
-// In the order navigation tests them.
-constexpr std::array<Role, 6> kRoles{{
-    {QLatin1String("garage_employee"), QLatin1String("/employee")},
-    {QLatin1String("garage"), QLatin1String("/garage")},
-    {QLatin1String("salesman"), QLatin1String("/salesmen")},
-    {QLatin1String("customer"), QLatin1String("/customer")},
-    {QLatin1String("shop"), QLatin1String("/shop")},
-    {QLatin1String("shop_employee"), QLatin1String("/shopEmployee")},
-}};
-
 QString errorText(const std::exception& error) {
     return QString::fromUtf8(error.what());
 }
 
-std::optional<QString> readStoredLoginType() {
-    const std::optional<QString> stored =
-        Constants::prefs().getString(Constants::kSelectedLoginType);
-    if (!stored)
-        return std::nullopt;
-    return stored->toLower();
-}
-
 bool storedLoginTypeIs(QLatin1String type) {
     try {
-        return readStoredLoginType() == QString(type);
+        return Session::loginType() == QString(type);
     } catch (const std::exception& error) {
         AppLogger::e(QStringLiteral("Error checking login type: ") + errorText(error));
         return false;
@@ -69,17 +47,12 @@ bool storedLoginTypeIs(QLatin1String type) {
 } // namespace
 
 QString LoginTypeHelper::firstRouteFor(const QString& loginType) {
-    const QString type = loginType.toLower();
-    for (const Role& role : kRoles) {
-        if (type == role.type)
-            return QString(role.route);
-    }
-    return {};
+    return Session::firstRouteFor(loginType);
 }
 
 std::optional<QString> LoginTypeHelper::getLoginType() {
     try {
-        return readStoredLoginType();
+        return Session::loginType();
     } catch (const std::exception& error) {
         AppLogger::e(QStringLiteral("Error getting login type: ") + errorText(error));
         return std::nullopt;

@@ -48,11 +48,12 @@ public:
         DialogShouldClose onDialogShouldClose;
     };
 
-    // The first route of a login type, compared lower-cased but not trimmed; empty for any
-    // text that is not one of the six login types.
+    // The first route of a login type (Session::firstRouteFor): compared lower-cased but not
+    // trimmed; empty for any text that is not one of the six login types.
     [[nodiscard]] static QString firstRouteFor(const QString& loginType);
 
-    // The stored login type lower-cased; nothing when none is stored or it cannot be read.
+    // The stored login type (Session::loginType); nothing when none is stored or it cannot be
+    // read.
     [[nodiscard]] static std::optional<QString> getLoginType();
     [[nodiscard]] static bool isCustomer();
     [[nodiscard]] static bool isSalesman();

@@ -2,12 +2,11 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/core/session.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "platform/async/delay.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/nav/navigator.h"
-#include "platform/services/preferences.h"
-#include "platform/services/services.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/overlay_host.h"
 
@@ -28,22 +27,6 @@ ProfileDialogHelper::LoginTypeFetcher& fetcher() {
     return current;
 }
 
-QString storedLoginType() {
-    using platform::services::ServiceId;
-    using platform::services::Services;
-    try {
-        const Services& services = Services::instance();
-        if (!services.isInstalled(ServiceId::Preferences)) {
-            return {};
-        }
-        return services.preferences()
-            .getString(QStringLiteral("selectedLoginType"))
-            .value_or(QString());
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 QCoro::Task<QString> findLoginType() {
     QString type;
     if (const auto fetch = fetcher(); fetch) {
@@ -54,7 +37,7 @@ QCoro::Task<QString> findLoginType() {
         }
     }
     if (type.isEmpty()) {
-        type = storedLoginType();
+        type = Session::loginTypeOrEmpty();
     }
     co_return type.toLower();
 }

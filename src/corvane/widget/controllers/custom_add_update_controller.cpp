@@ -5,6 +5,7 @@
 #include "corvane/models/entity/job_sheet_assign_employee_entity.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/core/session.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
@@ -12,7 +13,6 @@
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
 #include "platform/nav/navigator.h"
-#include "platform/services/preferences.h"
 #include "platform/state/registry.h"
 
 #include <QStringList>
@@ -398,10 +398,7 @@ QCoro::Task<bool> CustomAddUpdateController::changePayment(QString endpoint, Jso
 
 QCoro::Task<bool> CustomAddUpdateController::deleteJobsheet(QString jobsheetId) {
     try {
-        const QString loginType = Constants::prefs()
-                                      .getString(Constants::kSelectedLoginType)
-                                      .value_or(QString())
-                                      .toLower();
+        const QString loginType = Session::loginType().value_or(QString());
         JsonObject body;
         QString endpoint;
         if (loginType == QLatin1String("customer")) {

@@ -38,6 +38,7 @@
 #include "corvane/models/response/garment_list_response.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/core/session.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/widget/controllers/catalogue_item_mapping.h"
 #include "platform/async/clock.h"
@@ -47,7 +48,6 @@
 #include "platform/json/json.h"
 #include "platform/json/rules.h"
 #include "platform/json/text_forms.h"
-#include "platform/services/preferences.h"
 
 #include <QHash>
 #include <QPointer>
@@ -109,25 +109,6 @@ QString requestKey(std::initializer_list<QString> parts) {
     for (const QString& part : parts)
         list.append(part.isNull() ? QStringLiteral("\x01") : part);
     return list.join(QChar(0x1F));
-}
-
-bool isBusinessLoginType(const QString& loginType) {
-    static const QStringList business{QStringLiteral("garage"), QStringLiteral("shop"),
-                                      QStringLiteral("garage_employee"),
-                                      QStringLiteral("shop_employee")};
-    return business.contains(loginType);
-}
-
-// The stored login type in lower case; empty when none (or not readable).
-QString storedLoginType() {
-    try {
-        return Constants::prefs()
-            .getString(QString(Constants::kSelectedLoginType))
-            .value_or(QString())
-            .toLower();
-    } catch (const std::exception&) {
-        return {};
-    }
 }
 
 QString boolText(bool value) {
@@ -1029,8 +1010,8 @@ QCoro::Task<bool> CustomListController::fetchVehicleList(bool reset, VehicleList
     if (!options.customerId.isEmpty())
         body["customer_id"] = text(options.customerId);
     body["page"] = page;
-    const QString loginType = storedLoginType();
-    const QString endpoint = loginType.isEmpty() || isBusinessLoginType(loginType)
+    const QString loginType = Session::loginTypeOrEmpty();
+    const QString endpoint = loginType.isEmpty() || Session::isBusinessLoginType(loginType)
                                  ? QStringLiteral("garage_shop_vehicle_list")
                                  : QStringLiteral("customer_vehicle_list");
     auto fetching = vehicles.fetch({.call = ApiCall::post(endpoint, std::move(body)),

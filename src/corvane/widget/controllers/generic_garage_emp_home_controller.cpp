@@ -11,6 +11,7 @@
 #include "corvane/screens/salesmen/models/salesmen_accsess_list_entity.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/core/session.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/helper/profile_dialog_helper.h"
 #include "corvane/widget/controllers/custom_list_controller.h"

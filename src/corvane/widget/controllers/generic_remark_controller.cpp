@@ -5,10 +5,10 @@
 #include "corvane/models/entity/remark_garage_customer_list_entity.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/core/session.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/async/guard.h"
 #include "platform/json/json.h"
-#include "platform/services/preferences.h"
 
 #include <boost/json/object.hpp>
 
@@ -82,9 +82,7 @@ void GenericRemarkController::onInit() {
 
 void GenericRemarkController::loadLoginType() {
     try {
-        const std::optional<QString> stored =
-            Constants::prefs().getString(Constants::kSelectedLoginType);
-        loginType = stored ? std::optional<QString>(stored->toLower()) : std::nullopt;
+        loginType = Session::loginType();
     } catch (...) {
         loginType.reset();
         ControllerRequest::logCaught(QStringLiteral("ERROR loading login type: "));

@@ -12,6 +12,7 @@
 #include "corvane/models/entity/sales_garage_add_list_entity.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/core/session.h"
 #include "corvane/utils/helper/date_preset_helper.h"
 #include "corvane/utils/helper/location_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"
@@ -41,11 +42,6 @@ using platform::async::RequestGeneration;
 using platform::json::JsonObject;
 
 namespace {
-
-bool isBusinessLoginType(const QString& type) {
-    return type == QLatin1String("garage") || type == QLatin1String("shop") ||
-           type == QLatin1String("garage_employee") || type == QLatin1String("shop_employee");
-}
 
 // A finished task, for callbacks that do their work at once.
 QCoro::Task<> done() {
@@ -138,6 +134,8 @@ GenericUserHomeController::GenericUserHomeController(QObject* parent)
     for (platform::state::Rx<bool>* flag :
          {&loginTypeLoading_, &garagesLoading_, &vehicles.loading, &appointmentStatusLoading_})
         own(flag->listen([this](bool) { syncLoading(); }));
+    debounce(
+        searchEdits_, [this] { searchGarages(); }, kSearchDebounceMs);
 }
 
 GenericUserHomeController::~GenericUserHomeController() = default;
@@ -153,10 +151,6 @@ void GenericUserHomeController::onInit() {
     AppLogger::i(QStringLiteral("GenericUserHomeController.onInit: Starting initialization"));
     platform::async::fireAndForget(startAfterFirstFrame(), this);
     platform::async::fireAndForget(fetchLoginTypeLogged(), this);
-}
-
-void GenericUserHomeController::onClose() {
-    searchDebounce_.cancel();
 }
 
 QCoro::Task<> GenericUserHomeController::startAfterFirstFrame() {
@@ -190,7 +184,7 @@ QCoro::Task<> GenericUserHomeController::fetchLoginType() {
     // changed.
     LoginTypeHelper::LoginTypeFetched keepSwitchFlag = [](LoginTypeEntity entity) {
         const QString type = entity.loginType.value_or(QString()).toLower();
-        if (!entity.loginType || isBusinessLoginType(type))
+        if (!entity.loginType || Session::isBusinessLoginType(type))
             Constants::saveSwitchCustomer(false);
         else
             Constants::loadSwitchCustomer();
@@ -389,27 +383,26 @@ QCoro::Task<> GenericUserHomeController::loadMoreUserGarages() {
 void GenericUserHomeController::updateSearchGarages(const QString& text) {
     garageSearchQuery.set(text.trimmed());
     garages.restart();
-    searchDebounce_.cancel();
-    const QPointer<GenericUserHomeController> self(this);
-    searchDebounce_ = platform::async::Clock::instance().callAfter(kSearchDebounceMs, this, [self] {
-        if (!Guard(self.data()))
-            return;
-        GarageListRequest request;
-        request.page = 1;
-        request.reset = true;
-        request.silent = true;
-        if (!self->userLatitude.get().isEmpty())
-            request.latitude = self->userLatitude.get();
-        if (!self->userLongitude.get().isEmpty())
-            request.longitude = self->userLongitude.get();
-        if (!self->garageSearchQuery.get().isEmpty())
-            request.query = self->garageSearchQuery.get();
-        request.categoryId = self->filterCategoryId.get();
-        request.subCategoryId = self->filterSubCategoryId.get();
-        if (!self->filterServiceIds.isEmpty())
-            request.serviceIds = self->filterServiceIds.get();
-        platform::async::fireAndForget(self->fetchUserGarageList(request), self.data());
-    });
+    // Every call restarts the wait, also one that leaves the trimmed search as it was.
+    searchEdits_.set(searchEdits_.get() + 1);
+}
+
+void GenericUserHomeController::searchGarages() {
+    GarageListRequest request;
+    request.page = 1;
+    request.reset = true;
+    request.silent = true;
+    if (!userLatitude.get().isEmpty())
+        request.latitude = userLatitude.get();
+    if (!userLongitude.get().isEmpty())
+        request.longitude = userLongitude.get();
+    if (!garageSearchQuery.get().isEmpty())
+        request.query = garageSearchQuery.get();
+    request.categoryId = filterCategoryId.get();
+    request.subCategoryId = filterSubCategoryId.get();
+    if (!filterServiceIds.isEmpty())
+        request.serviceIds = filterServiceIds.get();
+    platform::async::fireAndForget(fetchUserGarageList(request), this);
 }
 
 QCoro::Task<> GenericUserHomeController::refreshFirstTabData(bool silent) {

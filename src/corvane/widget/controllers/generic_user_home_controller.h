@@ -21,7 +21,6 @@
 #include "corvane/models/entity/sales_garage_add_list_garage.h"
 #include "corvane/utils/status_action.h"
 #include "platform/async/request_generation.h"
-#include "platform/async/timer.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
@@ -254,7 +253,6 @@ public:
 
 protected:
     void onInit() override;
-    void onClose() override;
 
 private:
     enum class WorkTab { Jobs, Reminders, Leads };
@@ -290,7 +288,10 @@ private:
     bool isInitialized_ = false;
     bool isInitializing_ = false;
     QString lastGarageRequestKey_;
-    platform::async::Timer searchDebounce_;
+    // One tick per call of updateSearchGarages; the search waits for the last tick.
+    platform::state::Rx<quint64> searchEdits_{0};
+    // Page 1 of businesses with the current position, search and filters (silent).
+    void searchGarages();
 
     platform::async::RequestGeneration appointmentGeneration_;
     platform::async::RequestGeneration orderGeneration_;
