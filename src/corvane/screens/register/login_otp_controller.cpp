@@ -122,17 +122,19 @@ QCoro::Task<> LoginOtpController::verifyPhoneOtp(QString mobile, QString country
                 if (!entity.userData)
                     throw std::runtime_error("The verification answer has no user_data");
                 const VerifyPhoneOtpUserData& user = *entity.userData;
-                const QString message = SignInSupport::trimmedOr(entity.message, QString());
-                if (!message.isEmpty())
-                    ModernToast::showSuccess(message);
-                if (!referralCode.isEmpty())
-                    Constants::prefs().remove(Constants::kReferralCode);
+                // The session is stored first: when the credential store refuses the token,
+                // no success is shown and the referral code is kept for the next try.
                 QCoro::Task<> save =
                     saveAccessToken(user.userToken, user.id, user.verifySms, user.verifyEmail,
                                     user.categoryId, entity.loginType, user.countryCode);
                 co_await std::move(save);
                 if (!alive)
                     co_return;
+                const QString message = SignInSupport::trimmedOr(entity.message, QString());
+                if (!message.isEmpty())
+                    ModernToast::showSuccess(message);
+                if (!referralCode.isEmpty())
+                    Constants::prefs().remove(Constants::kReferralCode);
                 QCoro::Task<> settings = SiteSettingsHelper::refresh();
                 co_await std::move(settings);
                 if (!alive)
@@ -153,7 +155,7 @@ QCoro::Task<> LoginOtpController::verifyPhoneOtp(QString mobile, QString country
             co_return;
         AppLogger::e(QStringLiteral("Error: ") +
                      SignInSupport::errorText(std::current_exception()));
-        ModernToast::showError(QStringLiteral("An error occurred. Please try again."));
+        ModernToast::showError(SignInSupport::failureMessage(std::current_exception()));
     }
     // The route change may remove this controller: touch nothing after it.
     isLoading.set(false);

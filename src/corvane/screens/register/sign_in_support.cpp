@@ -8,12 +8,19 @@
 #include "platform/config/app_config.h"
 #include "platform/json/model_type_error.h"
 #include "platform/services/push_messaging.h"
+#include "platform/services/service_errors.h"
 #include "platform/services/services.h"
 
 #include <QApplication>
 #include <QWidget>
 
 namespace corvane {
+
+const QString SignInSupport::kGenericFailure =
+    QStringLiteral("An error occurred. Please try again.");
+const QString SignInSupport::kKeyringUnavailable = QStringLiteral(
+    "The system keyring is not available, so this computer cannot keep you signed in. Start or "
+    "unlock your keyring (a Secret Service provider such as GNOME Keyring) and try again.");
 
 QString SignInSupport::apiUrl(const QString& endpoint) {
     return platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/") + endpoint;
@@ -32,6 +39,17 @@ QString SignInSupport::errorText(const std::exception_ptr& error) {
     } catch (...) {
     }
     return QStringLiteral("Unknown error");
+}
+
+QString SignInSupport::failureMessage(const std::exception_ptr& error) {
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const platform::services::SecureStoreError&) {
+        return kKeyringUnavailable;
+    } catch (...) {
+    }
+    return kGenericFailure;
 }
 
 QString SignInSupport::trimmedOr(const std::optional<QString>& text, const QString& fallback) {
