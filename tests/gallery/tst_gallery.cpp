@@ -1,7 +1,10 @@
 // Renders each shared widget in its states to PNG files under gallery/ beside this test
-// program, for people to look at. Nothing is compared.
+// program, for people to look at (nothing is compared), with the app's theme applied. The
+// same pages are read the way assistive tools read them: every widget that takes the keyboard
+// focus must have a name and a role.
 #include "support/test_registry.h"
 
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/utils/validation_rx_bool.h"
@@ -13,6 +16,7 @@
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_employee_avatar.h"
 #include "corvane/widget/custom_filter_button.h"
+#include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/custom_otp_input.h"
 #include "corvane/widget/custom_radio_button.h"
 #include "corvane/widget/custom_search_field.h"
@@ -31,15 +35,31 @@
 #include "corvane/widget/shop_bottom_action_bar_widget.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "corvane/widget/web_auth_layout.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/widget/chips/status_dropdown_helper.h"
+#include "corvane/widget/chips/status_grid_cell.h"
+#include "corvane/widget/chips/status_list_helper.h"
+#include "corvane/widget/chips/status_selection_dialog.h"
+#include "platform/async/fake_clock.h"
+#include "platform/async/scoped_clock.h"
+#include "platform/nav/pending_result.h"
+#include "platform/services/fakes/fake_services.h"
+#include "platform/ui/overlay_host.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
+#include <QPainter>
 #include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+
+#include <functional>
 
 using namespace corvane;
 
@@ -61,21 +81,32 @@ class Sheet {
 public:
     explicit Sheet(int width = 420)
         : window_(new QWidget) {
-        window_->setAttribute(Qt::WA_StyledBackground);
         window_->setObjectName(QStringLiteral("gallerySheet"));
-        window_->setStyleSheet(QStringLiteral("#gallerySheet { background: #F7F6F2; }"));
+        window_->setAutoFillBackground(true);
         window_->setFixedWidth(width);
         column_ = new QVBoxLayout(window_.get());
         column_->setContentsMargins(16, 16, 16, 16);
         column_->setSpacing(6);
     }
     QWidget* window() const { return window_.get(); }
-    void add(const QString& caption, QWidget* widget) {
+    // A caption over `widget`; the caption names the widget when `names` is given it.
+    void add(const QString& caption, QWidget* widget, QWidget* names = nullptr) {
         auto* label = new QLabel(caption);
-        label->setStyleSheet(QStringLiteral("color: #64748B; font-size: 11px;"));
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, QColor(0x64, 0x74, 0x8B));
+        label->setPalette(pal);
+        QFont font = label->font();
+        font.setPixelSize(11);
+        label->setFont(font);
         column_->addWidget(label);
         column_->addWidget(widget);
         column_->addSpacing(8);
+        if (names != nullptr)
+            FormUIHelper::tieLabel(label, names);
+    }
+    std::unique_ptr<QWidget> release() {
+        window_->adjustSize();
+        return std::move(window_);
     }
     void show() {
         window_->adjustSize();
@@ -101,14 +132,29 @@ QList<DropdownItem> vehicles() {
             {4, QStringLiteral("Honda City"), {}}};
 }
 
-} // namespace
+// Lets the animations of `root` finish, so that a picture shows the end state.
+void finishAnimations(QObject* root) {
+    for (auto* a : root->findChildren<QVariantAnimation*>())
+        a->setCurrentTime(a->duration());
+    settle();
+}
 
-class GalleryTest : public QObject {
-    Q_OBJECT
-private slots:
-    void init() { FormValidationUX::submitAttempted().set(false); }
+// The window with the popups of its fields painted where they stand on the screen.
+QImage grabWithPopups(QWidget* window) {
+    QPixmap picture = window->grab();
+    QPainter p(&picture);
+    for (auto* field : window->findChildren<BorderTextField*>()) {
+        QWidget* popup = field->dropdownPopup();
+        if (popup == nullptr || !popup->isVisible())
+            continue;
+        p.drawPixmap(popup->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), popup->grab());
+    }
+    p.end();
+    return picture.toImage();
+}
 
-    void borderTextField() {
+struct PageBuilders {
+    static std::unique_ptr<QWidget> borderTextField() {
         Sheet sheet;
         auto make = [](bool borderless) {
             auto* f = new BorderTextField;
@@ -126,6 +172,7 @@ private slots:
         error->setErrorText(QStringLiteral("Please enter customer name"));
         sheet.add(QStringLiteral("borderless, error with error text"), error);
         auto* valid = make(true);
+        valid->setObjectName(QStringLiteral("validSample"));
         valid->setShowValidState(true);
         sheet.add(QStringLiteral("borderless, valid (after an edit)"), valid);
         auto* disabled = make(true);
@@ -137,6 +184,7 @@ private slots:
         outlinedError->setHasError(true);
         sheet.add(QStringLiteral("outlined, error"), outlinedError);
         auto* focused = make(false);
+        focused->setObjectName(QStringLiteral("focusedSample"));
         sheet.add(QStringLiteral("outlined, focused"), focused);
         auto* hintOnly = new BorderTextField;
         hintOnly->setBorderless(false);
@@ -153,64 +201,35 @@ private slots:
         withPrefix->setPrefixText(QStringLiteral("\u20B9"));
         withPrefix->setSuffixText(QStringLiteral("per visit"));
         sheet.add(QStringLiteral("outlined, prefix and suffix text"), withPrefix);
-        sheet.show();
-        QTest::keyClicks(valid->editor(), QString());
-        valid->requestFocus();
-        QTest::keyClicks(valid->editor(), QStringLiteral("Anita"));
-        focused->requestFocus();
-        sheet.save(QStringLiteral("border_text_field"));
+        auto* captioned = new BorderTextField;
+        captioned->setBorderless(false);
+        captioned->setHint(QStringLiteral("Enter your name"));
+        sheet.add(QStringLiteral("User name (a caption tied to the field)"), captioned, captioned);
+        return sheet.release();
     }
 
-    void dropdownOpen() {
-        for (const bool upward : {false, true}) {
-            QWidget window;
-            window.setObjectName(QStringLiteral("galleryWindow"));
-            window.setAttribute(Qt::WA_StyledBackground);
-            window.setStyleSheet(QStringLiteral("#galleryWindow { background: #F7F6F2; }"));
-            window.resize(420, 520);
-            auto* column = new QVBoxLayout(&window);
-            column->setContentsMargins(16, upward ? 420 : 16, 16, 16);
-            auto* field = new BorderTextField;
+    static std::unique_ptr<QWidget> dropdown(bool upward, bool empty) {
+        auto window = std::make_unique<QWidget>();
+        window->setAutoFillBackground(true);
+        window->resize(420, empty ? 300 : 520);
+        auto* column = new QVBoxLayout(window.get());
+        column->setContentsMargins(16, upward ? 420 : 16, 16, 16);
+        auto* field = new BorderTextField;
+        if (empty) {
+            field->setHint(QStringLiteral("Bank"));
+            field->setDropdownItems(QList<DropdownItem>{});
+        } else {
             field->setLabel(QStringLiteral("Vehicle"));
             field->setDropdownItems(vehicles());
             field->setSelectedValue(3);
             field->setAddAction(QStringLiteral("Add Vehicle"), [] {});
-            column->addWidget(field);
-            column->addStretch(1);
-            window.show();
-            settle();
-            field->toggleDropdown();
-            QTest::keyClick(field->editor(), Qt::Key_Down);
-            settle();
-            if (auto* anim = field->findChild<QObject*>())
-                Q_UNUSED(anim);
-            // Finish the opening animation.
-            for (auto* a : window.findChildren<QVariantAnimation*>())
-                a->setCurrentTime(a->duration());
-            settle();
-            QVERIFY(window.grab().save(galleryDir() +
-                                       (upward ? QStringLiteral("/dropdown_open_upward.png")
-                                               : QStringLiteral("/dropdown_open.png"))));
-            field->closeDropdown();
         }
-        QWidget window;
-        window.resize(420, 300);
-        auto* column = new QVBoxLayout(&window);
-        auto* empty = new BorderTextField;
-        empty->setHint(QStringLiteral("Bank"));
-        empty->setDropdownItems(QList<DropdownItem>{});
-        column->addWidget(empty);
+        column->addWidget(field);
         column->addStretch(1);
-        window.show();
-        settle();
-        empty->toggleDropdown();
-        for (auto* a : window.findChildren<QVariantAnimation*>())
-            a->setCurrentTime(a->duration());
-        settle();
-        QVERIFY(window.grab().save(galleryDir() + QStringLiteral("/dropdown_empty.png")));
+        return window;
     }
 
-    void mobileField() {
+    static std::unique_ptr<QWidget> mobileField() {
         Sheet sheet;
         static TextEditingController empty;
         static TextEditingController number(QStringLiteral("9876543210"));
@@ -227,67 +246,43 @@ private slots:
         sheet.add(QStringLiteral("India, hint"), hint);
         auto* error = new BorderMobileTextField(&number, &india);
         error->setHasError(true);
-        sheet.add(QStringLiteral("error"), error);
+        sheet.add(QStringLiteral("Mobile (error)"), error, error);
         auto* borderless = new BorderMobileTextField(&number, &india);
         borderless->setBorderless(true);
         borderless->setLabel(QStringLiteral("Mobile"));
         sheet.add(QStringLiteral("borderless"), borderless);
         auto* disabled = new BorderMobileTextField(&number, &india);
         disabled->setFieldDisabled(true);
-        sheet.add(QStringLiteral("disabled"), disabled);
-        sheet.show();
-        sheet.save(QStringLiteral("border_mobile_text_field"));
+        sheet.add(QStringLiteral("Mobile (disabled)"), disabled, disabled);
+        return sheet.release();
     }
 
-    void countryPicker() {
-        CustomCountryPickerSheet sheet(QSize(420, 700));
-        sheet.resize(420, sheet.height());
-        sheet.show();
-        settle();
-        QVERIFY(sheet.grab().save(galleryDir() + QStringLiteral("/country_picker.png")));
-        sheet.searchBox()->setText(QStringLiteral("ind"));
-        settle();
-        QVERIFY(sheet.grab().save(galleryDir() + QStringLiteral("/country_picker_search.png")));
-        sheet.searchBox()->setText(QStringLiteral("qqq"));
-        settle();
-        QVERIFY(sheet.grab().save(galleryDir() + QStringLiteral("/country_picker_none.png")));
+    static std::unique_ptr<QWidget> countryPicker() {
+        auto sheet = std::make_unique<CustomCountryPickerSheet>(QSize(420, 700));
+        sheet->resize(420, sheet->height());
+        return sheet;
     }
 
-    void flags() {
-        QWidget grid;
-        grid.setStyleSheet(QStringLiteral("background: white;"));
-        auto* layout = new QGridLayout(&grid);
-        const auto all = CountryList::all();
-        for (int i = 0; i < all.size(); ++i) {
-            auto* flag = new QLabel;
-            flag->setPixmap(countryFlagPixmap(all.at(i), QSize(24, 16), 2.0, 2.0));
-            flag->setToolTip(all.at(i).isoCode);
-            layout->addWidget(flag, i / 16, i % 16);
-        }
-        grid.show();
-        settle();
-        QVERIFY(grid.grab().save(galleryDir() + QStringLiteral("/flags.png")));
-    }
-
-    void otpInput() {
+    static std::unique_ptr<QWidget> otpInput() {
         Sheet sheet;
         static TextEditingController c1;
         static TextEditingController c2(QStringLiteral("12"));
         static TextEditingController c3(QStringLiteral("1234"));
         static TextEditingController c4(QStringLiteral("12"));
-        sheet.add(QStringLiteral("empty"), new CustomOtpInput(&c1));
+        auto* empty = new CustomOtpInput(&c1);
+        sheet.add(QStringLiteral("OTP (empty)"), empty, empty);
         auto* partial = new CustomOtpInput(&c2);
-        sheet.add(QStringLiteral("two digits, focused"), partial);
-        sheet.add(QStringLiteral("complete"), new CustomOtpInput(&c3));
+        partial->setObjectName(QStringLiteral("partialOtp"));
+        sheet.add(QStringLiteral("OTP (two digits, focused)"), partial, partial);
+        auto* complete = new CustomOtpInput(&c3);
+        sheet.add(QStringLiteral("OTP (complete)"), complete, complete);
         auto* error = new CustomOtpInput(&c4);
         error->setHasError(true);
-        sheet.add(QStringLiteral("error"), error);
-        sheet.show();
-        partial->editor()->setFocus();
-        sheet.save(QStringLiteral("custom_otp_input"));
+        sheet.add(QStringLiteral("OTP (error)"), error, error);
+        return sheet.release();
     }
 
-    void buttons() {
+    static std::unique_ptr<QWidget> buttons() {
         Sheet sheet;
         sheet.add(QStringLiteral("NormalButton"),
                   new NormalButton(QStringLiteral("Send OTP"), [] {}));
@@ -296,10 +291,14 @@ private slots:
         sheet.add(QStringLiteral("with icon"), icon);
         static platform::state::Rx<bool> busy(true);
         auto* loading = new NormalButton(QStringLiteral("Send OTP"), [] {});
+        loading->setObjectName(QStringLiteral("busySample"));
         loading->setIsLoading(&busy);
         sheet.add(QStringLiteral("busy"), loading);
         sheet.add(QStringLiteral("disabled (no action)"),
                   new NormalButton(QStringLiteral("Continue")));
+        auto* focused = new NormalButton(QStringLiteral("Verify OTP"), [] {});
+        focused->setObjectName(QStringLiteral("focusedButton"));
+        sheet.add(QStringLiteral("keyboard focus"), focused);
         auto* small = new NormalButton(QStringLiteral("Select"), [] {});
         small->setButtonHeight(36);
         small->setRadius(8);
@@ -335,16 +334,10 @@ private slots:
         service.isLarge = true;
         sheet.add(QStringLiteral("shop bar: service, large"),
                   new ShopBottomActionBarWidget(service));
-        sheet.show();
-        for (auto* dots : sheet.window()->findChildren<CustomThreeDotAnimation*>()) {
-            dots->animation()->stop();
-            dots->setPhase(0.2);
-        }
-        sheet.save(QStringLiteral("buttons"));
-        loading->setIsLoading(nullptr);
+        return sheet.release();
     }
 
-    void loadersAndAvatars() {
+    static std::unique_ptr<QWidget> loadersAndAvatars() {
         Sheet sheet;
         auto* spinners = new QWidget;
         auto* sl = new QHBoxLayout(spinners);
@@ -372,15 +365,10 @@ private slots:
         auto* empty = new EmptyStateWidget(options);
         empty->setMinimumHeight(180);
         sheet.add(QStringLiteral("empty state"), empty);
-        sheet.show();
-        for (auto* s : sheet.window()->findChildren<ScrollToLoadSpinner*>()) {
-            s->animation()->stop();
-            s->setPhase(0.1);
-        }
-        sheet.save(QStringLiteral("loaders_and_avatars"));
+        return sheet.release();
     }
 
-    void selectionControls() {
+    static std::unique_ptr<QWidget> selectionControls() {
         Sheet sheet;
         static platform::state::Rx<int> tab(1);
         CustomSegmentedTabBar::Options options;
@@ -398,25 +386,25 @@ private slots:
             new CustomRadioButton(QStringLiteral("Pickup"), true, true, [](const QVariant&) {}));
         rl->addWidget(new CustomRadioButton(QStringLiteral("Drop"), true, QVariant(),
                                             [](const QVariant&) {}));
-        rl->addWidget(new CustomSwitch(true, [](bool) {}));
-        rl->addWidget(new CustomSwitch(false, [](bool) {}));
-        rl->addWidget(new CustomSwitch(true, {}));
         rl->addStretch(1);
-        sheet.add(QStringLiteral("radio on/off, switch on/off/disabled"), radios);
+        sheet.add(QStringLiteral("radio on/off"), radios);
+        auto* on = new CustomSwitch(true, [](bool) {});
+        sheet.add(QStringLiteral("Reminders (switch on)"), on, on);
+        auto* off = new CustomSwitch(false, [](bool) {});
+        sheet.add(QStringLiteral("Notifications (switch off)"), off, off);
+        auto* locked = new CustomSwitch(true, {});
+        sheet.add(QStringLiteral("Locked (switch disabled)"), locked, locked);
         static platform::state::Rx<QString> query(QStringLiteral("Swift"));
         sheet.add(QStringLiteral("search field"),
                   new CustomSearchField(query, QStringLiteral("Search vehicles"), {}));
-        sheet.show();
-        sheet.save(QStringLiteral("selection_controls"));
+        return sheet.release();
     }
 
-    void formLayout() {
-        QWidget window;
-        window.setObjectName(QStringLiteral("galleryWindow"));
-        window.setAttribute(Qt::WA_StyledBackground);
-        window.setStyleSheet(QStringLiteral("#galleryWindow { background: #F7F6F2; }"));
-        window.resize(420, 760);
-        auto* column = new QVBoxLayout(&window);
+    static std::unique_ptr<QWidget> formLayout() {
+        auto window = std::make_unique<QWidget>();
+        window->setAutoFillBackground(true);
+        window->resize(420, 760);
+        auto* column = new QVBoxLayout(window.get());
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         column->addWidget(customAppBar(QStringLiteral("Add Customer")));
@@ -456,26 +444,22 @@ private slots:
             QStringLiteral("Other details")));
         column->addWidget(FormUIHelper::buildRedesignFormWrapper(content), 1);
         auto* save = new NormalButton(QStringLiteral("Save Customer"), [] {});
-        auto* shake = new ShakeWidget(save);
-        column->addWidget(shake);
-        window.show();
-        settle();
-        QVERIFY(window.grab().save(galleryDir() + QStringLiteral("/form_layout.png")));
-        shake->shake();
-        shake->animation()->setCurrentTime(60);
-        settle();
-        QVERIFY(window.grab().save(galleryDir() + QStringLiteral("/form_layout_shaking.png")));
-        shake->animation()->setCurrentTime(500);
+        column->addWidget(new ShakeWidget(save));
+        return window;
     }
 
-    void authLayout() {
+    static std::unique_ptr<QWidget> authLayout() {
         auto* content = new QWidget;
         auto* cl = new QVBoxLayout(content);
         cl->setContentsMargins(24, 40, 24, 24);
         auto* title = new QLabel(QStringLiteral("Welcome back!"));
-        title->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700;"));
+        QFont font = title->font();
+        font.setPixelSize(24);
+        font.setWeight(QFont::Bold);
+        title->setFont(font);
         cl->addWidget(title);
-        cl->addWidget(new QLabel(QStringLiteral("Enter your mobile number to continue")));
+        auto* prompt = new QLabel(QStringLiteral("Enter your mobile number to continue"));
+        cl->addWidget(prompt);
         static TextEditingController phone;
         static BorderMobileTextField::CountryRx india(CountryList::byIsoCode(QStringLiteral("IN")));
         auto* mobile = new BorderMobileTextField(&phone, &india);
@@ -483,11 +467,344 @@ private slots:
         cl->addWidget(mobile);
         cl->addStretch(1);
         cl->addWidget(new ShakeWidget(new NormalButton(QStringLiteral("Send OTP"), [] {})));
-        WebAuthLayout layout(content);
-        layout.resize(420, 600);
-        layout.show();
+        auto layout = std::make_unique<WebAuthLayout>(content);
+        layout->resize(420, 600);
+        return layout;
+    }
+
+    // A page behind an open confirmation dialog.
+    static std::unique_ptr<QWidget> confirmDialog() {
+        auto window = std::make_unique<QWidget>();
+        window->setAutoFillBackground(true);
+        window->resize(480, 560);
+        auto* column = new QVBoxLayout(window.get());
+        auto* behind = new BorderTextField;
+        behind->setLabel(QStringLiteral("Vehicle number"));
+        column->addWidget(behind);
+        column->addStretch(1);
+        auto* host = platform::ui::OverlayHost::install(window.get());
+        CustomLogoutDialog::Params params;
+        params.title = QStringLiteral("Logout");
+        params.message = QStringLiteral("Are you sure you want to logout?");
+        params.icon = QStringLiteral("logout");
+        params.confirmText = QStringLiteral("Logout");
+        params.onConfirm = [] {};
+        host->showDialog(new CustomLogoutDialog(std::move(params)));
+        return window;
+    }
+};
+
+using PageBuilder = std::function<std::unique_ptr<QWidget>()>;
+
+QList<QPair<QString, PageBuilder>> pages() {
+    return {
+        {QStringLiteral("border_text_field"), &PageBuilders::borderTextField},
+        {QStringLiteral("dropdown_open"), [] { return PageBuilders::dropdown(false, false); }},
+        {QStringLiteral("border_mobile_text_field"), &PageBuilders::mobileField},
+        {QStringLiteral("country_picker"), &PageBuilders::countryPicker},
+        {QStringLiteral("custom_otp_input"), &PageBuilders::otpInput},
+        {QStringLiteral("buttons"), &PageBuilders::buttons},
+        {QStringLiteral("selection_controls"), &PageBuilders::selectionControls},
+        {QStringLiteral("form_layout"), &PageBuilders::formLayout},
+        {QStringLiteral("web_auth_layout"), &PageBuilders::authLayout},
+        {QStringLiteral("confirm_dialog"), &PageBuilders::confirmDialog},
+    };
+}
+
+void show(QWidget* window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    settle();
+}
+
+void save(QWidget* window, const QString& name) {
+    settle();
+    QVERIFY(grabWithPopups(window).save(galleryDir() + QLatin1Char('/') + name +
+                                        QStringLiteral(".png")));
+}
+
+QCoro::Task<bool> heldUpdate(std::shared_ptr<platform::nav::PendingResult> gate) {
+    co_await platform::nav::PendingResult::wait(gate);
+    co_return true;
+}
+
+QCoro::Task<bool> takenUpdate() {
+    co_return true;
+}
+
+StatusDropDownChip::StatusUpdate statusUpdate() {
+    return [](QString, QString) { return takenUpdate(); };
+}
+
+} // namespace
+
+class GalleryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { AppTheme::apply(*qApp); }
+    void init() { FormValidationUX::submitAttempted().set(false); }
+
+    void borderTextField() {
+        auto window = PageBuilders::borderTextField();
+        show(window.get());
+        auto* valid = window->findChild<BorderTextField*>(QStringLiteral("validSample"));
+        valid->requestFocus();
+        QTest::keyClicks(valid->editor(), QStringLiteral("Anita"));
+        window->findChild<BorderTextField*>(QStringLiteral("focusedSample"))->requestFocus();
+        save(window.get(), QStringLiteral("border_text_field"));
+    }
+
+    void dropdownOpen() {
+        for (const bool upward : {false, true}) {
+            auto window = PageBuilders::dropdown(upward, false);
+            show(window.get());
+            auto* field = window->findChild<BorderTextField*>();
+            field->toggleDropdown();
+            QTest::keyClick(field->editor(), Qt::Key_Down);
+            finishAnimations(window.get());
+            save(window.get(),
+                 upward ? QStringLiteral("dropdown_open_upward") : QStringLiteral("dropdown_open"));
+            field->closeDropdown();
+        }
+        auto window = PageBuilders::dropdown(false, true);
+        show(window.get());
+        window->findChild<BorderTextField*>()->toggleDropdown();
+        finishAnimations(window.get());
+        save(window.get(), QStringLiteral("dropdown_empty"));
+    }
+
+    void mobileField() {
+        auto window = PageBuilders::mobileField();
+        show(window.get());
+        save(window.get(), QStringLiteral("border_mobile_text_field"));
+    }
+
+    void countryPicker() {
+        auto window = PageBuilders::countryPicker();
+        auto* sheet = static_cast<CustomCountryPickerSheet*>(window.get());
+        show(sheet);
+        save(sheet, QStringLiteral("country_picker"));
+        sheet->searchBox()->setText(QStringLiteral("ind"));
+        save(sheet, QStringLiteral("country_picker_search"));
+        sheet->searchBox()->setText(QStringLiteral("qqq"));
+        save(sheet, QStringLiteral("country_picker_none"));
+    }
+
+    void flags() {
+        QWidget grid;
+        grid.setAutoFillBackground(true);
+        auto* layout = new QGridLayout(&grid);
+        const auto all = CountryList::all();
+        for (int i = 0; i < all.size(); ++i) {
+            auto* flag = new QLabel;
+            flag->setPixmap(countryFlagPixmap(all.at(i), QSize(24, 16), 2.0, 2.0));
+            flag->setToolTip(all.at(i).isoCode);
+            layout->addWidget(flag, i / 16, i % 16);
+        }
+        show(&grid);
+        save(&grid, QStringLiteral("flags"));
+    }
+
+    void otpInput() {
+        auto window = PageBuilders::otpInput();
+        show(window.get());
+        window->findChild<CustomOtpInput*>(QStringLiteral("partialOtp"))->editor()->setFocus();
+        save(window.get(), QStringLiteral("custom_otp_input"));
+    }
+
+    void buttons() {
+        auto window = PageBuilders::buttons();
+        show(window.get());
+        for (auto* dots : window->findChildren<CustomThreeDotAnimation*>()) {
+            dots->animation()->stop();
+            dots->setPhase(0.2);
+        }
+        window->findChild<NormalButton*>(QStringLiteral("focusedButton"))
+            ->setFocus(Qt::TabFocusReason);
+        save(window.get(), QStringLiteral("buttons"));
+        window->findChild<NormalButton*>(QStringLiteral("busySample"))->setIsLoading(nullptr);
+    }
+
+    void loadersAndAvatars() {
+        auto window = PageBuilders::loadersAndAvatars();
+        show(window.get());
+        for (auto* s : window->findChildren<ScrollToLoadSpinner*>()) {
+            s->animation()->stop();
+            s->setPhase(0.1);
+        }
+        save(window.get(), QStringLiteral("loaders_and_avatars"));
+    }
+
+    void selectionControls() {
+        auto window = PageBuilders::selectionControls();
+        show(window.get());
+        finishAnimations(window.get());
+        save(window.get(), QStringLiteral("selection_controls"));
+    }
+
+    void formLayout() {
+        auto window = PageBuilders::formLayout();
+        show(window.get());
+        save(window.get(), QStringLiteral("form_layout"));
+        auto* shake = window->findChild<ShakeWidget*>();
+        shake->shake();
+        shake->animation()->setCurrentTime(60);
+        save(window.get(), QStringLiteral("form_layout_shaking"));
+        shake->animation()->setCurrentTime(500);
+    }
+
+    void authLayout() {
+        auto window = PageBuilders::authLayout();
+        show(window.get());
+        save(window.get(), QStringLiteral("web_auth_layout"));
+    }
+
+    void confirmDialog() {
+        auto window = PageBuilders::confirmDialog();
+        show(window.get());
+        save(window.get(), QStringLiteral("confirm_dialog"));
+    }
+
+    // Every widget that takes the keyboard focus, on every page, is named and has a role that
+    // says what it is (a plain panel does not).
+    void statusChips() {
+        // The lead chips read the stored login type: none here, the general lead list.
+        const auto fakes = platform::services::Services::installFakes();
+        Sheet sheet;
+        const auto none = [](QString) {};
+        auto row = [](std::initializer_list<QWidget*> chips) {
+            auto* line = new QWidget;
+            auto* layout = new QHBoxLayout(line);
+            layout->setContentsMargins(0, 0, 0, 0);
+            for (QWidget* chip : chips)
+                layout->addWidget(chip);
+            layout->addStretch(1);
+            return line;
+        };
+        sheet.add(
+            QStringLiteral("pill: job card Ready, shop Cancelled, appointment Accept"),
+            row({StatusDropdownHelper::buildJobCardStatusDropdown(
+                     QStringLiteral("Ready"), QStringLiteral("1"), {}, statusUpdate()),
+                 StatusDropdownHelper::buildShopJobCardStatusDropdown(
+                     QStringLiteral("Cancelled"), QStringLiteral("1"), {}, none, statusUpdate()),
+                 StatusDropdownHelper::buildAppointmentStatusDropdown(
+                     QStringLiteral("1"), QStringLiteral("Accept"), none, statusUpdate())}));
+        sheet.add(QStringLiteral("pill: locked (Delivered), placeholder (Select Status)"),
+                  row({StatusDropdownHelper::buildJobCardStatusDropdown(
+                           QStringLiteral("Delivered"), QStringLiteral("1"), {}, statusUpdate()),
+                       StatusDropdownHelper::buildEmployeeStatusDropdown(
+                           QString(), QStringLiteral("1"), none, statusUpdate())}));
+        auto lead = [&](const QString& status, bool locked, bool error, bool valid) {
+            return StatusDropdownHelper::buildLeadStatusDropdown(
+                status, locked, error, valid, QStringLiteral("1"), none, statusUpdate());
+        };
+        sheet.add(QStringLiteral("form field: enabled"),
+                  lead(QStringLiteral("Qualified"), false, false, false));
+        sheet.add(QStringLiteral("form field: locked"),
+                  lead(QStringLiteral("Converted"), true, false, false));
+        sheet.add(QStringLiteral("form field: placeholder"), lead(QString(), false, false, false));
+        sheet.add(QStringLiteral("form field: error"), lead(QString(), false, true, false));
+        sheet.add(QStringLiteral("form field: valid"),
+                  lead(QStringLiteral("New"), false, false, true));
+        sheet.show();
+        sheet.save(QStringLiteral("status_chips"));
+    }
+
+    void statusDialog_data() {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("compact") << 420 << "status_dialog_compact";
+        QTest::newRow("wide") << 900 << "status_dialog_wide";
+    }
+    void statusDialog() {
+        QFETCH(int, windowWidth);
+        QFETCH(QString, name);
+        StatusSelectionDialog::Params params;
+        params.entries = StatusListHelper::getJobCardStatusList();
+        params.selectedIndex = 7;
+        params.title = QStringLiteral("Select Status");
+        params.windowWidth = windowWidth;
+        params.showRecall = true;
+        StatusSelectionDialog dialog(params);
+        const int width = dialog.sizeHint().width();
+        dialog.resize(width, dialog.heightForWidth(width));
+        dialog.show();
         settle();
-        QVERIFY(layout.grab().save(galleryDir() + QStringLiteral("/web_auth_layout.png")));
+        QVERIFY(
+            dialog.grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+    // A chip between the pick and the end of its update: a spinner in place of the arrow.
+    void statusChipBusy() {
+        platform::async::FakeClock clock;
+        platform::async::ScopedClock scoped(clock);
+        AppDialogHelper::resetLock();
+        QMainWindow window;
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        window.setCentralWidget(page);
+        platform::ui::OverlayHost::install(&window);
+        auto gate = std::make_shared<platform::nav::PendingResult>();
+        auto* pill = StatusDropdownHelper::buildShopJobCardStatusDropdown(
+            QStringLiteral("Inspection"), QStringLiteral("1"), {}, [](QString) {},
+            [gate](QString, QString) { return heldUpdate(gate); });
+        column->addWidget(pill);
+        column->addStretch(1);
+        window.resize(420, 300);
+        window.show();
+        settle();
+        QTest::mouseClick(pill, Qt::LeftButton);
+        clock.advance(StatusDropDownChip::openDelayMs);
+        settle();
+        auto* dialog = qobject_cast<StatusSelectionDialog*>(
+            platform::ui::OverlayHost::of(&window)->topModalContent());
+        QVERIFY(dialog != nullptr);
+        QTest::mouseClick(dialog->cells().at(9), Qt::LeftButton);
+        settle();
+        QVERIFY(pill->isBusy());
+        pill->busySpinner()->setPhase(0.3);
+        QVERIFY(pill->grab().save(galleryDir() + QStringLiteral("/status_chip_busy.png")));
+        gate->complete();
+        settle();
+        clock.advance(AppDialogHelper::releaseDelayMs);
+        QVERIFY(!pill->isBusy());
+    }
+
+    void everyFocusStopHasANameAndARole_data() {
+        QTest::addColumn<QString>("page");
+        for (const auto& page : pages())
+            QTest::newRow(qPrintable(page.first)) << page.first;
+    }
+    void everyFocusStopHasANameAndARole() {
+        QFETCH(QString, page);
+        PageBuilder build;
+        for (const auto& entry : pages()) {
+            if (entry.first == page)
+                build = entry.second;
+        }
+        auto window = build();
+        show(window.get());
+        // The open list of a dropdown is read as well.
+        if (auto* field = window->findChild<BorderTextField*>(); field && page == "dropdown_open")
+            field->toggleDropdown();
+        settle();
+        int checked = 0;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
+                !widget->isVisible())
+                continue;
+            QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY2(info != nullptr, qPrintable(widget->metaObject()->className()));
+            const QString what = QStringLiteral("%1 \"%2\" in %3")
+                                     .arg(QString::fromLatin1(widget->metaObject()->className()),
+                                          widget->objectName(), page);
+            QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(QStringLiteral("no name: ") + what));
+            QVERIFY2(info->role() != QAccessible::NoRole && info->role() != QAccessible::Client,
+                     qPrintable(QStringLiteral("no role: ") + what));
+            ++checked;
+        }
+        QVERIFY2(checked > 0, "the page has no focus stop");
     }
 };
 

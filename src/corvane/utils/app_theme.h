@@ -2,12 +2,19 @@
 // font, the palette of AppColors and a small base style sheet that every screen shares.
 //
 // Buttons take a dynamic property "variant": "primary" (the default: filled with the brand
-// colour), "outlined" or "text".
+// colour), "outlined" or "text". Line edits that sit inside a field's own box take the
+// property "embedded" (true): no frame, no fill, no padding. Round icon buttons take the
+// property "iconButton" ("true", or "filled" for a grey circle). Every colour and size comes from
+// ThemeColors and ThemeMetrics; the app's own buttons paint themselves (AppButton) with the same
+// roles.
 #pragma once
 
+class QAbstractScrollArea;
 class QApplication;
+class QLineEdit;
 class QPalette;
 class QString;
+class QToolButton;
 
 namespace corvane {
 
@@ -19,6 +26,14 @@ public:
 
     [[nodiscard]] static QPalette palette();
     [[nodiscard]] static QString styleSheet();
+
+    // Marks `edit` as the text part of a field that draws its own box.
+    static void embedLineEdit(QLineEdit* edit);
+    // Marks `button` as a round icon button: a circle under the pointer (the app bar's
+    // buttons), or always a grey circle when `filled` (the close button of sheets).
+    static void makeIconButton(QToolButton* button, bool filled = false);
+    // Lets the parent's background show through a scroll area and its content.
+    static void clearScrollBackground(QAbstractScrollArea* area);
 };
 
 } // namespace corvane

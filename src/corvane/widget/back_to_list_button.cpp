@@ -1,33 +1,34 @@
 #include "corvane/widget/back_to_list_button.h"
 
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/utils/theme_metrics.h"
 #include "corvane/web/web_shortcut_helper.h"
-#include "platform/ui/material_icon.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMouseEvent>
 
 namespace corvane {
 
-namespace {
-const QColor kRed(0xF4, 0x43, 0x36);
-}
-
 BackToListButton::BackToListButton(std::function<void()> onPressed, QWidget* parent)
-    : QWidget(parent)
+    : AppButton(QStringLiteral("Back to List"), parent)
     , onPressed_(std::move(onPressed)) {
     setObjectName(QStringLiteral("backToListButton"));
-    setCursor(Qt::PointingHandCursor);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 4, 0, 4);
-    row->setSpacing(8);
-    row->addWidget(platform::ui::makeMaterialIcon(QStringLiteral("arrow_back"), 20, kRed, this));
-    auto* label = new QLabel(QStringLiteral("Back to List"), this);
-    label->setFont(getAppTextStyle(kRed, 600, 14).font);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(kRed.name()));
-    row->addWidget(label);
-    row->addStretch(1);
+    setFlat(true);
+    Look look;
+    look.text = ThemeColors::danger;
+    look.hoverTint = ThemeColors::hoverTint;
+    look.radius = ThemeMetrics::px(8);
+    look.inset = 0;
+    look.spacing = ThemeMetrics::px(8);
+    look.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    look.boxHeight = ThemeMetrics::px(28);
+    look.greyWhenDisabled = false;
+    setLook(look);
+    setTextFont(getAppTextStyle(ThemeColors::danger, 600, 14).font);
+    setMaterialIcon(QStringLiteral("arrow_back"), ThemeMetrics::px(20), ThemeColors::danger);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onPressed_)
+            onPressed_();
+    });
     registerShortcut();
 }
 
@@ -48,13 +49,6 @@ void BackToListButton::registerShortcut() {
     };
     auto& registry = WebShortcutHelper::instance();
     registry.registerConfig(this, registry.activeOrDefault().copyWith(changes));
-}
-
-void BackToListButton::mouseReleaseEvent(QMouseEvent* event) {
-    QWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        onPressed_)
-        onPressed_();
 }
 
 } // namespace corvane

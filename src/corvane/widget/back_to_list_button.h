@@ -1,14 +1,14 @@
-// The "Back to List" link at the start of a wide page header. While it is shown its action is
-// the back action of the keyboard-shortcut registry.
+// The "Back to List" link at the start of a wide page header: a flat push button with a back
+// arrow. While it is shown its action is the back action of the keyboard-shortcut registry.
 #pragma once
 
-#include <QWidget>
+#include "corvane/widget/app_button.h"
 
 #include <functional>
 
 namespace corvane {
 
-class BackToListButton final : public QWidget {
+class BackToListButton final : public AppButton {
     Q_OBJECT
 public:
     explicit BackToListButton(std::function<void()> onPressed, QWidget* parent = nullptr);
@@ -16,9 +16,6 @@ public:
 
     // Registers the new action again in the same place of the registry.
     void setOnPressed(std::function<void()> onPressed);
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void registerShortcut();

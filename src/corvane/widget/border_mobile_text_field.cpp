@@ -1,15 +1,17 @@
 #include "corvane/widget/border_mobile_text_field.h"
 
-#include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/overlay_focus_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/field_look.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/input_formatters.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/ui/material_icon.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,15 +27,32 @@ QFont styleFont(int weight, qreal size) {
     return getAppTextStyle(Qt::black, weight, size).font;
 }
 
-// The country prefix: paints the thin line on its right edge.
-class PrefixBox final : public QWidget {
+// The country prefix: a button (its labels show the flag and the calling code) that paints
+// the thin line on its right edge and a tint while it has the keyboard focus.
+class PrefixBox final : public QAbstractButton {
 public:
-    using QWidget::QWidget;
+    explicit PrefixBox(QWidget* parent)
+        : QAbstractButton(parent) {
+        setFocusPolicy(Qt::TabFocus);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        setToolTip(QStringLiteral("Country code"));
+    }
+    [[nodiscard]] QSize sizeHint() const override {
+        return layout() ? layout()->sizeHint() : QSize(32, 32);
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        return layout() ? layout()->minimumSize() : QSize(32, 32);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        if (hasFocus()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ThemeColors::hoverTint);
+            p.drawRoundedRect(QRectF(rect()).adjusted(2, 4, -2, -4), 8, 8);
+        }
         p.setPen(QPen(field_look::sectionBorder, 0.6));
         p.drawLine(QPointF(width() - 0.5, 8), QPointF(width() - 0.5, height() - 8));
     }
@@ -64,26 +83,27 @@ BorderMobileTextField::BorderMobileTextField(TextEditingController* controller,
     flag_->setFixedSize(18, 18);
     code_ = new QLabel(prefix_);
     code_->setObjectName(QStringLiteral("mobileCallingCode"));
-    code_->setFont(styleFont(500, 15));
-    code_->setStyleSheet(QStringLiteral("color: black;"));
+    getAppTextStyle(ThemeColors::text, 500, 15).applyTo(code_);
     arrow_ = platform::ui::makeMaterialIcon(QStringLiteral("keyboard_arrow_down"), 13,
-                                            QColor(0x75, 0x75, 0x75), prefix_);
-    globe_ = platform::ui::makeMaterialIcon(QStringLiteral("public"), 20, QColor(0xBD, 0xBD, 0xBD),
+                                            ThemeColors::controlText, prefix_);
+    globe_ = platform::ui::makeMaterialIcon(QStringLiteral("public"), 20, ThemeColors::dragHandle,
                                             prefix_);
+    for (QWidget* part : QList<QWidget*>{flag_, code_, arrow_, globe_})
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
     prefixLayout->addWidget(globe_);
     prefixLayout->addWidget(flag_);
     prefixLayout->addSpacing(8);
     prefixLayout->addWidget(code_);
     prefixLayout->addSpacing(4);
     prefixLayout->addWidget(arrow_);
-    prefix_->installEventFilter(this);
+    connect(static_cast<QAbstractButton*>(prefix_), &QAbstractButton::clicked, this,
+            &BorderMobileTextField::tapCountryPrefix);
 
     editor_ = new FormattedLineEdit(box_);
     editor_->setObjectName(QStringLiteral("mobileFieldEditor"));
-    editor_->setFrame(false);
-    editor_->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    editor_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: black; }"));
+    AppTheme::embedLineEdit(editor_);
     editor_->installEventFilter(this);
+    setFocusProxy(editor_);
     connect(editor_, &FormattedLineEdit::userEdited, this, [this](const QString& text) {
         if (onChanged_)
             onChanged_(text);
@@ -150,12 +170,23 @@ void BorderMobileTextField::handleTextChanged() {
 
 void BorderMobileTextField::setLabel(const QString& label) {
     label_ = label;
+    refreshAccessibleName();
     layoutBox();
 }
 
 void BorderMobileTextField::setHint(const QString& hint) {
     hint_ = hint;
     editor_->setPlaceholderText(hint);
+    refreshAccessibleName();
+}
+
+void BorderMobileTextField::refreshAccessibleName() {
+    QString name = label_.isEmpty() ? hint_ : label_;
+    name.remove(QLatin1Char('*'));
+    if (editor_->property("labelledBy").isValid())
+        return; // named by a caption tied to the field
+    editor_->setAccessibleName(name.trimmed());
+    editor_->setAccessibleDescription(label_.isEmpty() ? QString() : hint_);
 }
 
 void BorderMobileTextField::setHasError(bool hasError) {
@@ -260,7 +291,7 @@ QColor BorderMobileTextField::fillColor() const {
         return field_look::errorFill;
     if (validLook())
         return field_look::validFill;
-    return Qt::white;
+    return ThemeColors::fieldFill;
 }
 
 QString BorderMobileTextField::shownCallingCode() const {
@@ -276,9 +307,13 @@ void BorderMobileTextField::refresh() {
     if (country) {
         flag_->setPixmap(countryFlagPixmap(*country, QSize(18, 18), 2.0, devicePixelRatioF()));
         code_->setText(country->callingCode);
+        prefix_->setAccessibleName(QStringLiteral("Country code ") + country->callingCode);
     } else {
         code_->clear();
+        prefix_->setAccessibleName(QStringLiteral("Country code"));
     }
+    // Read-only or disabled, the prefix keeps its look but is no Tab stop (and ignores taps).
+    prefix_->setFocusPolicy(readOnly_ || disabled_ ? Qt::NoFocus : Qt::TabFocus);
     editor_->setReadOnly(readOnly_ || disabled_);
     editor_->setEnabled(!disabled_);
     prefix_->setCursor(readOnly_ || disabled_ ? Qt::ArrowCursor : Qt::PointingHandCursor);
@@ -288,7 +323,7 @@ void BorderMobileTextField::refresh() {
     QPalette pal = editor_->palette();
     pal.setColor(QPalette::PlaceholderText,
                  field_look::hintColor(errorLook(), validLook(), field_look::idleHint));
-    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Text, ThemeColors::text);
     editor_->setPalette(pal);
     update();
 }
@@ -304,7 +339,7 @@ void BorderMobileTextField::paintEvent(QPaintEvent* /*event*/) {
         QColor outline = field_look::sectionBorder;
         if (!disabled_) {
             if (focused_)
-                outline = AppColors::primaryColor;
+                outline = ThemeColors::accent;
             else if (errorLook())
                 outline = field_look::errorColor;
             else if (validLook())
@@ -324,7 +359,7 @@ void BorderMobileTextField::paintEvent(QPaintEvent* /*event*/) {
         } else {
             const QRectF gap(box.left() + 12, box.top() - metrics.height() / 2.0,
                              metrics.horizontalAdvance(label_) + 8, metrics.height());
-            p.fillRect(gap, Qt::white);
+            p.fillRect(gap, ThemeColors::surface);
             p.setPen(stateColor());
             p.drawText(gap, Qt::AlignCenter, label_);
         }
@@ -346,11 +381,6 @@ void BorderMobileTextField::tapCountryPrefix() {
 }
 
 bool BorderMobileTextField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == prefix_ && event->type() == QEvent::MouseButtonRelease) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            tapCountryPrefix();
-        return true;
-    }
     if (watched == editor_) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             focused_ = event->type() == QEvent::FocusIn;

@@ -53,7 +53,6 @@ public:
     void setOnChanged(std::function<void(const QString&)> onChanged);
     void setOnCountryTap(CountryTap onCountryTap);
     void setMaxLength(std::optional<int> maxLength);
-    void setAutofillHints(const QStringList& hints) { autofillHints_ = hints; }
     void setTextInputAction(TextInputAction action) { action_ = action; }
     void setSuffixWidget(QWidget* suffix);
     void setBorderless(bool borderless);
@@ -73,6 +72,7 @@ public:
     [[nodiscard]] FormattedLineEdit* editor() const { return editor_; }
     // The prefix's calling code text, empty while no country is selected.
     [[nodiscard]] QString shownCallingCode() const;
+    // The country button before the digits.
     [[nodiscard]] QWidget* countryPrefix() const { return prefix_; }
     // Taps the prefix (as a click would).
     void tapCountryPrefix();
@@ -87,6 +87,7 @@ private:
     void refresh();
     void applyFormatters();
     void layoutBox();
+    void refreshAccessibleName();
 
     QPointer<TextEditingController> controller_;
     QMetaObject::Connection controllerConnection_;
@@ -104,7 +105,6 @@ private:
     std::function<void(const QString&)> onChanged_;
     CountryTap onCountryTap_;
     std::optional<int> maxLength_;
-    QStringList autofillHints_;
     TextInputAction action_ = TextInputAction::Done;
     std::function<void()> onTap_;
     QPointer<QWidget> suffix_;

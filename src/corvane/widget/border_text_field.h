@@ -1,9 +1,14 @@
 // The standard input of every form: a labelled text field whose look follows the owner's
 // validation (error, valid), focus and the app-wide failed-submit flag. Given dropdown items
 // it becomes a read-only dropdown: the text shows the selected item's name, and a click,
-// keyboard focus, Enter or Space opens the list of every item in an overlay 4 px below the
+// keyboard focus, Enter or Space opens the list of every item in a popup 4 px below the
 // field (or above it when less than 200 px remain below and more room lies above). Arrow keys
 // move a highlight with wrap-around, Enter or Space picks it, Escape closes.
+//
+// The field is two parts: the text part (its line edit, formatters and submit action) and the
+// choice part (BorderTextFieldChoice: items, the list popup and its keys). The label and the
+// hint name the line edit for assistive tools; a QLabel given this field as its buddy hands
+// the focus to the line edit.
 #pragma once
 
 #include "corvane/utils/validation_target.h"
@@ -22,11 +27,10 @@
 
 class QLabel;
 class QHBoxLayout;
-class QVariantAnimation;
 
 namespace corvane {
 
-class BorderTextFieldOverlay;
+class BorderTextFieldChoice;
 class ChevronIcon;
 class FormattedLineEdit;
 class TextEditingController;
@@ -34,8 +38,7 @@ class TextEditingController;
 class BorderTextField final : public QWidget, public ValidationTarget {
     Q_OBJECT
 public:
-    enum class KeyboardType { Text, Multiline, Number, Decimal, Phone, Email, Url };
-
+    // The designed sizes of the list (they grow with the app font; see ThemeMetrics).
     static constexpr int listGap = 4;
     static constexpr int minSpaceBelow = 200;
     static constexpr int maxListHeight = 250;
@@ -60,7 +63,6 @@ public:
     void setShowValidState(bool show);
     void setReadOnly(bool readOnly);
     void setInputFormatters(TextInputFormatterList formatters);
-    void setKeyboardType(KeyboardType type);
     void setOnChanged(std::function<void(const QString&)> onChanged);
     void setHeight(std::optional<int> height);
     void setCompact(bool compact);
@@ -73,9 +75,6 @@ public:
     void setOnTap(std::function<void()> onTap);
     void setTextInputAction(std::optional<TextInputAction> action);
     void setMultiline(bool multiline);
-    // Desktop input has no autofill or autocorrect; kept for the callers that pass them.
-    void setAutofillHints(const QStringList& hints) { autofillHints_ = hints; }
-    void setAutocorrect(bool autocorrect) { autocorrect_ = autocorrect; }
     // Present (even empty): the field is a dropdown.
     void setDropdownItems(std::optional<QList<DropdownItem>> items);
     void setSelectedValue(const QVariant& value);
@@ -95,19 +94,22 @@ public:
     [[nodiscard]] bool hasInteracted() const { return hasInteracted_; }
     [[nodiscard]] bool isFocused() const { return focused_; }
     [[nodiscard]] bool showSubmitError() const { return showSubmitError_; }
-    [[nodiscard]] bool isDropdownOpen() const { return dropdownOpen_; }
-    [[nodiscard]] int highlightedIndex() const { return highlightedIndex_; }
+    [[nodiscard]] bool isDropdownOpen() const;
+    [[nodiscard]] int highlightedIndex() const;
     [[nodiscard]] bool isAutoOpening() const { return autoOpening_; }
     [[nodiscard]] bool errorLook() const;
     [[nodiscard]] bool validLook() const;
     [[nodiscard]] QColor stateColor() const;
     [[nodiscard]] QColor fillColor() const;
-    [[nodiscard]] bool isDropdownMode() const { return items_.has_value(); }
+    [[nodiscard]] bool isDropdownMode() const;
     [[nodiscard]] TextInputAction effectiveAction() const;
     [[nodiscard]] int effectiveMaxLines() const;
     [[nodiscard]] FormattedLineEdit* editor() const { return editor_; }
-    // The list panel while the list is open.
+    // The list panel (inside its popup) while the list is open.
     [[nodiscard]] QWidget* dropdownPanel() const;
+    // The popup window of the open list, or null.
+    [[nodiscard]] QWidget* dropdownPopup() const;
+    [[nodiscard]] BorderTextFieldChoice* choice() const { return choice_; }
     [[nodiscard]] QLabel* errorLabel() const { return errorLabel_; }
 
     void toggleDropdown();
@@ -127,8 +129,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    friend class BorderTextFieldOverlay;
-
     void adoptController(TextEditingController* controller);
     void updateControllerText();
     void handleTextChanged();
@@ -136,13 +136,12 @@ private:
     bool handleKey(QKeyEvent* event);
     void handleSubmit();
     void openDropdown();
-    void moveHighlight(int step);
     void pick(int index, bool byPointer);
     void afterPick();
     void refreshLook();
+    void refreshAccessibleName();
     void rebuildRow();
     void applyFormatters();
-    void repositionOverlay();
     void watchAncestors(bool watch);
 
     // Parameters.
@@ -152,7 +151,6 @@ private:
     bool showValidState_ = false;
     bool readOnly_ = false;
     TextInputFormatterList formatters_;
-    std::optional<KeyboardType> keyboardType_;
     std::function<void(const QString&)> onChanged_;
     std::optional<int> height_;
     bool compact_ = false;
@@ -165,13 +163,7 @@ private:
     std::function<void()> onTap_;
     std::optional<TextInputAction> action_;
     bool multiline_ = false;
-    QStringList autofillHints_;
-    bool autocorrect_ = false;
-    std::optional<QList<DropdownItem>> items_;
-    QVariant selectedValue_;
     std::function<void(const QVariant&)> onDropdownChanged_;
-    QString addActionLabel_;
-    std::function<void()> onAddAction_;
     std::optional<QString> errorText_;
     bool disabled_ = false;
     bool borderless_ = true;
@@ -183,8 +175,6 @@ private:
     bool hasInteracted_ = false;
     bool focused_ = false;
     bool showSubmitError_ = false;
-    bool dropdownOpen_ = false;
-    int highlightedIndex_ = -1;
     bool autoOpening_ = false;
     bool lastTextEmpty_ = true;
     platform::state::Subscription submitSubscription_;
@@ -197,7 +187,7 @@ private:
     QLabel* suffixTextLabel_ = nullptr;
     ChevronIcon* arrow_ = nullptr;
     QLabel* errorLabel_ = nullptr;
-    QPointer<BorderTextFieldOverlay> overlay_;
+    BorderTextFieldChoice* choice_ = nullptr;
     QList<QPointer<QWidget>> watched_;
 };
 

@@ -1,11 +1,15 @@
 #include "corvane/widget/country_picker_sheet.h"
 
+#include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/overlay_host.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,32 +28,57 @@ namespace corvane {
 
 namespace {
 
-QFont styleFont(int weight, qreal size) {
-    return getAppTextStyle(Qt::black, weight, size).font;
-}
+// A white box with rounded corners (the search box).
+class RoundedBox final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ThemeColors::surface);
+        p.drawRoundedRect(QRectF(rect()), 12, 12);
+    }
+};
+
+// A section title on a grey band with hairlines above and below.
+class SectionHeader final : public QLabel {
+public:
+    explicit SectionHeader(const QString& title)
+        : QLabel(title) {
+        setObjectName(QStringLiteral("countrySection"));
+        getAppTextStyle(ThemeColors::mutedText, 600, 11).applyTo(this);
+        QFont font = this->font();
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+        setFont(font);
+        setContentsMargins(16, 8, 16, 8);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter p(this);
+        p.fillRect(rect(), ThemeColors::sectionBand);
+        p.fillRect(QRect(0, 0, width(), 1), ThemeColors::sectionBandLine);
+        p.fillRect(QRect(0, height() - 1, width(), 1), ThemeColors::sectionBandLine);
+        p.end();
+        QLabel::paintEvent(event);
+    }
+};
 
 QWidget* sectionHeader(const QString& title) {
-    auto* header = new QLabel(title);
-    header->setObjectName(QStringLiteral("countrySection"));
-    QFont font = styleFont(600, 11);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
-    header->setFont(font);
-    header->setContentsMargins(16, 8, 16, 8);
-    header->setStyleSheet(QStringLiteral(
-        "QLabel { background: #F5F5F5; color: #64748B; border-top: 1px solid #EEEEEE;"
-        " border-bottom: 1px solid #EEEEEE; }"));
-    return header;
+    return new SectionHeader(title);
 }
 
-class CountryRow final : public QWidget {
+// One country: a button named after the country and its calling code.
+class CountryRow final : public QAbstractButton {
 public:
     CountryRow(const CountryInfo& country, CustomCountryPickerSheet* sheet)
         : country_(country)
         , sheet_(sheet) {
         setObjectName(QStringLiteral("countryRow_") + country.isoCode);
         setCursor(Qt::PointingHandCursor);
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("CountryRow { background: white; }"));
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(16, 12, 16, 12);
         layout->setSpacing(0);
@@ -61,36 +90,38 @@ public:
         QString code = country.callingCode;
         if (!code.startsWith(QLatin1Char('+')))
             code.prepend(QLatin1Char('+'));
+        setText(country.name + QLatin1Char(' ') + code);
         auto* codeLabel = new QLabel(code, this);
-        codeLabel->setFont(styleFont(500, 14));
-        codeLabel->setStyleSheet(QStringLiteral("color: #94A3B8;"));
+        getAppTextStyle(ThemeColors::subtleText, 500, 14).applyTo(codeLabel);
         layout->addWidget(codeLabel);
         layout->addSpacing(10);
         auto* name = new QLabel(this);
-        name->setFont(styleFont(600, 14.5));
-        name->setStyleSheet(QStringLiteral("color: #1E293B;"));
+        getAppTextStyle(ThemeColors::headingText, 600, 14.5).applyTo(name);
         name->setText(country.name);
         name->setMinimumWidth(40);
         name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         name_ = name;
         layout->addWidget(name, 1);
+        for (QWidget* part : findChildren<QWidget*>())
+            part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        connect(this, &QAbstractButton::clicked, this, [this] {
+            if (sheet_)
+                emit sheet_->picked(country_);
+        });
     }
+    [[nodiscard]] QSize sizeHint() const override { return layout()->sizeHint(); }
+    [[nodiscard]] QSize minimumSizeHint() const override { return layout()->minimumSize(); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        p.fillRect(QRect(0, height() - 1, width(), 1), QColor(0xF5, 0xF5, 0xF5));
+        p.fillRect(rect(), hasFocus() ? ThemeColors::rowHighlight : ThemeColors::surface);
+        p.fillRect(QRect(0, height() - 1, width(), 1), ThemeColors::softLine);
     }
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
         name_->setText(name_->fontMetrics().elidedText(country_.name, Qt::ElideRight,
                                                        qMax(0, name_->width())));
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-            sheet_)
-            emit sheet_->picked(country_);
     }
 
 private:
@@ -105,8 +136,10 @@ CustomCountryPickerSheet::CustomCountryPickerSheet(QSize screenSize, QWidget* pa
     : QWidget(parent)
     , screenSize_(screenSize) {
     setObjectName(QStringLiteral("countryPickerSheet"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#countryPickerSheet { background: #F7F6F2; }"));
+    setAutoFillBackground(true);
+    QPalette page = palette();
+    page.setColor(QPalette::Window, AppColors::background);
+    setPalette(page);
     setFixedHeight(qRound(screenSize.height() * 0.8));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 8, 0, 0);
@@ -114,7 +147,10 @@ CustomCountryPickerSheet::CustomCountryPickerSheet(QSize screenSize, QWidget* pa
 
     auto* handle = new QWidget(this);
     handle->setFixedSize(36, 4);
-    handle->setStyleSheet(QStringLiteral("background: #BDBDBD; border-radius: 2px;"));
+    handle->setAutoFillBackground(true);
+    QPalette handlePalette = handle->palette();
+    handlePalette.setColor(QPalette::Window, ThemeColors::dragHandle);
+    handle->setPalette(handlePalette);
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addSpacing(8);
 
@@ -122,39 +158,36 @@ CustomCountryPickerSheet::CustomCountryPickerSheet(QSize screenSize, QWidget* pa
     header->setContentsMargins(16, 4, 16, 8);
     auto* title = new QLabel(QStringLiteral("Select Country"), this);
     title->setObjectName(QStringLiteral("countryPickerTitle"));
-    title->setFont(styleFont(700, qBound(16.0, screenSize.width() * 0.052, 22.0)));
-    title->setStyleSheet(QStringLiteral("color: black;"));
+    getAppTextStyle(ThemeColors::text, 700, qBound(16.0, screenSize.width() * 0.052, 22.0))
+        .applyTo(title);
     header->addWidget(title, 1);
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("countryPickerClose"));
     close->setFixedSize(32, 32);
-    close->setCursor(Qt::PointingHandCursor);
-    close->setFont(platform::ui::materialIconFont(18));
-    close->setText(QStringLiteral("close"));
-    close->setStyleSheet(QStringLiteral(
-        "QToolButton { background: #E5E7EB; border-radius: 16px; color: #4B5563; border: none; }"));
+    AppTheme::makeIconButton(close, true);
+    close->setToolTip(QStringLiteral("Close"));
+    close->setAccessibleName(QStringLiteral("Close"));
+    close->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("close"), 18,
+                                                          ThemeColors::neutralText, 2.0)));
+    close->setIconSize(QSize(18, 18));
     connect(close, &QToolButton::clicked, this, &CustomCountryPickerSheet::closeRequested);
     header->addWidget(close);
     column->addLayout(header);
 
-    auto* searchBox = new QWidget(this);
+    auto* searchBox = new RoundedBox(this);
     searchBox->setObjectName(QStringLiteral("countrySearchBox"));
-    searchBox->setAttribute(Qt::WA_StyledBackground);
-    searchBox->setStyleSheet(
-        QStringLiteral("#countrySearchBox { background: white; border-radius: 12px; }"));
     auto* searchLayout = new QHBoxLayout(searchBox);
     searchLayout->setContentsMargins(12, 8, 12, 8);
     searchLayout->addWidget(platform::ui::makeMaterialIcon(QStringLiteral("search"), 20,
-                                                           QColor(0x94, 0xA3, 0xB8), searchBox));
+                                                           ThemeColors::subtleText, searchBox));
     search_ = new QLineEdit(searchBox);
     search_->setObjectName(QStringLiteral("countrySearch"));
-    search_->setFrame(false);
+    AppTheme::embedLineEdit(search_);
     search_->setPlaceholderText(QStringLiteral("Search country..."));
-    search_->setFont(styleFont(500, 14.5));
-    search_->setStyleSheet(
-        QStringLiteral("QLineEdit { color: #1E293B; background: transparent; }"));
+    search_->setAccessibleName(QStringLiteral("Search country"));
+    getAppTextStyle(ThemeColors::headingText, 500, 14.5).applyTo(search_);
     QPalette pal = search_->palette();
-    pal.setColor(QPalette::PlaceholderText, QColor(0x94, 0xA3, 0xB8));
+    pal.setColor(QPalette::PlaceholderText, ThemeColors::subtleText);
     search_->setPalette(pal);
     searchLayout->addWidget(search_, 1);
     auto* searchRow = new QHBoxLayout;
@@ -162,31 +195,24 @@ CustomCountryPickerSheet::CustomCountryPickerSheet(QSize screenSize, QWidget* pa
     searchRow->addWidget(searchBox);
     column->addLayout(searchRow);
     connect(search_, &QLineEdit::textChanged, this, &CustomCountryPickerSheet::filterCountries);
+    // Opened, the sheet gives the keyboard to its search box.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(search_);
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("countryList"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical { width: 6px; background: transparent; margin: 2px 1px; }"
-        " QScrollBar::handle:vertical { background: #CBD5E1; border-radius: 2px; min-height: 24px; "
-        "}"
-        " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
-    scroll->verticalScrollBar()->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical { width: 6px; background: transparent; margin: 2px 1px; }"
-        " QScrollBar::handle:vertical { background: #CBD5E1; border-radius: 2px; min-height: 24px; "
-        "}"
-        " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    scroll->setFocusPolicy(Qt::NoFocus);
     listContent_ = new QWidget;
     listContent_->setObjectName(QStringLiteral("countryListContent"));
-    listContent_->setStyleSheet(QStringLiteral("#countryListContent { background: #F7F6F2; }"));
+
     listLayout_ = new QVBoxLayout(listContent_);
     listLayout_->setContentsMargins(0, 0, 0, 0);
     listLayout_->setSpacing(0);
     scroll->setWidget(listContent_);
+    AppTheme::clearScrollBackground(scroll);
     column->addWidget(scroll, 1);
 
     loadCountries();
@@ -275,8 +301,7 @@ void CustomCountryPickerSheet::rebuildList() {
         auto* empty = new QLabel(QStringLiteral("No countries found"));
         empty->setObjectName(QStringLiteral("countryEmpty"));
         empty->setAlignment(Qt::AlignCenter);
-        empty->setFont(styleFont(500, 15));
-        empty->setStyleSheet(QStringLiteral("color: #64748B;"));
+        getAppTextStyle(ThemeColors::mutedText, 500, 15).applyTo(empty);
         empty->setContentsMargins(0, 32, 0, 32);
         listLayout_->addWidget(empty);
     }
@@ -286,7 +311,7 @@ void CustomCountryPickerSheet::rebuildList() {
 QCoro::Task<std::optional<CountryInfo>> showCustomCountryPicker(QWidget* context,
                                                                 QSize screenSize) {
     SheetStyle style;
-    style.backgroundColor = QColor(0xF7, 0xF6, 0xF2);
+    style.backgroundColor = AppColors::background;
     style.topCornerRadius = 16;
     style.isScrollControlled = true;
     QVariant result;

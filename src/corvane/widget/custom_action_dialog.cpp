@@ -1,9 +1,12 @@
 #include "corvane/widget/custom_action_dialog.h"
 
-#include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/utils/theme_metrics.h"
 #include "corvane/web/web_shortcut_helper.h"
+#include "corvane/widget/app_button.h"
 #include "platform/ui/material_icon.h"
+#include "platform/ui/modal_layer.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -42,7 +45,7 @@ CustomActionDialog::CustomActionDialog(const QString& title, const QString& butt
     } else {
         // The picture is not among this build's files: the person icon stands in for it.
         image->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("account_circle"),
-                                                          imageHeight, AppColors::primaryColor));
+                                                          imageHeight, ThemeColors::accent));
     }
     column->addWidget(image);
     column->addSpacing(24);
@@ -52,19 +55,21 @@ CustomActionDialog::CustomActionDialog(const QString& title, const QString& butt
     title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     title_->setWordWrap(true);
     title_->setTextFormat(Qt::PlainText);
-    textStyleW700(Qt::black, 20).applyTo(title_);
+    textStyleW700(ThemeColors::text, 20).applyTo(title_);
     column->addWidget(title_);
     column->addSpacing(24);
 
-    button_ = new QPushButton(buttonText, this);
+    auto* button = new AppButton(buttonText, this);
+    button_ = button;
     button_->setObjectName(QStringLiteral("actionDialogButton"));
-    button_->setCursor(Qt::PointingHandCursor);
-    button_->setFont(textStyleW600(Qt::white, 16).font);
-    button_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white;"
-                                          " border: none; border-radius: 16px;"
-                                          " padding: 14px 12px; }"
-                                          "QPushButton:focus { border: 2px solid %2; }")
-                               .arg(AppColors::primaryColor.name(), AppColors::blue200.name()));
+    button->setTextFont(textStyleW600(ThemeColors::onAccent, 16).font);
+    AppButton::Look look;
+    look.fill = ThemeColors::accent;
+    look.text = ThemeColors::onAccent;
+    look.radius = ThemeMetrics::px(16);
+    look.inset = ThemeMetrics::px(12);
+    look.boxHeight = QFontMetrics(button->textFont()).height() + ThemeMetrics::px(28);
+    button->setLook(look);
     connect(button_, &QPushButton::clicked, this, [this] {
         if (onPressed_) {
             onPressed_();
@@ -90,18 +95,14 @@ void CustomActionDialog::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(ThemeColors::surface);
     p.drawRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
 }
 
 void CustomActionDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    for (QWidget* ancestor = parentWidget(); ancestor != nullptr;
-         ancestor = ancestor->parentWidget()) {
-        if (ancestor->objectName() == QLatin1String("overlaySurface")) {
-            ancestor->setStyleSheet(QStringLiteral("#overlaySurface { background: transparent; }"));
-            break;
-        }
+    if (auto* layer = platform::ui::ModalLayer::enclosing(this)) {
+        layer->setSurfaceColor(Qt::transparent);
     }
     if (!scheduled_) {
         scheduled_ = true;

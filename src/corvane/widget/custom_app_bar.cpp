@@ -2,6 +2,9 @@
 
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/utils/theme_metrics.h"
 #include "platform/ui/material_icon.h"
 
 #include <QHBoxLayout>
@@ -14,9 +17,11 @@ namespace corvane {
 QWidget* customAppBar(const QString& title, const AppBarOptions& options, QWidget* parent) {
     auto* bar = new QWidget(parent);
     bar->setObjectName(QStringLiteral("customAppBar"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#customAppBar { background: white; }"));
-    bar->setFixedHeight(56);
+    bar->setAutoFillBackground(true);
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, ThemeColors::surface);
+    bar->setPalette(pal);
+    bar->setFixedHeight(ThemeMetrics::get(Metric::AppBarHeight));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 0, 8, 0);
     row->setSpacing(4);
@@ -28,14 +33,13 @@ QWidget* customAppBar(const QString& title, const AppBarOptions& options, QWidge
     if (options.showBackButton) {
         auto* back = new QToolButton(leading);
         back->setObjectName(QStringLiteral("appBarBack"));
-        back->setAutoRaise(true);
-        back->setCursor(Qt::PointingHandCursor);
+        AppTheme::makeIconButton(back);
+        back->setToolTip(QStringLiteral("Back"));
+        back->setAccessibleName(QStringLiteral("Back"));
         back->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("arrow_back_ios"), 18,
-                                                             Qt::black, 2.0)));
+                                                             ThemeColors::text, 2.0)));
         back->setIconSize(QSize(18, 18));
         back->setFixedSize(40, 40);
-        back->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 20px; }"
-                                           " QToolButton:hover { background: #F3F4F6; }"));
         const auto onBack = options.onBackPressed;
         QObject::connect(back, &QToolButton::clicked, back, [onBack] {
             if (onBack)
@@ -51,8 +55,7 @@ QWidget* customAppBar(const QString& title, const AppBarOptions& options, QWidge
     if (!titleWidget) {
         auto* label = new QLabel(title);
         label->setObjectName(QStringLiteral("appBarTitle"));
-        label->setFont(getAppTextStyle(Qt::black, 700, 18).font);
-        label->setStyleSheet(QStringLiteral("color: black;"));
+        getAppTextStyle(ThemeColors::text, 700, 18).applyTo(label);
         titleWidget = label;
     }
     titleWidget->setParent(bar);

@@ -1,42 +1,45 @@
 #include "corvane/widget/custom_filter_button.h"
 
+#include "corvane/utils/theme_colors.h"
+#include "corvane/utils/theme_metrics.h"
 #include "platform/ui/material_icon.h"
 
 #include <QGraphicsDropShadowEffect>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace corvane {
 
 CustomFilterButton::CustomFilterButton(std::function<void()> onTap, int size, QWidget* parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , onTap_(std::move(onTap)) {
     setObjectName(QStringLiteral("customFilterButton"));
-    setFixedSize(size, size);
+    setToolTip(QStringLiteral("Filter"));
+    setAccessibleName(QStringLiteral("Filter"));
+    const int side = ThemeMetrics::px(size);
+    setFixedSize(side, side);
     setCursor(Qt::PointingHandCursor);
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(8);
     shadow->setOffset(0, 2);
     shadow->setColor(QColor(0, 0, 0, 30));
     setGraphicsEffect(shadow);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (onTap_)
+            onTap_();
+    });
 }
 
 void CustomFilterButton::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(rect());
+    p.setPen(hasFocus() ? QPen(ThemeColors::focusRing, ThemeMetrics::get(Metric::FocusRingWidth))
+                        : QPen(Qt::NoPen));
+    p.setBrush(ThemeColors::surface);
+    p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     const int icon = qRound(width() * 0.5);
     p.drawPixmap((width() - icon) / 2, (height() - icon) / 2,
                  platform::ui::materialIconPixmap(QStringLiteral("tune"), icon,
-                                                  QColor(0x75, 0x75, 0x75), devicePixelRatioF()));
-}
-
-void CustomFilterButton::mouseReleaseEvent(QMouseEvent* event) {
-    QWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
-        onTap_();
+                                                  ThemeColors::controlText, devicePixelRatioF()));
 }
 
 } // namespace corvane

@@ -1,21 +1,23 @@
-// The round white filter button next to search fields.
+// The round white filter button next to search fields: an icon-only push button whose hint
+// ("Filter") is its tooltip and accessible name.
 #pragma once
 
-#include <QWidget>
+#include <QAbstractButton>
 
 #include <functional>
 
 namespace corvane {
 
-class CustomFilterButton final : public QWidget {
+class CustomFilterButton final : public QAbstractButton {
     Q_OBJECT
 public:
     explicit CustomFilterButton(std::function<void()> onTap, int size = 38,
                                 QWidget* parent = nullptr);
 
+    [[nodiscard]] QSize sizeHint() const override { return size(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     std::function<void()> onTap_;

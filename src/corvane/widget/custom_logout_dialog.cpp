@@ -1,8 +1,13 @@
 #include "corvane/widget/custom_logout_dialog.h"
 
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/utils/theme_metrics.h"
+#include "corvane/widget/app_button.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/ui/material_icon.h"
+#include "platform/ui/modal_layer.h"
 #include "platform/ui/overlay_host.h"
 
 #include <QEvent>
@@ -27,7 +32,6 @@ constexpr int kBadgeSize = 80;
 constexpr int kBadgeInnerSize = 54;
 constexpr int kBadgeIconSize = 28;
 constexpr int kButtonHeight = 48;
-constexpr int kButtonRadius = 12;
 constexpr int kSpinnerSize = 20;
 constexpr int kMinimumWidth = 280;
 
@@ -55,7 +59,7 @@ protected:
         p.setBrush(color_);
         p.drawEllipse(inner);
         p.setFont(platform::ui::materialIconFont(kBadgeIconSize));
-        p.setPen(Qt::white);
+        p.setPen(ThemeColors::onAccent);
         p.drawText(inner, Qt::AlignCenter, icon_);
     }
 
@@ -65,54 +69,31 @@ private:
 };
 
 // A filled dialog button whose busy state swaps its label for a spinner and disables it.
-class DialogButton final : public QPushButton {
+class DialogButton final : public AppButton {
 public:
     DialogButton(const QString& text, const QColor& fill, const QColor& textColor, QWidget* parent)
-        : QPushButton(text, parent)
-        , text_(text)
-        , spinner_(new ScrollToLoadSpinner(false, 0, kSpinnerSize, textColor, 2.5, this)) {
-        setMinimumHeight(kButtonHeight);
-        setCursor(Qt::PointingHandCursor);
+        : AppButton(text, parent) {
+        Look look;
+        look.fill = fill;
+        look.text = textColor;
+        look.radius = ThemeMetrics::get(Metric::DialogButtonRadius);
+        look.boxHeight = ThemeMetrics::get(Metric::DialogButtonHeight);
+        look.inset = ThemeMetrics::px(12);
+        // Busy, it keeps its colours.
+        look.greyWhenDisabled = false;
+        setLook(look);
+        setMinimumHeight(look.boxHeight);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        const AppTextStyle style = textStyleW600(textColor, 15);
-        setFont(style.font);
-        const QString fillName = fill.name(QColor::HexArgb);
-        setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
-                                     " border-radius: %3px; padding: 0 12px; }"
-                                     "QPushButton:disabled { background: %1; color: %2; }"
-                                     "QPushButton:focus { border: 2px solid %4; }")
-                          .arg(fillName, textColor.name(QColor::HexArgb))
-                          .arg(kButtonRadius)
-                          .arg(textColor.name(QColor::HexArgb)));
-        spinner_->setObjectName(QStringLiteral("dialogButtonSpinner"));
-        spinner_->hide();
+        setTextFont(textStyleW600(textColor, 15).font);
+        auto* spinner = new ScrollToLoadSpinner(false, 0, kSpinnerSize, textColor, 2.5);
+        spinner->setObjectName(QStringLiteral("dialogButtonSpinner"));
+        setBusyIndicator(spinner);
     }
 
-    void setBusy(bool busy) {
-        busy_ = busy;
-        setText(busy ? QString() : text_);
+    void setBusyState(bool busy) {
+        setBusy(busy);
         setEnabled(!busy);
-        spinner_->setVisible(busy);
-        placeSpinner();
     }
-    [[nodiscard]] bool isBusy() const { return busy_; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QPushButton::resizeEvent(event);
-        placeSpinner();
-    }
-
-private:
-    void placeSpinner() {
-        const QSize hint = spinner_->sizeHint();
-        spinner_->setGeometry((width() - hint.width()) / 2, (height() - hint.height()) / 2,
-                              hint.width(), hint.height());
-    }
-
-    QString text_;
-    ScrollToLoadSpinner* spinner_;
-    bool busy_ = false;
 };
 
 QLabel* centredText(const QString& text, const AppTextStyle& style, const QString& name,
@@ -132,11 +113,11 @@ platform::state::Subscription follow(const std::shared_ptr<platform::state::Rx<b
     if (!flag) {
         return {};
     }
-    button->setBusy(flag->get());
+    button->setBusyState(flag->get());
     QPointer<DialogButton> guard(button);
     return flag->listen([guard](const bool& busy) {
         if (guard) {
-            guard->setBusy(busy);
+            guard->setBusyState(busy);
         }
     });
 }
@@ -153,17 +134,10 @@ CustomLogoutDialog::CustomLogoutDialog(Params params, QWidget* parent)
     // layout would answer for the scroll area, which has no preferred height).
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("dialogScrollArea"));
-    scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setStyleSheet(QStringLiteral(
-        "QScrollArea, #qt_scrollarea_viewport, #dialogBody { background: transparent; }"
-        "QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }"
-        "QScrollBar::handle:vertical { background: #D1D5DB; border-radius: 3px;"
-        " min-height: 24px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
-    scroll_->viewport()->setAutoFillBackground(false);
+    // Not a Tab stop of its own: the keyboard goes from button to button.
+    scroll_->setFocusPolicy(Qt::NoFocus);
 
     body_ = new QWidget();
     body_->setObjectName(QStringLiteral("dialogBody"));
@@ -175,7 +149,7 @@ CustomLogoutDialog::CustomLogoutDialog(Params params, QWidget* parent)
 
     column->addWidget(new IconBadge(params_.icon, params_.color, body_), 0, Qt::AlignHCenter);
     column->addSpacing(20);
-    column->addWidget(centredText(params_.title, textStyleW700(Qt::black, 20),
+    column->addWidget(centredText(params_.title, textStyleW700(ThemeColors::text, 20),
                                   QStringLiteral("dialogTitle"), body_));
     column->addSpacing(8);
     column->addWidget(centredText(params_.message, textStyleW400(messageColor, 15),
@@ -197,7 +171,8 @@ CustomLogoutDialog::CustomLogoutDialog(Params params, QWidget* parent)
         cancel_ = cancel;
         cancelSubscription_ = follow(params_.cancelLoading, cancel);
     }
-    auto* confirm = new DialogButton(params_.confirmText, params_.color, Qt::white, body_);
+    auto* confirm =
+        new DialogButton(params_.confirmText, params_.color, ThemeColors::onAccent, body_);
     confirm->setObjectName(QStringLiteral("dialogConfirmButton"));
     connect(confirm, &QPushButton::clicked, this, &CustomLogoutDialog::pressConfirm);
     row->addWidget(confirm, 1);
@@ -206,6 +181,7 @@ CustomLogoutDialog::CustomLogoutDialog(Params params, QWidget* parent)
     column->addLayout(row);
 
     scroll_->setWidget(body_);
+    AppTheme::clearScrollBackground(scroll_);
 }
 
 CustomLogoutDialog::~CustomLogoutDialog() = default;
@@ -239,7 +215,7 @@ void CustomLogoutDialog::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(ThemeColors::surface);
     p.drawRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
 }
 
@@ -247,12 +223,8 @@ void CustomLogoutDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The overlay's surface paints its own, smaller rounding; the card draws its own corners,
     // so the surface behind it (also behind a wrapper such as YesNoDialog) stays clear.
-    for (QWidget* ancestor = parentWidget(); ancestor != nullptr;
-         ancestor = ancestor->parentWidget()) {
-        if (ancestor->objectName() == QLatin1String("overlaySurface")) {
-            ancestor->setStyleSheet(QStringLiteral("#overlaySurface { background: transparent; }"));
-            break;
-        }
+    if (auto* layer = platform::ui::ModalLayer::enclosing(this)) {
+        layer->setSurfaceColor(Qt::transparent);
     }
 }
 

@@ -12,6 +12,7 @@
 //     params.confirmLoading = std::shared_ptr<Rx<bool>>(controller, &controller->isDeleting);
 #pragma once
 
+#include "corvane/utils/theme_colors.h"
 #include "platform/state/rx.h"
 #include "platform/state/subscription.h"
 
@@ -39,7 +40,7 @@ public:
         // A Material icon name, drawn white in the badge.
         QString icon = QStringLiteral("help_outline");
         // The badge colour and the confirm button's fill.
-        QColor color = QColor(0xF4, 0x43, 0x36);
+        QColor color = ThemeColors::danger;
         std::function<void()> onConfirm;
         // Empty: the cancel button closes the dialog with no result.
         std::function<void()> onCancel;
@@ -56,9 +57,9 @@ public:
 
     static constexpr int cornerRadius = 28;
     static constexpr int preferredWidth = 400;
-    static constexpr QColor messageColor{0x6B, 0x72, 0x80};
-    static constexpr QColor cancelFill{0xF3, 0xF4, 0xF6};
-    static constexpr QColor cancelTextColor{0x4B, 0x55, 0x63};
+    static constexpr QColor messageColor = ThemeColors::secondaryText;
+    static constexpr QColor cancelFill = ThemeColors::neutralFill;
+    static constexpr QColor cancelTextColor = ThemeColors::neutralText;
 
     explicit CustomLogoutDialog(Params params, QWidget* parent = nullptr);
     ~CustomLogoutDialog() override;

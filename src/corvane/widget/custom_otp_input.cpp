@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/widget/field_look.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/input_formatters.h"
@@ -30,11 +31,13 @@ CustomOtpInput::CustomOtpInput(TextEditingController* controller, int length, QW
     setCursor(Qt::IBeamCursor);
     editor_->setObjectName(QStringLiteral("otpEditor"));
     editor_->setGeometry(0, 0, 1, 1);
-    editor_->setFrame(false);
+    AppTheme::embedLineEdit(editor_);
     editor_->setInputMethodHints(Qt::ImhDigitsOnly);
-    editor_->setStyleSheet(QStringLiteral(
-        "QLineEdit { background: transparent; color: transparent; selection-background-color: "
-        "transparent; }"));
+    // The boxes show the digits; the line edit under them stays invisible.
+    QPalette pal = editor_->palette();
+    for (const auto role : {QPalette::Text, QPalette::Highlight, QPalette::HighlightedText})
+        pal.setColor(role, Qt::transparent);
+    editor_->setPalette(pal);
     editor_->setInputFormatters({std::make_shared<DigitsOnlyPreservingComposingFormatter>(),
                                  std::make_shared<LengthLimitingTextInputFormatter>(length_)});
     editor_->setController(controller_);

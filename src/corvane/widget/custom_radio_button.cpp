@@ -1,34 +1,36 @@
 #include "corvane/widget/custom_radio_button.h"
 
-#include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/utils/theme_metrics.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace corvane {
-
-namespace {
-QFont labelFont() {
-    return getAppTextStyle(QColor(0x61, 0x61, 0x61), 500, 14).font;
-}
-} // namespace
 
 CustomRadioButton::CustomRadioButton(const QString& label, const QVariant& value,
                                      const QVariant& groupValue,
                                      std::function<void(const QVariant&)> onChanged,
                                      QWidget* parent)
-    : QWidget(parent)
-    , label_(label)
+    : QRadioButton(label, parent)
     , value_(value)
     , groupValue_(groupValue)
     , onChanged_(std::move(onChanged)) {
+    setAutoExclusive(false);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    setFont(getAppTextStyle(ThemeColors::optionText, 500, 14).font);
+    setEnabled(static_cast<bool>(onChanged_));
+    setChecked(isSelected());
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (onChanged_)
+            onChanged_(isSelected() ? QVariant() : value_);
+    });
 }
 
 void CustomRadioButton::setGroupValue(const QVariant& groupValue) {
     groupValue_ = groupValue;
+    setChecked(isSelected());
     update();
 }
 
@@ -37,38 +39,43 @@ bool CustomRadioButton::isSelected() const {
 }
 
 QSize CustomRadioButton::sizeHint() const {
-    int width = 18;
-    if (!label_.isEmpty())
-        width += 8 + QFontMetrics(labelFont()).horizontalAdvance(label_);
-    return QSize(width, 24);
+    const int mark = ThemeMetrics::get(Metric::RadioSize);
+    int width = mark;
+    if (!text().isEmpty())
+        width += ThemeMetrics::px(8) + fontMetrics().horizontalAdvance(text());
+    return QSize(width, qMax(ThemeMetrics::px(24), fontMetrics().height()));
+}
+
+bool CustomRadioButton::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
 }
 
 void CustomRadioButton::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF ring(1, (height() - 18) / 2.0 + 1, 16, 16);
+    const qreal mark = ThemeMetrics::get(Metric::RadioSize);
+    const QRectF ring(1, (height() - mark) / 2.0 + 1, mark - 2, mark - 2);
     const bool selected = isSelected();
-    p.setPen(QPen(selected ? AppColors::primaryColor : QColor(0xE4, 0xE4, 0xE4), 2));
+    if (hasFocus()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ThemeColors::focusRing);
+        p.drawEllipse(ring.adjusted(-1, -1, 1, 1));
+    }
+    p.setPen(QPen(selected ? ThemeColors::accent : ThemeColors::radioOff, 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(ring);
     if (selected) {
         p.setPen(Qt::NoPen);
-        p.setBrush(AppColors::primaryColor);
-        p.drawEllipse(ring.center(), 4.5, 4.5);
+        p.setBrush(ThemeColors::accent);
+        p.drawEllipse(ring.center(), mark / 4, mark / 4);
     }
-    if (!label_.isEmpty()) {
-        p.setFont(labelFont());
-        p.setPen(QColor(0x61, 0x61, 0x61));
-        p.drawText(QRectF(26, 0, width() - 26, height()), Qt::AlignVCenter | Qt::AlignLeft, label_);
+    if (!text().isEmpty()) {
+        const qreal left = mark + ThemeMetrics::px(8);
+        p.setFont(font());
+        p.setPen(ThemeColors::optionText);
+        p.drawText(QRectF(left, 0, width() - left, height()), Qt::AlignVCenter | Qt::AlignLeft,
+                   text());
     }
-}
-
-void CustomRadioButton::mouseReleaseEvent(QMouseEvent* event) {
-    QWidget::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()) ||
-        !onChanged_)
-        return;
-    onChanged_(isSelected() ? QVariant() : value_);
 }
 
 } // namespace corvane

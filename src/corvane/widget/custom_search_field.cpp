@@ -1,6 +1,9 @@
 #include "corvane/widget/custom_search_field.h"
 
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/utils/theme_metrics.h"
 #include "corvane/widget/field_look.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/global_search_focus.h"
@@ -22,25 +25,26 @@ CustomSearchField::CustomSearchField(platform::state::Rx<QString>& searchQuery, 
     , editor_(new FormattedLineEdit(this))
     , clear_(new QToolButton(this)) {
     setObjectName(QStringLiteral("customSearchField"));
-    setFixedHeight(38);
+    setFixedHeight(ThemeMetrics::get(Metric::SearchFieldHeight));
+    setFocusProxy(editor_);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 8, 0);
     row->setSpacing(8);
-    row->addWidget(platform::ui::makeMaterialIcon(QStringLiteral("search"), 20,
-                                                  QColor(0x9C, 0xA3, 0xAF), this));
+    row->addWidget(
+        platform::ui::makeMaterialIcon(QStringLiteral("search"), 20, ThemeColors::fieldHint, this));
     editor_->setObjectName(QStringLiteral("customSearchEditor"));
-    editor_->setFrame(false);
+    AppTheme::embedLineEdit(editor_);
     editor_->setPlaceholderText(hint);
-    editor_->setFont(getAppTextStyle(Qt::black, 500, 14).font);
-    editor_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: black; }"));
+    editor_->setAccessibleName(hint);
+    getAppTextStyle(ThemeColors::text, 500, 14).applyTo(editor_);
     editor_->setText(query_.get());
     row->addWidget(editor_, 1);
     clear_->setObjectName(QStringLiteral("customSearchClear"));
-    clear_->setAutoRaise(true);
-    clear_->setCursor(Qt::PointingHandCursor);
+    AppTheme::makeIconButton(clear_);
+    clear_->setToolTip(QStringLiteral("Clear"));
+    clear_->setAccessibleName(QStringLiteral("Clear"));
     clear_->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("close"), 18,
-                                                           QColor(0x6B, 0x72, 0x80), 2.0)));
-    clear_->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
+                                                           ThemeColors::secondaryText, 2.0)));
     row->addWidget(clear_);
     clear_->setVisible(!query_.get().isEmpty());
     setInputFormatters(std::nullopt);
@@ -92,8 +96,8 @@ void CustomSearchField::clear() {
 void CustomSearchField::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(hasError_ ? field_look::errorColor : QColor(0xE5, 0xE7, 0xEB), 1));
-    p.setBrush(Qt::white);
+    p.setPen(QPen(hasError_ ? field_look::errorColor : ThemeColors::line, 1));
+    p.setBrush(ThemeColors::surface);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 }
 

@@ -1,10 +1,12 @@
 #include "corvane/widget/custom_segmented_tab_bar.h"
 
-#include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/utils/theme_metrics.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -14,32 +16,52 @@ namespace corvane {
 
 namespace {
 
-class Segment final : public QWidget {
+// One segment: a checkable button (checked while selected) that does not change by itself;
+// a click asks the bar.
+class Segment final : public QAbstractButton {
 public:
     Segment(const QString& label, int radius, QColor selectedColor, bool scrollable,
             std::function<void()> onTap, QWidget* parent)
-        : QWidget(parent)
-        , label_(label)
+        : QAbstractButton(parent)
         , radius_(radius)
         , selectedColor_(selectedColor)
         , onTap_(std::move(onTap)) {
+        setText(label);
+        setCheckable(true);
+        setAutoExclusive(true);
         setCursor(Qt::PointingHandCursor);
+        setFont(getAppTextStyle(ThemeColors::controlText, 500, 14).font);
         if (scrollable) {
-            const QFontMetrics metrics(getAppTextStyle(Qt::black, 700, 14).font);
-            setMinimumWidth(metrics.horizontalAdvance(label) + 40);
+            const QFontMetrics metrics(getAppTextStyle(ThemeColors::text, 700, 14).font);
+            setMinimumWidth(metrics.horizontalAdvance(label) + ThemeMetrics::px(40));
         }
+        connect(this, &QAbstractButton::clicked, this, [this] { onTap_(); });
     }
     void setSelected(bool selected) {
-        selected_ = selected;
+        if (!selected && isChecked()) {
+            // The one checked button of an exclusive row refuses to uncheck itself.
+            setAutoExclusive(false);
+            setChecked(false);
+            setAutoExclusive(true);
+        } else {
+            setChecked(selected);
+        }
         update();
     }
-    [[nodiscard]] bool isSelected() const { return selected_; }
+    [[nodiscard]] bool isSelected() const { return isChecked(); }
+    [[nodiscard]] QSize sizeHint() const override {
+        return QSize(fontMetrics().horizontalAdvance(text()) + ThemeMetrics::px(40),
+                     ThemeMetrics::get(Metric::SegmentHeight));
+    }
 
 protected:
+    void nextCheckState() override {}
+    void checkStateSet() override {}
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        if (selected_) {
+        const bool selected = isChecked();
+        if (selected) {
             QPainterPath path;
             path.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius_, radius_);
             QColor shadow = selectedColor_;
@@ -47,22 +69,21 @@ protected:
             p.fillPath(path.translated(0, 1.5), shadow);
             p.fillPath(path, selectedColor_);
         }
-        const QColor text = selected_ ? QColor(Qt::white) : QColor(0x75, 0x75, 0x75);
-        p.setFont(getAppTextStyle(text, selected_ ? 700 : 500, 14).font);
+        if (hasFocus()) {
+            p.setPen(QPen(ThemeColors::focusRing, ThemeMetrics::get(Metric::FocusRingWidth)));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius_, radius_);
+        }
+        const QColor text = selected ? ThemeColors::onAccent : ThemeColors::controlText;
+        p.setFont(getAppTextStyle(text, selected ? 700 : 500, 14).font);
         p.setPen(text);
-        p.drawText(rect(), Qt::AlignCenter, label_);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            onTap_();
+        p.drawText(rect(), Qt::AlignCenter, this->text());
     }
 
 private:
-    QString label_;
     int radius_;
     QColor selectedColor_;
     std::function<void()> onTap_;
-    bool selected_ = false;
 };
 
 // The rounded track behind the segments.
@@ -95,18 +116,19 @@ CustomSegmentedTabBar::CustomSegmentedTabBar(platform::state::Rx<int>& selectedI
     , selected_(selectedIndex)
     , options_(std::move(options)) {
     setObjectName(QStringLiteral("customSegmentedTabBar"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#customSegmentedTabBar { background: %1; }")
-                      .arg(options_.outerColor.value_or(QColor(Qt::white)).name()));
+    setAutoFillBackground(true);
+    QPalette page = palette();
+    page.setColor(QPalette::Window, options_.outerColor.value_or(ThemeColors::surface));
+    setPalette(page);
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(options_.padding);
-    auto* track = new Track(options_.backgroundColor.value_or(QColor(0xF3, 0xF4, 0xF6)),
-                            options_.radius, this);
-    track->setFixedHeight(options_.height);
+    auto* track =
+        new Track(options_.backgroundColor.value_or(ThemeColors::track), options_.radius, this);
+    track->setFixedHeight(ThemeMetrics::px(options_.height));
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    const QColor selectedColor = options_.selectedColor.value_or(AppColors::primaryColor);
+    const QColor selectedColor = options_.selectedColor.value_or(ThemeColors::accent);
     for (int i = 0; i < options_.tabs.size(); ++i) {
         auto* segment = new Segment(
             options_.tabs.at(i), options_.radius, selectedColor, options_.isScrollable,
@@ -123,8 +145,9 @@ CustomSegmentedTabBar::CustomSegmentedTabBar(platform::state::Rx<int>& selectedI
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+        scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setWidget(content);
+        AppTheme::clearScrollBackground(scroll);
         auto* trackLayout = new QHBoxLayout(track);
         trackLayout->setContentsMargins(0, 0, 0, 0);
         trackLayout->addWidget(scroll);

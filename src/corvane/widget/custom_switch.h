@@ -1,8 +1,10 @@
-// A small on/off switch without a label. It does not change by itself: a click calls
-// onChanged with the opposite value; without onChanged it is disabled (faded, arrow pointer).
+// A small on/off switch without a label of its own (the screen names it with
+// setAccessibleName or a buddy label). It is a checkable button that does not change by
+// itself: a click (or Space) calls onChanged with the opposite value; without onChanged it is
+// disabled (faded, arrow pointer).
 #pragma once
 
-#include <QWidget>
+#include <QAbstractButton>
 
 #include <functional>
 
@@ -10,7 +12,7 @@ class QVariantAnimation;
 
 namespace corvane {
 
-class CustomSwitch final : public QWidget {
+class CustomSwitch final : public QAbstractButton {
     Q_OBJECT
 public:
     static constexpr int durationMs = 200;
@@ -23,10 +25,12 @@ public:
     [[nodiscard]] QVariantAnimation* animation() const { return animation_; }
     // 0: thumb at the left (off) to 1: at the right (on).
     [[nodiscard]] qreal position() const { return position_; }
+    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void nextCheckState() override {}
+    void checkStateSet() override {}
 
 private:
     bool value_;

@@ -21,9 +21,7 @@ EmptyStateWidget::EmptyStateWidget(Options options, QWidget* parent)
     text_->setObjectName(QStringLiteral("emptyStateText"));
     text_->setAlignment(Qt::AlignCenter);
     text_->setWordWrap(true);
-    text_->setFont(
-        getAppTextStyle(options_.textColor, options_.textWeight, options_.textSize).font);
-    text_->setStyleSheet(QStringLiteral("color: %1;").arg(options_.textColor.name()));
+    getAppTextStyle(options_.textColor, options_.textWeight, options_.textSize).applyTo(text_);
     column->addWidget(text_);
     column->addStretch(1);
     setSearching(options_.isSearching);

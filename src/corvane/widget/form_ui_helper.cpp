@@ -1,13 +1,15 @@
 #include "corvane/widget/form_ui_helper.h"
 
-#include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
-#include "corvane/utils/keyboard_focus_helper.h"
+#include "corvane/utils/app_theme.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/utils/theme_metrics.h"
+#include "corvane/widget/app_button.h"
 #include "platform/ui/material_icon.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -18,7 +20,7 @@ namespace corvane {
 namespace {
 
 QFont sectionTitleFont() {
-    QFont font = getAppTextStyle(QColor(0x11, 0x11, 0x11), 700, 12).font;
+    QFont font = getAppTextStyle(ThemeColors::strongText, 700, 12).font;
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.72);
     return font;
 }
@@ -30,9 +32,10 @@ QWidget* hairLine(Qt::Orientation orientation) {
         line->setFixedHeight(1);
     else
         line->setFixedWidth(1);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setStyleSheet(
-        QStringLiteral("background: %1;").arg(FormUIHelper::hairLineColor().name(QColor::HexArgb)));
+    line->setAutoFillBackground(true);
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::Window, FormUIHelper::hairLineColor());
+    line->setPalette(pal);
     return line;
 }
 
@@ -47,7 +50,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()), 14, 14);
-        p.fillPath(path, Qt::white);
+        p.fillPath(path, ThemeColors::surface);
     }
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
@@ -57,42 +60,56 @@ protected:
     }
 };
 
-// The add button's box: tinted while the wrapper has keyboard focus.
-class AddButtonBox final : public QWidget {
+// The header of a collapsible section: a checkable button (checked while the section is
+// open) showing the capitalised title and an up or down arrow; it does not change by itself.
+class SectionToggle final : public QAbstractButton {
 public:
-    void setFocused(bool focused) {
-        focused_ = focused;
+    SectionToggle(const QString& title, std::function<void()> onTap)
+        : onTap_(std::move(onTap)) {
+        setText(title.toUpper());
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+        setFont(sectionTitleFont());
+        setContentsMargins(ThemeMetrics::px(12), ThemeMetrics::px(16), ThemeMetrics::px(12),
+                           ThemeMetrics::px(8));
+        connect(this, &QAbstractButton::clicked, this, [this] { onTap_(); });
+    }
+    void showOpen(bool open) {
+        setChecked(open);
+        setProperty("open", open);
         update();
     }
+    [[nodiscard]] QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        return QSize(fontMetrics().horizontalAdvance(text()) + ThemeMetrics::px(28) + m.left() +
+                         m.right(),
+                     qMax(fontMetrics().height(), ThemeMetrics::px(20)) + m.top() + m.bottom());
+    }
 
 protected:
+    void nextCheckState() override {}
+    void checkStateSet() override {}
     void paintEvent(QPaintEvent*) override {
-        if (!focused_)
-            return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QColor tint = AppColors::primaryColor;
-        tint.setAlphaF(0.08F);
-        p.setPen(Qt::NoPen);
-        p.setBrush(tint);
-        p.drawRoundedRect(QRectF(rect()).adjusted(4, 2, -4, -2), 8, 8);
-    }
-
-private:
-    bool focused_ = false;
-};
-
-class ClickableHeader final : public QWidget {
-public:
-    explicit ClickableHeader(std::function<void()> onTap)
-        : onTap_(std::move(onTap)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            onTap_();
+        const QRect inner = contentsRect();
+        if (hasFocus()) {
+            QColor tint = ThemeColors::accent;
+            tint.setAlphaF(0.08F);
+            p.setPen(Qt::NoPen);
+            p.setBrush(tint);
+            p.drawRoundedRect(QRectF(rect()).adjusted(4, 2, -4, -2), 8, 8);
+        }
+        const int arrow = ThemeMetrics::px(20);
+        p.setFont(font());
+        p.setPen(ThemeColors::strongText);
+        p.drawText(inner.adjusted(0, 0, -arrow - ThemeMetrics::px(8), 0),
+                   Qt::AlignLeft | Qt::AlignVCenter, text());
+        p.drawPixmap(inner.right() + 1 - arrow, inner.center().y() - arrow / 2,
+                     platform::ui::materialIconPixmap(
+                         isChecked() ? QStringLiteral("keyboard_arrow_up")
+                                     : QStringLiteral("keyboard_arrow_down"),
+                         arrow, ThemeColors::fieldIdleLabel, devicePixelRatioF()));
     }
 
 private:
@@ -107,29 +124,38 @@ QColor FormUIHelper::hairLineColor() {
     return color;
 }
 
+void FormUIHelper::tieLabel(QLabel* label, QWidget* field) {
+    if (label == nullptr || field == nullptr)
+        return;
+    label->setBuddy(field);
+    QWidget* target = field->focusProxy() != nullptr ? field->focusProxy() : field;
+    QString name = label->text();
+    name.remove(QLatin1Char('&')).remove(QLatin1Char('*'));
+    target->setAccessibleName(name.trimmed());
+    // The field's own label or hint no longer renames it.
+    target->setProperty("labelledBy", QVariant::fromValue(static_cast<QObject*>(label)));
+}
+
 QWidget* FormUIHelper::buildRedesignAddButton(std::function<void()> onTap, const QString& label) {
-    auto* box = new AddButtonBox;
-    box->setObjectName(QStringLiteral("redesignAddButton"));
-    box->setCursor(Qt::PointingHandCursor);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(14, 9, 14, 9);
-    row->setSpacing(8);
-    row->addWidget(
-        platform::ui::makeMaterialIcon(QStringLiteral("add"), 15, AppColors::primaryColor, box));
-    auto* text = new QLabel(label, box);
-    text->setFont(getAppTextStyle(AppColors::primaryColor, 500, 12.5).font);
-    text->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::primaryColor.name()));
-    row->addWidget(text);
-    row->addStretch(1);
-    auto* helper = new KeyboardFocusHelper(box, onTap);
-    helper->setFocusLook([box](QWidget*, bool focused) { box->setFocused(focused); });
-    helper->setCursor(Qt::PointingHandCursor);
-    auto* clicker = new ClickableHeader(onTap);
-    auto* clickLayout = new QVBoxLayout(clicker);
-    clickLayout->setContentsMargins(0, 0, 0, 0);
-    clickLayout->addWidget(helper);
-    clicker->setObjectName(QStringLiteral("redesignAddButtonWrapper"));
-    return clicker;
+    auto* button = new AppButton(label);
+    button->setObjectName(QStringLiteral("redesignAddButton"));
+    AppButton::Look look;
+    look.text = ThemeColors::accent;
+    look.hoverTint = ThemeColors::hoverTint;
+    look.radius = ThemeMetrics::px(8);
+    look.inset = ThemeMetrics::px(14);
+    look.spacing = ThemeMetrics::px(8);
+    look.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    look.boxHeight = ThemeMetrics::px(36);
+    look.greyWhenDisabled = false;
+    button->setLook(look);
+    button->setTextFont(getAppTextStyle(ThemeColors::accent, 500, 12.5).font);
+    button->setMaterialIcon(QStringLiteral("add"), ThemeMetrics::px(15), ThemeColors::accent);
+    QObject::connect(button, &QPushButton::clicked, button, [onTap = std::move(onTap)] {
+        if (onTap)
+            onTap();
+    });
+    return button;
 }
 
 QWidget* FormUIHelper::buildRedesignSectionHeader(const QString& title, int topPadding) {
@@ -140,9 +166,10 @@ QWidget* FormUIHelper::buildRedesignSectionHeader(const QString& title, int topP
     }
     auto* label = new QLabel(title.toUpper());
     label->setObjectName(QStringLiteral("redesignSectionHeader"));
+    getAppTextStyle(ThemeColors::strongText, 700, 12).applyTo(label);
     label->setFont(sectionTitleFont());
-    label->setStyleSheet(QStringLiteral("color: #111111;"));
-    label->setContentsMargins(12, topPadding, 12, 8);
+    label->setContentsMargins(ThemeMetrics::px(12), ThemeMetrics::px(topPadding),
+                              ThemeMetrics::px(12), ThemeMetrics::px(8));
     return label;
 }
 
@@ -161,9 +188,10 @@ QScrollArea* FormUIHelper::buildRedesignFormWrapper(QWidget* content, bool /*ful
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"
-                                         " #redesignFormContent { background: transparent; }"));
     scroll->setWidget(holder);
+    AppTheme::clearScrollBackground(scroll);
+    // The fields are the stops; the form follows the focused one.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setSizePolicy(QSizePolicy::Expanding,
                           isExpanded ? QSizePolicy::Expanding : QSizePolicy::Preferred);
     return scroll;
@@ -210,28 +238,14 @@ QWidget* FormUIHelper::buildRedesignExpandableSection(const QList<QWidget*>& chi
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* header = new ClickableHeader([expanded] { expanded.set(!expanded.get()); });
+    auto* header = new SectionToggle(title, [expanded] { expanded.set(!expanded.get()); });
     header->setObjectName(QStringLiteral("redesignSectionToggle"));
-    auto* headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(12, 16, 12, 8);
-    auto* label = new QLabel(title.toUpper(), header);
-    label->setFont(sectionTitleFont());
-    label->setStyleSheet(QStringLiteral("color: #111111;"));
-    headerLayout->addWidget(label, 1);
-    auto* arrow = new QLabel(header);
-    arrow->setObjectName(QStringLiteral("redesignSectionArrow"));
-    headerLayout->addWidget(arrow);
     column->addWidget(header);
     auto* meta = new ExpandableSectionMeta(expanded, buildRedesignCard(children), section);
     column->addWidget(meta);
-    const auto showArrow = [arrow](bool open) {
-        arrow->setPixmap(platform::ui::materialIconPixmap(
-            open ? QStringLiteral("keyboard_arrow_up") : QStringLiteral("keyboard_arrow_down"), 20,
-            QColor(0x4B, 0x55, 0x63), 2.0));
-        arrow->setProperty("open", open);
-    };
-    showArrow(expanded.get());
-    QObject::connect(meta, &ExpandableSectionMeta::expandedChanged, arrow, showArrow);
+    header->showOpen(expanded.get());
+    QObject::connect(meta, &ExpandableSectionMeta::expandedChanged, header,
+                     [header](bool open) { header->showOpen(open); });
     return section;
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QLabel;
 class QScrollArea;
 class QWidget;
 
@@ -23,7 +24,10 @@ public:
     // The hair line colour: the section border colour at the weight of a 0.2-px line.
     [[nodiscard]] static QColor hairLineColor();
 
-    // A "+ label" button that adds another entry; Enter or Space activate it when focused.
+    // Ties a caption to the field under it: the caption's mnemonic focuses the field and the
+    // caption names the field for assistive tools.
+    static void tieLabel(QLabel* label, QWidget* field);
+    // A "+ label" button that adds another entry; Space activates it when focused.
     [[nodiscard]] static QWidget* buildRedesignAddButton(std::function<void()> onTap,
                                                          const QString& label);
     // The capitalised section title; an empty title gives an empty widget of no size.

@@ -2,41 +2,19 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/utils/theme_metrics.h"
 #include "corvane/widget/custom_three_dot_animation.h"
-#include "platform/ui/material_icon.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace corvane {
 
 NormalButton::NormalButton(const QString& text, std::function<void()> onPressed, QWidget* parent)
-    : QWidget(parent)
-    , text_(text)
+    : AppButton(text, parent)
     , onPressed_(std::move(onPressed))
-    , button_(new QPushButton(this))
-    , icon_(new QLabel(button_))
-    , label_(new QLabel(button_))
-    , dots_(new CustomThreeDotAnimation(Qt::white, button_)) {
+    , dots_(new CustomThreeDotAnimation(Qt::white)) {
     setObjectName(QStringLiteral("normalButton"));
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(button_);
-    button_->setObjectName(QStringLiteral("normalButtonButton"));
-    button_->setCursor(Qt::PointingHandCursor);
-    auto* row = new QHBoxLayout(button_);
-    row->setContentsMargins(16, 0, 16, 0);
-    row->setSpacing(8);
-    row->addStretch(1);
-    row->addWidget(icon_);
-    row->addWidget(label_);
-    row->addWidget(dots_);
-    row->addStretch(1);
-    label_->setObjectName(QStringLiteral("normalButtonLabel"));
-    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    icon_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(button_, &QPushButton::clicked, this, [this] {
+    setBusyIndicator(dots_);
+    connect(this, &QPushButton::clicked, this, [this] {
         if (isPressable())
             onPressed_();
     });
@@ -46,11 +24,6 @@ NormalButton::NormalButton(const QString& text, std::function<void()> onPressed,
 
 void NormalButton::setOnPressed(std::function<void()> onPressed) {
     onPressed_ = std::move(onPressed);
-    refresh();
-}
-
-void NormalButton::setText(const QString& text) {
-    text_ = text;
     refresh();
 }
 
@@ -102,74 +75,54 @@ void NormalButton::setPadding(const QMargins& padding) {
     refresh();
 }
 
-bool NormalButton::isBusy() const {
-    return isLoading_ && isLoading_->get();
-}
-
 bool NormalButton::isPressable() const {
     return static_cast<bool>(onPressed_) && !isBusy();
 }
 
 QColor NormalButton::fill() const {
-    return background_.value_or(AppColors::primaryColor);
+    return background_.value_or(ThemeColors::accent);
 }
 
 QColor NormalButton::foreground() const {
-    return textColor_.value_or(QColor(Qt::white));
-}
-
-void NormalButton::updateLabelText() {
-    // Without a busy flag the label stays on one line, cut with an ellipsis.
-    if (isLoading_) {
-        label_->setText(text_);
-        label_->setWordWrap(true);
-        return;
-    }
-    label_->setWordWrap(false);
-    const int room = qMax(0, button_->width() - 32 - (icon_->isVisible() ? icon_->width() + 8 : 0));
-    label_->setText(label_->fontMetrics().elidedText(text_, Qt::ElideRight, room));
+    return textColor_.value_or(ThemeColors::onAccent);
 }
 
 void NormalButton::refresh() {
-    layout()->setContentsMargins(padding_);
-    button_->setFixedHeight(height_);
-    setFixedHeight(height_ + padding_.top() + padding_.bottom());
-    const bool busy = isBusy();
-    // A disabled button without a busy flag takes the toolkit's disabled look; with a busy
-    // flag it keeps its colours.
-    const bool disabledLook = !onPressed_ && !isLoading_;
-    QColor fillColor = fill();
-    QColor fg = foreground();
-    if (disabledLook) {
-        fillColor = QColor(0x1C, 0x1B, 0x1F, 31);
-        fg = QColor(0x1C, 0x1B, 0x1F, 97);
-    }
-    button_->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; border: none; border-radius: %2px; }")
-            .arg(fillColor.name(QColor::HexArgb))
-            .arg(radius_));
-    QFont font = getAppTextStyle(fg, fontWeight_, fontSize_).font;
+    const int box = height_ ? ThemeMetrics::px(*height_) : ThemeMetrics::get(Metric::ButtonHeight);
+    const int pad = ThemeMetrics::get(Metric::ButtonPadding);
+    const QMargins padding =
+        padding_
+            ? QMargins(ThemeMetrics::px(padding_->left()), ThemeMetrics::px(padding_->top()),
+                       ThemeMetrics::px(padding_->right()), ThemeMetrics::px(padding_->bottom()))
+            : QMargins(pad, pad, pad, pad);
+    const bool busy = isLoading_ && isLoading_->get();
+    Look look;
+    look.fill = fill();
+    look.text = foreground();
+    look.radius = radius_ ? ThemeMetrics::px(*radius_) : ThemeMetrics::get(Metric::ButtonRadius);
+    look.boxHeight = box;
+    look.inset = ThemeMetrics::px(16);
+    look.spacing = ThemeMetrics::px(8);
+    // A button that can be busy keeps its colours without an action, and wraps a long label
+    // instead of cutting it.
+    look.greyWhenDisabled = isLoading_ == nullptr;
+    look.wrap = isLoading_ != nullptr;
+    setLook(look);
+    setOuterMargins(padding);
+    setFixedHeight(box + padding.top() + padding.bottom());
+    setEnabled(static_cast<bool>(onPressed_));
+    QFont font = getAppTextStyle(look.text, fontWeight_, fontSize_).font;
     font.setLetterSpacing(QFont::AbsoluteSpacing, fontSize_ * 0.01);
-    label_->setFont(font);
-    label_->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(fg.name(QColor::HexArgb)));
+    setTextFont(font);
     if (iconSpec_) {
-        const int size = iconSpec_->size.value_or(20);
-        icon_->setPixmap(platform::ui::materialIconPixmap(iconSpec_->name, size, iconSpec_->color,
-                                                          devicePixelRatioF()));
-        icon_->setFixedSize(size, size);
+        const int size = ThemeMetrics::px(iconSpec_->size.value_or(20));
+        setMaterialIcon(iconSpec_->name, size, iconSpec_->color);
+    } else {
+        setIcon(QIcon());
     }
-    icon_->setVisible(iconSpec_.has_value() && !busy);
-    label_->setVisible(!busy);
-    dots_->setColor(fg);
-    dots_->setVisible(busy);
-    button_->setCursor(isPressable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    updateLabelText();
-}
-
-void NormalButton::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    updateLabelText();
+    dots_->setColor(look.text);
+    setBusy(busy);
+    setCursor(isPressable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 } // namespace corvane

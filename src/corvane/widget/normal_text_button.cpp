@@ -1,19 +1,18 @@
 #include "corvane/widget/normal_text_button.h"
 
-#include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
-#include "platform/ui/material_icon.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/utils/theme_metrics.h"
 
 namespace corvane {
 
 NormalTextButton::NormalTextButton(const QString& label, std::function<void()> onPressed,
                                    QWidget* parent)
-    : QPushButton(label, parent)
+    : AppButton(label, parent)
     , onPressed_(std::move(onPressed)) {
     setObjectName(QStringLiteral("normalTextButton"));
     setFlat(true);
-    setCursor(Qt::PointingHandCursor);
-    setLabelStyle(AppColors::primaryColor, 600, 14);
+    setLabelStyle(ThemeColors::accent, 600, 14);
     setEnabled(static_cast<bool>(onPressed_));
     connect(this, &QPushButton::clicked, this, [this] {
         if (onPressed_)
@@ -29,12 +28,14 @@ NormalTextButton* NormalTextButton::icon(const Icon& icon, const QString& label,
 }
 
 void NormalTextButton::setLabelStyle(const QColor& color, int weight, qreal size) {
-    setFont(getAppTextStyle(color, weight, size).font);
-    setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
-                                 " padding: 6px 12px; }"
-                                 " QPushButton:hover { background: rgba(62, 60, 152, 0.06);"
-                                 " border-radius: 8px; }")
-                      .arg(color.name()));
+    setTextFont(getAppTextStyle(color, weight, size).font);
+    Look look;
+    look.text = color;
+    look.hoverTint = ThemeColors::hoverTint;
+    look.radius = ThemeMetrics::px(8);
+    look.inset = ThemeMetrics::px(12);
+    look.spacing = ThemeMetrics::px(8);
+    setLook(look);
 }
 
 int NormalTextButton::effectiveIconSize() const {
@@ -42,14 +43,12 @@ int NormalTextButton::effectiveIconSize() const {
 }
 
 QColor NormalTextButton::effectiveIconColor() const {
-    return icon_ && icon_->color ? *icon_->color : AppColors::primaryColor;
+    return icon_ && icon_->color ? *icon_->color : ThemeColors::accent;
 }
 
 void NormalTextButton::setIconSpec(const Icon& icon) {
     icon_ = icon;
-    const int size = effectiveIconSize();
-    setIcon(QIcon(platform::ui::materialIconPixmap(icon.name, size, effectiveIconColor(), 2.0)));
-    setIconSize(QSize(size, size));
+    setMaterialIcon(icon.name, effectiveIconSize(), effectiveIconColor());
 }
 
 } // namespace corvane

@@ -2,15 +2,16 @@
 // colour unless given).
 #pragma once
 
+#include "corvane/widget/app_button.h"
+
 #include <QColor>
-#include <QPushButton>
 
 #include <functional>
 #include <optional>
 
 namespace corvane {
 
-class NormalTextButton final : public QPushButton {
+class NormalTextButton final : public AppButton {
     Q_OBJECT
 public:
     struct Icon {

@@ -1,6 +1,9 @@
 #include "corvane/widget/quantity_selector_widget.h"
 
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/utils/theme_metrics.h"
 #include "platform/ui/material_icon.h"
 
 #include <QHBoxLayout>
@@ -11,15 +14,15 @@
 namespace corvane {
 
 namespace {
-const QColor kAccent(0x37, 0x30, 0xA3);
-
-QToolButton* iconButton(const QString& name, std::function<void()> onTap, QWidget* parent) {
+QToolButton* iconButton(const QString& name, const QString& hint, std::function<void()> onTap,
+                        QWidget* parent) {
     auto* button = new QToolButton(parent);
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(QIcon(platform::ui::materialIconPixmap(name, 18, kAccent, 2.0)));
+    AppTheme::makeIconButton(button);
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    button->setIcon(
+        QIcon(platform::ui::materialIconPixmap(name, 18, ThemeColors::shopAccent, 2.0)));
     button->setIconSize(QSize(18, 18));
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 4px; }"));
     QObject::connect(button, &QToolButton::clicked, button, [onTap = std::move(onTap)] {
         if (onTap)
             onTap();
@@ -31,16 +34,19 @@ QToolButton* iconButton(const QString& name, std::function<void()> onTap, QWidge
 QuantitySelectorWidget::QuantitySelectorWidget(int quantity, std::function<void()> onDecrement,
                                                std::function<void()> onIncrement, QWidget* parent)
     : QWidget(parent)
-    , minus_(iconButton(QStringLiteral("remove"), std::move(onDecrement), this))
+    , minus_(iconButton(QStringLiteral("remove"), QStringLiteral("Decrease quantity"),
+                        std::move(onDecrement), this))
     , quantity_(new QLabel(this))
-    , plus_(iconButton(QStringLiteral("add"), std::move(onIncrement), this)) {
-    setFixedHeight(36);
+    , plus_(iconButton(QStringLiteral("add"), QStringLiteral("Increase quantity"),
+                       std::move(onIncrement), this)) {
+    setFixedHeight(ThemeMetrics::get(Metric::SmallButtonHeight));
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(2);
     row->addWidget(minus_);
-    quantity_->setFont(getAppTextStyle(Qt::black, 700, 14).font);
+    getAppTextStyle(ThemeColors::text, 700, 14).applyTo(quantity_);
+    quantity_->setAccessibleName(QStringLiteral("Quantity"));
     quantity_->setAlignment(Qt::AlignCenter);
     quantity_->setMinimumWidth(20);
     row->addWidget(quantity_);
@@ -55,8 +61,8 @@ void QuantitySelectorWidget::setQuantity(int quantity) {
 void QuantitySelectorWidget::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0xE2, 0xE8, 0xF0), 1));
-    p.setBrush(Qt::white);
+    p.setPen(QPen(ThemeColors::switchOff, 1));
+    p.setBrush(ThemeColors::surface);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
 

@@ -1,17 +1,37 @@
 #include "corvane/widget/shop_bottom_action_bar_widget.h"
 
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/utils/theme_metrics.h"
+#include "corvane/widget/app_button.h"
 #include "corvane/widget/quantity_selector_widget.h"
-#include "platform/ui/material_icon.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 
 namespace corvane {
 
 namespace {
-const QColor kAccent(0x37, 0x30, 0xA3);
+
+AppButton* barButton(const QString& text, bool filled, const QString& icon, int iconSize,
+                     qreal textSize, QWidget* parent) {
+    auto* button = new AppButton(text, parent);
+    AppButton::Look look;
+    look.fill = filled ? ThemeColors::shopAccent : ThemeColors::surface;
+    look.text = filled ? ThemeColors::onAccent : ThemeColors::shopAccent;
+    look.outline = filled ? QColor(Qt::transparent) : ThemeColors::shopAccent;
+    look.radius = ThemeMetrics::px(8);
+    look.boxHeight = ThemeMetrics::get(Metric::SmallButtonHeight);
+    look.inset = ThemeMetrics::px(8);
+    look.spacing = ThemeMetrics::px(6);
+    button->setLook(look);
+    button->setTextFont(getAppTextStyle(look.text, 600, textSize).font);
+    button->setMaterialIcon(icon, iconSize, look.text);
+    button->setFixedHeight(look.boxHeight);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return button;
 }
+
+} // namespace
 
 ShopBottomActionBarWidget::ShopBottomActionBarWidget(Options options, QWidget* parent)
     : QWidget(parent) {
@@ -27,34 +47,22 @@ ShopBottomActionBarWidget::ShopBottomActionBarWidget(Options options, QWidget* p
                                                options.onIncrement, this);
         row->addWidget(selector_);
         row->addSpacing(gap);
-        cart_ = new QPushButton(options.isInCart ? QStringLiteral("Remove from Cart")
-                                                 : QStringLiteral("Add to Cart"),
-                                this);
+        cart_ = barButton(options.isInCart ? QStringLiteral("Remove from Cart")
+                                           : QStringLiteral("Add to Cart"),
+                          false,
+                          options.isInCart ? QStringLiteral("remove_shopping_cart")
+                                           : QStringLiteral("add_shopping_cart"),
+                          iconSize, textSize, this);
         cart_->setObjectName(QStringLiteral("cartButton"));
-        cart_->setIcon(QIcon(platform::ui::materialIconPixmap(
-            options.isInCart ? QStringLiteral("remove_shopping_cart")
-                             : QStringLiteral("add_shopping_cart"),
-            iconSize, kAccent, 2.0)));
-        cart_->setFont(getAppTextStyle(kAccent, 600, textSize).font);
-        cart_->setFixedHeight(36);
-        cart_->setCursor(Qt::PointingHandCursor);
-        cart_->setStyleSheet(QStringLiteral("QPushButton { color: #3730A3; background: white;"
-                                            " border: 1px solid #3730A3; border-radius: 8px; }"));
         connect(cart_, &QPushButton::clicked, this, options.onCartToggle);
         row->addWidget(cart_, 1);
     }
     if (options.onOrderNow) {
         if (withCart)
             row->addSpacing(gap);
-        order_ = new QPushButton(QStringLiteral("Order Now"), this);
+        order_ = barButton(QStringLiteral("Order Now"), true, QStringLiteral("bolt"), iconSize,
+                           textSize, this);
         order_->setObjectName(QStringLiteral("orderButton"));
-        order_->setIcon(QIcon(
-            platform::ui::materialIconPixmap(QStringLiteral("bolt"), iconSize, Qt::white, 2.0)));
-        order_->setFont(getAppTextStyle(Qt::white, 600, textSize).font);
-        order_->setFixedHeight(36);
-        order_->setCursor(Qt::PointingHandCursor);
-        order_->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #3730A3;"
-                                             " border: none; border-radius: 8px; }"));
         connect(order_, &QPushButton::clicked, this, options.onOrderNow);
         row->addWidget(order_, 1);
     }

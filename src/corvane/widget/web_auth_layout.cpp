@@ -11,9 +11,10 @@ WebAuthLayout::WebAuthLayout(QWidget* child, QWidget* parent)
     : QWidget(parent)
     , child_(child) {
     setObjectName(QStringLiteral("webAuthLayout"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("#webAuthLayout { background: %1; }").arg(AppColors::background.name()));
+    setAutoFillBackground(true);
+    QPalette page = palette();
+    page.setColor(QPalette::Window, AppColors::background);
+    setPalette(page);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (child_)

@@ -7,6 +7,14 @@
 
 namespace platform::ui {
 
+QString materialGlyphName(const QString& name) {
+    for (const QLatin1String suffix : {QLatin1String("_outlined"), QLatin1String("_rounded")}) {
+        if (name.endsWith(suffix) && name.size() > suffix.size())
+            return name.left(name.size() - suffix.size());
+    }
+    return name;
+}
+
 QString materialIconFamily() {
     return QStringLiteral("Material Icons");
 }
@@ -36,7 +44,7 @@ QPixmap materialIconPixmap(const QString& name, int pixelSize, const QColor& col
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(color);
     painter.setFont(materialIconFont(pixelSize));
-    painter.drawText(QRectF(0, 0, pixelSize, pixelSize), Qt::AlignCenter, name);
+    painter.drawText(QRectF(0, 0, pixelSize, pixelSize), Qt::AlignCenter, materialGlyphName(name));
     return pixmap;
 }
 

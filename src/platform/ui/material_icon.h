@@ -11,6 +11,10 @@ class QWidget;
 
 namespace platform::ui {
 
+// The ligature drawn for an icon name. The installed font has the regular style only, so a
+// name of another style ("lock_outlined", "keyboard_arrow_down_rounded") draws the glyph of
+// its base name ("lock", "keyboard_arrow_down"); every other name is drawn as given.
+[[nodiscard]] QString materialGlyphName(const QString& name);
 // The icon font's family name.
 [[nodiscard]] QString materialIconFamily();
 // The icon font at `pixelSize`.

@@ -2,9 +2,11 @@
 
 #include "platform/nav/pending_result.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace platform::ui {
@@ -14,26 +16,66 @@ constexpr int kDialogInsetX = 40;
 constexpr int kDialogInsetY = 24;
 constexpr int kSheetMaxWidth = 640;
 constexpr int kSheetTopGap = 24;
+
+// The panel that holds the content: a rounded card (all corners for a dialog, the top ones for
+// a sheet) in the layer's surface colour.
+class Surface final : public QFrame {
+public:
+    Surface(ModalLayer* layer, int radius, bool topOnly)
+        : QFrame(layer)
+        , m_layer(layer)
+        , m_radius(radius)
+        , m_topOnly(topOnly) {}
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        const QColor color = m_layer->surfaceColor();
+        if (color.alpha() == 0) {
+            return;
+        }
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = rect();
+        QPainterPath path;
+        path.addRoundedRect(box, m_radius, m_radius);
+        if (m_topOnly) {
+            // Square off the bottom corners.
+            QPainterPath bottom;
+            bottom.addRect(box.adjusted(0, box.height() / 2, 0, 0));
+            path = path.united(bottom);
+        }
+        painter.fillPath(path, color);
+    }
+
+private:
+    ModalLayer* m_layer;
+    int m_radius;
+    bool m_topOnly;
+};
+
+bool isFocusStop(const QWidget* widget) {
+    return (widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isVisible() &&
+           widget->isEnabled() && widget->focusProxy() == nullptr;
+}
+
 } // namespace
 
 ModalLayer::ModalLayer(QWidget* window, QWidget* content, Style style)
     : QWidget(window)
     , m_style(style)
     , m_content(content)
-    , m_surface(new QFrame(this))
     , m_result(std::make_shared<nav::PendingResult>()) {
     setObjectName(m_style.kind == Kind::Dialog ? QStringLiteral("dialogLayer")
                                                : QStringLiteral("sheetLayer"));
     setAttribute(Qt::WA_NoSystemBackground);
+    // Keeps Tab inside: a click on the barrier must not hand the focus to the page either.
+    setFocusPolicy(Qt::NoFocus);
+    if (QWidget* focused = QApplication::focusWidget();
+        focused != nullptr && window != nullptr && focused->window() == window->window()) {
+        m_returnFocus = focused;
+    }
+    m_surface = new Surface(this, m_style.cornerRadius, m_style.kind == Kind::Sheet);
     m_surface->setObjectName(QStringLiteral("overlaySurface"));
-    const QString radius = QString::number(m_style.cornerRadius);
-    const QString corners =
-        m_style.kind == Kind::Dialog
-            ? QStringLiteral("border-radius: %1px;").arg(radius)
-            : QStringLiteral("border-top-left-radius: %1px; border-top-right-radius: %1px;")
-                  .arg(radius);
-    m_surface->setStyleSheet(QStringLiteral("#overlaySurface { background: %1; %2 }")
-                                 .arg(m_style.surfaceColor.name(QColor::HexArgb), corners));
     auto* column = new QVBoxLayout(m_surface);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -43,15 +85,86 @@ ModalLayer::ModalLayer(QWidget* window, QWidget* content, Style style)
     relayout();
 }
 
+ModalLayer* ModalLayer::enclosing(const QWidget* inside) {
+    for (const QWidget* widget = inside; widget != nullptr; widget = widget->parentWidget()) {
+        if (auto* layer = qobject_cast<ModalLayer*>(const_cast<QWidget*>(widget))) {
+            return layer;
+        }
+    }
+    return nullptr;
+}
+
+void ModalLayer::setSurfaceColor(const QColor& color) {
+    m_style.surfaceColor = color;
+    m_surface->update();
+}
+
 void ModalLayer::close(const QVariant& value) {
     if (m_closed) {
         return;
     }
     m_closed = true;
+    restoreFocus();
     hide();
     deleteLater();
     emit closed(this);
     m_result->complete(value);
+}
+
+void ModalLayer::restoreFocus() {
+    QWidget* target = m_returnFocus;
+    if (target != nullptr && !isAncestorOf(target) && target->isVisible() && target->isEnabled()) {
+        // Not a keyboard reason: a field that opens its picker on keyboard focus stays shut.
+        target->setFocus(Qt::PopupFocusReason);
+    }
+    if (QWidget* focused = QApplication::focusWidget();
+        focused != nullptr && isAncestorOf(focused)) {
+        focused->clearFocus();
+    }
+}
+
+QList<QWidget*> ModalLayer::focusStops() const {
+    QList<QWidget*> stops;
+    auto* self = const_cast<ModalLayer*>(this);
+    for (QWidget* widget = self->nextInFocusChain(); widget != nullptr && widget != self;
+         widget = widget->nextInFocusChain()) {
+        if (isAncestorOf(widget) && isFocusStop(widget)) {
+            stops.append(widget);
+        }
+    }
+    return stops;
+}
+
+void ModalLayer::focusFirstStop(Qt::FocusReason reason, bool last) {
+    const QList<QWidget*> stops = focusStops();
+    if (stops.isEmpty()) {
+        // Nothing to type into: keep the keys away from the page all the same.
+        if (QWidget* focused = QApplication::focusWidget();
+            focused != nullptr && focused->window() == window() && !isAncestorOf(focused)) {
+            focused->clearFocus();
+        }
+        return;
+    }
+    (last ? stops.last() : stops.first())->setFocus(reason);
+}
+
+bool ModalLayer::focusNextPrevChild(bool next) {
+    if (m_closed) {
+        return true; // closing: the focus goes back where it came from, not to the page
+    }
+    const QList<QWidget*> stops = focusStops();
+    if (stops.isEmpty()) {
+        return true;
+    }
+    const qsizetype at = stops.indexOf(QApplication::focusWidget());
+    qsizetype target = 0;
+    if (at < 0) {
+        target = next ? 0 : stops.size() - 1;
+    } else {
+        target = (at + (next ? 1 : -1) + stops.size()) % stops.size();
+    }
+    stops.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void ModalLayer::relayout() {

@@ -5,6 +5,7 @@
 #include "platform/ui/modal_layer.h"
 #include "platform/ui/toast_bar.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -20,6 +21,7 @@ OverlayHost::OverlayHost(QWidget* window)
     , m_window(window) {
     setObjectName(QStringLiteral("overlayHost"));
     window->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &OverlayHost::keepFocusInTopModal);
 }
 
 OverlayHost* OverlayHost::install(QWidget* window) {
@@ -111,16 +113,37 @@ std::shared_ptr<nav::PendingResult> OverlayHost::showModal(ModalLayer* layer) {
     if (m_toast != nullptr) {
         m_toast->raise();
     }
-    if (QWidget* content = layer->content(); content != nullptr) {
-        QWidget* target =
-            content->focusPolicy() != Qt::NoFocus ? content : content->nextInFocusChain();
-        if (target != nullptr && layer->isAncestorOf(target)) {
-            target->setFocus(Qt::PopupFocusReason);
-        } else {
-            layer->setFocus(Qt::PopupFocusReason);
-        }
+    QWidget* content = layer->content();
+    if (content != nullptr && (content->focusPolicy() & Qt::TabFocus) != 0) {
+        content->setFocus(Qt::PopupFocusReason);
+    } else {
+        layer->focusFirstStop(Qt::PopupFocusReason);
     }
     return layer->result();
+}
+
+ModalLayer* OverlayHost::topLayer() const {
+    for (auto it = m_layers.crbegin(); it != m_layers.crend(); ++it) {
+        if (*it != nullptr && !(*it)->isClosed()) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+void OverlayHost::keepFocusInTopModal(QWidget* /*old*/, QWidget* now) {
+    if (m_guardingFocus || now == nullptr || m_window == nullptr || now->window() != m_window) {
+        return;
+    }
+    ModalLayer* top = topLayer();
+    if (top == nullptr || top->isAncestorOf(now)) {
+        return;
+    }
+    // Code (or a click that slipped past) gave the focus to the page or to a lower modal:
+    // the open dialog keeps the keyboard.
+    m_guardingFocus = true;
+    top->focusFirstStop(Qt::TabFocusReason);
+    m_guardingFocus = false;
 }
 
 void OverlayHost::layerClosed(ModalLayer* layer) {
@@ -161,12 +184,8 @@ int OverlayHost::modalCount() const {
 }
 
 QWidget* OverlayHost::topModalContent() const {
-    for (auto it = m_layers.crbegin(); it != m_layers.crend(); ++it) {
-        if (*it != nullptr && !(*it)->isClosed()) {
-            return (*it)->content();
-        }
-    }
-    return nullptr;
+    ModalLayer* top = topLayer();
+    return top != nullptr ? top->content() : nullptr;
 }
 
 bool OverlayHost::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 // The overlays of one window: the toast (one at a time; a new one replaces the old at once),
 // and modal dialogs and bottom sheets stacked over the window's content. A dialog sits centred
 // over a dimmed barrier; a sheet is a panel anchored to the bottom edge over the barrier.
+// While a dialog or sheet is open, the keyboard focus stays inside the topmost one.
 #pragma once
 
 #include "platform/ui/modal_layer.h"
@@ -71,6 +72,8 @@ public:
     [[nodiscard]] int modalCount() const;
     // The content widget of the topmost dialog or sheet, or null.
     [[nodiscard]] QWidget* topModalContent() const;
+    // The topmost open dialog or sheet, or null.
+    [[nodiscard]] ModalLayer* topLayer() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,11 +83,13 @@ private:
     std::shared_ptr<nav::PendingResult> showModal(ModalLayer* layer);
     void placeToast();
     void layerClosed(ModalLayer* layer);
+    void keepFocusInTopModal(QWidget* old, QWidget* now);
 
     QPointer<QWidget> m_window;
     QPointer<ToastBar> m_toast;
     quint64 m_toastGeneration = 0;
     QList<QPointer<ModalLayer>> m_layers;
+    bool m_guardingFocus = false;
 };
 
 } // namespace platform::ui

@@ -44,8 +44,6 @@ ToastBar::ToastBar(ToastSpec spec, QWidget* parent)
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::WindowText, m_spec.textColor);
     m_text->setPalette(palette);
-    m_text->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                              .arg(m_spec.textColor.name(QColor::HexArgb)));
     row->addWidget(m_text, 1);
 }
 

@@ -251,7 +251,7 @@ private slots:
         const DashboardShopProductListItems& row = lists().accountServiceList.at(0);
         QCOMPARE(row.id, std::optional<qint64>(5));
         QCOMPARE(row.name, std::optional<QString>(QStringLiteral("Wash")));
-        QCOMPARE(row.mrp, std::optional<double>(499.0));
+        QCOMPARE(row.mrp, std::optional<double>(499.99));
         QCOMPARE(row.stockQuantity, std::optional<QString>(QStringLiteral("3")));
         QCOMPARE(row.sellingPriceGst, std::optional<QString>(QStringLiteral("Inclusive")));
         QCOMPARE(row.hsnCode, std::optional<QString>(QStringLiteral("9987")));
@@ -290,16 +290,20 @@ private slots:
         QCOMPARE(got, pairs);
     }
 
-    void mrpWholeRupees_data() {
+    // A service's MRP keeps its paise when the service becomes a catalogue item.
+    void mrpKeepsPaise_data() {
         QTest::addColumn<QByteArray>("mrp");
         QTest::addColumn<double>("expected");
         QTest::addColumn<bool>("present");
-        QTest::newRow("text with paise") << QByteArray("\"120.50\"") << 120.0 << true;
-        QTest::newRow("number") << QByteArray("499.99") << 499.0 << true;
+        QTest::newRow("text with paise") << QByteArray("\"349.99\"") << 349.99 << true;
+        QTest::newRow("number with paise") << QByteArray("349.99") << 349.99 << true;
+        QTest::newRow("grouped text") << QByteArray("\"1,250.75\"") << 1250.75 << true;
+        QTest::newRow("whole text") << QByteArray("\" 120 \"") << 120.0 << true;
         QTest::newRow("no number") << QByteArray("\"abc\"") << 0.0 << false;
+        QTest::newRow("empty") << QByteArray("\"\"") << 0.0 << false;
         QTest::newRow("null") << QByteArray("null") << 0.0 << false;
     }
-    void mrpWholeRupees() {
+    void mrpKeepsPaise() {
         QFETCH(QByteArray, mrp);
         QFETCH(double, expected);
         QFETCH(bool, present);

@@ -168,7 +168,9 @@ private slots:
 
         QVERIFY(dialog->isConfirmBusy());
         QVERIFY(spinnerShown(dialog->confirmButton()));
-        QVERIFY(dialog->confirmButton()->text().isEmpty());
+        // The spinner stands in for the label on screen; the button keeps its name.
+        QVERIFY(!dialog->confirmButton()->isEnabled());
+        QCOMPARE(dialog->confirmButton()->text(), QStringLiteral("Delete"));
         QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
         QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         QCOMPARE(confirms, 0);

@@ -50,9 +50,7 @@ private:
         return login->mobileField()->editor();
     }
 
-    static void press(Login* login) {
-        QTest::mouseClick(login->sendButton()->button(), Qt::LeftButton);
-    }
+    static void press(Login* login) { QTest::mouseClick(login->sendButton(), Qt::LeftButton); }
 
 private slots:
     void init() { app = std::make_unique<SignInApp>(); }

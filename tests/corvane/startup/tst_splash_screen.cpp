@@ -279,6 +279,9 @@ private slots:
         auto* logo = page->findChild<QWidget*>(QStringLiteral("splashLogo"));
         auto* art = page->findChild<QWidget*>(QStringLiteral("splashIllustration"));
         QCOMPARE(art->geometry().top() - logo->geometry().bottom() - 1, 50);
+        // The artwork is read from the SVG resources at their own sizes.
+        QCOMPARE(logo->size(), QSize(250, 72));
+        QCOMPARE(art->size(), QSize(300, 200));
         QVERIFY(footer->mapTo(page, QPoint()).y() > art->geometry().bottom());
 
         QDir dir(QCoreApplication::applicationDirPath());

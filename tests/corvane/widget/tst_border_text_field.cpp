@@ -2,14 +2,18 @@
 
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/widget/border_text_field.h"
+#include "corvane/widget/form_ui_helper.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/text_editing_controller.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 using corvane::BorderTextField;
 using corvane::DropdownItem;
@@ -201,6 +205,82 @@ private slots:
         QVERIFY(panel->findChild<QWidget*>(QStringLiteral("dropdownEmpty")));
     }
 
+    // The list takes the keys while it is open (the keyboard goes to the popup), and they do
+    // what they do on the field; a click on a row picks it as the user's own edit.
+    void keysOnTheOpenListAndAClickOnARow() {
+        Host host;
+        QVariant picked;
+        host.field->setDropdownItems(items(3));
+        host.field->setOnDropdownChanged([&](const QVariant& v) { picked = v; });
+        host.show();
+        host.field->toggleDropdown();
+        auto* list = host.field->dropdownPopup()->findChild<QListView*>();
+        QVERIFY(list);
+        QVERIFY(list->hasFocus());
+        QCOMPARE(list->accessibleName(), QStringLiteral("Select "));
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(host.field->highlightedIndex(), 2);
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(!host.field->isDropdownOpen());
+        // Escape gives the keys back to the field, closed.
+        QVERIFY(host.field->editor()->hasFocus());
+        host.field->toggleDropdown();
+        list = host.field->dropdownPopup()->findChild<QListView*>();
+        const QRect second = list->visualRect(list->model()->index(1, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(picked, QVariant(2));
+        QVERIFY(!host.field->isDropdownOpen());
+        QVERIFY(host.field->hasInteracted());
+    }
+
+    // The label names the field for assistive tools; a hint stands in when there is no label;
+    // a caption tied to the field wins over both.
+    void accessibleName_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("label") << "Customer Name *"
+                               << "Enter customer name"
+                               << ""
+                               << "Customer Name";
+        QTest::newRow("hint only") << ""
+                                   << "Vehicle number"
+                                   << ""
+                                   << "Vehicle number";
+        QTest::newRow("tied caption") << ""
+                                      << "Enter your name"
+                                      << "User name"
+                                      << "User name";
+    }
+    void accessibleName() {
+        QFETCH(QString, label);
+        QFETCH(QString, hint);
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* field = new BorderTextField;
+        QLabel* tied = nullptr;
+        if (!caption.isEmpty()) {
+            tied = new QLabel(caption);
+            layout->addWidget(tied);
+            corvane::FormUIHelper::tieLabel(tied, field);
+        }
+        if (!label.isEmpty())
+            field->setLabel(label);
+        field->setHint(hint);
+        layout->addWidget(field);
+        QCOMPARE(field->editor()->accessibleName(), name);
+        if (tied) {
+            QCOMPARE(tied->buddy(), field);
+            window.show();
+            QApplication::setActiveWindow(&window);
+            tied->buddy()->setFocus(Qt::ShortcutFocusReason);
+            QVERIFY(field->editor()->hasFocus());
+        }
+    }
+
     void disabledDropdownNeverOpens() {
         Host host;
         host.field->setDropdownItems(items(2));
@@ -218,10 +298,12 @@ private slots:
         host.show();
         QTest::mouseClick(host.field->editor(), Qt::LeftButton);
         QVERIFY(host.field->isDropdownOpen());
-        auto* overlay = host.window.findChild<QWidget*>(QStringLiteral("borderTextFieldOverlay"));
-        QVERIFY(overlay);
-        QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(5, 690));
+        QWidget* popup = host.field->dropdownPopup();
+        QVERIFY(popup);
+        // While the list is open a press anywhere reaches the popup; one outside it closes it.
+        QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(5, popup->height() + 300));
         QVERIFY(!host.field->isDropdownOpen());
+        QVERIFY(!host.field->editor()->hasFocus());
     }
 
     void addActionRowClosesThenRuns() {
@@ -250,8 +332,11 @@ private slots:
         host.field->toggleDropdown();
         QWidget* panel = host.field->dropdownPanel();
         QVERIFY(panel);
-        const QPoint fieldTop = host.field->mapTo(&host.window, QPoint());
-        QVERIFY(panel->geometry().bottom() < fieldTop.y());
+        for (auto* a : host.field->dropdownPopup()->findChildren<QVariantAnimation*>())
+            a->setCurrentTime(a->duration());
+        const int fieldTop = host.field->mapToGlobal(QPoint()).y();
+        const int panelBottom = panel->mapToGlobal(QPoint(0, panel->height() - 1)).y();
+        QVERIFY(panelBottom < fieldTop);
     }
 
     // After a failed submit a field in error stays red until edited, even when the owner
@@ -321,11 +406,13 @@ private slots:
         host.field->setDropdownItems(items(3));
         host.show();
         host.field->toggleDropdown();
-        QVERIFY(host.window.findChild<QWidget*>(QStringLiteral("borderTextFieldOverlay")));
+        QPointer<QWidget> popup = host.field->dropdownPopup();
+        QVERIFY(popup);
         delete host.field;
         host.field = nullptr;
         flushFrames();
-        QVERIFY(!host.window.findChild<QWidget*>(QStringLiteral("borderTextFieldOverlay")));
+        QVERIFY(popup.isNull());
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
         // The window still takes events without the field.
         QTest::mouseClick(&host.window, Qt::LeftButton);
         host.window.resize(300, 300);

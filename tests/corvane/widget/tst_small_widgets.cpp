@@ -99,15 +99,58 @@ private slots:
         button.show();
         QApplication::setActiveWindow(&button);
         QVERIFY(button.dots()->isVisible());
-        QVERIFY(!button.label()->isVisible());
-        QTest::mouseClick(button.button(), Qt::LeftButton);
+        QVERIFY(button.isBusy());
+        QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(presses, 0);
         loading.set(false);
         QVERIFY(!button.dots()->isVisible());
-        QVERIFY(button.label()->isVisible());
-        QTest::mouseClick(button.button(), Qt::LeftButton);
+        QVERIFY(!button.isBusy());
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(presses, 1);
+        // The margin around the box takes no clicks.
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(4, 4));
         QCOMPARE(presses, 1);
         button.setIsLoading(nullptr);
+    }
+
+    // The button's text is its own: a shortcut reaches it from anywhere in the window, Space
+    // while it has the focus; a busy button ignores both.
+    void activatedByShortcutAndSpace_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("shortcut") << "shortcut" << false << 1;
+        QTest::newRow("space") << "space" << false << 1;
+        QTest::newRow("shortcut while busy") << "shortcut" << true << 0;
+        QTest::newRow("space while busy") << "space" << true << 0;
+    }
+    void activatedByShortcutAndSpace() {
+        QFETCH(QString, how);
+        QFETCH(bool, busy);
+        QFETCH(int, presses);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* field = new QLineEdit;
+        int count = 0;
+        platform::state::Rx<bool> loading(busy);
+        auto* button = new corvane::NormalButton(QStringLiteral("Save"), [&] { ++count; });
+        button->setIsLoading(&loading);
+        button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        layout->addWidget(field);
+        layout->addWidget(button);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (how == "shortcut") {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+        } else {
+            button->setFocus(Qt::TabFocusReason);
+            QVERIFY(button->showsFocusRing());
+            QTest::keyClick(button, Qt::Key_Space);
+        }
+        QCOMPARE(count, presses);
+        QCOMPARE(button->text(), QStringLiteral("Save"));
+        button->setIsLoading(nullptr);
     }
 
     void longLabelIsCutOnlyWithoutBusyFlag() {
@@ -116,22 +159,23 @@ private slots:
         plain.resize(200, 86);
         plain.show();
         QApplication::setActiveWindow(&plain);
-        QVERIFY(plain.label()->text() != text);
-        QVERIFY(plain.label()->text().endsWith(QChar(0x2026)));
+        QVERIFY(plain.shownText() != text);
+        QVERIFY(plain.shownText().endsWith(QChar(0x2026)));
+        QCOMPARE(plain.text(), text);
         platform::state::Rx<bool> loading(false);
         corvane::NormalButton busyCapable(text, [] {});
         busyCapable.setIsLoading(&loading);
         busyCapable.resize(200, 86);
         busyCapable.show();
         QApplication::setActiveWindow(&busyCapable);
-        QCOMPARE(busyCapable.label()->text(), text);
+        QCOMPARE(busyCapable.shownText(), text);
         busyCapable.setIsLoading(nullptr);
     }
 
     void iconDefaults() {
         corvane::NormalButton button(QStringLiteral("Save"), [] {});
         button.setIcon(corvane::NormalButtonIcon{QStringLiteral("check"), std::nullopt, Qt::white});
-        QCOMPARE(button.iconLabel()->width(), 20);
+        QCOMPARE(button.iconSize(), QSize(20, 20));
         auto* text = corvane::NormalTextButton::icon(
             {QStringLiteral("add"), std::nullopt, std::nullopt}, QStringLiteral("Add"), [] {});
         QCOMPARE(text->effectiveIconSize(), 18);
@@ -403,10 +447,10 @@ private slots:
         QApplication::setActiveWindow(button.get());
         QTest::mouseClick(button.get(), Qt::LeftButton);
         QCOMPARE(runs, 1);
-        auto* helper = button->findChild<corvane::KeyboardFocusHelper*>();
-        QVERIFY(helper);
-        helper->setFocus();
-        QTest::keyClick(helper, Qt::Key_Space);
+        // A real button: Space activates it when it has the focus.
+        QVERIFY(qobject_cast<QAbstractButton*>(button.get()));
+        button->setFocus();
+        QTest::keyClick(button.get(), Qt::Key_Space);
         QCOMPARE(runs, 2);
     }
 };

@@ -149,9 +149,9 @@ const ModelSpec& GarageShopDashBoardOverViewEntity::modelSpec() {
             .field(&M::totalCustomer, "total_customer", rules::numberAsInteger)
             .field(&M::totalEmployee, "total_employee", rules::numberAsInteger)
             .field(&M::totalJobsheet, "total_jobsheet", rules::numberAsInteger)
-            .field(&M::totalAmount, "total_amount", rules::numberAsInteger)
-            .field(&M::totalPaid, "total_paid", rules::numberAsInteger)
-            .field(&M::totalDue, "total_due", rules::numberAsInteger)
+            .field(&M::totalAmount, "total_amount", rules::numberAsDecimal)
+            .field(&M::totalPaid, "total_paid", rules::numberAsDecimal)
+            .field(&M::totalDue, "total_due", rules::numberAsDecimal)
             .field(&M::totalDuePaymentJobsheetCount, "total_due_payment_jobsheet_count",
                    rules::numberAsInteger)
             .record(&M::jobsheetStatusCounts, "jobsheet_status_counts", rules::recordOrNull)

@@ -120,7 +120,8 @@ struct GarageShopDashBoardOverViewJobsheetStatusCounts final {
     VELKORA_MODEL(GarageShopDashBoardOverViewJobsheetStatusCounts);
 };
 
-// The answer of "garage_shop_dashboard_overview". Money totals are whole amounts.
+// The answer of "garage_shop_dashboard_overview". The money totals are rupees with paise (a
+// number is required, as for the counts); counts are whole numbers.
 struct GarageShopDashBoardOverViewEntity final {
     std::optional<qint64> status{};
     std::optional<qint64> productCount{};
@@ -128,9 +129,9 @@ struct GarageShopDashBoardOverViewEntity final {
     std::optional<qint64> totalCustomer{};
     std::optional<qint64> totalEmployee{};
     std::optional<qint64> totalJobsheet{};
-    std::optional<qint64> totalAmount{};
-    std::optional<qint64> totalPaid{};
-    std::optional<qint64> totalDue{};
+    std::optional<double> totalAmount{};
+    std::optional<double> totalPaid{};
+    std::optional<double> totalDue{};
     std::optional<qint64> totalDuePaymentJobsheetCount{};
     std::optional<GarageShopDashBoardOverViewJobsheetStatusCounts> jobsheetStatusCounts{};
     std::optional<GarageShopDashBoardOverViewRemainingJobsheetStatusCounts>

@@ -1,8 +1,9 @@
 // The commission report ("garage_shop_employee_commission_report"): one page of job sheet rows
 // with the commission each employee earns on them, the period's totals and one summary per
 // employee. The rows read nested records strictly (a value that is neither null nor an object
-// fails the read) and keep null for a missing kilometre field or line price. Line prices,
-// payment amounts and the money totals keep their paise.
+// fails the read) and keep null for a missing kilometre field or line price. Every money amount
+// of a row (line prices, payments, commissions, bill and row totals) and the report's totals
+// keep their paise, so the rows add up to the totals.
 #pragma once
 
 #include "platform/json/model.h"
@@ -133,22 +134,22 @@ struct GarageShopEmployeeCommissionReportDataShopproduct final {
     VELKORA_MODEL(GarageShopEmployeeCommissionReportDataShopproduct);
 };
 
-// An employee assigned to the job sheet with the commission and bill amount (whole amounts).
+// An employee assigned to the job sheet with the commission and bill amount (with paise).
 struct GarageShopEmployeeCommissionReportDataAssigneemployee final {
     std::optional<qint64> employeeId{};
     std::optional<QString> employeeName{};
-    std::optional<qint64> commission{};
-    std::optional<qint64> billAmount{};
+    std::optional<double> commission{};
+    std::optional<double> billAmount{};
 
     VELKORA_MODEL(GarageShopEmployeeCommissionReportDataAssigneemployee);
 };
 
-// One employee's commission on a service line (a whole amount).
+// One employee's commission on a service line (with paise).
 struct GarageShopEmployeeCommissionReportDataJobsheetServiceEmployeeCommission final {
     std::optional<qint64> employeeId{};
     std::optional<QString> employeeName{};
     std::optional<qint64> serviceId{};
-    std::optional<qint64> commission{};
+    std::optional<double> commission{};
     std::optional<qint64> isCheck{};
     std::optional<bool> isCheckDisabled{};
 
@@ -166,12 +167,12 @@ struct GarageShopEmployeeCommissionReportDataJobsheetService final {
     VELKORA_MODEL(GarageShopEmployeeCommissionReportDataJobsheetService);
 };
 
-// One employee's commission on a product line (a whole amount).
+// One employee's commission on a product line (with paise).
 struct GarageShopEmployeeCommissionReportDataJobsheetProductEmployeeCommission final {
     std::optional<qint64> employeeId{};
     std::optional<QString> employeeName{};
     std::optional<qint64> productId{};
-    std::optional<qint64> commission{};
+    std::optional<double> commission{};
     std::optional<qint64> isCheck{};
     std::optional<bool> isCheckDisabled{};
 
@@ -301,15 +302,15 @@ struct GarageShopEmployeeCommissionReportData final {
     std::optional<QString> invoiceDownloadUrl{};
     std::optional<QString> jobsheetPrintUrl{};
     std::optional<QString> jobsheetPrintDownloadUrl{};
-    std::optional<qint64> totalAmount{};
-    std::optional<qint64> totalDiscount{};
-    std::optional<qint64> billAmount{};
-    std::optional<qint64> advanceAmount{};
-    std::optional<qint64> totalPaid{};
-    std::optional<qint64> dueAmount{};
-    std::optional<qint64> serviceCommission{};
-    std::optional<qint64> productCommission{};
-    std::optional<qint64> totalCommission{};
+    std::optional<double> totalAmount{};
+    std::optional<double> totalDiscount{};
+    std::optional<double> billAmount{};
+    std::optional<double> advanceAmount{};
+    std::optional<double> totalPaid{};
+    std::optional<double> dueAmount{};
+    std::optional<double> serviceCommission{};
+    std::optional<double> productCommission{};
+    std::optional<double> totalCommission{};
     std::optional<QString> latestPaymentType{};
     std::optional<QString> paymentDate{};
     std::optional<QString> paymentDueDays{};

@@ -1,8 +1,9 @@
 // The delivery and work report of employees ("garage_shop_employee_delivery_report") and the
 // customer's delivered orders ("customer_garage_delivery_report"): one page of job sheet rows
 // with the report's totals. The rows read nested records leniently (a value that is no object
-// gives null) and hold 0 for a missing kilometre field or line price. Line prices, payment
-// amounts and the money totals keep their paise.
+// gives null) and hold 0 for a missing kilometre field or line price. Every money amount of a
+// row (line prices, payments, commissions, bill and row totals) and the report's totals keep
+// their paise, so the rows add up to the totals.
 #pragma once
 
 #include "platform/json/model.h"
@@ -132,22 +133,22 @@ struct GarageShopEmployeeReportDataShopproduct final {
     VELKORA_MODEL(GarageShopEmployeeReportDataShopproduct);
 };
 
-// An employee assigned to the job sheet with the commission and bill amount (whole amounts).
+// An employee assigned to the job sheet with the commission and bill amount (with paise).
 struct GarageShopEmployeeReportDataAssigneemployee final {
     std::optional<qint64> employeeId{};
     std::optional<QString> employeeName{};
-    std::optional<qint64> commission{};
-    std::optional<qint64> billAmount{};
+    std::optional<double> commission{};
+    std::optional<double> billAmount{};
 
     VELKORA_MODEL(GarageShopEmployeeReportDataAssigneemployee);
 };
 
-// One employee's commission on a service line (a whole amount).
+// One employee's commission on a service line (with paise).
 struct GarageShopEmployeeReportDataJobsheetServiceEmployeeCommission final {
     std::optional<qint64> employeeId{};
     std::optional<QString> employeeName{};
     std::optional<qint64> serviceId{};
-    std::optional<qint64> commission{};
+    std::optional<double> commission{};
     std::optional<qint64> isCheck{};
     std::optional<bool> isCheckDisabled{};
 
@@ -165,12 +166,12 @@ struct GarageShopEmployeeReportDataJobsheetService final {
     VELKORA_MODEL(GarageShopEmployeeReportDataJobsheetService);
 };
 
-// One employee's commission on a product line (a whole amount).
+// One employee's commission on a product line (with paise).
 struct GarageShopEmployeeReportDataJobsheetProductEmployeeCommission final {
     std::optional<qint64> employeeId{};
     std::optional<QString> employeeName{};
     std::optional<qint64> productId{};
-    std::optional<qint64> commission{};
+    std::optional<double> commission{};
     std::optional<qint64> isCheck{};
     std::optional<bool> isCheckDisabled{};
 
@@ -297,15 +298,15 @@ struct GarageShopEmployeeReportData final {
     std::optional<QString> invoiceDownloadUrl{};
     std::optional<QString> jobsheetPrintUrl{};
     std::optional<QString> jobsheetPrintDownloadUrl{};
-    std::optional<qint64> totalAmount{};
-    std::optional<qint64> totalDiscount{};
-    std::optional<qint64> billAmount{};
-    std::optional<qint64> advanceAmount{};
-    std::optional<qint64> totalPaid{};
-    std::optional<qint64> dueAmount{};
-    std::optional<qint64> serviceCommission{};
-    std::optional<qint64> productCommission{};
-    std::optional<qint64> totalCommission{};
+    std::optional<double> totalAmount{};
+    std::optional<double> totalDiscount{};
+    std::optional<double> billAmount{};
+    std::optional<double> advanceAmount{};
+    std::optional<double> totalPaid{};
+    std::optional<double> dueAmount{};
+    std::optional<double> serviceCommission{};
+    std::optional<double> productCommission{};
+    std::optional<double> totalCommission{};
     std::optional<QString> latestPaymentType{};
     std::optional<QString> paymentDate{};
     std::optional<QString> paymentDueDays{};

@@ -53,9 +53,7 @@ Email::Email(QWidget* parent)
     usernameField_ =
         outlinedField(&controller->usernameController, QStringLiteral("Enter your name"));
     usernameField_->setObjectName(QStringLiteral("emailUsernameField"));
-    usernameField_->setKeyboardType(BorderTextField::KeyboardType::Text);
     usernameField_->setInputFormatters({std::make_shared<CapitalizingTextInputFormatter>()});
-    usernameField_->setAutofillHints({QStringLiteral("name")});
     usernameField_->setTextInputAction(TextInputAction::Next);
     usernameField_->setOnChanged([controller](const QString&) { controller->onUsernameChanged(); });
     column_->addWidget(usernameField_);
@@ -64,8 +62,6 @@ Email::Email(QWidget* parent)
     column_->addFieldLabel(QStringLiteral("Email address"));
     emailField_ = outlinedField(&controller->emailController, QStringLiteral("Enter Email"));
     emailField_->setObjectName(QStringLiteral("emailAddressField"));
-    emailField_->setKeyboardType(BorderTextField::KeyboardType::Email);
-    emailField_->setAutofillHints({QStringLiteral("email")});
     emailField_->setTextInputAction(TextInputAction::Done);
     emailField_->setOnChanged([controller](const QString&) { controller->onEmailChanged(); });
     column_->addWidget(emailField_);

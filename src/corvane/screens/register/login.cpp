@@ -65,7 +65,6 @@ Login::Login(QWidget* parent)
     mobileField_ =
         new BorderMobileTextField(&controller->mobileController, &controller->selectedCountry);
     mobileField_->setObjectName(QStringLiteral("loginMobileField"));
-    mobileField_->setAutofillHints({QStringLiteral("telephoneNumber")});
     mobileField_->setTextInputAction(TextInputAction::Done);
     mobileField_->setOnChanged([controller](const QString&) { controller->onMobileTyped(); });
     // Leaving the field shows what is wrong with the number typed.

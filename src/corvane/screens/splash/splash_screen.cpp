@@ -21,7 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -30,223 +30,48 @@ namespace corvane {
 
 namespace {
 
-// ---- Artwork: the logo and the illustration, drawn so that they stay sharp at any scale.
+// ---- Artwork: the logo and the illustration are SVG resources, drawn at any scale.
 
-// The wordmark: a rounded brand tile holding a "V" checkmark, then "Velkora".
-class SplashLogo final : public QWidget {
+// One picture of the app's resources at its designed size.
+class SplashArt final : public QWidget {
 public:
-    explicit SplashLogo(QWidget* parent = nullptr)
-        : QWidget(parent) {
-        setObjectName(QStringLiteral("splashLogo"));
-        setFixedSize(250, 72);
-        setAccessibleName(QStringLiteral("Velkora"));
+    SplashArt(const QString& resource, const QString& name, QWidget* parent)
+        : QWidget(parent)
+        , renderer_(resource, this) {
+        setObjectName(name);
+        setFixedSize(renderer_.defaultSize());
     }
+    [[nodiscard]] bool isLoaded() const { return renderer_.isValid(); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-
-        const QRectF tile(0, 4, 64, 64);
-        QLinearGradient fill(tile.topLeft(), tile.bottomRight());
-        fill.setColorAt(0, AppColors::blue600);
-        fill.setColorAt(1, AppColors::primaryColor);
-        p.setPen(Qt::NoPen);
-        p.setBrush(fill);
-        p.drawRoundedRect(tile, 16, 16);
-
-        QPainterPath mark;
-        mark.moveTo(tile.left() + 17, tile.top() + 20);
-        mark.lineTo(tile.left() + 30, tile.top() + 46);
-        mark.lineTo(tile.left() + 48, tile.top() + 16);
-        QPen pen(AppColors::white, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(mark);
-        p.setPen(Qt::NoPen);
-        p.setBrush(AppColors::orange200);
-        p.drawEllipse(QPointF(tile.left() + 50, tile.top() + 44), 5, 5);
-
-        QFont font = getAppTextStyle(AppColors::primaryColor, 800, 40).font;
-        p.setFont(font);
-        p.setPen(AppColors::primaryColor);
-        p.drawText(QRectF(78, 0, width() - 78, height()), Qt::AlignVCenter | Qt::AlignLeft,
-                   QStringLiteral("Velkora"));
-    }
-};
-
-// A small workshop: the building with its striped awning and shutter, a car being served,
-// a job card and a spanner, on a soft backdrop.
-class SplashIllustration final : public QWidget {
-public:
-    explicit SplashIllustration(QWidget* parent = nullptr)
-        : QWidget(parent) {
-        setObjectName(QStringLiteral("splashIllustration"));
-        setFixedSize(300, 200);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-
-        // Backdrop and ground.
-        p.setBrush(AppColors::blue50);
-        p.drawEllipse(QRectF(20, 8, 260, 176));
-        p.setBrush(AppColors::blue100);
-        p.drawRoundedRect(QRectF(10, 172, 280, 10), 5, 5);
-
-        drawBuilding(p);
-        drawJobCard(p);
-        drawCar(p);
-        drawSpanner(p);
+        renderer_.render(&p, QRectF(rect()));
     }
 
 private:
-    static void drawBuilding(QPainter& p) {
-        const QRectF body(62, 62, 150, 112);
-        p.setBrush(AppColors::white);
-        p.setPen(QPen(AppColors::blue200, 2));
-        p.drawRect(body);
+    QSvgRenderer renderer_;
+};
 
-        // Sign board above the awning.
-        p.setPen(Qt::NoPen);
-        p.setBrush(AppColors::primaryColor);
-        p.drawRoundedRect(QRectF(92, 30, 90, 24), 6, 6);
-        p.setBrush(AppColors::white);
-        for (int i = 0; i < 3; ++i)
-            p.drawRoundedRect(QRectF(104 + i * 24, 39, 16, 6), 3, 3);
-
-        // Awning: alternating stripes with a scalloped edge.
-        const int stripes = 6;
-        const qreal stripeWidth = (body.width() + 16) / stripes;
-        for (int i = 0; i < stripes; ++i) {
-            const qreal x = body.left() - 8 + i * stripeWidth;
-            p.setBrush(i % 2 == 0 ? AppColors::blue600 : AppColors::blue100);
-            p.drawRect(QRectF(x, 56, stripeWidth, 18));
-            p.drawEllipse(QRectF(x, 66, stripeWidth, 16));
-        }
-        p.setPen(QPen(AppColors::blue600, 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(body.left() - 8, 56, body.width() + 16, 18));
-
-        // Shutter of the service bay.
-        const QRectF bay(84, 96, 106, 78);
-        p.setPen(Qt::NoPen);
-        p.setBrush(AppColors::grey200);
-        p.drawRect(bay);
-        p.setPen(QPen(AppColors::grey500, 1.5));
-        for (qreal y = bay.top() + 8; y < bay.bottom() - 4; y += 9)
-            p.drawLine(QPointF(bay.left() + 4, y), QPointF(bay.right() - 4, y));
-        p.setPen(QPen(AppColors::grey500, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(bay);
+// The small black tile with a lightning bolt before the footer text.
+class PoweredBadge final : public QWidget {
+public:
+    explicit PoweredBadge(QWidget* parent)
+        : QWidget(parent) {
+        setFixedSize(22, 22);
     }
 
-    static void drawJobCard(QPainter& p) {
-        const QRectF card(24, 92, 44, 58);
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 28));
-        p.drawRoundedRect(card.translated(2, 3), 6, 6);
-        p.setBrush(AppColors::white);
-        p.setPen(QPen(AppColors::primaryMedium, 1.5));
-        p.drawRoundedRect(card, 6, 6);
-        p.setPen(Qt::NoPen);
-        p.setBrush(AppColors::primaryColor);
-        p.drawRoundedRect(QRectF(card.left() + 12, card.top() - 4, 20, 8), 3, 3);
-        for (int row = 0; row < 3; ++row) {
-            const qreal y = card.top() + 16 + row * 13;
-            p.setPen(QPen(AppColors::green700, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            QPainterPath tick;
-            tick.moveTo(card.left() + 7, y);
-            tick.lineTo(card.left() + 10, y + 3);
-            tick.lineTo(card.left() + 15, y - 3);
-            p.drawPath(tick);
-            p.setPen(Qt::NoPen);
-            p.setBrush(AppColors::grey300);
-            p.drawRoundedRect(QRectF(card.left() + 19, y - 2, 18, 4), 2, 2);
-        }
-    }
-
-    static void drawCar(QPainter& p) {
-        const qreal base = 166;
-        // Shadow.
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 30));
-        p.drawEllipse(QRectF(150, base - 2, 132, 12));
-
-        // Body and cabin.
-        QPainterPath body;
-        body.moveTo(152, base - 8);
-        body.lineTo(152, base - 26);
-        body.quadTo(154, base - 36, 166, base - 38);
-        body.lineTo(186, base - 40);
-        body.lineTo(202, base - 58);
-        body.quadTo(206, base - 62, 214, base - 62);
-        body.lineTo(246, base - 62);
-        body.quadTo(254, base - 62, 258, base - 56);
-        body.lineTo(270, base - 40);
-        body.quadTo(282, base - 38, 282, base - 26);
-        body.lineTo(282, base - 8);
-        body.closeSubpath();
-        QLinearGradient paint(QPointF(0, base - 62), QPointF(0, base - 8));
-        paint.setColorAt(0, AppColors::orange700.lighter(115));
-        paint.setColorAt(1, AppColors::orange700);
-        p.setBrush(paint);
-        p.drawPath(body);
-
-        // Windows.
-        p.setBrush(AppColors::blue100);
-        QPainterPath front;
-        front.moveTo(206, base - 42);
-        front.lineTo(216, base - 55);
-        front.lineTo(228, base - 55);
-        front.lineTo(228, base - 42);
-        front.closeSubpath();
-        p.drawPath(front);
-        QPainterPath rear;
-        rear.moveTo(234, base - 42);
-        rear.lineTo(234, base - 55);
-        rear.lineTo(248, base - 55);
-        rear.lineTo(258, base - 42);
-        rear.closeSubpath();
-        p.drawPath(rear);
-
-        // Lights and trim.
-        p.setBrush(AppColors::orange200);
-        p.drawRoundedRect(QRectF(276, base - 32, 6, 6), 2, 2);
-        p.setBrush(AppColors::red700);
-        p.drawRoundedRect(QRectF(152, base - 32, 5, 6), 2, 2);
-        p.setBrush(QColor(255, 255, 255, 90));
-        p.drawRoundedRect(QRectF(162, base - 30, 108, 3), 1.5, 1.5);
-
-        // Wheels.
-        for (const qreal x : {182.0, 254.0}) {
-            p.setBrush(AppColors::grey900);
-            p.drawEllipse(QPointF(x, base - 8), 13, 13);
-            p.setBrush(AppColors::grey300);
-            p.drawEllipse(QPointF(x, base - 8), 5.5, 5.5);
-        }
-    }
-
-    static void drawSpanner(QPainter& p) {
-        p.save();
-        p.translate(236, 48);
-        p.rotate(-40);
-        p.setPen(Qt::NoPen);
-        p.setBrush(AppColors::primaryMedium);
-        p.drawRoundedRect(QRectF(-4, -2, 40, 8), 4, 4);
-        p.drawEllipse(QPointF(38, 2), 9, 9);
-        p.setBrush(AppColors::blue50);
-        p.drawRect(QRectF(38, -1, 10, 6));
-        p.restore();
-
-        p.setBrush(AppColors::orange200);
-        p.drawEllipse(QPointF(264, 78), 4, 4);
-        p.setBrush(AppColors::blue200);
-        p.drawEllipse(QPointF(40, 60), 5, 5);
+        p.setBrush(AppColors::blackText);
+        p.drawRoundedRect(QRectF(rect()), 6, 6);
+        const QPixmap bolt = platform::ui::materialIconPixmap(
+            QStringLiteral("bolt"), 15, AppColors::white, devicePixelRatioF());
+        p.drawPixmap((width() - 15) / 2, (height() - 15) / 2, bolt);
     }
 };
 
@@ -257,13 +82,8 @@ QWidget* makeFooter(QWidget* parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
 
-    auto* badge = new QLabel(footer);
+    auto* badge = new PoweredBadge(footer);
     badge->setObjectName(QStringLiteral("splashPoweredBadge"));
-    badge->setFixedSize(22, 22);
-    badge->setAlignment(Qt::AlignCenter);
-    badge->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("bolt"), 15, AppColors::white,
-                                                      footer->devicePixelRatioF()));
-    badge->setStyleSheet(QStringLiteral("background: #000000; border-radius: 6px;"));
     row->addWidget(badge);
 
     auto* text = new QLabel(QStringLiteral("Powered by Nomari Digital"), footer);
@@ -373,9 +193,14 @@ SplashScreen::SplashScreen(QWidget* parent)
     column->setContentsMargins(24, 24, 24, 28);
     column->setSpacing(0);
     column->addStretch(1);
-    column->addWidget(new SplashLogo(this), 0, Qt::AlignHCenter);
+    auto* logo = new SplashArt(QStringLiteral(":/corvane/splash/splash_logo.svg"),
+                               QStringLiteral("splashLogo"), this);
+    logo->setAccessibleName(QStringLiteral("Velkora"));
+    column->addWidget(logo, 0, Qt::AlignHCenter);
     column->addSpacing(50);
-    column->addWidget(new SplashIllustration(this), 0, Qt::AlignHCenter);
+    column->addWidget(new SplashArt(QStringLiteral(":/corvane/splash/splash_illustration.svg"),
+                                    QStringLiteral("splashIllustration"), this),
+                      0, Qt::AlignHCenter);
     column->addStretch(1);
     column->addWidget(makeFooter(this), 0, Qt::AlignHCenter);
 

@@ -1,7 +1,7 @@
 #include "corvane/widget/controllers/catalogue_item_mapping.h"
 
+#include "corvane/models/amount_with_paise.h"
 #include "platform/json/model_type_error.h"
-#include "platform/json/rules.h"
 #include "platform/json/text_forms.h"
 
 namespace corvane::catalogue {
@@ -82,11 +82,9 @@ DashboardShopProductListItems serviceToItem(const AccountService& service) {
     item.gstTax = service.gstTax;
     item.description = service.description;
     item.reverseCharge = service.reverseCharge;
-    if (service.mrp) {
-        if (const auto rupees =
-                platform::json::rules::wholeNumberPrice(platform::json::toJsonString(*service.mrp)))
-            item.mrp = double(*rupees);
-    }
+    // The MRP keeps its paise (349.99 stays 349.99); a text that is no amount gives none.
+    if (service.mrp)
+        item.mrp = amountWithPaise(platform::json::toJsonString(*service.mrp));
     QList<DashboardShopProductListItemsProductImage> images;
     for (const AccountServiceImage& image : service.image.value_or(QList<AccountServiceImage>()))
         images.append({.id = image.id, .imageUrl = image.imageUrl});

@@ -25,7 +25,7 @@ namespace corvane::catalogue {
 [[nodiscard]] QList<DashboardShopProductListItemsProductSpecification>
 parseAccountServiceSpecs(const std::optional<QString>& text);
 
-// A service row as a catalogue item: prices, stock, tax, the whole rupees of the MRP, images,
+// A service row as a catalogue item: prices, stock, tax, the MRP with its paise, images,
 // specifications and similar items; `update_check` "1".
 [[nodiscard]] DashboardShopProductListItems serviceToItem(const AccountService& service);
 

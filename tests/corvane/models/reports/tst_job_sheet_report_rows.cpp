@@ -4,6 +4,7 @@
 #include "corvane/models/entity/garage_shop_employee_report_entity.h"
 #include "corvane/models/entity/rewrite_report_vehicle_info.h"
 #include "model_test_support.h"
+#include "platform/number/amount.h"
 #include "support/test_registry.h"
 
 #include <QTest>
@@ -44,6 +45,81 @@ const QByteArray kReport = R"({
     "total_amount": "1250.75", "bill_amount": 1250.75, "due_amount": "-3.5"
   }]})";
 
+// Two job sheets whose amounts carry paise, and the report's totals over them.
+const QByteArray kPaiseReport = R"({
+  "total_amount": "2501.25", "total_commission": 371.0,
+  "employeeWiseCount": [{"employee_id": 31, "bill_amount": "2,501.25", "total_commission": "371"}],
+  "data": [{
+    "id": 1, "total_amount": 1250.75, "bill_amount": "1,250.75", "advance_amount": 250.25,
+    "total_paid": "1000.5", "due_amount": 250.25, "service_commission": "120.75",
+    "product_commission": 50.5, "total_commission": 171.25,
+    "assigneemployee": [{"employee_id": 31, "commission": "171.25", "bill_amount": 1250.75}],
+    "jobsheet_service": [{"price": "999.99",
+                          "employee_commission": [{"employee_id": 31, "commission": "120.75"}]}],
+    "jobsheet_product": [{"price": 250.76,
+                          "employee_commission": [{"employee_id": 31, "commission": 50.5}]}],
+    "jobsheet_advance_payments": [{"payment_amount": 250.25}],
+    "jobsheet_received_payments": [{"payment_amount": "750.25"}]
+  }, {
+    "id": 2, "total_amount": "1,250.50", "bill_amount": 1250.5, "total_paid": 1250.5,
+    "due_amount": 0, "total_commission": "199.75",
+    "assigneemployee": [{"employee_id": 31, "commission": 199.75, "bill_amount": "1250.50"}]
+  }]})";
+
+double paise(double amount) {
+    return platform::number::roundTo2(amount);
+}
+
+// The rows of a report whose amounts carry paise add up to what the report states, in either
+// family: job sheet totals to the report total, each row's lines, payments and commissions to
+// the row's figures, and the employee's commissions and bills to the employee's summary.
+template <class Report>
+void checkRowsAddUp(const Report& report, double statedTotal, double statedCommission) {
+    double total = 0;
+    double commission = 0;
+    double employeeBill = 0;
+    double employeeCommission = 0;
+    for (const auto& row : *report.data) {
+        total += *row.totalAmount;
+        commission += *row.totalCommission;
+        QCOMPARE(paise(*row.totalPaid + *row.dueAmount), *row.totalAmount);
+        for (const auto& assigned : *row.assigneemployee) {
+            employeeBill += *assigned.billAmount;
+            employeeCommission += *assigned.commission;
+        }
+        if (!row.jobsheetService)
+            continue;
+        double lines = 0;
+        double lineCommission = 0;
+        for (const auto& line : *row.jobsheetService) {
+            lines += *line.price;
+            for (const auto& earned : *line.employeeCommission)
+                lineCommission += *earned.commission;
+        }
+        QCOMPARE(paise(lineCommission), *row.serviceCommission);
+        lineCommission = 0;
+        for (const auto& line : *row.jobsheetProduct) {
+            lines += *line.price;
+            for (const auto& earned : *line.employeeCommission)
+                lineCommission += *earned.commission;
+        }
+        QCOMPARE(paise(lineCommission), *row.productCommission);
+        QCOMPARE(paise(*row.serviceCommission + *row.productCommission), *row.totalCommission);
+        QCOMPARE(paise(lines), *row.billAmount);
+        double paid = 0;
+        for (const auto& payment : *row.jobsheetAdvancePayments)
+            paid += *payment.paymentAmount;
+        for (const auto& payment : *row.jobsheetReceivedPayments)
+            paid += *payment.paymentAmount;
+        QCOMPARE(paise(paid), *row.totalPaid);
+        QCOMPARE(*row.advanceAmount, 250.25);
+    }
+    QCOMPARE(paise(total), statedTotal);
+    QCOMPARE(paise(commission), statedCommission);
+    QCOMPARE(paise(employeeCommission), statedCommission);
+    QCOMPARE(paise(employeeBill), statedTotal);
+}
+
 QByteArray withRow(const QByteArray& row) {
     return R"({"data":[)" + row + "]}";
 }
@@ -64,14 +140,14 @@ private slots:
         QCOMPARE(row.id, 42);
         QCOMPARE(row.customerId, 55);
         QCOMPARE(row.vehicleInfo->fuelType, 1);
-        QCOMPARE(row.assigneemployee->first().commission, 120);
-        QCOMPARE(row.assigneemployee->first().billAmount, 1250);
+        QCOMPARE(row.assigneemployee->first().commission, 120.75);
+        QCOMPARE(row.assigneemployee->first().billAmount, 1250.75);
         QCOMPARE(row.jobsheetService->first().price, 499.5);
-        QCOMPARE(row.jobsheetService->first().employeeCommission->first().commission, 50);
+        QCOMPARE(row.jobsheetService->first().employeeCommission->first().commission, 50.0);
         QCOMPARE(row.jobsheetProduct->first().price, 250.0);
         QCOMPARE(row.jobsheetReceivedPayments->first().paymentAmount, 749.5);
-        QCOMPARE(row.totalAmount, 1250);
-        QCOMPARE(row.dueAmount, -3);
+        QCOMPARE(row.totalAmount, 1250.75);
+        QCOMPARE(row.dueAmount, -3.5);
         QCOMPARE(row.fuelKm, 0);
         QCOMPARE(same.fuelKm, std::nullopt);
         QCOMPARE(same.totalServiceCommission, QStringLiteral("50"));
@@ -97,6 +173,18 @@ private slots:
                               "profile_info"}));
         QVERIFY(!deliveryKeys.contains("total_service_commission"));
         QCOMPARE(deliveryKeys.last(), QStringLiteral("qr_url"));
+    }
+
+    void rowsAddUpToTheReport() {
+        const auto commission =
+            GarageShopEmployeeCommissionReportEntity::fromJson(model_test::object(kPaiseReport));
+        checkRowsAddUp(commission, *commission.totalAmount, *commission.totalCommission);
+        QCOMPARE(commission.employeeWiseCount->first().billAmount, *commission.totalAmount);
+        QCOMPARE(commission.employeeWiseCount->first().totalCommission,
+                 *commission.totalCommission);
+        const auto delivery =
+            GarageShopEmployeeReportEntity::fromJson(model_test::object(kPaiseReport));
+        checkRowsAddUp(delivery, 2501.25, *delivery.totalCommission);
     }
 
     // One row field read by both families: what each writes back, or where the read fails.
@@ -126,28 +214,85 @@ private slots:
         QTest::newRow("id empty") << QByteArray(R"({"id":""})") << "id"
                                   << "null"
                                   << "null";
-        QTest::newRow("total fraction cut")
+        QTest::newRow("total keeps paise")
             << QByteArray(R"({"total_amount":1250.75})") << "total_amount"
-            << "1250"
-            << "1250";
-        QTest::newRow("total text fraction cut")
+            << "1250.75"
+            << "1250.75";
+        QTest::newRow("total text keeps paise")
             << QByteArray(R"({"total_amount":"1250.75"})") << "total_amount"
-            << "1250"
-            << "1250";
+            << "1250.75"
+            << "1250.75";
+        QTest::newRow("total grouped text")
+            << QByteArray(R"({"total_amount":"1,250.75"})") << "total_amount"
+            << "1250.75"
+            << "1250.75";
+        QTest::newRow("total Indian grouping")
+            << QByteArray(R"({"total_amount":" 1,25,000.50 "})") << "total_amount"
+            << "125000.5"
+            << "125000.5";
+        QTest::newRow("total whole") << QByteArray(R"({"total_amount":1250})") << "total_amount"
+                                     << "1250.0"
+                                     << "1250.0";
         QTest::newRow("total negative text")
             << QByteArray(R"({"total_amount":"-3.5"})") << "total_amount"
-            << "-3"
-            << "-3";
+            << "-3.5"
+            << "-3.5";
         QTest::newRow("total empty") << QByteArray(R"({"total_amount":""})") << "total_amount"
                                      << "null"
                                      << "null";
-        QTest::newRow("total NaN fails") << QByteArray(R"({"total_paid":"NaN"})") << "total_paid"
-                                         << "fail data[0].total_paid"
-                                         << "fail data[0].total_paid";
-        QTest::newRow("total Infinity fails")
+        QTest::newRow("total stray comma")
+            << QByteArray(R"({"total_amount":"1,,250.75"})") << "total_amount"
+            << "null"
+            << "null";
+        QTest::newRow("total comma in paise")
+            << QByteArray(R"({"total_amount":"1250.7,5"})") << "total_amount"
+            << "null"
+            << "null";
+        QTest::newRow("discount keeps paise")
+            << QByteArray(R"({"total_discount":"49.99"})") << "total_discount"
+            << "49.99"
+            << "49.99";
+        QTest::newRow("bill keeps paise")
+            << QByteArray(R"({"bill_amount":1250.75})") << "bill_amount"
+            << "1250.75"
+            << "1250.75";
+        QTest::newRow("advance keeps paise")
+            << QByteArray(R"({"advance_amount":"250.25"})") << "advance_amount"
+            << "250.25"
+            << "250.25";
+        QTest::newRow("paid keeps paise") << QByteArray(R"({"total_paid":1000.5})") << "total_paid"
+                                          << "1000.5"
+                                          << "1000.5";
+        QTest::newRow("due keeps paise") << QByteArray(R"({"due_amount":"250.25"})") << "due_amount"
+                                         << "250.25"
+                                         << "250.25";
+        QTest::newRow("service commission keeps paise")
+            << QByteArray(R"({"service_commission":"120.75"})") << "service_commission"
+            << "120.75"
+            << "120.75";
+        QTest::newRow("product commission keeps paise")
+            << QByteArray(R"({"product_commission":50.5})") << "product_commission"
+            << "50.5"
+            << "50.5";
+        QTest::newRow("total commission keeps paise")
+            << QByteArray(R"({"total_commission":"1,171.25"})") << "total_commission"
+            << "1171.25"
+            << "1171.25";
+        // No integer has to be made of these any more: they are no amount, like the report's
+        // own totals, and the row reads on.
+        QTest::newRow("total NaN is no amount")
+            << QByteArray(R"({"total_paid":"NaN"})") << "total_paid"
+            << "null"
+            << "null";
+        QTest::newRow("total Infinity is no amount")
             << QByteArray(R"({"bill_amount":"-Infinity"})") << "bill_amount"
-            << "fail data[0].bill_amount"
-            << "fail data[0].bill_amount";
+            << "null"
+            << "null";
+        QTest::newRow("assigned commission keeps paise")
+            << QByteArray(R"({"assigneemployee":[{"commission":"120.75","bill_amount":1250.75}]})")
+            << "assigneemployee[0]"
+            << R"({"employee_id":null,"employee_name":null,"commission":120.75,"bill_amount":1250.75})"
+            << R"({"employee_id":null,"employee_name":null,"commission":120.75,"bill_amount":1250.75})";
         QTest::newRow("fuel km missing") << QByteArray("{}") << "fuel_km"
                                          << "0"
                                          << "null";
@@ -184,6 +329,18 @@ private slots:
             << "500.0";
         QTest::newRow("line commission fraction")
             << QByteArray(R"({"jobsheet_service":[{"employee_commission":[{"commission":50.5}]}]})")
+            << "jobsheet_service[0].employee_commission[0].commission"
+            << "50.5"
+            << "50.5";
+        QTest::newRow("product line commission text")
+            << QByteArray(
+                   R"({"jobsheet_product":[{"employee_commission":[{"commission":"25.25"}]}]})")
+            << "jobsheet_product[0].employee_commission[0].commission"
+            << "25.25"
+            << "25.25";
+        QTest::newRow("line commission word")
+            << QByteArray(
+                   R"({"jobsheet_service":[{"employee_commission":[{"commission":"n/a"}]}]})")
             << "jobsheet_service[0].employee_commission[0].commission"
             << "null"
             << "null";

@@ -1,5 +1,5 @@
-// The owner's home overview: totals truncated to whole numbers, count records read strictly,
-// status words as keys spelt exactly.
+// The owner's home overview: money totals with their paise, counts as whole numbers, count
+// records read strictly, status words as keys spelt exactly.
 #include "corvane/models/entity/garage_shop_dash_board_over_view_entity.h"
 #include "model_test_support.h"
 #include "support/test_registry.h"
@@ -34,12 +34,26 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("written");
-        QTest::newRow("amount fraction cut")
-            << QByteArray(R"({"total_amount":1500.75})") << "total_amount"
-            << "1500";
-        QTest::newRow("negative due toward zero")
+        QTest::newRow("amount keeps paise")
+            << QByteArray(R"({"total_amount":1250.75})") << "total_amount"
+            << "1250.75";
+        QTest::newRow("paid keeps paise") << QByteArray(R"({"total_paid":1000.5})") << "total_paid"
+                                          << "1000.5";
+        QTest::newRow("due keeps paise") << QByteArray(R"({"total_due":250.25})") << "total_due"
+                                         << "250.25";
+        QTest::newRow("negative due keeps paise")
             << QByteArray(R"({"total_due":-2.5})") << "total_due"
-            << "-2";
+            << "-2.5";
+        QTest::newRow("whole amount written as decimal")
+            << QByteArray(R"({"total_amount":1500})") << "total_amount"
+            << "1500.0";
+        QTest::newRow("amount as text fails")
+            << QByteArray(R"({"total_amount":"1,250.75"})") << "total_amount"
+            << "fail total_amount";
+        QTest::newRow("count stays whole")
+            << QByteArray(R"({"total_due_payment_jobsheet_count":3.5})")
+            << "total_due_payment_jobsheet_count"
+            << "3";
         QTest::newRow("whole decimal count")
             << QByteArray(R"({"jobsheet_status_counts":{"Ready":3.0}})")
             << "jobsheet_status_counts.Ready"
@@ -103,6 +117,24 @@ private slots:
         QCOMPARE(overview.orderCounts->reject, 1);
         QVERIFY(!overview.bookAppointmentCounts);
         QCOMPARE(model_test::keysOf(overview.jobsheetStatusCounts->toJson()).size(), 31);
+    }
+
+    // What is paid and what is due add up to the amount, paise included.
+    void totalsAddUp() {
+        const auto overview = GarageShopDashBoardOverViewEntity::fromJson(model_test::object(
+            R"({"total_amount":1250.75,"total_paid":1000.5,"total_due":250.25})"));
+        QCOMPARE(*overview.totalPaid + *overview.totalDue, *overview.totalAmount);
+        QCOMPARE(overview.toString(),
+                 QStringLiteral(R"({"status":null,"product_count":null,"total_vehicle":null,)"
+                                R"("total_customer":null,"total_employee":null,)"
+                                R"("total_jobsheet":null,"total_amount":1250.75,)"
+                                R"("total_paid":1000.5,"total_due":250.25,)"
+                                R"("total_due_payment_jobsheet_count":null,)"
+                                R"("jobsheet_status_counts":null,)"
+                                R"("remaining_jobsheet_status_counts":null,)"
+                                R"("lead_status_counts":null,"product_status_counts":null,)"
+                                R"("salesman_access_counts":null,"book_appointment_counts":null,)"
+                                R"("order_counts":null,"message":null})"));
     }
 
     void countRecordText() {

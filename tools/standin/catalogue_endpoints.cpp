@@ -1,0 +1,244 @@
+#include "standin/catalogue_endpoints.h"
+
+#include "standin/endpoint_table.h"
+#include "standin/model_shape.h"
+#include "standin/paise.h"
+#include "standin/request_refused.h"
+#include "standin/row_json.h"
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include "corvane/models/entity/employee_list_entity.h"
+#include "corvane/models/entity/fuel_type_entity.h"
+#include "corvane/models/entity/gear_type_entity.h"
+#include "corvane/models/entity/gst_tax_entity.h"
+#include "corvane/models/entity/job_card_type_list_entity.h"
+#include "corvane/models/entity/number_plate_color_list_entity.h"
+#include "corvane/models/entity/reminder_km_list_entity.h"
+#include "corvane/models/entity/remindermonth_list_entity.h"
+#include "corvane/models/entity/service_list_entity.h"
+#include "corvane/models/entity/vehicle_category_entity.h"
+#include "corvane/models/entity/vehicle_color_entity.h"
+#include "corvane/models/entity/vehicle_product_list_entity.h"
+#include "corvane/models/entity/vehicle_type_entity.h"
+
+#include <QStringList>
+
+namespace standin {
+
+namespace {
+
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+using platform::json::toJsonString;
+
+struct SeedMaster {
+    const char* kind;
+    const char* names;
+};
+
+// Every master list, its rows numbered from 1 in this order.
+constexpr SeedMaster kMasters[] = {
+    {"vehicle_category", "Car,Bike,Commercial"},
+    {"vehicle_type", "Hatchback,Sedan,SUV,MUV,Scooter,Motorcycle"},
+    {"fuel", "Petrol,Diesel,CNG,Electric"},
+    {"gear", "Manual,Automatic"},
+    {"color", "White,Black,Silver,Grey,Red,Blue"},
+    {"number_plate_color", "White,Yellow,Green,Black"},
+    {"reminder_month", "1 Month,3 Months,6 Months,12 Months"},
+    {"reminder_km", "1,000 KM,3,000 KM,5,000 KM,10,000 KM"},
+    {"job_card_type", "General Service,Repair,Accident,Warranty"},
+    {"delivery_type", "Pickup,Home Delivery"},
+    {"gst", "0,5,12,18,28"},
+};
+
+struct SeedItem {
+    const char* kind;
+    const char* name;
+    qint64 pricePaise;
+    const char* hsn;
+    const char* gst;
+};
+
+constexpr SeedItem kItems[] = {
+    {"service", "General Service", 149900, "998714", "18"},
+    {"service", "Oil Change", 59900, "998714", "18"},
+    {"service", "Wheel Alignment", 49900, "998714", "18"},
+    {"service", "AC Service", 129900, "998714", "18"},
+    {"service", "Car Wash", 29900, "998714", "18"},
+    {"service", "Brake Service", 79950, "998714", "18"},
+    {"product", "Engine Oil 5W-30 (1 L)", 64000, "2710", "18"},
+    {"product", "Oil Filter", 35050, "8421", "28"},
+    {"product", "Air Filter", 42000, "8421", "28"},
+    {"product", "Brake Pads (set)", 185000, "8708", "28"},
+    {"product", "Wiper Blade", 32500, "8512", "28"},
+};
+
+JsonObject listAnswer(const char* key, JsonArray rows) {
+    JsonObject raw = StandinServer::envelope(1, QString());
+    raw[key] = std::move(rows);
+    return raw;
+}
+
+} // namespace
+
+void CatalogueEndpoints::seed() {
+    StandinStore& store = m_server.store();
+    for (const SeedMaster& master : kMasters) {
+        qint64 id = 0;
+        QString names = QString::fromLatin1(master.names);
+        // "1,000 KM" holds commas of its own: split such lists on " KM,".
+        const QStringList rows = names.contains(QLatin1String(" KM"))
+                                     ? names.replace(QLatin1String(" KM,"), QLatin1String(" KM;"))
+                                           .split(QLatin1Char(';'))
+                                     : names.split(QLatin1Char(','));
+        for (const QString& name : rows)
+            store.exec(QStringLiteral("INSERT INTO masters (kind, id, name) VALUES (?, ?, ?)"),
+                       {QString::fromLatin1(master.kind), ++id, name});
+    }
+    for (const SeedItem& item : kItems)
+        store.exec(QStringLiteral("INSERT INTO catalogue (owner_id, kind, name, price_paise,"
+                                  " hsn_code, gst, is_gst) VALUES (0, ?, ?, ?, ?, ?, 1)"),
+                   {QString::fromLatin1(item.kind), QString::fromLatin1(item.name), item.pricePaise,
+                    QString::fromLatin1(item.hsn), QString::fromLatin1(item.gst)});
+}
+
+JsonArray CatalogueEndpoints::master(const char* kind) {
+    JsonArray rows;
+    for (const QVariantMap& row : m_server.store().rows(
+             QStringLiteral("SELECT id, name FROM masters WHERE kind = ? ORDER BY id"),
+             {QString::fromLatin1(kind)})) {
+        JsonObject line;
+        line["id"] = row.value(QStringLiteral("id")).toLongLong();
+        line["name"] = toJsonString(row.value(QStringLiteral("name")).toString());
+        line["status"] = "Active";
+        rows.push_back(std::move(line));
+    }
+    return rows;
+}
+
+void CatalogueEndpoints::addTo(EndpointTable& table) {
+    table.add(QStringLiteral("service_list"), [this](EndpointCall& c) { return items(c, true); });
+    table.add(QStringLiteral("product_list"), [this](EndpointCall& c) { return items(c, false); });
+    table.add(QStringLiteral("garage_shop_employee_list"),
+              [this](EndpointCall& c) { return employees(c); });
+    table.add(QStringLiteral("vehicle_categorylist"), [this](EndpointCall&) {
+        return shapedAs<corvane::VehicleCategoryEntity>(
+            listAnswer("vehicle_category", master("vehicle_category")));
+    });
+    table.add(QStringLiteral("vehicle_typelist"), [this](EndpointCall&) {
+        return shapedAs<corvane::VehicleTypeEntity>(
+            listAnswer("vehicle_type", master("vehicle_type")));
+    });
+    table.add(QStringLiteral("fuel_typelist"), [this](EndpointCall&) {
+        return shapedAs<corvane::FuelTypeEntity>(listAnswer("fuel_type", master("fuel")));
+    });
+    table.add(QStringLiteral("gear_typelist"), [this](EndpointCall&) {
+        return shapedAs<corvane::GearTypeEntity>(listAnswer("gear_type", master("gear")));
+    });
+    table.add(QStringLiteral("vehicle_colorlist"), [this](EndpointCall&) {
+        return shapedAs<corvane::VehicleColorEntity>(listAnswer("vehicle_color", master("color")));
+    });
+    table.add(QStringLiteral("number_plate_color_list"), [this](EndpointCall&) {
+        return shapedAs<corvane::NumberPlateColorListEntity>(
+            listAnswer("number_plate_color", master("number_plate_color")));
+    });
+    table.add(QStringLiteral("reminder_month_list"), [this](EndpointCall&) {
+        return shapedAs<corvane::RemindermonthListEntity>(
+            listAnswer("reminder_month", master("reminder_month")));
+    });
+    table.add(QStringLiteral("reminder_km_list"), [this](EndpointCall&) {
+        return shapedAs<corvane::ReminderKmListEntity>(
+            listAnswer("reminder_km", master("reminder_km")));
+    });
+    table.add(QStringLiteral("job_card_type_list"), [this](EndpointCall&) {
+        return shapedAs<corvane::JobCardTypeListEntity>(
+            listAnswer("data", master("job_card_type")));
+    });
+    table.add(QStringLiteral("delivery_type_list"), [this](EndpointCall&) {
+        // The app reads this answer without a written form of its model: plain keys.
+        JsonObject answer = listAnswer("data", master("delivery_type"));
+        answer.erase("message");
+        return answer;
+    });
+    table.add(QStringLiteral("gst_tax_list"), [this](EndpointCall&) {
+        JsonArray slabs;
+        for (const platform::json::Json& row : master("gst")) {
+            JsonObject slab;
+            slab["id"] = row.at("id");
+            slab["gst_percentage"] = row.at("name");
+            slabs.push_back(std::move(slab));
+        }
+        return shapedAs<corvane::GstTaxEntity>(listAnswer("data", std::move(slabs)));
+    });
+}
+
+JsonObject CatalogueEndpoints::items(EndpointCall& call, bool services) {
+    StandinStore& store = m_server.store();
+    const QString kind = services ? QStringLiteral("service") : QStringLiteral("product");
+    QString where = QStringLiteral("kind = ? AND owner_id IN (0, ?)");
+    QVariantList values{kind, call.userId()};
+    if (const auto id = call.fields.integer(services ? "service_id" : "product_id")) {
+        where += QStringLiteral(" AND id = ?");
+        values.append(*id);
+    }
+    if (const QString search = call.fields.text("search"); !search.isEmpty()) {
+        where += QStringLiteral(" AND name LIKE ?");
+        values.append(QLatin1Char('%') + search + QLatin1Char('%'));
+    }
+    const qint64 page = call.fields.integer("page").value_or(1);
+    if (page < 1)
+        throw RequestRefused(QStringLiteral("\"page\" must be 1 or more"));
+    const qint64 total =
+        store.number(QStringLiteral("SELECT count(*) FROM catalogue WHERE ") + where, values);
+    QVariantList pageValues = values;
+    pageValues << kPageSize << (page - 1) * kPageSize;
+    JsonArray rows;
+    qint64 sequence = (page - 1) * kPageSize;
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT * FROM catalogue WHERE ") + where +
+                        QStringLiteral(" ORDER BY id LIMIT ? OFFSET ?"),
+                    pageValues)) {
+        JsonObject line;
+        line["id"] = row.value(QStringLiteral("id")).toLongLong();
+        line["name"] = toJsonString(row.value(QStringLiteral("name")).toString());
+        line["sequence"] = ++sequence;
+        line["is_favourite"] = "0";
+        line["price"] = Paise::toRupees(row.value(QStringLiteral("price_paise")).toLongLong());
+        line["hsn_code"] = toJsonString(row.value(QStringLiteral("hsn_code")).toString());
+        line["gst_tax"] = toJsonString(row.value(QStringLiteral("gst")).toString());
+        line["is_gst"] = row.value(QStringLiteral("is_gst")).toLongLong();
+        if (!services) {
+            line["quantity"] = "100";
+            line["purchase_price"] =
+                Paise::toRupees(row.value(QStringLiteral("price_paise")).toLongLong() * 7 / 10);
+        }
+        rows.push_back(std::move(line));
+    }
+    JsonObject raw = listAnswer(services ? "services" : "vehicle_parts", std::move(rows));
+    raw["total_page"] = std::max<qint64>(1, (total + kPageSize - 1) / kPageSize);
+    if (services)
+        return shapedAs<corvane::ServiceListEntity>(raw);
+    return shapedAs<corvane::VehicleProductListEntity>(raw);
+}
+
+JsonObject CatalogueEndpoints::employees(EndpointCall& call) {
+    StandinStore& store = m_server.store();
+    JsonArray rows;
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT * FROM employees WHERE owner_id = ? ORDER BY id"),
+                    {call.userId()})) {
+        JsonObject line;
+        line["id"] = row.value(QStringLiteral("id")).toLongLong();
+        line["username"] = RowJson::value(row.value(QStringLiteral("name")));
+        line["countryCode"] = RowJson::value(row.value(QStringLiteral("country_code")));
+        line["phoneno"] = RowJson::value(row.value(QStringLiteral("phone")));
+        line["status"] = RowJson::value(row.value(QStringLiteral("status")));
+        rows.push_back(std::move(line));
+    }
+    JsonObject raw = listAnswer("data", std::move(rows));
+    raw["total_page"] = 1;
+    return shapedAs<corvane::EmployeeListEntity>(raw);
+}
+
+} // namespace standin

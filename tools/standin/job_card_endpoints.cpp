@@ -1,0 +1,948 @@
+#include "standin/job_card_endpoints.h"
+
+#include "standin/endpoint_table.h"
+#include "standin/paise.h"
+#include "standin/request_refused.h"
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include "corvane/models/entity/add_job_sheet_entity.h"
+#include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
+#include "corvane/models/entity/status_update_entity.h"
+
+#include "platform/json/text_forms.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace standin {
+
+namespace {
+
+using platform::json::Json;
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+using platform::json::toJsonString;
+using platform::json::toQString;
+
+using JobCard = corvane::GarageShopCustomerEmployeeReminderJobCardListData;
+using JobCardList = corvane::GarageShopCustomerEmployeeReminderJobCardListEntity;
+using ServiceLine = corvane::GarageShopCustomerEmployeeReminderJobCardListDataJobsheetService;
+using ProductLine = corvane::GarageShopCustomerEmployeeReminderJobCardListDataJobsheetProduct;
+using ComplaintLine = corvane::GarageShopCustomerEmployeeReminderJobCardListDataJobsheetComplaints;
+using ImageLine = corvane::GarageShopCustomerEmployeeReminderJobCardListDataJobsheetImages;
+using AdvancePayment =
+    corvane::GarageShopCustomerEmployeeReminderJobCardListDataJobsheetAdvancePayments;
+using ReceivedPayment =
+    corvane::GarageShopCustomerEmployeeReminderJobCardListDataJobsheetReceivedPayments;
+using DiscountPayment =
+    corvane::GarageShopCustomerEmployeeReminderJobCardListDataJobsheetDiscountPayments;
+
+// The job card status words, spelt as the app writes them.
+const QStringList& statusWords() {
+    static const QStringList words{
+        QStringLiteral("Created"),   QStringLiteral("In Progress"),
+        QStringLiteral("Rework"),    QStringLiteral("Ready"),
+        QStringLiteral("Job Done"),  QStringLiteral("Awaiting Customer Pickup"),
+        QStringLiteral("Delivered"), QStringLiteral("Closed Job")};
+    return words;
+}
+
+const QString kAdvance = QStringLiteral("Advance Payment");
+const QString kReceived = QStringLiteral("Received Payment");
+const QString kDiscount = QStringLiteral("Discount");
+
+// The GST breakdown of an item line, kept in hundredths like money.
+constexpr const char* kBreakdownKeys[] = {"taxable_amount",  "gst_tax",         "sgst_percentage",
+                                          "cgst_percentage", "igst_percentage", "sgst_amount",
+                                          "cgst_amount",     "igst_amount",     "total_amount"};
+
+QString entryLabel(const char* list, qsizetype index, const char* key) {
+    return QStringLiteral("%1[%2].%3").arg(QLatin1String(list)).arg(index).arg(QLatin1String(key));
+}
+
+std::optional<qint64> entryInteger(const JsonObject& entry, const char* list, qsizetype index,
+                                   const char* key) {
+    const Json* value = platform::json::find(entry, key);
+    if (value == nullptr || value->is_null())
+        return std::nullopt;
+    if (value->is_int64())
+        return value->get_int64();
+    if (value->is_string()) {
+        const QString text = toQString(value->get_string()).trimmed();
+        if (text.isEmpty())
+            return std::nullopt;
+        bool ok = false;
+        const qint64 number = text.toLongLong(&ok);
+        if (ok)
+            return number;
+    }
+    throw RequestRefused(
+        QStringLiteral("\"%1\" must be a whole number").arg(entryLabel(list, index, key)));
+}
+
+qint64 entryAmount(const JsonObject& entry, const char* list, qsizetype index, const char* key) {
+    const Json* value = platform::json::find(entry, key);
+    if (value == nullptr || value->is_null() || (value->is_string() && value->get_string().empty()))
+        return 0;
+    const std::optional<qint64> amount = Paise::fromJson(*value);
+    if (!amount)
+        throw RequestRefused(
+            QStringLiteral("\"%1\" must be an amount").arg(entryLabel(list, index, key)));
+    return *amount;
+}
+
+QString entryText(const JsonObject& entry, const char* list, qsizetype index, const char* key) {
+    const Json* value = platform::json::find(entry, key);
+    if (value == nullptr || value->is_null())
+        return {};
+    if (value->is_string())
+        return toQString(value->get_string());
+    if (value->is_int64() || value->is_uint64() || value->is_double())
+        return platform::json::anyAsText(*value);
+    throw RequestRefused(QStringLiteral("\"%1\" must be a text").arg(entryLabel(list, index, key)));
+}
+
+qint64 entryFlag(const JsonObject& entry, const char* key) {
+    const Json* value = platform::json::find(entry, key);
+    if (value == nullptr || value->is_null())
+        return 0;
+    if (value->is_bool())
+        return value->get_bool() ? 1 : 0;
+    if (value->is_int64())
+        return value->get_int64() != 0 ? 1 : 0;
+    if (value->is_string()) {
+        const QString text = toQString(value->get_string()).trimmed().toLower();
+        return text == QLatin1String("1") || text == QLatin1String("true") ? 1 : 0;
+    }
+    return 0;
+}
+
+QString jsonText(const JsonArray& list) {
+    return platform::json::compactJson(list);
+}
+
+JsonArray storedList(const QVariant& text) {
+    const QString value = text.toString();
+    if (value.isEmpty())
+        return {};
+    const auto parsed = platform::json::tryParseJson(value.toStdString());
+    return parsed && parsed->is_array() ? parsed->get_array() : JsonArray();
+}
+
+qint64 storedInt(const JsonObject& line, const char* key) {
+    const Json* value = platform::json::find(line, key);
+    return value != nullptr && value->is_int64() ? value->get_int64() : 0;
+}
+
+QString storedText(const JsonObject& line, const char* key) {
+    const Json* value = platform::json::find(line, key);
+    return value != nullptr && value->is_string() ? toQString(value->get_string()) : QString();
+}
+
+double storedRupees(const JsonObject& line, const char* key) {
+    return Paise::toRupees(storedInt(line, key));
+}
+
+std::optional<qint64> nullableInt(const QVariantMap& row, const char* key) {
+    const QVariant value = row.value(QString::fromLatin1(key));
+    if (value.isNull())
+        return std::nullopt;
+    return value.toLongLong();
+}
+
+std::optional<QString> nullableText(const QVariantMap& row, const char* key) {
+    const QVariant value = row.value(QString::fromLatin1(key));
+    if (value.isNull())
+        return std::nullopt;
+    return value.toString();
+}
+
+QVariant orNull(const std::optional<qint64>& value) {
+    return value ? QVariant(*value) : QVariant();
+}
+
+QVariant orNull(const QString& value) {
+    return value.isEmpty() ? QVariant() : QVariant(value);
+}
+
+} // namespace
+
+void JobCardEndpoints::addTo(EndpointTable& table) {
+    const auto bind = [this](JsonObject (JobCardEndpoints::*method)(EndpointCall&)) {
+        return [this, method](EndpointCall& call) { return (this->*method)(call); };
+    };
+    table.add(QStringLiteral("garage_shop_jobcard_create"), bind(&JobCardEndpoints::create));
+    table.add(QStringLiteral("garage_shop_jobcard_update"), bind(&JobCardEndpoints::update));
+    table.add(QStringLiteral("garage_shop_jobcard_list"), bind(&JobCardEndpoints::list));
+    table.add(QStringLiteral("garage_shop_jobcard_status_update"),
+              bind(&JobCardEndpoints::changeStatus));
+    table.add(QStringLiteral("garage_shop_jobcard_payment_add"),
+              bind(&JobCardEndpoints::addPayment));
+    table.add(QStringLiteral("garage_shop_jobcard_payment_update"),
+              bind(&JobCardEndpoints::updatePayment));
+    table.add(QStringLiteral("garage_shop_jobcard_image_delete"),
+              bind(&JobCardEndpoints::deleteImage));
+}
+
+QVariantMap JobCardEndpoints::ownJobCard(EndpointCall& call, qint64 id) {
+    const auto row = m_server.store().row(
+        QStringLiteral("SELECT * FROM job_cards WHERE id = ? AND owner_id = ?"),
+        {id, call.userId()});
+    if (!row)
+        throw RequestRefused(QStringLiteral("Unknown job card: %1").arg(id));
+    return *row;
+}
+
+void JobCardEndpoints::writeFields(EndpointCall& call, qint64 jobCardId) {
+    StandinStore& store = m_server.store();
+    const FieldReader& f = call.fields;
+    const qint64 owner = call.userId();
+
+    std::optional<qint64> vehicleId = f.integer("vehicle_id");
+    std::optional<qint64> customerId = f.integer("customer_id");
+    if (vehicleId) {
+        const auto vehicle = store.row(
+            QStringLiteral("SELECT customer_id FROM vehicles WHERE id = ? AND owner_id = ?"),
+            {*vehicleId, owner});
+        if (!vehicle)
+            throw RequestRefused(QStringLiteral("Unknown vehicle: %1").arg(*vehicleId));
+        if (!customerId)
+            customerId = nullableInt(*vehicle, "customer_id");
+    }
+    if (customerId &&
+        store.number(QStringLiteral("SELECT count(*) FROM customers WHERE id = ? AND owner_id = ?"),
+                     {*customerId, owner}) == 0)
+        throw RequestRefused(QStringLiteral("Unknown customer: %1").arg(*customerId));
+
+    JsonArray services;
+    const JsonArray serviceEntries = f.objectList("jobsheet_service");
+    for (qsizetype i = 0; i < qsizetype(serviceEntries.size()); ++i) {
+        const JsonObject& entry = serviceEntries[std::size_t(i)].get_object();
+        const qint64 serviceId =
+            entryInteger(entry, "jobsheet_service", i, "service_id").value_or(0);
+        QString name;
+        if (serviceId > 0) {
+            const auto item = store.row(
+                QStringLiteral("SELECT name FROM catalogue WHERE id = ? AND kind = 'service' AND"
+                               " owner_id IN (0, ?)"),
+                {serviceId, owner});
+            if (!item)
+                throw RequestRefused(QStringLiteral("Unknown service: %1").arg(serviceId));
+            name = item->value(QStringLiteral("name")).toString();
+        }
+        JsonObject line;
+        line["service_id"] = serviceId;
+        line["service_name"] = toJsonString(name);
+        line["price"] = entryAmount(entry, "jobsheet_service", i, "price");
+        line["quantity"] = toJsonString(entryText(entry, "jobsheet_service", i, "quantity"));
+        line["hsn_code"] = toJsonString(entryText(entry, "jobsheet_service", i, "hsn_code"));
+        line["gst"] = toJsonString(entryText(entry, "jobsheet_service", i, "gst"));
+        line["is_gst"] = entryFlag(entry, "is_gst");
+        for (const char* key : kBreakdownKeys)
+            line[key] = entryAmount(entry, "jobsheet_service", i, key);
+        services.push_back(std::move(line));
+    }
+
+    JsonArray products;
+    const JsonArray productEntries = f.objectList("jobsheet_product");
+    for (qsizetype i = 0; i < qsizetype(productEntries.size()); ++i) {
+        const JsonObject& entry = productEntries[std::size_t(i)].get_object();
+        const qint64 productId =
+            entryInteger(entry, "jobsheet_product", i, "product_id").value_or(0);
+        QString name = entryText(entry, "jobsheet_product", i, "name");
+        if (productId > 0) {
+            const auto item = store.row(
+                QStringLiteral("SELECT name FROM catalogue WHERE id = ? AND kind = 'product' AND"
+                               " owner_id IN (0, ?)"),
+                {productId, owner});
+            if (!item)
+                throw RequestRefused(QStringLiteral("Unknown product: %1").arg(productId));
+            if (name.isEmpty())
+                name = item->value(QStringLiteral("name")).toString();
+        }
+        JsonObject line;
+        line["product_id"] = productId;
+        line["name"] = toJsonString(name);
+        line["price"] = entryAmount(entry, "jobsheet_product", i, "price");
+        line["quantity"] = toJsonString(entryText(entry, "jobsheet_product", i, "quantity"));
+        line["hsn_code"] = toJsonString(entryText(entry, "jobsheet_product", i, "hsn_code"));
+        line["gst"] = toJsonString(entryText(entry, "jobsheet_product", i, "gst"));
+        line["is_gst"] = entryFlag(entry, "is_gst");
+        for (const char* key : kBreakdownKeys)
+            line[key] = entryAmount(entry, "jobsheet_product", i, key);
+        products.push_back(std::move(line));
+    }
+
+    JsonArray complaints;
+    const JsonArray complaintEntries = f.objectList("jobsheet_complaint");
+    for (qsizetype i = 0; i < qsizetype(complaintEntries.size()); ++i) {
+        const JsonObject& entry = complaintEntries[std::size_t(i)].get_object();
+        JsonObject line;
+        line["complaint_id"] =
+            entryInteger(entry, "jobsheet_complaint", i, "complaint_id").value_or(0);
+        line["complaint_name"] =
+            toJsonString(entryText(entry, "jobsheet_complaint", i, "complaint_name"));
+        line["is_check"] = entryFlag(entry, "is_check");
+        complaints.push_back(std::move(line));
+    }
+
+    QStringList employees;
+    for (const QString& piece : f.text("employee_id").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 id = piece.trimmed().toLongLong(&ok);
+        if (!ok || store.number(QStringLiteral("SELECT count(*) FROM employees WHERE id = ? AND"
+                                               " owner_id = ?"),
+                                {id, owner}) == 0)
+            throw RequestRefused(QStringLiteral("Unknown employee: ") + piece.trimmed());
+        employees.append(QString::number(id));
+    }
+    const std::optional<QDate> delivery = f.date("expected_delivery_date");
+
+    store.exec(
+        QStringLiteral(
+            "UPDATE job_cards SET customer_id = ?, vehicle_id = ?, meter_reading = ?,"
+            " fuel_level = ?, fuel_km = ?, insurance = ?, reminder_km = ?, reminder_month_id = ?,"
+            " jobcard_type_id = ?, delivery_type_id = ?, expected_delivery_date = ?,"
+            " internal_notes = ?, remark = ?, draft_tag = ?, round_off_paise = ?,"
+            " transportation_paise = ?, final_total_paise = ?, services = ?, products = ?,"
+            " complaints = ?, employee_ids = ?, updated_at = ? WHERE id = ?"),
+        {orNull(customerId),
+         orNull(vehicleId),
+         orNull(f.text("meter_reading")),
+         orNull(f.integer("fuel_level")),
+         orNull(f.integer("fuel_km")),
+         orNull(f.text("insurance")),
+         orNull(f.integer("reminder_km")),
+         orNull(f.integer("reminder_month_id")),
+         orNull(f.integer("jobcard_type_id")),
+         orNull(f.integer("delivery_type_id")),
+         delivery ? QVariant(delivery->toString(Qt::ISODate)) : QVariant(),
+         orNull(f.text("internal_notes")),
+         orNull(f.text("remark")),
+         orNull(f.text("draft_tag")),
+         f.paise("round_off_amount").value_or(0),
+         f.paise("transportation_amount").value_or(0),
+         f.paise("final_total_amount").value_or(0),
+         jsonText(services),
+         jsonText(products),
+         jsonText(complaints),
+         employees.join(QLatin1Char(',')),
+         StandinServer::nowText(),
+         jobCardId});
+}
+
+void JobCardEndpoints::storeImages(EndpointCall& call, qint64 jobCardId) {
+    const QStringList statuses = call.fields.text("jobsheet_image_status").split(QLatin1Char(','));
+    int index = 0;
+    for (const UploadedFile& file : call.request.files) {
+        if (file.field != QLatin1String("jobsheet_image[]") &&
+            file.field != QLatin1String("jobsheet_image"))
+            continue;
+        const QString stored = m_server.storeUpload(file);
+        const QString status = index < statuses.size() ? statuses.at(index).trimmed() : QString();
+        m_server.store().insert(QStringLiteral("INSERT INTO job_card_images (job_card_id, status,"
+                                               " file_name, created_at) VALUES (?, ?, ?, ?)"),
+                                {jobCardId, status, stored, StandinServer::nowText()});
+        ++index;
+    }
+}
+
+JsonObject JobCardEndpoints::create(EndpointCall& call) {
+    StandinStore& store = m_server.store();
+    const FieldReader& f = call.fields;
+    const qint64 number =
+        store.number(QStringLiteral("SELECT coalesce(max(number), 0) + 1 FROM job_cards WHERE"
+                                    " owner_id = ?"),
+                     {call.userId()});
+    const QString now = StandinServer::nowText();
+    const qint64 id = store.insert(
+        QStringLiteral("INSERT INTO job_cards (owner_id, number, status, created_at, updated_at)"
+                       " VALUES (?, ?, 'Created', ?, ?)"),
+        {call.userId(), number, now, now});
+    writeFields(call, id);
+
+    // The payments typed on a new job card's form come with it.
+    const auto addPaymentRow = [&](const QString& type, qint64 amount, const QVariant& account,
+                                   const QString& by) {
+        store.insert(QStringLiteral("INSERT INTO payments (job_card_id, payment_type, account_id,"
+                                    " payment_by, amount_paise, payment_date) VALUES"
+                                    " (?, ?, ?, ?, ?, ?)"),
+                     {id, type, account, by, amount,
+                      f.text("payment_date").isEmpty() ? now : f.text("payment_date")});
+    };
+    if (const auto amount = f.paise("payment_amount"); amount && *amount != 0)
+        addPaymentRow(kAdvance, *amount, orNull(f.integer("account_id")), f.text("payment_by"));
+    if (const auto amount = f.paise("received_payment_amount"); amount && *amount != 0)
+        addPaymentRow(kReceived, *amount, orNull(f.integer("account_id")),
+                      f.text("received_payment_by"));
+    if (const auto amount = f.paise("discount_amount"); amount && *amount != 0)
+        addPaymentRow(kDiscount, *amount, orNull(f.integer("discount_account_id")), kDiscount);
+    storeImages(call, id);
+
+    const QVariantMap row = ownJobCard(call, id);
+    corvane::AddJobSheetGarageJobsheet saved;
+    saved.userId = call.userId();
+    saved.vehicleId = nullableText(row, "vehicle_id");
+    saved.meterReading = nullableText(row, "meter_reading");
+    saved.createdAt = now;
+    saved.updatedAt = now;
+    saved.id = id;
+    return corvane::AddJobSheetEntity{.message = QStringLiteral("Jobsheet Created"),
+                                      .status = 1,
+                                      .garageJobsheet = std::move(saved)}
+        .toJson();
+}
+
+JsonObject JobCardEndpoints::update(EndpointCall& call) {
+    const qint64 id = call.fields.requiredInteger("jobsheet_id");
+    ownJobCard(call, id);
+    // Payments typed on the form are recorded afterwards through the payment endpoints.
+    writeFields(call, id);
+    storeImages(call, id);
+    const QVariantMap row = ownJobCard(call, id);
+    corvane::AddJobSheetGarageJobsheet saved;
+    saved.userId = call.userId();
+    saved.vehicleId = nullableText(row, "vehicle_id");
+    saved.meterReading = nullableText(row, "meter_reading");
+    saved.createdAt = row.value(QStringLiteral("created_at")).toString();
+    saved.updatedAt = row.value(QStringLiteral("updated_at")).toString();
+    saved.id = id;
+    return corvane::AddJobSheetEntity{.message = QStringLiteral("Jobsheet Updated"),
+                                      .status = 1,
+                                      .garageJobsheet = std::move(saved)}
+        .toJson();
+}
+
+JsonObject JobCardEndpoints::list(EndpointCall& call) {
+    StandinStore& store = m_server.store();
+    const FieldReader& f = call.fields;
+    QString where = QStringLiteral("j.owner_id = ?");
+    QVariantList values{call.userId()};
+    if (const auto id = f.integer("jobsheet_id")) {
+        where += QStringLiteral(" AND j.id = ?");
+        values.append(*id);
+    }
+    QStringList statuses;
+    for (const QString& piece : f.text("status").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString word = piece.trimmed();
+        if (word.compare(QLatin1String("All"), Qt::CaseInsensitive) == 0)
+            continue;
+        statuses.append(word.toLower());
+    }
+    if (!statuses.isEmpty()) {
+        where += QStringLiteral(" AND lower(j.status) IN (%1)")
+                     .arg(QStringList(statuses.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+        for (const QString& status : statuses)
+            values.append(status);
+    }
+    if (const auto start = f.date("start_date")) {
+        where += QStringLiteral(" AND substr(j.created_at, 1, 10) >= ?");
+        values.append(start->toString(Qt::ISODate));
+    }
+    if (const auto end = f.date("end_date")) {
+        where += QStringLiteral(" AND substr(j.created_at, 1, 10) <= ?");
+        values.append(end->toString(Qt::ISODate));
+    }
+    if (const QString search = f.text("search"); !search.isEmpty()) {
+        where +=
+            QStringLiteral(" AND (v.vehicle_number LIKE ? OR c.name LIKE ? OR c.phone LIKE ? OR"
+                           " printf('JC-%04d', j.number) LIKE ?)");
+        const QString pattern = QLatin1Char('%') + search + QLatin1Char('%');
+        values << pattern << pattern << pattern << pattern;
+    }
+    const QString from =
+        QStringLiteral(" FROM job_cards j LEFT JOIN vehicles v ON v.id = j.vehicle_id"
+                       " LEFT JOIN customers c ON c.id = j.customer_id WHERE ");
+    const qint64 page = f.integer("page").value_or(1);
+    if (page < 1)
+        throw RequestRefused(QStringLiteral("\"page\" must be 1 or more"));
+    const qint64 total = store.number(QStringLiteral("SELECT count(*)") + from + where, values);
+    QVariantList pageValues = values;
+    pageValues << kPageSize << (page - 1) * kPageSize;
+    QList<JobCard> cards;
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT j.*") + from + where +
+                        QStringLiteral(" ORDER BY j.id DESC LIMIT ? OFFSET ?"),
+                    pageValues))
+        cards.append(JobCard::fromJson(record(row)));
+    return JobCardList{.message = QString(),
+                       .status = 1,
+                       .totalPage = std::max<qint64>(1, (total + kPageSize - 1) / kPageSize),
+                       .data = std::move(cards)}
+        .toJson();
+}
+
+JsonObject JobCardEndpoints::record(const QVariantMap& row) {
+    StandinStore& store = m_server.store();
+    const qint64 id = row.value(QStringLiteral("id")).toLongLong();
+    JobCard card;
+    card.id = id;
+    card.profileId = row.value(QStringLiteral("owner_id")).toLongLong();
+    card.customerId = nullableInt(row, "customer_id");
+    card.vehicleId = nullableInt(row, "vehicle_id");
+    card.jobCardNumber = QStringLiteral("JC-%1").arg(
+        row.value(QStringLiteral("number")).toLongLong(), 4, 10, QLatin1Char('0'));
+    card.status = row.value(QStringLiteral("status")).toString();
+    card.deliveryDate = nullableText(row, "expected_delivery_date");
+    card.createdAt = row.value(QStringLiteral("created_at")).toString();
+    card.createdDate = QDateTime::fromString(*card.createdAt, QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                           .toString(QStringLiteral("dd-MM-yyyy"));
+    card.reminderMonthId = nullableInt(row, "reminder_month_id");
+    card.jobcardTypeId = nullableInt(row, "jobcard_type_id");
+    card.meterReading = nullableText(row, "meter_reading");
+    card.fuelLevel = nullableInt(row, "fuel_level");
+    card.fuelKm = nullableInt(row, "fuel_km");
+    card.reminderKm = nullableInt(row, "reminder_km");
+    card.insurance = nullableText(row, "insurance");
+    card.internalNotes = nullableText(row, "internal_notes");
+    card.remark = nullableText(row, "remark");
+    card.draftTag = nullableText(row, "draft_tag");
+
+    if (card.vehicleId) {
+        if (const auto vehicle = store.row(
+                QStringLiteral(
+                    "SELECT v.*, t.name AS type_name, fu.name AS fuel_name,"
+                    " g.name AS gear_name, co.name AS color_name FROM vehicles v"
+                    " LEFT JOIN masters t ON t.kind = 'vehicle_type' AND t.id = v.vehicle_type"
+                    " LEFT JOIN masters fu ON fu.kind = 'fuel' AND fu.id = v.fuel_type"
+                    " LEFT JOIN masters g ON g.kind = 'gear' AND g.id = v.gear_type"
+                    " LEFT JOIN masters co ON co.kind = 'color' AND co.id = v.vehicle_color"
+                    " WHERE v.id = ?"),
+                {*card.vehicleId})) {
+            corvane::GarageShopCustomerEmployeeReminderJobCardListDataVehicleInfo info;
+            info.id = *card.vehicleId;
+            info.vehicleNumber = nullableText(*vehicle, "vehicle_number");
+            info.vehicleName = nullableText(*vehicle, "vehicle_name");
+            info.companyBrand = nullableText(*vehicle, "company_brand");
+            info.vehicleVariant = nullableText(*vehicle, "vehicle_variant");
+            info.vehicleType = nullableInt(*vehicle, "vehicle_type");
+            info.vehicleTypeName = nullableText(*vehicle, "type_name");
+            info.fuelType = nullableInt(*vehicle, "fuel_type");
+            info.fuelTypeName = nullableText(*vehicle, "fuel_name");
+            info.gearType = nullableInt(*vehicle, "gear_type");
+            info.gearTypeName = nullableText(*vehicle, "gear_name");
+            info.modelYear = nullableText(*vehicle, "model_year");
+            info.vehicleColorName = nullableText(*vehicle, "color_name");
+            card.vehicleInfo = std::move(info);
+        }
+    }
+    if (card.customerId) {
+        if (const auto customer = store.row(QStringLiteral("SELECT * FROM customers WHERE id = ?"),
+                                            {*card.customerId})) {
+            corvane::GarageShopCustomerEmployeeReminderJobCardListDataShopcustomer person;
+            person.username = nullableText(*customer, "name");
+            person.countryCode = nullableText(*customer, "country_code");
+            person.phoneno = nullableText(*customer, "phone");
+            person.email = nullableText(*customer, "email");
+            person.companyName = nullableText(*customer, "company_name");
+            card.shopcustomer = std::move(person);
+        }
+    }
+
+    qint64 taxable = 0;
+    qint64 sgst = 0;
+    qint64 cgst = 0;
+    qint64 igst = 0;
+    qint64 itemsTotal = 0;
+    const auto addUp = [&](const JsonObject& line) {
+        taxable += storedInt(line, "taxable_amount");
+        sgst += storedInt(line, "sgst_amount");
+        cgst += storedInt(line, "cgst_amount");
+        igst += storedInt(line, "igst_amount");
+        itemsTotal += storedInt(line, "total_amount");
+    };
+    QList<ServiceLine> services;
+    for (const Json& value : storedList(row.value(QStringLiteral("services")))) {
+        const JsonObject& line = value.get_object();
+        addUp(line);
+        services.append(ServiceLine{.serviceId = storedInt(line, "service_id"),
+                                    .serviceName = storedText(line, "service_name"),
+                                    .price = storedRupees(line, "price"),
+                                    .taxableAmount = storedRupees(line, "taxable_amount"),
+                                    .gstTax = storedRupees(line, "gst_tax"),
+                                    .sgstPercentage = storedRupees(line, "sgst_percentage"),
+                                    .cgstPercentage = storedRupees(line, "cgst_percentage"),
+                                    .igstPercentage = storedRupees(line, "igst_percentage"),
+                                    .cgstAmount = storedRupees(line, "cgst_amount"),
+                                    .sgstAmount = storedRupees(line, "sgst_amount"),
+                                    .igstAmount = storedRupees(line, "igst_amount"),
+                                    .totalAmount = storedRupees(line, "total_amount"),
+                                    .isGst = storedInt(line, "is_gst"),
+                                    .employeeCommission = {}});
+    }
+    card.jobsheetService = std::move(services);
+    QList<ProductLine> products;
+    for (const Json& value : storedList(row.value(QStringLiteral("products")))) {
+        const JsonObject& line = value.get_object();
+        addUp(line);
+        products.append(ProductLine{.productId = storedInt(line, "product_id"),
+                                    .name = storedText(line, "name"),
+                                    .price = storedRupees(line, "price"),
+                                    .quantity = toJsonString(storedText(line, "quantity")),
+                                    .taxableAmount = storedRupees(line, "taxable_amount"),
+                                    .gstTax = storedRupees(line, "gst_tax"),
+                                    .sgstPercentage = storedRupees(line, "sgst_percentage"),
+                                    .cgstPercentage = storedRupees(line, "cgst_percentage"),
+                                    .igstPercentage = storedRupees(line, "igst_percentage"),
+                                    .cgstAmount = storedRupees(line, "cgst_amount"),
+                                    .sgstAmount = storedRupees(line, "sgst_amount"),
+                                    .igstAmount = storedRupees(line, "igst_amount"),
+                                    .totalAmount = storedRupees(line, "total_amount"),
+                                    .isGst = storedInt(line, "is_gst"),
+                                    .employeeCommission = {}});
+    }
+    card.jobsheetProduct = std::move(products);
+    QList<ComplaintLine> complaints;
+    qint64 complaintRow = 0;
+    for (const Json& value : storedList(row.value(QStringLiteral("complaints")))) {
+        const JsonObject& line = value.get_object();
+        complaints.append(ComplaintLine{.id = ++complaintRow,
+                                        .complaintId = storedInt(line, "complaint_id"),
+                                        .complaintName = storedText(line, "complaint_name"),
+                                        .isDisabled = false,
+                                        .isCheck = storedInt(line, "is_check")});
+    }
+    card.jobsheetComplaint = std::move(complaints);
+
+    QList<ImageLine> images;
+    for (const QVariantMap& image : store.rows(
+             QStringLiteral("SELECT * FROM job_card_images WHERE job_card_id = ? ORDER BY id"),
+             {id}))
+        images.append(ImageLine{
+            .id = image.value(QStringLiteral("id")).toLongLong(),
+            .status = image.value(QStringLiteral("status")).toString(),
+            .imageUrl = m_server.uploadUrl(image.value(QStringLiteral("file_name")).toString()),
+            .createdAt = image.value(QStringLiteral("created_at")).toString()});
+    card.jobsheetImage = std::move(images);
+
+    QList<AdvancePayment> advances;
+    QList<ReceivedPayment> received;
+    QList<DiscountPayment> discounts;
+    qint64 advanceTotal = 0;
+    qint64 receivedTotal = 0;
+    qint64 discountTotal = 0;
+    QString latestType;
+    QString latestDate;
+    for (const QVariantMap& payment : store.rows(
+             QStringLiteral("SELECT * FROM payments WHERE job_card_id = ? ORDER BY id"), {id})) {
+        const QString type = payment.value(QStringLiteral("payment_type")).toString();
+        const qint64 amount = payment.value(QStringLiteral("amount_paise")).toLongLong();
+        const Json note = payment.value(QStringLiteral("note")).isNull()
+                              ? Json(nullptr)
+                              : toJsonString(payment.value(QStringLiteral("note")).toString());
+        latestType = type;
+        latestDate = payment.value(QStringLiteral("payment_date")).toString();
+        if (type == kDiscount) {
+            discountTotal += amount;
+            discounts.append(DiscountPayment{.id = payment.value(QStringLiteral("id")).toLongLong(),
+                                             .paymentType = type,
+                                             .paymentBy = nullableText(payment, "payment_by"),
+                                             .paymentAmount = Paise::toRupees(amount),
+                                             .paymentNote = note,
+                                             .paymentDate = nullableText(payment, "payment_date")});
+        } else if (type == kAdvance) {
+            advanceTotal += amount;
+            advances.append(AdvancePayment{.id = payment.value(QStringLiteral("id")).toLongLong(),
+                                           .accountId = nullableInt(payment, "account_id"),
+                                           .paymentType = type,
+                                           .paymentBy = nullableText(payment, "payment_by"),
+                                           .paymentAmount = Paise::toRupees(amount),
+                                           .paymentNote = note,
+                                           .paymentDate = nullableText(payment, "payment_date")});
+        } else {
+            receivedTotal += amount;
+            received.append(ReceivedPayment{.id = payment.value(QStringLiteral("id")).toLongLong(),
+                                            .accountId = nullableInt(payment, "account_id"),
+                                            .paymentType = type,
+                                            .paymentBy = nullableText(payment, "payment_by"),
+                                            .paymentAmount = Paise::toRupees(amount),
+                                            .paymentNote = note,
+                                            .paymentDate = nullableText(payment, "payment_date")});
+        }
+    }
+    card.jobsheetAdvancePayments = std::move(advances);
+    card.jobsheetReceivedPayments = std::move(received);
+    card.jobsheetDiscountPayments = std::move(discounts);
+
+    QList<corvane::GarageShopCustomerEmployeeReminderJobCardListDataAssigneemployee> assigned;
+    for (const QString& employee : row.value(QStringLiteral("employee_ids"))
+                                       .toString()
+                                       .split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const auto person = store.row(QStringLiteral("SELECT id, name FROM employees WHERE id = ?"),
+                                      {employee.toLongLong()});
+        if (person)
+            assigned.append({.employeeId = person->value(QStringLiteral("id")).toLongLong(),
+                             .employeeName = person->value(QStringLiteral("name")).toString(),
+                             .commission = 0.0,
+                             .billAmount = 0.0});
+    }
+    card.assigneemployee = std::move(assigned);
+
+    const qint64 finalTotal = row.value(QStringLiteral("final_total_paise")).toLongLong();
+    card.totalTaxableAmount = Paise::toRupees(taxable);
+    card.totalSgstAmount = Paise::toRupees(sgst);
+    card.totalCgstAmount = Paise::toRupees(cgst);
+    card.totalIgstAmount = Paise::toRupees(igst);
+    card.finalTotalAmount = Paise::toRupees(finalTotal);
+    const qint64 roundOff = row.value(QStringLiteral("round_off_paise")).toLongLong();
+    card.isCheckRoundOff = roundOff != 0 ? 1 : 0;
+    card.roundOffAmount = Paise::toRupees(roundOff);
+    card.transportationAmount =
+        Paise::toRupees(row.value(QStringLiteral("transportation_paise")).toLongLong());
+    card.totalAmount = Paise::toRupees(itemsTotal);
+    card.totalDiscount = Paise::toRupees(discountTotal);
+    card.billAmount = Paise::toRupees(finalTotal);
+    card.advanceAmount = Paise::toRupees(advanceTotal);
+    card.totalPaid = Paise::toRupees(advanceTotal + receivedTotal);
+    card.dueAmount = Paise::toRupees(finalTotal - advanceTotal - receivedTotal - discountTotal);
+    if (!latestType.isEmpty()) {
+        card.latestPaymentType = latestType;
+        card.paymentDate = latestDate;
+    }
+    return card.toJson();
+}
+
+JsonObject JobCardEndpoints::changeStatus(EndpointCall& call) {
+    const qint64 id = call.fields.requiredInteger("jobsheet_id");
+    const QString asked = call.fields.requiredText("status");
+    QString status;
+    for (const QString& word : statusWords()) {
+        if (word.compare(asked, Qt::CaseInsensitive) == 0)
+            status = word;
+    }
+    if (status.isEmpty())
+        throw RequestRefused(QStringLiteral("Unknown job card status: ") + asked);
+    QVariantMap row = ownJobCard(call, id);
+    m_server.store().exec(
+        QStringLiteral("UPDATE job_cards SET status = ?, updated_at = ? WHERE id = ?"),
+        {status, StandinServer::nowText(), id});
+    row = ownJobCard(call, id);
+    corvane::StatusUpdateGarageJobsheet saved;
+    saved.id = id;
+    saved.userId = call.userId();
+    saved.vehicleId = nullableInt(row, "vehicle_id");
+    saved.meterReading = nullableText(row, "meter_reading");
+    saved.status = status;
+    saved.createdAt = row.value(QStringLiteral("created_at")).toString();
+    saved.updatedAt = row.value(QStringLiteral("updated_at")).toString();
+    return corvane::StatusUpdateEntity{.message = QStringLiteral("Status updated successfully"),
+                                       .status = 1,
+                                       .garageJobsheet = std::move(saved)}
+        .toJson();
+}
+
+JsonObject JobCardEndpoints::addPayment(EndpointCall& call) {
+    const FieldReader& f = call.fields;
+    const qint64 id = f.requiredInteger("jobsheet_id");
+    ownJobCard(call, id);
+    const QString type = f.text("payment_type").isEmpty() ? kReceived : f.text("payment_type");
+    if (type != kAdvance && type != kReceived && type != kDiscount)
+        throw RequestRefused(QStringLiteral("Unknown payment type: ") + type);
+    const std::optional<qint64> amount = f.paise("payment_amount");
+    const std::optional<qint64> discount = f.paise("discount_amount");
+    if ((!amount || *amount <= 0) && (!discount || *discount <= 0))
+        throw RequestRefused(QStringLiteral("\"payment_amount\" is required"));
+    StandinStore& store = m_server.store();
+    const QString date =
+        f.text("payment_date").isEmpty() ? StandinServer::nowText() : f.text("payment_date");
+    qint64 paymentId = 0;
+    if (amount && *amount > 0)
+        paymentId = store.insert(
+            QStringLiteral("INSERT INTO payments (job_card_id, payment_type, account_id,"
+                           " payment_by, amount_paise, note, payment_date) VALUES"
+                           " (?, ?, ?, ?, ?, ?, ?)"),
+            {id, type, orNull(f.integer("account_id")), f.text("payment_by"), *amount,
+             orNull(f.text("payment_note")), date});
+    if (discount && *discount > 0) {
+        const qint64 discountId = store.insert(
+            QStringLiteral("INSERT INTO payments (job_card_id, payment_type, account_id,"
+                           " payment_by, amount_paise, payment_date) VALUES (?, ?, ?, ?, ?, ?)"),
+            {id, kDiscount, orNull(f.integer("discount_account_id")), kDiscount, *discount, date});
+        if (paymentId == 0)
+            paymentId = discountId;
+    }
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("Payment added successfully"));
+    answer["payment_id"] = paymentId;
+    JsonObject data;
+    data["id"] = paymentId;
+    answer["data"] = std::move(data);
+    return answer;
+}
+
+JsonObject JobCardEndpoints::updatePayment(EndpointCall& call) {
+    const FieldReader& f = call.fields;
+    const qint64 id = f.requiredInteger("jobsheet_id");
+    ownJobCard(call, id);
+    const qint64 paymentId = f.requiredInteger("payment_id");
+    StandinStore& store = m_server.store();
+    const auto payment = store.row(
+        QStringLiteral("SELECT * FROM payments WHERE id = ? AND job_card_id = ?"), {paymentId, id});
+    if (!payment)
+        throw RequestRefused(QStringLiteral("Unknown payment: %1").arg(paymentId));
+    const bool isDiscount = payment->value(QStringLiteral("payment_type")).toString() == kDiscount;
+    std::optional<qint64> amount =
+        f.paise(isDiscount && !f.has("payment_amount") ? "discount_amount" : "payment_amount");
+    if (!amount || *amount <= 0)
+        throw RequestRefused(QStringLiteral("\"payment_amount\" is required"));
+    store.exec(QStringLiteral("UPDATE payments SET amount_paise = ?,"
+                              " payment_by = coalesce(?, payment_by),"
+                              " payment_date = coalesce(?, payment_date),"
+                              " account_id = coalesce(?, account_id) WHERE id = ?"),
+               {*amount, orNull(f.text("payment_by")), orNull(f.text("payment_date")),
+                orNull(f.integer(isDiscount ? "discount_account_id" : "account_id")), paymentId});
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("Payment updated successfully"));
+    answer["payment_id"] = paymentId;
+    return answer;
+}
+
+JsonObject JobCardEndpoints::deleteImage(EndpointCall& call) {
+    const qint64 imageId = call.fields.requiredInteger("image_id");
+    StandinStore& store = m_server.store();
+    const auto image = store.row(
+        QStringLiteral("SELECT i.* FROM job_card_images i JOIN job_cards j ON j.id = i.job_card_id"
+                       " WHERE i.id = ? AND j.owner_id = ?"),
+        {imageId, call.userId()});
+    if (!image)
+        throw RequestRefused(QStringLiteral("Unknown image: %1").arg(imageId));
+    store.exec(QStringLiteral("DELETE FROM job_card_images WHERE id = ?"), {imageId});
+    m_server.removeUploadLater(image->value(QStringLiteral("file_name")).toString());
+    return StandinServer::envelope(1, QStringLiteral("Image deleted successfully"));
+}
+
+void JobCardEndpoints::seed(int count) {
+    StandinStore& store = m_server.store();
+    const QString now = StandinServer::nowText();
+    qint64 owner = store.number(
+        QStringLiteral("SELECT id FROM users WHERE login_type = 'garage' ORDER BY id LIMIT 1"));
+    if (owner == 0)
+        owner = store.insert(
+            QStringLiteral("INSERT INTO users (phone, country_code, username, email, verify_sms,"
+                           " verify_email, category_id, sub_category_id, login_type, service_ids,"
+                           " business_name, created_at) VALUES ('9000000001', '+91', 'Demo Owner',"
+                           " 'demo@example.com', 1, 1, 1, 1, 'garage', '1,2', 'Demo Garage', ?)"),
+            {now});
+    QRandomGenerator random(20240305);
+    static const char* const firstNames[] = {"Aarav", "Priya", "Rohan", "Ananya", "Vikram",
+                                             "Sneha", "Arjun", "Kavya", "Rahul",  "Meera"};
+    static const char* const lastNames[] = {"Sharma", "Patel", "Reddy", "Iyer",  "Singh",
+                                            "Nair",   "Gupta", "Desai", "Kumar", "Joshi"};
+    static const char* const cars[][3] = {
+        {"Maruti Suzuki", "Swift", "VXI"}, {"Hyundai", "Creta", "SX"},
+        {"Tata", "Nexon", "XZ Plus"},      {"Mahindra", "XUV700", "AX7"},
+        {"Honda", "City", "V CVT"},        {"Toyota", "Innova Crysta", "GX"}};
+    static const char* const states[] = {"GJ", "MH", "KA", "DL", "TN", "RJ"};
+    const QList<QVariantMap> services = store.rows(
+        QStringLiteral("SELECT id, name, price_paise FROM catalogue WHERE kind = 'service'"));
+    const QList<QVariantMap> parts = store.rows(
+        QStringLiteral("SELECT id, name, price_paise FROM catalogue WHERE kind = 'product'"));
+    const int customerCount = std::max(1, count / 3);
+    QList<QPair<qint64, qint64>> vehicles;
+    for (int c = 0; c < customerCount; ++c) {
+        const QString name =
+            QStringLiteral("%1 %2").arg(QLatin1String(firstNames[random.bounded(10)]),
+                                        QLatin1String(lastNames[random.bounded(10)]));
+        const qint64 customer = store.insert(
+            QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone, city,"
+                           " state, country, created_at) VALUES (?, ?, '+91', ?, 'Ahmedabad',"
+                           " 'Gujarat', 'India', ?)"),
+            {owner, name, QString::number(9800000000LL + random.bounded(199999999)), now});
+        const auto& car = cars[random.bounded(6)];
+        const QString number = QStringLiteral("%1%2 %3 %4")
+                                   .arg(QLatin1String(states[random.bounded(6)]))
+                                   .arg(random.bounded(1, 40), 2, 10, QLatin1Char('0'))
+                                   .arg(QChar(u'A' + random.bounded(26)))
+                                   .arg(random.bounded(1000, 9999));
+        const qint64 vehicle = store.insert(
+            QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
+                           " vehicle_name, company_brand, vehicle_variant, vehicle_type,"
+                           " fuel_type, gear_type, vehicle_color, model_year, created_at)"
+                           " VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)"),
+            {owner, customer, number, QLatin1String(car[1]), QLatin1String(car[0]),
+             QLatin1String(car[2]), random.bounded(1, 5), random.bounded(1, 3),
+             random.bounded(1, 7), QString::number(random.bounded(2012, 2025)), now});
+        vehicles.append({customer, vehicle});
+    }
+    const qint64 firstNumber = store.number(
+        QStringLiteral("SELECT coalesce(max(number), 0) + 1 FROM job_cards WHERE owner_id = ?"),
+        {owner});
+    const QDateTime start = QDateTime::currentDateTime().addDays(-count / 4 - 1);
+    for (int n = 0; n < count; ++n) {
+        const auto [customer, vehicle] = vehicles.at(random.bounded(qsizetype(vehicles.size())));
+        qint64 total = 0;
+        JsonArray serviceLines;
+        for (int s = 0, lines = 1 + int(random.bounded(3)); s < lines && !services.isEmpty(); ++s) {
+            const QVariantMap& item = services.at(random.bounded(qsizetype(services.size())));
+            const qint64 price = item.value(QStringLiteral("price_paise")).toLongLong();
+            const qint64 gst = price * 18 / 100;
+            JsonObject line;
+            line["service_id"] = item.value(QStringLiteral("id")).toLongLong();
+            line["service_name"] = toJsonString(item.value(QStringLiteral("name")).toString());
+            line["price"] = price;
+            line["quantity"] = "1";
+            line["hsn_code"] = "998714";
+            line["gst"] = "18";
+            line["is_gst"] = 1;
+            for (const char* key : kBreakdownKeys)
+                line[key] = 0;
+            line["taxable_amount"] = price;
+            line["gst_tax"] = gst;
+            line["sgst_percentage"] = 900;
+            line["cgst_percentage"] = 900;
+            line["sgst_amount"] = gst / 2;
+            line["cgst_amount"] = gst - gst / 2;
+            line["total_amount"] = price + gst;
+            total += price + gst;
+            serviceLines.push_back(std::move(line));
+        }
+        JsonArray partLines;
+        for (int p = 0, lines = int(random.bounded(3)); p < lines && !parts.isEmpty(); ++p) {
+            const QVariantMap& item = parts.at(random.bounded(qsizetype(parts.size())));
+            const qint64 quantity = 1 + random.bounded(3);
+            const qint64 price = item.value(QStringLiteral("price_paise")).toLongLong();
+            const qint64 amount = price * quantity;
+            const qint64 gst = amount * 28 / 100;
+            JsonObject line;
+            line["product_id"] = item.value(QStringLiteral("id")).toLongLong();
+            line["name"] = toJsonString(item.value(QStringLiteral("name")).toString());
+            line["price"] = price;
+            line["quantity"] = toJsonString(QStringLiteral("%1.00").arg(quantity));
+            line["hsn_code"] = "8708";
+            line["gst"] = "28";
+            line["is_gst"] = 1;
+            for (const char* key : kBreakdownKeys)
+                line[key] = 0;
+            line["taxable_amount"] = amount;
+            line["gst_tax"] = gst;
+            line["sgst_percentage"] = 1400;
+            line["cgst_percentage"] = 1400;
+            line["sgst_amount"] = gst / 2;
+            line["cgst_amount"] = gst - gst / 2;
+            line["total_amount"] = amount + gst;
+            total += amount + gst;
+            partLines.push_back(std::move(line));
+        }
+        const qint64 rounded = (total + 50) / 100 * 100;
+        const QString created = start.addSecs(qint64(n) * 21600 / std::max(1, count / 40 + 1))
+                                    .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QString status = statusWords().at(random.bounded(qsizetype(statusWords().size())));
+        const qint64 id = store.insert(
+            QStringLiteral("INSERT INTO job_cards (owner_id, number, customer_id, vehicle_id,"
+                           " status, meter_reading, fuel_level, round_off_paise,"
+                           " final_total_paise, services, products, complaints, created_at,"
+                           " updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '[]', ?, ?)"),
+            {owner, firstNumber + n, customer, vehicle, status,
+             QString::number(random.bounded(5000, 120000)), random.bounded(0, 5), rounded - total,
+             rounded, jsonText(serviceLines), jsonText(partLines), created, created});
+        if (random.bounded(2) == 0)
+            store.insert(QStringLiteral("INSERT INTO payments (job_card_id, payment_type,"
+                                        " payment_by, amount_paise, payment_date) VALUES"
+                                        " (?, ?, 'Cash', ?, ?)"),
+                         {id, kAdvance, rounded / 2 / 100 * 100, created});
+    }
+    m_server.console(QStringLiteral("Seeded %1 job cards for user %2").arg(count).arg(owner));
+}
+
+} // namespace standin

@@ -1,0 +1,75 @@
+// velkora-standin: the service's REST API on 127.0.0.1 for trying the app on this machine.
+//
+//     velkora-standin [--port 8787] [--db FILE|:memory:] [--seed-jobcards N]
+//
+// One-time sign-in codes are printed on this console.
+#include "standin/standin_server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velkora-standin"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A local stand-in of the Velkora service (127.0.0.1 only)."));
+    parser.addHelpOption();
+    const QCommandLineOption port(
+        QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free port)."),
+        QStringLiteral("port"), QString::number(standin::StandinServer::kDefaultPort));
+    const QCommandLineOption database(
+        QStringLiteral("db"),
+        QStringLiteral("SQLite database file, or :memory: (default: in the user's data folder)."),
+        QStringLiteral("file"));
+    const QCommandLineOption seed(
+        QStringLiteral("seed-jobcards"),
+        QStringLiteral("Fill the first garage with N job cards and what they need."),
+        QStringLiteral("N"));
+    parser.addOptions({port, database, seed});
+    parser.process(app);
+
+    bool portOk = false;
+    const uint portNumber = parser.value(port).toUInt(&portOk);
+    if (!portOk || portNumber > 65535) {
+        std::fprintf(stderr, "velkora-standin: --port needs a number from 0 to 65535\n");
+        return 2;
+    }
+    int seedCount = 0;
+    if (parser.isSet(seed)) {
+        bool ok = false;
+        seedCount = parser.value(seed).toInt(&ok);
+        if (!ok || seedCount < 0 || seedCount > 1'000'000) {
+            std::fprintf(stderr,
+                         "velkora-standin: --seed-jobcards needs a number from 0 to 1000000\n");
+            return 2;
+        }
+    }
+    QString path = parser.value(database);
+    if (path.isEmpty()) {
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir().mkpath(folder);
+        path = QDir(folder).filePath(QStringLiteral("standin.sqlite"));
+    }
+
+    standin::StandinServer server({.databasePath = path, .filesFolder = {}, .printConsole = true});
+    QString error;
+    if (!server.start(quint16(portNumber), &error)) {
+        std::fprintf(stderr, "velkora-standin: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (seedCount > 0 && !server.seedJobCards(seedCount, &error)) {
+        std::fprintf(stderr, "velkora-standin: seeding failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    server.console(
+        QStringLiteral("Velkora stand-in listening on %1 (data: %2)").arg(server.baseUrl(), path));
+    server.console(QStringLiteral("Sign-in codes appear on this console as lines starting ==>"));
+    return app.exec();
+}

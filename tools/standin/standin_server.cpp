@@ -1,0 +1,300 @@
+#include "standin/standin_server.h"
+
+#include "standin/account_endpoints.h"
+#include "standin/catalogue_endpoints.h"
+#include "standin/endpoint_table.h"
+#include "standin/job_card_endpoints.h"
+#include "standin/party_endpoints.h"
+#include "standin/request_refused.h"
+#include "standin/sign_in_endpoints.h"
+#include "standin/standin_request.h"
+#include "standin/standin_store.h"
+
+#include "platform/json/text_forms.h"
+
+#include <QAbstractHttpServer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <cstdio>
+
+namespace standin {
+
+namespace {
+
+using platform::json::JsonObject;
+
+const QRegularExpression& endpointName() {
+    static const QRegularExpression pattern(QStringLiteral("^/api/([A-Za-z0-9_]{1,100})/?$"));
+    return pattern;
+}
+
+const QRegularExpression& uploadName() {
+    static const QRegularExpression pattern(
+        QStringLiteral("^/uploads/([0-9a-f]{32}\\.(jpg|jpeg|png|gif|webp|pdf))$"));
+    return pattern;
+}
+
+// The stored file's ending: the uploaded name's, when it is one the stand-in serves.
+QString storedSuffix(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    static const QStringList known{QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+                                   QStringLiteral("png"),  QStringLiteral("gif"),
+                                   QStringLiteral("webp"), QStringLiteral("pdf")};
+    return known.contains(suffix) ? suffix : QStringLiteral("jpg");
+}
+
+QByteArray mimeTypeOf(const QString& suffix) {
+    if (suffix == QLatin1String("png"))
+        return "image/png";
+    if (suffix == QLatin1String("gif"))
+        return "image/gif";
+    if (suffix == QLatin1String("webp"))
+        return "image/webp";
+    if (suffix == QLatin1String("pdf"))
+        return "application/pdf";
+    return "image/jpeg";
+}
+
+QByteArray jsonBytes(const JsonObject& answer) {
+    return QByteArray::fromStdString(platform::json::compactJsonUtf8(answer));
+}
+
+} // namespace
+
+class StandinServer::Listener final : public QAbstractHttpServer {
+public:
+    explicit Listener(StandinServer* owner)
+        : m_owner(owner) {}
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        m_owner->handle(request, makeResponder(request, socket));
+        return true;
+    }
+    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+
+private:
+    StandinServer* m_owner;
+};
+
+StandinServer::StandinServer(StandinOptions options, QObject* parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_table(std::make_unique<EndpointTable>()) {
+    QString files = m_options.filesFolder;
+    if (files.isEmpty()) {
+        if (m_options.databasePath == QLatin1String(":memory:")) {
+            m_temporaryFiles = std::make_unique<QTemporaryDir>();
+            files = m_temporaryFiles->path();
+        } else {
+            const QFileInfo database(m_options.databasePath);
+            files = database.absoluteDir().filePath(database.completeBaseName() +
+                                                    QStringLiteral("-files"));
+        }
+    }
+    m_store = std::make_unique<StandinStore>(m_options.databasePath, files);
+    m_signIn = std::make_unique<SignInEndpoints>(*this);
+    m_jobCards = std::make_unique<JobCardEndpoints>(*this);
+    m_parties = std::make_unique<PartyEndpoints>(*this);
+    m_catalogue = std::make_unique<CatalogueEndpoints>(*this);
+    m_account = std::make_unique<AccountEndpoints>(*this);
+    m_signIn->addTo(*m_table);
+    m_jobCards->addTo(*m_table);
+    m_parties->addTo(*m_table);
+    m_catalogue->addTo(*m_table);
+    m_account->addTo(*m_table);
+}
+
+StandinServer::~StandinServer() {
+    m_listener.reset();
+}
+
+bool StandinServer::start(quint16 port, QString* error) {
+    if (!m_store->open(error))
+        return false;
+    if (m_store->isNew()) {
+        try {
+            m_store->begin();
+            m_signIn->seed();
+            m_catalogue->seed();
+            m_store->commit();
+        } catch (const std::exception& failure) {
+            m_store->rollback();
+            *error = QStringLiteral("seeding failed: ") + QString::fromUtf8(failure.what());
+            return false;
+        }
+    }
+    m_listener = std::make_unique<Listener>(this);
+    m_port = m_listener->listen(QHostAddress::LocalHost, port);
+    if (m_port == 0) {
+        m_listener.reset();
+        *error = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(port);
+        return false;
+    }
+    return true;
+}
+
+QString StandinServer::baseUrl() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+bool StandinServer::seedJobCards(int count, QString* error) {
+    try {
+        m_store->begin();
+        m_jobCards->seed(count);
+        m_store->commit();
+    } catch (const std::exception& failure) {
+        m_store->rollback();
+        *error = QString::fromUtf8(failure.what());
+        return false;
+    }
+    return true;
+}
+
+void StandinServer::console(const QString& line) {
+    const QString stamped =
+        QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss ")) + line;
+    if (m_options.printConsole) {
+        std::fputs(stamped.toLocal8Bit().constData(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+    emit consoleLine(line);
+}
+
+void StandinServer::sendCode(const QString& recipient, const QString& code) {
+    console(QStringLiteral("==> One-time code for %1: %2").arg(recipient, code));
+    emit codeSent(recipient, code);
+}
+
+QString StandinServer::storeUpload(const UploadedFile& file) {
+    const QString name =
+        QUuid::createUuid().toString(QUuid::Id128) + QLatin1Char('.') + storedSuffix(file.fileName);
+    QFile out(QDir(m_store->filesFolder()).filePath(name));
+    if (!out.open(QIODevice::WriteOnly) || out.write(file.content) != file.content.size())
+        throw std::runtime_error("cannot store the uploaded file");
+    m_storedThisRequest.append(name);
+    return name;
+}
+
+void StandinServer::removeUploadLater(const QString& storedName) {
+    m_removeAfterRequest.append(storedName);
+}
+
+QString StandinServer::uploadUrl(const QString& storedName) const {
+    return baseUrl() + QStringLiteral("/uploads/") + storedName;
+}
+
+QString StandinServer::nowText() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+JsonObject StandinServer::envelope(int status, const QString& message) {
+    JsonObject answer;
+    answer["status"] = status;
+    answer["message"] = platform::json::toJsonString(message);
+    return answer;
+}
+
+void StandinServer::handle(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+    const QString path = request.url().path();
+    if (const auto upload = uploadName().match(path); upload.hasMatch()) {
+        serveUpload(upload.captured(1), responder);
+        return;
+    }
+    const auto api = endpointName().match(path);
+    if (!api.hasMatch()) {
+        responder.write(jsonBytes(envelope(0, QStringLiteral("Not found: ") + path)),
+                        "application/json", QHttpServerResponder::StatusCode::NotFound);
+        return;
+    }
+    responder.write(answerApi(api.captured(1), request), "application/json");
+}
+
+void StandinServer::serveUpload(const QString& name, QHttpServerResponder& responder) {
+    QFile file(QDir(m_store->filesFolder()).filePath(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        responder.write(QHttpServerResponder::StatusCode::NotFound);
+        return;
+    }
+    responder.write(file.readAll(), mimeTypeOf(QFileInfo(name).suffix()));
+}
+
+QByteArray StandinServer::answerApi(const QString& endpoint, const QHttpServerRequest& http) {
+    m_storedThisRequest.clear();
+    m_removeAfterRequest.clear();
+    JsonObject answer;
+    bool succeeded = false;
+    try {
+        const StandinRequest request = StandinRequest::read(
+            endpoint, http.url().query(QUrl::FullyEncoded).toUtf8(), http.headers(), http.body());
+        answer = runEndpoint(request);
+        succeeded = true;
+    } catch (const RequestRefused& refused) {
+        console(QStringLiteral("%1 refused: %2").arg(endpoint, refused.message()));
+        answer = envelope(0, refused.message());
+    } catch (const std::exception& failure) {
+        console(QStringLiteral("%1 failed: %2").arg(endpoint, QString::fromUtf8(failure.what())));
+        answer = envelope(0, QStringLiteral("The request could not be carried out"));
+    } catch (...) {
+        console(QStringLiteral("%1 failed").arg(endpoint));
+        answer = envelope(0, QStringLiteral("The request could not be carried out"));
+    }
+    const QDir files(m_store->filesFolder());
+    for (const QString& name : succeeded ? m_removeAfterRequest : m_storedThisRequest)
+        QFile::remove(files.filePath(name));
+    m_storedThisRequest.clear();
+    m_removeAfterRequest.clear();
+    return jsonBytes(answer);
+}
+
+JsonObject StandinServer::runEndpoint(const StandinRequest& request) {
+    const EndpointTable::Endpoint* endpoint = m_table->find(request.endpoint);
+    EndpointCall call{request, FieldReader(request.fields), std::nullopt};
+    const bool needsSession =
+        endpoint == nullptr || endpoint->access == EndpointTable::Access::SignedIn;
+    if (needsSession || !request.token.isEmpty()) {
+        const auto session =
+            request.token.isEmpty()
+                ? std::nullopt
+                : m_store->row(QStringLiteral("SELECT id, user_id FROM sessions WHERE token = ?"),
+                               {request.token});
+        if (session) {
+            call.session =
+                EndpointCall::Session{session->value(QStringLiteral("user_id")).toLongLong(),
+                                      session->value(QStringLiteral("id")).toLongLong()};
+            m_store->exec(
+                QStringLiteral("UPDATE sessions SET last_active = ? WHERE id = ?"),
+                {QDateTime::currentDateTime().toString(Qt::ISODate), call.session->sessionId});
+        } else if (needsSession) {
+            return envelope(0, QStringLiteral("User Not Authorized"));
+        }
+    }
+    if (endpoint == nullptr) {
+        console(QStringLiteral("Not modelled, answered empty: ") + request.endpoint);
+        JsonObject answer = envelope(1, QString());
+        answer["data"] = platform::json::JsonArray();
+        answer["total_page"] = 1;
+        return answer;
+    }
+    m_store->begin();
+    try {
+        JsonObject answer = endpoint->handler(call);
+        m_store->commit();
+        return answer;
+    } catch (...) {
+        m_store->rollback();
+        throw;
+    }
+}
+
+} // namespace standin

@@ -1,0 +1,117 @@
+// The stand-in of the service: the app's REST API on 127.0.0.1, answered from SQLite.
+//
+//     StandinServer server({.databasePath = QStringLiteral(":memory:")});
+//     QString error;
+//     if (!server.start(0, &error)) ...           // 0: any free port
+//     AppConfig::ScopedOverride api(server.baseUrl());
+//
+// Every answer is HTTP 200 with the common envelope. A refused request (bad input, unknown
+// id) answers `status` 0 with its reason and changes nothing: each request runs in one
+// transaction, and files it stored are removed again. A missing or unknown bearer token
+// answers `status` 0 "User Not Authorized". An endpoint that is not modelled answers
+// `status` 1 with an empty list, and one console line names it.
+#pragma once
+
+#include "platform/json/json.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QHttpServerRequest;
+class QHttpServerResponder;
+class QTemporaryDir;
+
+namespace standin {
+
+class StandinStore;
+class EndpointTable;
+class SignInEndpoints;
+class JobCardEndpoints;
+class PartyEndpoints;
+class CatalogueEndpoints;
+class AccountEndpoints;
+struct StandinRequest;
+struct UploadedFile;
+
+struct StandinOptions {
+    // A file, or ":memory:".
+    QString databasePath = QStringLiteral(":memory:");
+    // Where uploads go; empty: "<database>-files" beside a database file, a temporary
+    // folder for ":memory:".
+    QString filesFolder{};
+    // Whether console lines also go to standard output (they are always signalled).
+    bool printConsole = true;
+};
+
+class StandinServer final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr quint16 kDefaultPort = 8787;
+
+    explicit StandinServer(StandinOptions options, QObject* parent = nullptr);
+    ~StandinServer() override;
+
+    // Opens the database (seeding a new one) and listens on 127.0.0.1:`port` (0: a free
+    // port); false with the reason in `error`.
+    bool start(quint16 port, QString* error);
+    [[nodiscard]] quint16 port() const { return m_port; }
+    // "http://127.0.0.1:PORT".
+    [[nodiscard]] QString baseUrl() const;
+
+    // Fills the first garage with `count` job cards and what they need (customers, vehicles,
+    // items, payments). Needs a started server; false with the reason when it failed.
+    bool seedJobCards(int count, QString* error);
+
+    // Used by the endpoint groups.
+    [[nodiscard]] StandinStore& store() { return *m_store; }
+    // One line on the console: the stand-in's own log and its text messages.
+    void console(const QString& line);
+    // The stand-in's SMS or e-mail: prints the one-time code for `recipient` on one line.
+    void sendCode(const QString& recipient, const QString& code);
+    // Stores an uploaded file under a fresh name in the files folder; the name is kept
+    // only when the request succeeds.
+    QString storeUpload(const UploadedFile& file);
+    // Removes a stored upload once the request that dropped it has succeeded.
+    void removeUploadLater(const QString& storedName);
+    // The address under which a stored upload is served.
+    [[nodiscard]] QString uploadUrl(const QString& storedName) const;
+
+    // The local time as the answers carry it: "2024-03-05 14:05:00".
+    [[nodiscard]] static QString nowText();
+    // The answer envelope: `status`, `message`.
+    [[nodiscard]] static platform::json::JsonObject envelope(int status, const QString& message);
+
+signals:
+    void consoleLine(const QString& line);
+    // A one-time code was "sent": `recipient` is the phone number with its country code or
+    // the e-mail address.
+    void codeSent(const QString& recipient, const QString& code);
+
+private:
+    class Listener;
+    friend class Listener;
+
+    void handle(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    [[nodiscard]] QByteArray answerApi(const QString& endpoint, const QHttpServerRequest& request);
+    [[nodiscard]] platform::json::JsonObject runEndpoint(const StandinRequest& request);
+    void serveUpload(const QString& name, QHttpServerResponder& responder);
+
+    StandinOptions m_options;
+    std::unique_ptr<QTemporaryDir> m_temporaryFiles;
+    std::unique_ptr<StandinStore> m_store;
+    std::unique_ptr<EndpointTable> m_table;
+    std::unique_ptr<Listener> m_listener;
+    std::unique_ptr<SignInEndpoints> m_signIn;
+    std::unique_ptr<JobCardEndpoints> m_jobCards;
+    std::unique_ptr<PartyEndpoints> m_parties;
+    std::unique_ptr<CatalogueEndpoints> m_catalogue;
+    std::unique_ptr<AccountEndpoints> m_account;
+    quint16 m_port = 0;
+    QStringList m_storedThisRequest;
+    QStringList m_removeAfterRequest;
+};
+
+} // namespace standin

@@ -1,0 +1,176 @@
+#include "standin/standin_store.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <stdexcept>
+
+namespace standin {
+
+namespace {
+
+QAtomicInteger<quint32> connectionCounter;
+
+const char* const kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY, phone TEXT NOT NULL,"
+    " country_code TEXT NOT NULL, username TEXT, email TEXT, verify_sms INTEGER DEFAULT 0,"
+    " verify_email INTEGER DEFAULT 0, category_id INTEGER, sub_category_id INTEGER,"
+    " login_type TEXT, service_ids TEXT, business_name TEXT, created_at TEXT NOT NULL,"
+    " UNIQUE(country_code, phone))",
+    "CREATE TABLE IF NOT EXISTS sessions (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
+    " token TEXT NOT NULL UNIQUE, device_name TEXT, last_active TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS categories (id INTEGER PRIMARY KEY, name TEXT NOT NULL,"
+    " login_type TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS sub_categories (id INTEGER PRIMARY KEY,"
+    " category_id INTEGER NOT NULL, name TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS register_services (id INTEGER PRIMARY KEY,"
+    " sub_category_id INTEGER NOT NULL, name TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS masters (kind TEXT NOT NULL, id INTEGER NOT NULL,"
+    " name TEXT NOT NULL, PRIMARY KEY(kind, id))",
+    "CREATE TABLE IF NOT EXISTS catalogue (id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL,"
+    " kind TEXT NOT NULL, name TEXT NOT NULL, price_paise INTEGER NOT NULL, hsn_code TEXT,"
+    " gst TEXT, is_gst INTEGER DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS employees (id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL,"
+    " name TEXT NOT NULL, country_code TEXT, phone TEXT, job_title TEXT, status TEXT)",
+    "CREATE TABLE IF NOT EXISTS customers (id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL,"
+    " name TEXT, country_code TEXT, phone TEXT, email TEXT, company_name TEXT, address TEXT,"
+    " location TEXT, city TEXT, state TEXT, country TEXT, pin_code TEXT, birthday_date TEXT,"
+    " anniversary_date TEXT, gst_number TEXT, created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS vehicles (id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL,"
+    " customer_id INTEGER, vehicle_number TEXT NOT NULL, vehicle_name TEXT, company_brand TEXT,"
+    " vehicle_variant TEXT, vehicle_type INTEGER, fuel_type INTEGER, gear_type INTEGER,"
+    " vehicle_color INTEGER, vehicle_category INTEGER, number_plate_color_id INTEGER,"
+    " model_year TEXT, chassis_no TEXT, engine_no TEXT, insurance_expiry_date TEXT,"
+    " puc_expiry_date TEXT, policy_no TEXT, reminder_km INTEGER, reminder_month_id INTEGER,"
+    " created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS job_cards (id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL,"
+    " number INTEGER NOT NULL, customer_id INTEGER, vehicle_id INTEGER, status TEXT NOT NULL,"
+    " meter_reading TEXT, fuel_level INTEGER, fuel_km INTEGER, insurance TEXT,"
+    " reminder_km INTEGER, reminder_month_id INTEGER, jobcard_type_id INTEGER,"
+    " delivery_type_id INTEGER, expected_delivery_date TEXT, internal_notes TEXT, remark TEXT,"
+    " draft_tag TEXT, round_off_paise INTEGER DEFAULT 0, transportation_paise INTEGER DEFAULT 0,"
+    " final_total_paise INTEGER DEFAULT 0, services TEXT, products TEXT, complaints TEXT,"
+    " employee_ids TEXT, created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS job_cards_owner ON job_cards(owner_id, id)",
+    "CREATE TABLE IF NOT EXISTS payments (id INTEGER PRIMARY KEY, job_card_id INTEGER NOT NULL,"
+    " payment_type TEXT NOT NULL, account_id INTEGER, payment_by TEXT,"
+    " amount_paise INTEGER NOT NULL, note TEXT, payment_date TEXT)",
+    "CREATE TABLE IF NOT EXISTS job_card_images (id INTEGER PRIMARY KEY,"
+    " job_card_id INTEGER NOT NULL, status TEXT, file_name TEXT NOT NULL,"
+    " created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS settings (owner_id INTEGER NOT NULL, kind TEXT NOT NULL,"
+    " json TEXT NOT NULL, PRIMARY KEY(owner_id, kind))",
+};
+
+} // namespace
+
+StandinStore::StandinStore(QString databasePath, QString filesFolder)
+    : m_path(std::move(databasePath))
+    , m_filesFolder(std::move(filesFolder))
+    , m_connection(QStringLiteral("standin-%1").arg(++connectionCounter)) {}
+
+StandinStore::~StandinStore() {
+    if (QSqlDatabase::contains(m_connection)) {
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+bool StandinStore::open(QString* error) {
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        *error = QStringLiteral("the SQLite driver of Qt is missing (package libqt6sql6-sqlite)");
+        return false;
+    }
+    if (!QDir().mkpath(m_filesFolder)) {
+        *error = QStringLiteral("cannot create the folder ") + m_filesFolder;
+        return false;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(m_path);
+        if (!db.open()) {
+            *error = db.lastError().text();
+            return false;
+        }
+    }
+    try {
+        m_isNew = number(QStringLiteral("SELECT count(*) FROM sqlite_master")) == 0;
+        exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        createTables();
+    } catch (const std::exception& failure) {
+        *error = QString::fromUtf8(failure.what());
+        return false;
+    }
+    return true;
+}
+
+void StandinStore::createTables() {
+    for (const char* statement : kSchema)
+        exec(QString::fromLatin1(statement));
+}
+
+QSqlQuery StandinStore::run(const QString& sql, const QVariantList& values) {
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.prepare(sql))
+        throw std::runtime_error(("SQL: " + query.lastError().text() + " in " + sql).toStdString());
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw std::runtime_error(("SQL: " + query.lastError().text() + " in " + sql).toStdString());
+    return query;
+}
+
+void StandinStore::exec(const QString& sql, const QVariantList& values) {
+    run(sql, values);
+}
+
+qint64 StandinStore::insert(const QString& sql, const QVariantList& values) {
+    return run(sql, values).lastInsertId().toLongLong();
+}
+
+QList<QVariantMap> StandinStore::rows(const QString& sql, const QVariantList& values) {
+    QSqlQuery query = run(sql, values);
+    QList<QVariantMap> result;
+    while (query.next()) {
+        const QSqlRecord record = query.record();
+        QVariantMap row;
+        for (int column = 0; column < record.count(); ++column)
+            row.insert(record.fieldName(column), record.value(column));
+        result.append(std::move(row));
+    }
+    return result;
+}
+
+std::optional<QVariantMap> StandinStore::row(const QString& sql, const QVariantList& values) {
+    QList<QVariantMap> all = rows(sql, values);
+    if (all.isEmpty())
+        return std::nullopt;
+    return all.takeFirst();
+}
+
+qint64 StandinStore::number(const QString& sql, const QVariantList& values) {
+    QSqlQuery query = run(sql, values);
+    return query.next() ? query.value(0).toLongLong() : 0;
+}
+
+void StandinStore::begin() {
+    exec(QStringLiteral("BEGIN"));
+}
+
+void StandinStore::commit() {
+    exec(QStringLiteral("COMMIT"));
+}
+
+void StandinStore::rollback() {
+    try {
+        exec(QStringLiteral("ROLLBACK"));
+    } catch (const std::exception&) {
+        // No transaction open: nothing to undo.
+    }
+}
+
+} // namespace standin

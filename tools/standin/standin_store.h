@@ -1,0 +1,54 @@
+// The stand-in's data: one SQLite database (a file, or ":memory:" for tests) and the folder
+// beside it where uploaded images are kept. Statements take positional values; a failing
+// statement throws std::runtime_error, which the server turns into a refused request with the
+// transaction rolled back.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
+
+class QSqlQuery;
+
+namespace standin {
+
+class StandinStore final {
+public:
+    StandinStore(QString databasePath, QString filesFolder);
+    ~StandinStore();
+    StandinStore(const StandinStore&) = delete;
+    StandinStore& operator=(const StandinStore&) = delete;
+
+    // Opens the database and creates the tables; false with the reason in `error`.
+    bool open(QString* error);
+    // Whether the database was empty when opened (the seed data is then written).
+    [[nodiscard]] bool isNew() const { return m_isNew; }
+    [[nodiscard]] const QString& filesFolder() const { return m_filesFolder; }
+
+    void exec(const QString& sql, const QVariantList& values = {});
+    // Runs an INSERT and gives the new row's id.
+    qint64 insert(const QString& sql, const QVariantList& values = {});
+    [[nodiscard]] QList<QVariantMap> rows(const QString& sql, const QVariantList& values = {});
+    [[nodiscard]] std::optional<QVariantMap> row(const QString& sql,
+                                                 const QVariantList& values = {});
+    // The first column of the first row, 0 when there is none.
+    [[nodiscard]] qint64 number(const QString& sql, const QVariantList& values = {});
+
+    void begin();
+    void commit();
+    void rollback();
+
+private:
+    QSqlQuery run(const QString& sql, const QVariantList& values);
+    void createTables();
+
+    QString m_path;
+    QString m_filesFolder;
+    QString m_connection;
+    bool m_isNew = false;
+};
+
+} // namespace standin
