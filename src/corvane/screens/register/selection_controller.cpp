@@ -24,7 +24,9 @@ namespace {
 
 using platform::json::toJsonString;
 
-QCoro::Task<ApiResponse> post(const QString& endpoint, boost::json::object body,
+// A coroutine: every parameter is taken by value, since the callers' temporaries are gone
+// once it first waits.
+QCoro::Task<ApiResponse> post(QString endpoint, boost::json::object body,
                               QSet<QString> keepEmpty = {}) {
     const HeaderMap headers = co_await buildHeaders();
     ApiHelper::RequestOptions options;
