@@ -6,9 +6,11 @@
 #include "corvane/utils/helper/notification_helper.h"
 #include "corvane/utils/helper/profile_dialog_helper.h"
 #include "corvane/utils/helper/push_token_retry.h"
+#include "corvane/utils/modern_toast.h"
 #include "corvane/web/web_shortcut_helper.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/config/app_config.h"
 #include "platform/services/crash_reporter.h"
 #include "platform/services/preferences.h"
 #include "platform/services/push_crash_startup.h"
@@ -54,6 +56,23 @@ QCoro::Task<QString> fetchLoginTypeText() {
 
 } // namespace
 
+const QString AppStartup::kNoServiceAddress =
+    QStringLiteral("This build has no service address, so nothing can be sent. Build the app "
+                   "with VELKORA_API_BASE_URL set to the service's address.");
+
+bool AppStartup::reportMissingServiceAddress() {
+    if (!platform::config::AppConfig::apiBaseUrl().isEmpty())
+        return false;
+    AppLogger::e(QStringLiteral("No service address: the build setting VELKORA_API_BASE_URL is "
+                                "empty, so no request can reach the service. Configure the "
+                                "build with -DVELKORA_API_BASE_URL=<the service's address>."));
+    ToastOptions options;
+    options.durationMs = kNoServiceAddressToastMs;
+    options.forceShow = true;
+    ModernToast::showError(kNoServiceAddress, nullptr, options);
+    return true;
+}
+
 void AppStartup::routeErrorsToCrashReporting() {
     platform::async::setUnhandledErrorHandler([](const QString& where, const QString& message) {
         const QString error = where + QStringLiteral(": ") + message;
@@ -74,6 +93,7 @@ QCoro::Task<> AppStartup::main(std::function<void()> runRootComponent) {
     co_await requestNotificationPermission();
     if (runRootComponent)
         runRootComponent();
+    reportMissingServiceAddress();
     initAsync(PushTokenRetry::instance());
 }
 

@@ -8,8 +8,10 @@
 // fatal  6. the session store (a token left in the plain store moves to the secure one; the
 // store is registered)  7. notification permission  8. the root component  9. (locale data is
 // built in)  10. 300 ms later, in the background: push messaging and the device's push token,
-// with its retry chain.
+// with its retry chain. A build without a service address says so once, after step 8.
 #pragma once
+
+#include <QString>
 
 #include <qcoro/qcorotask.h>
 
@@ -25,6 +27,8 @@ public:
 
     static constexpr int kPushStartDelayMs = 300;
     static constexpr int kStartupTokenAttempts = 5;
+    // The missing service address stays on screen long enough to be read.
+    static constexpr int kNoServiceAddressToastMs = 10000;
 
     // The whole sequence; runRootComponent builds the root component (step 8).
     static QCoro::Task<> main(std::function<void()> runRootComponent);
@@ -37,6 +41,13 @@ public:
 
     // Sends errors that no caller could take to crash reporting, as fatal errors.
     static void routeErrorsToCrashReporting();
+
+    // The toast shown when the build has no service address.
+    static const QString kNoServiceAddress;
+    // When the build was made without a service address (VELKORA_API_BASE_URL), no request
+    // can reach the service: says so in the log and in a toast naming the setting, and
+    // returns true. Says nothing and returns false when the address is set.
+    static bool reportMissingServiceAddress();
 };
 
 } // namespace corvane

@@ -6,7 +6,25 @@
 
 #include "platform/services/services.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
 namespace host {
+
+namespace {
+
+constexpr const char* kFrameKey = "window/frame";
+
+// The host's own settings (not the app's preferences): where the window was left.
+QSettings frameSettings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope,
+                     QCoreApplication::applicationName(), QStringLiteral("window"));
+}
+
+} // namespace
 
 MainAppWindow::MainAppWindow(QWidget* parent)
     : MainAppWindow(platform::services::Services::instance(), parent) {}
@@ -15,7 +33,7 @@ MainAppWindow::MainAppWindow(platform::services::Services& services, QWidget* pa
     : QMainWindow(parent)
     , registry_(std::make_unique<PluginRegistry>(services)) {
     setWindowTitle(QStringLiteral("Velkora"));
-    resize(1280, 800);
+    restoreFrame();
 
     // An empty page until the app installs its root page.
     auto* emptyPage = new QWidget;
@@ -37,6 +55,33 @@ void MainAppWindow::setRootPage(QWidget* page) {
 
 QWidget* MainAppWindow::rootPage() const {
     return centralWidget();
+}
+
+QSize MainAppWindow::initialSize(const QRect& available) {
+    return preferredSize.boundedTo(available.size() - frameAllowance).expandedTo(QSize(1, 1));
+}
+
+void MainAppWindow::closeEvent(QCloseEvent* event) {
+    saveFrame();
+    QMainWindow::closeEvent(event);
+}
+
+void MainAppWindow::restoreFrame() {
+    // A remembered frame that no longer fits the screens is moved onto one by the toolkit.
+    const QByteArray saved = frameSettings().value(QLatin1String(kFrameKey)).toByteArray();
+    if (!saved.isEmpty() && restoreGeometry(saved))
+        return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen != nullptr ? screen->availableGeometry()
+                                              : QRect(QPoint(0, 0), preferredSize + frameAllowance);
+    const QSize size = initialSize(available);
+    resize(size);
+    move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void MainAppWindow::saveFrame() const {
+    QSettings settings = frameSettings();
+    settings.setValue(QLatin1String(kFrameKey), saveGeometry());
 }
 
 } // namespace host

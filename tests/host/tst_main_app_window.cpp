@@ -8,8 +8,13 @@
 #include "platform/services/services.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -30,7 +35,62 @@ public:
 class MainAppWindowTest : public QObject {
     Q_OBJECT
 
+private:
+    // Where this test's windows remember their frame, apart from any other run's.
+    QTemporaryDir settingsDir_;
+
+    static QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
 private slots:
+    void initTestCase() {
+        QVERIFY(settingsDir_.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    }
+    void init() {
+        // Each test starts as a first run: no frame remembered.
+        QDir(settingsDir_.path()).removeRecursively();
+        QDir().mkpath(settingsDir_.path());
+    }
+
+    void initialSizeFitsTheScreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("large screen") << QRect(0, 0, 1920, 1040) << QSize(1280, 800);
+        QTest::newRow("1366x768 with a task bar") << QRect(0, 0, 1366, 728) << QSize(1280, 680);
+        QTest::newRow("small screen") << QRect(0, 24, 1024, 576) << QSize(1008, 528);
+    }
+    void initialSizeFitsTheScreen() {
+        QFETCH(QRect, available);
+        QFETCH(QSize, size);
+        QCOMPARE(host::MainAppWindow::initialSize(available), size);
+    }
+
+    void firstRunOpensCentredWithinTheScreen() {
+        Services services;
+        host::MainAppWindow window(services);
+        const QSize expected = host::MainAppWindow::initialSize(available());
+        QCOMPARE(window.size(), expected);
+        QVERIFY(available().contains(window.geometry()));
+        // Centred, give or take the borders the window system adds.
+        QVERIFY((window.geometry().center() - available().center()).manhattanLength() <= 8);
+    }
+
+    void remembersWhereTheUserLeftIt() {
+        const QRect frame(30, 40, 520, 380);
+        {
+            Services services;
+            host::MainAppWindow window(services);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.setGeometry(frame);
+            QCoreApplication::processEvents();
+            window.close();
+        }
+        Services services;
+        host::MainAppWindow window(services);
+        QCOMPARE(window.geometry(), frame);
+    }
+
     void registersPluginsAndHostServicesAtConstruction() {
         Services services;
         host::MainAppWindow window(services);
@@ -92,9 +152,14 @@ class QuitOnLastWindowTest : public QObject {
 
 private:
     QString testAppName_;
+    QTemporaryDir settingsDir_;
 
 private slots:
-    void initTestCase() { testAppName_ = QCoreApplication::applicationName(); }
+    void initTestCase() {
+        testAppName_ = QCoreApplication::applicationName();
+        // The closed window remembers its frame here, not in a real user's settings.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    }
     void cleanupTestCase() { QCoreApplication::setApplicationName(testAppName_); }
 
     void closingTheWindowEndsTheLoop() {

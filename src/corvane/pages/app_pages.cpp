@@ -12,6 +12,8 @@
 #include "corvane/screens/splash/splash_screen.h"
 #include "corvane/utils/pending_voucher_controllers.h"
 
+#include <QHash>
+
 namespace corvane {
 
 namespace {
@@ -31,9 +33,94 @@ QString optionalText(const std::optional<QString>& text) {
     return text.has_value() ? QStringLiteral("\"%1\"").arg(*text) : QStringLiteral("(none)");
 }
 
+// What the user reads on the page of a route whose screen is not built yet.
+QString titleOf(const QString& path) {
+    static const QHash<QString, QString> titles{
+        {QStringLiteral("/garage"), QStringLiteral("Garage home")},
+        {QStringLiteral("/customer"), QStringLiteral("Home")},
+        {QStringLiteral("/employee"), QStringLiteral("Employee home")},
+        {QStringLiteral("/shop"), QStringLiteral("Shop home")},
+        {QStringLiteral("/cart"), QStringLiteral("My Cart")},
+        {QStringLiteral("/wishlist"), QStringLiteral("My Wishlist")},
+        {QStringLiteral("/salesmen"), QStringLiteral("Salesman home")},
+        {QStringLiteral("/businessprofile"), QStringLiteral("Business profile")},
+        {QStringLiteral("/privacy"), QStringLiteral("Privacy policy")},
+        {QStringLiteral("/terms"), QStringLiteral("Terms & Conditions")},
+        {QStringLiteral("/profile"), QStringLiteral("Profile")},
+        {QStringLiteral("/notification"), QStringLiteral("Notifications")},
+        {QStringLiteral("/vehiclelist"), QStringLiteral("Vehicles")},
+        {QStringLiteral("/employeelist"), QStringLiteral("Employees")},
+        {QStringLiteral("/customerlist"), QStringLiteral("Customers")},
+        {QStringLiteral("/pdf-viewer"), QStringLiteral("Document")},
+        {QStringLiteral("/storebankdetails"), QStringLiteral("Bank details")},
+        {QStringLiteral("/garagereviews"), QStringLiteral("Reviews")},
+        {QStringLiteral("/referEarn"), QStringLiteral("Refer & Earn")},
+        {QStringLiteral("/amcPlanList"), QStringLiteral("AMC plans")},
+        {QStringLiteral("/amcRevenueReport"), QStringLiteral("AMC revenue report")},
+        {QStringLiteral("/salesgarageeditlist"), QStringLiteral("Business details")},
+        {QStringLiteral("/garageShopProfile"), QStringLiteral("Business profile")},
+        {QStringLiteral("/salesgaragelist"), QStringLiteral("My businesses")},
+        {QStringLiteral("/contactus"), QStringLiteral("Contact us")},
+        {QStringLiteral("/duepaymentlist"), QStringLiteral("Due payments")},
+        {QStringLiteral("/customervechiclelist"), QStringLiteral("My vehicles")},
+        {QStringLiteral("/customerjoblist"), QStringLiteral("My job cards")},
+        {QStringLiteral("/userFavourites"), QStringLiteral("Favourites")},
+        {QStringLiteral("/manageCommissionList"), QStringLiteral("Commissions")},
+        {QStringLiteral("/generalCommissionList"), QStringLiteral("General commission")},
+        {QStringLiteral("/commissionReport"), QStringLiteral("Commission report")},
+        {QStringLiteral("/order"), QStringLiteral("Orders")},
+        {QStringLiteral("/partnerprofile"), QStringLiteral("Partner")},
+        {QStringLiteral("/partnerlist"), QStringLiteral("Partners")},
+        {QStringLiteral("/branchprofile"), QStringLiteral("Branch")},
+        {QStringLiteral("/branchlist"), QStringLiteral("Branches")},
+        {QStringLiteral("/shopEmployee"), QStringLiteral("Shop employee home")},
+        {QStringLiteral("/notificationSetting"), QStringLiteral("Notification settings")},
+        {QStringLiteral("/attendance"), QStringLiteral("Attendance")},
+        {QStringLiteral("/invoiceSetting"), QStringLiteral("Invoice settings")},
+        {QStringLiteral("/voucherNumberSetting"), QStringLiteral("Voucher numbers")},
+        {QStringLiteral("/accountOption"), QStringLiteral("Accounts")},
+        {QStringLiteral("/productManage"), QStringLiteral("Product Manage")},
+        {QStringLiteral("/quickEntry"), QStringLiteral("Quick entry")},
+        {QStringLiteral("/workReport"), QStringLiteral("Work report")},
+        {QStringLiteral("/paymentReport"), QStringLiteral("Payment report")},
+        {QStringLiteral("/employeeReport"), QStringLiteral("Employee report")},
+        {QStringLiteral("/stockReport"), QStringLiteral("Stock report")},
+        {QStringLiteral("/cashReport"), QStringLiteral("Cash Report")},
+        {QStringLiteral("/bankReport"), QStringLiteral("Bank Report")},
+        {QStringLiteral("/journalReport"), QStringLiteral("Journal report")},
+        {QStringLiteral("/gstReport"), QStringLiteral("GST report")},
+        {QStringLiteral("/payableReport"), QStringLiteral("Payable report")},
+        {QStringLiteral("/receivableReport"), QStringLiteral("Receivable report")},
+        {QStringLiteral("/balanceSheetReport"), QStringLiteral("Balance sheet")},
+        {QStringLiteral("/tradingReport"), QStringLiteral("Trading account")},
+        {QStringLiteral("/profitLossReport"), QStringLiteral("Profit and loss")},
+        {QStringLiteral("/salesRegisterReport"), QStringLiteral("Sales register")},
+        {QStringLiteral("/purchaseRegisterReport"), QStringLiteral("Purchase register")},
+        {QStringLiteral("/creditNoteWithStockRegisterReport"),
+         QStringLiteral("Credit note register (with stock)")},
+        {QStringLiteral("/creditNoteWithoutStockRegisterReport"),
+         QStringLiteral("Credit note register (without stock)")},
+        {QStringLiteral("/debitNoteWithStockRegisterReport"),
+         QStringLiteral("Debit note register (with stock)")},
+        {QStringLiteral("/debitNoteWithoutStockRegisterReport"),
+         QStringLiteral("Debit note register (without stock)")},
+        {QStringLiteral("/accountLedger"), QStringLiteral("Account ledger")},
+        {QStringLiteral("/personalLedger"), QStringLiteral("Ledger")},
+        {QStringLiteral("/accountEdit"), QStringLiteral("Account")},
+        {QStringLiteral("/whatsappChat"), QStringLiteral("WhatsApp contacts")},
+        {QStringLiteral("/whatsappChatDetail"), QStringLiteral("WhatsApp chat")},
+        {QStringLiteral("/whatsappWebConnect"), QStringLiteral("Connect WhatsApp")},
+        {QStringLiteral("/whatsappIntegration"), QStringLiteral("WhatsApp")},
+        {QStringLiteral("/whatsappChats"), QStringLiteral("WhatsApp chats")},
+        {QStringLiteral("/whatsappMessages"), QStringLiteral("WhatsApp messages")},
+    };
+    return titles.value(path);
+}
+
 PageBuilder placeholder(const QString& pageName, DetailsOf details = {}) {
     return [pageName, details](const RouteSettings& route) -> QWidget* {
-        return new PlaceholderPage(pageName, route.name, details ? details(route) : Details{});
+        return new PlaceholderPage(pageName, route.name, titleOf(route.path),
+                                   details ? details(route) : Details{});
     };
 }
 
@@ -82,7 +169,7 @@ RouteEntry voucherRoute(const QString& name, VoucherRouteRow row) {
             details.append({QStringLiteral("formTitle"), *row.formTitle});
         }
         return new PlaceholderPage(QStringLiteral("GenericEntryListScreen"), settings.name,
-                                   details);
+                                   row.title, details);
     });
 }
 
@@ -360,6 +447,7 @@ const QList<RouteEntry>& AppPages::routes() {
 QWidget* AppPages::entryFormPage(const QVariant& entry, const std::optional<QString>& title) {
     return new PlaceholderPage(
         QStringLiteral("GenericEntryFormScreen"), QStringLiteral("GenericEntryFormScreen"),
+        title.value_or(QStringLiteral("Voucher")),
         {{QStringLiteral("entry"),
           entry.isValid() ? QStringLiteral("(given)") : QStringLiteral("(new voucher)")},
          {QStringLiteral("title"), optionalText(title)}});

@@ -2,23 +2,29 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/widget/controllers/logout_controller.h"
+#include "platform/async/fire_and_forget.h"
 #include "platform/nav/navigator.h"
 #include "platform/ui/material_icon.h"
 
 #include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace corvane {
 
+const QString PlaceholderPage::kNotAvailableText =
+    QStringLiteral("This screen is not available yet.");
+
 PlaceholderPage::PlaceholderPage(const QString& pageName, const QString& routeName,
-                                 const Details& details, QWidget* parent)
+                                 const QString& title, const Details& details, QWidget* parent)
     : QWidget(parent)
     , m_pageName(pageName)
     , m_routeName(routeName)
-    , m_details(details) {
+    , m_title(title)
+    , m_details(details)
+    , m_logoutController(std::make_shared<LogoutController>()) {
     setObjectName(QStringLiteral("placeholderPage"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
@@ -42,62 +48,42 @@ PlaceholderPage::PlaceholderPage(const QString& pageName, const QString& routeNa
                                                   AppColors::primaryColor, card);
     column->addWidget(icon, 0, Qt::AlignHCenter);
 
-    auto* badge = new QLabel(QStringLiteral("Screen not built yet"), card);
-    badge->setObjectName(QStringLiteral("placeholderBadge"));
-    textStyleW600(AppColors::orange700, 12).applyTo(badge);
-    badge->setAlignment(Qt::AlignHCenter);
-    column->addWidget(badge);
+    auto* heading = new QLabel(title, card);
+    heading->setObjectName(QStringLiteral("placeholderTitle"));
+    textStyleW700(AppColors::blackText, 22).applyTo(heading);
+    heading->setAlignment(Qt::AlignHCenter);
+    heading->setWordWrap(true);
+    column->addWidget(heading);
 
-    auto* title = new QLabel(pageName, card);
-    title->setObjectName(QStringLiteral("placeholderTitle"));
-    textStyleW700(AppColors::blackText, 22).applyTo(title);
-    title->setAlignment(Qt::AlignHCenter);
-    title->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    column->addWidget(title);
+    auto* text = new QLabel(kNotAvailableText, card);
+    text->setObjectName(QStringLiteral("placeholderText"));
+    textStyleW500(AppColors::grey700, 14).applyTo(text);
+    text->setAlignment(Qt::AlignHCenter);
+    text->setWordWrap(true);
+    column->addWidget(text);
 
-    auto* route = new QLabel(QStringLiteral("Route %1").arg(routeName), card);
-    route->setObjectName(QStringLiteral("placeholderRoute"));
-    textStyleW500(AppColors::grey700, 14).applyTo(route);
-    route->setAlignment(Qt::AlignHCenter);
-    route->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    column->addWidget(route);
-
-    if (!details.isEmpty()) {
-        auto* grid = new QGridLayout();
-        grid->setContentsMargins(0, 12, 0, 0);
-        grid->setHorizontalSpacing(16);
-        grid->setVerticalSpacing(4);
-        int row = 0;
-        for (const auto& [key, value] : details) {
-            auto* keyLabel = new QLabel(key, card);
-            textStyleW500(AppColors::grey600, 13).applyTo(keyLabel);
-            auto* valueLabel = new QLabel(value, card);
-            valueLabel->setObjectName(QStringLiteral("placeholderDetail_%1").arg(key));
-            textStyleW600(AppColors::blackText, 13).applyTo(valueLabel);
-            valueLabel->setWordWrap(true);
-            valueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            grid->addWidget(keyLabel, row, 0, Qt::AlignRight | Qt::AlignTop);
-            grid->addWidget(valueLabel, row, 1, Qt::AlignLeft | Qt::AlignTop);
-            ++row;
-        }
-        grid->setColumnStretch(1, 1);
-        column->addLayout(grid);
-    }
-
-    auto* back = new QPushButton(QStringLiteral("Back"), card);
-    back->setObjectName(QStringLiteral("placeholderBack"));
-    back->setProperty("variant", QStringLiteral("outlined"));
-    connect(back, &QPushButton::clicked, this, [] {
-        if (auto* navigator = platform::nav::Navigator::current(); navigator != nullptr) {
-            navigator->requestBack();
-        }
+    m_back = new QPushButton(QStringLiteral("Back"), card);
+    m_back->setObjectName(QStringLiteral("placeholderBack"));
+    m_back->setProperty("variant", QStringLiteral("outlined"));
+    connect(m_back, &QPushButton::clicked, this, [] {
+        if (auto* navigator = platform::nav::Navigator::current(); navigator != nullptr)
+            platform::async::fireAndForget(navigator->requestBack());
     });
+    m_logout = new QPushButton(QStringLiteral("Log out"), card);
+    m_logout->setObjectName(QStringLiteral("placeholderLogout"));
+    m_logout->setProperty("variant", QStringLiteral("outlined"));
+    connect(m_logout, &QPushButton::clicked, this,
+            [controller = m_logoutController] { controller->showLogoutDialog(); });
     column->addSpacing(12);
-    column->addWidget(back, 0, Qt::AlignHCenter);
+    column->addWidget(m_back, 0, Qt::AlignHCenter);
+    column->addWidget(m_logout, 0, Qt::AlignHCenter);
 
     outer->addWidget(card, 0, Qt::AlignHCenter);
     outer->addStretch(2);
+    refreshActions();
 }
+
+PlaceholderPage::~PlaceholderPage() = default;
 
 QString PlaceholderPage::detail(const QString& key) const {
     for (const auto& [name, value] : m_details) {
@@ -106,6 +92,18 @@ QString PlaceholderPage::detail(const QString& key) const {
         }
     }
     return {};
+}
+
+void PlaceholderPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refreshActions();
+}
+
+void PlaceholderPage::refreshActions() {
+    const platform::nav::Navigator* navigator = platform::nav::Navigator::current();
+    const bool canGoBack = navigator != nullptr && navigator->depth() > 1;
+    m_back->setVisible(canGoBack);
+    m_logout->setVisible(!canGoBack);
 }
 
 } // namespace corvane

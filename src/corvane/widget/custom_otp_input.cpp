@@ -9,6 +9,7 @@
 #include "corvane/widget/text_editing_controller.h"
 
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -132,7 +133,9 @@ void CustomOtpInput::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void CustomOtpInput::mousePressEvent(QMouseEvent* event) {
-    QWidget::mousePressEvent(event);
+    // The click belongs to the boxes: it gives the editor the focus and goes no further, so a
+    // parent that takes the focus away on clicks beside the fields never sees it.
+    event->accept();
     editor_->setFocus(Qt::MouseFocusReason);
     editor_->setCursorPosition(static_cast<int>(editor_->text().size()));
 }

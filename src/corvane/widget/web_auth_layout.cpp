@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -21,10 +22,24 @@ WebAuthLayout::WebAuthLayout(QWidget* child, QWidget* parent)
 }
 
 void WebAuthLayout::mousePressEvent(QMouseEvent* event) {
-    // A click on the background (outside every field) takes the keyboard focus away.
-    if (QWidget* focused = window()->focusWidget())
+    // A click on the background (outside every field) takes the keyboard focus away. A click
+    // that a field let through keeps the focus the click has just given it.
+    QWidget* focused = window()->focusWidget();
+    if (focused != nullptr && !leadsFocusTo(childAt(event->position().toPoint()), focused))
         focused->clearFocus();
     QWidget::mousePressEvent(event);
+}
+
+bool WebAuthLayout::leadsFocusTo(QWidget* hit, const QWidget* focused) const {
+    for (QWidget* widget = hit; widget != nullptr && widget != this;
+         widget = widget->parentWidget()) {
+        QWidget* target = widget;
+        while (target->focusProxy() != nullptr)
+            target = target->focusProxy();
+        if (widget == focused || target == focused)
+            return true;
+    }
+    return false;
 }
 
 } // namespace corvane

@@ -18,6 +18,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // Whether a click on `hit` (or on a widget around it, up to this frame) gives the keyboard
+    // focus to `focused`: the widget itself or one whose focus goes on to it.
+    [[nodiscard]] bool leadsFocusTo(QWidget* hit, const QWidget* focused) const;
+
     QPointer<QWidget> child_;
 };
 

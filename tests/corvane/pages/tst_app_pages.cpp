@@ -9,18 +9,23 @@
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/pending_voucher_controllers.h"
 #include "corvane/utils/referral_controller.h"
+#include "corvane/widget/custom_logout_dialog.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/services/services.h"
 #include "platform/state/registry.h"
+#include "platform/ui/overlay_host.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QVBoxLayout>
 
 using corvane::AppPages;
 using corvane::AuthMiddleware;
@@ -61,8 +66,24 @@ bool showsPageOf(Navigator& navigator, const QString& route) {
                               : page->objectName() == name;
     }
     const PlaceholderPage* placeholder = qobject_cast<PlaceholderPage*>(page);
-    return placeholder != nullptr && placeholder->routeName() == route &&
-           !placeholder->pageName().isEmpty();
+    if (placeholder == nullptr || placeholder->routeName() != route ||
+        placeholder->pageName().isEmpty())
+        return false;
+    // The user reads the route's title and "not available yet", never the name of the screen
+    // class that is still to be built.
+    const QString title = placeholder->title();
+    const QString pageName = placeholder->pageName();
+    const bool pageNameIsAWord = !QRegularExpression("[a-z][A-Z]").match(pageName).hasMatch();
+    if (title.isEmpty() || (title == pageName && !pageNameIsAWord))
+        return false;
+    QStringList shown;
+    for (const QLabel* label : placeholder->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            shown.append(label->text());
+    shown.sort();
+    QStringList expected{title, PlaceholderPage::kNotAvailableText};
+    expected.sort();
+    return shown == expected;
 }
 
 } // namespace
@@ -186,6 +207,50 @@ private slots:
         QVERIFY(navigator.replaceAllNamed(route) != nullptr);
         QCOMPARE(navigator.stackNames(), QStringList{route});
         QVERIFY(showsPageOf(navigator, route));
+    }
+
+    // Back where there is a page to go back to; Log out on a first screen, where Back has
+    // nowhere to go.
+    void placeholderOffersBackOrLogout() {
+        signIn(platform::services::PreferenceValue(true));
+        QWidget window;
+        Navigator navigator;
+        navigator.setRoutes(AppPages::routes());
+        navigator.makeCurrent();
+        auto* column = new QVBoxLayout(&window);
+        column->addWidget(navigator.host());
+        navigator.host()->setAnimationsEnabled(false);
+        platform::ui::OverlayHost* overlays = platform::ui::OverlayHost::install(&window);
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        navigator.replaceAllNamed("/garage");
+        PlaceholderPage* home = placeholderOf(navigator);
+        QVERIFY(home != nullptr);
+        QCOMPARE(home->title(), QString("Garage home"));
+        QVERIFY(home->logoutButton()->isVisible());
+        QVERIFY(home->backButton()->isHidden());
+
+        navigator.pushNamed("/customerlist");
+        PlaceholderPage* list = placeholderOf(navigator);
+        QVERIFY(list != nullptr && list != home);
+        QVERIFY(list->backButton()->isVisible());
+        QVERIFY(list->logoutButton()->isHidden());
+        QTest::mouseClick(list->backButton(), Qt::LeftButton);
+        drainEvents();
+        QCOMPARE(navigator.stackNames(), QStringList{"/garage"});
+        QVERIFY(home->logoutButton()->isVisible());
+
+        QTest::mouseClick(home->logoutButton(), Qt::LeftButton);
+        drainEvents();
+        QCOMPARE(overlays->modalCount(), 1);
+        QVERIFY(qobject_cast<corvane::CustomLogoutDialog*>(overlays->topModalContent()) != nullptr);
+        // The dialog's Cancel (or Esc) leaves the user where they were.
+        QVERIFY(navigator.back());
+        drainEvents();
+        QCOMPARE(overlays->modalCount(), 0);
+        QCOMPARE(navigator.stackNames(), QStringList{"/garage"});
     }
 
     void unknownNamesFindNoPage_data() {
@@ -380,7 +445,7 @@ private slots:
     void placeholderSnapshot() {
         corvane::AppTheme::apply(*qApp);
         PlaceholderPage page("PersonalLedgerScreen",
-                             "/personalLedger?accountId=12&accountName=Cash",
+                             "/personalLedger?accountId=12&accountName=Cash", "Ledger",
                              {{"accountId", "12"}, {"accountName", "Cash"}});
         page.resize(900, 600);
         page.show();

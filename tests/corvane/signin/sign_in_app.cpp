@@ -8,6 +8,7 @@
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/nav/navigator_host.h"
+#include "platform/services/fakes/fake_secure_store.h"
 #include "platform/services/services.h"
 #include "platform/state/registry.h"
 #include "platform/ui/overlay_host.h"
@@ -30,8 +31,9 @@ SignInApp::SignInApp()
     corvane::Constants::fcmToken.clear();
     corvane::SmsConsentHelper::setRetriever({});
     corvane::ModernToast::setErrorSuppression({});
-    // A desktop without push messages, as the real one.
+    // A desktop without push messages, as the real one, whose keychain answers later.
     fakes.pushMessaging->setAvailable(false);
+    fakes.secureStore->setAnswersLater(true);
 
     navigator.setRoutes(corvane::AppPages::routes());
     navigator.makeCurrent();

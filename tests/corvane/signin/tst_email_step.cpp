@@ -8,6 +8,7 @@
 #include "corvane/screens/register/email_otp.h"
 #include "corvane/screens/register/email_otp_controller.h"
 #include "corvane/screens/register/otp_code_panel.h"
+#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/normal_button.h"
@@ -278,7 +279,10 @@ private slots:
         QCOMPARE(prefs().getInt(Constants::kVerifyEmail), std::optional<qint64>(1));
         QCOMPARE(prefs().containsKey(Constants::kSelectedLoginType), !roleCleared);
         QCOMPARE(prefs().containsKey(Constants::kSelectedCategoryId), !roleCleared);
-        QCOMPARE(log.withStart("Email verified with register_step=2").size(), roleCleared ? 1 : 0);
+        // Development builds log the cleared role; a release build writes no lines.
+        if (corvane::AppLogger::writesLines())
+            QCOMPARE(log.withStart("Email verified with register_step=2").size(),
+                     roleCleared ? 1 : 0);
     }
 
     void verifyWithoutUserStoresDefaults() {
@@ -327,12 +331,14 @@ private slots:
     void fourthCharacterVerifiesOnce() {
         app->server.setAnswer(
             "/api/verifyemail",
-            FakeAnswer::json(q("{'status':0,'message':'Invalid OTP'}")).delayedBy(150));
+            FakeAnswer::json(q("{'status':0,'message':'Invalid OTP'}")).heldBack());
         EmailOtp* screen = openCodeScreen();
         EmailOtpController* controller = screen->controller();
         controller->otpController.setText(QStringLiteral("4321"));
         QVERIFY(controller->isLoading.get());
+        QVERIFY(app->server.waitForHeld("/api/verifyemail", 1));
         testsupport::runTask(screen->panel()->onVerifyPressed());
+        QVERIFY(app->server.releaseHeld("/api/verifyemail"));
         QVERIFY(app->waitFor(controller->isLoading, false));
         QCOMPARE(app->server.requestsTo("/api/verifyemail").size(), 1);
     }

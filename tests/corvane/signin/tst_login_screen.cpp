@@ -103,6 +103,11 @@ private slots:
         Login* login = open();
         editor(login)->setFocus();
         QTest::keyClicks(editor(login), QStringLiteral("5876543210"));
+        // The error waits until the field is left; from then on it follows the typing.
+        QVERIFY(!login->controller()->mobileError.get());
+        QVERIFY(login->errorLabel()->isHidden());
+        editor(login)->clearFocus();
+        editor(login)->setFocus();
         QVERIFY(login->controller()->mobileError.get());
         QVERIFY(login->mobileField()->hasError());
         QCOMPARE(login->errorLabel()->text(),

@@ -11,12 +11,15 @@
 #include "corvane/screens/register/sign_in_form_column.h"
 #include "corvane/screens/register/sign_in_support.h"
 #include "corvane/screens/register/sms_consent_helper.h"
+#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
 #include "corvane/widget/custom_otp_input.h"
 #include "platform/async/delay.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/json/json.h"
+#include "platform/services/fakes/fake_secure_store.h"
 #include "platform/services/preferences.h"
+#include "platform/services/service_errors.h"
 #include "platform/state/registry.h"
 #include "support/log_capture.h"
 #include "support/run_task.h"
@@ -28,6 +31,7 @@
 
 #include <boost/json.hpp>
 
+using corvane::AppLogger;
 using corvane::Constants;
 using corvane::Login;
 using corvane::LoginController;
@@ -191,7 +195,8 @@ private slots:
         QVERIFY(!prefs().containsKey(Constants::kIsLoggedIn));
         QVERIFY(!login->controller()->isLoading.get());
         QCOMPARE(login->controller()->mobileController.text(), QStringLiteral("9876543210"));
-        if (offline)
+        // Development builds log the failure; a release build writes no lines.
+        if (offline && AppLogger::writesLines())
             QCOMPARE(log.withStart("Error: Exception: No Internet Connection").size(), 1);
     }
 
@@ -218,26 +223,30 @@ private slots:
 
     void secondPressWhileSendingSendsNothing() {
         app->server.setAnswer("/api/step1",
-                              FakeAnswer::json(q("{'status':0,'message':'later'}")).delayedBy(150));
+                              FakeAnswer::json(q("{'status':0,'message':'later'}")).heldBack());
         Login* login = openLogin();
         LoginController* controller = login->controller();
         platform::async::fireAndForget(controller->login(login));
         QVERIFY(controller->isLoading.get());
+        QVERIFY(app->server.waitForHeld("/api/step1", 1));
         testsupport::runTask(controller->login(login));
+        QVERIFY(app->server.releaseHeld("/api/step1"));
         QVERIFY(app->waitFor(controller->isLoading, false));
         QCOMPARE(app->server.requestsTo("/api/step1").size(), 1);
+        QCOMPARE(app->toastText(), QStringLiteral("later"));
     }
 
     void screenGoneBeforeTheAnswer() {
         app->server.setAnswer(
             "/api/step1",
-            FakeAnswer::json(q("{'status':1,'message':'OTP sent','user_id':9}")).delayedBy(100));
+            FakeAnswer::json(q("{'status':1,'message':'OTP sent','user_id':9}")).heldBack());
         Login* login = openLogin();
         LoginController* controller = login->controller();
         auto* context = new QWidget;
         platform::async::fireAndForget(controller->login(context));
-        QVERIFY(app->server.waitForRequestsTo("/api/step1", 1));
+        QVERIFY(app->server.waitForHeld("/api/step1", 1));
         delete context;
+        QVERIFY(app->server.releaseHeld("/api/step1"));
         QVERIFY(app->waitFor(controller->isLoading, false));
         QCOMPARE(app->toastText(), QString());
         QCOMPARE(app->stack(), QStringList{"/login"});
@@ -289,7 +298,8 @@ private slots:
                 storedType.isEmpty()
                     ? QStringLiteral("Invalid registerStep or loginType.")
                     : QStringLiteral("No navigation defined for loginType '%1'").arg(loginType);
-            QCOMPARE(log.withStart(line).size(), 1);
+            if (AppLogger::writesLines())
+                QCOMPARE(log.withStart(line).size(), 1);
             // The screen is left as after any success: empty code, link shown.
             QCOMPARE(screen->controller()->otpController.text(), QString());
             QVERIFY(screen->controller()->canResend.get());
@@ -412,28 +422,36 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("httpStatus");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("wrong code")
-            << QByteArray(q("{'status':0,'message':' Invalid OTP '}")) << 200 << "Invalid OTP";
+        QTest::addColumn<bool>("keyringDown");
+        QTest::newRow("wrong code") << QByteArray(q("{'status':0,'message':' Invalid OTP '}"))
+                                    << 200 << "Invalid OTP" << false;
         QTest::newRow("refused without a message")
-            << QByteArray(q("{'status':0}")) << 200 << "Verification failed.";
+            << QByteArray(q("{'status':0}")) << 200 << "Verification failed." << false;
         QTest::newRow("unknown step shows even a success message")
             << QByteArray(q("{'status':1,'message':'Verified','register_step':5,"
                             "'user_data':{'id':1,'userToken':'t'}}"))
-            << 200 << "Verified";
+            << 200 << "Verified" << false;
         QTest::newRow("no step") << QByteArray(q("{'status':1,'user_data':{'id':1}}")) << 200
-                                 << "Verification failed.";
-        QTest::newRow("server error") << QByteArray("{}") << 502 << "Server error: 502";
+                                 << "Verification failed." << false;
+        QTest::newRow("server error") << QByteArray("{}") << 502 << "Server error: 502" << false;
         QTest::newRow("no user record")
             << QByteArray(q("{'status':1,'message':'Verified','register_step':3,"
                             "'login_type':'garage'}"))
-            << 200 << "An error occurred. Please try again.";
+            << 200 << "An error occurred. Please try again." << false;
         QTest::newRow("step as text") << QByteArray(q("{'status':1,'register_step':'3'}")) << 200
-                                      << "An error occurred. Please try again.";
+                                      << "An error occurred. Please try again." << false;
+        // The right code, but no keyring to keep the session in: the user learns why, and no
+        // success is shown.
+        QTest::newRow("no system keyring")
+            << signintest::verifyPhoneAnswer(3, QStringLiteral("garage")) << 200
+            << corvane::SignInSupport::kKeyringUnavailable << true;
     }
     void verifyFailures() {
         QFETCH(QByteArray, answer);
         QFETCH(int, httpStatus);
         QFETCH(QString, toast);
+        QFETCH(bool, keyringDown);
+        app->fakes.secureStore->setFailing(keyringDown);
         prefs().setString(Constants::kReferralCode, QStringLiteral("RC-1"));
         app->server.setAnswer("/api/verifyphone", FakeAnswer::json(answer, httpStatus));
         LoginOtp* screen = openCodeScreen();
@@ -445,6 +463,8 @@ private slots:
         QVERIFY(app->fakes.secureStore->entries().isEmpty());
         QVERIFY(!prefs().containsKey(Constants::kSelectedLoginType));
         QVERIFY(!prefs().containsKey(Constants::kVerifySms));
+        QVERIFY(!prefs().containsKey(Constants::kUserId));
+        QVERIFY(!prefs().containsKey(Constants::kIsLoggedIn));
         QCOMPARE(prefs().getString(Constants::kReferralCode), std::optional<QString>("RC-1"));
         QCOMPARE(screen->controller()->otpController.text(), QStringLiteral("1234"));
         QVERIFY(!screen->controller()->isLoading.get());
@@ -456,7 +476,8 @@ private slots:
         testsupport::LogCapture log;
         verify(screen);
         QCOMPARE(app->toastText(), QStringLiteral("An error occurred. Please try again."));
-        QCOMPARE(log.withStart("Error: Exception: No Internet Connection").size(), 1);
+        if (AppLogger::writesLines())
+            QCOMPARE(log.withStart("Error: Exception: No Internet Connection").size(), 1);
         // The code never reaches the log.
         QVERIFY(!log.joined().contains(QStringLiteral("1234")));
     }
@@ -466,7 +487,7 @@ private slots:
     void fourthCharacterVerifiesOnce() {
         app->server.setAnswer(
             "/api/verifyphone",
-            FakeAnswer::json(q("{'status':0,'message':'Invalid OTP'}")).delayedBy(150));
+            FakeAnswer::json(q("{'status':0,'message':'Invalid OTP'}")).heldBack());
         LoginOtp* screen = openCodeScreen();
         LoginOtpController* controller = screen->controller();
         controller->otpController.setText(QStringLiteral("123"));
@@ -474,12 +495,14 @@ private slots:
         controller->otpController.setText(QStringLiteral("1234"));
         QVERIFY(controller->isLoading.get());
         QCOMPARE(screen->panel()->feedbackLabel()->text(), QStringLiteral("OTP looks good!"));
+        QVERIFY(app->server.waitForHeld("/api/verifyphone", 1));
 
         // The button and a repeated fill while the check runs send nothing more.
         testsupport::runTask(screen->panel()->onVerifyPressed());
         controller->otpController.setText(QStringLiteral("1234"));
         controller->otpController.setText(QStringLiteral("123"));
         controller->otpController.setText(QStringLiteral("1234"));
+        QVERIFY(app->server.releaseHeld("/api/verifyphone"));
         QVERIFY(app->waitFor(controller->isLoading, false));
         QCOMPARE(app->server.requestsTo("/api/verifyphone").size(), 1);
         QCOMPARE(app->toastText(), QStringLiteral("Invalid OTP"));
@@ -515,11 +538,21 @@ private slots:
     }
 
     void withoutSmsServiceTheFailureIsOnlyLogged() {
+        // The desktop's own answer: no SMS service here.
+        int asked = 0;
+        corvane::SmsConsentHelper::setRetriever(
+            [&asked]() -> QCoro::Task<corvane::SmsConsentResult> {
+                ++asked;
+                throw platform::services::ServiceUnavailableError(QStringLiteral("SMS consent"));
+                co_return corvane::SmsConsentResult{};
+            });
         testsupport::LogCapture log;
         LoginOtp* screen = openCodeScreen();
-        QVERIFY(app->waitUntil([&log] {
-            return !log.withStart("Error occurred while getting SMS code: ").isEmpty();
-        }));
+        QVERIFY(app->waitUntil(
+            [&asked] { return asked == 1 && !corvane::SmsConsentHelper::isListening(); }));
+        SignInApp::settle();
+        if (AppLogger::writesLines())
+            QCOMPARE(log.withStart("Error occurred while getting SMS code: ").size(), 1);
         QCOMPARE(screen->controller()->otpController.text(), QString());
         QCOMPARE(app->toastText(), QString());
         QCOMPARE(app->server.requests().size(), 0);
@@ -536,11 +569,13 @@ private slots:
         QVERIFY(app->waitUntil([] { return corvane::SmsConsentHelper::isListening(); }));
         app->clock.advance(44'999);
         QVERIFY(log.withStart("SMS Retrieval Timeout").isEmpty());
+        QVERIFY(corvane::SmsConsentHelper::isListening());
         app->clock.advance(1);
-        QVERIFY(
-            app->waitUntil([&log] { return !log.withStart("SMS Consent Timeout: ").isEmpty(); }));
-        QCOMPARE(log.withStart("SMS Retrieval Timeout after 45 seconds").size(), 1);
-        QCOMPARE(log.withStart("SMS Consent Timeout: SMS retrieval timed out").size(), 1);
+        QVERIFY(app->waitUntil([] { return !corvane::SmsConsentHelper::isListening(); }));
+        if (AppLogger::writesLines()) {
+            QCOMPARE(log.withStart("SMS Retrieval Timeout after 45 seconds").size(), 1);
+            QCOMPARE(log.withStart("SMS Consent Timeout: SMS retrieval timed out").size(), 1);
+        }
         // A late SMS fills nothing.
         app->clock.advance(20'000);
         SignInApp::settle();

@@ -8,6 +8,7 @@
 #include "corvane/screens/register/selection_choice_block.h"
 #include "corvane/screens/register/selection_controller.h"
 #include "corvane/screens/register/selection_role_card.h"
+#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/selection_error_widget.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
@@ -215,6 +216,35 @@ private slots:
         QCOMPARE(app->stack(), QStringList{"/shop"});
     }
 
+    void enterOnAServiceSubmits() {
+        app->server.setAnswer("/api/sub_categorylist", FakeAnswer::json(q(kGarageWork)));
+        app->server.setAnswer("/api/register_servicelist", FakeAnswer::json(q(kCarServices)));
+        app->server.setAnswer("/api/step3",
+                              FakeAnswer::json(q("{'status':1,'login_type':'garage'}")));
+        Selection* screen = openSelection();
+        chooseCard(screen, QStringLiteral("5"));
+        chooseWork(screen, 9);
+        tapService(screen, 30);
+        QPushButton* service = screen->serviceBlock()->chip(30);
+        QVERIFY(service != nullptr);
+
+        // Enter on a chip sends the choice, as the Submit button does.
+        QTest::keyClick(service, Qt::Key_Return);
+
+        QVERIFY(app->server.waitForRequestsTo("/api/step3", 1));
+        QVERIFY(app->waitUntil([this] { return app->stack() == QStringList{"/garage"}; }));
+        QCOMPARE(textOf(app->server.requestsTo("/api/step3").first().json(), "service_id"),
+                 QStringLiteral("30"));
+    }
+
+    void enterBeforeAChoiceSendsNothing() {
+        Selection* screen = openSelection();
+        QTest::keyClick(screen, Qt::Key_Return);
+        SignInApp::settle();
+        QCOMPARE(app->server.requestsTo("/api/step3").size(), 0);
+        QCOMPARE(app->stack(), QStringList{"/selection"});
+    }
+
     void submitChecks_data() {
         QTest::addColumn<bool>("pickWork");
         QTest::addColumn<bool>("subError");
@@ -378,7 +408,9 @@ private slots:
         app->fakes.connectivity->setOnline(!offline);
         testsupport::LogCapture log;
         submit(screen);
-        QCOMPARE(log.withStart(logLine).size(), 1);
+        // Development builds log why nothing happened; a release build writes no lines.
+        if (corvane::AppLogger::writesLines())
+            QCOMPARE(log.withStart(logLine).size(), 1);
         QCOMPARE(prefs().containsKey(Constants::kSelectedCategoryId), categoryStored);
         QCOMPARE(prefs().getString(Constants::kSelectedLoginType), storedType);
         QCOMPARE(app->stack(), QStringList{"/selection"});
@@ -391,10 +423,16 @@ private slots:
         app->server.setAnswer("/api/user_registration_step", FakeAnswer::json("{}", 500));
         testsupport::LogCapture log;
         Selection* screen = openSelection();
-        QVERIFY(app->waitUntil([&log] { return !log.withStart("Failed with status").isEmpty(); }));
+        QVERIFY(app->server.waitForRequestsTo("/api/user_registration_step", 1));
+        // The step's answer is not read: only a development build's log shows it came.
+        if (corvane::AppLogger::writesLines())
+            QVERIFY(
+                app->waitUntil([&log] { return !log.withStart("Failed with status").isEmpty(); }));
         QVERIFY(app->waitFor(screen->controller()->lists().isBusinessCategoryLoading, false));
+        QVERIFY(app->waitFor(screen->controller()->isLoading, false));
         QVERIFY(screen->cards().isEmpty());
-        QCOMPARE(log.withStart("Failed with status: 500").size(), 1);
+        if (corvane::AppLogger::writesLines())
+            QCOMPARE(log.withStart("Failed with status: 500").size(), 1);
         QCOMPARE(app->toastText(), QString());
         QVERIFY(!screen->controller()->isLoading.get());
     }

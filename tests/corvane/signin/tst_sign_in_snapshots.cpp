@@ -93,9 +93,11 @@ private slots:
 
         app->server.setAnswer(
             "/api/verifyphone",
-            FakeAnswer::json(q("{'status':0,'message':'Invalid OTP'}")).delayedBy(400));
+            FakeAnswer::json(q("{'status':0,'message':'Invalid OTP'}")).heldBack());
         screen->controller()->otpController.setText(QStringLiteral("1234"));
+        QVERIFY(app->server.waitForHeld("/api/verifyphone", 1));
         shoot(QStringLiteral("phone_code_verifying"));
+        QVERIFY(app->server.releaseHeld("/api/verifyphone"));
         QVERIFY(app->waitFor(screen->controller()->isLoading, false));
         shoot(QStringLiteral("phone_code_refused"));
 

@@ -3,14 +3,19 @@
 #include "corvane/app_startup.h"
 #include "corvane/my_app.h"
 #include "corvane/screens/splash/splash_screen.h"
+#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/push_token_retry.h"
 #include "corvane/utils/referral_controller.h"
 #include "corvane/web/web_shortcut_helper.h"
 #include "corvane/widget/controllers/garage_access_controller.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/config/app_config.h"
 #include "platform/services/host_channels.h"
 #include "platform/services/preferences.h"
+#include "platform/ui/overlay_host.h"
+#include "platform/ui/toast_bar.h"
+#include "support/log_capture.h"
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
@@ -154,6 +159,34 @@ private slots:
         // The push start-up follows 300 ms later.
         app->clock.advance(AppStartup::kPushStartDelayMs);
         QCOMPARE(app->fakes.pushMessaging->tokenRequestCount(), 1);
+    }
+
+    void buildWithoutAServiceAddressSaysSo_data() {
+        QTest::addColumn<bool>("addressSet");
+        QTest::newRow("no service address") << false;
+        QTest::newRow("service address set") << true;
+    }
+    void buildWithoutAServiceAddressSaysSo() {
+        QFETCH(bool, addressSet);
+        const platform::config::AppConfig::ScopedOverride api(addressSet ? app->server.baseUrl()
+                                                                         : QString());
+        testsupport::LogCapture log;
+        startuptest::AppFixture* fixture = app.get();
+        auto startup = AppStartup::main([fixture] { fixture->openWindow(); });
+        testsupport::runTask(std::move(startup));
+
+        platform::ui::ToastBar* toast = platform::ui::OverlayHost::of(app->window.get())->toast();
+        const QString shown = toast != nullptr ? toast->text() : QString();
+        if (addressSet) {
+            QCOMPARE(shown, QString());
+        } else {
+            QCOMPARE(shown, AppStartup::kNoServiceAddress);
+            QVERIFY(shown.contains(QStringLiteral("VELKORA_API_BASE_URL")));
+        }
+        // Once: in the log of a development build too.
+        if (corvane::AppLogger::writesLines())
+            QCOMPARE(log.withStart("No service address: ").size(), addressSet ? 0 : 1);
+        QCOMPARE(AppStartup::reportMissingServiceAddress(), !addressSet);
     }
 
     void rootComponentBuildsTheApp() {

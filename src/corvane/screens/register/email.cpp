@@ -6,6 +6,7 @@
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/widget/border_text_field.h"
+#include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/input_formatters.h"
 #include "corvane/widget/normal_button.h"
 #include "platform/async/fire_and_forget.h"
@@ -36,9 +37,9 @@ BorderTextField* outlinedField(TextEditingController* text, const QString& hint)
 } // namespace
 
 Email::Email(QWidget* parent)
-    : QWidget(parent)
-    , controller_(platform::state::Registry::instance().put<EmailController>(
-          [] { return std::make_shared<EmailController>(); })) {
+    : ControllerPage(platform::state::Registry::instance().put<EmailController>(
+                         [] { return std::make_shared<EmailController>(); }),
+                     parent) {
     setObjectName(QStringLiteral("emailScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -47,7 +48,7 @@ Email::Email(QWidget* parent)
     column_->addHeading(QStringLiteral("email"), QStringLiteral("Welcome Back!"),
                         QStringLiteral("Login with your email to continue"));
 
-    EmailController* controller = controller_.get();
+    EmailController* controller = this->controller();
     column_->addFieldLabel(QStringLiteral("User name"));
     usernameField_ =
         outlinedField(&controller->usernameController, QStringLiteral("Enter your name"));
@@ -84,6 +85,11 @@ Email::Email(QWidget* parent)
         });
     backLink_->setObjectName(QStringLiteral("emailBackLink"));
 
+    // Enter anywhere in the form sends, as the button does; the name field has the focus
+    // whenever the screen shows.
+    column_->setSubmitAction([this] { platform::async::fireAndForget(onSendPressed(), this); });
+    column_->setInitialFocus(usernameField_->editor());
+
     const auto onState = [this](const bool&) { refreshFields(); };
     for (platform::state::Rx<bool>* flag : {&controller->usernameError, &controller->emailError,
                                             &controller->usernameValid, &controller->emailValid})
@@ -91,14 +97,10 @@ Email::Email(QWidget* parent)
     refreshFields();
 }
 
-Email::~Email() {
-    subscriptions_.clear();
-    delete column_;
-    column_ = nullptr;
-}
+Email::~Email() = default;
 
 void Email::refreshFields() {
-    EmailController* controller = controller_.get();
+    EmailController* controller = this->controller();
     usernameField_->setHasError(controller->usernameError.get());
     usernameField_->setShowValidState(controller->usernameValid.get());
     emailField_->setHasError(controller->emailError.get());
@@ -118,7 +120,7 @@ void Email::backToLogin() {
 QCoro::Task<> Email::onSendPressed() {
     SignInSupport::dismissKeyboard();
     const platform::async::Guard alive(this);
-    std::shared_ptr<EmailController> controller = controller_;
+    std::shared_ptr<EmailController> controller = sharedController();
     QCoro::Task<bool> validation = FormValidationUX::runValidation(
         this, shake_, std::function<bool()>([controller] { return controller->validateFields(); }));
     const bool valid = co_await std::move(validation);

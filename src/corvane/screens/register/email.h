@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/state/subscription.h"
+#include "platform/ui/controller_page.h"
 
 #include <QWidget>
 
@@ -21,7 +22,7 @@ class NormalButton;
 class ShakeWidget;
 class SignInFormColumn;
 
-class Email final : public QWidget {
+class Email final : public platform::ui::ControllerPage<EmailController> {
     Q_OBJECT
 public:
     static constexpr int gapReserve = 555;
@@ -29,7 +30,6 @@ public:
     explicit Email(QWidget* parent = nullptr);
     ~Email() override;
 
-    [[nodiscard]] EmailController* controller() const { return controller_.get(); }
     [[nodiscard]] BorderTextField* usernameField() const { return usernameField_; }
     [[nodiscard]] BorderTextField* emailField() const { return emailField_; }
     [[nodiscard]] NormalButton* sendButton() const { return sendButton_; }
@@ -44,7 +44,6 @@ public:
 private:
     void refreshFields();
 
-    std::shared_ptr<EmailController> controller_;
     SignInFormColumn* column_ = nullptr;
     BorderTextField* usernameField_ = nullptr;
     BorderTextField* emailField_ = nullptr;

@@ -13,11 +13,11 @@ namespace corvane {
 const QString EmailOtp::routeName = QStringLiteral("EmailOtp");
 
 EmailOtp::EmailOtp(QString username, QString email, QWidget* parent)
-    : QWidget(parent)
+    : ControllerPage(platform::state::Registry::instance().put<EmailOtpController>(
+                         [] { return std::make_shared<EmailOtpController>(); }),
+                     parent)
     , username_(std::move(username))
-    , email_(std::move(email))
-    , controller_(platform::state::Registry::instance().put<EmailOtpController>(
-          [] { return std::make_shared<EmailOtpController>(); })) {
+    , email_(std::move(email)) {
     setObjectName(QStringLiteral("emailOtpScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -25,10 +25,10 @@ EmailOtp::EmailOtp(QString username, QString email, QWidget* parent)
     texts.icon = QStringLiteral("mark_email_read");
     texts.text = QStringLiteral("Enter the OTP sent to\n") + email_;
     texts.changePrompt = QStringLiteral("Wrong email? ");
-    panel_ = new OtpCodePanel(controller_.get(), texts, this);
+    panel_ = new OtpCodePanel(sharedController(), texts, this);
     layout->addWidget(panel_);
 
-    const std::shared_ptr<EmailOtpController> controller = controller_;
+    const std::shared_ptr<EmailOtpController> controller = sharedController();
     const QString name = username_;
     const QString address = email_;
     panel_->setOnVerify([this, controller, name, address](const QString&) {
@@ -40,9 +40,6 @@ EmailOtp::EmailOtp(QString username, QString email, QWidget* parent)
     panel_->setOnChange([] { AppNavigation::back(); });
 }
 
-EmailOtp::~EmailOtp() {
-    delete panel_;
-    panel_ = nullptr;
-}
+EmailOtp::~EmailOtp() = default;
 
 } // namespace corvane

@@ -2,6 +2,8 @@
 // address as typed. The 4-digit code from the e-mail is checked through "verifyemail".
 #pragma once
 
+#include "platform/ui/controller_page.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -12,7 +14,7 @@ namespace corvane {
 class EmailOtpController;
 class OtpCodePanel;
 
-class EmailOtp final : public QWidget {
+class EmailOtp final : public platform::ui::ControllerPage<EmailOtpController> {
     Q_OBJECT
 public:
     // The name the screen is pushed under.
@@ -21,7 +23,6 @@ public:
     EmailOtp(QString username, QString email, QWidget* parent = nullptr);
     ~EmailOtp() override;
 
-    [[nodiscard]] EmailOtpController* controller() const { return controller_.get(); }
     [[nodiscard]] OtpCodePanel* panel() const { return panel_; }
     [[nodiscard]] const QString& username() const { return username_; }
     [[nodiscard]] const QString& email() const { return email_; }
@@ -29,7 +30,6 @@ public:
 private:
     QString username_;
     QString email_;
-    std::shared_ptr<EmailOtpController> controller_;
     OtpCodePanel* panel_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "corvane/utils/shake_widget.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/country_initializer.h"
+#include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/normal_button.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
@@ -19,6 +20,7 @@
 #include "platform/services/services.h"
 #include "platform/state/registry.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -46,9 +48,9 @@ QCoro::Task<> saveFcmTokenIfNeeded() {
 } // namespace
 
 Login::Login(QWidget* parent)
-    : QWidget(parent)
-    , controller_(platform::state::Registry::instance().put<LoginController>(
-          [] { return std::make_shared<LoginController>(); })) {
+    : ControllerPage(platform::state::Registry::instance().put<LoginController>(
+                         [] { return std::make_shared<LoginController>(); }),
+                     parent) {
     setObjectName(QStringLiteral("loginScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -59,15 +61,14 @@ Login::Login(QWidget* parent)
                         QStringLiteral("Enter your mobile number to continue"));
     column_->addFieldLabel(QStringLiteral("Mobile number"));
 
-    LoginController* controller = controller_.get();
+    LoginController* controller = this->controller();
     mobileField_ =
         new BorderMobileTextField(&controller->mobileController, &controller->selectedCountry);
     mobileField_->setObjectName(QStringLiteral("loginMobileField"));
     mobileField_->setTextInputAction(TextInputAction::Done);
-    mobileField_->setOnChanged([controller](const QString&) {
-        controller->mobileError.set(false);
-        controller->validateMobile();
-    });
+    mobileField_->setOnChanged([controller](const QString&) { controller->onMobileTyped(); });
+    // Leaving the field shows what is wrong with the number typed.
+    mobileField_->editor()->installEventFilter(this);
     mobileField_->setOnCountryTap(
         [](QWidget* context, BorderMobileTextField::CountryRx& country, QSize screenSize) {
             platform::async::fireAndForget(
@@ -103,6 +104,11 @@ Login::Login(QWidget* parent)
                                       });
     termsLink_->setObjectName(QStringLiteral("loginTermsLink"));
 
+    // Enter anywhere in the form sends, as the button does; the number field has the focus
+    // whenever the screen shows.
+    column_->setSubmitAction([this] { platform::async::fireAndForget(onSendPressed(), this); });
+    column_->setInitialFocus(mobileField_->editor());
+
     // The field follows the country (hint, length) and the check's result.
     const auto onField = [this](const auto&) { refreshField(); };
     subscriptions_.push_back(controller->selectedCountry.listen(onField));
@@ -124,15 +130,20 @@ Login::Login(QWidget* parent)
     refreshError();
 }
 
-Login::~Login() {
-    subscriptions_.clear();
-    // The fields and the button refer to the controller's observables: they go first.
-    delete column_;
-    column_ = nullptr;
+Login::~Login() = default;
+
+bool Login::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && watched == mobileField_->editor()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Another window or the country picker taking the focus is not leaving the field.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            controller()->onMobileFieldLeft();
+    }
+    return ControllerPage::eventFilter(watched, event);
 }
 
 void Login::refreshField() {
-    LoginController* controller = controller_.get();
+    LoginController* controller = this->controller();
     const std::optional<CountryInfo>& country = controller->selectedCountry.get();
     const std::optional<int> expected = controller->getExpectedMobileLength();
     mobileField_->setHint(country
@@ -144,8 +155,8 @@ void Login::refreshField() {
 }
 
 void Login::refreshError() {
-    const QString text = controller_->mobileErrorText.get();
-    const bool show = controller_->mobileError.get() && !text.isEmpty();
+    const QString text = controller()->mobileErrorText.get();
+    const bool show = controller()->mobileError.get() && !text.isEmpty();
     errorLabel_->setText(show ? text : QString());
     errorLabel_->setVisible(show);
 }
@@ -153,7 +164,7 @@ void Login::refreshError() {
 QCoro::Task<> Login::onSendPressed() {
     SignInSupport::dismissKeyboard();
     const platform::async::Guard alive(this);
-    std::shared_ptr<LoginController> controller = controller_;
+    std::shared_ptr<LoginController> controller = sharedController();
     QCoro::Task<bool> validation = FormValidationUX::runValidation(
         this, shake_, std::function<bool()>([controller] { return controller->validateFields(); }));
     const bool valid = co_await std::move(validation);

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/state/subscription.h"
+#include "platform/ui/controller_page.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -22,7 +22,7 @@ class NormalButton;
 class ShakeWidget;
 class SignInFormColumn;
 
-class Login final : public QWidget {
+class Login final : public platform::ui::ControllerPage<LoginController> {
     Q_OBJECT
 public:
     // Height kept for the fixed parts of the screen when sizing the flexible gap.
@@ -31,7 +31,6 @@ public:
     explicit Login(QWidget* parent = nullptr);
     ~Login() override;
 
-    [[nodiscard]] LoginController* controller() const { return controller_.get(); }
     [[nodiscard]] BorderMobileTextField* mobileField() const { return mobileField_; }
     [[nodiscard]] NormalButton* sendButton() const { return sendButton_; }
     [[nodiscard]] QLabel* errorLabel() const { return errorLabel_; }
@@ -41,11 +40,13 @@ public:
     // What "Send OTP" does: validates with the shake feedback, then sends "step1".
     QCoro::Task<> onSendPressed();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refreshField();
     void refreshError();
 
-    std::shared_ptr<LoginController> controller_;
     SignInFormColumn* column_ = nullptr;
     BorderMobileTextField* mobileField_ = nullptr;
     QLabel* errorLabel_ = nullptr;

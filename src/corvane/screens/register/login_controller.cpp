@@ -46,6 +46,21 @@ void LoginController::validateMobile() {
     mobileErrorText.set(result.errorMessage.value_or(QString()));
 }
 
+void LoginController::onMobileTyped() {
+    if (mobileError.get()) {
+        validateMobile();
+        return;
+    }
+    const ValidationResult result =
+        MobileValidator::validateMobile(mobileController.text().trimmed(), selectedCountry.get());
+    mobileValid.set(result.isValid);
+}
+
+void LoginController::onMobileFieldLeft() {
+    if (!mobileController.text().trimmed().isEmpty())
+        validateMobile();
+}
+
 bool LoginController::validateFields() {
     SignInSupport::dismissKeyboard();
     validateMobile();

@@ -43,6 +43,13 @@ public:
 
     // Checks the trimmed number against the country's rules and shows the result.
     void validateMobile();
+    // A keystroke in the number field: the valid look follows every keystroke, and an error
+    // that is shown follows it too; a new error waits until the field is left or the number
+    // is sent, so the screen does not jump at the first digit.
+    void onMobileTyped();
+    // The number field lost the focus: a number typed is checked and its error shown. An empty
+    // field waits for the send.
+    void onMobileFieldLeft();
     // Takes the keyboard focus away, checks the number; true when it passes.
     bool validateFields();
     [[nodiscard]] std::optional<int> getExpectedMobileLength() const;

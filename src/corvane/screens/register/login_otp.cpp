@@ -16,12 +16,12 @@ namespace corvane {
 const QString LoginOtp::routeName = QStringLiteral("LoginOtp");
 
 LoginOtp::LoginOtp(QString userId, QString countryCode, QString mobile, QWidget* parent)
-    : QWidget(parent)
+    : ControllerPage(platform::state::Registry::instance().put<LoginOtpController>(
+                         [] { return std::make_shared<LoginOtpController>(); }),
+                     parent)
     , userId_(std::move(userId))
     , countryCode_(std::move(countryCode))
-    , mobile_(std::move(mobile))
-    , controller_(platform::state::Registry::instance().put<LoginOtpController>(
-          [] { return std::make_shared<LoginOtpController>(); })) {
+    , mobile_(std::move(mobile)) {
     setObjectName(QStringLiteral("loginOtpScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -30,11 +30,11 @@ LoginOtp::LoginOtp(QString userId, QString countryCode, QString mobile, QWidget*
     texts.text =
         QStringLiteral("Enter the OTP sent to\n") + countryCode_ + QLatin1Char(' ') + mobile_;
     texts.changePrompt = QStringLiteral("Wrong number? ");
-    panel_ = new OtpCodePanel(controller_.get(), texts, this);
+    panel_ = new OtpCodePanel(sharedController(), texts, this);
     layout->addWidget(panel_);
 
     // The controller outlives this screen when the route is gone; the tasks guard themselves.
-    const std::shared_ptr<LoginOtpController> controller = controller_;
+    const std::shared_ptr<LoginOtpController> controller = sharedController();
     const QString id = userId_;
     const QString code = countryCode_;
     const QString number = mobile_;
@@ -47,15 +47,13 @@ LoginOtp::LoginOtp(QString userId, QString countryCode, QString mobile, QWidget*
     panel_->setOnChange([] { AppNavigation::back(); });
 
     // After the first frame: fill the code from the SMS where the platform can.
-    QPointer<TextEditingController> otp(&controller_->otpController);
+    QPointer<TextEditingController> otp(&controller->otpController);
     platform::async::afterNextFrame(
         this, [otp] { platform::async::fireAndForget(SmsConsentHelper::getSmsCode(otp)); });
 }
 
 LoginOtp::~LoginOtp() {
     SmsConsentHelper::cleanupSmsListeners();
-    delete panel_;
-    panel_ = nullptr;
 }
 
 } // namespace corvane

@@ -3,6 +3,8 @@
 // (or the SMS fills it where the platform can) and is verified through "verifyphone".
 #pragma once
 
+#include "platform/ui/controller_page.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -13,7 +15,7 @@ namespace corvane {
 class LoginOtpController;
 class OtpCodePanel;
 
-class LoginOtp final : public QWidget {
+class LoginOtp final : public platform::ui::ControllerPage<LoginOtpController> {
     Q_OBJECT
 public:
     // The name the screen is pushed under.
@@ -22,7 +24,6 @@ public:
     LoginOtp(QString userId, QString countryCode, QString mobile, QWidget* parent = nullptr);
     ~LoginOtp() override;
 
-    [[nodiscard]] LoginOtpController* controller() const { return controller_.get(); }
     [[nodiscard]] OtpCodePanel* panel() const { return panel_; }
     [[nodiscard]] const QString& userId() const { return userId_; }
     [[nodiscard]] const QString& countryCode() const { return countryCode_; }
@@ -32,7 +33,6 @@ private:
     QString userId_;
     QString countryCode_;
     QString mobile_;
-    std::shared_ptr<LoginOtpController> controller_;
     OtpCodePanel* panel_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/modern_toast.h"
 #include "corvane/utils/site_settings_helper.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
@@ -101,6 +102,9 @@ QCoro::Task<> LoginOtpController::verifyPhoneOtp(QString mobile, QString country
     if (!referralCode.isEmpty())
         call.body["referral_code"] = toJsonString(referralCode);
     call.refusal = QStringLiteral("Verification failed.");
+    // The session is stored before success is shown: when the credential store refuses the
+    // token, no success is shown and the referral code is kept for the next try.
+    call.announceSuccess = false;
     call.judge = [](const platform::json::JsonObject& answer) {
         const VerifyPhoneOtpEntity entity = VerifyPhoneOtpEntity::fromJson(answer);
         const qint64 step = entity.registerStep.value_or(0);
@@ -121,14 +125,17 @@ QCoro::Task<> LoginOtpController::verifyPhoneOtp(QString mobile, QString country
         try {
             const VerifyPhoneOtpEntity entity = VerifyPhoneOtpEntity::fromJson(*outcome.accepted);
             const VerifyPhoneOtpUserData& user = *entity.userData;
-            if (!referralCode.isEmpty())
-                Constants::prefs().remove(Constants::kReferralCode);
             QCoro::Task<> save =
                 saveAccessToken(user.userToken, user.id, user.verifySms, user.verifyEmail,
                                 user.categoryId, entity.loginType, user.countryCode);
             co_await std::move(save);
             if (!alive)
                 co_return;
+            const QString message = SignInSupport::trimmedOr(entity.message, QString());
+            if (!message.isEmpty())
+                ModernToast::showSuccess(message);
+            if (!referralCode.isEmpty())
+                Constants::prefs().remove(Constants::kReferralCode);
             QCoro::Task<> settings = SiteSettingsHelper::refresh();
             co_await std::move(settings);
             if (!alive)

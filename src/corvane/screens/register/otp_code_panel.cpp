@@ -26,9 +26,10 @@ const QColor kGreyText(0x6B, 0x72, 0x80);
 
 } // namespace
 
-OtpCodePanel::OtpCodePanel(OtpCodeController* controller, const Texts& texts, QWidget* parent)
-    : QWidget(parent)
-    , controller_(controller) {
+OtpCodePanel::OtpCodePanel(std::shared_ptr<OtpCodeController> codeController, const Texts& texts,
+                           QWidget* parent)
+    : ControllerPage(std::move(codeController), parent) {
+    OtpCodeController* const controller = this->controller();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     column_ = new SignInFormColumn(this);
@@ -40,7 +41,7 @@ OtpCodePanel::OtpCodePanel(OtpCodeController* controller, const Texts& texts, QW
     auto* inputRow = new QWidget;
     auto* inputLayout = new QHBoxLayout(inputRow);
     inputLayout->setContentsMargins(0, 0, 0, 0);
-    codeInput_ = new CustomOtpInput(&controller_->otpController, OtpCodeController::codeLength);
+    codeInput_ = new CustomOtpInput(&controller->otpController, OtpCodeController::codeLength);
     codeInput_->setObjectName(QStringLiteral("otpCodeInput"));
     codeInput_->setOnChanged([this](const QString& code) { handleCodeChanged(code); });
     inputLayout->addWidget(codeInput_, 0, Qt::AlignLeft);
@@ -74,7 +75,7 @@ OtpCodePanel::OtpCodePanel(OtpCodeController* controller, const Texts& texts, QW
     });
     verifyButton_->setObjectName(QStringLiteral("otpVerifyButton"));
     verifyButton_->setPadding(QMargins(0, 0, 0, 0));
-    verifyButton_->setIsLoading(&controller_->isLoading);
+    verifyButton_->setIsLoading(&controller->isLoading);
     shake_ = new ShakeWidget(verifyButton_);
     column_->addWidget(shake_);
     column_->addSpacing(20);
@@ -86,24 +87,25 @@ OtpCodePanel::OtpCodePanel(OtpCodeController* controller, const Texts& texts, QW
     });
     changeLink_->setObjectName(QStringLiteral("otpChangeLink"));
 
+    // Enter anywhere in the form checks the code, as the button does; the boxes have the
+    // focus whenever the screen shows.
+    column_->setSubmitAction([this] { platform::async::fireAndForget(onVerifyPressed(), this); });
+    column_->setInitialFocus(codeInput_);
+
     const auto onFeedback = [this](const auto&) { refreshFeedback(); };
-    subscriptions_.push_back(controller_->otpError.listen(onFeedback));
-    subscriptions_.push_back(controller_->otpTyping.listen(onFeedback));
+    subscriptions_.push_back(controller->otpError.listen(onFeedback));
+    subscriptions_.push_back(controller->otpTyping.listen(onFeedback));
     const auto onResendState = [this](const auto&) { refreshResend(); };
-    subscriptions_.push_back(controller_->canResend.listen(onResendState));
-    subscriptions_.push_back(controller_->resendCountdown.listen(onResendState));
-    subscriptions_.push_back(controller_->otpError.listen(
-        [this](const bool& error) { codeInput_->setHasError(error); }));
-    codeInput_->setHasError(controller_->otpError.get());
+    subscriptions_.push_back(controller->canResend.listen(onResendState));
+    subscriptions_.push_back(controller->resendCountdown.listen(onResendState));
+    subscriptions_.push_back(
+        controller->otpError.listen([this](const bool& error) { codeInput_->setHasError(error); }));
+    codeInput_->setHasError(controller->otpError.get());
     refreshFeedback();
     refreshResend();
 }
 
-OtpCodePanel::~OtpCodePanel() {
-    subscriptions_.clear();
-    delete column_;
-    column_ = nullptr;
-}
+OtpCodePanel::~OtpCodePanel() = default;
 
 void OtpCodePanel::setOnVerify(std::function<void(const QString&)> onVerify) {
     onVerify_ = std::move(onVerify);
@@ -118,7 +120,7 @@ void OtpCodePanel::setOnChange(std::function<void()> onChange) {
 }
 
 void OtpCodePanel::handleCodeChanged(const QString& code) {
-    controller_->otpTyping.set(true);
+    controller()->otpTyping.set(true);
     refreshFeedback();
     if (code.size() == OtpCodeController::codeLength && onVerify_)
         onVerify_(code);
@@ -127,22 +129,23 @@ void OtpCodePanel::handleCodeChanged(const QString& code) {
 QCoro::Task<> OtpCodePanel::onVerifyPressed() {
     SignInSupport::dismissKeyboard();
     const platform::async::Guard alive(this);
-    OtpCodeController* controller = controller_;
+    OtpCodeController* controller = this->controller();
     QCoro::Task<bool> validation = FormValidationUX::runValidation(
         this, shake_, std::function<bool()>([controller] { return controller->validateFields(); }));
     const bool valid = co_await std::move(validation);
     if (!valid || !alive)
         co_return;
     if (onVerify_)
-        onVerify_(controller_->otpController.text());
+        onVerify_(controller->otpController.text());
 }
 
 void OtpCodePanel::refreshFeedback() {
-    if (controller_->otpError.get()) {
+    const OtpCodeController* controller = this->controller();
+    if (controller->otpError.get()) {
         feedback_->setText(QStringLiteral("Please enter a valid OTP"));
         feedback_->setStyleSheet(QStringLiteral("color: %1;").arg(kErrorRed.name()));
-    } else if (controller_->otpTyping.get() &&
-               controller_->otpController.text().size() == OtpCodeController::codeLength) {
+    } else if (controller->otpTyping.get() &&
+               controller->otpController.text().size() == OtpCodeController::codeLength) {
         feedback_->setText(QStringLiteral("OTP looks good!"));
         feedback_->setStyleSheet(QStringLiteral("color: %1;").arg(kValidGreen.name()));
     } else {
@@ -151,7 +154,8 @@ void OtpCodePanel::refreshFeedback() {
 }
 
 void OtpCodePanel::refreshResend() {
-    if (controller_->canResend.get()) {
+    const OtpCodeController* controller = this->controller();
+    if (controller->canResend.get()) {
         resend_->setText(QStringLiteral("<a href=\"resend\" style=\"color: %1; font-weight: 600;"
                                         " text-decoration: none;\">Resend OTP</a>")
                              .arg(AppColors::redText.name()));
@@ -159,7 +163,7 @@ void OtpCodePanel::refreshResend() {
     } else {
         resend_->setText(QStringLiteral("<span style=\"color: %1;\">Resend OTP in %2s</span>")
                              .arg(kGreyText.name())
-                             .arg(controller_->resendCountdown.get()));
+                             .arg(controller->resendCountdown.get()));
         resend_->unsetCursor();
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/state/subscription.h"
+#include "platform/ui/controller_page.h"
 
 #include <QString>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -24,7 +26,7 @@ class OtpCodeController;
 class ShakeWidget;
 class SignInFormColumn;
 
-class OtpCodePanel final : public QWidget {
+class OtpCodePanel final : public platform::ui::ControllerPage<OtpCodeController> {
     Q_OBJECT
 public:
     static constexpr int gapReserve = 520;
@@ -35,8 +37,8 @@ public:
         QString changePrompt; // "Wrong number? "
     };
 
-    // The controller must outlive the panel.
-    OtpCodePanel(OtpCodeController* controller, const Texts& texts, QWidget* parent = nullptr);
+    OtpCodePanel(std::shared_ptr<OtpCodeController> controller, const Texts& texts,
+                 QWidget* parent = nullptr);
     ~OtpCodePanel() override;
 
     // The check of the code (typed fourth character, or the button after its validation).
@@ -59,7 +61,6 @@ private:
     void refreshFeedback();
     void refreshResend();
 
-    OtpCodeController* controller_;
     std::function<void(const QString&)> onVerify_;
     std::function<void()> onResend_;
     std::function<void()> onChange_;

@@ -20,6 +20,7 @@
 #include "platform/state/registry.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -54,9 +55,9 @@ QCoro::Task<bool> backToLogin() {
 } // namespace
 
 Selection::Selection(QWidget* parent)
-    : QWidget(parent)
-    , controller_(platform::state::Registry::instance().put<SelectionController>(
-          [] { return std::make_shared<SelectionController>(); })) {
+    : ControllerPage(platform::state::Registry::instance().put<SelectionController>(
+                         [] { return std::make_shared<SelectionController>(); }),
+                     parent) {
     setObjectName(QStringLiteral("selectionScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -136,7 +137,7 @@ Selection::Selection(QWidget* parent)
     detailsLayout->addWidget(serviceBlock_);
     details_->hide();
 
-    SelectionController* controller = controller_.get();
+    SelectionController* controller = this->controller();
     subCategoryBlock_->setOnChipTapped(
         [controller](qint64 id) { controller->selectSubCategory(id); });
     serviceBlock_->setOnChipTapped([controller](qint64 id) { controller->toggleService(id); });
@@ -198,14 +199,7 @@ Selection::Selection(QWidget* parent)
     refreshBottomBar();
 }
 
-Selection::~Selection() {
-    subscriptions_.clear();
-    // The button and blocks refer to the controller's observables: they go first.
-    delete details_;
-    details_ = nullptr;
-    delete bottomBar_;
-    bottomBar_ = nullptr;
-}
+Selection::~Selection() = default;
 
 QList<SelectionRoleCard*> Selection::cards() const {
     QList<SelectionRoleCard*> out;
@@ -227,18 +221,18 @@ void Selection::rebuildCards() {
     }
     cards_.clear();
 
-    const QList<CategoryData>& categories = controller_->lists().businessCategoryList.get();
+    const QList<CategoryData>& categories = controller()->lists().businessCategoryList.get();
     for (const CategoryData& category : categories) {
         const QString name = category.name.value_or(QString());
         const QString key = category.id ? QString::number(*category.id) : QString();
         auto* card =
             new SelectionRoleCard(name, QStringLiteral("Use the app as ") + name, key, cardsHost_);
         connect(card, &SelectionRoleCard::tapped, this,
-                [this](const QString& roleKey) { controller_->onRoleSelected(roleKey); });
+                [this](const QString& roleKey) { controller()->onRoleSelected(roleKey); });
         cardsLayout_->addWidget(card);
         cards_.append(card);
     }
-    const bool loading = controller_->isLoading.get();
+    const bool loading = controller()->isLoading.get();
     emptyLabel_->setText(loading ? QStringLiteral("Loading business types…")
                                  : QStringLiteral("No business types are available right now."));
     emptyLabel_->setVisible(categories.isEmpty());
@@ -247,7 +241,7 @@ void Selection::rebuildCards() {
 }
 
 void Selection::placeDetails() {
-    const QString role = controller_->chosenRole.get();
+    const QString role = controller()->chosenRole.get();
     for (SelectionRoleCard* card : cards()) {
         if (!role.isEmpty() && card->roleKey() == role) {
             if (details_->parentWidget() != card)
@@ -261,16 +255,16 @@ void Selection::placeDetails() {
 }
 
 void Selection::refreshCards() {
-    const QString role = controller_->chosenRole.get();
+    const QString role = controller()->chosenRole.get();
     for (SelectionRoleCard* card : cards())
         card->setSelected(!role.isEmpty() && card->roleKey() == role);
 }
 
 void Selection::refreshSubCategories() {
-    const QList<SubCategoryData>& items = controller_->lists().businessSubCategoryList.get();
+    const QList<SubCategoryData>& items = controller()->lists().businessSubCategoryList.get();
     subCategoryBlock_->setVisible(!items.isEmpty());
-    subCategoryBlock_->setLoading(controller_->isLoading.get());
-    const std::optional<qint64> chosen = controller_->chosenSubCategoryId.get();
+    subCategoryBlock_->setLoading(controller()->isLoading.get());
+    const std::optional<qint64> chosen = controller()->chosenSubCategoryId.get();
     QList<SelectionChip> chips;
     for (const SubCategoryData& item : items) {
         if (!item.id)
@@ -281,10 +275,11 @@ void Selection::refreshSubCategories() {
 }
 
 void Selection::refreshServices() {
-    const QList<SubCategoryServiceListData>& items = controller_->lists().businessServiceList.get();
-    serviceBlock_->setVisible(controller_->chosenSubCategoryId.get().has_value() &&
+    const QList<SubCategoryServiceListData>& items =
+        controller()->lists().businessServiceList.get();
+    serviceBlock_->setVisible(controller()->chosenSubCategoryId.get().has_value() &&
                               !items.isEmpty());
-    const QList<qint64>& chosen = controller_->chosenServiceIds.get();
+    const QList<qint64>& chosen = controller()->chosenServiceIds.get();
     QList<SelectionChip> chips;
     for (const SubCategoryServiceListData& item : items) {
         if (!item.id)
@@ -298,12 +293,23 @@ void Selection::refreshServices() {
 }
 
 void Selection::refreshBottomBar() {
-    bottomBar_->setVisible(!controller_->chosenRole.get().isEmpty());
+    bottomBar_->setVisible(!controller()->chosenRole.get().isEmpty());
+}
+
+void Selection::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier && !bottomBar_->isHidden()) {
+        event->accept();
+        platform::async::fireAndForget(onSubmitPressed(), this);
+        return;
+    }
+    ControllerPage::keyPressEvent(event);
 }
 
 QCoro::Task<> Selection::onSubmitPressed() {
     const platform::async::Guard alive(this);
-    std::shared_ptr<SelectionController> controller = controller_;
+    std::shared_ptr<SelectionController> controller = sharedController();
     QCoro::Task<bool> validation = FormValidationUX::runValidation(
         this, shake_,
         std::function<bool()>([controller] { return controller->validateSelection(); }));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/state/subscription.h"
+#include "platform/ui/controller_page.h"
 
 #include <QList>
 #include <QPointer>
@@ -27,7 +28,7 @@ class SelectionController;
 class SelectionRoleCard;
 class ShakeWidget;
 
-class Selection final : public QWidget {
+class Selection final : public platform::ui::ControllerPage<SelectionController> {
     Q_OBJECT
 public:
     static constexpr int maxColumnWidth = 560;
@@ -35,7 +36,6 @@ public:
     explicit Selection(QWidget* parent = nullptr);
     ~Selection() override;
 
-    [[nodiscard]] SelectionController* controller() const { return controller_.get(); }
     [[nodiscard]] QList<SelectionRoleCard*> cards() const;
     [[nodiscard]] SelectionChoiceBlock* subCategoryBlock() const { return subCategoryBlock_; }
     [[nodiscard]] SelectionChoiceBlock* serviceBlock() const { return serviceBlock_; }
@@ -46,6 +46,10 @@ public:
     // What "Submit" does: checks the choice with the shake feedback, then sends "step3".
     QCoro::Task<> onSubmitPressed();
 
+protected:
+    // Enter that no card took submits, once a card is chosen (the Submit button is shown).
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void rebuildCards();
     void placeDetails();
@@ -54,7 +58,6 @@ private:
     void refreshServices();
     void refreshBottomBar();
 
-    std::shared_ptr<SelectionController> controller_;
     QScrollArea* scroll_ = nullptr;
     QWidget* cardsHost_ = nullptr;
     QVBoxLayout* cardsLayout_ = nullptr;

@@ -108,6 +108,12 @@ void SelectionRoleCard::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SelectionRoleCard::keyPressEvent(QKeyEvent* event) {
+    // Keys that a chip inside the card let through (Enter on a service) are not a tap on the
+    // card: they go on to the screen instead of starting the choice over.
+    if (!hasFocus()) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

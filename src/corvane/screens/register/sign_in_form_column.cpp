@@ -5,7 +5,9 @@
 #include "corvane/widget/web_auth_layout.h"
 #include "platform/ui/material_icon.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -150,6 +152,14 @@ QLabel* SignInFormColumn::addLinkLine(const QString& text, const QString& link,
     return label;
 }
 
+void SignInFormColumn::setSubmitAction(std::function<void()> onSubmit) {
+    onSubmit_ = std::move(onSubmit);
+}
+
+void SignInFormColumn::setInitialFocus(QWidget* widget) {
+    initialFocus_ = widget;
+}
+
 int SignInFormColumn::gapHeight() const {
     return gap_ ? gap_->height() : 0;
 }
@@ -161,6 +171,24 @@ int SignInFormColumn::gapFor(int height, int reserve) {
 void SignInFormColumn::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     updateGap();
+}
+
+void SignInFormColumn::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (initialFocus_ && !isAncestorOf(QApplication::focusWidget()))
+        initialFocus_->setFocus(Qt::OtherFocusReason);
+}
+
+void SignInFormColumn::keyPressEvent(QKeyEvent* event) {
+    // Fields let Enter through (after their own "next" or "done"); the form sends.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier && onSubmit_) {
+        event->accept();
+        onSubmit_();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SignInFormColumn::updateGap() {

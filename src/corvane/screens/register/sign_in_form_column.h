@@ -38,6 +38,13 @@ public:
     // A centred line of grey text followed by an underlined link; `onLink` runs on a click.
     QLabel* addLinkLine(const QString& text, const QString& link, std::function<void()> onLink);
 
+    // What Enter (or the keypad's Enter) does anywhere in the form: the screen's main action,
+    // the one its main button runs.
+    void setSubmitAction(std::function<void()> onSubmit);
+    // The widget that takes the keyboard focus whenever the form is shown, unless the focus
+    // is in the form already.
+    void setInitialFocus(QWidget* widget);
+
     [[nodiscard]] QLabel* titleLabel() const { return title_; }
     [[nodiscard]] QLabel* textLabel() const { return text_; }
     [[nodiscard]] QScrollArea* scrollArea() const { return scroll_; }
@@ -47,6 +54,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void updateGap();
@@ -59,6 +68,8 @@ private:
     QLabel* text_ = nullptr;
     QPointer<QWidget> gap_;
     int gapReserve_ = 0;
+    std::function<void()> onSubmit_;
+    QPointer<QWidget> initialFocus_;
 };
 
 } // namespace corvane

@@ -10,11 +10,11 @@ namespace corvane {
 
 namespace {
 
-void logAndShow(const QString& errorText, const SignInScreen& screen) {
+void logAndShow(const QString& errorText, const SignInScreen& screen,
+                const QString& shown = SignInSupport::kGenericFailure) {
     AppLogger::e(QStringLiteral("Error: ") + errorText);
     if (!screen.isGone())
-        ModernToast::showError(QStringLiteral("An error occurred. Please try again."),
-                               screen.widget());
+        ModernToast::showError(shown, screen.widget());
 }
 
 } // namespace
@@ -51,7 +51,7 @@ QCoro::Task<SignInOutcome> SignInRequest::send(const QObject* owner, SignInCall 
             co_return outcome;
         }
         const QString message = SignInSupport::trimmedOr(verdict.message, QString());
-        if (!message.isEmpty())
+        if (call.announceSuccess && !message.isEmpty())
             ModernToast::showSuccess(message, call.screen.widget());
         outcome.accepted = result.object();
     } catch (...) {
@@ -61,7 +61,8 @@ QCoro::Task<SignInOutcome> SignInRequest::send(const QObject* owner, SignInCall 
 }
 
 void SignInRequest::showFailure(const SignInScreen& screen) {
-    logAndShow(SignInSupport::errorText(std::current_exception()), screen);
+    const std::exception_ptr error = std::current_exception();
+    logAndShow(SignInSupport::errorText(error), screen, SignInSupport::failureMessage(error));
 }
 
 } // namespace corvane

@@ -67,6 +67,9 @@ struct SignInCall {
     QString refusal{};
     // Reads the answer; may throw (a model that cannot be read), which counts as a failure.
     std::function<SignInVerdict(const platform::json::JsonObject&)> judge{};
+    // Whether an accepted answer's message is shown at once; a step that must first store
+    // something shows it itself once that has worked.
+    bool announceSuccess = true;
 };
 
 struct SignInOutcome {
@@ -91,8 +94,8 @@ public:
     }
 
     // For a failure of the work that follows an accepted answer (inside its catch handler):
-    // logs it as "Error: " with its text and shows the steps' error toast, unless the screen
-    // that asked is gone.
+    // logs it as "Error: " with its text and shows the steps' error toast (the keyring's own
+    // message when the credential store refused), unless the screen that asked is gone.
     static void showFailure(const SignInScreen& screen);
 };
 

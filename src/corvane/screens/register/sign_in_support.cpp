@@ -11,6 +11,7 @@
 #include "platform/config/app_config.h"
 #include "platform/json/model_type_error.h"
 #include "platform/services/push_messaging.h"
+#include "platform/services/service_errors.h"
 #include "platform/services/services.h"
 #include "platform/state/registry.h"
 
@@ -19,8 +20,25 @@
 
 namespace corvane {
 
+const QString SignInSupport::kGenericFailure =
+    QStringLiteral("An error occurred. Please try again.");
+const QString SignInSupport::kKeyringUnavailable = QStringLiteral(
+    "The system keyring is not available, so this computer cannot keep you signed in. Start or "
+    "unlock your keyring (a Secret Service provider such as GNOME Keyring) and try again.");
+
 QString SignInSupport::errorText(const std::exception_ptr& error) {
     return ApiResult::errorText(error);
+}
+
+QString SignInSupport::failureMessage(const std::exception_ptr& error) {
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const platform::services::SecureStoreError&) {
+        return kKeyringUnavailable;
+    } catch (...) {
+    }
+    return kGenericFailure;
 }
 
 QString SignInSupport::trimmedOr(const std::optional<QString>& text, const QString& fallback) {

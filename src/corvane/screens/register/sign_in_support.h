@@ -19,6 +19,13 @@ public:
     // request, the reason of an unreadable answer, "Unknown error" for anything else.
     [[nodiscard]] static QString errorText(const std::exception_ptr& error);
 
+    // What the user is told when a sign-in step fails: the cause in words they can act on
+    // where it is known (the system keyring is not there to keep the session), else
+    // "An error occurred. Please try again.".
+    [[nodiscard]] static QString failureMessage(const std::exception_ptr& error);
+    static const QString kGenericFailure;
+    static const QString kKeyringUnavailable;
+
     // The trimmed text, or `fallback` when it is absent or blank.
     [[nodiscard]] static QString trimmedOr(const std::optional<QString>& text,
                                            const QString& fallback);

@@ -553,8 +553,7 @@ void GenericUserHomeController::storePreset(WorkTab which, const QDate& start, c
     t.preset->set(label);
 }
 
-QCoro::Task<> GenericUserHomeController::handlePresetSelection(WorkTab which,
-                                                               const QString& label) {
+QCoro::Task<> GenericUserHomeController::handlePresetSelection(WorkTab which, QString label) {
     const auto store = [this, which](const QDate& start, const QDate& end, const QString& name) {
         storePreset(which, start, end, name);
     };
@@ -654,16 +653,16 @@ void GenericUserHomeController::setLeadCustomRange(const QDate& start, const QDa
     setCustomRange(WorkTab::Leads, start, end);
 }
 
-QCoro::Task<> GenericUserHomeController::handleJobPresetSelection(const QString& label) {
-    return handlePresetSelection(WorkTab::Jobs, label);
+QCoro::Task<> GenericUserHomeController::handleJobPresetSelection(QString label) {
+    return handlePresetSelection(WorkTab::Jobs, std::move(label));
 }
 
-QCoro::Task<> GenericUserHomeController::handleReminderPresetSelection(const QString& label) {
-    return handlePresetSelection(WorkTab::Reminders, label);
+QCoro::Task<> GenericUserHomeController::handleReminderPresetSelection(QString label) {
+    return handlePresetSelection(WorkTab::Reminders, std::move(label));
 }
 
-QCoro::Task<> GenericUserHomeController::handleLeadPresetSelection(const QString& label) {
-    return handlePresetSelection(WorkTab::Leads, label);
+QCoro::Task<> GenericUserHomeController::handleLeadPresetSelection(QString label) {
+    return handlePresetSelection(WorkTab::Leads, std::move(label));
 }
 
 #define VELKORA_PRESET_SETTER(Name, Tab, Preset)                                                   \

@@ -208,9 +208,9 @@ public:
     void setReminderCustomRange(const QDate& start, const QDate& end);
     void setLeadCustomRange(const QDate& start, const QDate& end);
     // Run the preset of that label (any other label keeps the dates), then apply the filter.
-    QCoro::Task<> handleJobPresetSelection(const QString& label);
-    QCoro::Task<> handleReminderPresetSelection(const QString& label);
-    QCoro::Task<> handleLeadPresetSelection(const QString& label);
+    QCoro::Task<> handleJobPresetSelection(QString label);
+    QCoro::Task<> handleReminderPresetSelection(QString label);
+    QCoro::Task<> handleLeadPresetSelection(QString label);
 
     void setJobPresetToday();
     void setJobPresetYesterday();
@@ -273,7 +273,7 @@ private:
     QCoro::Task<> applyDateFilter(WorkTab which);
     QCoro::Task<> clearDateFilter(WorkTab which);
     void setCustomRange(WorkTab which, const QDate& start, const QDate& end);
-    QCoro::Task<> handlePresetSelection(WorkTab which, const QString& label);
+    QCoro::Task<> handlePresetSelection(WorkTab which, QString label);
     void storePreset(WorkTab which, const QDate& start, const QDate& end, const QString& label);
 
     QCoro::Task<> refreshJobCardTabData();

@@ -1,5 +1,6 @@
 #include "platform/services/fakes/fake_secure_store.h"
 
+#include "platform/async/next_turn.h"
 #include "platform/services/service_errors.h"
 
 namespace platform::services {
@@ -12,6 +13,8 @@ void FakeSecureStore::checkReachable(const QString& operation, const QString& ke
 
 QCoro::Task<std::optional<QString>> FakeSecureStore::read(QString key) {
     ++reads_;
+    if (answersLater_)
+        co_await async::nextTurn();
     checkReachable(QStringLiteral("read"), key);
     const auto it = entries_.constFind(key);
     if (it == entries_.constEnd())
@@ -21,6 +24,8 @@ QCoro::Task<std::optional<QString>> FakeSecureStore::read(QString key) {
 
 QCoro::Task<void> FakeSecureStore::write(QString key, QString value) {
     ++writes_;
+    if (answersLater_)
+        co_await async::nextTurn();
     checkReachable(QStringLiteral("write"), key);
     entries_.insert(key, value);
     co_return;
@@ -28,6 +33,8 @@ QCoro::Task<void> FakeSecureStore::write(QString key, QString value) {
 
 QCoro::Task<void> FakeSecureStore::remove(QString key) {
     ++removes_;
+    if (answersLater_)
+        co_await async::nextTurn();
     checkReachable(QStringLiteral("delete"), key);
     entries_.remove(key);
     co_return;

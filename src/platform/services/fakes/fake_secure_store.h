@@ -15,6 +15,9 @@ public:
     QCoro::Task<void> remove(QString key) override;
 
     void setFailing(bool failing) { failing_ = failing; }
+    // Answers on a later turn of the event loop, as the system keychain does (its answer comes
+    // over D-Bus), instead of at once: callers then really wait for the store.
+    void setAnswersLater(bool later) { answersLater_ = later; }
     // Direct access for arranging and checking a test, without going through the tasks.
     [[nodiscard]] const QHash<QString, QString>& entries() const { return entries_; }
     void setEntry(const QString& key, const QString& value) { entries_.insert(key, value); }
@@ -27,6 +30,7 @@ private:
 
     QHash<QString, QString> entries_;
     bool failing_ = false;
+    bool answersLater_ = false;
     int reads_ = 0;
     int writes_ = 0;
     int removes_ = 0;
