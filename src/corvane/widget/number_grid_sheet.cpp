@@ -6,6 +6,7 @@
 #include "corvane/widget/field_look.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/picker_footer.h"
+#include "platform/ui/modal_layer.h"
 #include "platform/ui/overlay_host.h"
 
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -81,9 +83,8 @@ void NumberGridSheet::build() {
         [this] { confirmSelection(); });
     cancel_ = footer.cancel;
     confirm_ = footer.confirm;
-    footer.row->setMaximumWidth(maxGridWidth);
-    column->addWidget(footer.row, 0, Qt::AlignHCenter);
-    footer.row->setMinimumWidth(qMin(maxGridWidth, 300));
+    footer_ = footer.row;
+    column->addWidget(footer_, 0, Qt::AlignHCenter);
 
     setFocusPolicy(Qt::StrongFocus);
     rebuild();
@@ -193,10 +194,23 @@ void NumberGridSheet::fitCells() {
     if (width <= 0)
         return;
     grid_->setFixedWidth(width);
+    footer_->setFixedWidth(width);
     const int cellWidth = (width - 2 * cellGap) / 3;
     const int cellHeight = qRound(cellWidth / cellAspect);
     for (AppButton* cell : std::as_const(cells_))
         cell->setFixedHeight(cellHeight);
+    // A window with another number of rows, or cells of another height, changes the sheet's
+    // height: the sheet is placed again once the layouts have settled.
+    const int rows = (static_cast<int>(cells_.size()) + 2) / 3;
+    const int gridHeight = rows * cellHeight + qMax(0, rows - 1) * cellGap;
+    if (gridHeight != placedGridHeight_) {
+        placedGridHeight_ = gridHeight;
+        grid_->setFixedHeight(gridHeight);
+        QTimer::singleShot(0, this, [this] {
+            if (auto* layer = platform::ui::ModalLayer::enclosing(this))
+                layer->relayout();
+        });
+    }
 }
 
 void NumberGridSheet::resizeEvent(QResizeEvent* event) {

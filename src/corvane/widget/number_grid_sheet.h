@@ -81,6 +81,8 @@ private:
     QWidget* grid_ = nullptr;
     QGridLayout* gridLayout_ = nullptr;
     QList<AppButton*> cells_;
+    QWidget* footer_ = nullptr;
+    int placedGridHeight_ = -1;
     NormalButton* cancel_ = nullptr;
     NormalButton* confirm_ = nullptr;
 };

@@ -26,6 +26,7 @@ PickerFooter makePickerFooter(QWidget* parent, const QString& confirmLabel,
     for (NormalButton* button : {footer.cancel, footer.confirm}) {
         button->setButtonHeight(44);
         button->setFontSize(15);
+        button->setPadding(QMargins());
         layout->addWidget(button, 1);
     }
     return footer;
