@@ -349,6 +349,27 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("20-01-2025"));
     }
 
+    void calendarIsDrivenByKeyboard() {
+        TestWindow w;
+        auto* field = w.add(new CustomDateTimePicker);
+        field->setSelectedDate(QDateTime(QDate(2024, 8, 15), QTime(0, 0)));
+        FieldOwner owner(field);
+        w.show();
+        auto* dialog = openCalendarByKey(w, field, Qt::Key_Return);
+        QVERIFY(dialog != nullptr);
+        QWidget* days = QApplication::focusWidget();
+        QVERIFY(days != nullptr && dialog->calendar()->isAncestorOf(days));
+        // The arrows move the highlight; Enter chooses the day.
+        QTest::keyClick(days, Qt::Key_Right);
+        QTest::keyClick(days, Qt::Key_Down);
+        QCOMPARE(dialog->selection(), QDate(2024, 8, 15));
+        QTest::keyClick(days, Qt::Key_Return);
+        datetest::drain();
+        QCOMPARE(w.overlays->modalCount(), 0);
+        QCOMPARE(field->text(), QStringLiteral("23-08-2024"));
+        QVERIFY(field->editor()->hasFocus()); // back in the field
+    }
+
     void cancelAndClickOutsideChangeNothing() {
         TestWindow w;
         auto* field = w.add(new CustomDateTimePicker);
