@@ -10,7 +10,10 @@
 
 #include <QDate>
 #include <QDir>
+#include <QHostAddress>
+#include <QNetworkInterface>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTest>
 
 using platform::json::Json;
@@ -249,7 +252,22 @@ private slots:
         QCOMPARE(intAt(answer, "status"), 1);
         QCOMPARE(listAt(answer, "data").size(), 0u);
         QCOMPARE(intAt(answer, "total_page"), 1);
-        QVERIFY(f.console.last().contains(QStringLiteral("amc_plan_list")));
+        QCOMPARE(f.console.filter(QStringLiteral("amc_plan_list")).size(), 1);
+    }
+
+    // Other machines cannot reach the stand-in: it listens on the loopback address only.
+    void listensOnTheLoopbackAddressOnly() {
+        Fixture f;
+        QVERIFY(f.server.baseUrl().startsWith(QStringLiteral("http://127.0.0.1:")));
+        QHostAddress outside;
+        for (const QHostAddress& address : QNetworkInterface::allAddresses())
+            if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+                outside = address;
+        if (outside.isNull())
+            QSKIP("This machine has no address besides the loopback one");
+        QTcpSocket socket;
+        socket.connectToHost(outside, f.server.port());
+        QVERIFY(!socket.waitForConnected(10000));
     }
 
     void aJobCardComesBackAsSentToThePaisa() {
