@@ -254,8 +254,7 @@ private slots:
         QCOMPARE(home->routeName(), QStringLiteral("/garage"));
         auto* title = home->findChild<QLabel*>(QStringLiteral("placeholderTitle"));
         QVERIFY(title != nullptr);
-        QCOMPARE(title->text(), home->title());
-        QVERIFY(!home->title().isEmpty());
+        QCOMPARE(title->text(), QStringLiteral("Garage home"));
         auto* notYet = home->findChild<QLabel*>(QStringLiteral("placeholderText"));
         QVERIFY(notYet != nullptr && notYet->isVisible());
         QCOMPARE(notYet->text(), corvane::PlaceholderPage::kNotAvailableText);

@@ -430,6 +430,26 @@ private slots:
         QCOMPARE(numberAt(after, "total_paid"), 1242.47);
     }
 
+    // Seeding a new database makes a demo garage; the console names the number that signs in
+    // to it, and that number reaches its home with the job cards.
+    void seedingANewDatabaseMakesAGarageToSignInTo() {
+        Fixture f;
+        QString error;
+        QVERIFY2(f.server.seedJobCards(5, &error), qPrintable(error));
+        const QRegularExpression seeded(QStringLiteral("^Seeded 5 job cards .*\\+91 ([0-9]{10})"));
+        const QRegularExpressionMatch line = seeded.match(f.console.last());
+        QVERIFY2(line.hasMatch(), qPrintable(f.console.last()));
+        const QString phone = line.captured(1);
+
+        f.phoneStep(phone);
+        const JsonObject verified = f.verifyPhone(phone, f.lastCode);
+        QCOMPARE(intAt(verified, "register_step"), 3);
+        QCOMPARE(textAt(verified, "login_type"), QStringLiteral("garage"));
+        f.client->token = textAt(objectAt(verified, "user_data"), "userToken");
+        QCOMPARE(listAt(f.client->post(QStringLiteral("garage_shop_jobcard_list")), "data").size(),
+                 5u);
+    }
+
     void theJobCardListPagesAndFilters() {
         Fixture f;
         f.signInGarage(QStringLiteral("9123456783"));
