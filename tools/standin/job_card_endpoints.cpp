@@ -942,7 +942,14 @@ void JobCardEndpoints::seed(int count) {
                                         " (?, ?, 'Cash', ?, ?)"),
                          {id, kAdvance, rounded / 2 / 100 * 100, created});
     }
-    m_server.console(QStringLiteral("Seeded %1 job cards for user %2").arg(count).arg(owner));
+    // The number to sign in with to see them.
+    const auto phone =
+        store.row(QStringLiteral("SELECT country_code, phone FROM users WHERE id = ?"), {owner});
+    m_server.console(QStringLiteral("Seeded %1 job cards for the garage of %2 %3 (user %4)")
+                         .arg(count)
+                         .arg(phone->value(QStringLiteral("country_code")).toString(),
+                              phone->value(QStringLiteral("phone")).toString())
+                         .arg(owner));
 }
 
 } // namespace standin

@@ -81,6 +81,11 @@ PlaceholderPage::PlaceholderPage(const QString& pageName, const QString& routeNa
     outer->addWidget(card, 0, Qt::AlignHCenter);
     outer->addStretch(2);
     refreshActions();
+    // A page that replaces the whole stack is built while the pages it replaces are still on
+    // it; it learns that it is the only one when the navigation has finished.
+    if (platform::nav::Navigator* navigator = platform::nav::Navigator::current())
+        connect(navigator, &platform::nav::Navigator::routeChanged, this,
+                [this] { refreshActions(); });
 }
 
 PlaceholderPage::~PlaceholderPage() = default;

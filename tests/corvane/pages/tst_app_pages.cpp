@@ -7,6 +7,7 @@
 #include "corvane/screens/register/login_controller.h"
 #include "corvane/screens/splash/splash_screen.h"
 #include "corvane/utils/app_theme.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/pending_voucher_controllers.h"
 #include "corvane/utils/referral_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
@@ -106,6 +107,8 @@ private slots:
         AuthMiddleware::resetLoggedInReader();
     }
     void cleanup() {
+        // A dialog's lock is released a moment after it closes: the next case starts unlocked.
+        corvane::AppDialogHelper::resetLock();
         platform::state::Registry::instance().removeAll();
         drainEvents();
         platform::services::Services::instance().reset();
@@ -210,8 +213,15 @@ private slots:
     }
 
     // Back where there is a page to go back to; Log out on a first screen, where Back has
-    // nowhere to go.
+    // nowhere to go, also when the first screen took the place of others (as after sign-in).
+    void placeholderOffersBackOrLogout_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::newRow("first page") << QStringList{};
+        QTest::newRow("in place of one page") << QStringList{"/customerlist"};
+        QTest::newRow("in place of two pages") << QStringList{"/customerlist", "/vehiclelist"};
+    }
     void placeholderOffersBackOrLogout() {
+        QFETCH(QStringList, before);
         signIn(platform::services::PreferenceValue(true));
         QWidget window;
         Navigator navigator;
@@ -225,7 +235,10 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
+        for (const QString& route : before)
+            QVERIFY(navigator.pushNamed(route) != nullptr);
         navigator.replaceAllNamed("/garage");
+        drainEvents();
         PlaceholderPage* home = placeholderOf(navigator);
         QVERIFY(home != nullptr);
         QCOMPARE(home->title(), QString("Garage home"));

@@ -10,7 +10,10 @@
 
 #include <QDate>
 #include <QDir>
+#include <QHostAddress>
+#include <QNetworkInterface>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTest>
 
 using platform::json::Json;
@@ -249,7 +252,22 @@ private slots:
         QCOMPARE(intAt(answer, "status"), 1);
         QCOMPARE(listAt(answer, "data").size(), 0u);
         QCOMPARE(intAt(answer, "total_page"), 1);
-        QVERIFY(f.console.last().contains(QStringLiteral("amc_plan_list")));
+        QCOMPARE(f.console.filter(QStringLiteral("amc_plan_list")).size(), 1);
+    }
+
+    // Other machines cannot reach the stand-in: it listens on the loopback address only.
+    void listensOnTheLoopbackAddressOnly() {
+        Fixture f;
+        QVERIFY(f.server.baseUrl().startsWith(QStringLiteral("http://127.0.0.1:")));
+        QHostAddress outside;
+        for (const QHostAddress& address : QNetworkInterface::allAddresses())
+            if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+                outside = address;
+        if (outside.isNull())
+            QSKIP("This machine has no address besides the loopback one");
+        QTcpSocket socket;
+        socket.connectToHost(outside, f.server.port());
+        QVERIFY(!socket.waitForConnected(10000));
     }
 
     void aJobCardComesBackAsSentToThePaisa() {
@@ -410,6 +428,26 @@ private slots:
         QCOMPARE(textAt(after, "status"), QStringLiteral("In Progress"));
         QCOMPARE(numberAt(after, "due_amount"), 0.0);
         QCOMPARE(numberAt(after, "total_paid"), 1242.47);
+    }
+
+    // Seeding a new database makes a demo garage; the console names the number that signs in
+    // to it, and that number reaches its home with the job cards.
+    void seedingANewDatabaseMakesAGarageToSignInTo() {
+        Fixture f;
+        QString error;
+        QVERIFY2(f.server.seedJobCards(5, &error), qPrintable(error));
+        const QRegularExpression seeded(QStringLiteral("^Seeded 5 job cards .*\\+91 ([0-9]{10})"));
+        const QRegularExpressionMatch line = seeded.match(f.console.last());
+        QVERIFY2(line.hasMatch(), qPrintable(f.console.last()));
+        const QString phone = line.captured(1);
+
+        f.phoneStep(phone);
+        const JsonObject verified = f.verifyPhone(phone, f.lastCode);
+        QCOMPARE(intAt(verified, "register_step"), 3);
+        QCOMPARE(textAt(verified, "login_type"), QStringLiteral("garage"));
+        f.client->token = textAt(objectAt(verified, "user_data"), "userToken");
+        QCOMPARE(listAt(f.client->post(QStringLiteral("garage_shop_jobcard_list")), "data").size(),
+                 5u);
     }
 
     void theJobCardListPagesAndFilters() {

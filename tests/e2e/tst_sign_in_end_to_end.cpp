@@ -1,0 +1,290 @@
+// The app end to end: the real main window, built and started as the program does, against a
+// stand-in of the service that this test runs on a free port of 127.0.0.1. Only the secure
+// store is a fake (CI has no system keyring); every request goes over real HTTP.
+//
+// A user signs in with a new mobile number and the code the stand-in "sent", gives a name and
+// an e-mail address with its code, chooses the garage business type, reaches the garage's
+// first screen and logs out again through the dialog.
+#include "support/test_registry.h"
+
+#include "application_setup.h"
+#include "main_app_window.h"
+
+#include "corvane/app_startup.h"
+#include "corvane/my_app.h"
+#include "corvane/pages/placeholder_page.h"
+#include "corvane/screens/register/email.h"
+#include "corvane/screens/register/email_otp.h"
+#include "corvane/screens/register/login.h"
+#include "corvane/screens/register/login_otp.h"
+#include "corvane/screens/register/otp_code_panel.h"
+#include "corvane/screens/register/selection.h"
+#include "corvane/screens/register/selection_choice_block.h"
+#include "corvane/screens/register/selection_role_card.h"
+#include "corvane/utils/core/constants.h"
+#include "corvane/widget/app_button.h"
+#include "corvane/widget/border_mobile_text_field.h"
+#include "corvane/widget/border_text_field.h"
+#include "corvane/widget/custom_logout_dialog.h"
+#include "corvane/widget/custom_otp_input.h"
+#include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/normal_button.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/config/app_config.h"
+#include "platform/nav/navigator.h"
+#include "platform/services/fakes/fake_secure_store.h"
+#include "platform/services/preferences.h"
+#include "platform/services/services.h"
+#include "platform/state/registry.h"
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using platform::services::Services;
+using standin::StandinServer;
+
+namespace {
+
+// Answers come over real localhost HTTP from the same process; CI machines are slow and
+// shared, so each step may take its time.
+constexpr int kStepTimeoutMs = 30000;
+
+const QString kPhone = QStringLiteral("9876543210");
+const QString kName = QStringLiteral("Ravi Kumar");
+const QString kEmail = QStringLiteral("ravi@example.com");
+
+} // namespace
+
+class SignInEndToEndTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Where this run keeps its preferences, crash files and window frame, apart from a real
+    // user's and from other runs.
+    QTemporaryDir home_;
+    std::unique_ptr<StandinServer> standin_;
+    std::unique_ptr<QSignalSpy> codes_;
+    QStringList standinLog_;
+    std::unique_ptr<platform::config::AppConfig::ScopedOverride> api_;
+    std::shared_ptr<platform::services::FakeSecureStore> secureStore_;
+    std::unique_ptr<host::MainAppWindow> window_;
+
+    [[nodiscard]] platform::nav::Navigator* navigator() const {
+        auto* app = window_ ? window_->findChild<corvane::MyApp*>() : nullptr;
+        return app != nullptr ? &app->navigator() : nullptr;
+    }
+
+    template <typename Page>
+    [[nodiscard]] Page* current() const {
+        platform::nav::Navigator* nav = navigator();
+        return nav != nullptr ? qobject_cast<Page*>(nav->currentPage()) : nullptr;
+    }
+
+    // What a failed wait prints: where the app is and what the stand-in last said.
+    [[nodiscard]] QByteArray where() const {
+        platform::nav::Navigator* nav = navigator();
+        const QString stack = nav != nullptr ? nav->stackNames().join(QStringLiteral(" > "))
+                                             : QStringLiteral("(no navigator)");
+        return (QStringLiteral("stack: ") + stack + QStringLiteral("; stand-in: ") +
+                standinLog_.mid(qMax(0, int(standinLog_.size()) - 5)).join(QStringLiteral(" | ")))
+            .toUtf8();
+    }
+
+    // The code the stand-in sent to `recipient` as the `count`-th code of the run.
+    [[nodiscard]] QString codeFor(int count, const QString& recipient) const {
+        if (codes_->size() < count)
+            return {};
+        const QList<QVariant> sent = codes_->at(count - 1);
+        return sent.at(0).toString() == recipient ? sent.at(1).toString() : QString();
+    }
+
+    // A user clicks a control once it shows, takes input and is not busy (a busy button shows
+    // its spinner and ignores clicks). False when it never became ready.
+    [[nodiscard]] static bool click(QWidget* widget, QPoint at = {}) {
+        if (widget == nullptr)
+            return false;
+        const QPointer<QWidget> target(widget);
+        const auto ready = [target] {
+            const auto* button = qobject_cast<const corvane::AppButton*>(target.data());
+            return target && target->isVisible() && target->isEnabled() &&
+                   (button == nullptr || !button->isBusy());
+        };
+        if (!QTest::qWaitFor(ready, kStepTimeoutMs)) {
+            qWarning("Not ready for a click: %s", qPrintable(widget->objectName()));
+            return false;
+        }
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          at.isNull() ? widget->rect().center() : at);
+        return true;
+    }
+
+    // Clicks into a field, as a user does before typing, and types `text`.
+    [[nodiscard]] static bool typeInto(QWidget* editor, const QString& text) {
+        if (!click(editor) || !editor->hasFocus())
+            return false;
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        return true;
+    }
+
+    // Clicks the first of the code boxes and types the code.
+    [[nodiscard]] static bool typeCode(corvane::OtpCodePanel* panel, const QString& code) {
+        corvane::CustomOtpInput* input = panel->codeInput();
+        if (!click(input, input->boxRect(0).center()) || !input->editor()->hasFocus())
+            return false;
+        QTest::keyClicks(QApplication::focusWidget(), code);
+        return true;
+    }
+
+    [[nodiscard]] qint64 standinCount(const char* sql) const {
+        return standin_->store().number(QString::fromLatin1(sql));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(home_.isValid());
+        // Tests keep the standard folders under HOME (test mode): an empty home is a first run.
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home_.path());
+    }
+
+    void init() {
+        standin_ = std::make_unique<StandinServer>(standin::StandinOptions{
+            .databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false});
+        codes_ = std::make_unique<QSignalSpy>(standin_.get(), &StandinServer::codeSent);
+        connect(standin_.get(), &StandinServer::consoleLine, this,
+                [this](const QString& line) { standinLog_.append(line); });
+        QString error;
+        QVERIFY2(standin_->start(0, &error), qPrintable(error));
+        api_ = std::make_unique<platform::config::AppConfig::ScopedOverride>(standin_->baseUrl());
+
+        // As the program starts: the application's settings, the window (which registers the
+        // host's services), then the app's start-up in it.
+        host::configureApplication();
+        QApplication::setQuitOnLastWindowClosed(false);
+        window_ = std::make_unique<host::MainAppWindow>();
+        secureStore_ = std::make_shared<platform::services::FakeSecureStore>();
+        secureStore_->setAnswersLater(true);
+        Services::instance().setSecureStore(secureStore_);
+        host::MainAppWindow* window = window_.get();
+        platform::async::fireAndForget(corvane::AppStartup::main([window] {
+            new corvane::MyApp(window, [window](QWidget* page) { window->setRootPage(page); });
+        }));
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+
+    void cleanup() {
+        if (window_)
+            window_->close();
+        window_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        platform::state::Registry::instance().removeAll();
+        Services::instance().reset();
+        secureStore_.reset();
+        api_.reset();
+        codes_.reset();
+        standin_.reset();
+        standinLog_.clear();
+    }
+
+    void signsInChoosesGarageAndLogsOut() {
+        // A first run opens the sign-in screen after the splash.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        corvane::Login* login = current<corvane::Login>();
+        QVERIFY2(typeInto(login->mobileField()->editor(), kPhone), where());
+        QVERIFY2(click(login->sendButton()), where());
+
+        // The stand-in texts the code; the code screen opens.
+        QTRY_VERIFY2_WITH_TIMEOUT(codes_->size() == 1, where(), kStepTimeoutMs);
+        const QString phoneCode = codeFor(1, QStringLiteral("+91 ") + kPhone);
+        QVERIFY2(!phoneCode.isEmpty(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LoginOtp>() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(typeCode(current<corvane::LoginOtp>()->panel(), phoneCode), where());
+
+        // A new account gives its name and e-mail address, and verifies the address.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Email>() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY(secureStore_->entries().contains(corvane::Constants::kAccessToken));
+        corvane::Email* email = current<corvane::Email>();
+        QVERIFY2(typeInto(email->usernameField()->editor(), kName), where());
+        QVERIFY2(typeInto(email->emailField()->editor(), kEmail), where());
+        QVERIFY2(click(email->sendButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(codes_->size() == 2, where(), kStepTimeoutMs);
+        const QString emailCode = codeFor(2, kEmail);
+        QVERIFY2(!emailCode.isEmpty(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmailOtp>() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(typeCode(current<corvane::EmailOtp>()->panel(), emailCode), where());
+
+        // The business type: the garage card, its first kind of work and one service.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Selection>() != nullptr &&
+                                      !current<corvane::Selection>()->cards().isEmpty(),
+                                  where(), kStepTimeoutMs);
+        corvane::Selection* selection = current<corvane::Selection>();
+        corvane::SelectionRoleCard* garage = nullptr;
+        for (corvane::SelectionRoleCard* card : selection->cards())
+            if (card->titleLabel()->text() == QLatin1String("Garage"))
+                garage = card;
+        QVERIFY2(garage != nullptr, where());
+        // A card is chosen by a click on its heading.
+        QLabel* heading = garage->titleLabel();
+        QVERIFY2(click(garage, heading->mapTo(garage, heading->rect().center())), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!selection->subCategoryBlock()->chipButtons().isEmpty(), where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(selection->subCategoryBlock()->chipButtons().first()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!selection->serviceBlock()->chipButtons().isEmpty(), where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(selection->serviceBlock()->chipButtons().first()), where());
+        QVERIFY2(click(selection->submitButton()), where());
+
+        // The garage's first screen.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::PlaceholderPage* home = current<corvane::PlaceholderPage>();
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/garage")});
+        QCOMPARE(home->routeName(), QStringLiteral("/garage"));
+        auto* title = home->findChild<QLabel*>(QStringLiteral("placeholderTitle"));
+        QVERIFY(title != nullptr);
+        QCOMPARE(title->text(), QStringLiteral("Garage home"));
+        auto* notYet = home->findChild<QLabel*>(QStringLiteral("placeholderText"));
+        QVERIFY(notYet != nullptr && notYet->isVisible());
+        QCOMPARE(notYet->text(), corvane::PlaceholderPage::kNotAvailableText);
+        platform::services::Preferences& prefs = Services::instance().preferences();
+        QCOMPARE(prefs.getBool(corvane::Constants::kIsLoggedIn), std::optional<bool>(true));
+        QCOMPARE(standinCount("SELECT count(*) FROM sessions"), 1);
+        QCOMPARE(standinCount("SELECT count(*) FROM users WHERE login_type = 'garage'"
+                              " AND verify_email = 1"),
+                 1);
+
+        // Log out: nothing to go back to, so the page offers Log out; confirm the dialog.
+        QVERIFY(!home->backButton()->isVisible());
+        QVERIFY2(click(home->logoutButton()), where());
+        corvane::CustomLogoutDialog* dialog = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((dialog = window_->findChild<corvane::CustomLogoutDialog*>()) !=
+                                          nullptr &&
+                                      dialog->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(dialog->findChild<QPushButton*>(QStringLiteral("dialogConfirmButton"))),
+                 where());
+
+        // The sign-in screen again, the server's session ended and the local one cleared.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/login")});
+        QTRY_COMPARE_WITH_TIMEOUT(standinCount("SELECT count(*) FROM sessions"), 0, kStepTimeoutMs);
+        QCOMPARE(prefs.getBool(corvane::Constants::kIsLoggedIn).value_or(false), false);
+        QVERIFY(secureStore_->entries().isEmpty());
+    }
+};
+
+VELKORA_TEST(SignInEndToEndTest)
+
+#include "tst_sign_in_end_to_end.moc"
