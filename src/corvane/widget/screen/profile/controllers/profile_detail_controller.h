@@ -30,6 +30,7 @@
 
 namespace corvane {
 
+class ApiResult;
 class CustomListController;
 
 // The options of ProfileDetailController::fetchUserProfile.
@@ -87,6 +88,10 @@ public:
 
     // Returns the controller to the signed-out state.
     void clearProfileData();
+
+private:
+    // Applies one "getprofile" answer to the fields (the loading flags are the caller's).
+    void applyProfileAnswer(const ApiResult& result, const FetchOptions& options);
 };
 
 } // namespace corvane
