@@ -8,6 +8,8 @@
 #include "corvane/utils/helper/push_token_retry.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/web/web_shortcut_helper.h"
+#include "corvane/widget/controllers/garage_emp_home_hooks.h"
+#include "corvane/widget/helper/branch_change_helper.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/config/app_config.h"
@@ -90,11 +92,24 @@ QCoro::Task<> AppStartup::main(std::function<void()> runRootComponent) {
     routeErrorsToCrashReporting();
     co_await openPreferences();
     ProfileDialogHelper::setLoginTypeFetcher(fetchLoginTypeText);
+    installHooks();
     co_await requestNotificationPermission();
     if (runRootComponent)
         runRootComponent();
     reportMissingServiceAddress();
     initAsync(PushTokenRetry::instance());
+}
+
+void AppStartup::installHooks() {
+    // The home's dropdown and selected branches are the change's two holders, its busy flag
+    // the change's loading flag.
+    GarageEmpHomeHooks::setBranchChange([](GetBranchListBranchs branch,
+                                           BranchChangeHelper::BranchHolder& dropdownBranch,
+                                           BranchChangeHelper::BranchHolder& selectedBranch,
+                                           platform::state::Rx<bool>& busy, const QObject* home) {
+        return BranchChangeHelper::changeBranch(std::move(branch), dropdownBranch, busy,
+                                                selectedBranch, home);
+    });
 }
 
 void AppStartup::initAsync(PushTokenRetry& retries) {

@@ -39,6 +39,9 @@ public:
     // Never throws.
     static QCoro::Task<> pushStartup(PushTokenRetry& retries);
 
+    // Installs the app-wide hooks of the lower layers: the business home's branch change.
+    static void installHooks();
+
     // Sends errors that no caller could take to crash reporting, as fatal errors.
     static void routeErrorsToCrashReporting();
 

@@ -16,7 +16,8 @@ const ModelSpec& GetAllProfileProfileBussinessProfileData::modelSpec() {
             .field(&M::mainBranchId, "main_branch_id", rules::rawValue)
             .field(&M::categoryId, "category_id", rules::numberAsInteger)
             .field(&M::categoryName, "category_name", rules::anyAsText)
-            .field(&M::subCategoryId, "sub_category_id", rules::numberAsInteger)
+            // Sent as a number or as its text ("12"); both give the core-business id.
+            .field(&M::subCategoryId, "sub_category_id", rules::numberOrTextToInteger)
             .field(&M::subCategoryName, "sub_category_name", rules::anyAsText)
             .field(&M::businessName, "business_name", rules::anyAsText)
             .field(&M::slug, "slug", rules::anyAsText)

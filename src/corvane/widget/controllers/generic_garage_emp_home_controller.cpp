@@ -15,6 +15,7 @@
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/helper/profile_dialog_helper.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/controllers/garage_emp_home_hooks.h"
 #include "corvane/widget/version_check_helper.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
@@ -327,12 +328,14 @@ HOME_TEMPLATE
 QCoro::Task<> HOME::changeBranch(Branch branch) {
     if (branchProfileController.expired() || !branch.id)
         co_return;
-    if (!branchChange) {
+    const HomeBranchChange change =
+        branchChange ? branchChange : GarageEmpHomeHooks::branchChange();
+    if (!change) {
         AppLogger::w(QStringLiteral("Branch change is not available"));
         co_return;
     }
     auto pending =
-        branchChange(std::move(branch), dropdownBranch, selectedBranch, isChangingBranch);
+        change(std::move(branch), dropdownBranch, selectedBranch, isChangingBranch, this);
     co_await std::move(pending);
 }
 

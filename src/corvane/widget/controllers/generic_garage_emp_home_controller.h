@@ -66,12 +66,13 @@ struct HomeOverviewFetch {
 };
 
 // Switches the business to a branch: posts the change and, on success, stores the branch in
-// both observables and refreshes the home. The busy flag is up while it runs.
+// both observables and refreshes the home. The busy flag is up while it runs. The observables
+// belong to `home`: once it is gone or closed they are not touched.
 using HomeBranchChange = std::function<QCoro::Task<>(
     GetBranchListBranchs branch,
     platform::state::Rx<std::optional<GetBranchListBranchs>>& dropdownBranch,
     platform::state::Rx<std::optional<GetBranchListBranchs>>& selectedBranch,
-    platform::state::Rx<bool>& busy)>;
+    platform::state::Rx<bool>& busy, const QObject* home)>;
 
 template <class OverviewT, class JobT, class ReminderT, class AppointmentT, class SalesmenT,
           class LeadT>
@@ -209,8 +210,8 @@ public:
     platform::state::Rx<std::optional<Branch>> selectedBranch;
     // The branch shown by the app bar's branch switcher.
     platform::state::Rx<std::optional<Branch>> dropdownBranch;
-    // The branch change, set on the registered home by the part of the app that changes
-    // branches.
+    // This home's own branch change; when empty, the app-wide one installed at start-up
+    // (GarageEmpHomeHooks::setBranchChange) runs.
     HomeBranchChange branchChange;
 
     // --- Start-up, role, profile prompt, branch -------------------------------------------
