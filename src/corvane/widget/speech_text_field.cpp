@@ -341,6 +341,7 @@ void SpeechTextField::paintEvent(QPaintEvent* /*event*/) {
         p.fillPath(path, fillColor());
         if (error || valid) {
             p.setPen(QPen(outlineColor(), 1.5));
+            p.setBrush(Qt::NoBrush);
             p.drawPath(path);
         }
         if (!label_.isEmpty()) {
@@ -366,6 +367,7 @@ void SpeechTextField::paintEvent(QPaintEvent* /*event*/) {
     path.addRoundedRect(box, radius, radius);
     p.fillPath(path, fillColor());
     p.setPen(QPen(outlineColor(), (error || valid || editor_->hasFocus()) ? 1.5 : 1.0));
+    p.setBrush(Qt::NoBrush);
     p.drawPath(path);
 }
 

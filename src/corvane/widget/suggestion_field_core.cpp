@@ -88,7 +88,9 @@ SuggestionFieldCore::SuggestionFieldCore(QWidget* parent)
     clear_->setIcon(QIcon(platform::ui::materialIconPixmap(
         QStringLiteral("close"), ThemeMetrics::px(16), field_look::idleHint, devicePixelRatio())));
     clear_->setIconSize(QSize(ThemeMetrics::px(16), ThemeMetrics::px(16)));
-    clear_->setFixedSize(ThemeMetrics::px(32), ThemeMetrics::px(32));
+    // 8 px of room beside the icon; less above and below, so that the field keeps its height
+    // when the button appears.
+    clear_->setFixedSize(ThemeMetrics::px(32), ThemeMetrics::px(24));
     clear_->hide();
     connect(clear_, &QToolButton::clicked, this, &SuggestionFieldCore::clearText);
     connect(editor_, &FormattedLineEdit::userEdited, this, &SuggestionFieldCore::handleUserEdit);
@@ -318,6 +320,7 @@ void SuggestionFieldCore::paintEvent(QPaintEvent* /*event*/) {
         path.addRoundedRect(box, ThemeMetrics::px(12), ThemeMetrics::px(12));
         p.fillPath(path, fillColor());
         p.setPen(QPen(isFocused() ? AppColors::primaryColor : ThemeColors::ring, 1));
+        p.setBrush(Qt::NoBrush);
         p.drawPath(path);
         return;
     }
@@ -337,6 +340,7 @@ void SuggestionFieldCore::paintEvent(QPaintEvent* /*event*/) {
     path.addRoundedRect(box, ThemeMetrics::px(10), ThemeMetrics::px(10));
     p.fillPath(path, fillColor());
     p.setPen(QPen(detail::argb(0xFF1E293B), 0.2));
+    p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     if (labelShown) {
         const QFont font = styleFont(500, 11);

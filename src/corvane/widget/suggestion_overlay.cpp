@@ -54,15 +54,10 @@ SuggestionOverlay::SuggestionOverlay(QWidget* window, const QString& accessibleN
     scroll_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
     AppTheme::clearScrollBackground(scroll_);
     boxLayout->addWidget(scroll_);
-    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        // Scrolling that the arrow keys started is not the user scrolling the list.
-        for (auto* a : scroll_->verticalScrollBar()->findChildren<QVariantAnimation*>(
-                 QString::fromLatin1(kRowScrollName))) {
-            if (a->state() == QAbstractAnimation::Running)
-                return;
-        }
-        emit scrolled();
-    });
+    // Only the user's scrolling counts (the wheel, the bar's arrows, dragging its handle);
+    // new content, a shorter list and the arrow keys' scrolling move the bar too.
+    connect(scroll_->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this] { emit scrolled(); });
 
     opacity_ = new QGraphicsOpacityEffect(this);
     opacity_->setOpacity(0.0);

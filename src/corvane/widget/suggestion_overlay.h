@@ -74,7 +74,7 @@ public:
 
 signals:
     void rowActivated(int index);
-    // The list was scrolled (by the wheel, the scroll bar or a key scroll).
+    // The user scrolled the list (the wheel or the scroll bar).
     void scrolled();
     void gone();
 

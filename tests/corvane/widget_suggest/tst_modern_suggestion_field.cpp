@@ -286,7 +286,20 @@ private slots:
         finishAnimations(&host.window);
         QScrollBar* bar = host.field->overlay()->scrollArea()->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
-        bar->setValue(120);
+        // The arrow keys scroll the highlight into view; that is not the user scrolling.
+        for (int i = 0; i < 12; ++i)
+            QTest::keyClick(host.editor(), Qt::Key_Down);
+        settle();
+        finishAnimations(&host.window);
+        QVERIFY(bar->value() > 0);
+        const QRect shown = host.field->overlay()->scrollArea()->viewport()->rect();
+        const QRect row(
+            host.rows().at(11)->mapTo(host.field->overlay()->scrollArea()->viewport(), QPoint()),
+            host.rows().at(11)->size());
+        QVERIFY(shown.contains(row));
+        QVERIFY(!host.field->isScrolling());
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd); // as the wheel does
+        QVERIFY(bar->value() > 0);
         QVERIFY(host.field->isScrolling());
         QVERIFY(host.field->scrollJustStarted());
         host.clock.advance(afterMs);
