@@ -402,8 +402,11 @@ void SpeechTextField::handleUserEdit(const QString& text) {
     hasUserEdited_ = true;
     // Typing keeps the keyboard here, now and over the next two turns.
     focusAgainIfLost();
+    const QPointer<SpeechTextField> guard(this);
     if (onChanged_)
         onChanged_(text);
+    if (!guard)
+        return;
     refocusAfterTurn(2);
     refresh();
 }
@@ -412,9 +415,11 @@ void SpeechTextField::clearText() {
     hasUserEdited_ = true;
     if (controller_)
         controller_->clear();
+    const QPointer<SpeechTextField> guard(this);
     if (onChanged_)
         onChanged_(QString());
-    refresh();
+    if (guard)
+        refresh();
 }
 
 void SpeechTextField::handleSubmit() {
@@ -479,9 +484,12 @@ void SpeechTextField::handleFinal(const QString& text) {
     if (controller_)
         controller_->setValue(TextEditingValue{value, -1, -1, {}});
     refocusAfterTurn(1);
+    const QPointer<SpeechTextField> guard(this);
     if (onChanged_)
         onChanged_(value);
-    refocusAfterTurn(2);
+    if (!guard)
+        return;
+    refocusAfterTurn(1);
     refresh();
 }
 

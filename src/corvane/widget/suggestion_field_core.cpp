@@ -96,6 +96,7 @@ SuggestionFieldCore::SuggestionFieldCore(QWidget* parent)
     connect(editor_, &FormattedLineEdit::userEdited, this, &SuggestionFieldCore::handleUserEdit);
     connect(editor_, &QLineEdit::returnPressed, this, &SuggestionFieldCore::handleSubmit);
     adoptController(nullptr);
+    setAutocorrect(false);
     relayout();
 }
 
@@ -183,6 +184,17 @@ void SuggestionFieldCore::setSuffixWidget(QWidget* suffix) {
     if (suffix_)
         suffix_->setParent(this);
     relayout();
+}
+
+void SuggestionFieldCore::setKeyboardType(Qt::InputMethodHints hints) {
+    keyboardType_ = hints;
+    setAutocorrect(autocorrect_);
+}
+
+void SuggestionFieldCore::setAutocorrect(bool autocorrect) {
+    autocorrect_ = autocorrect;
+    editor_->setInputMethodHints(keyboardType_ |
+                                 (autocorrect ? Qt::ImhNone : Qt::ImhNoPredictiveText));
 }
 
 void SuggestionFieldCore::setDisabled(bool disabled) {
@@ -378,9 +390,10 @@ void SuggestionFieldCore::handleUserEdit(const QString& text) {
     }
     const auto settle = [this, text] {
         immediatePending_ = false;
+        const QPointer<SuggestionFieldCore> guard(this);
         if (onChanged_)
             onChanged_(text);
-        if (isOverlayShown())
+        if (guard && isOverlayShown())
             refreshOverlay();
     };
     if (debounceMs_ <= 0) {
@@ -445,8 +458,11 @@ void SuggestionFieldCore::handleFocusIn() {
     refreshLook();
     if (suppressed())
         return;
+    const QPointer<SuggestionFieldCore> guard(this);
     if (onChanged_)
         onChanged_(text());
+    if (!guard)
+        return;
     showOverlay();
     OverlayFocusHelper::scrollToReveal(this);
 }

@@ -62,6 +62,10 @@ public:
     void setInputFormatters(TextInputFormatterList formatters);
     // Takes the place of the clear button (taken over).
     void setSuffixWidget(QWidget* suffix);
+    // The kind of text expected, as hints to the input method (digits, e-mail, ...).
+    void setKeyboardType(Qt::InputMethodHints hints);
+    // Off (the default): the input method offers no corrections or predictions.
+    void setAutocorrect(bool autocorrect);
     void setDisabled(bool disabled);
     [[nodiscard]] bool isFieldDisabled() const { return disabled_; }
     void setDebounceDuration(int ms);
@@ -147,6 +151,8 @@ private:
     std::function<void()> onTap_;
     QPointer<QWidget> suffix_;
     bool disabled_ = false;
+    Qt::InputMethodHints keyboardType_ = Qt::ImhNone;
+    bool autocorrect_ = false;
     int debounceMs_ = 500;
     std::optional<TextInputAction> action_;
     bool requireMatch_ = false;
