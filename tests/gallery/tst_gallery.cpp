@@ -19,15 +19,21 @@
 #include "corvane/widget/chips/status_selection_dialog.h"
 #include "corvane/widget/country_picker_sheet.h"
 #include "corvane/widget/custom_app_bar.h"
+#include "corvane/widget/custom_date_time_picker.h"
+#include "corvane/widget/custom_days_picker.h"
 #include "corvane/widget/custom_employee_avatar.h"
 #include "corvane/widget/custom_filter_button.h"
 #include "corvane/widget/custom_logout_dialog.h"
+#include "corvane/widget/custom_month_picker.h"
 #include "corvane/widget/custom_otp_input.h"
 #include "corvane/widget/custom_radio_button.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/custom_three_dot_animation.h"
+#include "corvane/widget/custom_year_picker.h"
+#include "corvane/widget/date_calendar_dialog.h"
+#include "corvane/widget/days_picker_dialog.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/form_ui_helper.h"
 #include "corvane/widget/formatted_line_edit.h"
@@ -35,6 +41,7 @@
 #include "corvane/widget/image_loading_placeholder.h"
 #include "corvane/widget/microphone_button.h"
 #include "corvane/widget/modern_suggestion_field.h"
+#include "corvane/widget/month_picker_dialog.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/normal_text_button.h"
 #include "corvane/widget/quantity_selector_widget.h"
@@ -44,11 +51,15 @@
 #include "corvane/widget/suggestion_overlay.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "corvane/widget/web_auth_layout.h"
+#include "corvane/widget/year_picker_dialog.h"
 #include "platform/async/fake_clock.h"
+#include "platform/async/fire_and_forget.h"
 #include "platform/async/scoped_clock.h"
 #include "platform/nav/pending_result.h"
 #include "platform/services/fakes/fake_services.h"
+#include "platform/ui/date_range_picker.h"
 #include "platform/ui/overlay_host.h"
+#include "platform/ui/time_picker_dialog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -259,6 +270,82 @@ struct PageBuilders {
         disabled->setFieldDisabled(true);
         sheet.add(QStringLiteral("Mobile (disabled)"), disabled, disabled);
         return sheet.release();
+    }
+
+    static std::unique_ptr<QWidget> dateField() {
+        Sheet sheet;
+        const QDateTime bill(QDate(2024, 8, 15), QTime(0, 0));
+        auto make = [](bool borderless, const QString& name) {
+            auto* f = new CustomDateTimePicker;
+            f->setObjectName(name);
+            f->setBorderless(borderless);
+            f->setLabel(QStringLiteral("Bill Date"));
+            f->setHint(QStringLiteral("DD-MM-YYYY"));
+            return f;
+        };
+        sheet.add(QStringLiteral("outlined, empty"), make(false, QStringLiteral("emptyDate")));
+        auto* withDate = make(false, QStringLiteral("withDate"));
+        withDate->setSelectedDate(bill);
+        sheet.add(QStringLiteral("outlined, with date"), withDate);
+        auto* withTime = make(false, QStringLiteral("withTime"));
+        withTime->setLabel(QStringLiteral("Campaign Schedule"));
+        withTime->setHint(QStringLiteral("Select Date & Time"));
+        withTime->setIncludeTime(true);
+        withTime->setSelectedDate(QDateTime(QDate(2024, 8, 15), QTime(0, 5)));
+        sheet.add(QStringLiteral("outlined, date and time"), withTime);
+        sheet.add(QStringLiteral("outlined, focused"), make(false, QStringLiteral("focusedDate")));
+        sheet.add(QStringLiteral("outlined, typed error (32)"),
+                  make(false, QStringLiteral("typedErrorDate")));
+        auto* ownerError = make(false, QStringLiteral("ownerErrorDate"));
+        ownerError->setHasError(true);
+        sheet.add(QStringLiteral("outlined, owner's error only (no message)"), ownerError);
+        auto* disabled = make(false, QStringLiteral("disabledDate"));
+        disabled->setSelectedDate(bill);
+        disabled->setFieldDisabled(true);
+        sheet.add(QStringLiteral("outlined, disabled"), disabled);
+        sheet.add(QStringLiteral("borderless, empty"), make(true, QStringLiteral("plainDate")));
+        auto* valid = make(true, QStringLiteral("validDate"));
+        valid->setShowValidState(true);
+        sheet.add(QStringLiteral("borderless, valid (typed)"), valid);
+        sheet.add(QStringLiteral("borderless, typed error (31-04-2024)"),
+                  make(true, QStringLiteral("monthErrorDate")));
+        auto* borderlessDisabled = make(true, QStringLiteral("borderlessDisabled"));
+        borderlessDisabled->setSelectedDate(bill);
+        borderlessDisabled->setFieldDisabled(true);
+        sheet.add(QStringLiteral("borderless, disabled"), borderlessDisabled);
+        return sheet.release();
+    }
+
+    static std::unique_ptr<QWidget> dateCalendar() {
+        auto dialog = std::make_unique<DateCalendarDialog>(
+            QStringLiteral("Bill Date"), QDate(2024, 8, 15), QDate(1926, 1, 1), QDate(2036, 1, 1));
+        dialog->setAutoFillBackground(true);
+        return dialog;
+    }
+    static std::unique_ptr<QWidget> daysPicker() {
+        return std::make_unique<DaysPickerDialog>(0, 365, 30);
+    }
+    static std::unique_ptr<QWidget> monthPicker() {
+        auto sheet = std::make_unique<MonthPickerDialog>(12);
+        sheet->resize(420, sheet->sizeHint().height());
+        return sheet;
+    }
+    static std::unique_ptr<QWidget> yearPicker() {
+        auto sheet = std::make_unique<YearPickerDialog>(1926, 2027, 2026);
+        sheet->resize(420, sheet->sizeHint().height());
+        return sheet;
+    }
+    static std::unique_ptr<QWidget> dateRangePicker() {
+        auto dialog = std::make_unique<platform::ui::DateRangePickerDialog>(
+            QDate(2000, 1, 1), QDate(2100, 1, 1),
+            platform::ui::DateRange{QDate(2024, 8, 5), QDate(2024, 8, 20)}, QDate(2024, 8, 15));
+        dialog->setAutoFillBackground(true);
+        return dialog;
+    }
+    static std::unique_ptr<QWidget> timePicker() {
+        auto dialog = std::make_unique<platform::ui::TimePickerDialog>(QTime(0, 5));
+        dialog->setAutoFillBackground(true);
+        return dialog;
     }
 
     static std::unique_ptr<QWidget> countryPicker() {
@@ -611,6 +698,13 @@ QList<QPair<QString, PageBuilder>> pages() {
         {QStringLiteral("confirm_dialog"), &PageBuilders::confirmDialog},
         {QStringLiteral("suggestion_field"), &PageBuilders::suggestionField},
         {QStringLiteral("speech_text_field"), &PageBuilders::speechTextField},
+        {QStringLiteral("date_field"), &PageBuilders::dateField},
+        {QStringLiteral("date_calendar"), &PageBuilders::dateCalendar},
+        {QStringLiteral("days_picker"), &PageBuilders::daysPicker},
+        {QStringLiteral("month_picker"), &PageBuilders::monthPicker},
+        {QStringLiteral("year_picker"), &PageBuilders::yearPicker},
+        {QStringLiteral("date_range_picker"), &PageBuilders::dateRangePicker},
+        {QStringLiteral("time_picker"), &PageBuilders::timePicker},
     };
 }
 
@@ -989,6 +1083,88 @@ private slots:
         settle();
         clock.advance(AppDialogHelper::releaseDelayMs);
         QVERIFY(!pill->isBusy());
+    }
+
+    void dateField() {
+        auto window = PageBuilders::dateField();
+        show(window.get());
+        const auto type = [&](const char* name, const QString& keys) {
+            auto* field = window->findChild<CustomDateTimePicker*>(QLatin1String(name));
+            field->requestFocus();
+            QTest::keyClicks(field->editor(), keys);
+        };
+        type("typedErrorDate", QStringLiteral("32"));
+        type("validDate", QStringLiteral("15082024"));
+        type("monthErrorDate", QStringLiteral("31042024"));
+        window->findChild<CustomDateTimePicker*>(QStringLiteral("focusedDate"))->requestFocus();
+        save(window.get(), QStringLiteral("date_field"));
+    }
+
+    // The open dialogs and sheets of the date field and the pickers, over a form window.
+    void datePickersOpen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("calendar") << "date_calendar_open";
+        QTest::newRow("time") << "date_time_open";
+        QTest::newRow("days") << "days_picker_open";
+        QTest::newRow("month") << "month_picker_open";
+        QTest::newRow("year, last page") << "year_picker_open";
+        QTest::newRow("year, middle page") << "year_picker_middle";
+        QTest::newRow("range") << "date_range_picker_open";
+    }
+    void datePickersOpen() {
+        QFETCH(QString, name);
+        platform::async::FakeClock clock(QDateTime(QDate(2026, 3, 10), QTime(14, 20)));
+        platform::async::ScopedClock scoped(clock);
+        AppDialogHelper::resetLock();
+        QMainWindow window;
+        auto* page = new QWidget;
+        page->setAutoFillBackground(true);
+        auto* column = new QVBoxLayout(page);
+        auto* field = new CustomDateTimePicker;
+        field->setLabel(QStringLiteral("Bill Date"));
+        field->setIncludeTime(name == QStringLiteral("date_time_open"));
+        field->setSelectedDate(QDateTime(QDate(2026, 3, 15), QTime(9, 45)));
+        column->addWidget(field);
+        column->addStretch(1);
+        window.setCentralWidget(page);
+        platform::ui::OverlayHost::install(&window);
+        const bool wide = name == QStringLiteral("date_range_picker_open");
+        window.resize(wide ? 760 : 420, 700);
+        show(&window);
+        auto* overlays = platform::ui::OverlayHost::of(&window);
+        if (name == QStringLiteral("date_calendar_open") ||
+            name == QStringLiteral("date_time_open")) {
+            field->requestFocus();
+            QTest::keyClick(field->editor(), Qt::Key_Return);
+            settle();
+            if (name == QStringLiteral("date_time_open")) {
+                auto* calendar = qobject_cast<DateCalendarDialog*>(overlays->topModalContent());
+                QVERIFY(calendar != nullptr);
+                calendar->dayChosen(QDate(2026, 3, 20));
+                settle();
+                QVERIFY(qobject_cast<platform::ui::TimePickerDialog*>(
+                            overlays->topModalContent()) != nullptr);
+            }
+        } else if (name == QStringLiteral("days_picker_open")) {
+            platform::async::fireAndForget(CustomDaysPicker::showDaysPicker(&window, 30));
+        } else if (name == QStringLiteral("month_picker_open")) {
+            platform::async::fireAndForget(CustomMonthPicker::showMonthPicker(&window, 14));
+        } else if (name == QStringLiteral("date_range_picker_open")) {
+            platform::async::fireAndForget(platform::ui::showDateRangePicker(
+                &window, QDate(2000, 1, 1), QDate(2100, 1, 1),
+                platform::ui::DateRange{QDate(2026, 3, 2), QDate(2026, 3, 9)}));
+        } else {
+            platform::async::fireAndForget(CustomYearPicker::showYearPicker(&window, std::nullopt));
+            settle();
+            if (name == QStringLiteral("year_picker_middle")) {
+                auto* sheet = qobject_cast<YearPickerDialog*>(overlays->topModalContent());
+                QVERIFY(sheet != nullptr);
+                sheet->navigatePrevious();
+            }
+        }
+        settle();
+        QVERIFY(overlays->modalCount() > 0);
+        save(&window, name);
     }
 
     void everyFocusStopHasANameAndARole_data() {
