@@ -39,12 +39,16 @@
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/generic_skeleton_loader.h"
 #include "corvane/widget/image_loading_placeholder.h"
+#include "corvane/widget/microphone_button.h"
+#include "corvane/widget/modern_suggestion_field.h"
 #include "corvane/widget/month_picker_dialog.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/normal_text_button.h"
 #include "corvane/widget/quantity_selector_widget.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "corvane/widget/shop_bottom_action_bar_widget.h"
+#include "corvane/widget/speech_text_field.h"
+#include "corvane/widget/suggestion_overlay.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "corvane/widget/web_auth_layout.h"
 #include "corvane/widget/year_picker_dialog.h"
@@ -579,6 +583,103 @@ struct PageBuilders {
         host->showDialog(new CustomLogoutDialog(std::move(params)));
         return window;
     }
+
+    // Suggestion fields in their resting states (the open list has pictures of its own).
+    static std::unique_ptr<QWidget> suggestionField() {
+        Sheet sheet;
+        auto make = [](const QString& label) {
+            auto* f = new ModernSuggestionField<QString>;
+            f->setLabel(label);
+            f->setHint(QStringLiteral("Type to search"));
+            f->setDebounceDuration(0);
+            f->setDisplayStringForOption([](const QString& s) { return s; });
+            return f;
+        };
+        sheet.add(QStringLiteral("borderless, idle"), make(QStringLiteral("Brand")));
+        auto* error = make(QStringLiteral("Customer Name"));
+        error->setHasError(true);
+        sheet.add(QStringLiteral("borderless, error"), error);
+        auto* valid = make(QStringLiteral("Account Group"));
+        valid->setObjectName(QStringLiteral("validSuggestion"));
+        valid->setShowValidState(true);
+        sheet.add(QStringLiteral("borderless, valid (after typing)"), valid);
+        auto* outlined = make(QStringLiteral("HSN/SAC"));
+        outlined->setBorderless(false);
+        outlined->controller()->setText(QStringLiteral("998714"));
+        sheet.add(QStringLiteral("outlined, with text"), outlined);
+        auto* filter = make(QStringLiteral("Vehicle"));
+        filter->setFilterStyle(true);
+        filter->setHasError(true);
+        filter->setHint(QStringLiteral("Vehicle name"));
+        sheet.add(QStringLiteral("filter style (error flag ignored)"), filter);
+        auto* disabled = make(QStringLiteral("Bank"));
+        disabled->controller()->setText(QStringLiteral("HDFC Bank"));
+        disabled->setDisabled(true);
+        sheet.add(QStringLiteral("disabled"), disabled);
+        return sheet.release();
+    }
+
+    // A form with one suggestion field near its top and room for the list under it.
+    template <typename T>
+    static std::unique_ptr<QWidget> suggestionOpen(ModernSuggestionField<T>*& field,
+                                                   const QString& label) {
+        auto window = std::make_unique<QWidget>();
+        window->setAutoFillBackground(true);
+        window->resize(420, 560);
+        auto* column = new QVBoxLayout(window.get());
+        column->setContentsMargins(16, 16, 16, 16);
+        field = new ModernSuggestionField<T>(window.get());
+        field->setLabel(label);
+        field->setHint(QStringLiteral("Type to search"));
+        field->setDebounceDuration(0);
+        column->addWidget(field);
+        auto* next = new BorderTextField(window.get());
+        next->setLabel(QStringLiteral("Remarks"));
+        column->addWidget(next);
+        column->addStretch(1);
+        return window;
+    }
+
+    // Speech fields: the form style with its validation looks, the search bar in its states.
+    static std::unique_ptr<QWidget> speechTextField() {
+        Sheet sheet;
+        auto form = [](const QString& text) {
+            auto* f = new SpeechTextField;
+            f->setFormStyle(true);
+            f->setLabel(QStringLiteral("Inquiry"));
+            f->setHint(QStringLiteral("Enter inquiry"));
+            f->controller()->setText(text);
+            return f;
+        };
+        sheet.add(QStringLiteral("form style, idle"), form(QString()));
+        auto* error = form(QString());
+        error->setIsError(true);
+        sheet.add(QStringLiteral("form style, error"), error);
+        auto* valid = form(QString());
+        valid->setObjectName(QStringLiteral("validSpeech"));
+        valid->setIsValid(true);
+        sheet.add(QStringLiteral("form style, valid (after typing)"), valid);
+        auto search = [](const QString& text) {
+            auto* f = new SpeechTextField;
+            f->setHint(QStringLiteral("Search services"));
+            f->controller()->setText(text);
+            return f;
+        };
+        sheet.add(QStringLiteral("search style, idle"), search(QString()));
+        sheet.add(QStringLiteral("search style, with text"), search(QStringLiteral("Oil Service")));
+        auto* listening = search(QString());
+        listening->setObjectName(QStringLiteral("listeningSpeech"));
+        sheet.add(QStringLiteral("search style, listening"), listening);
+        auto* chip = search(QString());
+        chip->setShowScopeChip(true);
+        chip->setScopeValue(QStringLiteral("your"));
+        sheet.add(QStringLiteral("search style, scope chip \"Your\""), chip);
+        auto* all = search(QStringLiteral("Brake"));
+        all->setShowScopeChip(true);
+        all->setScopeValue(QStringLiteral("all"));
+        sheet.add(QStringLiteral("search style, scope chip \"All\", with text"), all);
+        return sheet.release();
+    }
 };
 
 using PageBuilder = std::function<std::unique_ptr<QWidget>()>;
@@ -595,6 +696,8 @@ QList<QPair<QString, PageBuilder>> pages() {
         {QStringLiteral("form_layout"), &PageBuilders::formLayout},
         {QStringLiteral("web_auth_layout"), &PageBuilders::authLayout},
         {QStringLiteral("confirm_dialog"), &PageBuilders::confirmDialog},
+        {QStringLiteral("suggestion_field"), &PageBuilders::suggestionField},
+        {QStringLiteral("speech_text_field"), &PageBuilders::speechTextField},
         {QStringLiteral("date_field"), &PageBuilders::dateField},
         {QStringLiteral("date_calendar"), &PageBuilders::dateCalendar},
         {QStringLiteral("days_picker"), &PageBuilders::daysPicker},
@@ -757,6 +860,124 @@ private slots:
         auto window = PageBuilders::confirmDialog();
         show(window.get());
         save(window.get(), QStringLiteral("confirm_dialog"));
+    }
+
+    void suggestionField() {
+        auto window = PageBuilders::suggestionField();
+        show(window.get());
+        auto* valid =
+            window->findChild<ModernSuggestionField<QString>*>(QStringLiteral("validSuggestion"));
+        valid->editor()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(valid->editor(), QStringLiteral("Cash"));
+        settle();
+        valid->editor()->clearFocus(); // the list fades out with the focus
+        QVERIFY(!valid->isOverlayShown());
+        valid->overlay()->animation()->setCurrentTime(0);
+        settle();
+        QVERIFY(valid->overlay() == nullptr);
+        save(window.get(), QStringLiteral("suggestion_field"));
+    }
+
+    void suggestionFieldOpen_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("text rows") << 0 << "suggestion_field_open";
+        QTest::newRow("vehicle rows") << 1 << "suggestion_field_open_vehicles";
+        QTest::newRow("account rows") << 2 << "suggestion_field_open_accounts";
+        QTest::newRow("loading") << 3 << "suggestion_field_loading";
+        QTest::newRow("empty") << 4 << "suggestion_field_empty";
+    }
+    void suggestionFieldOpen() {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        platform::async::FakeClock clock;
+        platform::async::ScopedClock scoped(clock);
+        std::unique_ptr<QWidget> window;
+        SuggestionFieldCore* core = nullptr;
+        if (kind == 1) {
+            ModernSuggestionField<FetchVehicleNameVName>* field = nullptr;
+            window = PageBuilders::suggestionOpen(field, QStringLiteral("Vehicle Name"));
+            field->setDisplayStringForOption(
+                [](const FetchVehicleNameVName& v) { return v.vName.value_or(QString()); });
+            auto vehicle = [](const char* name, const char* make, const char* variant,
+                              const char* fuel, const char* gear) {
+                FetchVehicleNameVName v;
+                v.vName = QString::fromUtf8(name);
+                v.vCompany.emplace();
+                v.vCompany->name = QString::fromUtf8(make);
+                v.vVariant.emplace();
+                v.vVariant->name = QString::fromUtf8(variant);
+                v.fuelType.emplace();
+                v.fuelType->name = QString::fromUtf8(fuel);
+                v.gearType.emplace();
+                v.gearType->name = QString::fromUtf8(gear);
+                return v;
+            };
+            field->setSuggestions({vehicle("Swift", "Maruti", "VXi", "Petrol", "Manual"),
+                                   vehicle("Swift Dzire", "Maruti", "ZXi", "CNG", "Automatic"),
+                                   vehicle("", "", "", "", "")});
+            core = field;
+        } else if (kind == 2) {
+            ModernSuggestionField<AccountMasterData>* field = nullptr;
+            window = PageBuilders::suggestionOpen(field, QStringLiteral("Account Group"));
+            field->setDisplayStringForOption(
+                [](const AccountMasterData& a) { return a.name.value_or(QString()); });
+            auto account = [](const char* name, const char* super, const char* main) {
+                AccountMasterData a;
+                a.name = QString::fromUtf8(name);
+                a.superGroupName = QString::fromUtf8(super);
+                a.mainGroupName = QString::fromUtf8(main);
+                return a;
+            };
+            field->setSuggestions({account("Sales Account", "", "Trading Account"),
+                                   account("Rent", "Indirect Expenses", "Profit & Loss"),
+                                   account("Cash", "Current Assets", "Balance Sheet"),
+                                   account("Suspense", "", "")});
+            core = field;
+        } else {
+            ModernSuggestionField<QString>* field = nullptr;
+            window = PageBuilders::suggestionOpen(field, QStringLiteral("Brand"));
+            field->setDisplayStringForOption([](const QString& s) { return s; });
+            if (kind == 0)
+                field->setSuggestions({QStringLiteral("Castrol"), QStringLiteral("Bosch"),
+                                       QStringLiteral("Mobil"), QStringLiteral("Servo")});
+            field->setIsLoading(kind == 3);
+            core = field;
+        }
+        show(window.get());
+        core->editor()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(core->editor(), kind == 0 ? QStringLiteral("Bosch") : QStringLiteral("s"));
+        settle();
+        if (kind == 0)
+            QTest::keyClick(core->editor(), Qt::Key_Down);
+        QVERIFY(core->isOverlayShown());
+        finishAnimations(window.get());
+        for (auto* spinner : window->findChildren<ScrollToLoadSpinner*>()) {
+            spinner->animation()->stop();
+            spinner->setPhase(0.15);
+        }
+        save(window.get(), name);
+    }
+
+    void speechTextField() {
+        const auto fakes = platform::services::Services::installFakes();
+        auto window = PageBuilders::speechTextField();
+        show(window.get());
+        auto* valid = window->findChild<SpeechTextField*>(QStringLiteral("validSpeech"));
+        valid->editor()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(valid->editor(), QStringLiteral("NEW BATTERY"));
+        auto* listening = window->findChild<SpeechTextField*>(QStringLiteral("listeningSpeech"));
+        listening->toggleListening();
+        settle();
+        QVERIFY(listening->isListening());
+        fakes.speechToText->deliver(QStringLiteral("wheel alignment"), false);
+        listening->microphone()->setPhase(0.3);
+        settle();
+        valid->editor()->clearFocus();
+        settle();
+        save(window.get(), QStringLiteral("speech_text_field"));
+        listening->toggleListening();
+        settle();
     }
 
     // Every widget that takes the keyboard focus, on every page, is named and has a role that

@@ -123,17 +123,18 @@ QCoro::Task<bool> SpeechToTextHelper::initialize() {
     co_return false;
 }
 
-QCoro::Task<> SpeechToTextHelper::startListening(ResultCallback onPartial, ResultCallback onFinal) {
+QCoro::Task<bool> SpeechToTextHelper::startListening(ResultCallback onPartial,
+                                                     ResultCallback onFinal) {
     const QPointer<SpeechToTextHelper> self(this);
     if (!initialized_) {
         const bool ready = co_await initialize();
         if (!ready || !self) {
-            co_return;
+            co_return false;
         }
     }
     platform::services::SpeechToText& speech = speechService();
     if (!speech.isAvailable() || speech.isListening()) {
-        co_return;
+        co_return false;
     }
     speech.listen([self, onPartial = std::move(onPartial),
                    onFinal = std::move(onFinal)](const platform::services::SpeechResult& result) {
@@ -146,6 +147,7 @@ QCoro::Task<> SpeechToTextHelper::startListening(ResultCallback onPartial, Resul
             deliver(text);
         }
     });
+    co_return true;
 }
 
 QCoro::Task<> SpeechToTextHelper::stopListening() {

@@ -34,8 +34,10 @@ public:
     // Initialises first when needed (stopping silently when that fails), then listens unless
     // the service is unavailable or already listening. Every result is lower-cased, trimmed and
     // converted with applyCustomMappings, and goes to onFinal when final, else to onPartial.
-    // Results arriving after the helper is gone are dropped.
-    QCoro::Task<> startListening(ResultCallback onPartial, ResultCallback onFinal);
+    // Results arriving after the helper is gone are dropped. Answers whether listening started
+    // (false when initialising failed, the service is unavailable or already listening), so a
+    // field can leave its listening look at once.
+    QCoro::Task<bool> startListening(ResultCallback onPartial, ResultCallback onFinal);
     // Stops listening when the service listens.
     QCoro::Task<> stopListening();
     // Cancels any listening, whatever the service's state.

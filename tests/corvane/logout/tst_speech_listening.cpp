@@ -21,7 +21,7 @@ private:
     QStringList partial;
     QStringList finals;
 
-    QCoro::Task<> start(SpeechToTextHelper& helper) {
+    QCoro::Task<bool> start(SpeechToTextHelper& helper) {
         return helper.startListening([this](const QString& text) { partial << text; },
                                      [this](const QString& text) { finals << text; });
     }
@@ -36,7 +36,7 @@ private slots:
     void resultsAreConverted() {
         LogCapture capture;
         SpeechToTextHelper helper;
-        testsupport::runTask(start(helper));
+        QVERIFY(testsupport::runTask(start(helper)));
         QVERIFY(helper.isInitialized());
         QCOMPARE(fakes.speechToText->listenCount(), 1);
         QVERIFY(fakes.speechToText->deliver(QStringLiteral("  Oil "), false));
@@ -52,7 +52,7 @@ private slots:
     void refusedPermissionHearsNothingAndAsksAgain() {
         fakes.speechToText->setPermissionGranted(false);
         SpeechToTextHelper helper;
-        testsupport::runTask(start(helper));
+        QVERIFY(!testsupport::runTask(start(helper)));
         QVERIFY(!helper.isInitialized());
         QCOMPARE(fakes.speechToText->listenCount(), 0);
         QVERIFY(!fakes.speechToText->deliver(QStringLiteral("wash"), true));
@@ -82,7 +82,7 @@ private slots:
         SpeechToTextHelper helper;
         QVERIFY(!testsupport::runTask(helper.initialize()));
         QVERIFY(!helper.isInitialized());
-        testsupport::runTask(start(helper));
+        QVERIFY(!testsupport::runTask(start(helper)));
         QCOMPARE(fakes.speechToText->listenCount(), 0);
         QVERIFY(finals.isEmpty() && partial.isEmpty());
         testsupport::runTask(helper.stopListening());
@@ -93,8 +93,8 @@ private slots:
         SpeechToTextHelper helper;
         testsupport::runTask(helper.stopListening());
         QCOMPARE(fakes.speechToText->stopCount(), 0); // not listening: nothing to stop
-        testsupport::runTask(start(helper));
-        testsupport::runTask(start(helper)); // already listening: no second listen
+        QVERIFY(testsupport::runTask(start(helper)));
+        QVERIFY(!testsupport::runTask(start(helper))); // already listening: no second listen
         QCOMPARE(fakes.speechToText->listenCount(), 1);
         testsupport::runTask(helper.stopListening());
         QCOMPARE(fakes.speechToText->stopCount(), 1);
