@@ -20,8 +20,9 @@ QCoro::Task<> runLogged(QCoro::Task<> task, QString prefix) {
 }
 
 QCoro::Task<ApiResponse> exchange(ApiCall call) {
-    const QString url =
-        platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/") + call.endpoint;
+    const QString url = !call.url.isEmpty() ? call.url
+                                            : platform::config::AppConfig::apiBaseUrl() +
+                                                  QStringLiteral("/api/") + call.endpoint;
     if (call.encoding == ApiCall::Encoding::Multipart) {
         ApiMultipartOptions options;
         options.fields = std::move(call.body);
