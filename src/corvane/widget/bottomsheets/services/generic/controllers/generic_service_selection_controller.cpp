@@ -37,9 +37,11 @@ using platform::json::JsonObject;
     LogoutCleanup::addAccountReset<GenericServiceSelectionController>(
         QStringLiteral("GenericServiceSelectionController"),
         [](GenericServiceSelectionController& selection) {
-            selection.resetSelections();
-            selection.clearPriceControllers();
+            // The inputs are emptied before they are released, so that none still shown
+            // keeps a text of the account.
             selection.clearCommissionControllers();
+            selection.clearPriceControllers();
+            selection.resetSelections();
         });
 });
 
