@@ -28,9 +28,6 @@ struct ApiCall {
 
     // The name after "/api/".
     QString endpoint{};
-    // A full address that takes the place of the API base URL, "/api/" and the endpoint (a list
-    // whose address its creator chooses); empty for the usual address.
-    QString url{};
     // "POST" or "GET" (a GET sends no body).
     QString method = QStringLiteral("POST");
     Encoding encoding = Encoding::Json;

@@ -20,9 +20,8 @@ QCoro::Task<> runLogged(QCoro::Task<> task, QString prefix) {
 }
 
 QCoro::Task<ApiResponse> exchange(ApiCall call) {
-    const QString url = !call.url.isEmpty() ? call.url
-                                            : platform::config::AppConfig::apiBaseUrl() +
-                                                  QStringLiteral("/api/") + call.endpoint;
+    const QString url =
+        platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/") + call.endpoint;
     if (call.encoding == ApiCall::Encoding::Multipart) {
         ApiMultipartOptions options;
         options.fields = std::move(call.body);

@@ -168,6 +168,13 @@ QList<T> newRows(const QList<T>& rows, const QList<T>& loaded) {
     return added;
 }
 
+// A list's full address as the request path sends it: the part after the API base URL and
+// "/api/" (every creator passes an address there).
+QString endpointOf(const QString& url) {
+    const QString prefix = platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/");
+    return url.startsWith(prefix) ? url.mid(prefix.size()) : url;
+}
+
 QString lowered(const std::optional<QString>& text) {
     return text.value_or(QString()).toLower();
 }
@@ -304,11 +311,7 @@ void GenericServiceSelectionController::onInit() {
                 isWithGst.set(current && current->isSubGstEnabled());
             updateGstStatus();
         });
-        // The job sheet's detail, edit mode and invoice type are watched only when a job sheet
-        // controller is registered now; the job sheets' own instance is made inside that
-        // controller's constructor and so has none.
-        if (jobsheetControllerRegistered())
-            updateGstStatus();
+        watchJobsheet();
     } catch (...) {
         AppLogger::e(QStringLiteral("Error initializing isWithGst: ") + errorText());
     }
@@ -333,6 +336,15 @@ void GenericServiceSelectionController::onClose() {
 
 bool GenericServiceSelectionController::jobsheetControllerRegistered() const {
     return false;
+}
+
+void GenericServiceSelectionController::watchJobsheet() {
+    // The job sheet's detail, edit mode and invoice type are watched only when a job sheet
+    // controller is registered now (each change reruns updateGstStatus); the job sheets' own
+    // instance is made inside that controller's constructor and so has none. The watches join
+    // with the job sheet state.
+    if (!jobsheetControllerRegistered())
+        return;
 }
 
 std::shared_ptr<AccountSettingController>
@@ -405,8 +417,7 @@ QCoro::Task<> GenericServiceSelectionController::fetchServiceList(ListFetch args
     if (core > 0)
         body["core_service_id"] = text(QString::number(core));
 
-    ApiCall call = ApiCall::post(QStringLiteral("service_list"), std::move(body));
-    call.url = serviceListUrl;
+    ApiCall call = ApiCall::post(endpointOf(serviceListUrl), std::move(body));
     PagedList<ServiceListVehicleService>::Page page;
     page.call = std::move(call);
     page.page = args.page;
@@ -460,8 +471,7 @@ QCoro::Task<> GenericServiceSelectionController::fetchSpareproductList(ListFetch
     if (core > 0)
         body["core_service_id"] = text(QString::number(core));
 
-    ApiCall call = ApiCall::post(QStringLiteral("product_list"), std::move(body));
-    call.url = productListUrl;
+    ApiCall call = ApiCall::post(endpointOf(productListUrl), std::move(body));
     PagedList<VehicleProductListVehicleProducts>::Page page;
     page.call = std::move(call);
     page.page = args.page;

@@ -38,8 +38,8 @@ public:
     struct Options {
         // Called after every change that alters a total.
         std::function<void()> onSelectionChanged{};
-        // Full addresses of the lists; the API base URL plus "/api/product_list" and
-        // "/api/service_list" when absent.
+        // Full addresses of the lists, under the API base URL and "/api/"; the API base URL
+        // plus "/api/product_list" and "/api/service_list" when absent.
         std::optional<QString> productListUrl{};
         std::optional<QString> serviceListUrl{};
     };
@@ -329,6 +329,7 @@ private:
     // The registered job sheet controller, if any; every lookup of it goes through here. The
     // job sheet state supplies it; until then none is registered.
     [[nodiscard]] bool jobsheetControllerRegistered() const;
+    void watchJobsheet();
     [[nodiscard]] std::shared_ptr<AccountSettingController> accountSettings() const;
 
     void changed();
