@@ -10,7 +10,8 @@
 //   registered, or not bound in this build, is skipped.
 // - The further account controllers (addAccountController): every other controller that holds
 //   the account's data, each under its exact tag (voucher controllers per kind, the shared
-//   selection pickers, commission controllers). Each is removed by force when registered.
+//   selection pickers, commission controllers). Each is removed by force when registered, or,
+//   when added with addAccountReset, emptied and kept.
 //
 // A failure of one removal is logged at warning level and the next one runs.
 //
@@ -99,6 +100,23 @@ public:
                                        registry.remove<T>(tag, true);
                                        return true;
                                    });
+    }
+
+    // Adds the registration of T under `tag` to the further account controllers as one that
+    // stays registered: logout runs `reset` on the instance (emptying what it holds of the
+    // account) instead of removing it. Adding the same type and tag again changes nothing.
+    template <typename T>
+    static void addAccountReset(const QString& name, std::function<void(T&)> reset,
+                                const QString& tag = {}) {
+        addAccountControllerErased(
+            typeid(T), tag, name,
+            [tag, reset = std::move(reset)](platform::state::Registry& registry) {
+                if (!registry.isRegistered<T>(tag)) {
+                    return false;
+                }
+                reset(*registry.find<T>(tag));
+                return true;
+            });
     }
 
     // Adds a listing (calls of bindStep and addAccountController) that runs when the tables are

@@ -1,0 +1,380 @@
+// One selection of services, spare parts ("vehicle products") and complaints, with the AMC plan
+// to sell or the AMC subscription to use, and every per-item input of a picked item: price,
+// quantity, HSN/SAC code, GST rate, GST switch, inclusive pricing and employee commission.
+//
+// Who makes one: the job sheets share one, registered permanently under this type by the first
+// job sheet controller and kept across logout (logout empties it); each voucher kind registers
+// its own under its kind as tag, with its recompute as onSelectionChanged; the commission screens
+// share one registered permanently under ServiceSelectionControllerInterface; the AMC sale keeps
+// a private one and runs its lifecycle itself.
+//
+// Per-item state lives in maps keyed by the item's integer id (0 when it has none), never in the
+// item models; a picked item is a copy of its list row. Amounts are rupees with their paise.
+#pragma once
+
+#include "corvane/api/paged_list.h"
+#include "corvane/widget/bottomsheets/services/generic/controllers/service_selection_controller_interface.h"
+#include "platform/json/json.h"
+#include "platform/state/controller.h"
+#include "platform/state/subscription.h"
+
+#include <QHash>
+
+#include <functional>
+#include <map>
+
+namespace corvane {
+
+class AccountSettingController;
+
+class GenericServiceSelectionController final : public platform::state::Controller,
+                                                public ServiceSelectionControllerInterface {
+    Q_OBJECT
+
+public:
+    // The body of a favourite request for an item id given as text.
+    using FavouriteBody = std::function<platform::json::JsonObject(const QString& id)>;
+
+    struct Options {
+        // Called after every change that alters a total.
+        std::function<void()> onSelectionChanged{};
+        // Full addresses of the lists, under the API base URL and "/api/"; the API base URL
+        // plus "/api/product_list" and "/api/service_list" when absent.
+        std::optional<QString> productListUrl{};
+        std::optional<QString> serviceListUrl{};
+    };
+
+    GenericServiceSelectionController(FavouriteBody complaintFavouriteBody,
+                                      FavouriteBody serviceFavouriteBody,
+                                      FavouriteBody vehicleProductFavouriteBody, Options options);
+    // With the three body builders only (the job sheets, the commission screens, the AMC sale).
+    GenericServiceSelectionController(FavouriteBody complaintFavouriteBody,
+                                      FavouriteBody serviceFavouriteBody,
+                                      FavouriteBody vehicleProductFavouriteBody);
+    ~GenericServiceSelectionController() override;
+
+    // The body builders every creator passes: {"complaint_id": id}, {"service_id": id},
+    // {"product_id": id}.
+    [[nodiscard]] static FavouriteBody complaintIdBody();
+    [[nodiscard]] static FavouriteBody serviceIdBody();
+    [[nodiscard]] static FavouriteBody productIdBody();
+
+    // ---- Configuration and owner links ----
+    const FavouriteBody complaintFavouriteBody;
+    const FavouriteBody serviceFavouriteBody;
+    const FavouriteBody vehicleProductFavouriteBody;
+    const std::function<void()> onSelectionChanged;
+    const QString productListUrl;
+    const QString serviceListUrl;
+
+    std::optional<qint64> customerId{};
+    std::optional<QString> currentShopName{};
+    bool isSaving = false;
+    std::function<QCoro::Task<>()> onAmcPurchased{};
+    platform::state::Rx<bool> isWithGst{false};
+    platform::state::Rx<QString> gstType{QStringLiteral("GST")};
+    platform::state::Rx<QString> entryType{QStringLiteral("sale")};
+    platform::state::Rx<int> refreshUI{0};
+    platform::state::Rx<std::optional<qint64>> selectedEmployeeId{};
+    platform::state::RxList<qint64> selectedEmployeeIds;
+
+    // ---- Loaded lists, picks and AMC ----
+    platform::state::RxList<VehicleAmcSubscription> availableAmcSubscriptions;
+    platform::state::Rx<std::optional<VehicleAmcSubscription>> selectedAmcSubscription{};
+    platform::state::RxList<AmcListPlans> availableAmcPlans;
+    platform::state::Rx<std::optional<AmcListPlans>> selectedAmcPlan{};
+    platform::state::RxList<ComplainListComplaints> selectedComplaints;
+    platform::state::RxList<ServiceListVehicleService> selectedServices;
+    platform::state::RxList<VehicleProductListVehicleProducts> selectedVehicleProducts;
+
+    // ---- The three paged lists; the fields after each are its parts ----
+    PagedList<ComplainListComplaints> complaints;
+    platform::state::RxList<ComplainListComplaints>& complainServiceList = complaints.items;
+    platform::state::Rx<int>& complaintPage = complaints.page;
+    platform::state::Rx<bool>& hasMoreComplaints = complaints.hasMore;
+    platform::state::Rx<bool>& isLoadingMoreComplaints = complaints.loadingMore;
+    // Page 1 is loading without a search text.
+    platform::state::Rx<bool>& complainServicesLoading = complaints.loading;
+
+    PagedList<ServiceListVehicleService> services;
+    platform::state::RxList<ServiceListVehicleService>& serviceList = services.items;
+    platform::state::Rx<int>& servicePage = services.page;
+    platform::state::Rx<bool>& hasMoreServices = services.hasMore;
+    platform::state::Rx<bool>& isLoadingMoreServices = services.loadingMore;
+    platform::state::Rx<bool>& servicesLoading = services.loading;
+    // Page 1 is loading with a search text.
+    platform::state::Rx<bool> isSearchingServices{false};
+
+    PagedList<VehicleProductListVehicleProducts> vehicleProducts;
+    platform::state::RxList<VehicleProductListVehicleProducts>& vehicleproductList =
+        vehicleProducts.items;
+    platform::state::Rx<int>& vehicleProductPage = vehicleProducts.page;
+    platform::state::Rx<bool>& hasMoreVehicleProducts = vehicleProducts.hasMore;
+    platform::state::Rx<bool>& isLoadingMoreVehicleProducts = vehicleProducts.loadingMore;
+    platform::state::Rx<bool>& productsLoading = vehicleProducts.loading;
+    platform::state::Rx<bool> isSearchingVehicleProducts{false};
+
+    // refreshAllData is running.
+    platform::state::Rx<bool> isLoading{false};
+
+    // The search of the last page 1, reused for later pages and for the display order.
+    std::optional<QString> lastServiceSearch{};
+    std::optional<QString> lastComplaintSearch{};
+    std::optional<QString> lastVehicleProductSearch{};
+    std::optional<qint64> lastServiceEmployeeId{};
+    std::optional<qint64> lastVehicleProductEmployeeId{};
+    std::optional<QList<qint64>> lastServiceEmployeeIds{};
+    std::optional<QList<qint64>> lastVehicleProductEmployeeIds{};
+    // The core business service last passed to a list fetch, sent again with every list.
+    std::optional<qint64> coreServiceId{};
+    platform::state::Rx<QString> serviceFilterType{QStringLiteral("all")};
+    platform::state::Rx<QString> productFilterType{QStringLiteral("all")};
+    // The search text last applied per list.
+    platform::state::Rx<QString> serviceSearchQuery{};
+    platform::state::Rx<QString> vehicleProductSearchQuery{};
+    platform::state::Rx<QString> complaintSearchQuery{};
+
+    // The name fields of items to create (also the screen's search fields).
+    platform::state::Rx<TextField> newServiceController;
+    platform::state::Rx<TextField> newComplaintController;
+    platform::state::Rx<TextField> newVehicleProductController;
+    platform::state::Rx<TextField> newAmcPlanController;
+
+    // HSN search.
+    platform::state::RxList<HsnCodeData> hsnCodeSuggestions;
+    platform::state::Rx<bool> isLoadingHsnCode{false};
+
+    // Read by the screen; this class never sets them.
+    std::function<void(qint64 id, const QString& commission)> serviceCommissionAdd{};
+    std::function<void(qint64 id, const QString& commission)> vehicleProductCommissionAdd{};
+
+    // ---- Per-item state, keyed by item id ----
+    TextFields priceControllers;
+    TextFields vehicleProductPriceControllers;
+    QMap<qint64, Quantity> vehicleProductQuantityControllers;
+    TextFields vehicleProductQuantityTextControllers;
+    TextFields commissionControllers;
+    TextFields vehicleProductCommissionControllers;
+    TextFields serviceHsnControllers;
+    TextFields productHsnControllers;
+    TextFields serviceGstTaxControllers;
+    TextFields productGstTaxControllers;
+    platform::state::RxMap<qint64, QString> serviceGstTaxs;
+    platform::state::RxMap<qint64, QString> productGstTaxs;
+    platform::state::RxMap<qint64, bool> serviceIsInclusive;
+    platform::state::RxMap<qint64, bool> productIsInclusive;
+    QMap<qint64, bool> serviceIsGstOn;
+    QMap<qint64, bool> productIsGstOn;
+    QMap<qint64, bool> initialServiceIsGst;
+    QMap<qint64, bool> initialProductIsGst;
+    // The price baseline: the seed last applied to the price input, or the price last written.
+    QMap<qint64, QString> savedServicePrices;
+    QMap<qint64, QString> savedVehicleProductPrices;
+    QMap<qint64, QString> initialServiceHsnCodes;
+    QMap<qint64, QString> initialServiceGstTaxes;
+    QMap<qint64, QString> initialProductHsnCodes;
+    QMap<qint64, QString> initialProductGstTaxes;
+    QMap<qint64, QString> initialServiceCommissions;
+    QMap<qint64, QString> initialVehicleProductCommissions;
+    platform::state::RxMap<qint64, QString> serviceHsnDescriptions;
+    platform::state::RxMap<qint64, QString> productHsnDescriptions;
+    platform::state::RxMap<qint64, bool> serviceHsnPicked;
+    platform::state::RxMap<qint64, bool> productHsnPicked;
+    platform::state::RxMap<qint64, LockedFields> serviceLockedFields;
+    platform::state::RxMap<qint64, LockedFields> productLockedFields;
+    platform::state::RxMap<qint64, bool> serviceHsnErrors;
+    platform::state::RxMap<qint64, bool> serviceGstTaxErrors;
+    platform::state::RxMap<qint64, bool> productHsnErrors;
+    platform::state::RxMap<qint64, bool> productGstTaxErrors;
+
+    // ---- Lists ----
+    QCoro::Task<> complaintServiceList(ComplaintFetch args);
+    QCoro::Task<> fetchServiceList(ListFetch args) override;
+    QCoro::Task<> fetchSpareproductList(ListFetch args) override;
+    // Search fields: 350 ms after the last change the trimmed text is searched (two characters
+    // or more), or forgotten (empty); one character does nothing.
+    void onServiceSearchChanged(const QString& text);
+    void onVehicleProductSearchChanged(const QString& text);
+    void onComplaintSearchChanged(const QString& text);
+    void onAmcPlanSearchChanged(const QString& text) override;
+    QCoro::Task<> loadMoreServices();
+    QCoro::Task<> loadMoreVehicleProducts();
+    QCoro::Task<> loadMoreComplaints();
+    // The loaded rows in display order: search matches, picked, favourites, then server order.
+    [[nodiscard]] QList<ServiceListVehicleService> sortedServiceList() const;
+    [[nodiscard]] QList<VehicleProductListVehicleProducts> sortedVehicleProductList() const;
+    [[nodiscard]] QList<ComplainListComplaints> sortedComplaintList() const;
+    void resetSearchState() override;
+    // Reloads page 1 of the three lists together; a call while one runs returns at once.
+    // `force` is accepted from callers and changes nothing.
+    QCoro::Task<> refreshAllData(bool force = true);
+
+    // ---- Housekeeping ----
+    void resetSelections();
+    void clearPriceControllers();
+    void disposePriceControllers();
+    void clearCommissionControllers() override;
+
+    // ---- Per-item inputs ----
+    TextField getPriceController(qint64 id, const QString& text) override;
+    TextField getvehicleproductsPriceController(qint64 id, const QString& text) override;
+    TextField getCommissionController(qint64 id, const QString& text) override;
+    TextField getVehicleProductCommissionController(qint64 id, const QString& text) override;
+    Quantity getVehicleProductQuantityController(qint64 id, double initialQuantity = 1.0) override;
+    TextField getVehicleProductQuantityTextController(qint64 id, double initialQuantity = 1.0);
+    void updateQuantityTextController(qint64 id);
+    TextField getServiceGstTaxController(qint64 id, const QString& text) override;
+    TextField getProductGstTaxController(qint64 id, const QString& text) override;
+    TextField
+    getServiceHsnController(qint64 id, const QString& text,
+                            const std::optional<QString>& description = std::nullopt) override;
+    TextField getProductHsnController(qint64 id, const QString& text) override;
+    void captureInitialAccountingValues(qint64 id, bool isService,
+                                        const std::optional<QString>& hsn = std::nullopt,
+                                        const std::optional<QString>& description = std::nullopt);
+    // A quantity as its input shows it: 3.0 "3", 2.5 "2.5", 2.499 "2.5", 0.001 "0".
+    [[nodiscard]] static QString quantityText(double quantity);
+
+    // ---- GST ----
+    void updateGstStatus();
+    [[nodiscard]] bool getServiceIsGstOn(qint64 serviceId) const;
+    [[nodiscard]] bool getProductIsGstOn(qint64 productId) const;
+    [[nodiscard]] bool getServiceIsInclusive(qint64 serviceId) const;
+    [[nodiscard]] bool getProductIsInclusive(qint64 productId) const;
+    // The HSN update step the voucher saves await: it completes at once and changes nothing.
+    QCoro::Task<> syncHsnUpdates();
+
+    // ---- AMC ----
+    [[nodiscard]] bool isServiceInAMC(qint64 serviceId) const override;
+    // A pending subscription is the one built for a plan chosen for sale.
+    [[nodiscard]] static bool isPendingSubscription(const VehicleAmcSubscription& subscription);
+
+    // ---- The interface's accessors ----
+    platform::state::RxList<ServiceListVehicleService>& selectedServicesRef() override {
+        return selectedServices;
+    }
+    platform::state::RxList<VehicleProductListVehicleProducts>&
+    selectedVehicleProductsRef() override {
+        return selectedVehicleProducts;
+    }
+    platform::state::RxList<ComplainListComplaints>& selectedComplaintsRef() override {
+        return selectedComplaints;
+    }
+    platform::state::RxList<ServiceListVehicleService>& serviceListRef() override {
+        return serviceList;
+    }
+    platform::state::RxList<VehicleProductListVehicleProducts>& vehicleproductListRef() override {
+        return vehicleproductList;
+    }
+    TextFields& commissionControllersRef() override { return commissionControllers; }
+    TextFields& vehicleProductCommissionControllersRef() override {
+        return vehicleProductCommissionControllers;
+    }
+    TextFields& priceControllersRef() override { return priceControllers; }
+    TextFields& vehicleProductPriceControllersRef() override {
+        return vehicleProductPriceControllers;
+    }
+    QMap<qint64, Quantity>& vehicleProductQuantityControllersRef() override {
+        return vehicleProductQuantityControllers;
+    }
+    platform::state::RxMap<qint64, LockedFields>& serviceLockedFieldsRef() override {
+        return serviceLockedFields;
+    }
+    platform::state::RxMap<qint64, LockedFields>& productLockedFieldsRef() override {
+        return productLockedFields;
+    }
+    platform::state::RxMap<qint64, QString>& serviceHsnDescriptionsRef() override {
+        return serviceHsnDescriptions;
+    }
+    platform::state::RxMap<qint64, QString>& productHsnDescriptionsRef() override {
+        return productHsnDescriptions;
+    }
+    platform::state::Rx<bool>& isLoadingHsnCodeRef() override { return isLoadingHsnCode; }
+    platform::state::RxList<HsnCodeData>& hsnCodeSuggestionsRef() override {
+        return hsnCodeSuggestions;
+    }
+    platform::state::RxMap<qint64, QString>& serviceGstTaxsRef() override { return serviceGstTaxs; }
+    platform::state::RxMap<qint64, QString>& productGstTaxsRef() override { return productGstTaxs; }
+    platform::state::Rx<bool>& isWithGstRef() override { return isWithGst; }
+    platform::state::Rx<int>& refreshUIRef() override { return refreshUI; }
+    platform::state::Rx<QString>& entryTypeRef() override { return entryType; }
+    platform::state::Rx<TextField>& newAmcPlanControllerRef() override {
+        return newAmcPlanController;
+    }
+    platform::state::Rx<std::optional<AmcListPlans>>& selectedAmcPlanRef() override {
+        return selectedAmcPlan;
+    }
+    platform::state::RxList<AmcListPlans>& availableAmcPlansRef() override {
+        return availableAmcPlans;
+    }
+    platform::state::Rx<std::optional<VehicleAmcSubscription>>&
+    selectedAmcSubscriptionRef() override {
+        return selectedAmcSubscription;
+    }
+    platform::state::RxList<VehicleAmcSubscription>& availableAmcSubscriptionsRef() override {
+        return availableAmcSubscriptions;
+    }
+
+protected:
+    void onInit() override;
+    void onClose() override;
+
+private:
+    // A list's search field: its latest text and the change counter its debounce watches.
+    struct SearchField {
+        QString text;
+        platform::state::Rx<int> edits{0};
+    };
+
+    // The registered job sheet controller, if any; every lookup of it goes through here. The
+    // job sheet state supplies it; until then none is registered.
+    [[nodiscard]] bool jobsheetControllerRegistered() const;
+    void watchJobsheet();
+    [[nodiscard]] std::shared_ptr<AccountSettingController> accountSettings() const;
+
+    void changed();
+    void refreshPendingSubscription(const std::optional<AmcListPlans>& plan);
+    void remarkAmcServices();
+    [[nodiscard]] bool subscriptionCovers(qint64 serviceId) const;
+    [[nodiscard]] bool planCovers(qint64 serviceId) const;
+    void ensurePickedPartQuantities();
+
+    TextField makeWatchedField(const QString& text);
+    TextField priceField(TextFields& fields, QMap<qint64, QString>& saved, qint64 id,
+                         const QString& text);
+    TextField commissionField(TextFields& fields, QMap<qint64, QString>& initial, qint64 id,
+                              const QString& text);
+    TextField accountingField(TextFields& fields, QMap<qint64, QString>& initial, qint64 id,
+                              const QString& text, bool isService, bool isHsn,
+                              const std::optional<QString>& description);
+    void setTextAfterFrame(const TextField& field, const QString& text,
+                           std::function<void()> then = {});
+    void releaseFields(TextFields& fields, bool emptyFirst);
+
+    void searchAfterPause(SearchField& field, const QString& text);
+    void runServiceSearch();
+    void runVehicleProductSearch();
+    void runComplaintSearch();
+
+    [[nodiscard]] QList<ServiceListVehicleService>
+    readServicePage(const platform::json::JsonObject& answer, bool firstPage);
+    [[nodiscard]] QList<VehicleProductListVehicleProducts>
+    readPartPage(const platform::json::JsonObject& answer, bool firstPage);
+    [[nodiscard]] QList<ComplainListComplaints>
+    readComplaintPage(const platform::json::JsonObject& answer, bool firstPage);
+
+    // Rows of the page last read per list, before any merge: whether more pages follow.
+    qsizetype serviceRowsRead_ = 0;
+    qsizetype partRowsRead_ = 0;
+    qsizetype complaintRowsRead_ = 0;
+    // The newest page-1 fetch per list: only its end lowers the search flag.
+    quint64 serviceFirstPages_ = 0;
+    quint64 partFirstPages_ = 0;
+
+    SearchField serviceSearch_;
+    SearchField vehicleProductSearch_;
+    SearchField complaintSearch_;
+    std::map<qint64, platform::state::Subscription> quantityWatches_;
+};
+
+} // namespace corvane
