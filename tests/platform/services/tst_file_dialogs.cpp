@@ -6,6 +6,10 @@
 
 using namespace platform::services;
 
+// Declared before the tests use it in a column: a later declaration would come after the
+// type was already instantiated.
+Q_DECLARE_METATYPE(QList<platform::services::FileTypeGroup>)
+
 class FileDialogFiltersTest : public QObject {
     Q_OBJECT
 
@@ -63,8 +67,6 @@ private slots:
         QVERIFY(!filter.contains(u"*.pdf"));
     }
 };
-
-Q_DECLARE_METATYPE(QList<platform::services::FileTypeGroup>)
 
 VELKORA_TEST(FileDialogFiltersTest)
 #include "tst_file_dialogs.moc"
