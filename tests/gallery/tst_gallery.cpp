@@ -791,8 +791,7 @@ struct PageBuilders {
         layout->addWidget(
             menuTile(QStringLiteral("Settings"), QStringLiteral("settings"), QColor(0xFF3E3C98)), 1,
             2);
-        sheet.add(QStringLiteral("colour from the label; help icon without one; given colour "
-                                 "(Settings); long label in two lines"),
+        sheet.add(QStringLiteral("colour by label; Reports: help icon; Settings: own colour"),
                   grid);
         return sheet.release();
     }

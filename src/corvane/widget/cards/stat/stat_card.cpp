@@ -23,7 +23,7 @@ constexpr int kRadius = 16;
 constexpr int kMinHeight = 56;
 constexpr int kMinContentWidth = 120;
 constexpr int kPadH = 14;
-constexpr int kPadV = 10;
+constexpr int kPadV = 12;
 // Room around the tile for its shadow.
 constexpr int kShadow = 5;
 constexpr int kArrowSize = 10;
