@@ -147,7 +147,8 @@ QSize StatCard::sizeHint() const {
 }
 
 QSize StatCard::minimumSizeHint() const {
-    return {2 * kPadH + 2 * kShadow, kMinHeight + 2 * kShadow};
+    // Never shorter than the title and the value need: a squeezed tile would cut the value.
+    return {2 * kPadH + 2 * kShadow, sizeHint().height()};
 }
 
 void StatCard::runPress(bool forward) {
