@@ -13,6 +13,9 @@
 #include "corvane/widget/back_to_list_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
+#include "corvane/widget/cards/menu_grid_card.h"
+#include "corvane/widget/cards/stat/stat_card.h"
+#include "corvane/widget/cards/stat/stat_cards_row_widget.h"
 #include "corvane/widget/chips/status_dropdown_helper.h"
 #include "corvane/widget/chips/status_grid_cell.h"
 #include "corvane/widget/chips/status_list_helper.h"
@@ -57,6 +60,7 @@
 #include "platform/async/scoped_clock.h"
 #include "platform/nav/pending_result.h"
 #include "platform/services/fakes/fake_services.h"
+#include "platform/ui/dashed_border_painter.h"
 #include "platform/ui/date_range_picker.h"
 #include "platform/ui/overlay_host.h"
 #include "platform/ui/time_picker_dialog.h"
@@ -167,6 +171,31 @@ QImage grabWithPopups(QWidget* window) {
     p.end();
     return picture.toImage();
 }
+
+// A box that fills itself and draws a dashed outline around it.
+class DashedBox : public QWidget {
+public:
+    DashedBox(platform::ui::DashedBorderPainter painter, QSize size, QColor fill)
+        : painter_(painter)
+        , fill_(fill) {
+        setFixedSize(size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill_);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), painter_.radius(),
+                          painter_.radius());
+        painter_.paint(p, size());
+    }
+
+private:
+    platform::ui::DashedBorderPainter painter_;
+    QColor fill_;
+};
 
 struct PageBuilders {
     static std::unique_ptr<QWidget> borderTextField() {
@@ -680,6 +709,92 @@ struct PageBuilders {
         sheet.add(QStringLiteral("search style, scope chip \"All\", with text"), all);
         return sheet.release();
     }
+
+    static StatCard* stat(const QString& title, const QString& value, bool tappable,
+                          bool fillWidth = false) {
+        StatCard::Params params;
+        params.title = title;
+        params.getValue = [value] { return value; };
+        if (tappable)
+            params.onTap = [] {};
+        params.fillWidth = fillWidth;
+        return new StatCard(params);
+    }
+
+    static std::unique_ptr<QWidget> statCards() {
+        Sheet sheet(460);
+        const auto pair = [](QWidget* a, QWidget* b) {
+            auto* line = new QWidget;
+            auto* layout = new QHBoxLayout(line);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(a);
+            layout->addWidget(b);
+            layout->addStretch(1);
+            return line;
+        };
+        sheet.add(QStringLiteral("by title: Job Card, Customer (tappable)"),
+                  pair(stat(QStringLiteral("Job Card"), QStringLiteral("128"), true),
+                       stat(QStringLiteral("Customer"), QStringLiteral("342"), true)));
+        sheet.add(
+            QStringLiteral("by title: Vehicle, Due Payment (plain)"),
+            pair(stat(QStringLiteral("Vehicle"), QStringLiteral("57"), false),
+                 stat(QStringLiteral("Due Payment"), QStringLiteral("\u20B9 18,450"), false)));
+        sheet.add(
+            QStringLiteral("Total Revenue, Active Plans (plain)"),
+            pair(stat(QStringLiteral("Total Revenue"), QStringLiteral("\u20B9 4,52,300"), false),
+                 stat(QStringLiteral("Active Plans"), QStringLiteral("9"), false)));
+        StatCard::Params sent;
+        sent.title = QStringLiteral("Sent");
+        sent.getValue = [] { return QStringLiteral("1,204"); };
+        sent.backgroundColor = QColor(0xFFECFDF5);
+        sent.borderColor = QColor(0xFF6EE7B7);
+        auto* longValue =
+            stat(QStringLiteral("Payment"), QStringLiteral("\u20B9 12,34,56,789.50"), true);
+        longValue->setFixedWidth(170);
+        sheet.add(QStringLiteral("own colours (Sent); a long value cut"),
+                  pair(new StatCard(sent), longValue));
+        sheet.add(QStringLiteral("full width, tappable"),
+                  stat(QStringLiteral("Sales"), QStringLiteral("\u20B9 96,200"), true, true));
+        sheet.add(
+            QStringLiteral("row of two (the second fills the rest, equal height)"),
+            new StatCardsRowWidget(
+                428, stat(QStringLiteral("Job Card"), QStringLiteral("24"), true),
+                stat(QStringLiteral("Due Payment"), QStringLiteral("\u20B9 6,800"), true, true)));
+        return sheet.release();
+    }
+
+    static MenuGridCard* menuTile(const QString& title, const QString& icon,
+                                  std::optional<QColor> color = std::nullopt) {
+        MenuGridCard::Params params;
+        params.title = title;
+        params.icon = icon;
+        params.onTap = [] {};
+        params.color = color;
+        return new MenuGridCard(params);
+    }
+
+    static std::unique_ptr<QWidget> menuGridCards() {
+        Sheet sheet(460);
+        auto* grid = new QWidget;
+        auto* layout = new QGridLayout(grid);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(4);
+        layout->addWidget(menuTile(QStringLiteral("Job Card"), QStringLiteral("assignment")), 0, 0);
+        layout->addWidget(menuTile(QStringLiteral("Customers"), QStringLiteral("people")), 0, 1);
+        layout->addWidget(menuTile(QStringLiteral("Branch List"), QStringLiteral("store")), 0, 2);
+        layout->addWidget(menuTile(QStringLiteral("Reports"), QString()), 0, 3);
+        layout->addWidget(menuTile(QStringLiteral("Vehicle Insurance Renewal Reminders"),
+                                   QStringLiteral("event")),
+                          1, 0);
+        layout->addWidget(menuTile(QStringLiteral("Inventory"), QStringLiteral("inventory_2")), 1,
+                          1);
+        layout->addWidget(
+            menuTile(QStringLiteral("Settings"), QStringLiteral("settings"), QColor(0xFF3E3C98)), 1,
+            2);
+        sheet.add(QStringLiteral("colour by label; Reports: help icon; Settings: own colour"),
+                  grid);
+        return sheet.release();
+    }
 };
 
 using PageBuilder = std::function<std::unique_ptr<QWidget>()>;
@@ -705,6 +820,8 @@ QList<QPair<QString, PageBuilder>> pages() {
         {QStringLiteral("year_picker"), &PageBuilders::yearPicker},
         {QStringLiteral("date_range_picker"), &PageBuilders::dateRangePicker},
         {QStringLiteral("time_picker"), &PageBuilders::timePicker},
+        {QStringLiteral("stat_cards"), &PageBuilders::statCards},
+        {QStringLiteral("menu_grid_cards"), &PageBuilders::menuGridCards},
     };
 }
 
@@ -1165,6 +1282,42 @@ private slots:
         settle();
         QVERIFY(overlays->modalCount() > 0);
         save(&window, name);
+    }
+
+    void statCards() {
+        auto window = PageBuilders::statCards();
+        show(window.get());
+        save(window.get(), QStringLiteral("stat_cards"));
+    }
+
+    void menuGridCards() {
+        auto window = PageBuilders::menuGridCards();
+        show(window.get());
+        save(window.get(), QStringLiteral("menu_grid_cards"));
+    }
+
+    void dashedOutlines() {
+        Sheet sheet;
+        const auto box = [](platform::ui::DashedBorderPainter painter, QSize size,
+                            QColor fill = Qt::white) { return new DashedBox(painter, size, fill); };
+        sheet.add(QStringLiteral("draft card / unread notification (amber, 6 on 4 off)"),
+                  box(platform::ui::DashedBorderPainter::draft(), {360, 90}, QColor(0xFFFFFBEB)));
+        sheet.add(QStringLiteral("empty box (violet, 8 on 4 off)"),
+                  box(platform::ui::DashedBorderPainter::emptyBox(false), {360, 110}));
+        sheet.add(
+            QStringLiteral("empty box, section error (red)"),
+            box(platform::ui::DashedBorderPainter::emptyBox(true), {360, 110}, QColor(0xFFFEF2F2)));
+        auto* thumbs = new QWidget;
+        auto* row = new QHBoxLayout(thumbs);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(
+            box(platform::ui::DashedBorderPainter::thumbnail(QColor(0xFF9CA3AF), 1.2), {80, 80}));
+        row->addWidget(box(platform::ui::DashedBorderPainter::thumbnailHighlighted(), {80, 80}));
+        row->addWidget(box(platform::ui::DashedBorderPainter::invoiceHeader(), {180, 80}));
+        row->addStretch(1);
+        sheet.add(QStringLiteral("thumbnail, thumbnail highlighted, invoice header box"), thumbs);
+        sheet.show();
+        sheet.save(QStringLiteral("dashed_outlines"));
     }
 
     void everyFocusStopHasANameAndARole_data() {

@@ -1,0 +1,274 @@
+#include "corvane/widget/cards/stat/stat_card.h"
+
+#include "corvane/utils/theme_colors.h"
+#include "corvane/utils/theme_metrics.h"
+#include "platform/async/clock.h"
+#include "platform/ui/material_icon.h"
+
+#include <QEasingCurve>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kRadius = 16;
+constexpr int kMinHeight = 56;
+constexpr int kMinContentWidth = 120;
+constexpr int kPadH = 14;
+constexpr int kPadV = 12;
+// Room around the tile for its shadow.
+constexpr int kShadow = 5;
+constexpr int kArrowSize = 10;
+constexpr int kValueGap = 4;
+constexpr qreal kPressedScale = 0.95;
+constexpr int kForwardMs = 120;
+constexpr int kReverseMs = 200;
+constexpr int kFrameMs = 16;
+
+struct Row {
+    std::initializer_list<const char*> titles;
+    QRgb text, border, start, end;
+};
+
+const Row kTable[] = {
+    {{"sales", "total revenue", "total amount"}, 0xFF003B73, 0xFF93C5FD, 0xFFE3F6FF, 0xFFBEE9FF},
+    {{"purchase", "product", "vehicle"}, 0xFF5B21B6, 0xFFC4B5FD, 0xFFF3E8FF, 0xFFEADBFF},
+    {{"gst expenses"}, 0xFF991B1B, 0xFFFCA5A5, 0xFFFFF0F0, 0xFFFFDEDE},
+    {{"journal entry", "journal voucher"}, 0xFF374151, 0xFFD1D5DB, 0xFFF5F5F5, 0xFFE0E0E0},
+    {{"receipt", "billing"}, 0xFF065F46, 0xFFB4EBC8, 0xFFE8F9F0, 0xFFDFF3E8},
+    {{"active plans"}, 0xFF065F46, 0xFFB4EBC8, 0xFFF0F7EC, 0xFFDFF5D9},
+    {{"payment", "payment stat"}, 0xFF92400E, 0xFFFFD7A0, 0xFFFFF3E0, 0xFFFFE0B2},
+    {{"due payment"}, 0xFFA64B00, 0xFFFFD7A0, 0xFFFFF6E9, 0xFFFFEDD5},
+    {{"job card", "job cards"}, 0xFF003B73, 0xFFB8D9FF, 0xFFEBF5FF, 0xFFDBEAFE},
+    {{"customer", "customers"}, 0xFF004D2C, 0xFFB4EBC8, 0xFFE6FAF0, 0xFFD1FAE5},
+};
+
+} // namespace
+
+StatCard::Colors StatCard::colorsForTitle(const QString& title) {
+    const QString key = title.trimmed().toLower();
+    for (const Row& row : kTable) {
+        for (const char* name : row.titles) {
+            if (key == QLatin1String(name)) {
+                return {QColor::fromRgba(row.text), QColor::fromRgba(row.border),
+                        QColor::fromRgba(row.start), QColor::fromRgba(row.end)};
+            }
+        }
+    }
+    return {QColor::fromRgba(0xFF1E293B), QColor::fromRgba(0xFFE3E6EA),
+            QColor::fromRgba(0xFFF8F9FB), QColor::fromRgba(0xFFF1F5F9)};
+}
+
+StatCard::StatCard(Params params, QWidget* parent)
+    : QAbstractButton(parent)
+    , params_(std::move(params)) {
+    setText(params_.title);
+    if (isTappable()) {
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        setFocusPolicy(Qt::NoFocus);
+    }
+    setSizePolicy(params_.fillWidth ? QSizePolicy::Expanding : QSizePolicy::Fixed,
+                  QSizePolicy::Preferred);
+    connect(this, &QAbstractButton::pressed, this, [this] {
+        if (isTappable())
+            runPress(true);
+    });
+    // Release runs the animation back whether or not the tile acts.
+    connect(this, &QAbstractButton::released, this, [this] { runPress(false); });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (params_.onTap)
+            params_.onTap();
+    });
+    refresh();
+}
+
+void StatCard::refresh() {
+    value_ = params_.getValue ? params_.getValue() : QString();
+    updateAccessibleName();
+    updateGeometry();
+    update();
+}
+
+void StatCard::updateAccessibleName() {
+    setAccessibleName(value_.isEmpty() ? params_.title
+                                       : params_.title + QStringLiteral(": ") + value_);
+}
+
+QColor StatCard::textColor() const {
+    return colorsForTitle(params_.title).text;
+}
+
+QColor StatCard::borderColor() const {
+    return params_.borderColor.value_or(colorsForTitle(params_.title).border);
+}
+
+QFont StatCard::titleFont() const {
+    QFont f = font();
+    f.setPixelSize(ThemeMetrics::px(13));
+    f.setWeight(QFont::DemiBold);
+    return f;
+}
+
+QFont StatCard::valueFont() const {
+    QFont f = font();
+    f.setPixelSize(ThemeMetrics::px(24));
+    f.setWeight(QFont::Bold);
+    return f;
+}
+
+QRect StatCard::tileRect() const {
+    return rect().adjusted(kShadow, kShadow, -kShadow, -kShadow);
+}
+
+QString StatCard::shownValue() const {
+    const int width = tileRect().width() - 2 * kPadH;
+    return QFontMetrics(valueFont()).elidedText(value_, Qt::ElideRight, qMax(0, width));
+}
+
+QSize StatCard::sizeHint() const {
+    const QFontMetrics title(titleFont());
+    const QFontMetrics value(valueFont());
+    int content = title.horizontalAdvance(params_.title);
+    if (showsArrow())
+        content += 4 + kArrowSize;
+    content = std::max({content, value.horizontalAdvance(value_), kMinContentWidth});
+    const int height = qMax(kMinHeight, 2 * kPadV + title.height() + kValueGap + value.height());
+    return {content + 2 * kPadH + 2 * kShadow, height + 2 * kShadow};
+}
+
+QSize StatCard::minimumSizeHint() const {
+    // Never shorter than the title and the value need: a squeezed tile would cut the value.
+    return {2 * kPadH + 2 * kShadow, sizeHint().height()};
+}
+
+void StatCard::runPress(bool forward) {
+    forward_ = forward;
+    if ((forward && progress_ >= 1.0) || (!forward && progress_ <= 0.0))
+        return;
+    auto& clock = platform::async::Clock::instance();
+    lastTickMs_ = clock.nowMs();
+    if (!animTimer_.isActive())
+        animTimer_ = clock.callEvery(kFrameMs, this, [this] { tick(); });
+}
+
+void StatCard::tick() {
+    const qint64 now = platform::async::Clock::instance().nowMs();
+    const qreal elapsed = static_cast<qreal>(now - lastTickMs_);
+    lastTickMs_ = now;
+    progress_ += forward_ ? elapsed / kForwardMs : -elapsed / kReverseMs;
+    progress_ = qBound(0.0, progress_, 1.0);
+    const QEasingCurve curve(QEasingCurve::InOutCubic);
+    scale_ = 1.0 - (1.0 - kPressedScale) * curve.valueForProgress(progress_);
+    if ((forward_ && progress_ >= 1.0) || (!forward_ && progress_ <= 0.0))
+        animTimer_.cancel();
+    update();
+}
+
+void StatCard::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF tile = QRectF(tileRect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (!qFuzzyCompare(scale_, 1.0)) {
+        const QPointF c = tile.center();
+        p.translate(c);
+        p.scale(scale_, scale_);
+        p.translate(-c);
+    }
+    const Colors colors = colorsForTitle(params_.title);
+    const QColor border = borderColor();
+
+    // A soft shadow: the border colour at 35 % for a tile that acts, black at 10 % otherwise,
+    // faded out over a few rings around the tile.
+    QColor shadow = isTappable() ? border : QColor(Qt::black);
+    const qreal shadowAlpha = isTappable() ? 0.35 : 0.10;
+    p.setBrush(Qt::NoBrush);
+    for (int i = kShadow; i >= 1; --i) {
+        shadow.setAlphaF(static_cast<float>(shadowAlpha / (kShadow + 1) * (kShadow + 1 - i) / 2));
+        p.setPen(QPen(shadow, 1.0));
+        p.drawRoundedRect(tile.adjusted(-i, -i + 1, i, i + 1), kRadius + i, kRadius + i);
+    }
+
+    QPainterPath path;
+    path.addRoundedRect(tile, kRadius, kRadius);
+    if (params_.backgroundColor) {
+        p.fillPath(path, *params_.backgroundColor);
+    } else {
+        QLinearGradient gradient(tile.topLeft(), tile.bottomRight());
+        gradient.setColorAt(0, colors.gradientStart);
+        gradient.setColorAt(1, colors.gradientEnd);
+        p.fillPath(path, gradient);
+    }
+    QColor line = border;
+    if (!isTappable())
+        line.setAlphaF(0.6f);
+    p.setPen(QPen(line, isTappable() ? 1.5 : 1.0));
+    p.drawPath(path);
+
+    if (hasFocus() && keyboardFocus_) {
+        const qreal ring = ThemeMetrics::get(Metric::FocusRingWidth);
+        p.setPen(QPen(ThemeColors::focusRing, ring));
+        p.drawRoundedRect(tile.adjusted(-ring / 2, -ring / 2, ring / 2, ring / 2), kRadius + 1,
+                          kRadius + 1);
+    }
+
+    const QRect content = tileRect().adjusted(kPadH, kPadV, -kPadH, -kPadV);
+    const QFont tf = titleFont();
+    const QFontMetrics tm(tf);
+    const QFont vf = valueFont();
+    const QFontMetrics vm(vf);
+    const int block = tm.height() + kValueGap + vm.height();
+    const int top = content.top() + qMax(0, (content.height() - block) / 2);
+    const int titleWidth = content.width() - (showsArrow() ? kArrowSize + 4 : 0);
+    p.setFont(tf);
+    p.setPen(colors.text);
+    const QString title = tm.elidedText(params_.title, Qt::ElideRight, qMax(0, titleWidth));
+    p.drawText(QRect(content.left(), top, titleWidth, tm.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, title);
+    if (showsArrow()) {
+        QColor arrow = colors.text;
+        arrow.setAlphaF(0.55f);
+        p.setFont(platform::ui::materialIconFont(kArrowSize));
+        p.setPen(arrow);
+        const int x = params_.fillWidth
+                          ? content.right() - kArrowSize
+                          : content.left() + qMin(tm.horizontalAdvance(title) + 4, titleWidth + 4);
+        p.drawText(QRect(x, top, kArrowSize + 2, tm.height()), Qt::AlignCenter,
+                   platform::ui::materialGlyphName(QStringLiteral("arrow_forward_ios")));
+    }
+    p.setFont(vf);
+    p.setPen(colors.text);
+    p.drawText(QRect(content.left(), top + tm.height() + kValueGap, content.width(), vm.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, shownValue());
+}
+
+void StatCard::keyPressEvent(QKeyEvent* event) {
+    if (isTappable() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void StatCard::focusInEvent(QFocusEvent* event) {
+    keyboardFocus_ = event->reason() == Qt::TabFocusReason ||
+                     event->reason() == Qt::BacktabFocusReason ||
+                     event->reason() == Qt::ShortcutFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void StatCard::focusOutEvent(QFocusEvent* event) {
+    keyboardFocus_ = false;
+    QAbstractButton::focusOutEvent(event);
+}
+
+} // namespace corvane

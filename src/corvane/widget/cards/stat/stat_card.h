@@ -1,0 +1,88 @@
+// The dashboard statistic tile: a title, a large value and, when the tile acts, a small forward
+// arrow. Its colours follow from its title unless the caller gives some; the text colour always
+// comes from the title. A tile with an action is a button (focus, Enter and Space, its title and
+// value as its accessible name) and shrinks to 95 % while pressed; one without is a plain tile.
+#pragma once
+
+#include "platform/async/timer.h"
+
+#include <QAbstractButton>
+#include <QColor>
+
+#include <functional>
+#include <optional>
+
+namespace corvane {
+
+class StatCard : public QAbstractButton {
+    Q_OBJECT
+public:
+    struct Params {
+        QString title;
+        // The value text, asked again on every refresh().
+        std::function<QString()> getValue;
+        std::function<void()> onTap;
+        // A solid background instead of the title's gradient.
+        std::optional<QColor> backgroundColor;
+        std::optional<QColor> borderColor;
+        // Take the whole width given; else the content's width (at least 120).
+        bool fillWidth = false;
+    };
+
+    // The colours of a title, looked up trimmed and lower-cased.
+    struct Colors {
+        QColor text;
+        QColor border;
+        QColor gradientStart;
+        QColor gradientEnd;
+    };
+    [[nodiscard]] static Colors colorsForTitle(const QString& title);
+
+    explicit StatCard(Params params, QWidget* parent = nullptr);
+
+    // Asks for the value again and redraws.
+    void refresh();
+
+    [[nodiscard]] bool isTappable() const { return static_cast<bool>(params_.onTap); }
+    [[nodiscard]] bool showsArrow() const { return isTappable(); }
+    [[nodiscard]] QColor textColor() const;
+    [[nodiscard]] QColor borderColor() const;
+    // The solid background, or none while the title's gradient is drawn.
+    [[nodiscard]] std::optional<QColor> backgroundColor() const { return params_.backgroundColor; }
+    [[nodiscard]] QString value() const { return value_; }
+    // The value as drawn: one line cut with an ellipsis.
+    [[nodiscard]] QString shownValue() const;
+    // The press scale: 1.0 at rest, down to 0.95 while pressed.
+    [[nodiscard]] qreal pressScale() const { return scale_; }
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Runs the press animation forward (pressed) or back (released).
+    void runPress(bool forward);
+    void tick();
+    void updateAccessibleName();
+    [[nodiscard]] QFont titleFont() const;
+    [[nodiscard]] QFont valueFont() const;
+    [[nodiscard]] QRect tileRect() const;
+
+    Params params_;
+    QString value_;
+    qreal scale_ = 1.0;
+    // The animation's progress, 0 at rest and 1 fully pressed; the scale follows it along an
+    // ease-in-out curve.
+    qreal progress_ = 0.0;
+    bool forward_ = false;
+    qint64 lastTickMs_ = 0;
+    platform::async::Timer animTimer_;
+    bool keyboardFocus_ = false;
+};
+
+} // namespace corvane

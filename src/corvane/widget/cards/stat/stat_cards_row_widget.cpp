@@ -1,0 +1,90 @@
+#include "corvane/widget/cards/stat/stat_cards_row_widget.h"
+
+#include "platform/async/clock.h"
+#include "platform/async/next_turn.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+
+namespace corvane {
+
+StatCardsRowWidget::StatCardsRowWidget(qreal maxWidth, QWidget* firstCard, QWidget* secondCard,
+                                       QWidget* parent)
+    : QScrollArea(parent)
+    , maxWidth_(maxWidth)
+    , first_(firstCard)
+    , second_(secondCard) {
+    setFrameShape(QFrame::NoFrame);
+    // Scrolled sideways by wheel and touchpad; a bar would take height from the tiles.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setAutoFillBackground(false);
+
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(kGap);
+    // Both tiles stretch to the row's height, which is the taller tile's.
+    row->addWidget(first_);
+    row->addWidget(second_);
+    row->addStretch(1);
+    setWidget(content);
+    applySecondWidth();
+    first_->installEventFilter(this);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    platform::async::afterNextFrame(this, [this] {
+        measureFirst();
+        auto& clock = platform::async::Clock::instance();
+        clock.callAfter(100, this, [this] { measureFirst(); });
+        clock.callAfter(300, this, [this] { measureFirst(); });
+    });
+}
+
+int StatCardsRowWidget::secondWidthFor(qreal maxWidth, std::optional<int> firstWidth) {
+    if (firstWidth && *firstWidth > 0)
+        return qMax(0, qRound(maxWidth - *firstWidth - kGap));
+    return qMax(150, qRound(maxWidth - 180 - kGap));
+}
+
+int StatCardsRowWidget::secondWidth() const {
+    return secondWidthFor(maxWidth_, firstWidth_);
+}
+
+void StatCardsRowWidget::measureFirst() {
+    ++measurements_;
+    const int width = first_->width();
+    if (firstWidth_ == width)
+        return;
+    firstWidth_ = width;
+    applySecondWidth();
+}
+
+void StatCardsRowWidget::applySecondWidth() {
+    second_->setFixedWidth(secondWidth());
+    const auto heightOf = [](const QWidget* w) {
+        return qMax(w->sizeHint().height(), w->minimumHeight());
+    };
+    setFixedHeight(qMax(heightOf(first_), heightOf(second_)));
+}
+
+void StatCardsRowWidget::scheduleMeasure() {
+    if (measurePending_)
+        return;
+    measurePending_ = true;
+    platform::async::afterNextFrame(this, [this] {
+        measurePending_ = false;
+        measureFirst();
+    });
+}
+
+bool StatCardsRowWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == first_ && event->type() == QEvent::Resize)
+        scheduleMeasure();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+} // namespace corvane

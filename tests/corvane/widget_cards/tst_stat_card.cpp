@@ -1,0 +1,158 @@
+// The statistic tile: its colours by title, its arrow and press animation only when it acts,
+// its activation by mouse and keyboard.
+#include "support/test_registry.h"
+
+#include "corvane/widget/cards/stat/stat_card.h"
+#include "platform/async/fake_clock.h"
+#include "platform/async/scoped_clock.h"
+
+#include <QApplication>
+#include <QTest>
+
+using corvane::StatCard;
+
+namespace {
+
+StatCard::Params tileOf(const QString& title, const QString& value,
+                        std::function<void()> onTap = {}) {
+    StatCard::Params params;
+    params.title = title;
+    params.getValue = [value] { return value; };
+    params.onTap = std::move(onTap);
+    return params;
+}
+
+} // namespace
+
+class StatCardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void colorsByTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QRgb>("text");
+        QTest::addColumn<QRgb>("border");
+        QTest::addColumn<QRgb>("gradientStart");
+        QTest::newRow("trimmed") << " Job Card " << 0xFF003B73u << 0xFFB8D9FFu << 0xFFEBF5FFu;
+        QTest::newRow("upper case plural")
+            << "JOB CARDS" << 0xFF003B73u << 0xFFB8D9FFu << 0xFFEBF5FFu;
+        QTest::newRow("containing a key is not a key")
+            << "Job Card Count" << 0xFF1E293Bu << 0xFFE3E6EAu << 0xFFF8F9FBu;
+        QTest::newRow("due payment") << "Due Payment" << 0xFFA64B00u << 0xFFFFD7A0u << 0xFFFFF6E9u;
+        QTest::newRow("active plans")
+            << "Active Plans" << 0xFF065F46u << 0xFFB4EBC8u << 0xFFF0F7ECu;
+        QTest::newRow("vehicle") << "vehicle" << 0xFF5B21B6u << 0xFFC4B5FDu << 0xFFF3E8FFu;
+        QTest::newRow("empty") << "" << 0xFF1E293Bu << 0xFFE3E6EAu << 0xFFF8F9FBu;
+    }
+    void colorsByTitle() {
+        QFETCH(QString, title);
+        QFETCH(QRgb, text);
+        QFETCH(QRgb, border);
+        QFETCH(QRgb, gradientStart);
+        const StatCard::Colors colors = StatCard::colorsForTitle(title);
+        QCOMPARE(colors.text.rgba(), text);
+        QCOMPARE(colors.border.rgba(), border);
+        QCOMPARE(colors.gradientStart.rgba(), gradientStart);
+    }
+
+    void ownColoursKeepTheTitlesTextColour() {
+        StatCard::Params own = tileOf(QStringLiteral("Sent"), QStringLiteral("12"));
+        own.backgroundColor = QColor(0xFFECFDF5);
+        own.borderColor = QColor(0xFF10B981);
+        StatCard sent(own);
+        QCOMPARE(sent.backgroundColor(), std::optional<QColor>(QColor(0xFFECFDF5)));
+        QCOMPARE(sent.borderColor(), QColor(0xFF10B981));
+        QCOMPARE(sent.textColor().rgba(), 0xFF1E293Bu);
+        StatCard::Params white = tileOf(QStringLiteral("Job Card"), QStringLiteral("3"));
+        white.backgroundColor = QColor(Qt::white);
+        StatCard jobs(white);
+        QCOMPARE(jobs.textColor().rgba(), 0xFF003B73u);
+        QCOMPARE(jobs.borderColor().rgba(), 0xFFB8D9FFu);
+    }
+
+    void longValueIsCutOnOneLine() {
+        StatCard card(tileOf(QStringLiteral("Sales"), QStringLiteral("₹ 1,23,45,67,890.00")));
+        card.resize(card.minimumSizeHint().width() + 60, card.sizeHint().height());
+        QVERIFY(card.shownValue().endsWith(QChar(0x2026)));
+        QVERIFY(!card.shownValue().contains(QLatin1Char('\n')));
+    }
+
+    void widthFollowsContentUnlessFilling() {
+        StatCard narrow(tileOf(QStringLiteral("Sales"), QStringLiteral("1")));
+        QVERIFY(narrow.sizeHint().width() >= 120);
+        QCOMPARE(narrow.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+        QVERIFY(narrow.sizeHint().height() >= 56);
+        StatCard::Params wide = tileOf(QStringLiteral("Sales"), QStringLiteral("1"));
+        wide.fillWidth = true;
+        StatCard fill(wide);
+        QCOMPARE(fill.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    }
+
+    void withoutActionNoArrowNoShrinkNoFocus() {
+        platform::async::FakeClock clock;
+        platform::async::ScopedClock scoped(clock);
+        StatCard card(tileOf(QStringLiteral("Customer"), QStringLiteral("8")));
+        card.show();
+        QVERIFY(!card.showsArrow());
+        QCOMPARE(card.focusPolicy(), Qt::NoFocus);
+        QTest::mousePress(&card, Qt::LeftButton, {}, card.rect().center());
+        clock.advance(200);
+        QCOMPARE(card.pressScale(), 1.0);
+        QTest::mouseRelease(&card, Qt::LeftButton, {}, card.rect().center());
+    }
+
+    void withActionShrinksWhilePressedAndRunsOnce() {
+        platform::async::FakeClock clock;
+        platform::async::ScopedClock scoped(clock);
+        int taps = 0;
+        StatCard card(tileOf(QStringLiteral("Job Card"), QStringLiteral("24"), [&] { ++taps; }));
+        card.show();
+        QVERIFY(card.showsArrow());
+        QTest::mousePress(&card, Qt::LeftButton, {}, card.rect().center());
+        clock.advance(48);
+        QVERIFY(card.pressScale() < 1.0 && card.pressScale() > 0.95);
+        clock.advance(100);
+        QCOMPARE(card.pressScale(), 0.95);
+        QCOMPARE(taps, 0);
+        QTest::mouseRelease(&card, Qt::LeftButton, {}, card.rect().center());
+        QCOMPARE(taps, 1);
+        clock.advance(112);
+        QVERIFY(card.pressScale() > 0.95 && card.pressScale() < 1.0);
+        clock.advance(112);
+        QCOMPARE(card.pressScale(), 1.0);
+        QCOMPARE(taps, 1);
+    }
+
+    void keyboardActivates_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+        QTest::newRow("space") << int(Qt::Key_Space);
+    }
+    void keyboardActivates() {
+        QFETCH(int, key);
+        int taps = 0;
+        StatCard card(tileOf(QStringLiteral("Payment"), QStringLiteral("₹ 500"), [&] { ++taps; }));
+        QCOMPARE(card.focusPolicy(), Qt::StrongFocus);
+        card.show();
+        QApplication::setActiveWindow(&card);
+        card.setFocus();
+        QTest::keyClick(&card, Qt::Key(key));
+        QCOMPARE(taps, 1);
+        QCOMPARE(card.accessibleName(), QStringLiteral("Payment: ₹ 500"));
+    }
+
+    void refreshAsksForTheValueAgain() {
+        int count = 1;
+        StatCard::Params params = tileOf(QStringLiteral("Vehicle"), QString());
+        params.getValue = [&] { return QString::number(count); };
+        StatCard card(params);
+        QCOMPARE(card.value(), QStringLiteral("1"));
+        count = 7;
+        card.refresh();
+        QCOMPARE(card.value(), QStringLiteral("7"));
+    }
+};
+
+VELKORA_TEST(StatCardTest)
+#include "tst_stat_card.moc"
