@@ -2,6 +2,7 @@
 // reference would outlive a caller's temporary across the first suspension (a request once went
 // to a garbled address in optimised builds that way).
 #include "coroutine_scan.h"
+#include "support/test_paths.h"
 #include "support/test_registry.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ private slots:
     }
 
     void noCoroutineTakesAConstReference() {
-        const QDir root(QDir::cleanPath(QStringLiteral(VELKORA_TEST_DATA_DIR "/../../..")));
+        const QDir root(testsupport::sourceRoot());
         QStringList offenders;
         int coroutineFiles = 0;
         for (const QString& folder : {QStringLiteral("src"), QStringLiteral("tools")}) {

@@ -3,6 +3,7 @@
 // the shared widgets and controllers; the screens; the route table; the app. A file includes
 // only files of its own layer or of layers below it, and no two folders of the app include each
 // other (the platform is one layer of its own, built and tested as a whole).
+#include "support/test_paths.h"
 #include "support/test_registry.h"
 
 #include <QDir>
@@ -55,7 +56,7 @@ class LayersTest : public QObject {
     Q_OBJECT
 private slots:
     void includesPointDownOnly() {
-        const QString src = QDir::cleanPath(QStringLiteral(VELKORA_TEST_DATA_DIR "/../../../src"));
+        const QString src = testsupport::sourceRoot() + QStringLiteral("/src");
         QVERIFY(QDir(src).exists(QStringLiteral("corvane")));
         const QRegularExpression include(
             QStringLiteral("^\\s*#\\s*include\\s+\"((platform|corvane|host)/[^\"]+)\""));

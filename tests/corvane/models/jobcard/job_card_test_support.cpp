@@ -1,4 +1,5 @@
 #include "job_card_test_support.h"
+#include "support/test_paths.h"
 
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
 #include "corvane/models/entity/user_bank_detail.h"
@@ -192,7 +193,7 @@ QString firstDifference(const json::Json& expected, const json::Json& actual, co
 }
 
 QByteArray dataFile(const QString& name) {
-    QFile file(QStringLiteral(VELKORA_TEST_DATA_DIR "/") + name);
+    QFile file(testsupport::testDataDir() + QLatin1Char('/') + name);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot open test data " + name.toStdString());
     return file.readAll();

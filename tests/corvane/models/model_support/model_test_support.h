@@ -5,6 +5,7 @@
 #include "platform/json/json.h"
 #include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"
+#include "support/test_paths.h"
 
 #include <QFile>
 #include <QString>
@@ -20,7 +21,7 @@ inline platform::json::JsonObject object(const QString& text) {
 
 // A JSON file beside the test sources.
 inline platform::json::JsonObject fixture(const QString& name) {
-    QFile file(QStringLiteral(VELKORA_TEST_DATA_DIR "/") + name);
+    QFile file(testsupport::testDataDir() + QLatin1Char('/') + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(name));
     return platform::json::parseJsonObject(file.readAll());

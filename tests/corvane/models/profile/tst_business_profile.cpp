@@ -2,6 +2,7 @@
 // phones' alternative keys, and the kinds each record accepts.
 #include "corvane/models/entity/get_all_profile_entity.h"
 #include "corvane/models/profile/model_checks.h"
+#include "support/test_paths.h"
 #include "support/test_registry.h"
 
 #include <QFile>
@@ -18,7 +19,7 @@ using modelchecks::writtenKey;
 namespace {
 
 QByteArray fixture(const QString& name) {
-    QFile file(QStringLiteral(VELKORA_TEST_DATA_DIR "/") + name);
+    QFile file(testsupport::testDataDir() + QLatin1Char('/') + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(name));
     return file.readAll();
