@@ -32,6 +32,7 @@
 #include "corvane/widget/custom_radio_button.h"
 #include "corvane/widget/custom_search_dropdown.h"
 #include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/field_list_overlay.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/custom_three_dot_animation.h"
