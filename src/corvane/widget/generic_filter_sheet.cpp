@@ -1,5 +1,6 @@
 #include "corvane/widget/generic_filter_sheet.h"
 
+#include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/theme_colors.h"
@@ -33,6 +34,8 @@ const QString kAll = QStringLiteral("All");
 // The dark fill of "Apply" and of a chosen chip.
 constexpr QColor kDark(0x1E, 0x29, 0x3B);
 constexpr QColor kChipBorder(0xE5, 0xE7, 0xEB);
+// The accent colour of the check boxes.
+constexpr QColor kAccent(0x30, 0x32, 0x8F);
 
 // Chips wrap across lines, `gap` apart both ways.
 class WrapLayout final : public QLayout {
@@ -180,6 +183,58 @@ QString displayName(const GenericFilterTab& tab, const QString& option) {
     }
     return option;
 }
+
+// One row of the check-box list: a 24-point box in the accent colour, then the text
+// (semi-bold; black when ticked, grey otherwise). A click anywhere on the row toggles it.
+class FilterCheckRow final : public QCheckBox {
+public:
+    FilterCheckRow(const QString& text, QWidget* parent)
+        : QCheckBox(text, parent) {
+        setCursor(Qt::PointingHandCursor);
+        setMinimumHeight(36);
+    }
+    QSize sizeHint() const override {
+        const QFontMetrics fm(font(true));
+        return {kBox + kSpacing + fm.horizontalAdvance(text()) + 4, 36};
+    }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box(1, (height() - kBox) / 2.0 + 1, kBox - 2, kBox - 2);
+        if (isChecked()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kAccent);
+            p.drawRoundedRect(box, 4, 4);
+            p.drawPixmap(QPointF(box.center().x() - 9, box.center().y() - 9),
+                         platform::ui::materialIconPixmap(QStringLiteral("check"), 18,
+                                                          ThemeColors::onAccent));
+        } else {
+            p.setPen(QPen(hasFocus() ? kAccent : ThemeColors::secondaryText, 2));
+            p.setBrush(ThemeColors::surface);
+            p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 3, 3);
+        }
+        if (hasFocus() && isChecked()) {
+            p.setPen(QPen(ThemeColors::focusRing, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(box.adjusted(-1, -1, 1, 1), 5, 5);
+        }
+        p.setFont(font(isChecked()));
+        p.setPen(isChecked() ? AppColors::blackText : ThemeColors::secondaryText);
+        p.drawText(QRect(kBox + kSpacing, 0, width() - kBox - kSpacing, height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, text());
+    }
+
+private:
+    static constexpr int kBox = 24;
+    static constexpr int kSpacing = 12;
+    static QFont font(bool ticked) {
+        return getAppTextStyle(ticked ? AppColors::blackText : ThemeColors::secondaryText, 600, 14)
+            .font;
+    }
+};
 
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text.toUpper(), parent);
@@ -429,20 +484,11 @@ QWidget* GenericFilterSheet::buildCheckboxList(int index, QWidget* parent) {
     for (const QString& option : tab.currentOptions()) {
         const bool ticked = selection.contains(option);
         const QString text = optionLabel(tab, option);
-        auto* box = new QCheckBox(text, list);
+        auto* box = new FilterCheckRow(text, list);
         box->setObjectName(QStringLiteral("filterCheckbox"));
         box->setProperty("option", option);
         box->setChecked(ticked);
         box->setAccessibleName(text);
-        box->setCursor(Qt::PointingHandCursor);
-        box->setMinimumHeight(36);
-        box->setFont(
-            getAppTextStyle(ticked ? AppColors::blackText : ThemeColors::secondaryText, 600, 14)
-                .font);
-        box->setStyleSheet(
-            QStringLiteral("QCheckBox { color: %1; spacing: 12px; }"
-                           "QCheckBox::indicator { width: 24px; height: 24px; }")
-                .arg((ticked ? AppColors::blackText : ThemeColors::secondaryText).name()));
         const auto selected = tab.selectedOptions;
         const QString title = tab.title;
         const bool multi = tab.isMultiSelect;
