@@ -252,6 +252,9 @@ const DropdownItem* CustomSearchDropdown::selectedItem() const {
 void CustomSearchDropdown::updateText() {
     const DropdownItem* item = selectedItem();
     editor_->setText(item != nullptr ? item->name : QString());
+    // The name at 600, the hint at 500.
+    editor_->setFont(
+        getAppTextStyle(ThemeColors::headingText, item != nullptr ? 600 : 500, 13.5).font);
 }
 
 void CustomSearchDropdown::rebuildAreas() {
