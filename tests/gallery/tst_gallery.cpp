@@ -30,7 +30,9 @@
 #include "corvane/widget/custom_month_picker.h"
 #include "corvane/widget/custom_otp_input.h"
 #include "corvane/widget/custom_radio_button.h"
+#include "corvane/widget/custom_search_dropdown.h"
 #include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/field_list_overlay.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/custom_three_dot_animation.h"
@@ -40,6 +42,8 @@
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/form_ui_helper.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/generic_filter_sheet.h"
+#include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/generic_skeleton_loader.h"
 #include "corvane/widget/image_loading_placeholder.h"
 #include "corvane/widget/microphone_button.h"
@@ -54,6 +58,7 @@
 #include "corvane/widget/suggestion_overlay.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "corvane/widget/web_auth_layout.h"
+#include "corvane/widget/web_preset_dropdown.h"
 #include "corvane/widget/year_picker_dialog.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/fire_and_forget.h"
@@ -158,13 +163,13 @@ void finishAnimations(QObject* root) {
     settle();
 }
 
-// The window with the popups of its fields painted where they stand on the screen.
+// The window with the open popups of its widgets (field lists, menus) painted where they
+// stand on the screen.
 QImage grabWithPopups(QWidget* window) {
     QPixmap picture = window->grab();
     QPainter p(&picture);
-    for (auto* field : window->findChildren<BorderTextField*>()) {
-        QWidget* popup = field->dropdownPopup();
-        if (popup == nullptr || !popup->isVisible())
+    for (auto* popup : window->findChildren<QWidget*>()) {
+        if (!popup->isWindow() || popup->windowType() != Qt::Popup || !popup->isVisible())
             continue;
         p.drawPixmap(popup->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), popup->grab());
     }
@@ -795,6 +800,154 @@ struct PageBuilders {
                   grid);
         return sheet.release();
     }
+
+    // The select box above report lists.
+    static std::unique_ptr<QWidget> selectBox() {
+        Sheet sheet;
+        const QList<DropdownItem> staff{
+            {QStringLiteral("all"), QStringLiteral("All Employees"), {}},
+            {7, QStringLiteral("Ravi Kumar"), {}},
+            {8, QStringLiteral("Sunita Patel"), {}}};
+        auto* empty = new CustomSearchDropdown(QStringLiteral("Select Employee"), staff, {},
+                                               [](const QVariant&) {});
+        sheet.add(QStringLiteral("no value, arrow"), empty);
+        auto* captioned = new CustomSearchDropdown(QStringLiteral("Select Employee"), staff, 7,
+                                                   [](const QVariant&) {});
+        captioned->setShowLabel(true);
+        captioned->setOnClear([] {});
+        captioned->setPrefixIcon(QStringLiteral("person"));
+        sheet.add(QStringLiteral("caption, prefix icon, clear and arrow"), captioned);
+        auto* compact = new CustomSearchDropdown(QStringLiteral("All Types"), staff,
+                                                 QStringLiteral("all"), [](const QVariant&) {});
+        compact->setHeight(38);
+        compact->setShowArrow(false);
+        compact->setOnClear([] {});
+        sheet.add(QStringLiteral("38 high, clear without arrow"), compact);
+        return sheet.release();
+    }
+
+    static std::unique_ptr<QWidget> selectBoxOpen(bool upward) {
+        auto window = std::make_unique<QWidget>();
+        window->setAutoFillBackground(true);
+        window->resize(420, 460);
+        auto* column = new QVBoxLayout(window.get());
+        column->setContentsMargins(16, upward ? 380 : 16, 16, 16);
+        QList<DropdownItem> staff;
+        staff.append({QStringLiteral("all"), QStringLiteral("All Employees"), {}});
+        for (const QString& name : {QStringLiteral("Ravi Kumar"), QStringLiteral("Sunita Patel"),
+                                    QStringLiteral("Imran Shaikh"), QStringLiteral("Meena Iyer"),
+                                    QStringLiteral("Joseph D'Souza")})
+            staff.append({name.toLower(), name, {}});
+        auto* box =
+            new CustomSearchDropdown(QStringLiteral("Select Employee"), staff,
+                                     QStringLiteral("sunita patel"), [](const QVariant&) {});
+        box->setOnClear([] {});
+        column->addWidget(box);
+        column->addStretch(1);
+        return window;
+    }
+
+    static std::unique_ptr<QWidget> searchField() {
+        Sheet sheet;
+        static platform::state::Rx<QString> empty;
+        static platform::state::Rx<QString> typed(QStringLiteral("Ravi"));
+        static platform::state::Rx<QString> error(QStringLiteral("MH12"));
+        sheet.add(QStringLiteral("empty"),
+                  new CustomSearchField(empty, QStringLiteral("Search"), nullptr));
+        sheet.add(QStringLiteral("with text"),
+                  new CustomSearchField(typed, QStringLiteral("Search"), nullptr));
+        auto* inError =
+            new CustomSearchField(error, QStringLiteral("Vehicle Number, Mobile, Name"), nullptr);
+        inError->setHasError(true);
+        sheet.add(QStringLiteral("in error"), inError);
+        return sheet.release();
+    }
+
+    static std::unique_ptr<QWidget> presetButton() {
+        Sheet sheet;
+        sheet.add(QStringLiteral("idle"),
+                  new WebPresetDropdown(
+                      QString(), std::nullopt, std::nullopt, [](const QString&) {}, [] {}));
+        sheet.add(QStringLiteral("a preset chosen: dot and clear"),
+                  new WebPresetDropdown(
+                      QStringLiteral("Last 7 Days"), std::nullopt, std::nullopt,
+                      [](const QString&) {}, [] {}));
+        return sheet.release();
+    }
+
+    static std::unique_ptr<QWidget> presetMenuOpen() {
+        auto window = std::make_unique<QWidget>();
+        window->setAutoFillBackground(true);
+        window->resize(320, 420);
+        auto* column = new QVBoxLayout(window.get());
+        column->setContentsMargins(16, 16, 16, 16);
+        column->addWidget(new WebPresetDropdown(
+                              QStringLiteral("Last 30 Days"), std::nullopt, std::nullopt,
+                              [](const QString&) {}, [] {}),
+                          0, Qt::AlignLeft);
+        column->addStretch(1);
+        return window;
+    }
+
+    static std::unique_ptr<QWidget> filterSheet() {
+        static auto status = std::make_shared<platform::state::RxList<QString>>(
+            QStringList{QStringLiteral("Pending")});
+        static auto channels = std::make_shared<platform::state::RxList<QString>>(
+            QStringList{QStringLiteral("WhatsApp")});
+        static auto preset =
+            std::make_shared<platform::state::Rx<QString>>(QStringLiteral("This Month"));
+        static TextEditingController party(QStringLiteral("Sharma"));
+        static TextEditingController account;
+        GenericFilterSheet::Config c;
+        c.title = QStringLiteral("Filter");
+        GenericFilterTab statusTab;
+        statusTab.title = QStringLiteral("Status Type");
+        statusTab.options = {QStringLiteral("All"), QStringLiteral("Pending"),
+                             QStringLiteral("In Progress"), QStringLiteral("Delivered")};
+        statusTab.selectedOptions = status;
+        statusTab.optionCounts = QMap<QString, int>{{QStringLiteral("all"), 42},
+                                                    {QStringLiteral("pending"), 9},
+                                                    {QStringLiteral("in progress"), 21},
+                                                    {QStringLiteral("delivered"), 12}};
+        GenericFilterTab channelTab;
+        channelTab.title = QStringLiteral("Channel");
+        channelTab.options = {QStringLiteral("SMS"), QStringLiteral("WhatsApp")};
+        channelTab.selectedOptions = channels;
+        channelTab.selectionType = FilterSelectionType::checkbox;
+        GenericFilterTab partyTab;
+        partyTab.title = QStringLiteral("Party Name");
+        partyTab.selectionType = FilterSelectionType::textField;
+        partyTab.controller = &party;
+        GenericFilterTab accountTab;
+        accountTab.title = QStringLiteral("Cash/Bank Account");
+        accountTab.selectionType = FilterSelectionType::suggestion;
+        accountTab.controller = &account;
+        c.filterTabs = {statusTab, channelTab, partyTab, accountTab};
+        c.showDateFilter = true;
+        c.date.selectedPresetLabel = preset;
+        auto sheet = std::make_unique<GenericFilterSheet>(c);
+        sheet->resize(420, 760);
+        return sheet;
+    }
+
+    static std::unique_ptr<QWidget> searchFilterRow() {
+        Sheet sheet(520);
+        static auto query = std::make_shared<platform::state::Rx<QString>>();
+        static auto preset =
+            std::make_shared<platform::state::Rx<QString>>(QStringLiteral("Today"));
+        GenericSearchFilterRow::Config c;
+        c.searchQuery = query;
+        c.showDateFilter = true;
+        c.showFilter = true;
+        c.onFilterTap = [] {};
+        c.date.selectedPresetLabel = preset;
+        sheet.add(QStringLiteral("search, date presets (Today chosen) and filter"),
+                  new GenericSearchFilterRow(c));
+        GenericSearchFilterRow::Config plain;
+        plain.searchQuery = query;
+        sheet.add(QStringLiteral("search only"), new GenericSearchFilterRow(plain));
+        return sheet.release();
+    }
 };
 
 using PageBuilder = std::function<std::unique_ptr<QWidget>()>;
@@ -822,6 +975,12 @@ QList<QPair<QString, PageBuilder>> pages() {
         {QStringLiteral("time_picker"), &PageBuilders::timePicker},
         {QStringLiteral("stat_cards"), &PageBuilders::statCards},
         {QStringLiteral("menu_grid_cards"), &PageBuilders::menuGridCards},
+        {QStringLiteral("select_box"), &PageBuilders::selectBox},
+        {QStringLiteral("select_box_open"), [] { return PageBuilders::selectBoxOpen(false); }},
+        {QStringLiteral("search_field"), &PageBuilders::searchField},
+        {QStringLiteral("preset_button"), &PageBuilders::presetButton},
+        {QStringLiteral("filter_sheet"), &PageBuilders::filterSheet},
+        {QStringLiteral("search_filter_row"), &PageBuilders::searchFilterRow},
     };
 }
 
@@ -1320,6 +1479,44 @@ private slots:
         sheet.save(QStringLiteral("dashed_outlines"));
     }
 
+    void filterWidgets() {
+        for (const auto& [name, build] :
+             {QPair<QString, PageBuilder>{QStringLiteral("select_box"), &PageBuilders::selectBox},
+              {QStringLiteral("search_field"), &PageBuilders::searchField},
+              {QStringLiteral("preset_button"), &PageBuilders::presetButton},
+              {QStringLiteral("filter_sheet"), &PageBuilders::filterSheet},
+              {QStringLiteral("search_filter_row"), &PageBuilders::searchFilterRow}}) {
+            auto window = build();
+            show(window.get());
+            finishAnimations(window.get());
+            save(window.get(), name);
+        }
+    }
+
+    void selectBoxOpen() {
+        for (const bool upward : {false, true}) {
+            auto window = PageBuilders::selectBoxOpen(upward);
+            show(window.get());
+            auto* box = window->findChild<CustomSearchDropdown*>();
+            box->toggleDropdown();
+            QVERIFY(box->isDropdownOpen());
+            finishAnimations(box->overlay());
+            save(window.get(), upward ? QStringLiteral("select_box_open_above")
+                                      : QStringLiteral("select_box_open"));
+            box->closeDropdown();
+        }
+    }
+
+    void presetMenuOpen() {
+        auto window = PageBuilders::presetMenuOpen();
+        show(window.get());
+        auto* dropdown = window->findChild<WebPresetDropdown*>();
+        dropdown->openMenu();
+        QVERIFY(dropdown->menu());
+        save(window.get(), QStringLiteral("preset_menu_open"));
+        dropdown->closeMenu();
+    }
+
     void everyFocusStopHasANameAndARole_data() {
         QTest::addColumn<QString>("page");
         for (const auto& page : pages())
@@ -1337,6 +1534,9 @@ private slots:
         // The open list of a dropdown is read as well.
         if (auto* field = window->findChild<BorderTextField*>(); field && page == "dropdown_open")
             field->toggleDropdown();
+        if (auto* box = window->findChild<CustomSearchDropdown*>();
+            box && page == "select_box_open")
+            box->toggleDropdown();
         settle();
         int checked = 0;
         for (QWidget* widget : window->findChildren<QWidget*>()) {

@@ -1,8 +1,8 @@
 #include "corvane/widget/border_text_field.h"
 
 #include "corvane/utils/app_text_style.h"
-#include "corvane/utils/ease_curves.h"
 #include "corvane/utils/app_theme.h"
+#include "corvane/utils/ease_curves.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/overlay_focus_helper.h"
@@ -66,7 +66,6 @@ BorderTextField::BorderTextField(QWidget* parent)
             [this] { OverlayFocusHelper::dismissKeyboardAndUnfocus(this); });
     connect(choice_, &BorderTextFieldChoice::openChanged, this, [this](bool open) {
         arrow_->setOpen(open);
-        watchAncestors(open);
         refreshLook();
     });
     column->addWidget(row_);
@@ -92,7 +91,6 @@ BorderTextField::BorderTextField(QWidget* parent)
 }
 
 BorderTextField::~BorderTextField() {
-    watchAncestors(false);
     if (controller_ && !ownsController_)
         disconnect(controllerConnection_);
 }
@@ -505,10 +503,6 @@ bool BorderTextField::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
         }
-    } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-        choice_->reposition();
-    } else if (event->type() == QEvent::Hide && isDropdownOpen()) {
-        closeDropdown();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -607,22 +601,6 @@ QWidget* BorderTextField::dropdownPopup() const {
     return choice_->popup();
 }
 
-void BorderTextField::watchAncestors(bool watch) {
-    for (const QPointer<QWidget>& w : watched_) {
-        if (w)
-            w->removeEventFilter(this);
-    }
-    watched_.clear();
-    if (!watch)
-        return;
-    for (QWidget* w = row_; w; w = w->parentWidget()) {
-        w->installEventFilter(this);
-        watched_.append(w);
-        if (w->isWindow())
-            break;
-    }
-}
-
 void BorderTextField::pick(int index, bool byPointer) {
     const auto& items = choice_->items();
     if (!items || index < 0 || index >= items->size())
@@ -646,15 +624,11 @@ void BorderTextField::afterPick() {
 }
 
 bool BorderTextField::opensUpward(int fieldTop, int fieldHeight, int windowHeight) {
-    const int spaceBelow = windowHeight - (fieldTop + fieldHeight);
-    return spaceBelow < ThemeMetrics::get(Metric::DropdownMinRoomBelow) && fieldTop > spaceBelow;
+    return FieldListOverlay::opensUpward(fieldTop, fieldHeight, windowHeight);
 }
 
 QRect BorderTextField::listGeometry(const QRect& field, int windowHeight, int listHeight) {
-    const int gap = ThemeMetrics::get(Metric::DropdownGap);
-    if (opensUpward(field.top(), field.height(), windowHeight))
-        return QRect(field.left(), field.top() - gap - listHeight, field.width(), listHeight);
-    return QRect(field.left(), field.top() + field.height() + gap, field.width(), listHeight);
+    return FieldListOverlay::listGeometry(field, windowHeight, listHeight);
 }
 
 std::optional<int> BorderTextField::scrollTargetForRow(int index, int offset, int viewport) {

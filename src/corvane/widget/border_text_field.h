@@ -115,8 +115,8 @@ public:
     void toggleDropdown();
     void closeDropdown();
 
-    // Where the list goes: upward when less than 200 px remain below the field and the
-    // field's top is greater than the room below.
+    // Where the list goes (FieldListOverlay's rule): upward when less than 200 px remain
+    // below the field and the field's top is greater than the room below.
     [[nodiscard]] static bool opensUpward(int fieldTop, int fieldHeight, int windowHeight);
     [[nodiscard]] static QRect listGeometry(const QRect& field, int windowHeight, int listHeight);
     // The scroll offset that brings row `index` into a list scrolled to `offset` whose
@@ -142,7 +142,6 @@ private:
     void refreshAccessibleName();
     void rebuildRow();
     void applyFormatters();
-    void watchAncestors(bool watch);
 
     // Parameters.
     std::optional<QString> label_;
@@ -188,7 +187,6 @@ private:
     ChevronIcon* arrow_ = nullptr;
     QLabel* errorLabel_ = nullptr;
     BorderTextFieldChoice* choice_ = nullptr;
-    QList<QPointer<QWidget>> watched_;
 };
 
 } // namespace corvane

@@ -73,17 +73,14 @@ void BorderTextFieldChoice::open(QWidget* anchor, const QString& title) {
         close();
         emit dismissed();
     });
-    reposition();
-    popup_->show();
+    popup_->showAt(anchor);
     popup_->takeFocus();
     emit openChanged(true);
 }
 
 void BorderTextFieldChoice::reposition() {
-    if (!popup_ || !anchor_)
-        return;
-    QWidget* window = anchor_->window();
-    popup_->place(QRect(anchor_->mapTo(window, QPoint()), anchor_->size()), window);
+    if (popup_)
+        popup_->reposition();
 }
 
 void BorderTextFieldChoice::close() {

@@ -10,12 +10,32 @@
 #include "corvane/widget/input_formatters.h"
 #include "platform/ui/material_icon.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
 
 namespace corvane {
+
+namespace {
+
+// Hint and text: slate grey.
+constexpr QColor textColor = ThemeColors::mutedText;
+
+} // namespace
+
+QColor CustomSearchField::borderColor() const {
+    return hasError_ ? field_look::errorColor : QColor(0xE4, 0xE4, 0xE4);
+}
+
+QColor CustomSearchField::fillColor() const {
+    return hasError_ ? field_look::errorFill : ThemeColors::surface;
+}
+
+qreal CustomSearchField::borderWidth() const {
+    return hasError_ ? 1.5 : 1.0;
+}
 
 CustomSearchField::CustomSearchField(platform::state::Rx<QString>& searchQuery, const QString& hint,
                                      std::function<void(const QString&)> onChanged, QWidget* parent)
@@ -26,6 +46,12 @@ CustomSearchField::CustomSearchField(platform::state::Rx<QString>& searchQuery, 
     , clear_(new QToolButton(this)) {
     setObjectName(QStringLiteral("customSearchField"));
     setFixedHeight(ThemeMetrics::get(Metric::SearchFieldHeight));
+    // A soft shadow: black at 6 %, 4 points down, blurred over 12.
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(12);
+    shadow->setOffset(0, 4);
+    shadow->setColor(QColor(0, 0, 0, qRound(255 * 0.06)));
+    setGraphicsEffect(shadow);
     setFocusProxy(editor_);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 8, 0);
@@ -36,8 +62,14 @@ CustomSearchField::CustomSearchField(platform::state::Rx<QString>& searchQuery, 
     AppTheme::embedLineEdit(editor_);
     editor_->setPlaceholderText(hint);
     editor_->setAccessibleName(hint);
-    getAppTextStyle(ThemeColors::text, 500, 14).applyTo(editor_);
+    {
+        QPalette pal = editor_->palette();
+        pal.setColor(QPalette::Text, textColor);
+        pal.setColor(QPalette::PlaceholderText, textColor);
+        editor_->setPalette(pal);
+    }
     editor_->setText(query_.get());
+    refreshTextWeight();
     row->addWidget(editor_, 1);
     clear_->setObjectName(QStringLiteral("customSearchClear"));
     AppTheme::makeIconButton(clear_);
@@ -50,6 +82,7 @@ CustomSearchField::CustomSearchField(platform::state::Rx<QString>& searchQuery, 
     setInputFormatters(std::nullopt);
     GlobalSearchFocus::registerNode(editor_);
 
+    connect(editor_, &QLineEdit::textChanged, this, [this] { refreshTextWeight(); });
     connect(editor_, &FormattedLineEdit::userEdited, this, [this](const QString& text) {
         query_.set(text);
         if (onChanged_)
@@ -74,6 +107,15 @@ void CustomSearchField::setInputFormatters(std::optional<TextInputFormatterList>
         TextInputFormatterList{std::make_shared<CapitalizingTextInputFormatter>()}));
 }
 
+void CustomSearchField::refreshTextWeight() {
+    // The typed text is bold; the hint is not.
+    const int weight = editor_->text().isEmpty() ? 400 : 700;
+    if (editor_->property("textWeight").toInt() == weight)
+        return;
+    editor_->setProperty("textWeight", weight);
+    editor_->setFont(getAppTextStyle(textColor, weight, 14).font);
+}
+
 void CustomSearchField::setHasError(bool hasError) {
     hasError_ = hasError;
     update();
@@ -96,9 +138,13 @@ void CustomSearchField::clear() {
 void CustomSearchField::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(hasError_ ? field_look::errorColor : ThemeColors::line, 1));
-    p.setBrush(ThemeColors::surface);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    // Fully rounded ends.
+    const qreal width = borderWidth();
+    const QRectF box = QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    const qreal radius = qMin<qreal>(30, box.height() / 2);
+    p.setPen(QPen(borderColor(), width));
+    p.setBrush(fillColor());
+    p.drawRoundedRect(box, radius, radius);
 }
 
 } // namespace corvane

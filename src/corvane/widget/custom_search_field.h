@@ -1,6 +1,7 @@
 // The rounded search box above lists, bound both ways to an observable query: typing writes
 // the query and calls onChanged; a query set from outside shows in the box with the caret at
-// its end. A clear icon shows while the query is not empty.
+// its end. A clear icon shows while the query is not empty. The box is 38 high with fully
+// rounded ends and a soft shadow; hint and text are slate grey at 14, the typed text bold.
 #pragma once
 
 #include "corvane/widget/text_input_formatter.h"
@@ -31,6 +32,12 @@ public:
     void setHasError(bool hasError);
     void setAutofocus(bool autofocus);
 
+    [[nodiscard]] bool hasError() const { return hasError_; }
+    // The look: a 1-point 0xFFE4E4E4 border on white; in error a 1.5-point red border on a
+    // light red fill.
+    [[nodiscard]] QColor borderColor() const;
+    [[nodiscard]] QColor fillColor() const;
+    [[nodiscard]] qreal borderWidth() const;
     [[nodiscard]] FormattedLineEdit* editor() const { return editor_; }
     [[nodiscard]] QToolButton* clearButton() const { return clear_; }
     void clear();
@@ -39,6 +46,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void refreshTextWeight();
+
     platform::state::Rx<QString>& query_;
     std::function<void(const QString&)> onChanged_;
     std::function<void()> onClear_;

@@ -27,9 +27,6 @@ namespace corvane {
 
 namespace {
 
-// Room around the panel for its soft shadow.
-constexpr int kShadow = 8;
-
 // The number of choices in a black circle.
 class CountBadge final : public QWidget {
 public:
@@ -71,25 +68,15 @@ QWidget* hairline(QWidget* parent) {
 
 DropdownPopup::DropdownPopup(const QString& title, DropdownItemModel* model,
                              const QString& addLabel, QWidget* owner)
-    : QFrame(owner, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint) {
+    : FieldListOverlay(owner) {
     setObjectName(QStringLiteral("dropdownPopup"));
-    setAttribute(Qt::WA_TranslucentBackground);
-    // A click outside only closes the list; it does not also act on what lies under it.
-    setAttribute(Qt::WA_NoMouseReplay);
     setAccessibleName(title);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(kShadow, kShadow, kShadow, kShadow);
-    panel_ = new QWidget(this);
-    panel_->setObjectName(QStringLiteral("dropdownPanel"));
-    outer->addWidget(panel_);
-    auto* panelLayout = new QVBoxLayout(panel_);
-    panelLayout->setContentsMargins(1, 1, 1, 1);
-    scroll_ = new QScrollArea(panel_);
-    scroll_->setObjectName(QStringLiteral("dropdownScroll"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    panelLayout->addWidget(scroll_);
+    panel()->setObjectName(QStringLiteral("dropdownPanel"));
+    scroll()->setObjectName(QStringLiteral("dropdownScroll"));
+    Look look;
+    look.maxHeight = ThemeMetrics::designed(Metric::DropdownMaxHeight);
+    look.radius = ThemeMetrics::designed(Metric::DropdownRadius);
+    setLook(look);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -135,7 +122,7 @@ DropdownPopup::DropdownPopup(const QString& title, DropdownItemModel* model,
         list_->setItemDelegate(delegate_);
         // The list takes the keys while it is open; the field's handler sees them first.
         list_->setFocusPolicy(Qt::StrongFocus);
-        list_->installEventFilter(this);
+        routeKeysFrom(list_);
         list_->setFrameShape(QFrame::NoFrame);
         list_->setSelectionMode(QAbstractItemView::NoSelection);
         list_->setUniformItemSizes(true);
@@ -171,39 +158,12 @@ DropdownPopup::DropdownPopup(const QString& title, DropdownItemModel* model,
         column->addWidget(addButton_);
     }
     column->addStretch(1);
-    scroll_->setWidget(content);
-    AppTheme::clearScrollBackground(scroll_);
-
-    expand_ = new QVariantAnimation(this);
-    expand_->setDuration(BorderTextField::expandDurationMs);
-    expand_->setEasingCurve(easeInOutCurve());
-    expand_->setStartValue(0.0);
-    expand_->setEndValue(1.0);
-    connect(expand_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-        factor_ = v.toReal();
-        applyGeometry();
-    });
-}
-
-DropdownPopup::~DropdownPopup() {
-    quiet_ = true;
+    setContent(content);
 }
 
 void DropdownPopup::takeFocus() {
     if (list_ != nullptr)
         list_->setFocus(Qt::PopupFocusReason);
-}
-
-bool DropdownPopup::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list_ && event->type() == QEvent::KeyPress && keyHandler_ &&
-        keyHandler_(static_cast<QKeyEvent*>(event)))
-        return true;
-    return QFrame::eventFilter(watched, event);
-}
-
-int DropdownPopup::fullHeight() const {
-    return qMin(ThemeMetrics::get(Metric::DropdownMaxHeight),
-                scroll_->widget()->sizeHint().height() + 2);
 }
 
 void DropdownPopup::setHighlightedRow(int row) {
@@ -213,32 +173,8 @@ void DropdownPopup::setHighlightedRow(int row) {
     list_->viewport()->update();
 }
 
-void DropdownPopup::place(const QRect& field, QWidget* window) {
-    const int full = fullHeight();
-    const QRect target = BorderTextField::listGeometry(field, window->height(), full);
-    upward_ = BorderTextField::opensUpward(field.top(), field.height(), window->height());
-    target_ = QRect(window->mapToGlobal(target.topLeft()), target.size());
-    if (!isVisible()) {
-        factor_ = 0.0;
-        expand_->start();
-    }
-    applyGeometry();
-}
-
-void DropdownPopup::applyGeometry() {
-    if (!target_.isValid())
-        return;
-    const int shown = qMax(1, qRound(target_.height() * factor_));
-    QRect panel = target_;
-    if (upward_)
-        panel.setTop(panel.bottom() - shown + 1);
-    else
-        panel.setHeight(shown);
-    setGeometry(panel.adjusted(-kShadow, -kShadow, kShadow, kShadow));
-}
-
 void DropdownPopup::scrollToRow(int row) {
-    QScrollBar* bar = scroll_->verticalScrollBar();
+    QScrollBar* bar = scroll()->verticalScrollBar();
     // Measured against the list's full height: the opening animation may still run.
     const auto target =
         BorderTextField::scrollTargetForRow(row, bar->value(), qMax(0, fullHeight() - 2));
@@ -253,49 +189,6 @@ void DropdownPopup::scrollToRow(int row) {
     connect(animation, &QVariantAnimation::valueChanged, bar,
             [bar](const QVariant& v) { bar->setValue(v.toInt()); });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
-}
-
-void DropdownPopup::closeQuietly() {
-    quiet_ = true;
-    expand_->stop();
-    hide();
-    quiet_ = false;
-}
-
-void DropdownPopup::keyPressEvent(QKeyEvent* event) {
-    if (keyHandler_ && keyHandler_(event)) {
-        event->accept();
-        return;
-    }
-    QFrame::keyPressEvent(event);
-}
-
-void DropdownPopup::hideEvent(QHideEvent* event) {
-    QFrame::hideEvent(event);
-    if (!quiet_)
-        emit dismissed();
-}
-
-void DropdownPopup::paintEvent(QPaintEvent* /*event*/) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF panel = QRectF(panel_->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = ThemeMetrics::get(Metric::DropdownRadius);
-    // A soft shadow, a little lower than the panel.
-    for (int i = kShadow; i > 0; --i) {
-        QColor shade = ThemeColors::shadow;
-        shade.setAlphaF(shade.alphaF() * 0.35F / static_cast<float>(i));
-        p.setPen(Qt::NoPen);
-        p.setBrush(shade);
-        p.drawRoundedRect(panel.adjusted(-i, -i + 4, i, i + 4).intersected(QRectF(rect())),
-                          radius + i, radius + i);
-    }
-    QPainterPath path;
-    path.addRoundedRect(panel, radius, radius);
-    p.fillPath(path, ThemeColors::panel);
-    p.setPen(QPen(ThemeColors::line, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
 }
 
 } // namespace corvane
