@@ -27,6 +27,7 @@ using corvane::VehicleFieldHelper;
 namespace {
 
 constexpr int kColumns = 4;
+constexpr int kActionColumns = 3; // the longer labels need the room
 
 // A rounded square of `color` with a thin outline, so white and transparent show too.
 QLabel* swatch(const QColor& color) {
@@ -74,9 +75,9 @@ QGridLayout* grid(QVBoxLayout* column) {
     return layout;
 }
 
-void addCell(QGridLayout* layout, QWidget* cell) {
+void addCell(QGridLayout* layout, QWidget* cell, int columns = kColumns) {
     const int index = layout->count();
-    layout->addWidget(cell, index / kColumns, index % kColumns);
+    layout->addWidget(cell, index / columns, index % columns);
 }
 
 void colorSection(QVBoxLayout* column, const QString& title,
@@ -120,12 +121,15 @@ std::unique_ptr<QWidget> swatchSheet() {
     heading(column, QStringLiteral("Activity actions"));
     QGridLayout* actions = grid(column);
     for (const auto& action : ActivityActionHelper::knownActions())
-        addCell(actions, actionCell(action.label, action.look));
+        addCell(actions, actionCell(action.label, action.look), kActionColumns);
     addCell(actions,
             actionCell(ActivityActionHelper::formatActionText(QStringLiteral("site_visit")),
-                       ActivityActionHelper::unknownActionLook()));
-    addCell(actions, actionCell(ActivityActionHelper::formatActionText(QString()),
-                                ActivityActionHelper::emptyActionLook()));
+                       ActivityActionHelper::unknownActionLook()),
+            kActionColumns);
+    addCell(actions,
+            actionCell(ActivityActionHelper::formatActionText(QString()),
+                       ActivityActionHelper::emptyActionLook()),
+            kActionColumns);
     return window;
 }
 

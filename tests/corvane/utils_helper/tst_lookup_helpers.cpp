@@ -1,7 +1,6 @@
 // The lookup tables of the activity cards and of the vehicle forms.
 #include "support/test_registry.h"
 
-#include "corvane/utils/app_colors.h"
 #include "corvane/utils/helper/activity_action_helper.h"
 #include "corvane/utils/helper/vehicle_field_helper.h"
 
@@ -12,8 +11,6 @@
 
 using corvane::ActionIconAndColor;
 using corvane::ActivityActionHelper;
-using corvane::AppColors;
-using corvane::StandardShades;
 using corvane::VehicleFieldHelper;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
