@@ -56,8 +56,24 @@ struct AppColors final {
     static constexpr QColor red700 = detail::argb(0xFFD32F2F);
 };
 
-// The toolkit's standard shades that the toasts use.
+// The toolkit's standard shades, with their standard values: those of the toasts, and the
+// swatches and tints of the lookup helpers (activity actions, vehicle colours).
 struct StandardShades final {
+    static constexpr QColor white = detail::argb(0xFFFFFFFF);
+    static constexpr QColor black = detail::argb(0xFF000000);
+    static constexpr QColor grey = detail::argb(0xFF9E9E9E);
+    static constexpr QColor grey600 = detail::argb(0xFF757575);
+    static constexpr QColor blue = detail::argb(0xFF2196F3);
+    static constexpr QColor brown = detail::argb(0xFF795548);
+    static constexpr QColor yellow = detail::argb(0xFFFFEB3B);
+    static constexpr QColor orange = detail::argb(0xFFFF9800);
+    static constexpr QColor blueGrey = detail::argb(0xFF607D8B);
+    static constexpr QColor deepPurple = detail::argb(0xFF673AB7);
+    static constexpr QColor redAccent = detail::argb(0xFFFF5252);
+    static constexpr QColor teal = detail::argb(0xFF009688);
+    static constexpr QColor cyan = detail::argb(0xFF00BCD4);
+    static constexpr QColor deepOrange = detail::argb(0xFFFF5722);
+    static constexpr QColor indigo = detail::argb(0xFF3F51B5);
     static constexpr QColor red = detail::argb(0xFFF44336);
     static constexpr QColor red50 = detail::argb(0xFFFFEBEE);
     static constexpr QColor green = detail::argb(0xFF4CAF50);

@@ -6,6 +6,7 @@
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/core/session.h"
+#include "corvane/utils/helper/order_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
@@ -77,6 +78,10 @@ JsonArray listUnder(const JsonObject& map, std::string_view key) {
         return value->as_array();
     return {};
 }
+
+// "Order Now" on the product cards places its orders through this controller.
+[[maybe_unused]] const bool kOrderWriterBinding =
+    OrderHelper::bindOrderWriter<CustomAddUpdateController>();
 
 } // namespace
 
