@@ -11,10 +11,17 @@ namespace {
 constexpr const char* roleProperty = "choiceAccessibleRole";
 constexpr const char* checkedProperty = "choiceAccessibleChecked";
 
+// Reads the properties when asked, not when made: with assistive tools active, the interface
+// is made as the stop is constructed, before the properties are set.
 class ChoiceAccessible final : public QAccessibleWidget {
 public:
-    ChoiceAccessible(QWidget* widget, QAccessible::Role role)
-        : QAccessibleWidget(widget, role) {}
+    explicit ChoiceAccessible(QWidget* widget)
+        : QAccessibleWidget(widget) {}
+    [[nodiscard]] QAccessible::Role role() const override {
+        const QVariant role = widget()->property(roleProperty);
+        return role.isValid() ? static_cast<QAccessible::Role>(role.toInt())
+                              : QAccessibleWidget::role();
+    }
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         const QVariant checked = widget()->property(checkedProperty);
@@ -26,14 +33,10 @@ public:
     }
 };
 
+// Every keyboard focus helper: one that is no choice stop keeps the plain widget's role.
 QAccessibleInterface* choiceAccessibleFactory(const QString& /*key*/, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr)
-        return nullptr;
-    const QVariant role = widget->property(roleProperty);
-    if (!role.isValid())
-        return nullptr;
-    return new ChoiceAccessible(widget, static_cast<QAccessible::Role>(role.toInt()));
+    auto* stop = qobject_cast<KeyboardFocusHelper*>(object);
+    return stop != nullptr ? new ChoiceAccessible(stop) : nullptr;
 }
 
 } // namespace

@@ -17,8 +17,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,7 +27,6 @@ namespace corvane {
 
 namespace {
 
-constexpr int cornerRadius = 20;
 constexpr int sidePadding = 20;
 const QString confirmLabel = QStringLiteral("Continue with Selection");
 
@@ -61,8 +58,7 @@ QWidget* emptyState() {
     column->addStretch(1);
     auto* icon =
         platform::ui::makeMaterialIcon(QStringLiteral("search_off"), 48, ThemeColors::subtleText);
-    icon->setAlignment(Qt::AlignCenter);
-    column->addWidget(icon);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
     auto* title = new QLabel(QStringLiteral("No items found"));
     title->setObjectName(QStringLiteral("choiceEmptyTitle"));
     title->setAlignment(Qt::AlignCenter);
@@ -86,7 +82,6 @@ ChoiceListSheet::ChoiceListSheet(Params params, QWidget* hostWindow, QWidget* pa
     , controller_(params_.controller)
     , visible_(allIndices(params_.items.size())) {
     setObjectName(QStringLiteral("choiceListSheet"));
-    setAttribute(Qt::WA_TranslucentBackground);
     if (hostWindow_ != nullptr)
         hostWindow_->installEventFilter(this);
 
@@ -174,8 +169,9 @@ QWidget* ChoiceListSheet::buildHeader() {
 QWidget* ChoiceListSheet::buildCounterBar() {
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("choiceCounterBar"));
+    bar->setFixedHeight(46); // the same with and without the pill
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(sidePadding, 8, sidePadding, 8);
+    row->setContentsMargins(sidePadding, 0, sidePadding, 0);
     counter_ = new QLabel;
     counter_->setObjectName(QStringLiteral("choiceCounter"));
     getAppTextStyle(ThemeColors::mutedText, 500, 13).applyTo(counter_);
@@ -308,16 +304,6 @@ QSize ChoiceListSheet::sizeHint() const {
     if (hostWindow_ == nullptr)
         return base;
     return {base.width(), qRound(hostWindow_->height() * heightShare)};
-}
-
-void ChoiceListSheet::paintEvent(QPaintEvent* /*event*/) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    const QRectF box(rect());
-    path.addRoundedRect(box, cornerRadius, cornerRadius);
-    path.addRect(box.adjusted(0, cornerRadius, 0, 0));
-    p.fillPath(path.simplified(), ThemeColors::surface);
 }
 
 void ChoiceListSheet::keyPressEvent(QKeyEvent* event) {

@@ -35,6 +35,8 @@ class ChoiceListSheet final : public QWidget {
 public:
     // The sheet's share of the window's height.
     static constexpr qreal heightShare = 0.9;
+    // The rounding of the sheet's top corners.
+    static constexpr int cornerRadius = 20;
 
     struct Params {
         BoolFlagRef errorFlag;
@@ -71,7 +73,6 @@ public:
     [[nodiscard]] bool hasHeightForWidth() const override { return false; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -14,7 +14,8 @@ void showBottomSheetFunc(QWidget* context, BoolFlagRef errorFlag, BoolFlagRef va
                          SelectionType selectionType, TextEditingController* controller,
                          QString title) {
     SheetStyle style;
-    style.backgroundColor = QColor(Qt::transparent);
+    style.backgroundColor = QColor(Qt::white);
+    style.topCornerRadius = ChoiceListSheet::cornerRadius;
     style.isScrollControlled = true;
     ChoiceListSheet::Params params{std::move(errorFlag), std::move(validFlag), &selectionFlags,
                                    std::move(items),     std::move(onItemTap), selectionType,
