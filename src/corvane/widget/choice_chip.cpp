@@ -64,6 +64,20 @@ ChoiceChip::ChoiceChip(Kind kind, const QString& label, const QColor& itemColor,
             chosenAmount_ = v.toReal();
             update();
         });
+        // The owner builds the field again on every choice: the chip that is built chosen
+        // blends into its look when it first shows.
+        if (chosen_) {
+            chosenAmount_ = 0.0;
+            blendInOnShow_ = true;
+        }
+    }
+}
+
+void ChoiceChip::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (blendInOnShow_) {
+        blendInOnShow_ = false;
+        animateTo(chosen_);
     }
 }
 
@@ -71,6 +85,7 @@ void ChoiceChip::setChosen(bool chosen) {
     if (chosen == chosen_)
         return;
     chosen_ = chosen;
+    blendInOnShow_ = false;
     animateTo(chosen);
     updateGeometry();
 }

@@ -18,7 +18,7 @@ class ChoiceChip final : public QWidget {
 public:
     // palette: an equal-width chip filled with its colour when chosen; field: a compact chip
     // of natural width, tinted and marked with a check when chosen, whose looks blend over
-    // 200 ms.
+    // 200 ms (a field chip built chosen blends in when it first shows).
     enum class Kind { palette, field };
 
     static constexpr int fieldAnimationMs = 200;
@@ -50,6 +50,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -66,6 +67,7 @@ private:
     bool isError_;
     bool focused_ = false;
     bool pressed_ = false;
+    bool blendInOnShow_ = false;
     // How far the drawn look is towards the chosen look (0..1); equals chosen_ at rest.
     qreal chosenAmount_;
     QVariantAnimation* animation_ = nullptr;

@@ -6,6 +6,8 @@
 #include "choices_test_support.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/widget/form_ui_helper.h"
+#include "platform/state/rx.h"
+#include "platform/ui/rx_rebuilder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -350,6 +352,29 @@ private slots:
         QCOMPARE(redSwatch->checkColor(), QColor(Qt::white));
         QCOMPARE(white->labelColor(), QColor(Qt::black));
         QVERIFY(picks.isEmpty());
+    }
+
+    // The field is built again on every choice: the newly chosen chip blends into its look
+    // over 200 ms as it shows; the others are drawn at rest.
+    void fieldChipBlendsInWhenBuiltChosen() {
+        TestWindow w;
+        platform::state::Rx<std::optional<QString>> unit;
+        auto* box = w.add(new platform::ui::RxRebuilder([&unit] {
+            return FormUIHelper::buildRedesignSelectionField<QString>(
+                &same, {QStringLiteral("Hour"), QStringLiteral("Day")}, QStringLiteral("Unit"),
+                [&unit](std::optional<QString> c) { unit.set(c); }, unit.get());
+        }));
+        box->watch(unit);
+        w.show();
+        QTest::mouseClick(choicetest::chipLabelled<ChoiceChip>(box, "Day"), Qt::LeftButton);
+        choicetest::drain();
+        auto* day = choicetest::chipLabelled<ChoiceChip>(box, "Day");
+        QVERIFY(day->isChosen());
+        QCOMPARE(day->animation()->state(), QAbstractAnimation::Running);
+        QCOMPARE(day->animation()->duration(), ChoiceChip::fieldAnimationMs);
+        QCOMPARE(day->animation()->endValue().toReal(), 1.0);
+        QCOMPARE(choicetest::chipLabelled<ChoiceChip>(box, "Hour")->animation()->state(),
+                 QAbstractAnimation::Stopped);
     }
 
     void emptyItemsBuildEmptyRows() {
