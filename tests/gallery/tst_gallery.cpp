@@ -20,6 +20,8 @@
 #include "corvane/widget/chips/status_grid_cell.h"
 #include "corvane/widget/chips/status_list_helper.h"
 #include "corvane/widget/chips/status_selection_dialog.h"
+#include "corvane/widget/choice_chip.h"
+#include "corvane/widget/color_swatch.h"
 #include "corvane/widget/country_picker_sheet.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_date_time_picker.h"
@@ -39,6 +41,8 @@
 #include "corvane/widget/custom_year_picker.h"
 #include "corvane/widget/date_calendar_dialog.h"
 #include "corvane/widget/days_picker_dialog.h"
+#include "corvane/widget/dropdowns/choice_list_sheet.h"
+#include "corvane/widget/dropdowns/dropdowns.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/form_ui_helper.h"
 #include "corvane/widget/formatted_line_edit.h"
@@ -525,6 +529,79 @@ struct PageBuilders {
         return sheet.release();
     }
 
+    // The choice builders of the form helper, each idle, chosen, focused and in error.
+    static std::unique_ptr<QWidget> formChoices() {
+        Sheet sheet(440);
+        const auto text = [](const QString& t) { return t; };
+        const auto ignore = [](std::optional<QString>) {};
+        const QList<QString> yesNo{QStringLiteral("Yes"), QStringLiteral("No")};
+        const ItemColors yesGreen{{QStringLiteral("YES"), QColor(0x3B, 0x6D, 0x11)},
+                                  {QStringLiteral("NO"), QColor(0xA3, 0x2D, 0x2D)}};
+        const auto palette = [&](std::optional<QString> selected, bool error) {
+            return FormUIHelper::buildRedesignSelectionPalette<QString>(
+                text, yesNo, QStringLiteral("Reverse Charge"), ignore, selected,
+                {.errorText = QStringLiteral("Please select reverse charge"),
+                 .hint = QStringLiteral("Select if tax is payable by the recipient"),
+                 .isError = error,
+                 .itemColors = yesGreen});
+        };
+        sheet.add(QStringLiteral("palette, idle"), palette(std::nullopt, false));
+        sheet.add(QStringLiteral("palette, chosen"), palette(QStringLiteral("Yes"), false));
+        auto* focusedPalette = palette(QStringLiteral("No"), false);
+        focusedPalette->setObjectName(QStringLiteral("focusedPalette"));
+        sheet.add(QStringLiteral("palette, focused (on \"Yes\")"), focusedPalette);
+        sheet.add(QStringLiteral("palette, error"), palette(std::nullopt, true));
+        const QList<QString> units{QStringLiteral("Hour"),    QStringLiteral("Day"),
+                                   QStringLiteral("Visit"),   QStringLiteral("Job"),
+                                   QStringLiteral("Service"), QStringLiteral("Kilogram")};
+        const auto field = [&](std::optional<QString> selected, bool error) {
+            return FormUIHelper::buildRedesignSelectionField<QString>(
+                text, units, QStringLiteral("Unit"), ignore, selected,
+                {.hint = QStringLiteral("Select Unit of Measurement"), .isError = error});
+        };
+        sheet.add(QStringLiteral("field, idle"), field(std::nullopt, false));
+        auto* chosenField = field(QStringLiteral("Day"), false);
+        chosenField->setObjectName(QStringLiteral("focusedField"));
+        sheet.add(QStringLiteral("field, chosen, focused (on \"Visit\")"), chosenField);
+        sheet.add(QStringLiteral("field, error"), field(std::nullopt, true));
+        const QList<QString> colours{QStringLiteral("White"),  QStringLiteral("Black"),
+                                     QStringLiteral("Silver"), QStringLiteral("Red"),
+                                     QStringLiteral("Blue"),   QStringLiteral("Transparent")};
+        const auto paint = [](const QString& name) {
+            if (name == QStringLiteral("Silver"))
+                return QColor(0xC0, 0xC0, 0xC0);
+            return name == QStringLiteral("Transparent") ? QColor(Qt::transparent) : QColor(name);
+        };
+        const auto swatches = [&](std::optional<QString> selected) {
+            return FormUIHelper::buildRedesignColorPalette<QString>(
+                paint, text, colours, QStringLiteral("Vehicle Color"), ignore, selected);
+        };
+        sheet.add(QStringLiteral("colours, idle"), swatches(std::nullopt));
+        sheet.add(QStringLiteral("colours, white chosen"), swatches(QStringLiteral("White")));
+        auto* focusedSwatches = swatches(QStringLiteral("Red"));
+        focusedSwatches->setObjectName(QStringLiteral("focusedSwatches"));
+        sheet.add(QStringLiteral("colours, red chosen, focused (on \"Blue\")"), focusedSwatches);
+        sheet.add(QStringLiteral("balance type, debit"),
+                  FormUIHelper::buildDebitCreditSelection(ignore, QStringLiteral("Dr")));
+        sheet.add(QStringLiteral("balance type, nothing chosen"),
+                  FormUIHelper::buildDebitCreditSelection(ignore, std::nullopt));
+        auto* opening = new BorderTextField;
+        opening->setBorderless(false);
+        opening->setHint(QStringLiteral("Opening Balance"));
+        auto* date = new BorderTextField;
+        date->setBorderless(false);
+        date->setHint(QStringLiteral("As of"));
+        sheet.add(QStringLiteral("responsive row of two"),
+                  FormUIHelper::buildResponsiveRow({opening, date}));
+        sheet.add(QStringLiteral("edit line"), FormUIHelper::buildRedesignEditButton(
+                                                   [] {}, QStringLiteral("Edit Service details")));
+        auto* focusedEdit =
+            FormUIHelper::buildRedesignEditButton([] {}, QStringLiteral("Edit Spare Part details"));
+        focusedEdit->setObjectName(QStringLiteral("focusedEdit"));
+        sheet.add(QStringLiteral("edit line, focused"), focusedEdit);
+        return sheet.release();
+    }
+
     static std::unique_ptr<QWidget> formLayout() {
         auto window = std::make_unique<QWidget>();
         window->setAutoFillBackground(true);
@@ -962,6 +1039,7 @@ QList<QPair<QString, PageBuilder>> pages() {
         {QStringLiteral("buttons"), &PageBuilders::buttons},
         {QStringLiteral("selection_controls"), &PageBuilders::selectionControls},
         {QStringLiteral("form_layout"), &PageBuilders::formLayout},
+        {QStringLiteral("form_choices"), &PageBuilders::formChoices},
         {QStringLiteral("web_auth_layout"), &PageBuilders::authLayout},
         {QStringLiteral("confirm_dialog"), &PageBuilders::confirmDialog},
         {QStringLiteral("suggestion_field"), &PageBuilders::suggestionField},
@@ -1124,6 +1202,94 @@ private slots:
         shake->animation()->setCurrentTime(60);
         save(window.get(), QStringLiteral("form_layout_shaking"));
         shake->animation()->setCurrentTime(500);
+    }
+
+    void formChoices() {
+        auto window = PageBuilders::formChoices();
+        show(window.get());
+        // The focus look of a chip and a swatch, drawn as a keyboard stop shows it; the real
+        // keyboard focus sits on the focused edit line.
+        const auto ring = [&](const char* holder, const QString& label) {
+            auto* root = window->findChild<QWidget*>(QLatin1String(holder));
+            for (auto* chip : root->findChildren<ChoiceChip*>())
+                chip->setFocused(chip->label() == label);
+            for (auto* swatch : root->findChildren<ColorSwatch*>())
+                swatch->setFocused(swatch->label() == label);
+        };
+        ring("focusedPalette", QStringLiteral("Yes"));
+        ring("focusedField", QStringLiteral("Visit"));
+        ring("focusedSwatches", QStringLiteral("Blue"));
+        window->findChild<QWidget*>(QStringLiteral("focusedEdit"))->setFocus(Qt::TabFocusReason);
+        finishAnimations(window.get());
+        save(window.get(), QStringLiteral("form_choices"));
+    }
+
+    // The choice list sheet over a form window: radio and checkbox with some chosen, a
+    // filtered list, the empty state.
+    void choiceSheet_data() {
+        QTest::addColumn<bool>("checkbox");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("radio") << false << ""
+                               << "choice_sheet_radio";
+        QTest::newRow("checkbox") << true << ""
+                                  << "choice_sheet_checkbox";
+        QTest::newRow("checkbox, filtered") << true << "ser"
+                                            << "choice_sheet_filtered";
+        QTest::newRow("empty state") << true << "xyz"
+                                     << "choice_sheet_empty";
+    }
+    void choiceSheet() {
+        QFETCH(bool, checkbox);
+        QFETCH(QString, query);
+        QFETCH(QString, name);
+        platform::async::FakeClock clock;
+        platform::async::ScopedClock scoped(clock);
+        AppDialogHelper::resetLock();
+        QMainWindow window;
+        auto* page = new QWidget;
+        page->setAutoFillBackground(true);
+        auto* column = new QVBoxLayout(page);
+        const QString title =
+            checkbox ? QStringLiteral("Service Name") : QStringLiteral("Nature of Business");
+        auto* field = new BorderTextField;
+        field->setLabel(title);
+        column->addWidget(field);
+        column->addStretch(1);
+        window.setCentralWidget(page);
+        platform::ui::OverlayHost::install(&window);
+        window.resize(420, 760);
+        show(&window);
+        const QStringList items =
+            checkbox ? QStringList{QStringLiteral("Car Wash"),
+                                   QStringLiteral("Oil Service"),
+                                   QStringLiteral("Wheel Alignment"),
+                                   QStringLiteral("AC Service"),
+                                   QStringLiteral("Denting & Painting"),
+                                   QStringLiteral("Battery Service")}
+                     : QStringList{QStringLiteral("Proprietorship"), QStringLiteral("Partnership"),
+                                   QStringLiteral("Private Limited"), QStringLiteral("LLP")};
+        platform::state::RxList<bool> flags(
+            checkbox ? QList<bool>{false, true, false, true, false, false}
+                     : QList<bool>{false, false, true, false});
+        platform::state::Rx<bool> error(false);
+        platform::state::Rx<bool> valid(false);
+        TextEditingController controller;
+        showBottomSheetFunc(
+            &window, BoolFlagRef::of(error), BoolFlagRef::of(valid), flags, items,
+            [](int, QWidget*) {}, checkbox ? SelectionType::checkbox : SelectionType::radio,
+            &controller, title);
+        settle();
+        auto* sheet = qobject_cast<ChoiceListSheet*>(
+            platform::ui::OverlayHost::of(&window)->topModalContent());
+        QVERIFY(sheet != nullptr);
+        if (!query.isEmpty()) {
+            QTest::keyClicks(sheet->searchField()->editor(), query);
+            settle();
+        }
+        save(&window, name);
+        platform::ui::OverlayHost::of(&window)->closeTop();
+        settle();
     }
 
     void authLayout() {

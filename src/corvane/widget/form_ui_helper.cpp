@@ -2,17 +2,25 @@
 
 #include "corvane/utils/app_text_style.h"
 #include "corvane/utils/app_theme.h"
+#include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/utils/theme_metrics.h"
 #include "corvane/widget/app_button.h"
+#include "corvane/widget/choice_chip.h"
+#include "corvane/widget/choice_focus_stop.h"
+#include "corvane/widget/color_swatch.h"
+#include "platform/async/clock.h"
 #include "platform/ui/material_icon.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -114,6 +122,159 @@ protected:
 
 private:
     std::function<void()> onTap_;
+};
+
+// --- Choice builders -------------------------------------------------------------------------
+
+constexpr QColor choiceNeutralText = ThemeColors::fieldIdleLabel; // 0xFF4B5563
+constexpr QColor choiceErrorColor = ThemeColors::fieldError;      // 0xFFEF4444
+constexpr QColor choiceHintColor = ThemeColors::fieldHint;
+constexpr int chipGap = 8;
+constexpr int closingGap = 8;
+
+QLabel* headerLabel(const QString& text, const QColor& color, int weight, qreal size,
+                    const QString& name) {
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    getAppTextStyle(color, weight, size).applyTo(label);
+    return label;
+}
+
+// The title over the hint, each only when not empty; null when neither is shown.
+QWidget* choiceHeader(const QString& title, const std::optional<QString>& hint,
+                      const QColor& titleColor, const QColor& hintColor) {
+    const bool hasHint = hint.has_value() && !hint->isEmpty();
+    if (title.isEmpty() && !hasHint)
+        return nullptr;
+    auto* header = new QWidget;
+    header->setObjectName(QStringLiteral("choiceHeader"));
+    auto* column = new QVBoxLayout(header);
+    column->setContentsMargins(0, 0, 0, 8);
+    column->setSpacing(2);
+    if (!title.isEmpty())
+        column->addWidget(headerLabel(title, titleColor, 600, 13, QStringLiteral("choiceTitle")));
+    if (hasHint)
+        column->addWidget(headerLabel(*hint, hintColor, 400, 12, QStringLiteral("choiceHint")));
+    return header;
+}
+
+// A column: the header when there is one, the body, the error line when given, and the
+// closing gap under a header.
+QWidget* choiceColumn(QWidget* header, QWidget* body, QWidget* errorLine, const QString& name) {
+    auto* column = new QWidget;
+    column->setObjectName(name);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (header != nullptr)
+        layout->addWidget(header);
+    layout->addWidget(body);
+    if (errorLine != nullptr)
+        layout->addWidget(errorLine);
+    if (header != nullptr) {
+        auto* gap = new QWidget;
+        gap->setObjectName(QStringLiteral("choiceClosingGap"));
+        gap->setFixedHeight(closingGap);
+        layout->addWidget(gap);
+    }
+    return column;
+}
+
+// A horizontally scrolling row of `stops`, as high as they are, with room for its bar.
+QScrollArea* scrollingRow(const QList<QWidget*>& stops, const QString& name) {
+    auto* row = new QWidget;
+    row->setObjectName(name);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(chipGap);
+    for (QWidget* stop : stops)
+        layout->addWidget(stop, 0, Qt::AlignTop);
+    layout->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(name + QStringLiteral("Scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(row);
+    AppTheme::clearScrollBackground(scroll);
+    scroll->setFixedHeight(row->sizeHint().height() +
+                           scroll->horizontalScrollBar()->sizeHint().height());
+    return scroll;
+}
+
+// Keeps a focused stop of a scrolling row in view.
+void revealInRow(QWidget* stop) {
+    for (QWidget* w = stop->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+            scroll->ensureWidgetVisible(stop, chipGap, 0);
+            return;
+        }
+    }
+}
+
+// The edit line of a form section: a pencil and the label in the primary colour, tinted
+// while the keyboard focus is on it.
+class EditLine final : public QWidget {
+public:
+    EditLine(const QString& label, std::function<void()> onTap)
+        : label_(label)
+        , onTap_(std::move(onTap)) {
+        setObjectName(QStringLiteral("redesignEditLine"));
+        setCursor(Qt::PointingHandCursor);
+        setFixedHeight(40);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    void setFocused(bool focused) {
+        focused_ = focused;
+        setProperty("focused", focused);
+        update();
+    }
+    [[nodiscard]] bool isFocused() const { return focused_; }
+    [[nodiscard]] QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        return {metrics.horizontalAdvance(label_) + 56, 40};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (focused_) {
+            QColor tint = ThemeColors::accent;
+            tint.setAlphaF(0.08F);
+            p.setPen(Qt::NoPen);
+            p.setBrush(tint);
+            p.drawRoundedRect(QRectF(rect()), 8, 8);
+        }
+        const int icon = 18;
+        p.drawPixmap(12, (height() - icon) / 2,
+                     platform::ui::materialIconPixmap(QStringLiteral("edit_outlined"), icon,
+                                                      ThemeColors::accent, devicePixelRatioF()));
+        p.setFont(getAppTextStyle(ThemeColors::accent, 600, 13).font);
+        p.setPen(ThemeColors::accent);
+        p.drawText(QRect(12 + icon + 8, 0, width() - icon - 28, height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, label_);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        pressed_ = event->button() == Qt::LeftButton;
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                           rect().contains(event->position().toPoint());
+        pressed_ = false;
+        if (click && onTap_)
+            onTap_();
+    }
+
+private:
+    QString label_;
+    std::function<void()> onTap_;
+    bool focused_ = false;
+    bool pressed_ = false;
 };
 
 } // namespace
@@ -247,6 +408,159 @@ QWidget* FormUIHelper::buildRedesignExpandableSection(const QList<QWidget*>& chi
     QObject::connect(meta, &ExpandableSectionMeta::expandedChanged, header,
                      [header](bool open) { header->showOpen(open); });
     return section;
+}
+
+QColor FormUIHelper::paletteItemColor(const QString& label,
+                                      const std::optional<ItemColors>& itemColors) {
+    if (itemColors.has_value()) {
+        if (const auto it = itemColors->constFind(label.toUpper()); it != itemColors->cend())
+            return *it;
+    }
+    return defaultItemColor;
+}
+
+QColor FormUIHelper::fieldItemColor(const QString& label,
+                                    const std::optional<ItemColors>& itemColors) {
+    if (itemColors.has_value()) {
+        if (const auto it = itemColors->constFind(label.toUpper()); it != itemColors->cend())
+            return *it;
+        if (const auto it = itemColors->constFind(label); it != itemColors->cend())
+            return *it;
+    }
+    return defaultItemColor;
+}
+
+QWidget* FormUIHelper::selectionPaletteView(const QList<ChipSpec>& chips, const QString& title,
+                                            Choose choose, const SelectionPaletteOptions& options) {
+    QColor hintColor = choiceErrorColor;
+    hintColor.setAlphaF(0.7F);
+    QWidget* header =
+        choiceHeader(title, options.hint, options.isError ? choiceErrorColor : choiceNeutralText,
+                     options.isError ? hintColor : choiceHintColor);
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("selectionPaletteRow"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(chipGap);
+    for (int i = 0; i < chips.size(); ++i) {
+        const ChipSpec& spec = chips.at(i);
+        auto* chip = new ChoiceChip(ChoiceChip::Kind::palette, spec.label, spec.color, spec.chosen,
+                                    options.isError);
+        auto* stop = makeChoiceFocusStop(
+            chip, [choose, i] { choose(i); }, spec.label, QAccessible::RadioButton,
+            [](QWidget* child, bool focused) {
+                static_cast<ChoiceChip*>(child)->setFocused(focused);
+            },
+            spec.chosen);
+        stop->setObjectName(QStringLiteral("selectionPaletteStop"));
+        stop->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        // A click first takes the keyboard focus from whatever holds it (a text field's
+        // keyboard goes away), then reports once that has settled.
+        chip->setOnClick([chip, choose, i] {
+            if (QWidget* focused = QApplication::focusWidget())
+                focused->clearFocus();
+            // The window, not the chip: a rebuild of the palette in between (the focus
+            // change can trigger one) must not lose the choice.
+            platform::async::Clock::instance().callAfter(paletteClickDelayMs, chip->window(),
+                                                         [choose, i] { choose(i); });
+        });
+        layout->addWidget(stop, 1);
+    }
+    QLabel* errorLine = nullptr;
+    if (options.isError && options.errorText.has_value() && !options.errorText->isEmpty()) {
+        errorLine = headerLabel(*options.errorText, choiceErrorColor, 400, 12,
+                                QStringLiteral("choiceErrorLine"));
+        errorLine->setContentsMargins(4, 6, 0, 0);
+    }
+    return choiceColumn(header, row, errorLine, QStringLiteral("selectionPalette"));
+}
+
+QWidget* FormUIHelper::selectionFieldView(const QList<ChipSpec>& chips, const QString& title,
+                                          Choose choose, const SelectionFieldOptions& options) {
+    QWidget* header =
+        choiceHeader(title, options.hint, options.isError ? choiceErrorColor : choiceNeutralText,
+                     choiceHintColor);
+    QList<QWidget*> stops;
+    for (int i = 0; i < chips.size(); ++i) {
+        const ChipSpec& spec = chips.at(i);
+        auto* chip = new ChoiceChip(ChoiceChip::Kind::field, spec.label, spec.color, spec.chosen,
+                                    options.isError);
+        auto* stop = makeChoiceFocusStop(
+            chip, [choose, i] { choose(i); }, spec.label, QAccessible::RadioButton,
+            [](QWidget* child, bool focused) {
+                static_cast<ChoiceChip*>(child)->setFocused(focused);
+                if (focused)
+                    revealInRow(child->parentWidget());
+            },
+            spec.chosen);
+        stop->setObjectName(QStringLiteral("selectionFieldStop"));
+        chip->setOnClick([choose, i] { choose(i); });
+        stops.append(stop);
+    }
+    return choiceColumn(header, scrollingRow(stops, QStringLiteral("selectionFieldRow")), nullptr,
+                        QStringLiteral("selectionField"));
+}
+
+QWidget* FormUIHelper::colorPaletteView(const QList<ChipSpec>& swatches, const QString& title,
+                                        Choose choose) {
+    QWidget* header = choiceHeader(title, std::nullopt, choiceNeutralText, choiceHintColor);
+    QList<QWidget*> stops;
+    for (int i = 0; i < swatches.size(); ++i) {
+        const ChipSpec& spec = swatches.at(i);
+        auto* swatch = new ColorSwatch(spec.label, spec.color, spec.chosen);
+        auto* stop = makeChoiceFocusStop(
+            swatch, [choose, i] { choose(i); }, spec.label, QAccessible::RadioButton,
+            [](QWidget* child, bool focused) {
+                static_cast<ColorSwatch*>(child)->setFocused(focused);
+                if (focused)
+                    revealInRow(child->parentWidget());
+            },
+            spec.chosen);
+        stop->setObjectName(QStringLiteral("colorSwatchStop"));
+        swatch->setOnClick([choose, i] { choose(i); });
+        stops.append(stop);
+    }
+    return choiceColumn(header, scrollingRow(stops, QStringLiteral("colorPaletteRow")), nullptr,
+                        QStringLiteral("colorPalette"));
+}
+
+QWidget*
+FormUIHelper::buildDebitCreditSelection(std::function<void(std::optional<QString>)> onSelected,
+                                        const std::optional<QString>& selected) {
+    SelectionPaletteOptions options;
+    options.itemColors = ItemColors{{QStringLiteral("DR"), QColor(0xA3, 0x2D, 0x2D)},
+                                    {QStringLiteral("DEBIT"), QColor(0xA3, 0x2D, 0x2D)},
+                                    {QStringLiteral("CR"), QColor(0x3B, 0x6D, 0x11)},
+                                    {QStringLiteral("CREDIT"), QColor(0x3B, 0x6D, 0x11)}};
+    return buildRedesignSelectionPalette<QString>(
+        [](const QString& item) {
+            return item == QStringLiteral("Dr") ? QStringLiteral("Debit")
+                                                : QStringLiteral("Credit");
+        },
+        {QStringLiteral("Dr"), QStringLiteral("Cr")}, QStringLiteral("Balance Type"),
+        std::move(onSelected), selected, options);
+}
+
+QWidget* FormUIHelper::buildResponsiveRow(const QList<QWidget*>& children) {
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("responsiveRow"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    for (QWidget* child : children) {
+        child->setSizePolicy(QSizePolicy::Ignored, child->sizePolicy().verticalPolicy());
+        layout->addWidget(child, 1, Qt::AlignTop);
+    }
+    return row;
+}
+
+QWidget* FormUIHelper::buildRedesignEditButton(std::function<void()> onTap, const QString& label) {
+    auto* line = new EditLine(label, onTap);
+    auto* stop = makeChoiceFocusStop(
+        line, onTap, label, QAccessible::Button,
+        [](QWidget* child, bool focused) { static_cast<EditLine*>(child)->setFocused(focused); });
+    stop->setObjectName(QStringLiteral("redesignEditButton"));
+    return stop;
 }
 
 } // namespace corvane

@@ -8,7 +8,9 @@
 //
 // The watches end with the container. The old child is hidden and taken out at once, and
 // deleted later: a change is often made from inside that child (a chip's click), which must
-// not be deleted under its own feet.
+// not be deleted under its own feet. When the keyboard focus was inside the old child, the
+// stop at the same place in the new child gets it; the new child's stops keep the container's
+// place in the Tab order.
 #pragma once
 
 #include "platform/state/subscription.h"
@@ -45,6 +47,8 @@ public:
     [[nodiscard]] QWidget* child() const { return m_child; }
 
 private:
+    void placeInTabOrder(QWidget* next);
+
     Builder m_builder;
     QVBoxLayout* m_layout = nullptr;
     QPointer<QWidget> m_child;

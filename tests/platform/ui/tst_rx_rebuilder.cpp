@@ -6,17 +6,43 @@
 #include "platform/state/rx_list.h"
 #include "platform/ui/rx_rebuilder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
 using platform::state::Rx;
 using platform::state::RxList;
 using platform::ui::RxRebuilder;
+
+namespace {
+
+// Counts the focus-in events of the widget it filters.
+class FocusInCounter final : public QObject {
+public:
+    FocusInCounter(int* count, QObject* parent)
+        : QObject(parent)
+        , count_(count) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            ++*count_;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int* count_;
+};
+
+} // namespace
 
 class RxRebuilderTest : public QObject {
     Q_OBJECT
@@ -65,6 +91,57 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
         QCOMPARE(box.findChildren<QPushButton*>().size(), 1);
+    }
+
+    // A choice made with the keyboard keeps the focus on the same stop of the new child; the
+    // focus never passes to the widget after the container on the way.
+    void focusStaysOnTheSameStop() {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        Rx<int> chosen(0);
+        RxRebuilder* box = new RxRebuilder([&] {
+            auto* row = new QWidget;
+            auto* layout = new QHBoxLayout(row);
+            for (int i = 0; i < 3; ++i) {
+                auto* chip = new QPushButton(i == chosen.get() ? QStringLiteral("[%1]").arg(i)
+                                                               : QString::number(i));
+                QObject::connect(chip, &QPushButton::clicked, [&chosen, i] { chosen.set(i); });
+                layout->addWidget(chip);
+            }
+            return row;
+        });
+        box->watch(chosen);
+        auto* before = new QLineEdit;
+        column->addWidget(before);
+        column->addWidget(box);
+        auto* after = new QLineEdit;
+        column->addWidget(after);
+        int afterFocused = 0;
+        after->installEventFilter(new FocusInCounter(&afterFocused, after));
+        window.show();
+        QApplication::setActiveWindow(&window);
+
+        auto chips = [&] { return box->child()->findChildren<QPushButton*>(); };
+        chips().at(2)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(chips().at(2), Qt::Key_Space);
+        QCOMPARE(chosen.get(), 2);
+        QCOMPARE(chips().at(2)->text(), QStringLiteral("[2]"));
+        QVERIFY(chips().at(2)->hasFocus());
+        QCOMPARE(afterFocused, 0);
+
+        // The rebuilt stops keep the container's place in the Tab order.
+        QTest::keyClick(chips().at(2), Qt::Key_Tab);
+        QVERIFY(after->hasFocus());
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QVERIFY(chips().at(2)->hasFocus());
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(chips().at(0)->hasFocus());
+
+        // Without the focus inside, a rebuild leaves the focus where it is.
+        after->setFocus(Qt::TabFocusReason);
+        chosen.set(1);
+        QVERIFY(after->hasFocus());
     }
 
     void nothingIsBuiltAfterTheContainerIsGone() {
