@@ -32,8 +32,8 @@ inline JsonObject record(const QByteArray& patch = {}) {
     if (!file.open(QIODevice::ReadOnly))
         qFatal("customer_record.json is missing");
     const QByteArray text = file.readAll();
-    JsonObject out = boost::json::parse(std::string_view(text.constData(), size_t(text.size())))
-                         .as_object();
+    JsonObject out =
+        boost::json::parse(std::string_view(text.constData(), size_t(text.size()))).as_object();
     if (!patch.isEmpty()) {
         const boost::json::object changes =
             boost::json::parse(std::string_view(patch.constData(), size_t(patch.size())))

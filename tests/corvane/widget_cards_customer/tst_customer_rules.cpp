@@ -23,28 +23,32 @@ private slots:
         QTest::addColumn<QString>("panAfter");
         QTest::addColumn<bool>("panError");
 
-        QTest::newRow("15 characters fill the PAN")
-            << "27ABCDE1234F1Z5" << true << "" << "Maharashtra" << true << "" << "ABCDE1234F"
-            << false;
-        QTest::newRow("lower case GSTIN gives an upper case PAN")
-            << "27abcde1234f1z5" << true << "" << "" << true << "" << "ABCDE1234F" << false;
-        QTest::newRow("a disagreeing PAN is replaced")
-            << "27ABCDE1234F1Z5" << true << "PQRST6789K" << "" << true << "" << "ABCDE1234F"
-            << false;
+        QTest::newRow("15 characters fill the PAN") << "27ABCDE1234F1Z5" << true << ""
+                                                    << "Maharashtra" << true << ""
+                                                    << "ABCDE1234F" << false;
+        QTest::newRow("lower case GSTIN gives an upper case PAN") << "27abcde1234f1z5" << true << ""
+                                                                  << "" << true << ""
+                                                                  << "ABCDE1234F" << false;
+        QTest::newRow("a disagreeing PAN is replaced") << "27ABCDE1234F1Z5" << true << "PQRST6789K"
+                                                       << "" << true << ""
+                                                       << "ABCDE1234F" << false;
         QTest::newRow("without filling, a disagreeing PAN is in error")
-            << "27ABCDE1234F1Z5" << false << "PQRST6789K" << "" << true << "" << "PQRST6789K"
-            << true;
-        QTest::newRow("PAN taken even from a GSTIN of another state")
-            << "24ABCDE1234F1Z5" << true << "" << "Maharashtra" << false
-            << "Entered GST number is not valid for this state" << "ABCDE1234F" << false;
-        QTest::newRow("malformed GSTIN with a PAN inside")
-            << "27ABCDE1234F1Q5" << true << "" << "" << false << "Invalid GST format"
-            << "ABCDE1234F" << false;
-        QTest::newRow("short GSTIN takes no PAN")
-            << "27ABCDE1234" << true << "" << "" << false << "Invalid GST format" << "" << false;
-        QTest::newRow("no PAN inside: the PAN stays")
-            << "271234567890125" << true << "PQRST6789K" << "" << false << "Invalid GST format"
+            << "27ABCDE1234F1Z5" << false << "PQRST6789K"
+            << "" << true << ""
             << "PQRST6789K" << true;
+        QTest::newRow("PAN taken even from a GSTIN of another state")
+            << "24ABCDE1234F1Z5" << true << ""
+            << "Maharashtra" << false << "Entered GST number is not valid for this state"
+            << "ABCDE1234F" << false;
+        QTest::newRow("malformed GSTIN with a PAN inside") << "27ABCDE1234F1Q5" << true << ""
+                                                           << "" << false << "Invalid GST format"
+                                                           << "ABCDE1234F" << false;
+        QTest::newRow("short GSTIN takes no PAN") << "27ABCDE1234" << true << ""
+                                                  << "" << false << "Invalid GST format"
+                                                  << "" << false;
+        QTest::newRow("no PAN inside: the PAN stays") << "271234567890125" << true << "PQRST6789K"
+                                                      << "" << false << "Invalid GST format"
+                                                      << "PQRST6789K" << true;
     }
     void gstinChecksItsStateAndTakesThePan() {
         QFETCH(QString, gstin);
@@ -111,15 +115,18 @@ private slots:
         QTest::addColumn<QString>("gstin");
         QTest::addColumn<bool>("error");
         QTest::addColumn<bool>("success");
-        QTest::newRow("empty clears both") << "" << "27ABCDE1234F1Z5" << false << false;
-        QTest::newRow("well formed, no GSTIN") << "abcde1234f" << "" << false << true;
-        QTest::newRow("malformed") << "ABCDE12345" << "" << true << false;
-        QTest::newRow("agrees with the GSTIN") << "ABCDE1234F" << "27abcde1234f1z5" << false
-                                               << true;
-        QTest::newRow("disagrees with the GSTIN") << "PQRST6789K" << "27ABCDE1234F1Z5" << true
-                                                  << false;
-        QTest::newRow("short GSTIN is not compared") << "PQRST6789K" << "27ABCDE" << false
-                                                     << true;
+        QTest::newRow("empty clears both") << ""
+                                           << "27ABCDE1234F1Z5" << false << false;
+        QTest::newRow("well formed, no GSTIN") << "abcde1234f"
+                                               << "" << false << true;
+        QTest::newRow("malformed") << "ABCDE12345"
+                                   << "" << true << false;
+        QTest::newRow("agrees with the GSTIN") << "ABCDE1234F"
+                                               << "27abcde1234f1z5" << false << true;
+        QTest::newRow("disagrees with the GSTIN") << "PQRST6789K"
+                                                  << "27ABCDE1234F1Z5" << true << false;
+        QTest::newRow("short GSTIN is not compared") << "PQRST6789K"
+                                                     << "27ABCDE" << false << true;
     }
     void panCheck() {
         QFETCH(QString, pan);
@@ -138,13 +145,20 @@ private slots:
     void maskEmail_data() {
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("masked");
-        QTest::newRow("no @: trimmed, unchanged") << "  ravi.example.com " << "ravi.example.com";
-        QTest::newRow("@ first") << "@example.com" << "@example.com";
-        QTest::newRow("one-character local part") << "r@example.com" << "rx@example.com";
-        QTest::newRow("two-character local part") << "ra@example.com" << "ra@example.com";
-        QTest::newRow("longer local part") << " ravi@example.com" << "rxxi@example.com";
-        QTest::newRow("only the first @ splits") << "ab.c@d@e.com" << "axxc@d@e.com";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("no @: trimmed, unchanged") << "  ravi.example.com "
+                                                  << "ravi.example.com";
+        QTest::newRow("@ first") << "@example.com"
+                                 << "@example.com";
+        QTest::newRow("one-character local part") << "r@example.com"
+                                                  << "rx@example.com";
+        QTest::newRow("two-character local part") << "ra@example.com"
+                                                  << "ra@example.com";
+        QTest::newRow("longer local part") << " ravi@example.com"
+                                           << "rxxi@example.com";
+        QTest::newRow("only the first @ splits") << "ab.c@d@e.com"
+                                                 << "axxc@d@e.com";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void maskEmail() {
         QFETCH(QString, email);
@@ -240,7 +254,8 @@ private slots:
     void aRegisteredProfileIsUsed() {
         Fixture f;
         f.c.reset();
-        const auto profile = platform::state::Registry::instance().find<corvane::ProfileDetailController>();
+        const auto profile =
+            platform::state::Registry::instance().find<corvane::ProfileDetailController>();
         profile->coreBusinessController.setText(QStringLiteral("LAUNDRY"));
         CustomerSelectionController second;
         QVERIFY(second.isLaundryFlow.get());

@@ -1,8 +1,8 @@
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/gst_validator.h"
 #include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/gst_validator.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
@@ -117,8 +117,7 @@ std::optional<QDate> patternDate(const QString& text, const QString& pattern) {
                 ++end;
             p = end;
             qsizetype digitsEnd = at;
-            while (digitsEnd < text.size() && text.at(digitsEnd).isDigit() &&
-                   digitsEnd - at < 9)
+            while (digitsEnd < text.size() && text.at(digitsEnd).isDigit() && digitsEnd - at < 9)
                 ++digitsEnd;
             if (digitsEnd == at)
                 return std::nullopt;
@@ -148,8 +147,8 @@ std::optional<QDate> recordDate(const QString& text) {
     return std::nullopt;
 }
 
-void setFlags(platform::state::Rx<bool>& error, platform::state::Rx<bool>& success,
-              bool errorValue, bool successValue) {
+void setFlags(platform::state::Rx<bool>& error, platform::state::Rx<bool>& success, bool errorValue,
+              bool successValue) {
     error.set(errorValue);
     success.set(successValue);
 }
@@ -182,7 +181,7 @@ CustomerSelectionController::~CustomerSelectionController() {
 // === Search ===================================================================================
 
 QCoro::Task<> CustomerSelectionController::searchCustomerByPhone(QString phone,
-                                                                  SearchOptions options) {
+                                                                 SearchOptions options) {
     if (phone.isEmpty() && options.autoSelect) {
         dropCustomer();
         if (options.onFetchVehicleList) {
@@ -370,8 +369,9 @@ QCoro::Task<> CustomerSelectionController::fillFromRecord(CustomerListData recor
         }
     }
     if (hasUi()) {
-        const QString code = r.countryCode ? *r.countryCode
-                                           : textOnly(r.businessCountrycode, "business_countrycode");
+        const QString code = r.countryCode
+                                 ? *r.countryCode
+                                 : textOnly(r.businessCountrycode, "business_countrycode");
         countryInitializer.setCountryByCallingCode(mobileCountry, code);
     }
 
@@ -480,9 +480,9 @@ QCoro::Task<> CustomerSelectionController::applyNoMatch(VehicleListCallback onFe
         for (TextEditingController* field :
              {&ownerName, &companyNameController, &email, &cityController, &stateController,
               &countryController, &addressController, &flatHouseNumberController,
-              &buildingSocietyNameController, &wingController, &areaController,
-              &pincodeController, &locationController, &gradeNameController, &panController,
-              &aadhaarController, &gstController})
+              &buildingSocietyNameController, &wingController, &areaController, &pincodeController,
+              &locationController, &gradeNameController, &panController, &aadhaarController,
+              &gstController})
             field->clear();
         city.set(QString());
         state.set(QString());
@@ -493,11 +493,14 @@ QCoro::Task<> CustomerSelectionController::applyNoMatch(VehicleListCallback onFe
         birthDate.set(std::nullopt);
         anniversaryDate.set(std::nullopt);
         for (platform::state::Rx<bool>* flag :
-             {&ownerNameError, &ownerNameSuccess, &companyNameError, &companyNameSuccess,
-              &emailError, &emailSuccess, &locationError, &locationSuccess, &addressError,
-              &addressSuccess, &pincodeError, &pincodeSuccess, &gradeError, &gradeSuccess,
-              &birthDateError, &birthDateSuccess, &anniversaryDateError, &anniversaryDateSuccess,
-              &gstError, &gstSuccess, &panError, &panSuccess, &aadhaarError, &aadhaarSuccess})
+             {&ownerNameError,     &ownerNameSuccess,     &companyNameError,
+              &companyNameSuccess, &emailError,           &emailSuccess,
+              &locationError,      &locationSuccess,      &addressError,
+              &addressSuccess,     &pincodeError,         &pincodeSuccess,
+              &gradeError,         &gradeSuccess,         &birthDateError,
+              &birthDateSuccess,   &anniversaryDateError, &anniversaryDateSuccess,
+              &gstError,           &gstSuccess,           &panError,
+              &panSuccess,         &aadhaarError,         &aadhaarSuccess})
             flag->set(false);
     }
     clearRecordValues();
@@ -524,16 +527,32 @@ void CustomerSelectionController::dropCustomer() {
 }
 
 void CustomerSelectionController::clearRecordValues() {
-    for (platform::state::Rx<QString>* value :
-         {&recordMobile, &recordOwnerName, &recordCompanyName, &recordEmail, &recordPan,
-          &recordAadhaar, &recordGst, &recordAddress, &recordFlatHouseNumber,
-          &recordBuildingSocietyName, &recordWing, &recordArea, &recordPincode, &recordLocation,
-          &recordCity, &recordState, &recordCountry, &recordPhone2, &recordPhone3,
-          &recordPhone2CountryCode, &recordPhone3CountryCode})
+    for (platform::state::Rx<QString>* value : {&recordMobile,
+                                                &recordOwnerName,
+                                                &recordCompanyName,
+                                                &recordEmail,
+                                                &recordPan,
+                                                &recordAadhaar,
+                                                &recordGst,
+                                                &recordAddress,
+                                                &recordFlatHouseNumber,
+                                                &recordBuildingSocietyName,
+                                                &recordWing,
+                                                &recordArea,
+                                                &recordPincode,
+                                                &recordLocation,
+                                                &recordCity,
+                                                &recordState,
+                                                &recordCountry,
+                                                &recordPhone2,
+                                                &recordPhone3,
+                                                &recordPhone2CountryCode,
+                                                &recordPhone3CountryCode})
         value->set(QString());
 }
 
-// === Emptying the form ============================================================================
+// === Emptying the form
+// ============================================================================
 
 void CustomerSelectionController::resetFormState(bool isMobileOptional) {
     isEditingMobile.set(false);
@@ -542,31 +561,84 @@ void CustomerSelectionController::resetFormState(bool isMobileOptional) {
     selectedCustomer.set(std::nullopt);
     clearRecordValues();
 
-    for (TextEditingController* field :
-         {&mobile, &mobilephone2, &mobilephone3, &ownerName, &email, &maskedEmailController,
-          &locationController, &addressController, &flatHouseNumberController,
-          &buildingSocietyNameController, &wingController, &areaController, &pincodeController,
-          &cityController, &stateController, &countryController, &gradeNameController,
-          &panController, &aadhaarController, &gstController, &companyNameController})
+    for (TextEditingController* field : {&mobile,
+                                         &mobilephone2,
+                                         &mobilephone3,
+                                         &ownerName,
+                                         &email,
+                                         &maskedEmailController,
+                                         &locationController,
+                                         &addressController,
+                                         &flatHouseNumberController,
+                                         &buildingSocietyNameController,
+                                         &wingController,
+                                         &areaController,
+                                         &pincodeController,
+                                         &cityController,
+                                         &stateController,
+                                         &countryController,
+                                         &gradeNameController,
+                                         &panController,
+                                         &aadhaarController,
+                                         &gstController,
+                                         &companyNameController})
         field->clear();
     selectedTagIds.clear();
     selectedTagNames.clear();
 
     // The address parts' own flags stay: the laundry form keeps its marks there.
-    for (platform::state::Rx<bool>* flag :
-         {&mobileError,        &mobileSuccess,       &mobilephone2Error,      &mobilephone2Success,
-          &mobilephone3Error,  &mobilephone3Success, &ownerNameError,         &ownerNameSuccess,
-          &companyNameError,   &companyNameSuccess,  &emailError,             &emailSuccess,
-          &locationError,      &locationSuccess,     &addressError,           &addressSuccess,
-          &cityError,          &citySuccess,         &stateError,             &stateSuccess,
-          &countryError,       &countrySuccess,      &pincodeError,           &pincodeSuccess,
-          &gradeError,         &gradeSuccess,        &gstError,               &gstSuccess,
-          &panError,           &panSuccess,          &aadhaarError,           &aadhaarSuccess,
-          &birthDateError,     &birthDateSuccess,    &anniversaryDateError,   &anniversaryDateSuccess,
-          &mobileTouched,      &gstTouched,          &ownerNameTouched,       &emailTouched,
-          &companyNameTouched, &locationTouched,     &addressTouched,         &flatHouseNumberTouched,
-          &buildingSocietyNameTouched, &wingTouched, &areaTouched,            &cityTouched,
-          &stateTouched,       &countryTouched,      &pincodeTouched,         &gradeTouched})
+    for (platform::state::Rx<bool>* flag : {&mobileError,
+                                            &mobileSuccess,
+                                            &mobilephone2Error,
+                                            &mobilephone2Success,
+                                            &mobilephone3Error,
+                                            &mobilephone3Success,
+                                            &ownerNameError,
+                                            &ownerNameSuccess,
+                                            &companyNameError,
+                                            &companyNameSuccess,
+                                            &emailError,
+                                            &emailSuccess,
+                                            &locationError,
+                                            &locationSuccess,
+                                            &addressError,
+                                            &addressSuccess,
+                                            &cityError,
+                                            &citySuccess,
+                                            &stateError,
+                                            &stateSuccess,
+                                            &countryError,
+                                            &countrySuccess,
+                                            &pincodeError,
+                                            &pincodeSuccess,
+                                            &gradeError,
+                                            &gradeSuccess,
+                                            &gstError,
+                                            &gstSuccess,
+                                            &panError,
+                                            &panSuccess,
+                                            &aadhaarError,
+                                            &aadhaarSuccess,
+                                            &birthDateError,
+                                            &birthDateSuccess,
+                                            &anniversaryDateError,
+                                            &anniversaryDateSuccess,
+                                            &mobileTouched,
+                                            &gstTouched,
+                                            &ownerNameTouched,
+                                            &emailTouched,
+                                            &companyNameTouched,
+                                            &locationTouched,
+                                            &addressTouched,
+                                            &flatHouseNumberTouched,
+                                            &buildingSocietyNameTouched,
+                                            &wingTouched,
+                                            &areaTouched,
+                                            &cityTouched,
+                                            &stateTouched,
+                                            &countryTouched,
+                                            &pincodeTouched,
+                                            &gradeTouched})
         flag->set(false);
     gstErrorMessage.set(QString());
     mobilephone2Visible.set(false);
@@ -592,7 +664,8 @@ void CustomerSelectionController::resetFormState(bool isMobileOptional) {
     }
 }
 
-// === GSTIN, PAN and e-mail =========================================================================
+// === GSTIN, PAN and e-mail
+// =========================================================================
 
 bool CustomerSelectionController::validateGst(const QString& gstin, bool autoPopulatePan) {
     if (gstin.isEmpty()) {
@@ -656,7 +729,8 @@ QString CustomerSelectionController::maskEmail(const QString& email) {
            QLatin1Char('@') + domain;
 }
 
-// === Laundry flow ==================================================================================
+// === Laundry flow
+// ==================================================================================
 
 void CustomerSelectionController::initLaundryFlowListener() {
     try {
@@ -664,7 +738,9 @@ void CustomerSelectionController::initLaundryFlowListener() {
             [] { return std::make_shared<ProfileDetailController>(); });
         updateLaundryFlow();
         profileListWatch_ = profile_->businessProfileData.listen(
-            [this](const QList<GetAllProfileProfileBussinessProfileData>&) { updateLaundryFlow(); });
+            [this](const QList<GetAllProfileProfileBussinessProfileData>&) {
+                updateLaundryFlow();
+            });
     } catch (...) {
         // Without a profile the business is taken as no laundry.
         isLaundryFlow.set(false);
