@@ -310,7 +310,7 @@ private slots:
             << none << QByteArray("{\"birthday_date\": \"soon\"}") << "birthDate"
             << "none|false";
         QTest::newRow("no birth date after one with")
-            << QByteArray() << QByteArray("{\"birthday_date\": null}") << "birthDate"
+            << QByteArray("{}") << QByteArray("{\"birthday_date\": null}") << "birthDate"
             << "none|false";
         QTest::newRow("phone 2 only") << none
                                       << QByteArray("{\"business_phoneno2\": \"9000000002\","
@@ -351,9 +351,8 @@ private slots:
         QFETCH(QString, expected);
         Fixture f;
         WithUi ui;
-        if (!before.isNull()) {
-            QVERIFY(
-                f.search(QStringLiteral("9000011111"), customers({record(before + QByteArray())})));
+        if (!before.isEmpty()) {
+            QVERIFY(f.search(QStringLiteral("9000011111"), customers({record(before)})));
             QVERIFY(f.c->selectedCustomer.get());
         }
         QVERIFY(f.search(QStringLiteral("9876543210"), customers({record(patch)})));

@@ -276,11 +276,12 @@ public:
     bool validateGst(const QString& gstin, bool autoPopulatePan = false);
     // Sets panError and panSuccess: a well-formed PAN that agrees with a 15-character GSTIN.
     void validatePan(const QString& pan);
-    // "jxxxxe@mail.com" for "jane@mail.com"; a text without "@", or starting with it, trimmed.
+    // "jxxe@mail.com" for "jane@mail.com"; a text without "@", or starting with it, trimmed.
     [[nodiscard]] static QString maskEmail(const QString& email);
 
 private:
-    // Steps 3 to 9 of a search, run by the debounce.
+    // The search proper, run by the debounce: skips a number already on its way, asks the
+    // server, then fills the form or applies the no-match rules.
     QCoro::Task<> executeSearch(QString phone, bool autoSelect,
                                 VehicleListCallback onFetchVehicleList, bool skipStaleCheck);
     QCoro::Task<> fillFromRecord(CustomerListData record, VehicleListCallback onFetchVehicleList);
@@ -294,7 +295,7 @@ private:
     void initLaundryFlowListener();
     void updateLaundryFlow();
 
-    // The pending search; replaced by every call.
+    // The pending search: one timer on the app Clock, replaced by every call.
     platform::async::Timer searchDebounce_;
     // Every search takes a ticket: only the newest search may change the form.
     platform::async::RequestGeneration searchGeneration_;
