@@ -1,6 +1,8 @@
 // Reading a large list answer: a bare Boost.JSON parse of the text against the parse plus the
 // model tree built by the engine, and writing the tree back as compact JSON. The answer
 // (2,000 job-card-like records, about 3 MB) is generated here, so the run needs no files.
+#include "bench_options.h"
+
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
 #include "platform/json/model_builder.h"
 #include "platform/json/text_forms.h"
@@ -319,10 +321,5 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     mallopt(M_TOP_PAD, 64 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv);
 }

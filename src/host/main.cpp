@@ -2,6 +2,7 @@
 // start-up in it (the root component opens the splash screen, which decides the first
 // screen), runs the event loop, and ends with the loop's result once the last window closed.
 #include "application_setup.h"
+#include "first_frame_probe.h"
 #include "main_app_window.h"
 
 #include "corvane/app_startup.h"
@@ -49,6 +50,7 @@ private:
 int main(int argc, char** argv) {
     VelkoraApplication app(argc, argv);
     host::configureApplication();
+    host::FirstFrameProbe::installFromEnvironment();
     int result = 0;
     {
         host::MainAppWindow window;

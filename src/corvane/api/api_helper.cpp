@@ -306,6 +306,10 @@ QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
 }
 
 void logAnswer(const QString& prefix, const ApiResponse& response, bool gateway) {
+    // The masked copy of a long answer costs a parse of its own: a build that writes no log
+    // lines does not form them.
+    if (!AppLogger::writesLines())
+        return;
     const QString body = ApiLogText::answerText(response.body, gateway);
     if (!response.isSuccess()) {
         AppLogger::e(prefix + QStringLiteral("Response Error → ") +
@@ -482,6 +486,20 @@ QCoro::Task<> clearSessionDataAsync() {
     }
 }
 
+// Whether `text` holds `word` (lower-case ASCII letters) with its letters in any case.
+bool containsAsciiWord(QStringView text, std::string_view word) {
+    const auto length = qsizetype(word.size());
+    for (qsizetype at = 0; at + length <= text.size(); ++at) {
+        qsizetype matched = 0;
+        while (matched < length &&
+               (text[at + matched].unicode() | 0x20) == char16_t(uchar(word[size_t(matched)])))
+            ++matched;
+        if (matched == length)
+            return true;
+    }
+    return false;
+}
+
 void checkSession(const ApiResponse& response) {
     if (response.statusCode == 200 && ApiHelper::isSessionExpiredAnswer(response.body))
         ApiHelper::handleSessionExpiration();
@@ -642,6 +660,10 @@ std::chrono::milliseconds ApiHelper::multipartTimeLimit() {
 }
 
 bool ApiHelper::isSessionExpiredAnswer(const QString& body) {
+    // Every answer comes through here. Only one whose text holds a word of the phrases below
+    // can end the session, so the others (long lists among them) are not parsed a second time.
+    if (!containsAsciiWord(body, "authori") && !containsAsciiWord(body, "again"))
+        return false;
     const QByteArray utf8 = body.toUtf8();
     const auto parsed =
         platform::json::tryParseJson(std::string_view(utf8.constData(), size_t(utf8.size())));

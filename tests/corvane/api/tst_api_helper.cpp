@@ -696,6 +696,9 @@ private slots:
         QTest::newRow("not authorised") << R"({"status":0,"message":"not authorised"})" << true;
         QTest::newRow("please login again")
             << R"({"status":0,"message":"Session ended. Please Login Again"})" << true;
+        QTest::newRow("mixed case") << R"({"status":0,"message":"Not AuThOrIsEd"})" << true;
+        QTest::newRow("escaped space")
+            << R"({"status":0,"message":"Please login\u0020again"})" << true;
         QTest::newRow("status 0.0") << R"({"status":0.0,"message":"not authorized"})" << true;
         QTest::newRow("status 1") << R"({"status":1,"message":"not authorized"})" << false;
         QTest::newRow("status as text") << R"({"status":"0","message":"not authorized"})" << false;
