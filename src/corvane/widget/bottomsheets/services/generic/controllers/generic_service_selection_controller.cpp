@@ -329,6 +329,7 @@ void GenericServiceSelectionController::onInit() {
 
 void GenericServiceSelectionController::onClose() {
     // The search debounces stopped with the controller's workers, before this hook.
+    hsnSearchTimer_.cancel();
     priceControllers.clear();
     vehicleProductPriceControllers.clear();
     vehicleProductQuantityControllers.clear();
