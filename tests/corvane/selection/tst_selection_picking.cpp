@@ -78,7 +78,7 @@ private slots:
         QFETCH(QString, input);
         QFETCH(bool, gstOn);
         selection().entryType.set(entry);
-        int refreshes = selection().refreshUI.get();
+        const int refreshes = selection().refreshUI.get();
         if (spare) {
             const auto row = partRow(
                 10, 300.0, withPurchasePrice ? std::optional<double>(250.0) : std::nullopt, isGst);
@@ -90,7 +90,6 @@ private slots:
             QCOMPARE(selection().productIsGstOn.value(10), gstOn);
             QCOMPARE(selection().initialProductIsGst.value(10), gstOn);
             QCOMPARE(selection().vehicleProductQuantityControllers.value(10)->get(), 1.0);
-            refreshes = selection().refreshUI.get(); // the new quantity counts as a change
         } else {
             const auto row = serviceRow(
                 10, 300.0, withPurchasePrice ? std::optional<QString>("250") : std::nullopt, isGst);
