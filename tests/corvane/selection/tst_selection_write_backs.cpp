@@ -84,6 +84,10 @@ private slots:
                 << spare << "Purchase entry" << id << "350" << none << "purchase_price"
                 << "350"
                 << "350";
+            QTest::newRow(kind + "unreadable price is not written")
+                << spare << "sale" << id << "12abc" << none << "selling_price"
+                << "<none>"
+                << "300.0";
             QTest::newRow(kind + "clean number")
                 << spare << "sale" << id << "1,250.50" << none << "selling_price"
                 << "1250.5"

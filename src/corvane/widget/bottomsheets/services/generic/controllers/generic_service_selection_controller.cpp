@@ -1854,6 +1854,13 @@ JsonObject catalogueBody(const char* idKey, const QString& id, const std::option
     return body;
 }
 
+// A price text that is no amount ("12abc") is not written anywhere: the row, the input and the
+// catalogue keep what they have, and the save checks report the item.
+void dropUnreadablePrice(std::optional<QString>& price) {
+    if (price && !price->trimmed().isEmpty() && !platform::number::parsePriceText(*price))
+        price.reset();
+}
+
 bool hasExtras(const CatalogueWrite& write) {
     return write.gstTax || write.hsnCode || write.isGst || write.quantity;
 }
@@ -1864,6 +1871,7 @@ QCoro::Task<> GenericServiceSelectionController::servicePriceAdd(QString service
                                                                  std::optional<QString> price,
                                                                  CatalogueWrite write) {
     write.quantity.reset(); // a service has no quantity
+    dropUnreadablePrice(price);
     const bool purchase = isPurchaseEntry(entryType.get());
     bool isNumber = false;
     qint64 id = serviceId.trimmed().toLongLong(&isNumber);
@@ -1950,6 +1958,7 @@ QCoro::Task<> GenericServiceSelectionController::servicePriceAdd(QString service
 QCoro::Task<> GenericServiceSelectionController::vehiclePriceAdd(QString productId,
                                                                  std::optional<QString> price,
                                                                  CatalogueWrite write) {
+    dropUnreadablePrice(price);
     const bool purchase = isPurchaseEntry(entryType.get());
     bool isNumber = false;
     qint64 id = productId.trimmed().toLongLong(&isNumber);
