@@ -1330,7 +1330,7 @@ void mergePickedRows(platform::state::RxList<T>& picked, const QList<T>& loaded,
         picked.assignAll(std::move(picks));
 }
 
-// The rows Algorithms of the commission fill read: the copy's own, else the loaded row's.
+// The commission rows a fill reads: the picked copy's own, else its loaded row's.
 template <class T>
 auto fillRows(const T& picked, const QList<T>& loaded) {
     using Rows = std::decay_t<decltype(*picked.employeeCommission)>;
