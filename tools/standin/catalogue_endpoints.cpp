@@ -120,6 +120,10 @@ JsonArray CatalogueEndpoints::master(const char* kind) {
 void CatalogueEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("service_list"), [this](EndpointCall& c) { return items(c, true); });
     table.add(QStringLiteral("product_list"), [this](EndpointCall& c) { return items(c, false); });
+    table.add(QStringLiteral("service_price_add_update"),
+              [this](EndpointCall& c) { return priceUpdate(c, true); });
+    table.add(QStringLiteral("part_price_add_update"),
+              [this](EndpointCall& c) { return priceUpdate(c, false); });
     table.add(QStringLiteral("garage_shop_employee_list"),
               [this](EndpointCall& c) { return employees(c); });
     table.add(QStringLiteral("vehicle_categorylist"), [this](EndpointCall&) {
@@ -239,6 +243,52 @@ JsonObject CatalogueEndpoints::employees(EndpointCall& call) {
     JsonObject raw = listAnswer("data", std::move(rows));
     raw["total_page"] = 1;
     return shapedAs<corvane::EmployeeListEntity>(raw);
+}
+
+// The selling price, GST switch, GST rate and HSN code are stored; a purchase price and a
+// quantity are accepted and not kept (the stand-in derives a part's purchase price and keeps
+// no stock).
+JsonObject CatalogueEndpoints::priceUpdate(EndpointCall& call, bool services) {
+    StandinStore& store = m_server.store();
+    const QString kind = services ? QStringLiteral("service") : QStringLiteral("product");
+    const qint64 id = call.fields.requiredInteger(services ? "service_id" : "product_id");
+    const QString where = QStringLiteral(" WHERE id = ? AND kind = ? AND owner_id IN (0, ?)");
+    const QVariantList key{id, kind, call.userId()};
+    if (store.number(QStringLiteral("SELECT count(*) FROM catalogue") + where, key) == 0)
+        throw RequestRefused(
+            (services ? QStringLiteral("Unknown service: ") : QStringLiteral("Unknown part: ")) +
+            QString::number(id));
+    const std::optional<qint64> price = call.fields.paise("selling_price");
+    if (price && *price < 0)
+        throw RequestRefused(QStringLiteral("\"selling_price\" must not be negative"));
+    (void)call.fields.paise("purchase_price"); // refuses a text that is no amount
+    const QString isGst = call.fields.text("is_gst");
+    if (!isGst.isEmpty() && isGst != QStringLiteral("0") && isGst != QStringLiteral("1"))
+        throw RequestRefused(QStringLiteral("\"is_gst\" must be 0 or 1"));
+
+    QStringList sets;
+    QVariantList values;
+    if (price) {
+        sets << QStringLiteral("price_paise = ?");
+        values << *price;
+    }
+    if (!isGst.isEmpty()) {
+        sets << QStringLiteral("is_gst = ?");
+        values << isGst.toLongLong();
+    }
+    if (call.fields.has("hsn_code")) {
+        sets << QStringLiteral("hsn_code = ?");
+        values << call.fields.text("hsn_code");
+    }
+    if (call.fields.has("gst_tax")) {
+        sets << QStringLiteral("gst = ?");
+        values << call.fields.text("gst_tax");
+    }
+    if (!sets.isEmpty())
+        store.exec(QStringLiteral("UPDATE catalogue SET ") + sets.join(QStringLiteral(", ")) +
+                       where,
+                   values + key);
+    return StandinServer::envelope(1, QStringLiteral("Price updated successfully"));
 }
 
 } // namespace standin

@@ -24,6 +24,8 @@ public:
 private:
     platform::json::JsonObject items(EndpointCall& call, bool services);
     platform::json::JsonObject employees(EndpointCall& call);
+    // A price, GST switch, GST rate or HSN code of a catalogue item changed from the selection.
+    platform::json::JsonObject priceUpdate(EndpointCall& call, bool services);
     // The rows of one master list as {id, name} objects.
     [[nodiscard]] platform::json::JsonArray master(const char* kind);
 

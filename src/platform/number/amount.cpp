@@ -3,7 +3,9 @@
 #include "platform/json/rules.h"
 #include "platform/json/text_forms.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cmath>
 #include <string>
 
@@ -82,19 +84,35 @@ double roundToRupee(double value) {
     return rounded == 0.0 ? 0.0 : rounded;
 }
 
-double parseAmount(const QString& text) {
+std::optional<double> parsePriceText(const QString& text) {
     std::string kept;
-    const QString trimmed = text.trimmed();
-    kept.reserve(static_cast<std::size_t>(trimmed.size()));
-    for (const QChar c : trimmed) {
+    kept.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if ((u >= '0' && u <= '9') || u == '.' || u == '-')
+        if (u == u'\u20B9' || u == ',' || c.isSpace())
+            continue;
+        if (u == '-' && !kept.empty())
+            return std::nullopt; // a sign only in front
+        if ((u >= '0' && u <= '9') || u == '.' || u == '-') {
             kept += static_cast<char>(u);
+            continue;
+        }
+        return std::nullopt;
     }
-    if (kept.empty())
-        return 0.0;
+    // Digits with at most one point; ".5" and "5." read, a lone point or sign does not.
+    const std::size_t digitsFrom = !kept.empty() && kept.front() == '-' ? 1 : 0;
+    if (std::count(kept.begin(), kept.end(), '.') > 1 ||
+        std::none_of(kept.begin() + std::ptrdiff_t(digitsFrom), kept.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
     const auto value = json::parseDecimalText(kept, false);
-    return value && std::isfinite(*value) ? *value : 0.0;
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    return *value == 0.0 ? 0.0 : *value;
+}
+
+double parseAmount(const QString& text) {
+    return parsePriceText(text).value_or(0.0);
 }
 
 QString textWithoutPointZero(double value) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace platform::number {
 
 // Exactly two fraction digits ("1250.50"). The exact value of the double decides, and an exact
@@ -18,9 +20,13 @@ namespace platform::number {
 // Rounded to whole rupees, halves away from zero (2.5 gives 3, -2.5 gives -3). Never -0.0.
 [[nodiscard]] double roundToRupee(double value);
 
-// An amount typed or shown as text: white space around is ignored, every character but digits,
-// ".", "," and "-" is dropped, then every ","; the rest read as a number. Empty or unreadable
-// gives 0. "₹ 1,250.50" gives 1250.5.
+// The one reading of a price or money text, typed or shown: the rupee sign "₹", blanks and ","
+// separators are dropped, then the whole rest must be a decimal number (digits with at most
+// one point, a leading "-" allowed; no exponent). "₹ 1,250.50" gives 1250.5; "12abc",
+// "Rs. 100", "" and "-" give none.
+[[nodiscard]] std::optional<double> parsePriceText(const QString& text);
+
+// parsePriceText for a text that must give an amount: a text that does not read gives 0.
 [[nodiscard]] double parseAmount(const QString& text);
 
 // The shortest text that reads back as the value, with a trailing ".0" removed: 500.0 gives

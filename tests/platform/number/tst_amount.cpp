@@ -88,14 +88,60 @@ private slots:
         QTest::newRow("letters only") << "abc" << 0.0;
         QTest::newRow("two points") << "1.2.3" << 0.0;
         QTest::newRow("minus inside") << "12-3" << 0.0;
-        // Letters are dropped before reading, so the point of "Rs." stays with the digits.
-        QTest::newRow("Rs. prefix") << "Rs. 100" << 0.1;
+        // Letters do not read: "Rs. 100" is no amount, never 0.1.
+        QTest::newRow("Rs. prefix") << "Rs. 100" << 0.0;
     }
 
     void parseAmount() {
         QFETCH(QString, text);
         QFETCH(double, amount);
         QCOMPARE(number::parseAmount(text), amount);
+    }
+
+    // Every price and money text is read here; a text that is not wholly a number gives none.
+    void parsePriceText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("reads");
+        QTest::addColumn<double>("price");
+        QTest::newRow("plain") << "450" << true << 450.0;
+        QTest::newRow("paise") << "99.50" << true << 99.5;
+        QTest::newRow("thousands separator") << "1,250" << true << 1250.0;
+        QTest::newRow("rupee sign, blanks, separator") << " ₹ 1,250.50 " << true << 1250.5;
+        QTest::newRow("Indian grouping") << "₹1,00,000" << true << 100000.0;
+        QTest::newRow("blank inside") << "1 250" << true << 1250.0;
+        QTest::newRow("leading point") << ".5" << true << 0.5;
+        QTest::newRow("trailing point") << "5." << true << 5.0;
+        QTest::newRow("negative") << "-5" << true << -5.0;
+        QTest::newRow("negative after sign") << "₹ -5" << true << -5.0;
+        QTest::newRow("zero") << "0" << true << 0.0;
+        QTest::newRow("negative zero") << "-0" << true << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("blank") << "   " << false << 0.0;
+        QTest::newRow("only the sign") << "₹" << false << 0.0;
+        QTest::newRow("only minus") << "-" << false << 0.0;
+        QTest::newRow("only a point") << "." << false << 0.0;
+        QTest::newRow("letters") << "abc" << false << 0.0;
+        QTest::newRow("trailing letters") << "12abc" << false << 0.0;
+        QTest::newRow("Rs. prefix") << "Rs. 100" << false << 0.0;
+        QTest::newRow("two points") << "1.2.3" << false << 0.0;
+        QTest::newRow("minus inside") << "12-3" << false << 0.0;
+        QTest::newRow("exponent") << "1e5" << false << 0.0;
+        QTest::newRow("plus sign") << "+5" << false << 0.0;
+    }
+
+    void parsePriceText() {
+        QFETCH(QString, text);
+        QFETCH(bool, reads);
+        QFETCH(double, price);
+        const std::optional<double> parsed = number::parsePriceText(text);
+        QCOMPARE(parsed.has_value(), reads);
+        if (reads) {
+            QCOMPARE(*parsed, price);
+            QVERIFY(!(*parsed == 0.0 && std::signbit(*parsed)));
+            QCOMPARE(number::parseAmount(text), price);
+        } else {
+            QCOMPARE(number::parseAmount(text), 0.0);
+        }
     }
 
     void texts_data() {

@@ -491,6 +491,65 @@ private slots:
         QCOMPARE(intAt(objectAt(overview, "jobsheet_status_counts"), "All"), 25);
     }
 
+    // The selection writes a changed price, GST switch, GST rate or HSN code back to the
+    // catalogue; the lists then carry it.
+    void catalogueWriteBacksAreListedAfterwards() {
+        Fixture f;
+        f.signInGarage(QStringLiteral("9123456784"));
+        JsonObject service;
+        service["service_id"] = "2";
+        service["selling_price"] = "1250.5";
+        service["is_gst"] = "0";
+        service["hsn_code"] = "9987";
+        service["gst_tax"] = "12";
+        QCOMPARE(
+            intAt(f.client->post(QStringLiteral("service_price_add_update"), service), "status"),
+            1);
+        JsonObject one;
+        one["service_id"] = "2";
+        const JsonObject services = f.client->post(QStringLiteral("service_list"), one);
+        QCOMPARE(listAt(services, "vehicle_service").size(), 1u);
+        const JsonObject& row = listAt(services, "vehicle_service").at(0).as_object();
+        QCOMPARE(numberAt(row, "price"), 1250.5);
+        QCOMPARE(intAt(row, "is_gst"), 0);
+        QCOMPARE(textAt(row, "hsn_code"), QStringLiteral("9987"));
+        QCOMPARE(textAt(row, "gst_tax"), QStringLiteral("12"));
+
+        // A part: the price only; its quantity is accepted, its HSN code stays.
+        JsonObject part;
+        part["product_id"] = "8";
+        part["selling_price"] = "400";
+        part["quantity"] = "2.00";
+        QCOMPARE(intAt(f.client->post(QStringLiteral("part_price_add_update"), part), "status"), 1);
+        JsonObject onePart;
+        onePart["product_id"] = "8";
+        const JsonObject parts = f.client->post(QStringLiteral("product_list"), onePart);
+        QCOMPARE(listAt(parts, "vehicle_parts").size(), 1u);
+        const JsonObject& partRow = listAt(parts, "vehicle_parts").at(0).as_object();
+        QCOMPARE(numberAt(partRow, "price"), 400.0);
+        QCOMPARE(textAt(partRow, "hsn_code"), QStringLiteral("8421"));
+
+        // An unknown item or an amount that is no number is refused and changes nothing.
+        JsonObject unknown;
+        unknown["service_id"] = "999";
+        unknown["selling_price"] = "10";
+        const JsonObject refused =
+            f.client->post(QStringLiteral("service_price_add_update"), unknown);
+        QCOMPARE(intAt(refused, "status"), 0);
+        QCOMPARE(textAt(refused, "message"), QStringLiteral("Unknown service: 999"));
+        JsonObject wrong;
+        wrong["product_id"] = "8";
+        wrong["selling_price"] = "ten";
+        QCOMPARE(intAt(f.client->post(QStringLiteral("part_price_add_update"), wrong), "status"),
+                 0);
+        QCOMPARE(numberAt(listAt(f.client->post(QStringLiteral("product_list"), onePart),
+                                 "vehicle_parts")
+                              .at(0)
+                              .as_object(),
+                          "price"),
+                 400.0);
+    }
+
     void badInputIsRefusedAndChangesNothing_data() {
         QTest::addColumn<QString>("endpoint");
         QTest::addColumn<QByteArray>("contentType");

@@ -1,12 +1,16 @@
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 
+#include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/models/entity/complain_list_entity.h"
+#include "corvane/models/entity/hsn_code_entity.h"
 #include "corvane/models/entity/service_list_entity.h"
 #include "corvane/models/entity/vehicle_product_list_entity.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/employee_helper.h"
 #include "corvane/utils/logout_cleanup.h"
+#include "corvane/utils/modern_toast.h"
+#include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/clock.h"
@@ -325,6 +329,7 @@ void GenericServiceSelectionController::onInit() {
 
 void GenericServiceSelectionController::onClose() {
     // The search debounces stopped with the controller's workers, before this hook.
+    hsnSearchTimer_.cancel();
     priceControllers.clear();
     vehicleProductPriceControllers.clear();
     vehicleProductQuantityControllers.clear();
@@ -1168,6 +1173,1121 @@ void GenericServiceSelectionController::ensurePickedPartQuantities() {
             // One part that fails does not stop the others.
         }
     }
+}
+
+// ---- Picking ----
+
+namespace {
+
+bool isPurchaseEntry(const QString& entryType) {
+    return entryType.toLower().contains(QStringLiteral("purchase"));
+}
+
+// The first row with this id; none for an absent id.
+template <class T>
+qsizetype indexOfId(const QList<T>& rows, const std::optional<qint64>& id) {
+    if (!id)
+        return -1;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+template <class T>
+const T* rowWithId(const QList<T>& rows, const std::optional<qint64>& id) {
+    const qsizetype index = indexOfId(rows, id);
+    return index < 0 ? nullptr : &rows.at(index);
+}
+
+bool hasText(const std::optional<QString>& text) {
+    return text && !text->isEmpty();
+}
+
+// A money text read by the one price parser; 0 when it does not read.
+double priceOf(const std::optional<QString>& text) {
+    return platform::number::parsePriceText(text.value_or(QString())).value_or(0.0);
+}
+
+// A commission written as a whole number ("150"); none for an empty, blank or decimal text.
+std::optional<qint64> wholeCommission(const std::optional<QString>& commission) {
+    const QString trimmed = commission.value_or(QString()).trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    bool isWhole = false;
+    const qint64 value = trimmed.toLongLong(&isWhole);
+    return isWhole ? std::optional<qint64>(value) : std::nullopt;
+}
+
+// The first commission row of an employee.
+template <class Row>
+const Row* employeeRow(const QList<Row>& rows, qint64 employeeId) {
+    for (const Row& row : rows) {
+        if (row.employeeId == employeeId)
+            return &row;
+    }
+    return nullptr;
+}
+
+// The commission a freshly picked item shows: the highest usable one of the employees, else the
+// one employee's, else the first row's. "0", empty and decimal commissions are not usable.
+template <class Row>
+std::optional<qint64> pickedCommission(const QList<Row>& rows, const QList<qint64>& employeeIds,
+                                       const std::optional<qint64>& employeeId) {
+    const auto usable = [](const Row& row) -> std::optional<qint64> {
+        if (row.commission.value_or(QString()).trimmed() == QStringLiteral("0"))
+            return std::nullopt;
+        return wholeCommission(row.commission);
+    };
+    std::optional<qint64> value;
+    if (!employeeIds.isEmpty()) {
+        for (const qint64 id : employeeIds) {
+            if (id < 1)
+                continue;
+            if (const Row* row = employeeRow(rows, id)) {
+                const std::optional<qint64> commission = usable(*row);
+                if (commission && (!value || *commission > *value))
+                    value = commission;
+            }
+        }
+    } else if (employeeId && *employeeId >= 1) {
+        if (const Row* row = employeeRow(rows, *employeeId))
+            value = usable(*row);
+    }
+    if (!value && !rows.isEmpty())
+        value = usable(rows.first());
+    return value;
+}
+
+// The initial commission of an editor: as pickedCommission, but a "0" counts and the one
+// employee's row needs only a non-empty commission.
+template <class Row>
+QString initialCommission(const QList<Row>& rows, const QList<qint64>& employeeIds,
+                          const std::optional<qint64>& employeeId) {
+    if (rows.isEmpty())
+        return {};
+    std::optional<qint64> value;
+    if (!employeeIds.isEmpty()) {
+        for (const qint64 id : employeeIds) {
+            if (const Row* row = employeeRow(rows, id)) {
+                const std::optional<qint64> commission = wholeCommission(row->commission);
+                if (commission && (!value || *commission > *value))
+                    value = commission;
+            }
+        }
+    } else if (employeeId && *employeeId > 0) {
+        if (const Row* row = employeeRow(rows, *employeeId))
+            value = wholeCommission(row->commission);
+    }
+    if (!value)
+        value = wholeCommission(rows.first().commission);
+    return value ? QString::number(*value) : QString();
+}
+
+// Fresh rows of the loaded list into a picked copy's rows: a new employee's row is appended, a
+// known employee's row replaced when the fresh one carries a commission other than "0".
+template <class Row>
+bool mergeRows(std::optional<QList<Row>>& picked, const QList<Row>& fresh) {
+    if (!picked || picked->isEmpty()) {
+        picked = fresh;
+        return true;
+    }
+    QSet<std::optional<qint64>> known;
+    for (const Row& row : *picked)
+        known.insert(row.employeeId);
+    for (const Row& row : fresh) {
+        if (!known.contains(row.employeeId)) {
+            picked->append(row);
+            continue;
+        }
+        const QString commission = row.commission.value_or(QString());
+        if (!row.commission || commission.isEmpty() || commission == QStringLiteral("0"))
+            continue;
+        for (Row& own : *picked) {
+            if (own.employeeId == row.employeeId) {
+                own = row;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+template <class T, class Merge>
+void mergePickedRows(platform::state::RxList<T>& picked, const QList<T>& loaded, Merge merge) {
+    QList<T> picks = picked.get();
+    bool changedAny = false;
+    for (T& pick : picks) {
+        if (pick.id.value_or(0) < 1)
+            continue;
+        const T* row = rowWithId(loaded, pick.id);
+        if (!row || !row->employeeCommission || row->employeeCommission->isEmpty())
+            continue;
+        changedAny = merge(pick.employeeCommission, *row->employeeCommission) || changedAny;
+    }
+    if (changedAny)
+        picked.assignAll(std::move(picks));
+}
+
+// The commission rows a fill reads: the picked copy's own, else its loaded row's.
+template <class T>
+auto fillRows(const T& picked, const QList<T>& loaded) {
+    using Rows = std::decay_t<decltype(*picked.employeeCommission)>;
+    if (picked.employeeCommission && !picked.employeeCommission->isEmpty())
+        return *picked.employeeCommission;
+    const T* row = rowWithId(loaded, picked.id);
+    return row && row->employeeCommission ? *row->employeeCommission : Rows();
+}
+
+std::optional<qint64> integerAt(const JsonObject& object, std::string_view key) {
+    const auto* value = object.if_contains(key);
+    if (!value)
+        return std::nullopt;
+    if (value->is_int64())
+        return value->as_int64();
+    if (value->is_uint64())
+        return qint64(value->as_uint64());
+    if (value->is_double())
+        return qint64(value->as_double());
+    if (value->is_string()) {
+        bool isNumber = false;
+        const qint64 number =
+            platform::json::toQString(value->as_string()).trimmed().toLongLong(&isNumber);
+        if (isNumber)
+            return number;
+    }
+    return std::nullopt;
+}
+
+// A failure toast of a write-back: the answer's message when it has one, else the fixed text.
+QString refusalText(const ApiResult& result, const QString& prefix) {
+    return result.plainMessageOr(prefix +
+                                 CustomAddUpdateController::reasonPhrase(result.httpStatus()));
+}
+
+const QString kSomethingWrong = QStringLiteral("Something went wrong. Please try again.: ");
+
+} // namespace
+
+void GenericServiceSelectionController::toggleServiceSelection(
+    const ServiceListVehicleService& service) {
+    const qsizetype index = indexOfId(selectedServices.get(), service.id);
+    if (index < 0) {
+        addServiceToSelection(service);
+        return;
+    }
+    selectedServices.removeAt(index);
+    if (const TextField field = commissionControllers.value(idOf(service)))
+        field->clear();
+}
+
+void GenericServiceSelectionController::toggleVehicleProductsSelection(
+    const VehicleProductListVehicleProducts& part) {
+    const qsizetype index = indexOfId(selectedVehicleProducts.get(), part.id);
+    if (index < 0) {
+        addPartToSelection(part);
+        return;
+    }
+    selectedVehicleProducts.removeAt(index);
+    const qint64 id = idOf(part);
+    vehicleProductQuantityControllers.remove(id);
+    quantityWatches_.erase(id);
+    vehicleProductQuantityTextControllers.remove(id);
+    if (const TextField field = vehicleProductCommissionControllers.value(id))
+        field->clear();
+}
+
+void GenericServiceSelectionController::toggleComplaintSelection(
+    const ComplainListComplaints& complaint) {
+    const qsizetype index = indexOfId(selectedComplaints.get(), complaint.id);
+    if (index >= 0) {
+        selectedComplaints.removeAt(index);
+        return;
+    }
+    ComplainListComplaints picked;
+    picked.id = complaint.id;
+    picked.name = complaint.name;
+    selectedComplaints.add(std::move(picked));
+}
+
+bool GenericServiceSelectionController::isServiceSelected(
+    const ServiceListVehicleService& service) const {
+    return indexOfId(selectedServices.get(), service.id) >= 0;
+}
+
+bool GenericServiceSelectionController::isVehicleProductSelected(
+    const VehicleProductListVehicleProducts& part) const {
+    return indexOfId(selectedVehicleProducts.get(), part.id) >= 0;
+}
+
+bool GenericServiceSelectionController::isComplaintSelected(
+    const ComplainListComplaints& complaint) const {
+    return indexOfId(selectedComplaints.get(), complaint.id) >= 0;
+}
+
+void GenericServiceSelectionController::addServiceToSelection(
+    const ServiceListVehicleService& given) {
+    if (indexOfId(selectedServices.get(), given.id) >= 0)
+        return;
+    const ServiceListVehicleService* loaded = rowWithId(serviceList.get(), given.id);
+    const bool purchase = isPurchaseEntry(entryType.get());
+
+    ServiceListVehicleService copy;
+    copy.id = given.id;
+    copy.name = given.name;
+    copy.isFavourite = given.isFavourite;
+    copy.hsnCode = loaded && loaded->hsnCode ? loaded->hsnCode : given.hsnCode;
+    copy.gstTax = loaded && loaded->gstTax ? loaded->gstTax : given.gstTax;
+    copy.purchasePrice =
+        loaded && loaded->purchasePrice ? loaded->purchasePrice : given.purchasePrice;
+    if (purchase) {
+        copy.price = loaded && hasText(loaded->purchasePrice) ? priceOf(loaded->purchasePrice)
+                                                              : priceOf(given.purchasePrice);
+    } else {
+        copy.price = loaded && loaded->price ? *loaded->price : given.price.value_or(0.0);
+    }
+    const auto& table = loaded && loaded->employeeCommission ? loaded->employeeCommission
+                                                             : given.employeeCommission;
+    copy.employeeCommission = table;
+    if (isServiceInAMC(idOf(given))) {
+        copy.isAmcService = QStringLiteral("1");
+        const std::optional<VehicleAmcSubscription>& subscription = selectedAmcSubscription.get();
+        if (subscription && subscription->id)
+            copy.amcSubscriptionId = QString::number(*subscription->id);
+    }
+    const double price = *copy.price;
+    selectedServices.add(std::move(copy));
+    if (!given.id)
+        return;
+    const qint64 id = *given.id;
+    const bool gstOn = given.isGst.value_or(1) == 1;
+    serviceIsGstOn.insert(id, gstOn);
+    initialServiceIsGst.insert(id, gstOn);
+    getPriceController(id, platform::number::textWithPointZero(price));
+    getServiceHsnController(id, given.hsnCode.value_or(QString()));
+    getServiceGstTaxController(id, given.gstTax.value_or(QString()));
+
+    if (id <= 0 || !table || table->isEmpty())
+        return;
+    const std::optional<qint64> commission =
+        pickedCommission(*table, selectedEmployeeIds.get(), selectedEmployeeId.get());
+    if (commission && *commission > 0) {
+        const QString value = QString::number(*commission);
+        getCommissionController(id, value)->setText(value);
+    }
+}
+
+void GenericServiceSelectionController::addPartToSelection(
+    const VehicleProductListVehicleProducts& given) {
+    if (indexOfId(selectedVehicleProducts.get(), given.id) >= 0)
+        return;
+    const qint64 quantityId = idOf(given);
+    getVehicleProductQuantityController(quantityId, 1.0);
+    getVehicleProductQuantityTextController(quantityId, 1.0);
+    updateQuantityTextController(quantityId);
+
+    const VehicleProductListVehicleProducts* loaded = rowWithId(vehicleproductList.get(), given.id);
+    const bool purchase = isPurchaseEntry(entryType.get());
+
+    VehicleProductListVehicleProducts copy;
+    copy.id = given.id;
+    copy.name = given.name;
+    copy.isFavourite = given.isFavourite;
+    copy.hsnCode = loaded && loaded->hsnCode ? loaded->hsnCode : given.hsnCode;
+    copy.gstTax = loaded && loaded->gstTax ? loaded->gstTax : given.gstTax;
+    copy.purchasePrice =
+        loaded && loaded->purchasePrice ? loaded->purchasePrice : given.purchasePrice;
+    copy.quantity = loaded && loaded->quantity ? loaded->quantity : given.quantity;
+    copy.stockMaintain =
+        loaded && loaded->stockMaintain ? loaded->stockMaintain : given.stockMaintain;
+    if (purchase) {
+        copy.price = loaded && loaded->purchasePrice ? *loaded->purchasePrice
+                                                     : given.purchasePrice.value_or(0.0);
+    } else {
+        copy.price = loaded && loaded->price ? *loaded->price : given.price.value_or(0.0);
+    }
+    if (given.id) {
+        const qint64 id = *given.id;
+        getvehicleproductsPriceController(id, platform::number::textWithPointZero(*copy.price));
+        getProductHsnController(id, given.hsnCode.value_or(QString()));
+        getProductGstTaxController(id, given.gstTax.value_or(QString()));
+    }
+    const auto& table = loaded && loaded->employeeCommission ? loaded->employeeCommission
+                                                             : given.employeeCommission;
+    copy.employeeCommission = table;
+    if (given.id) {
+        const bool gstOn = given.isGst.value_or(1) == 1;
+        productIsGstOn.insert(*given.id, gstOn);
+        initialProductIsGst.insert(*given.id, gstOn);
+    }
+    selectedVehicleProducts.add(std::move(copy));
+
+    if (quantityId <= 0 || !table || table->isEmpty())
+        return;
+    const std::optional<qint64> commission =
+        pickedCommission(*table, selectedEmployeeIds.get(), selectedEmployeeId.get());
+    if (commission && *commission > 0) {
+        const QString value = QString::number(*commission);
+        getVehicleProductCommissionController(quantityId, value)->setText(value);
+    }
+}
+
+QCoro::Task<> GenericServiceSelectionController::complainServiceadd(QString name) {
+    JsonObject body;
+    body["name"] = text(name);
+    auto sending = ControllerRequest::post(this, QStringLiteral("complaint_add"), std::move(body));
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return;
+    if (result.failed()) {
+        AppLogger::e(QStringLiteral("Error adding complaint: ") + result.failureLog());
+        ModernToast::showError(QStringLiteral("Failed to add complaint: ") + result.failureLog());
+        co_return;
+    }
+    if (!result.isHttpOk())
+        co_return;
+    if (!isStatusOne(result)) {
+        ModernToast::showError(result.plainMessageOr(QStringLiteral("Failed to add complaint")));
+        co_return;
+    }
+    const platform::async::Guard alive(this);
+    lastComplaintSearch.reset();
+    if (newComplaintController.get())
+        newComplaintController.get()->clear();
+    complaints.restart();
+    auto reloading = complaintServiceList({.page = 1, .reset = true});
+    co_await std::move(reloading);
+    if (!alive)
+        co_return;
+
+    const JsonObject& answer = result.object();
+    const JsonObject* created = nullptr;
+    if (const auto* value = answer.if_contains("complaint"); value && value->is_object())
+        created = &value->as_object();
+    std::optional<qint64> id = integerAt(answer, "complaint_id");
+    if (!id && created)
+        id = integerAt(*created, "id");
+
+    if (!id || *id < 1) {
+        const QString wanted = name.trimmed().toLower();
+        for (const ComplainListComplaints& complaint : complainServiceList.get()) {
+            if (complaint.name.value_or(QString()).trimmed().toLower() == wanted) {
+                toggleComplaintSelection(complaint);
+                break;
+            }
+        }
+        co_return;
+    }
+    const ComplainListComplaints* found = rowWithId(complainServiceList.get(), id);
+    if (!found) {
+        auto again = complaintServiceList({.page = 1, .reset = true});
+        co_await std::move(again);
+        if (!alive)
+            co_return;
+        found = rowWithId(complainServiceList.get(), id);
+    }
+    if (found) {
+        const ComplainListComplaints complaint = *found;
+        toggleComplaintSelection(complaint);
+        co_return;
+    }
+    if (!created)
+        co_return;
+    ComplainListComplaints made;
+    made.id = id;
+    const auto* createdName = created->if_contains("name");
+    made.name = createdName && createdName->is_string()
+                    ? platform::json::toQString(createdName->as_string())
+                    : name;
+    complainServiceList.add(made);
+    toggleComplaintSelection(made);
+}
+
+bool GenericServiceSelectionController::hasValidPrice(const QString& text) {
+    const std::optional<double> price = platform::number::parsePriceText(text);
+    return price && *price > 0;
+}
+
+namespace {
+
+template <class T>
+QList<T> withoutPrice(const QList<T>& picked,
+                      const GenericServiceSelectionController::TextFields& inputs) {
+    QList<T> missing;
+    for (const T& item : picked) {
+        QString price;
+        if (const auto input = inputs.value(idOf(item)))
+            price = input->text().trimmed();
+        else if (item.price.value_or(0.0) > 0)
+            price = platform::number::textWithPointZero(*item.price);
+        if (!GenericServiceSelectionController::hasValidPrice(price))
+            missing.append(item);
+    }
+    return missing;
+}
+
+} // namespace
+
+QList<ServiceListVehicleService>
+GenericServiceSelectionController::getServicesWithoutPrice() const {
+    return withoutPrice(selectedServices.get(), priceControllers);
+}
+
+QList<VehicleProductListVehicleProducts>
+GenericServiceSelectionController::getVehicleProductsWithoutPrice() const {
+    return withoutPrice(selectedVehicleProducts.get(), vehicleProductPriceControllers);
+}
+
+QList<VehicleProductListVehicleProducts>
+GenericServiceSelectionController::getVehicleProductsWithoutQuantity() const {
+    QList<VehicleProductListVehicleProducts> missing;
+    for (const VehicleProductListVehicleProducts& part : selectedVehicleProducts.get()) {
+        const Quantity quantity = vehicleProductQuantityControllers.value(idOf(part));
+        if (!quantity || !(quantity->get() > 0))
+            missing.append(part);
+    }
+    return missing;
+}
+
+// ---- Employee commissions ----
+
+QCoro::Task<> GenericServiceSelectionController::refreshListsForEmployees(QList<qint64> ids) {
+    selectedEmployeeIds.assignAll(ids);
+    if (ids.isEmpty()) {
+        selectedEmployeeId.set(std::nullopt);
+        co_return;
+    }
+    selectedEmployeeId.set(ids.first());
+    mergeCommissionRows();
+    fillCommissionsForEmployees(ids);
+}
+
+QCoro::Task<> GenericServiceSelectionController::refreshListsForEmployee(std::optional<qint64> id) {
+    selectedEmployeeId.set(id);
+    if (!id || *id < 1) {
+        selectedEmployeeIds.clear();
+        co_return;
+    }
+    if (!selectedEmployeeIds.get().contains(*id))
+        selectedEmployeeIds.add(*id);
+    const platform::async::Guard alive(this);
+    services.restart();
+    auto servicesReload = fetchServiceList(
+        {.page = 1, .reset = true, .employeeId = id, .coreServiceId = coreServiceId});
+    vehicleProducts.restart();
+    auto partsReload = fetchSpareproductList(
+        {.page = 1, .reset = true, .employeeId = id, .coreServiceId = coreServiceId});
+    for (QCoro::Task<>* task : {&servicesReload, &partsReload}) {
+        try {
+            co_await std::move(*task);
+        } catch (...) {
+            // Each fetch logs its own failure; the inputs are filled from what is loaded.
+        }
+    }
+    if (!alive)
+        co_return;
+    fillCommissionsForEmployee(*id);
+}
+
+void GenericServiceSelectionController::mergeCommissionRows() {
+    const auto merge = [](auto& picked, const auto& fresh) { return mergeRows(picked, fresh); };
+    mergePickedRows(selectedServices, serviceList.get(), merge);
+    mergePickedRows(selectedVehicleProducts, vehicleproductList.get(), merge);
+}
+
+namespace {
+
+// The highest whole commission of the employees, skipping "0"; "0" when none is above 0.
+template <class Rows>
+QString highestCommission(const Rows& rows, const QList<qint64>& employeeIds) {
+    std::optional<qint64> value;
+    for (const qint64 id : employeeIds) {
+        if (id < 1)
+            continue;
+        const auto* row = employeeRow(rows, id);
+        if (!row || row->commission.value_or(QString()).trimmed() == QStringLiteral("0"))
+            continue;
+        const std::optional<qint64> commission = wholeCommission(row->commission);
+        if (commission && (!value || *commission > *value))
+            value = commission;
+    }
+    return value && *value >= 1 ? QString::number(*value) : QStringLiteral("0");
+}
+
+// One employee's commission text as written; "0" when there is none.
+template <class Rows>
+QString employeeCommission(const Rows& rows, qint64 employeeId) {
+    const auto* row = employeeRow(rows, employeeId);
+    const QString commission = row ? row->commission.value_or(QString()).trimmed() : QString();
+    return commission.isEmpty() ? QStringLiteral("0") : commission;
+}
+
+} // namespace
+
+void GenericServiceSelectionController::fillCommissionsForEmployees(const QList<qint64>& ids) {
+    if (ids.isEmpty())
+        return;
+    for (const ServiceListVehicleService& service : selectedServices.get()) {
+        if (idOf(service) < 1)
+            continue;
+        const QString value = highestCommission(fillRows(service, serviceList.get()), ids);
+        getCommissionController(idOf(service), value)->setText(value);
+    }
+    for (const VehicleProductListVehicleProducts& part : selectedVehicleProducts.get()) {
+        if (idOf(part) < 1)
+            continue;
+        const QString value = highestCommission(fillRows(part, vehicleproductList.get()), ids);
+        getVehicleProductCommissionController(idOf(part), value)->setText(value);
+    }
+}
+
+void GenericServiceSelectionController::fillCommissionsForEmployee(qint64 employeeId) {
+    for (const ServiceListVehicleService& service : selectedServices.get()) {
+        if (idOf(service) < 1)
+            continue;
+        const QString value = employeeCommission(fillRows(service, serviceList.get()), employeeId);
+        getCommissionController(idOf(service), value)->setText(value);
+    }
+    for (const VehicleProductListVehicleProducts& part : selectedVehicleProducts.get()) {
+        if (idOf(part) < 1)
+            continue;
+        const QString value =
+            employeeCommission(fillRows(part, vehicleproductList.get()), employeeId);
+        getVehicleProductCommissionController(idOf(part), value)->setText(value);
+    }
+}
+
+QString GenericServiceSelectionController::getInitialCommissionForService(
+    const ServiceListVehicleService& service) const {
+    QList<ServiceListVehicleServiceEmployeeCommission> rows =
+        service.employeeCommission.value_or(QList<ServiceListVehicleServiceEmployeeCommission>());
+    if (rows.isEmpty() || service.isAmcService == QStringLiteral("1")) {
+        const ServiceListVehicleService* loaded = rowWithId(serviceList.get(), service.id);
+        if (loaded && loaded->employeeCommission && !loaded->employeeCommission->isEmpty())
+            rows = *loaded->employeeCommission;
+    }
+    return initialCommission(rows, selectedEmployeeIds.get(), selectedEmployeeId.get());
+}
+
+QString GenericServiceSelectionController::getInitialCommissionForPart(
+    const VehicleProductListVehicleProducts& part) const {
+    return initialCommission(part.employeeCommission.value_or(
+                                 QList<VehicleProductListVehicleProductsEmployeeCommission>()),
+                             selectedEmployeeIds.get(), selectedEmployeeId.get());
+}
+
+// ---- Write-backs to the catalogue ----
+
+void GenericServiceSelectionController::setServiceIsGstOn(qint64 serviceId, bool on,
+                                                          bool triggerApi) {
+    serviceIsGstOn.insert(serviceId, on);
+    changed();
+    if (triggerApi)
+        ControllerRequest::startLogged(
+            servicePriceAdd(QString::number(serviceId), std::nullopt, {.isGst = on}),
+            QStringLiteral("Error: "), this);
+}
+
+void GenericServiceSelectionController::setProductIsGstOn(qint64 productId, bool on,
+                                                          bool triggerApi) {
+    productIsGstOn.insert(productId, on);
+    changed();
+    if (triggerApi)
+        ControllerRequest::startLogged(
+            vehiclePriceAdd(QString::number(productId), std::nullopt, {.isGst = on}),
+            QStringLiteral("Error: "), this);
+}
+
+void GenericServiceSelectionController::updateServiceGstTax(qint64 serviceId, const QString& rate) {
+    serviceGstTaxs.insert(serviceId, rate);
+    if (const TextField field = serviceGstTaxControllers.value(serviceId))
+        field->setText(rate);
+    if (onSelectionChanged)
+        onSelectionChanged();
+    ControllerRequest::startLogged(
+        servicePriceAdd(QString::number(serviceId), std::nullopt, {.gstTax = rate}),
+        QStringLiteral("Error: "), this);
+}
+
+void GenericServiceSelectionController::updateProductGstTax(qint64 productId, const QString& rate) {
+    productGstTaxs.insert(productId, rate);
+    if (const TextField field = productGstTaxControllers.value(productId))
+        field->setText(rate);
+    if (onSelectionChanged)
+        onSelectionChanged();
+    ControllerRequest::startLogged(
+        vehiclePriceAdd(QString::number(productId), std::nullopt, {.gstTax = rate}),
+        QStringLiteral("Error: "), this);
+}
+
+namespace {
+
+// A price input shows a written price: empty for an empty or "0" price.
+void showPrice(const GenericServiceSelectionController::TextField& field, const QString& price) {
+    if (!field)
+        return;
+    const QString shown = price.isEmpty() || price == QStringLiteral("0") ? QString() : price;
+    if (field->text() != shown)
+        field->setText(shown);
+}
+
+// The body of a write-back: the id, the price as a clean number under the key of the entry
+// kind, and what else was passed.
+JsonObject catalogueBody(const char* idKey, const QString& id, const std::optional<QString>& price,
+                         bool purchase, const CatalogueWrite& write) {
+    JsonObject body;
+    body[idKey] = text(id);
+    if (price) {
+        if (const std::optional<double> parsed = platform::number::parsePriceText(*price))
+            body[purchase ? "purchase_price" : "selling_price"] =
+                text(platform::number::textWithoutPointZero(*parsed));
+    }
+    if (write.isGst)
+        body["is_gst"] = text(*write.isGst ? QStringLiteral("1") : QStringLiteral("0"));
+    if (write.hsnCode)
+        body["hsn_code"] = text(*write.hsnCode);
+    if (write.gstTax)
+        body["gst_tax"] = text(*write.gstTax);
+    if (write.quantity)
+        body["quantity"] = text(platform::number::fixed2(*write.quantity));
+    return body;
+}
+
+// A price text that is no amount ("12abc") is not written anywhere: the row, the input and the
+// catalogue keep what they have, and the save checks report the item.
+void dropUnreadablePrice(std::optional<QString>& price) {
+    if (price && !price->trimmed().isEmpty() && !platform::number::parsePriceText(*price))
+        price.reset();
+}
+
+bool hasExtras(const CatalogueWrite& write) {
+    return write.gstTax || write.hsnCode || write.isGst || write.quantity;
+}
+
+} // namespace
+
+QCoro::Task<> GenericServiceSelectionController::servicePriceAdd(QString serviceId,
+                                                                 std::optional<QString> price,
+                                                                 CatalogueWrite write) {
+    write.quantity.reset(); // a service has no quantity
+    dropUnreadablePrice(price);
+    const bool purchase = isPurchaseEntry(entryType.get());
+    bool isNumber = false;
+    qint64 id = serviceId.trimmed().toLongLong(&isNumber);
+    if (!isNumber)
+        id = 0;
+    const qsizetype index = indexOfId(serviceList.get(), std::optional<qint64>(id));
+
+    // The row and the input show the new price at once; the old one is kept to put back.
+    std::optional<ServiceListVehicleService> oldRow;
+    double oldPrice = 0.0;
+    bool hasOldPrice = false;
+    if (index >= 0 && price) {
+        ServiceListVehicleService row = serviceList.at(index);
+        oldRow = row;
+        if (purchase) {
+            oldPrice = priceOf(row.purchasePrice);
+            hasOldPrice = true;
+            row.purchasePrice = *price;
+        } else {
+            hasOldPrice = row.price.has_value();
+            oldPrice = row.price.value_or(0.0);
+            row.price = priceOf(price);
+        }
+        serviceList.setAt(index, std::move(row));
+        showPrice(priceControllers.value(id), *price);
+    }
+
+    const QString trimmed = price.value_or(QString()).trimmed();
+    if ((trimmed.isEmpty() || trimmed == QStringLiteral("0")) && !hasExtras(write))
+        co_return;
+    const bool differs = !price || !hasOldPrice || priceOf(trimmed) != oldPrice;
+    if (!differs && !hasExtras(write))
+        co_return;
+
+    const quint64 ticket = price ? ++serviceWriteTickets_[id] : 0;
+    const platform::async::Guard alive(this);
+    auto sending =
+        ControllerRequest::post(this, QStringLiteral("service_price_add_update"),
+                                catalogueBody("service_id", serviceId, price, purchase, write));
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone() || !alive)
+        co_return;
+    const bool newest = !price || serviceWriteTickets_.value(id) == ticket;
+
+    if (result.isHttpOk() && !result.failed() && isStatusOne(result)) {
+        if (price && newest) {
+            showPrice(priceControllers.value(id), trimmed);
+            const qsizetype picked = indexOfId(selectedServices.get(), std::optional<qint64>(id));
+            if (picked >= 0) {
+                ServiceListVehicleService service = selectedServices.at(picked);
+                if (purchase)
+                    service.purchasePrice = *price;
+                else
+                    service.price = priceOf(price);
+                selectedServices.setAt(picked, std::move(service));
+            }
+            savedServicePrices.insert(id, trimmed);
+        }
+    } else {
+        if (oldRow && newest) {
+            const qsizetype at = indexOfId(serviceList.get(), std::optional<qint64>(id));
+            if (at >= 0) {
+                ServiceListVehicleService row = serviceList.at(at);
+                if (purchase)
+                    row.purchasePrice = oldRow->purchasePrice;
+                else
+                    row.price = oldRow->price;
+                serviceList.setAt(at, std::move(row));
+            }
+            showPrice(priceControllers.value(id),
+                      oldPrice == 0.0 ? QString() : platform::number::textWithPointZero(oldPrice));
+        }
+        if (result.failed()) {
+            AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
+            ModernToast::showError(kSomethingWrong + result.failureLog());
+        } else {
+            ModernToast::showError(
+                refusalText(result, QStringLiteral("Failed to update service price: ")));
+        }
+    }
+    isLoading.set(false);
+}
+
+QCoro::Task<> GenericServiceSelectionController::vehiclePriceAdd(QString productId,
+                                                                 std::optional<QString> price,
+                                                                 CatalogueWrite write) {
+    dropUnreadablePrice(price);
+    const bool purchase = isPurchaseEntry(entryType.get());
+    bool isNumber = false;
+    qint64 id = productId.trimmed().toLongLong(&isNumber);
+    if (!isNumber)
+        id = 0;
+    const qsizetype index = indexOfId(vehicleproductList.get(), std::optional<qint64>(id));
+
+    std::optional<VehicleProductListVehicleProducts> oldRow;
+    double oldPrice = 0.0;
+    bool hasOldPrice = false;
+    if (index >= 0 && price) {
+        VehicleProductListVehicleProducts row = vehicleproductList.at(index);
+        oldRow = row;
+        if (purchase) {
+            hasOldPrice = row.purchasePrice.has_value();
+            oldPrice = row.purchasePrice.value_or(0.0);
+            row.purchasePrice = priceOf(price);
+        } else {
+            hasOldPrice = row.price.has_value();
+            oldPrice = row.price.value_or(0.0);
+            row.price = priceOf(price);
+        }
+        vehicleproductList.setAt(index, std::move(row));
+        showPrice(vehicleProductPriceControllers.value(id), *price);
+    }
+    if (id <= 0)
+        co_return;
+
+    const QString trimmed = price.value_or(QString()).trimmed();
+    if ((trimmed.isEmpty() || trimmed == QStringLiteral("0")) && !hasExtras(write))
+        co_return;
+    const bool differs = !price || !hasOldPrice || priceOf(trimmed) != oldPrice;
+    if (!differs && !hasExtras(write))
+        co_return;
+
+    const quint64 ticket = price ? ++partWriteTickets_[id] : 0;
+    const platform::async::Guard alive(this);
+    auto sending =
+        ControllerRequest::post(this, QStringLiteral("part_price_add_update"),
+                                catalogueBody("product_id", productId, price, purchase, write));
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone() || !alive)
+        co_return;
+    const bool newest = !price || partWriteTickets_.value(id) == ticket;
+
+    if (result.isHttpOk() && !result.failed() && isStatusOne(result)) {
+        if (price && newest) {
+            showPrice(vehicleProductPriceControllers.value(id), trimmed);
+            const qsizetype picked =
+                indexOfId(selectedVehicleProducts.get(), std::optional<qint64>(id));
+            if (picked >= 0) {
+                VehicleProductListVehicleProducts part = selectedVehicleProducts.at(picked);
+                if (purchase)
+                    part.purchasePrice = priceOf(price);
+                else
+                    part.price = priceOf(price);
+                selectedVehicleProducts.setAt(picked, std::move(part));
+            }
+            savedVehicleProductPrices.insert(id, trimmed);
+        }
+    } else {
+        if (oldRow && newest) {
+            const qsizetype at = indexOfId(vehicleproductList.get(), std::optional<qint64>(id));
+            if (at >= 0) {
+                VehicleProductListVehicleProducts row = vehicleproductList.at(at);
+                if (purchase)
+                    row.purchasePrice = oldRow->purchasePrice;
+                else
+                    row.price = oldRow->price;
+                vehicleproductList.setAt(at, std::move(row));
+            }
+            showPrice(vehicleProductPriceControllers.value(id),
+                      oldPrice == 0.0 ? QString() : platform::number::textWithPointZero(oldPrice));
+        }
+        if (result.failed()) {
+            AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
+            ModernToast::showError(kSomethingWrong + result.failureLog());
+        } else {
+            ModernToast::showError(
+                refusalText(result, QStringLiteral("Failed to update vehicle part price: ")));
+        }
+    }
+    isLoading.set(false);
+}
+
+namespace {
+
+// The copy a favourite toggle puts in place of a service row: only the fields the list shows
+// until page 1 is reloaded, with the given mark.
+ServiceListVehicleService favouriteCopy(const ServiceListVehicleService& row,
+                                        std::optional<QString> mark) {
+    ServiceListVehicleService copy;
+    copy.id = row.id;
+    copy.name = row.name;
+    copy.sequence = row.sequence;
+    copy.price = row.price;
+    copy.hsnCode = row.hsnCode;
+    copy.gstTax = row.gstTax;
+    copy.employeeCommission = row.employeeCommission;
+    copy.isFavourite = std::move(mark);
+    return copy;
+}
+
+QString toggledMark(const std::optional<QString>& mark) {
+    return mark == QStringLiteral("1") ? QStringLiteral("0") : QStringLiteral("1");
+}
+
+qint64 idFromText(const QString& id) {
+    bool isNumber = false;
+    const qint64 value = id.trimmed().toLongLong(&isNumber);
+    return isNumber ? value : 0;
+}
+
+void showFavouriteFailure(const ApiResult& result) {
+    if (result.failed()) {
+        AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
+        ModernToast::showError(kSomethingWrong + result.failureLog());
+    } else {
+        ModernToast::showError(QStringLiteral("Failed to update favorite: ") +
+                               CustomAddUpdateController::reasonPhrase(result.httpStatus()));
+    }
+}
+
+} // namespace
+
+QCoro::Task<> GenericServiceSelectionController::serviceFaviourite(QString serviceId) {
+    const std::optional<qint64> id = idFromText(serviceId);
+    std::optional<QString> oldMark;
+    bool found = false;
+    if (const qsizetype index = indexOfId(serviceList.get(), id); index >= 0) {
+        found = true;
+        const ServiceListVehicleService row = serviceList.at(index);
+        oldMark = row.isFavourite;
+        serviceList.setAt(index, favouriteCopy(row, toggledMark(oldMark)));
+    }
+    const platform::async::Guard alive(this);
+    auto sending = ControllerRequest::post(this, QStringLiteral("service_add_remove_favourite"),
+                                           serviceFavouriteBody(serviceId));
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone() || !alive)
+        co_return;
+    if (result.isHttpOk() && !result.failed()) {
+        auto reloading = fetchServiceList({});
+        co_await std::move(reloading);
+        co_return;
+    }
+    if (found && oldMark) {
+        if (const qsizetype index = indexOfId(serviceList.get(), id); index >= 0)
+            serviceList.setAt(index, favouriteCopy(serviceList.at(index), oldMark));
+    }
+    showFavouriteFailure(result);
+}
+
+namespace {
+
+// The mark of a part or complaint row changes in the row itself.
+template <class T>
+void setMark(platform::state::RxList<T>& rows, const std::optional<qint64>& id,
+             std::optional<QString> mark) {
+    const qsizetype index = indexOfId(rows.get(), id);
+    if (index < 0)
+        return;
+    T row = rows.at(index);
+    row.isFavourite = std::move(mark);
+    rows.setAt(index, std::move(row));
+}
+
+} // namespace
+
+QCoro::Task<> GenericServiceSelectionController::vehicleproductFaviourite(QString productId) {
+    const std::optional<qint64> id = idFromText(productId);
+    const VehicleProductListVehicleProducts* row = rowWithId(vehicleproductList.get(), id);
+    const bool found = row != nullptr;
+    const std::optional<QString> oldMark = row ? row->isFavourite : std::nullopt;
+    if (found)
+        setMark(vehicleproductList, id, toggledMark(oldMark));
+    const platform::async::Guard alive(this);
+    auto sending = ControllerRequest::post(this, QStringLiteral("part_add_remove_favourite"),
+                                           vehicleProductFavouriteBody(productId));
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone() || !alive)
+        co_return;
+    if (result.isHttpOk() && !result.failed()) {
+        auto reloading = fetchSpareproductList({});
+        co_await std::move(reloading);
+        co_return;
+    }
+    if (found && oldMark)
+        setMark(vehicleproductList, id, oldMark);
+    showFavouriteFailure(result);
+}
+
+QCoro::Task<> GenericServiceSelectionController::complainFaviourite(QString complaintId) {
+    const std::optional<qint64> id = idFromText(complaintId);
+    const ComplainListComplaints* row = rowWithId(complainServiceList.get(), id);
+    const bool found = row != nullptr;
+    const std::optional<QString> oldMark = row ? row->isFavourite : std::nullopt;
+    if (found)
+        setMark(complainServiceList, id, toggledMark(oldMark));
+    const platform::async::Guard alive(this);
+    auto sending = ControllerRequest::post(this, QStringLiteral("complaint_add_remove_favourite"),
+                                           complaintFavouriteBody(complaintId));
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone() || !alive)
+        co_return;
+    if (result.isHttpOk() && !result.failed()) {
+        auto reloading = complaintServiceList({});
+        co_await std::move(reloading);
+        co_return;
+    }
+    if (found && oldMark)
+        setMark(complainServiceList, id, oldMark);
+    showFavouriteFailure(result);
+}
+
+// ---- Focus lost ----
+
+void GenericServiceSelectionController::handlePriceFocusLost(qint64 serviceId) {
+    if (isSaving)
+        return;
+    const TextField field = priceControllers.value(serviceId);
+    if (!field)
+        return;
+    const QString price = field->text().trimmed();
+    if (price.isEmpty() || price == QStringLiteral("0") ||
+        price == savedServicePrices.value(serviceId))
+        return;
+    ControllerRequest::startLogged(servicePriceAdd(QString::number(serviceId), price),
+                                   QStringLiteral("Error: "), this);
+}
+
+void GenericServiceSelectionController::handlevehicleproductsPriceFocusLost(qint64 productId) {
+    if (isSaving)
+        return;
+    const TextField field = vehicleProductPriceControllers.value(productId);
+    if (!field)
+        return;
+    const QString price = field->text().trimmed();
+    if (price.isEmpty() || price == QStringLiteral("0") ||
+        price == savedVehicleProductPrices.value(productId))
+        return;
+    const double quantity = getVehicleProductQuantityController(productId)->get();
+    ControllerRequest::startLogged(
+        vehiclePriceAdd(QString::number(productId), price, {.quantity = quantity}),
+        QStringLiteral("Error: "), this);
+}
+
+void GenericServiceSelectionController::handleVehicleProductQuantityFocusLost(qint64 productId) {
+    if (isSaving)
+        return;
+    const Quantity quantity = vehicleProductQuantityControllers.value(productId);
+    if (!quantity)
+        return;
+    const TextField field = vehicleProductPriceControllers.value(productId);
+    const QString price = field ? field->text().trimmed() : QString();
+    ControllerRequest::startLogged(
+        vehiclePriceAdd(QString::number(productId), price, {.quantity = quantity->get()}),
+        QStringLiteral("Error: "), this);
+}
+
+void GenericServiceSelectionController::handleCommissionFocusLost(qint64) {}
+
+void GenericServiceSelectionController::handleVehicleProductCommissionFocusLost(qint64) {}
+
+// ---- HSN/SAC search ----
+
+void GenericServiceSelectionController::onHsnCodeChanged(const QString& searchText,
+                                                         bool isService) {
+    hsnSearchTimer_.cancel();
+    hsnSearchTimer_ =
+        platform::async::Clock::instance().callAfter(500, this, [this, searchText, isService] {
+            ControllerRequest::startLogged(searchHsnCodes(searchText, isService),
+                                           QStringLiteral("Error searching HSN codes: "), this);
+        });
+}
+
+QCoro::Task<> GenericServiceSelectionController::searchHsnCodes(QString searchText,
+                                                                bool isService) {
+    isLoadingHsnCode.set(true);
+    JsonObject body;
+    body["search"] = text(searchText.trimmed());
+    body["type"] = text(isService ? QStringLiteral("Service") : QStringLiteral("Goods"));
+    auto sending =
+        ControllerRequest::post({this, hsnSearches_}, QStringLiteral("hsn_code_search"), body);
+    const ApiResult result = co_await std::move(sending);
+    if (!result.isCurrent())
+        co_return; // a newer search owns the suggestions and the loading mark
+    if (result.failed()) {
+        ControllerRequest::logFailure(result, QStringLiteral("Error searching HSN codes: "));
+    } else if (result.isHttpOk()) {
+        const std::optional<HsnCodeEntity> entity = ControllerRequest::read(
+            result, QStringLiteral("Error searching HSN codes: "), &HsnCodeEntity::fromJson);
+        if (entity)
+            hsnCodeSuggestions.assignAll(entity->data.value_or(QList<HsnCodeData>()));
+    }
+    isLoadingHsnCode.set(false);
+}
+
+void GenericServiceSelectionController::onHsnCodeSuggestionTap(const HsnCodeData& record, qint64 id,
+                                                               bool isService) {
+    const QString code = record.hsnCode.value_or(QString());
+    if (const TextField field =
+            (isService ? serviceHsnControllers : productHsnControllers).value(id))
+        field->setText(code);
+    const QString type = record.type.value_or(QString());
+    const QString description = record.description.value_or(QString());
+    (isService ? serviceHsnDescriptions : productHsnDescriptions)
+        .insert(id, type.isEmpty()
+                        ? description
+                        : QStringLiteral("[") + type + QStringLiteral("] ") + description);
+    (isService ? serviceHsnPicked : productHsnPicked).insert(id, true);
+    if (isService)
+        ControllerRequest::startLogged(
+            servicePriceAdd(QString::number(id), std::nullopt, {.hsnCode = code}),
+            QStringLiteral("Error: "), this);
+    else
+        ControllerRequest::startLogged(
+            vehiclePriceAdd(QString::number(id), std::nullopt, {.hsnCode = code}),
+            QStringLiteral("Error: "), this);
+    const QString gst = record.gst.value_or(QString());
+    if (!gst.isEmpty()) {
+        if (const TextField field =
+                (isService ? serviceGstTaxControllers : productGstTaxControllers).value(id))
+            field->setText(gst);
+        (isService ? serviceGstTaxs : productGstTaxs).insert(id, gst);
+    }
+    if (onSelectionChanged)
+        onSelectionChanged();
+    hsnCodeSuggestions.clear();
 }
 
 } // namespace corvane

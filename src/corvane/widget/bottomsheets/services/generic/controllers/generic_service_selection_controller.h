@@ -14,6 +14,8 @@
 
 #include "corvane/api/paged_list.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/service_selection_controller_interface.h"
+#include "platform/async/request_generation.h"
+#include "platform/async/timer.h"
 #include "platform/json/json.h"
 #include "platform/state/controller.h"
 #include "platform/state/subscription.h"
@@ -26,6 +28,15 @@
 namespace corvane {
 
 class AccountSettingController;
+
+// What a write-back to the catalogue stores besides the price; absent entries are not sent.
+struct CatalogueWrite {
+    std::optional<QString> gstTax{};
+    std::optional<QString> hsnCode{};
+    std::optional<bool> isGst{};
+    // Spare parts only.
+    std::optional<double> quantity{};
+};
 
 class GenericServiceSelectionController final : public platform::state::Controller,
                                                 public ServiceSelectionControllerInterface {
@@ -249,6 +260,67 @@ public:
     // A pending subscription is the one built for a plan chosen for sale.
     [[nodiscard]] static bool isPendingSubscription(const VehicleAmcSubscription& subscription);
 
+    // ---- Picking ----
+    // A tap on an item: picks it, or unpicks it when an item with its id is picked. An
+    // unpicked service keeps its inputs (only its commission is emptied); an unpicked part also
+    // loses its quantity. Neither bumps refreshUI nor calls onSelectionChanged.
+    void toggleServiceSelection(const ServiceListVehicleService& service);
+    void toggleVehicleProductsSelection(const VehicleProductListVehicleProducts& part);
+    void toggleComplaintSelection(const ComplainListComplaints& complaint);
+    [[nodiscard]] bool isServiceSelected(const ServiceListVehicleService& service) const;
+    [[nodiscard]] bool
+    isVehicleProductSelected(const VehicleProductListVehicleProducts& part) const;
+    [[nodiscard]] bool isComplaintSelected(const ComplainListComplaints& complaint) const;
+    // Creates a complaint by name on the server, reloads the complaints and picks it.
+    QCoro::Task<> complainServiceadd(QString name);
+    // The picked items, in order, whose price text is no valid price.
+    [[nodiscard]] QList<ServiceListVehicleService> getServicesWithoutPrice() const;
+    [[nodiscard]] QList<VehicleProductListVehicleProducts> getVehicleProductsWithoutPrice() const;
+    // The picked parts whose quantity is not above 0.
+    [[nodiscard]] QList<VehicleProductListVehicleProducts>
+    getVehicleProductsWithoutQuantity() const;
+    // A price text that reads as money (platform::number::parsePriceText) above 0.
+    [[nodiscard]] static bool hasValidPrice(const QString& text);
+
+    // ---- Employee commissions ----
+    // The job sheet's assigned employees (ids of 1 or more): no reload; the picked items take
+    // the fresh commission rows of the loaded lists and show the highest whole commission.
+    QCoro::Task<> refreshListsForEmployees(QList<qint64> employeeIds);
+    // One chosen employee: both lists reload page 1 for it, then the picked items show its
+    // commission text as it is. None or below 1 forgets the employees and reloads nothing.
+    QCoro::Task<> refreshListsForEmployee(std::optional<qint64> employeeId);
+    // The first text of an editor's commission input; empty when the item has no rows.
+    [[nodiscard]] QString
+    getInitialCommissionForService(const ServiceListVehicleService& service) const;
+    [[nodiscard]] QString
+    getInitialCommissionForPart(const VehicleProductListVehicleProducts& part) const;
+
+    // ---- Write-backs to the catalogue ----
+    void setServiceIsGstOn(qint64 serviceId, bool on, bool triggerApi = false);
+    void setProductIsGstOn(qint64 productId, bool on, bool triggerApi = false);
+    void updateServiceGstTax(qint64 serviceId, const QString& rate);
+    void updateProductGstTax(qint64 productId, const QString& rate);
+    // Stores a changed price (and what `write` holds) in the catalogue. The row and the price
+    // input show the new price at once and get the old one back when the server refuses it;
+    // of overlapping write-backs of one item only the newest confirms or restores.
+    QCoro::Task<> servicePriceAdd(QString serviceId, std::optional<QString> price,
+                                  CatalogueWrite write = {});
+    QCoro::Task<> vehiclePriceAdd(QString productId, std::optional<QString> price,
+                                  CatalogueWrite write = {});
+    // Toggles an item's favourite mark on the server; page 1 of its list reloads after.
+    QCoro::Task<> serviceFaviourite(QString serviceId);
+    QCoro::Task<> vehicleproductFaviourite(QString productId);
+    QCoro::Task<> complainFaviourite(QString complaintId);
+    // The inputs of a picked item lose focus.
+    void handlePriceFocusLost(qint64 serviceId);
+    void handlevehicleproductsPriceFocusLost(qint64 productId);
+    void handleVehicleProductQuantityFocusLost(qint64 productId);
+    void handleCommissionFocusLost(qint64 serviceId);
+    void handleVehicleProductCommissionFocusLost(qint64 productId);
+    // HSN/SAC search 500 ms after the last edit; only the latest search fills the suggestions.
+    void onHsnCodeChanged(const QString& text, bool isService);
+    void onHsnCodeSuggestionTap(const HsnCodeData& record, qint64 id, bool isService);
+
     // ---- The interface's accessors ----
     platform::state::RxList<ServiceListVehicleService>& selectedServicesRef() override {
         return selectedServices;
@@ -363,6 +435,14 @@ private:
     [[nodiscard]] QList<ComplainListComplaints>
     readComplaintPage(const platform::json::JsonObject& answer, bool firstPage);
 
+    // Picking, commissions and write-backs.
+    void addServiceToSelection(const ServiceListVehicleService& service);
+    void addPartToSelection(const VehicleProductListVehicleProducts& part);
+    void mergeCommissionRows();
+    void fillCommissionsForEmployees(const QList<qint64>& employeeIds);
+    void fillCommissionsForEmployee(qint64 employeeId);
+    QCoro::Task<> searchHsnCodes(QString text, bool isService);
+
     // Rows of the page last read per list, before any merge: whether more pages follow.
     qsizetype serviceRowsRead_ = 0;
     qsizetype partRowsRead_ = 0;
@@ -375,6 +455,11 @@ private:
     SearchField vehicleProductSearch_;
     SearchField complaintSearch_;
     std::map<qint64, platform::state::Subscription> quantityWatches_;
+    // The newest price write-back per item id: an older one neither confirms nor restores.
+    QHash<qint64, quint64> serviceWriteTickets_;
+    QHash<qint64, quint64> partWriteTickets_;
+    platform::async::Timer hsnSearchTimer_;
+    platform::async::RequestGeneration hsnSearches_;
 };
 
 } // namespace corvane
