@@ -710,7 +710,7 @@ void GenericJobsheetController::_clearAllFields() {
         isRoundOffEnabled.set(invoiceSettings->isCheckRoundOff.get() == QStringLiteral("1"));
         roundOffAmount.set(0.0);
         finalTotalAmount.set(0.0);
-        paymentAmountTrigger.set(platform::async::Clock::instance().nowMs());
+        paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
         advancePaymentAccountLabel.set(QString());
         advancePaymentAccountName.set(std::nullopt);
         advancePaymentAccountId.set(std::nullopt);
@@ -791,7 +791,7 @@ void GenericJobsheetController::resetAllFormFields() {
     paymentReceiveOrPending.set(QString());
     roundOffAmount.set(0.0);
     finalTotalAmount.set(0.0);
-    paymentAmountTrigger.set(platform::async::Clock::instance().nowMs());
+    paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
     if (!isShopUserSync())
         return;
 
