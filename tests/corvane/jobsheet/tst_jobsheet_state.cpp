@@ -84,6 +84,19 @@ private slots:
         QCOMPARE(got, expected);
     }
 
+    void refreshLoginTypePublishesAChange() {
+        Fixture f;
+        auto& c = f.make(QStringLiteral("garage"));
+        QVERIFY(hometest::spinUntil([&] { return c.isGarageUserSync(); }));
+        f.login(QStringLiteral("shop"));
+        // The cached value answers until a refresh reads the preferences again.
+        QCOMPARE(testsupport::runTask(c._getLoginType()), std::optional<QString>("garage"));
+        testsupport::runTask(c.refreshLoginType());
+        QCOMPARE(c.loginType.get(), QStringLiteral("shop"));
+        QVERIFY(c.isShopUserSync());
+        QVERIFY(!c.isGarageUserSync());
+    }
+
     void formLock_data() {
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("status");
@@ -369,6 +382,77 @@ private slots:
         c.loadFormData();
         QVERIFY(f.waitForRequests(2));
         QCOMPARE(f.endpointsSorted(), (QStringList{"reminder_km_list", "reminder_month_list"}));
+    }
+
+    void shopMobileListener_data() {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("shop, short number clears") << "shop"
+                                                   << "98765" << true;
+        QTest::newRow("shop, emptied clears") << "shop"
+                                              << "" << true;
+        QTest::newRow("shop, ten digits keep") << "shop"
+                                               << " 9876543210 " << false;
+        QTest::newRow("garage: no listener") << "garage"
+                                             << "98765" << false;
+    }
+    void shopMobileListener() {
+        QFETCH(QString, login);
+        QFETCH(QString, typed);
+        QFETCH(bool, cleared);
+        Fixture f;
+        auto& c = f.make(login);
+        QVERIFY(hometest::spinUntil([&] { return !c.loginType.get().isEmpty(); }));
+        auto& cs = *c.customerSelectionController;
+        cs.mobile.setText(QStringLiteral("987654321099"));
+        c.selectedVehicle().set(vehicle(2, 9, QStringLiteral("MH12CD5678")));
+        c.vehicleList.add(vehicle(2, 9, QStringLiteral("MH12CD5678")));
+        c.customerList.add(customer(9));
+        cs.ownerName.setText(QStringLiteral("Owner 9"));
+        cs.mobile.setText(typed);
+        QCOMPARE(c.mobileSearchText.get(),
+                 login == QLatin1String("shop") ? typed.trimmed() : QString());
+        QCOMPARE(!c.selectedVehicle().get(), cleared);
+        QCOMPARE(!c.selectedCustomer.get(), cleared);
+        QCOMPARE(c.vehicleList.isEmpty(), cleared);
+        QCOMPARE(c.customerList.isEmpty(), cleared);
+        QCOMPARE(cs.ownerName.text().isEmpty(), cleared);
+    }
+
+    void coreServiceWorker_data() {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("core");
+        QTest::addColumn<QStringList>("endpoints");
+        QTest::newRow("shop, tyre shop: items and the three lists")
+            << "shop"
+            << "TYRE SHOP"
+            << QStringList{"complaint_list", "product_list", "product_list", "service_list"};
+        QTest::newRow("shop laundry: nothing") << "shop"
+                                               << "LAUNDRY" << QStringList{};
+        QTest::newRow("garage: nothing") << "garage"
+                                         << "TYRE SHOP" << QStringList{};
+    }
+    void coreServiceWorker() {
+        QFETCH(QString, login);
+        QFETCH(QString, core);
+        QFETCH(QStringList, endpoints);
+        Fixture f;
+        auto& c = f.make(login);
+        QVERIFY(hometest::spinUntil([&] { return !c.loginType.get().isEmpty(); }));
+        c.coreBusiness.set(core);
+        corvane::SubCategoryServiceListData service;
+        service.id = 6;
+        c.selectedCoreService.set(service);
+        if (endpoints.isEmpty()) {
+            QCoreApplication::processEvents();
+            QVERIFY(f.env.server.requests().isEmpty());
+            return;
+        }
+        QVERIFY(f.waitForRequests(int(endpoints.size())));
+        QCOMPARE(f.endpointsSorted(), endpoints);
+        for (const auto& request : f.env.server.requests())
+            QCOMPARE(hometest::textOf(request, "core_service_id"), QStringLiteral("6"));
     }
 
     void logoutRemovesTheControllerAndKeepsTheSelection() {
