@@ -90,7 +90,8 @@ private slots:
         QVERIFY(hometest::spinUntil([&] { return c.isGarageUserSync(); }));
         f.login(QStringLiteral("shop"));
         // The cached value answers until a refresh reads the preferences again.
-        QCOMPARE(testsupport::runTask(c._getLoginType()), std::optional<QString>("garage"));
+        QCOMPARE(testsupport::runTask(c._getLoginType()).value_or(QStringLiteral("none")),
+                 QStringLiteral("garage"));
         testsupport::runTask(c.refreshLoginType());
         QCOMPARE(c.loginType.get(), QStringLiteral("shop"));
         QVERIFY(c.isShopUserSync());

@@ -199,12 +199,8 @@ void GenericJobsheetController::onInit() {
     ever(accountSettings_->isGst, onGstSettingsChanged);
     ever(accountSettings_->isSubGst, onGstSettingsChanged);
 
-    // Employees: the selection's per-employee lists follow the assigned employees once the
-    // selection offers that reload (see refreshListsForEmployees in the selection's work).
-    ever(selectedEmployees, [this] {
-        if (isPopulatingForm.get())
-            return;
-    });
+    // The employee worker (the selection's lists for the assigned employees) joins here once
+    // the selection offers refreshListsForEmployees.
 
     ever(selectedVehicle(), [this](const std::optional<GarageVehicleListData>& vehicle) {
         onVehicleChanged(vehicle);
@@ -238,12 +234,16 @@ void GenericJobsheetController::onClose() {
 // ---- Login type and flows ----
 
 QCoro::Task<std::optional<QString>> GenericJobsheetController::_getLoginType(bool forceRefresh) {
-    if (!forceRefresh && _cachedLoginType)
-        co_return _cachedLoginType;
+    // The task's result is moved out of what co_return names: hand it a copy, never the cache.
+    if (!forceRefresh && _cachedLoginType) {
+        std::optional<QString> cached = _cachedLoginType;
+        co_return cached;
+    }
     _cachedLoginType = LoginTypeHelper::getLoginType();
     if (_cachedLoginType)
         loginType.set(*_cachedLoginType);
-    co_return _cachedLoginType;
+    std::optional<QString> read = _cachedLoginType;
+    co_return read;
 }
 
 QCoro::Task<> GenericJobsheetController::refreshLoginType() {
