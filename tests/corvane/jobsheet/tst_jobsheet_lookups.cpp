@@ -152,6 +152,19 @@ private slots:
         QVERIFY(hometest::spinUntil([&] { return !c.isSearchingProducts.get(); }));
     }
 
+    void closingCancelsPendingSuggestionSearches() {
+        Fixture f;
+        auto& c = f.make(QStringLiteral("shop"));
+        QVERIFY(hometest::spinUntil([&] { return c.isShopUserSync(); }));
+        c.onProductNameChanged(QStringLiteral("shoe"));
+        c.onProductBrandChanged(QStringLiteral("acme"));
+        platform::state::Registry::instance().remove<corvane::GenericJobsheetController>();
+        QVERIFY(c.isClosed());
+        f.env.clock.advance(1000);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.count(kProducts) + f.count(kBrands), 0);
+    }
+
     void productHandlersNeedAShopLogin() {
         Fixture f;
         auto& c = f.make(QStringLiteral("garage"));

@@ -295,6 +295,30 @@ private slots:
         QVERIFY(!f.selection().customerId);
     }
 
+    void customerWithoutProductMarksTheProductName_data() {
+        QTest::addColumn<QString>("core");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("product flow, nothing typed") << "MOBILE REPAIR SHOP"
+                                                     << " " << true;
+        QTest::newRow("product flow, a name typed") << "MOBILE REPAIR SHOP"
+                                                    << "Phone" << false;
+        QTest::newRow("laundry flow") << "LAUNDRY"
+                                      << "" << false;
+    }
+    void customerWithoutProductMarksTheProductName() {
+        QFETCH(QString, core);
+        QFETCH(QString, typed);
+        QFETCH(bool, error);
+        Fixture f;
+        auto& c = f.make(QStringLiteral("shop"));
+        QVERIFY(hometest::spinUntil([&] { return c.isShopUserSync(); }));
+        c.coreBusiness.set(core);
+        c.productNameController().setText(typed);
+        c.selectedCustomer.set(customer(7));
+        QCOMPARE(c.productNameError().get(), error);
+    }
+
     void paymentStatusClearsTheReceivedPayment_data() {
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("kept");
