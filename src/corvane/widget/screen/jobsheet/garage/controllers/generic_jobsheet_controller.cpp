@@ -1,0 +1,1174 @@
+#include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+
+#include "corvane/api/answer_tests.h"
+#include "corvane/api/api_call.h"
+#include "corvane/api/controller_request.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/helper/core_business_flow_helper.h"
+#include "corvane/utils/helper/login_type_helper.h"
+#include "corvane/utils/logout_cleanup.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/helper/core_business_refresh_helper.h"
+#include "corvane/widget/screen/account/controllers/account_setting_controller.h"
+#include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
+#include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
+#include "corvane/widget/screen/settings/invoice_setting/controller/invoice_setting_controller.h"
+#include "platform/async/clock.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/json/json.h"
+#include "platform/json/text_forms.h"
+#include "platform/state/registry.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace corvane {
+
+namespace {
+
+// Logout removes the job sheet controller (its close hook runs); the shared selection stays.
+[[maybe_unused]] const bool kLogoutListing = LogoutCleanup::addListing([] {
+    LogoutCleanup::bindStep<GenericJobsheetController>(LogoutCleanup::Step::GenericJobsheet);
+});
+
+using platform::json::Json;
+using platform::state::Registry;
+
+constexpr int kMobileSearchLength = 10;
+
+QString errorText() {
+    return ControllerRequest::errorText(std::current_exception());
+}
+
+bool isShopType(const QString& type) {
+    return type == QStringLiteral("shop") || type == QStringLiteral("shop_employee");
+}
+
+bool isGarageType(const QString& type) {
+    return type == QStringLiteral("garage") || type == QStringLiteral("garage_employee");
+}
+
+// A record value in its text form; missing or null is the empty text.
+QString textForm(const std::optional<Json>& value) {
+    if (!value || value->is_null())
+        return {};
+    return platform::json::anyAsText(*value);
+}
+
+// A stored date written as an ISO date, else as day-month-year with hyphens; none otherwise.
+std::optional<QDate> readStoredDate(const QString& text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid())
+        date = QDateTime::fromString(text, Qt::ISODate).date();
+    if (!date.isValid())
+        date = QDate::fromString(text, QStringLiteral("dd-MM-yyyy"));
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+// Two optional records hold the same customer record.
+bool sameCustomer(const std::optional<CustomerListData>& a,
+                  const std::optional<CustomerListData>& b) {
+    if (!a || !b)
+        return !a && !b;
+    return a->toJson() == b->toJson();
+}
+
+CustomerListData customerOfVehicle(const GarageVehicleListData& vehicle) {
+    CustomerListData customer;
+    customer.id = vehicle.userId;
+    customer.username = vehicle.username;
+    customer.phoneno = vehicle.phoneno;
+    customer.countryCode = vehicle.countryCode;
+    customer.email = vehicle.email;
+    customer.state = vehicle.state;
+    customer.city = vehicle.city;
+    customer.country = vehicle.country;
+    customer.address = vehicle.address;
+    customer.companyName = vehicle.companyName;
+    customer.gstNumber = vehicle.gstNumber;
+    customer.panNumber = vehicle.panNumber;
+    customer.aadharNumber = vehicle.aadharNumber;
+    return customer;
+}
+
+QCoro::Task<> nothingToDo() {
+    co_return;
+}
+
+boost::json::value jsonText(const QString& value) {
+    return platform::json::toJsonString(value);
+}
+
+} // namespace
+
+GenericJobsheetController::GenericJobsheetController(Callbacks callbacks)
+    : onStatusUpdate(std::move(callbacks.onStatusUpdate))
+    , onSuccessMessage(std::move(callbacks.onSuccessMessage))
+    , onErrorMessage(std::move(callbacks.onErrorMessage))
+    , getEmployeeList(std::move(callbacks.getEmployeeList)) {
+    Registry& registry = Registry::instance();
+    customListController = registry.put<CustomListController>(
+        [] { return std::make_shared<CustomListController>(); }, {}, true);
+    genericCustomerController = registry.put<GenericCustomerController>(
+        [] { return std::make_shared<GenericCustomerController>(); }, {}, true);
+    customerSelectionController = std::make_unique<CustomerSelectionController>();
+    _initializeServiceController();
+}
+
+GenericJobsheetController::~GenericJobsheetController() {
+    detachMobileListener();
+}
+
+void GenericJobsheetController::_initializeServiceController() {
+    serviceSelectionController = Registry::instance().put<GenericServiceSelectionController>(
+        [] {
+            return std::make_shared<GenericServiceSelectionController>(
+                GenericServiceSelectionController::complaintIdBody(),
+                GenericServiceSelectionController::serviceIdBody(),
+                GenericServiceSelectionController::productIdBody());
+        },
+        {}, true);
+}
+
+QString GenericJobsheetController::customerGradeId() const {
+    return QString::number(customerSelectionController->customerGradeId.get());
+}
+
+platform::state::RxList<DashboardShopProductListItems>& GenericJobsheetController::productList() {
+    return customListController->dashboardProductList;
+}
+
+std::shared_ptr<AccountSettingController> GenericJobsheetController::accountSettingCtrl() const {
+    return Registry::instance().put<AccountSettingController>(
+        [] { return std::make_shared<AccountSettingController>(); });
+}
+
+// ---- Lifecycle ----
+
+void GenericJobsheetController::onInit() {
+    Controller::onInit();
+    _isDisposed = false;
+
+    ever(serviceSelectionController->refreshUI, [this] { _recalculateTotals(); });
+    ever(selectedCustomer, [this] { _updateCalculatedInvoiceType(); });
+    ever(customerSelectionController->selectedCustomer,
+         [this](const std::optional<CustomerListData>& picked) {
+             if (!sameCustomer(picked, selectedCustomer.get()))
+                 selectedCustomer.set(picked);
+         });
+    ever(paymentReceiveOrPending, [this](const QString& value) {
+        if (_isDisposed || value == QStringLiteral("received"))
+            return;
+        receivedPaymentController.clear();
+        receivedDiscountController.clear();
+        receivedPaymentAccountLabel.set(QString());
+        receivedPaymentAccountName.set(std::nullopt);
+        receivedPaymentAccountId.set(std::nullopt);
+    });
+
+    // The shop form's mobile listener is attached once the login type is known to be a shop
+    // type (a new controller has not read it yet when this hook runs).
+    ever(loginType, [this] {
+        if (isShopUserSync())
+            attachMobileListener();
+    });
+    if (isShopUserSync())
+        attachMobileListener();
+    startDetached([](QPointer<GenericJobsheetController> self) -> QCoro::Task<> {
+        auto reading = self->_getLoginType();
+        const std::optional<QString> type = co_await std::move(reading);
+        if (self && type)
+            self->loginType.set(*type);
+    }(QPointer<GenericJobsheetController>(this)));
+
+    _updateShouldDisableFields();
+    ever(jobStatus, [this] { _updateShouldDisableFields(); });
+    ever(isReworkAfterDelivery, [this] { _updateShouldDisableFields(); });
+    ever(isReworkAfterClose, [this] { _updateShouldDisableFields(); });
+
+    accountSettings_ = accountSettingCtrl();
+    const auto onGstSettingsChanged = [this] {
+        _updateCalculatedInvoiceType();
+        _recalculateTotals();
+    };
+    ever(accountSettings_->isGst, onGstSettingsChanged);
+    ever(accountSettings_->isSubGst, onGstSettingsChanged);
+
+    // The employee worker (the selection's lists for the assigned employees) joins here once
+    // the selection offers refreshListsForEmployees.
+
+    ever(selectedVehicle(), [this](const std::optional<GarageVehicleListData>& vehicle) {
+        onVehicleChanged(vehicle);
+    });
+    serviceSelectionController->onAmcPurchased =
+        [self = QPointer<GenericJobsheetController>(this)]() -> QCoro::Task<> {
+        if (!self)
+            return nothingToDo();
+        return self->refreshVehicleAmcAfterPurchase();
+    };
+    ever(selectedCustomer,
+         [this](const std::optional<CustomerListData>& customer) { onCustomerChanged(customer); });
+    ever(selectedCoreService, [this](const std::optional<SubCategoryServiceListData>& service) {
+        onCoreServiceChanged(service);
+    });
+}
+
+void GenericJobsheetController::onClose() {
+    AppLogger::d(
+        QStringLiteral("GenericJobsheetController.onClose() called, setting _isDisposed to true"));
+    _isDisposed = true;
+    customerSelectionController->resetFormState();
+    detachMobileListener();
+    if (isShopUserSync()) {
+        _productSearchDebounce.cancel();
+        _brandSearchDebounce.cancel();
+    }
+    Controller::onClose();
+}
+
+// ---- Login type and flows ----
+
+QCoro::Task<std::optional<QString>> GenericJobsheetController::_getLoginType(bool forceRefresh) {
+    // The task's result is moved out of what co_return names: hand it a copy, never the cache.
+    if (!forceRefresh && _cachedLoginType) {
+        std::optional<QString> cached = _cachedLoginType;
+        co_return cached;
+    }
+    _cachedLoginType = LoginTypeHelper::getLoginType();
+    if (_cachedLoginType)
+        loginType.set(*_cachedLoginType);
+    std::optional<QString> read = _cachedLoginType;
+    co_return read;
+}
+
+QCoro::Task<> GenericJobsheetController::refreshLoginType() {
+    QPointer<GenericJobsheetController> self(this);
+    const QString before = loginType.get();
+    _cachedLoginType.reset();
+    auto reading = _getLoginType(true);
+    const std::optional<QString> type = co_await std::move(reading);
+    if (!self)
+        co_return;
+    if (type && *type != before)
+        loginType.set(*type);
+}
+
+bool GenericJobsheetController::isShopUserSync() const {
+    const QString& type = loginType.get();
+    if (!type.isEmpty())
+        return isShopType(type.toLower());
+    return _cachedLoginType && isShopType(*_cachedLoginType);
+}
+
+bool GenericJobsheetController::isGarageUserSync() const {
+    const QString& type = loginType.get();
+    if (!type.isEmpty())
+        return isGarageType(type.toLower());
+    return _cachedLoginType && isGarageType(*_cachedLoginType);
+}
+
+bool GenericJobsheetController::isCoreBusinessGarageFlow() const {
+    return isShopUserSync() && CoreBusinessFlowHelper::isGarageFlow(coreBusiness.get());
+}
+
+bool GenericJobsheetController::isCoreBusinessLaundryFlow() const {
+    return isShopUserSync() && CoreBusinessFlowHelper::isLaundryFlow(coreBusiness.get());
+}
+
+bool GenericJobsheetController::isCoreBusinessProductFlow() const {
+    return isShopUserSync() && CoreBusinessFlowHelper::isProductFlow(coreBusiness.get());
+}
+
+// ---- Status and lock ----
+
+namespace {
+
+bool statusIs(const QString& status, const QString& word) {
+    return status.toLower() == word.toLower();
+}
+
+} // namespace
+
+bool GenericJobsheetController::isReadyStatus() const {
+    const QString& status = jobStatus.get();
+    return statusIs(status, kStatusReady) || statusIs(status, kStatusJobDone) ||
+           statusIs(status, kStatusAwaitingPickup);
+}
+
+bool GenericJobsheetController::isReadyForDeliveryStatusShop() const {
+    return isReadyStatus();
+}
+
+bool GenericJobsheetController::isDeliveredStatus() const {
+    return statusIs(jobStatus.get(), kStatusDelivered);
+}
+
+bool GenericJobsheetController::isCloseJobStatus() const {
+    return statusIs(jobStatus.get(), kStatusClosedJob);
+}
+
+void GenericJobsheetController::_updateShouldDisableFields() {
+    if (isShopUserSync())
+        shouldDisableFields.set(isCloseJobStatus() && !isReworkAfterClose.get());
+    else
+        shouldDisableFields.set(isDeliveredStatus() && !isReworkAfterDelivery.get());
+}
+
+// ---- Workers ----
+
+void GenericJobsheetController::onVehicleChanged(
+    const std::optional<GarageVehicleListData>& vehicle) {
+    GenericServiceSelectionController& selection = *serviceSelectionController;
+    if (!isPopulatingForm.get())
+        selection.resetSelections();
+    if (!vehicle) {
+        selection.customerId.reset();
+        selection.availableAmcSubscriptions.clear();
+        selection.selectedAmcSubscription.set(std::nullopt);
+        if (!isPopulatingForm.get()) {
+            selection.availableAmcPlans.clear();
+            selection.selectedAmcPlan.set(std::nullopt);
+        }
+        return;
+    }
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+    }
+    const std::optional<CustomerListData>& current = selectedCustomer.get();
+    if (!current || current->id != vehicle->userId) {
+        const CustomerListData owner = customerOfVehicle(*vehicle);
+        selectedCustomer.set(owner);
+        customerSelectionController->selectedCustomer.set(owner);
+    }
+    selection.customerId = vehicle->userId;
+    selection.availableAmcSubscriptions.clear();
+    const QList<VehicleAmcSubscription> plans =
+        vehicle->amcSubscription.value_or(QList<VehicleAmcSubscription>());
+    if (!plans.isEmpty()) {
+        selection.availableAmcSubscriptions.addAll(plans);
+        selection.selectedAmcSubscription.set(plans.first());
+    } else {
+        selection.selectedAmcSubscription.set(std::nullopt);
+    }
+}
+
+QCoro::Task<> GenericJobsheetController::refreshVehicleAmcAfterPurchase() {
+    QPointer<GenericJobsheetController> self(this);
+    try {
+        const std::optional<GarageVehicleListData> vehicle = selectedVehicle().get();
+        if (!vehicle)
+            co_return;
+        QString number = vehicle->vehicleNumber.value_or(QString()).trimmed();
+        if (number.isEmpty())
+            number = vehicleNumberController.text().trimmed();
+        if (number.isEmpty())
+            co_return;
+        auto fetching = customListController->fetchVehicleList(
+            true, VehicleListQuery{.page = 1, .query = number});
+        co_await std::move(fetching);
+        if (!self)
+            co_return;
+        std::optional<GarageVehicleListData> found;
+        for (const GarageVehicleListData& row : customListController->vehicleList.get()) {
+            const bool sameId = row.id && vehicle->id && *row.id == *vehicle->id;
+            const bool sameNumber =
+                row.vehicleNumber && row.vehicleNumber->compare(number, Qt::CaseInsensitive) == 0;
+            if (sameId || sameNumber) {
+                found = row;
+                break;
+            }
+        }
+        if (found) {
+            GenericServiceSelectionController& selection = *serviceSelectionController;
+            selection.availableAmcSubscriptions.clear();
+            const QList<VehicleAmcSubscription> plans =
+                found->amcSubscription.value_or(QList<VehicleAmcSubscription>());
+            if (!plans.isEmpty()) {
+                selection.availableAmcSubscriptions.addAll(plans);
+                selection.selectedAmcSubscription.set(plans.first());
+            }
+        }
+        // The owner's plan list ("amc_plan_list") joins here with the selection's AMC work.
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error refreshing vehicle AMC after purchase: ") + errorText());
+    }
+}
+
+void GenericJobsheetController::onCustomerChanged(const std::optional<CustomerListData>& customer) {
+    serviceSelectionController->customerId = customer ? customer->id : std::nullopt;
+    if (isPopulatingForm.get())
+        return;
+    CustomerSelectionController& cs = *customerSelectionController;
+    if (!customer) {
+        cs.locationController.clear();
+        cs.addressController.clear();
+        cs.locationSuccess.set(false);
+        cs.locationError.set(false);
+        cs.addressSuccess.set(false);
+        cs.addressError.set(false);
+        cs.city.set(QString());
+        cs.state.set(QString());
+        cs.country.set(QString());
+        cs.birthDate.set(std::nullopt);
+        cs.anniversaryDate.set(std::nullopt);
+        cs.birthDateSuccess.set(false);
+        cs.birthDateError.set(false);
+        cs.anniversaryDateSuccess.set(false);
+        cs.anniversaryDateError.set(false);
+        return;
+    }
+    loadedProduct.set(std::nullopt);
+    const QString location = textForm(customer->location);
+    if (!location.isEmpty()) {
+        cs.locationController.setText(location);
+        cs.locationSuccess.set(true);
+        cs.locationError.set(false);
+    }
+    const QString address = textForm(customer->address);
+    if (!address.isEmpty()) {
+        cs.addressController.setText(address);
+        cs.addressSuccess.set(true);
+        cs.addressError.set(false);
+    }
+    if (customer->city && !customer->city->is_null())
+        cs.city.set(textForm(customer->city));
+    if (customer->state && !customer->state->is_null())
+        cs.state.set(textForm(customer->state));
+    if (customer->country && !customer->country->is_null())
+        cs.country.set(textForm(customer->country));
+    if (customer->birthdayDate && !customer->birthdayDate->is_null()) {
+        const std::optional<QDate> date = readStoredDate(textForm(customer->birthdayDate));
+        cs.birthDate.set(date);
+        cs.birthDateSuccess.set(date.has_value());
+        cs.birthDateError.set(false);
+    }
+    if (customer->anniversaryDate && !customer->anniversaryDate->is_null()) {
+        const std::optional<QDate> date = readStoredDate(textForm(customer->anniversaryDate));
+        cs.anniversaryDate.set(date);
+        cs.anniversaryDateSuccess.set(date.has_value());
+        cs.anniversaryDateError.set(false);
+    }
+    if (isShopUserSync() && isCoreBusinessProductFlow() && !selectedProduct().get() &&
+        productNameController().text().trimmed().isEmpty())
+        productNameError().set(true);
+}
+
+void GenericJobsheetController::onCoreServiceChanged(
+    const std::optional<SubCategoryServiceListData>& service) {
+    if (!service || !service->id)
+        return;
+    if (!isShopUserSync() || isCoreBusinessLaundryFlow())
+        return;
+    const qint64 id = *service->id;
+    startDetached(fetchAllItems(QString::number(id)));
+    GenericServiceSelectionController& selection = *serviceSelectionController;
+    startDetached(selection.complaintServiceList({.reset = true, .coreServiceId = id}));
+    startDetached(selection.fetchServiceList({.reset = true, .coreServiceId = id}));
+    startDetached(selection.fetchSpareproductList({.reset = true, .coreServiceId = id}));
+}
+
+// ---- Mobile listener ----
+
+void GenericJobsheetController::attachMobileListener() {
+    if (mobileListenerAttached_)
+        return;
+    mobileListenerAttached_ = true;
+    _mobileListener =
+        connect(&customerSelectionController->mobile, &TextEditingController::textChanged, this,
+                [this](const QString& text) { onMobileTextChanged(text); });
+}
+
+void GenericJobsheetController::detachMobileListener() {
+    if (_mobileListener)
+        disconnect(_mobileListener);
+    _mobileListener = {};
+}
+
+void GenericJobsheetController::onMobileTextChanged(const QString& text) {
+    const QString trimmed = text.trimmed();
+    mobileSearchText.set(trimmed);
+    if (trimmed.size() >= kMobileSearchLength)
+        return;
+    customerList.clear();
+    selectedCustomer.set(std::nullopt);
+    customerSelectionController->selectedCustomer.set(std::nullopt);
+    customerSelectionController->ownerName.clear();
+    customerSelectionController->email.clear();
+    vehicleList.clear();
+    selectedVehicle().set(std::nullopt);
+}
+
+// ---- Form data ----
+
+QCoro::Task<> GenericJobsheetController::refreshCoreBusinessFromProfile() {
+    if (!isShopUserSync())
+        co_return;
+    QPointer<GenericJobsheetController> self(this);
+    try {
+        const auto profile = Registry::instance().put<ProfileDetailController>(
+            [] { return std::make_shared<ProfileDetailController>(); });
+        CoreBusinessRefreshHelper helper(profile.get());
+        auto loading = helper.reloadCoreBusinessFromProfile(
+            &jobTypeController, coreBusiness,
+            [self](qint64 id) -> QCoro::Task<> {
+                if (!self || CoreBusinessFlowHelper::isLaundryFlow(self->coreBusiness.get()))
+                    return nothingToDo();
+                return self->fetchServices(id);
+            },
+            coreServiceId, this);
+        co_await std::move(loading);
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error refreshing core business from profile: ") + errorText());
+    }
+}
+
+QCoro::Task<> GenericJobsheetController::fetchServices(qint64 id) {
+    if (!isShopUserSync())
+        co_return;
+    QPointer<GenericJobsheetController> self(this);
+    auto fetching = customListController->fetchFilterServices(id);
+    co_await std::move(fetching);
+    if (!self)
+        co_return;
+    coreServiceList.assignAll(customListController->filterServiceList.get());
+    const QList<SubCategoryServiceListData>& services = coreServiceList.get();
+    if (services.isEmpty()) {
+        selectedCoreService.set(std::nullopt);
+        servicesError.set(false);
+        servicesSuccess.set(false);
+    } else if (services.size() == 1 && !selectedCoreService.get()) {
+        selectedCoreService.set(services.first());
+        servicesError.set(false);
+        servicesSuccess.set(true);
+    }
+}
+
+QCoro::Task<> GenericJobsheetController::_refetchListsWithoutCoreServiceId() {
+    if (!isShopUserSync())
+        co_return;
+    try {
+        GenericServiceSelectionController& selection = *serviceSelectionController;
+        // The selection sends its last core service with every list unless it is forgotten.
+        selection.coreServiceId.reset();
+        auto complaints = selection.complaintServiceList({.reset = true});
+        auto services = selection.fetchServiceList({.reset = true});
+        auto parts = selection.fetchSpareproductList({.reset = true});
+        co_await std::move(complaints);
+        co_await std::move(services);
+        co_await std::move(parts);
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error refetching lists without core_service_id: ") +
+                     errorText());
+    }
+}
+
+void GenericJobsheetController::loadFormData() {
+    CustomListController& lists = *customListController;
+    if (lists.jobCardTypeList.isEmpty())
+        startDetached(lists.fetchJobCardTypeList());
+    if (lists.reminderMonthList.isEmpty())
+        startDetached(lists.fetchReminderMonths());
+    if (lists.reminderKmList.isEmpty())
+        startDetached(lists.fetchReminderKm());
+    if (!isShopUserSync())
+        return;
+    if (lists.deliveryTypeList.isEmpty())
+        startDetached(lists.fetchDeliveryTypes());
+    if (lists.serviceTypeList.isEmpty())
+        startDetached(lists.fetchServiceTypes());
+    if (lists.fabricTypeList.isEmpty())
+        startDetached(lists.fetchFabricTypes());
+    if (lists.garmentList.isEmpty())
+        startDetached(lists.fetchGarments());
+    GenericServiceSelectionController& selection = *serviceSelectionController;
+    startDetached(selection.fetchServiceList({.reset = true}));
+    startDetached(selection.fetchSpareproductList({.reset = true}));
+    // The AMC subscriptions and plans join here with the selection's AMC work.
+}
+
+// ---- Flag resets ----
+
+void GenericJobsheetController::resetTypingStates() {
+    vehicleNumberTyping.set(false);
+    meterReadingTyping.set(false);
+    fuelKmTyping.set(false);
+    productNameTyping().set(false);
+}
+
+void GenericJobsheetController::resetErrorStates() {
+    vehicleError.set(false);
+    meterReadingError.set(false);
+    servicesError.set(false);
+    followUpError.set(false);
+    fuelKmError.set(false);
+    productNameError().set(false);
+    brandNameError().set(false);
+    skuCodeError.set(false);
+    garmentsError.set(false);
+    paymentStatusError.set(false);
+    receivedPaymentAccountError.set(false);
+    receivedPaymentAmountError.set(false);
+}
+
+void GenericJobsheetController::resetSuccsesStates() {
+    vehicleSuccess.set(false);
+    meterReadingSuccess.set(false);
+    servicesSuccess.set(false);
+    followUpSuccess.set(false);
+    fuelKmSuccess.set(false);
+    productNameSuccess().set(false);
+    brandNameSuccess().set(false);
+    skuCodeSuccess.set(false);
+}
+
+// ---- Resets ----
+
+void GenericJobsheetController::resetForm() {
+    AppLogger::d(
+        QStringLiteral("GenericJobsheetController.resetForm() called, resetting _isDisposed flag"));
+    _isDisposed = false;
+    _lastDraftHash.reset();
+    _lastDraftSaveTime.reset();
+    employeeServiceCommissions.clear();
+    employeeProductCommissions.clear();
+    selectedVehicle().set(std::nullopt);
+    vehicleList.clear();
+    jobListDetail.clear();
+    GenericServiceSelectionController& selection = *serviceSelectionController;
+    selection.selectedServices.clear();
+    selection.selectedComplaints.clear();
+    selection.selectedVehicleProducts.clear();
+    selection.disposePriceControllers();
+    selection.clearPriceControllers();
+    selection.selectedAmcPlan.set(std::nullopt);
+    selection.selectedAmcSubscription.set(std::nullopt);
+    selectedJobsheetId.set(std::nullopt);
+    _clearAllFields();
+    resetTypingStates();
+    resetErrorStates();
+    resetSuccsesStates();
+    isValidationTriggered.set(false);
+    isEditMode.set(false);
+    jobsheetImages.clear();
+    for (const GarmentLine& line : garmentItems.get()) {
+        if (line)
+            line->dispose();
+    }
+    garmentItems.clear();
+    CustomListController& lists = *customListController;
+    lists.selectedReminderMonth.set(std::nullopt);
+    lists.selectedReminderKm.set(std::nullopt);
+    lists.selectedJobCardType.set(std::nullopt);
+    lists.reminderKmError.set(false);
+    lists.reminderMonthError.set(false);
+    lists.jobCardTypeError.set(false);
+    lists.reminderKmValid.set(false);
+    lists.reminderMonthValid.set(false);
+    lists.jobCardTypeValid.set(false);
+    selectedEmployees.clear();
+    insurance.set(QString());
+    advancePaymentAccountLabel.set(QString());
+    advancePaymentController.clear();
+    receivedPaymentAccountLabel.set(QString());
+    receivedPaymentController.clear();
+    receivedDiscountController.clear();
+    transportationAmountController.clear();
+    paymentReceiveOrPending.set(QString());
+    jobStatus.set(QString());
+    markDeliveredOnSave.set(false);
+    isReworkAfterDelivery.set(false);
+    isReworkAfterClose.set(false);
+    markClosedOnSave.set(false);
+    receivedPaymentId.set(QString());
+    advancePaymentId.set(QString());
+    discountPaymentId.set(QString());
+    advancePayments.clear();
+    receivedPayments.clear();
+    discountPayments.clear();
+}
+
+void GenericJobsheetController::_clearAllFields() {
+    try {
+        vehicleNumberController.clear();
+        meterReadingController.clear();
+        jobDescriptionController().clear();
+        advancePaymentController.clear();
+        receivedPaymentController.clear();
+        receivedDiscountController.clear();
+        transportationAmountController.clear();
+        receivedPaymentAccountLabel.set(QString());
+        receivedPaymentAccountName.set(std::nullopt);
+        receivedPaymentAccountId.set(std::nullopt);
+        const auto invoiceSettings = Registry::instance().put<InvoiceSettingController>(
+            [] { return std::make_shared<InvoiceSettingController>(); });
+        isRoundOffEnabled.set(invoiceSettings->isCheckRoundOff.get() == QStringLiteral("1"));
+        roundOffAmount.set(0.0);
+        finalTotalAmount.set(0.0);
+        paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
+        advancePaymentAccountLabel.set(QString());
+        advancePaymentAccountName.set(std::nullopt);
+        advancePaymentAccountId.set(std::nullopt);
+        fuelKmController.clear();
+        fuelLevel.set(0);
+        isFuelLevelLocked.set(false);
+        isFuelKmLocked.set(false);
+        customerSelectionController->birthDate.set(std::nullopt);
+        customerSelectionController->anniversaryDate.set(std::nullopt);
+        customerSelectionController->resetFormState();
+    } catch (...) {
+        // A failing step leaves the later ones undone; the reset goes on without a report.
+    }
+}
+
+void GenericJobsheetController::resetAllFormFields() {
+    const bool wasEditing = isEditMode.get();
+    employeeServiceCommissions.clear();
+    employeeProductCommissions.clear();
+    employeeServiceCheckStatus.clear();
+    employeeProductCheckStatus.clear();
+    employeeServiceCheckDisabled.clear();
+    employeeProductCheckDisabled.clear();
+    vehicleNumberController.clear();
+    meterReadingController.clear();
+    fuelKmController.clear();
+    vehicleNumberTyping.set(false);
+    meterReadingTyping.set(false);
+    fuelKmTyping.set(false);
+    vehicleError.set(false);
+    meterReadingError.set(false);
+    servicesError.set(false);
+    fuelKmError.set(false);
+    vehicleSuccess.set(false);
+    meterReadingSuccess.set(false);
+    servicesSuccess.set(false);
+    fuelKmSuccess.set(false);
+    selectedVehicle().set(std::nullopt);
+    vehicleList.clear();
+    jobListDetail.clear();
+    GenericServiceSelectionController& selection = *serviceSelectionController;
+    selection.selectedServices.clear();
+    selection.selectedComplaints.clear();
+    selection.selectedVehicleProducts.clear();
+    selection.disposePriceControllers();
+    selection.clearPriceControllers();
+    jobsheetImages.clear();
+    selectedEmployees.clear();
+    CustomListController& lists = *customListController;
+    lists.selectedReminderMonth.set(std::nullopt);
+    lists.selectedReminderKm.set(std::nullopt);
+    lists.reminderKmError.set(false);
+    lists.reminderMonthError.set(false);
+    lists.reminderKmValid.set(false);
+    lists.reminderMonthValid.set(false);
+    fuelLevel.set(0);
+    isFuelLevelLocked.set(false);
+    isFuelKmLocked.set(false);
+    isEditMode.set(false);
+    isLoading.set(false);
+    jobStatus.set(QString());
+    markDeliveredOnSave.set(false);
+    isReworkAfterDelivery.set(false);
+    isReworkAfterClose.set(false);
+    markClosedOnSave.set(false);
+    receivedPaymentId.set(QString());
+    advancePaymentId.set(QString());
+    discountPaymentId.set(QString());
+    advancePayments.clear();
+    receivedPayments.clear();
+    discountPayments.clear();
+    advancePaymentAccountLabel.set(QString());
+    advancePaymentController.clear();
+    receivedPaymentAccountLabel.set(QString());
+    receivedPaymentController.clear();
+    receivedDiscountController.clear();
+    transportationAmountController.clear();
+    paymentReceiveOrPending.set(QString());
+    roundOffAmount.set(0.0);
+    finalTotalAmount.set(0.0);
+    paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
+    if (!isShopUserSync())
+        return;
+
+    selectedCustomer.set(std::nullopt);
+    customerSelectionController->resetFormState();
+    customerList.clear();
+    selectedProduct().set(std::nullopt);
+    productSuggestions().clear();
+    brandSuggestions.clear();
+    for (const GarmentLine& line : garmentItems.get()) {
+        if (line)
+            line->dispose();
+    }
+    garmentItems.clear();
+    internalNotesController.clear();
+    remarkController.clear();
+    deliveryTypeName.set(QString());
+    expectedDeliveryDate.set(std::nullopt);
+    productNameController().clear();
+    productNameSuccess().set(false);
+    productNameError().set(false);
+    brandNameController().clear();
+    brandNameError().set(false);
+    brandNameSuccess().set(false);
+    resetCustomerFields();
+    selectedCoreService.set(std::nullopt);
+    if (!coreServiceId.get() || *coreServiceId.get() < 1)
+        coreServiceList.clear();
+    selectedJobsheetId.set(std::nullopt);
+    // An edited job sheet may have narrowed the selection's lists to its core service: a new
+    // one starts from the lists of every core service.
+    if (wasEditing)
+        startDetached(_refetchListsWithoutCoreServiceId());
+}
+
+void GenericJobsheetController::resetCustomerFields() {
+    if (!isShopUserSync())
+        return;
+    CustomerSelectionController& cs = *customerSelectionController;
+    cs.mobile.clear();
+    cs.mobilephone2.clear();
+    cs.mobilephone3.clear();
+    cs.email.clear();
+    cs.ownerName.clear();
+    cs.mobileError.set(false);
+    cs.mobileSuccess.set(false);
+    cs.emailError.set(false);
+    cs.emailSuccess.set(false);
+    cs.ownerNameError.set(false);
+    cs.ownerNameSuccess.set(false);
+    cs.mobilephone2Error.set(false);
+    cs.mobilephone2Success.set(false);
+    cs.mobilephone3Error.set(false);
+    cs.mobilephone3Success.set(false);
+    mobile2Country.set(std::nullopt);
+    mobile3Country.set(std::nullopt);
+}
+
+// ---- Lookups ----
+
+QCoro::Task<> GenericJobsheetController::searchVehicleList(QString query, bool silent) {
+    const auto ticket = vehicleSearches_.next();
+    if (query.isEmpty()) {
+        vehicleList.clear();
+        vehicleSearchStatus().set(0);
+        if (!silent)
+            isLoading.set(false);
+        co_return;
+    }
+    if (!silent)
+        isLoading.set(true);
+    QPointer<GenericJobsheetController> self(this);
+    ++runningVehicleSearches_;
+    try {
+        auto fetching = customListController->fetchVehicleList(
+            true, VehicleListQuery{.page = 1, .query = query});
+        co_await std::move(fetching);
+        if (!self)
+            co_return;
+        // Only the newest search fills the results: an overtaken answer is dropped.
+        if (vehicleSearches_.isCurrent(ticket)) {
+            vehicleList.assignAll(customListController->vehicleList.get());
+            vehicleSearchStatus().set(customListController->vehicleListStatus.get());
+        }
+    } catch (...) {
+        if (!self)
+            co_return;
+        AppLogger::e(QStringLiteral("Error fetching Vehicle Search: ") + errorText());
+    }
+    --runningVehicleSearches_;
+    // The loading flag ends with the newest search, or with the last one still running.
+    if (!silent && (vehicleSearches_.isCurrent(ticket) || runningVehicleSearches_ == 0))
+        isLoading.set(false);
+}
+
+QCoro::Task<> GenericJobsheetController::searchVehicleByNumber(QString number, bool silent) {
+    if (number.size() > 2) {
+        try {
+            auto searching = searchVehicleList(number, silent);
+            co_await std::move(searching);
+        } catch (...) {
+            AppLogger::e(QStringLiteral("Error searching vehicle by number: ") + errorText());
+        }
+        co_return;
+    }
+    // A search still running must not fill the results this clears.
+    if (runningVehicleSearches_ > 0) {
+        vehicleSearches_.invalidate();
+        if (!silent)
+            isLoading.set(false);
+    }
+    vehicleList.clear();
+    jobListDetail.clear();
+    selectedVehicle().set(std::nullopt);
+}
+
+void GenericJobsheetController::onProductNameChanged(const QString& text) {
+    if (!isShopUserSync())
+        return;
+    const QString trimmed = text.trimmed();
+    productNameTyping().set(true);
+    productNameError().set(false);
+    productNameSuccess().set(!trimmed.isEmpty());
+    if (isValidationTriggered.get())
+        isValidationTriggered.set(false);
+    if (const std::optional<DashboardShopProductListItems>& chosen = selectedProduct().get()) {
+        const QString chosenName = chosen->name.value_or(QString()).trimmed();
+        const bool storedProduct = isEditMode.get() && chosen->id && *chosen->id >= 1;
+        const bool drop = storedProduct ? trimmed.isEmpty()
+                                        : chosenName.compare(trimmed, Qt::CaseInsensitive) != 0;
+        if (drop)
+            selectedProduct().set(std::nullopt);
+    }
+    _productSearchDebounce.run([this, trimmed] { startDetached(runProductSearch(trimmed)); });
+}
+
+QCoro::Task<> GenericJobsheetController::runProductSearch(QString text) {
+    QPointer<GenericJobsheetController> self(this);
+    const auto ticket = productSearches_.next();
+    isSearchingProducts.set(true);
+    bool fetched = false;
+    try {
+        const std::optional<SubCategoryServiceListData>& service = selectedCoreService.get();
+        const QString serviceId =
+            service && service->id ? QString::number(*service->id) : QString();
+        auto fetching = customListController->fetchDashboardProductServiceList(
+            true,
+            DashboardProductQuery{
+                .page = 1, .search = text, .serviceId = serviceId, .coreServiceId = serviceId});
+        fetched = co_await std::move(fetching);
+    } catch (...) {
+        if (self)
+            AppLogger::e(QStringLiteral("Error fetching product name suggestions: ") + errorText());
+    }
+    if (!self || !productSearches_.isCurrent(ticket))
+        co_return;
+    if (fetched)
+        productSuggestions().assignAll(customListController->dashboardProductList.get());
+    isSearchingProducts.set(false);
+}
+
+void GenericJobsheetController::onProductBrandChanged(const QString& text) {
+    if (!isShopUserSync())
+        return;
+    const QString trimmed = text.trimmed();
+    brandNameError().set(false);
+    brandNameSuccess().set(!trimmed.isEmpty());
+    if (isValidationTriggered.get())
+        isValidationTriggered.set(false);
+    _brandSearchDebounce.run([this, trimmed] { startDetached(runBrandSearch(trimmed)); });
+}
+
+QCoro::Task<> GenericJobsheetController::runBrandSearch(QString text) {
+    QPointer<GenericJobsheetController> self(this);
+    const auto ticket = brandSearches_.next();
+    isSearchingBrands.set(true);
+    bool fetched = false;
+    try {
+        const std::optional<SubCategoryServiceListData>& service = selectedCoreService.get();
+        const QString serviceId =
+            service && service->id ? QString::number(*service->id) : QString();
+        auto fetching = customListController->fetchProductBrandSuggestion(text, serviceId);
+        fetched = co_await std::move(fetching);
+    } catch (...) {
+        if (self)
+            AppLogger::e(QStringLiteral("Error fetching product brand suggestions: ") +
+                         errorText());
+    }
+    if (!self || !brandSearches_.isCurrent(ticket))
+        co_return;
+    if (fetched)
+        brandSuggestions.assignAll(customListController->productBrandList.get());
+    isSearchingBrands.set(false);
+}
+
+void GenericJobsheetController::onSkuProductServiceCodeBarcodeChanged(const QString& text) {
+    if (!isValidationTriggered.get())
+        skuCodeError.set(false);
+    skuCodeSuccess.set(!text.trimmed().isEmpty());
+}
+
+void GenericJobsheetController::onProductNameTap() {
+    if (productSuggestions().isEmpty())
+        onProductNameChanged(productNameController().text());
+}
+
+void GenericJobsheetController::onProductBrandTap() {
+    if (brandSuggestions.isEmpty())
+        onProductBrandChanged(brandNameController().text());
+}
+
+void GenericJobsheetController::onProductNameSuggestionTap(
+    const DashboardShopProductListItems& item) {
+    if (!isShopUserSync())
+        return;
+    selectProduct(item);
+    productSuggestions().clear();
+}
+
+void GenericJobsheetController::onProductBrandSuggestionTap(const ProductBrand& brand) {
+    if (!isShopUserSync())
+        return;
+    const QString manufacturer = brand.brandManufacturer.value_or(QString()).trimmed();
+    if (!manufacturer.isEmpty())
+        brandNameController().setText(manufacturer);
+    brandSuggestions.clear();
+}
+
+void GenericJobsheetController::selectProduct(const DashboardShopProductListItems& item) {
+    if (!isShopUserSync())
+        return;
+    selectedProduct().set(item);
+    productNameController().setText(item.name.value_or(QString()));
+    productNameError().set(false);
+    productNameSuccess().set(true);
+    QString brand = item.brandManufacturer.value_or(QString()).trimmed();
+    if (brand.isEmpty())
+        brand = item.brandName.value_or(QString()).trimmed();
+    if (!brand.isEmpty())
+        selectBrand(brand);
+}
+
+void GenericJobsheetController::selectBrand(const QString& brand) {
+    if (!isShopUserSync())
+        return;
+    brandNameController().setText(brand);
+    brandNameError().set(false);
+    brandNameSuccess().set(true);
+}
+
+QCoro::Task<> GenericJobsheetController::fetchAllItems(QString serviceId) {
+    if (!isShopUserSync())
+        co_return;
+    auto searching = searchProductServiceList(serviceId);
+    co_await std::move(searching);
+}
+
+QCoro::Task<> GenericJobsheetController::searchProductServiceList(QString serviceId) {
+    if (!isShopUserSync())
+        co_return;
+    auto fetching = customListController->fetchDashboardProductServiceList(
+        true, DashboardProductQuery{.page = 1, .serviceId = serviceId, .coreServiceId = serviceId});
+    co_await std::move(fetching);
+}
+
+// ---- Garment save ----
+
+namespace {
+
+std::optional<double> readPrice(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<qint64> readQuantity(const QString& text) {
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<> GenericJobsheetController::_handlePriceUpdate(GarmentLine item) {
+    if (!item)
+        co_return;
+    QPointer<GenericJobsheetController> self(this);
+    try {
+        LaundryGarmentItem& line = *item;
+        const QString name = line.garmentNameController.get().trimmed();
+        const QString priceText = line.priceController.get().trimmed();
+        const QString quantityText = line.quantityController.get().trimmed();
+        const QString fabric = line.fabricTypeController.get().trimmed();
+        const std::optional<double> price = readPrice(priceText);
+        const std::optional<qint64> quantity = readQuantity(quantityText);
+
+        const bool nameChanged = name != line.savedName.get();
+        const bool priceChanged = price != std::optional<double>(line.savedPrice.get());
+        const bool quantityChanged = quantity != std::optional<qint64>(line.savedQuantity.get());
+        const bool fabricChanged = fabric != line.savedFabricType.get();
+        if (!nameChanged && !priceChanged && !quantityChanged && !fabricChanged)
+            co_return;
+        if (name.isEmpty())
+            co_return;
+        if (priceChanged && !nameChanged && !quantityChanged && !fabricChanged &&
+            !(line.price.get() > 0.0))
+            co_return;
+
+        const QString garmentId = line.garmentId.get();
+        const bool isUpdate = !garmentId.isEmpty();
+        const QString quantitySent = quantityText.isEmpty() ? QStringLiteral("1") : quantityText;
+        ApiCall call;
+        call.endpoint =
+            isUpdate ? QStringLiteral("garment_update") : QStringLiteral("garment_create");
+        call.encoding = ApiCall::Encoding::Multipart;
+        if (isUpdate)
+            call.body["garment_id"] = jsonText(garmentId);
+        if (!isUpdate || nameChanged)
+            call.body["name"] = jsonText(name);
+        if (!isUpdate || priceChanged)
+            call.body["price"] = jsonText(priceText);
+        if (!isUpdate || quantityChanged)
+            call.body["quantity"] = jsonText(quantitySent);
+        if (!isUpdate || fabricChanged)
+            call.body["fabric_type"] = jsonText(fabric);
+        for (const auto& field : call.body)
+            call.keepEmpty.insert(
+                QString::fromUtf8(field.key().data(), qsizetype(field.key().size())));
+
+        auto sending = ControllerRequest::send(this, std::move(call));
+        const ApiResult result = co_await std::move(sending);
+        if (result.ownerGone() || !self)
+            co_return;
+        if (result.failed()) {
+            AppLogger::e(QStringLiteral("Error auto-saving garment: ") + result.failureLog());
+            co_return;
+        }
+        if (!result.isHttpOk() || !isStatusOne(result))
+            co_return;
+        line.savedName.set(name);
+        line.savedPrice.set(price.value_or(0.0));
+        line.savedQuantity.set(quantity.value_or(1));
+        line.savedFabricType.set(fabric);
+        auto refreshing = customListController->fetchGarments();
+        co_await std::move(refreshing);
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error auto-saving garment: ") + errorText());
+    }
+}
+
+QCoro::Task<> GenericJobsheetController::handlePriceUpdatePublic(GarmentLine item) {
+    auto saving = _handlePriceUpdate(std::move(item));
+    co_await std::move(saving);
+}
+
+// ---- Operations of later work ----
+
+QCoro::Task<> GenericJobsheetController::addJobSheet(QWidget* /*context*/) {
+    co_return;
+}
+
+QCoro::Task<> GenericJobsheetController::editJobSheet(QWidget* /*context*/) {
+    co_return;
+}
+
+QCoro::Task<> GenericJobsheetController::fetchJobListDetail(QString /*jobsheetId*/) {
+    co_return;
+}
+
+bool GenericJobsheetController::validateFields() {
+    return false;
+}
+
+void GenericJobsheetController::triggerInitialValidation() {}
+
+void GenericJobsheetController::_recalculateTotals() {}
+
+void GenericJobsheetController::_updateCalculatedInvoiceType() {}
+
+} // namespace corvane

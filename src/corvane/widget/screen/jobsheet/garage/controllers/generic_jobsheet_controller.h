@@ -1,0 +1,435 @@
+// The state and the rules of one job sheet (job card) form: every field the form shows or edits
+// as an observable, the shared service selection, the customer selection it owns, the login
+// type and the shop form's flow, the form lock, the two resets and the lookups made while a job
+// sheet is typed (vehicles, product and brand suggestions, the core service's products, the
+// instant save of a changed garment line).
+//
+// Registered under its type by the screens that host a job sheet form; the first registration
+// fixes the callbacks for every later user. The customer-app controllers derive from it and
+// replace some fields: those are read through the virtual accessors below.
+//
+//     auto jobsheet = Registry::instance().put<GenericJobsheetController>(
+//         [] { return std::make_shared<GenericJobsheetController>(); }, {}, true);
+//     jobsheet->loadFormData();
+#pragma once
+
+#include "corvane/models/entity/customer_list_data.h"
+#include "corvane/models/entity/dashboard_shop_product_list_items.h"
+#include "corvane/models/entity/employee_list_entity.h"
+#include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
+#include "corvane/models/entity/garage_vehicle_list_data.h"
+#include "corvane/models/entity/laundry_garment_item.h"
+#include "corvane/models/entity/product_brand.h"
+#include "corvane/models/entity/sub_category_service_list_data.h"
+#include "corvane/utils/helper/debounce_helper.h"
+#include "corvane/utils/validation_rx_bool.h"
+#include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
+#include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
+#include "corvane/widget/text_editing_controller.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/async/request_generation.h"
+#include "platform/state/controller.h"
+#include "platform/state/rx.h"
+#include "platform/state/rx_list.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QMetaObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace corvane {
+
+class AccountSettingController;
+class CustomListController;
+class GenericCustomerController;
+
+// The optional named arguments of the job sheet controller, all absent by default.
+struct GenericJobsheetCallbacks {
+    // Moves a job sheet (id as text) to a status word.
+    std::function<QCoro::Task<>(QString jobsheetId, QString status)> onStatusUpdate{};
+    // Show a save's message instead of the standard toasts.
+    std::function<void(const QString& message, QWidget* context)> onSuccessMessage{};
+    std::function<void(const QString& message, QWidget* context)> onErrorMessage{};
+    // The business's employees.
+    std::function<platform::state::RxList<EmployeeListData>&()> getEmployeeList{};
+};
+
+class GenericJobsheetController : public platform::state::Controller {
+    Q_OBJECT
+
+public:
+    using StatusUpdate = decltype(GenericJobsheetCallbacks::onStatusUpdate);
+    using MessageCallback = decltype(GenericJobsheetCallbacks::onSuccessMessage);
+    using EmployeeListGetter = decltype(GenericJobsheetCallbacks::getEmployeeList);
+
+    using Callbacks = GenericJobsheetCallbacks;
+
+    using CountryRx = CustomerSelectionController::CountryRx;
+    using GarmentLine = std::shared_ptr<LaundryGarmentItem>;
+    using JobCard = GarageShopCustomerEmployeeReminderJobCardListData;
+    // employee id -> (service or part id -> value)
+    template <typename T>
+    using EmployeeItemMap = QHash<qint64, QHash<qint64, T>>;
+
+    // The status words, written exactly so when the controller sets one.
+    static inline const QString kStatusCreated = QStringLiteral("Created");
+    static inline const QString kStatusInProgress = QStringLiteral("In Progress");
+    static inline const QString kStatusRework = QStringLiteral("Rework");
+    static inline const QString kStatusReady = QStringLiteral("Ready");
+    static inline const QString kStatusJobDone = QStringLiteral("Job Done");
+    static inline const QString kStatusAwaitingPickup = QStringLiteral("Awaiting Customer Pickup");
+    static inline const QString kStatusDelivered = QStringLiteral("Delivered");
+    static inline const QString kStatusClosedJob = QStringLiteral("Closed Job");
+
+    // Finds or registers (permanently) the shared list controller, the customer controller and
+    // the one shared service selection; sends nothing and calls no virtual member.
+    explicit GenericJobsheetController(Callbacks callbacks = {});
+    ~GenericJobsheetController() override;
+
+    // --- Collaborators --------------------------------------------------------------------------
+    std::shared_ptr<CustomListController> customListController;
+    std::shared_ptr<GenericCustomerController> genericCustomerController;
+    // Whatever the registry holds: every job sheet controller shares one selection.
+    std::shared_ptr<GenericServiceSelectionController> serviceSelectionController;
+    std::unique_ptr<CustomerSelectionController> customerSelectionController;
+    StatusUpdate onStatusUpdate;
+    MessageCallback onSuccessMessage;
+    MessageCallback onErrorMessage;
+    EmployeeListGetter getEmployeeList;
+
+    // --- Login type -----------------------------------------------------------------------------
+    // The login type as published to the screens; empty until first read.
+    platform::state::Rx<QString> loginType;
+
+    // --- Vehicle and customer -------------------------------------------------------------------
+    TextEditingController vehicleNumberController;
+    platform::state::RxList<GarageVehicleListData> vehicleList;
+    platform::state::RxList<CustomerListData> customerList;
+    platform::state::Rx<std::optional<CustomerListData>> selectedCustomer;
+    // The trimmed primary mobile number as last typed (shop form).
+    platform::state::Rx<QString> mobileSearchText;
+    CountryRx mobileCountry;
+    CountryRx mobile2Country;
+    CountryRx mobile3Country;
+
+    // --- Job details ----------------------------------------------------------------------------
+    TextEditingController meterReadingController;
+    platform::state::Rx<int> fuelLevel{0};
+    TextEditingController fuelKmController;
+    platform::state::Rx<bool> isFuelLevelLocked{false};
+    platform::state::Rx<bool> isFuelKmLocked{false};
+    platform::state::Rx<QString> insurance;
+    platform::state::Rx<QString> deliveryTypeName;
+    platform::state::Rx<std::optional<QDate>> expectedDeliveryDate;
+    platform::state::Rx<std::optional<QDateTime>> followUpDateTime;
+    platform::state::Rx<QString> followUpDateTimeText;
+    TextEditingController internalNotesController;
+    TextEditingController remarkController;
+    TextEditingController jobTypeController;
+    platform::state::RxList<GarmentLine> garmentItems;
+    platform::state::RxList<GarageShopCustomerEmployeeReminderJobCardListDataJobsheetImages>
+        jobsheetImages;
+
+    // --- Shop core business and product ---------------------------------------------------------
+    platform::state::Rx<QString> coreBusiness;
+    platform::state::Rx<std::optional<qint64>> coreServiceId;
+    platform::state::RxList<SubCategoryServiceListData> coreServiceList;
+    platform::state::Rx<std::optional<SubCategoryServiceListData>> selectedCoreService;
+    // Read from a loaded job sheet; the product picker adds it when its choices lack it.
+    platform::state::Rx<std::optional<DashboardShopProductListItems>> loadedProduct;
+    platform::state::RxList<ProductBrand> brandSuggestions;
+    platform::state::Rx<bool> isSearchingProducts{false};
+    platform::state::Rx<bool> isSearchingBrands{false};
+
+    // --- Payments -------------------------------------------------------------------------------
+    TextEditingController advancePaymentController;
+    platform::state::Rx<std::optional<QString>> advancePaymentAccountName;
+    platform::state::Rx<std::optional<qint64>> advancePaymentAccountId;
+    platform::state::Rx<QString> advancePaymentAccountLabel;
+    TextEditingController receivedPaymentController;
+    platform::state::Rx<std::optional<QString>> receivedPaymentAccountName;
+    platform::state::Rx<std::optional<qint64>> receivedPaymentAccountId;
+    platform::state::Rx<QString> receivedPaymentAccountLabel;
+    TextEditingController receivedDiscountController;
+    TextEditingController transportationAmountController;
+    // "received": the final payment is taken with this save.
+    platform::state::Rx<QString> paymentReceiveOrPending;
+    platform::state::Rx<QString> advancePaymentId;
+    platform::state::Rx<QString> receivedPaymentId;
+    platform::state::Rx<QString> discountPaymentId;
+    platform::state::RxList<
+        GarageShopCustomerEmployeeReminderJobCardListDataJobsheetAdvancePayments>
+        advancePayments;
+    platform::state::RxList<
+        GarageShopCustomerEmployeeReminderJobCardListDataJobsheetReceivedPayments>
+        receivedPayments;
+    platform::state::RxList<
+        GarageShopCustomerEmployeeReminderJobCardListDataJobsheetDiscountPayments>
+        discountPayments;
+
+    // --- Totals (rupees with paise) -------------------------------------------------------------
+    platform::state::Rx<QString> calculatedInvoiceType{QStringLiteral("GST")};
+    platform::state::Rx<double> totalTaxableAmount{0.0};
+    platform::state::Rx<double> totalSgstAmount{0.0};
+    platform::state::Rx<double> totalCgstAmount{0.0};
+    platform::state::Rx<double> totalIgstAmount{0.0};
+    platform::state::Rx<double> totalAmountWithTax{0.0};
+    platform::state::Rx<bool> isRoundOffEnabled{false};
+    platform::state::Rx<double> roundOffAmount{0.0};
+    platform::state::Rx<double> finalTotalAmount{0.0};
+    // Milliseconds since the epoch of the last recomputation; screens redraw on it.
+    platform::state::Rx<qint64> paymentAmountTrigger{0};
+
+    // --- Status, edit mode and form lock --------------------------------------------------------
+    platform::state::Rx<QString> jobStatus;
+    platform::state::Rx<bool> isEditMode{false};
+    platform::state::Rx<std::optional<QString>> selectedJobsheetId;
+    // The loaded job sheet, as first and only element.
+    platform::state::RxList<JobCard> jobListDetail;
+    platform::state::Rx<bool> shouldDisableFields{false};
+    platform::state::Rx<bool> isReworkAfterDelivery{false};
+    platform::state::Rx<bool> isReworkAfterClose{false};
+    platform::state::Rx<bool> markDeliveredOnSave{false};
+    platform::state::Rx<bool> markClosedOnSave{false};
+    platform::state::Rx<bool> isLoading{false};
+    // The detail load is writing a job sheet into the form: the workers hold back.
+    platform::state::Rx<bool> isPopulatingForm{false};
+    platform::state::Rx<bool> isPickingImage{false};
+
+    // --- Employees and work ticks ---------------------------------------------------------------
+    platform::state::RxList<EmployeeListData> selectedEmployees;
+    EmployeeItemMap<qint64> employeeServiceCommissions;
+    EmployeeItemMap<qint64> employeeProductCommissions;
+    EmployeeItemMap<int> employeeServiceCheckStatus;
+    EmployeeItemMap<int> employeeProductCheckStatus;
+    EmployeeItemMap<bool> employeeServiceCheckDisabled;
+    EmployeeItemMap<bool> employeeProductCheckDisabled;
+    QHash<qint64, int> complaintCheckStatus;
+
+    // --- Draft auto-save ------------------------------------------------------------------------
+    platform::state::Rx<bool> isSavingDraft{false};
+
+    // --- Validation display state ---------------------------------------------------------------
+    platform::state::Rx<bool> vehicleError{false};
+    platform::state::Rx<bool> vehicleSuccess{false};
+    platform::state::Rx<bool> vehicleNumberTyping{false};
+    platform::state::Rx<bool> meterReadingError{false};
+    platform::state::Rx<bool> meterReadingSuccess{false};
+    platform::state::Rx<bool> meterReadingTyping{false};
+    platform::state::Rx<bool> servicesError{false};
+    platform::state::Rx<bool> servicesSuccess{false};
+    platform::state::Rx<bool> followUpError{false};
+    platform::state::Rx<bool> followUpSuccess{false};
+    platform::state::Rx<bool> fuelKmError{false};
+    platform::state::Rx<bool> fuelKmSuccess{false};
+    platform::state::Rx<bool> fuelKmTyping{false};
+    platform::state::Rx<bool> skuCodeError{false};
+    platform::state::Rx<bool> skuCodeSuccess{false};
+    platform::state::Rx<bool> garmentsError{false};
+    platform::state::Rx<bool> paymentStatusError{false};
+    platform::state::Rx<bool> receivedPaymentAccountError{false};
+    platform::state::Rx<bool> receivedPaymentAmountError{false};
+    platform::state::Rx<QString> transportationErrorText;
+    platform::state::Rx<QString> discountErrorText;
+    platform::state::Rx<QString> roundOffErrorText;
+    // True once a validation has run; refuses false while a failed submit is being shown.
+    ValidationRxBool isValidationTriggered{false};
+
+    // --- Fields a customer-app subclass replaces ------------------------------------------------
+    virtual platform::state::Rx<std::optional<GarageVehicleListData>>& selectedVehicle() {
+        return selectedVehicle_;
+    }
+    virtual TextEditingController& productNameController() { return productNameController_; }
+    virtual TextEditingController& brandNameController() { return brandNameController_; }
+    virtual platform::state::Rx<std::optional<DashboardShopProductListItems>>& selectedProduct() {
+        return selectedProduct_;
+    }
+    virtual platform::state::Rx<bool>& productNameError() { return productNameError_; }
+    virtual platform::state::Rx<bool>& productNameSuccess() { return productNameSuccess_; }
+    virtual platform::state::Rx<bool>& brandNameError() { return brandNameError_; }
+    virtual platform::state::Rx<bool>& brandNameSuccess() { return brandNameSuccess_; }
+    virtual platform::state::Rx<bool>& productNameTyping() { return productNameTyping_; }
+    virtual platform::state::RxList<DashboardShopProductListItems>& productSuggestions() {
+        return productSuggestions_;
+    }
+    virtual TextEditingController& jobDescriptionController() { return jobDescriptionController_; }
+    virtual platform::state::Rx<qint64>& vehicleSearchStatus() { return vehicleSearchStatus_; }
+
+    // --- Forwarding getters (read through to the customer selection on every call) --------------
+    TextEditingController& mobile() { return customerSelectionController->mobile; }
+    TextEditingController& ownerName() { return customerSelectionController->ownerName; }
+    TextEditingController& email() { return customerSelectionController->email; }
+    TextEditingController& mobilephone2() { return customerSelectionController->mobilephone2; }
+    TextEditingController& mobilephone3() { return customerSelectionController->mobilephone3; }
+    TextEditingController& addressController() {
+        return customerSelectionController->addressController;
+    }
+    TextEditingController& locationController() {
+        return customerSelectionController->locationController;
+    }
+    platform::state::Rx<QString>& city() { return customerSelectionController->city; }
+    platform::state::Rx<QString>& state() { return customerSelectionController->state; }
+    platform::state::Rx<QString>& country() { return customerSelectionController->country; }
+    platform::state::Rx<std::optional<QDate>>& birthDate() {
+        return customerSelectionController->birthDate;
+    }
+    platform::state::Rx<std::optional<QDate>>& anniversaryDate() {
+        return customerSelectionController->anniversaryDate;
+    }
+    platform::state::Rx<QString>& latitude() { return customerSelectionController->latitude; }
+    platform::state::Rx<QString>& longitude() { return customerSelectionController->longitude; }
+    platform::state::Rx<QString>& customerGradeName() {
+        return customerSelectionController->customerGradeName;
+    }
+    // The grade id as text.
+    [[nodiscard]] QString customerGradeId() const;
+    platform::state::Rx<bool>& mobileError() { return customerSelectionController->mobileError; }
+    platform::state::Rx<bool>& mobileSuccess() {
+        return customerSelectionController->mobileSuccess;
+    }
+    platform::state::Rx<bool>& ownerNameError() {
+        return customerSelectionController->ownerNameError;
+    }
+    platform::state::Rx<bool>& ownerNameSuccess() {
+        return customerSelectionController->ownerNameSuccess;
+    }
+    platform::state::Rx<bool>& emailError() { return customerSelectionController->emailError; }
+    platform::state::Rx<bool>& emailSuccess() { return customerSelectionController->emailSuccess; }
+    // The shared product list of the list controller.
+    platform::state::RxList<DashboardShopProductListItems>& productList();
+
+    // The registered GST settings; registers one (not permanently) when none is.
+    [[nodiscard]] std::shared_ptr<AccountSettingController> accountSettingCtrl() const;
+
+    // --- Login type and flows -------------------------------------------------------------------
+    // The cached login type, or a fresh read (also with forceRefresh); a value is published.
+    QCoro::Task<std::optional<QString>> _getLoginType(bool forceRefresh = false);
+    // Re-reads the login type and publishes a change.
+    QCoro::Task<> refreshLoginType();
+    // From what is known now; false until the first read completes.
+    [[nodiscard]] bool isShopUserSync() const;
+    [[nodiscard]] bool isGarageUserSync() const;
+    [[nodiscard]] virtual bool isCoreBusinessGarageFlow() const;
+    [[nodiscard]] bool isCoreBusinessLaundryFlow() const;
+    [[nodiscard]] virtual bool isCoreBusinessProductFlow() const;
+
+    // --- Status and lock ------------------------------------------------------------------------
+    // Lower-cased comparison, not trimmed.
+    [[nodiscard]] bool isReadyStatus() const;
+    [[nodiscard]] bool isReadyForDeliveryStatusShop() const;
+    [[nodiscard]] bool isDeliveredStatus() const;
+    [[nodiscard]] bool isCloseJobStatus() const;
+    void _updateShouldDisableFields();
+
+    // --- Form data ------------------------------------------------------------------------------
+    QCoro::Task<> refreshCoreBusinessFromProfile();
+    QCoro::Task<> fetchServices(qint64 coreServiceId);
+    QCoro::Task<> _refetchListsWithoutCoreServiceId();
+    // Starts the master-data fetches of the form; returns at once.
+    void loadFormData();
+    void _initializeServiceController();
+
+    // --- Resets ---------------------------------------------------------------------------------
+    virtual void resetForm();
+    void _clearAllFields();
+    virtual void resetAllFormFields();
+    void resetCustomerFields();
+    void resetTypingStates();
+    void resetErrorStates();
+    void resetSuccsesStates();
+
+    // --- Lookups --------------------------------------------------------------------------------
+    virtual QCoro::Task<> searchVehicleList(QString query, bool silent = false);
+    virtual QCoro::Task<> searchVehicleByNumber(QString number, bool silent = false);
+    virtual void onProductNameChanged(const QString& text);
+    virtual void onProductBrandChanged(const QString& text);
+    void onSkuProductServiceCodeBarcodeChanged(const QString& text);
+    void onProductNameTap();
+    void onProductBrandTap();
+    virtual void onProductNameSuggestionTap(const DashboardShopProductListItems& item);
+    virtual void onProductBrandSuggestionTap(const ProductBrand& brand);
+    virtual void selectProduct(const DashboardShopProductListItems& item);
+    void selectBrand(const QString& brand);
+    virtual QCoro::Task<> fetchAllItems(QString serviceId);
+    virtual QCoro::Task<> searchProductServiceList(QString serviceId);
+    // Saves a changed garment line to the garment catalogue at once.
+    QCoro::Task<> _handlePriceUpdate(GarmentLine item);
+    QCoro::Task<> handlePriceUpdatePublic(GarmentLine item);
+
+    // --- Operations of the save, detail and validation steps (later work) -----------------------
+    // They do nothing yet; their owners fill them in.
+    virtual QCoro::Task<> addJobSheet(QWidget* context);
+    virtual QCoro::Task<> editJobSheet(QWidget* context);
+    virtual QCoro::Task<> fetchJobListDetail(QString jobsheetId);
+    virtual bool validateFields();
+    virtual void triggerInitialValidation();
+    void _recalculateTotals();
+    void _updateCalculatedInvoiceType();
+
+    // Read by tests and by the detail load.
+    [[nodiscard]] bool isDisposed() const { return _isDisposed; }
+
+protected:
+    void onInit() override;
+    void onClose() override;
+
+    platform::state::Rx<std::optional<GarageVehicleListData>> selectedVehicle_;
+    TextEditingController productNameController_;
+    TextEditingController brandNameController_;
+    platform::state::Rx<std::optional<DashboardShopProductListItems>> selectedProduct_;
+    platform::state::Rx<bool> productNameError_{false};
+    platform::state::Rx<bool> productNameSuccess_{false};
+    platform::state::Rx<bool> brandNameError_{false};
+    platform::state::Rx<bool> brandNameSuccess_{false};
+    platform::state::Rx<bool> productNameTyping_{false};
+    platform::state::RxList<DashboardShopProductListItems> productSuggestions_;
+    TextEditingController jobDescriptionController_;
+    platform::state::Rx<qint64> vehicleSearchStatus_{0};
+
+private:
+    void onVehicleChanged(const std::optional<GarageVehicleListData>& vehicle);
+    void onCustomerChanged(const std::optional<CustomerListData>& customer);
+    void onCoreServiceChanged(const std::optional<SubCategoryServiceListData>& service);
+    QCoro::Task<> refreshVehicleAmcAfterPurchase();
+    void attachMobileListener();
+    void detachMobileListener();
+    void onMobileTextChanged(const QString& text);
+    QCoro::Task<> runProductSearch(QString text);
+    QCoro::Task<> runBrandSearch(QString text);
+    template <typename T>
+    void startDetached(QCoro::Task<T> task) {
+        platform::async::fireAndForget(std::move(task), this);
+    }
+
+    bool _isDisposed = false;
+    bool _isFetchingDetail = false;
+    std::optional<QString> _cachedLoginType;
+    std::optional<QString> _fetchingJobsheetId;
+    std::optional<QDateTime> _lastFetchDetailTime;
+    std::optional<QDateTime> _lastDraftSaveTime;
+    std::optional<QString> _lastDraftHash;
+    // 500 ms debounces of product name and brand typing, on the app clock.
+    DebounceHelper _productSearchDebounce;
+    DebounceHelper _brandSearchDebounce;
+    // Newest request per lookup: an older answer never overwrites a newer one.
+    platform::async::RequestGeneration vehicleSearches_;
+    platform::async::RequestGeneration productSearches_;
+    platform::async::RequestGeneration brandSearches_;
+    // Primary mobile number listener of the shop form; attached once.
+    QMetaObject::Connection _mobileListener;
+    bool mobileListenerAttached_ = false;
+    // Vehicle searches still waiting for their answer.
+    int runningVehicleSearches_ = 0;
+    std::shared_ptr<AccountSettingController> accountSettings_;
+};
+
+} // namespace corvane
