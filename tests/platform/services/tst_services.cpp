@@ -2,6 +2,7 @@
 
 #include "platform/services/fakes/fake_services.h"
 #include "platform/services/service_errors.h"
+#include "task_outcome.h"
 
 #include <QTest>
 
@@ -157,6 +158,16 @@ private slots:
         fakes.connectivity->setOnline(false);
         QVERIFY(!Services::instance().connectivity().isOnline());
         Services::instance().reset();
+    }
+
+    // A fake that answers from a stored value keeps it: every request gets the same answer.
+    void storedAnswersSurviveRepeatedRequests() {
+        FakePushMessaging push;
+        push.setToken(QStringLiteral("device-token"));
+        QCOMPARE(testing_services::run(push.getToken()).value,
+                 std::optional(QStringLiteral("device-token")));
+        QCOMPARE(testing_services::run(push.getToken()).value,
+                 std::optional(QStringLiteral("device-token")));
     }
 };
 
