@@ -23,12 +23,12 @@ class ActionIconButton final : public QAbstractButton {
 public:
     struct Params {
         // A Material icon name; drawn when there is no child.
-        QString icon;
+        QString icon{};
         // Drawn instead of the icon (taken over).
         QWidget* child = nullptr;
-        QColor color;
-        std::function<void()> onTap;
-        QString tooltip;
+        QColor color{};
+        std::function<void()> onTap{};
+        QString tooltip{};
         qreal size = 40;
         qreal iconSize = 20;
         bool isLoading = false;
