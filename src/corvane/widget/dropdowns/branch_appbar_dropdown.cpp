@@ -371,7 +371,10 @@ void BranchAppbarDropdown::openDropdown() {
     look.fill = Qt::white;
     overlay->setLook(look);
     // The rows follow the branch list while the list is open.
-    auto* rebuilder = new platform::ui::RxRebuilder([this] { return buildList(); });
+    // The builder keeps the controller alive for as long as the rebuilder watches its list: a
+    // list closed and deleted later can outlive this switcher's own reference.
+    auto* rebuilder =
+        new platform::ui::RxRebuilder([this, keep = controller_] { return buildList(); });
     rebuilder->watch(controller_->branchList);
     overlay->setContent(rebuilder);
     rebuilder_ = rebuilder;
