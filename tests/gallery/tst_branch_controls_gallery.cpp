@@ -9,9 +9,9 @@
 #include "corvane/widget/dropdowns/branch_appbar_dropdown.h"
 #include "corvane/widget/dropdowns/location_appbar_dropdown.h"
 #include "corvane/widget/field_list_overlay.h"
-#include "corvane/widget/order_type_tabs_widget.h"
 #include "corvane/widget/screen/profile/controllers/branch_profile_controller.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
+#include "corvane/widget/tabs/order_type_tabs_widget.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/services/services.h"
 

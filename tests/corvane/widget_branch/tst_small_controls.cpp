@@ -6,8 +6,8 @@
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/dropdowns/location_appbar_dropdown.h"
-#include "corvane/widget/order_type_tabs_widget.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
+#include "corvane/widget/tabs/order_type_tabs_widget.h"
 
 #include <QLabel>
 #include <QPointer>

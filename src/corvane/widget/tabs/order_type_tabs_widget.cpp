@@ -1,4 +1,4 @@
-#include "corvane/widget/order_type_tabs_widget.h"
+#include "corvane/widget/tabs/order_type_tabs_widget.h"
 
 #include "corvane/utils/app_text_style.h"
 #include "corvane/utils/theme_colors.h"
