@@ -58,7 +58,9 @@ QLabel* makeLabel(const QString& text, int pixelSize, QFont::Weight weight, cons
 // One candidate: avatar, name (or "Unnamed"), the optional subtitle and the selection mark.
 class EmployeeRow final : public QAbstractButton {
 public:
-    EmployeeRow(const QString& name, const QString& subtitle, bool singleSelect, QWidget* parent)
+    // `name` is what the row shows; `avatarName` the record's own (a grey person without).
+    EmployeeRow(const QString& name, const std::optional<QString>& avatarName,
+                const QString& subtitle, bool singleSelect, QWidget* parent)
         : QAbstractButton(parent)
         , name_(name)
         , subtitle_(subtitle)
@@ -71,7 +73,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
         setFixedHeight(kRowHeight);
-        auto* avatar = new CustomEmployeeAvatar(name, kAvatarSize, 14, this);
+        auto* avatar = new CustomEmployeeAvatar(avatarName, kAvatarSize, 14, this);
         avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
         avatar->move(kPadding, (kRowHeight - kAvatarSize) / 2);
     }
@@ -358,7 +360,8 @@ QWidget* EmployeeAssignDialog::buildList() {
         const QString displayName = name && !name->isEmpty() ? *name : QString(kUnnamed);
         const QString subtitle =
             params_.subtitle ? params_.subtitle(entry).value_or(QString()) : QString();
-        auto* row = new EmployeeRow(displayName, subtitle, params_.singleSelect, content);
+        auto* row = new EmployeeRow(displayName, name && !name->isEmpty() ? name : std::nullopt,
+                                    subtitle, params_.singleSelect, content);
         row->setChecked(params_.isSelected && params_.isSelected(entry));
         connect(row, &QAbstractButton::clicked, this, [this, entry] {
             if (params_.onRowTap)
@@ -376,6 +379,8 @@ QWidget* EmployeeAssignDialog::buildList() {
     auto* scroll = new ContentScrollArea;
     scroll->setObjectName(QStringLiteral("employeeScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
+    // The rows take the keyboard focus; the area itself is no stop.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(content);
