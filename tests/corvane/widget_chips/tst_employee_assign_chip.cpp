@@ -23,6 +23,7 @@
 #include "platform/async/scoped_clock.h"
 #include "platform/nav/pending_result.h"
 #include "platform/services/fakes/fake_services.h"
+#include "platform/state/rx.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -342,6 +343,31 @@ private slots:
         QVERIFY(dialog->subtitleLabel() == nullptr);
         QCOMPARE(dialog->width(), 480);
         QVERIFY(dialog->height() <= window->window.height() * 3 / 4);
+    }
+
+    // Observable candidates: the open list follows their changes, the search still applies.
+    void observableCandidatesRebuildTheList() {
+        platform::state::Rx<int> revision{0};
+        auto config = configOf(parent);
+        config.watchEmployees = [&revision](std::function<void()> changed) {
+            return revision.listen([changed](int) { changed(); });
+        };
+        auto* chip = place(config);
+        EmployeeAssignDialog* dialog = open(chip);
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->rows().size(), 4);
+        dialog->searchField()->editor()->setFocus();
+        QTest::keyClicks(dialog->searchField()->editor(), QStringLiteral("ku"));
+        drainEvents();
+        QCOMPARE(rowNames(dialog), (QStringList{"Ravi Kumar"}));
+        parent->candidates.append({5, QStringLiteral("Kunal Jain"), std::nullopt});
+        revision.set(1);
+        drainEvents();
+        QCOMPARE(rowNames(dialog), (QStringList{"Ravi Kumar", "Kunal Jain"}));
+        click(dialog->cancelButton());
+        // Closed: a change reaches no dialog.
+        revision.set(2);
+        drainEvents();
     }
 
     void searchTypedInTheBox() {

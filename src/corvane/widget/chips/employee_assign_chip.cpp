@@ -285,6 +285,7 @@ QWidget* EmployeeAssignChip::buildDialog(std::shared_ptr<platform::state::Rx<boo
     params.candidates = [self] {
         return self && self->setup_.getEmployees ? self->setup_.getEmployees() : Entries();
     };
+    params.watchCandidates = setup_.watchEmployees;
     params.name = [self](const Entry& entry) -> std::optional<QString> {
         return self && self->setup_.getName ? self->setup_.getName(entry) : std::nullopt;
     };

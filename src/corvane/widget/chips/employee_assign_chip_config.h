@@ -4,6 +4,8 @@
 // widget itself works on the type-erased EmployeeAssignChipSetup that `erased()` makes.
 #pragma once
 
+#include "platform/state/subscription.h"
+
 #include <QList>
 #include <QString>
 
@@ -26,6 +28,7 @@ struct EmployeeAssignChipSetup {
     QString jobsheetId{};
     bool isDisabled = false;
     std::function<Entries()> getEmployees{};
+    std::function<platform::state::Subscription(std::function<void()>)> watchEmployees{};
     std::function<QCoro::Task<bool>(QString jobsheetId, QString employeeIds)> onAssign{};
     std::function<void(const Entries&)> onDone{};
     std::function<QCoro::Task<>()> onRefresh{};
@@ -52,6 +55,9 @@ struct EmployeeAssignChipConfig {
     bool isDisabled = false;
     // The candidates, read each time the dialog's list is built.
     std::function<QList<T>()> getEmployees{};
+    // When the candidates are observable: subscribes the callback to their changes, so the
+    // open dialog's list follows them (none: it follows the loading flag and the search).
+    std::function<platform::state::Subscription(std::function<void()>)> watchEmployees{};
     // Runs on "Done" with the confirmed ids joined by ","; answers whether the server took it.
     std::function<QCoro::Task<bool>(QString jobsheetId, QString employeeIds)> onAssign{};
     // Runs after an accepted onAssign (at once when there is none).
@@ -100,6 +106,7 @@ struct EmployeeAssignChipConfig {
         setup.isDisabled = isDisabled;
         if (getEmployees)
             setup.getEmployees = [f = getEmployees, wrap] { return wrap(f()); };
+        setup.watchEmployees = watchEmployees;
         setup.onAssign = onAssign;
         if (onDone)
             setup.onDone = [f = onDone, unwrap](const Entries& list) { f(unwrap(list)); };

@@ -388,14 +388,22 @@ QWidget* EmployeeAssignDialog::buildList() {
 }
 
 void EmployeeAssignDialog::subscribeRebuilds() {
-    // The dialog is as tall as its list: the layer takes the new size after each rebuild.
-    const auto rebuilt = [this](const auto&) {
-        updateGeometry();
-        if (auto* layer = platform::ui::ModalLayer::enclosing(this))
-            layer->relayout();
-    };
-    rebuildWatches_.push_back(params_.loading->listen(rebuilt));
-    rebuildWatches_.push_back(searchQuery_.listen(rebuilt));
+    // The list rebuilds itself on the loading flag and the search; these follow it.
+    rebuildWatches_.push_back(params_.loading->listen([this](bool) { listRebuilt(); }));
+    rebuildWatches_.push_back(searchQuery_.listen([this](const QString&) { listRebuilt(); }));
+    if (params_.watchCandidates) {
+        rebuildWatches_.push_back(params_.watchCandidates([this] {
+            list_->rebuild();
+            listRebuilt();
+        }));
+    }
+}
+
+void EmployeeAssignDialog::listRebuilt() {
+    // The dialog is as tall as its list: the layer takes the new size.
+    updateGeometry();
+    if (auto* layer = platform::ui::ModalLayer::enclosing(this))
+        layer->relayout();
 }
 
 QList<QAbstractButton*> EmployeeAssignDialog::rows() const {

@@ -53,6 +53,8 @@ public:
         // True while the candidates are being reloaded (shared with the reload).
         std::shared_ptr<platform::state::Rx<bool>> loading{};
         std::function<Entries()> candidates{};
+        // Subscribes to changes of the candidates (none: they are not observable).
+        std::function<platform::state::Subscription(std::function<void()>)> watchCandidates{};
         std::function<std::optional<QString>(const Entry&)> name{};
         std::function<std::optional<QString>(const Entry&)> subtitle{};
         std::function<bool(const Entry&)> isSelected{};
@@ -97,6 +99,7 @@ private:
     QWidget* buildList();
     QWidget* buildMessage(const QString& text, bool withCreate);
     void subscribeRebuilds();
+    void listRebuilt();
 
     struct RowEntry {
         QPointer<QAbstractButton> row;
