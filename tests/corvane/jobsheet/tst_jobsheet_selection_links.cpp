@@ -155,8 +155,42 @@ private slots:
         QVERIFY(selection.serviceIsGstOn.isEmpty());
         QVERIFY(selection.productIsGstOn.isEmpty());
         QVERIFY(selection.isWithGst.get());
-        settings->isGst.set(0);
-        settings->isSubGst.set(0);
+    }
+
+    // A job sheet being edited decides the GST mode by its resolved option when its lookup
+    // offers one; outside edit mode the business's settings decide.
+    void gstModeOfTheEditedJobsheet_data() {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("withGst");
+        QTest::newRow("editing, saved without GST") << true << "Without GST" << false;
+        QTest::newRow("editing, saved with GST") << true << "With GST" << true;
+        QTest::newRow("new job sheet") << false << "Without GST" << true;
+    }
+
+    void gstModeOfTheEditedJobsheet() {
+        QFETCH(bool, editing);
+        QFETCH(QString, option);
+        QFETCH(bool, withGst);
+        Fixture f;
+        auto& c = f.make(QStringLiteral("garage"));
+        auto settings =
+            platform::state::Registry::instance().find<corvane::AccountSettingController>();
+        settings->isGst.set(1);
+        settings->isSubGst.set(1);
+        c.jobListDetail.assignAll({loadedJobsheet({.isGst = 1})});
+        c.isEditMode.set(editing);
+        const int owner = 0;
+        GenericServiceSelectionController::setJobsheetLookup({
+            .owner = &owner,
+            .isEditMode = &c.isEditMode,
+            .calculatedInvoiceType = &c.calculatedInvoiceType,
+            .jobListDetail = &c.jobListDetail,
+            .resolvedGstOption = [option] { return option; },
+        });
+        f.selection().updateGstStatus();
+        GenericServiceSelectionController::clearJobsheetLookup(&owner);
+        QCOMPARE(f.selection().isWithGst.get(), withGst);
     }
 
     void employeeWorker_data() {
