@@ -1933,183 +1933,165 @@ bool hasExtras(const CatalogueWrite& write) {
     return write.gstTax || write.hsnCode || write.isGst || write.quantity;
 }
 
+// The purchase price of a row: a service keeps the text it was given, a part the number.
+std::optional<double> purchasePriceOf(const ServiceListVehicleService& row) {
+    return priceOf(row.purchasePrice); // a service always has one (0 when absent)
+}
+
+std::optional<double> purchasePriceOf(const VehicleProductListVehicleProducts& row) {
+    return row.purchasePrice;
+}
+
+void setPurchasePrice(ServiceListVehicleService& row, const QString& price) {
+    row.purchasePrice = price;
+}
+
+void setPurchasePrice(VehicleProductListVehicleProducts& row, const QString& price) {
+    row.purchasePrice = priceOf(price);
+}
+
+// Where one kind of catalogue item (services or parts) keeps what a price write-back touches.
+template <typename Row>
+struct PriceWriteBack {
+    platform::state::RxList<Row>* list = nullptr;
+    platform::state::RxList<Row>* selected = nullptr;
+    GenericServiceSelectionController::TextFields* inputs = nullptr;
+    QMap<qint64, QString>* saved = nullptr;
+    QHash<qint64, quint64>* tickets = nullptr;
+    platform::state::Rx<bool>* isLoading = nullptr;
+    const char* endpoint = "";
+    const char* idKey = "";
+    QString failurePrefix;
+    bool needsId = false; // a part is not written without an id above 0
+};
+
+// Writes a changed price (and the extras) of one catalogue item back to the server. The row and
+// the input show the new price at once; a refusal puts the old one back, unless a newer write of
+// the same item has started since.
+template <typename Row>
+QCoro::Task<> writePriceBack(QObject* owner, PriceWriteBack<Row> to, QString itemId,
+                             std::optional<QString> price, bool purchase, CatalogueWrite write) {
+    dropUnreadablePrice(price);
+    bool isNumber = false;
+    qint64 id = itemId.trimmed().toLongLong(&isNumber);
+    if (!isNumber)
+        id = 0;
+    const qsizetype index = indexOfId(to.list->get(), std::optional<qint64>(id));
+
+    std::optional<Row> oldRow;
+    double oldPrice = 0.0;
+    bool hasOldPrice = false;
+    if (index >= 0 && price) {
+        Row row = to.list->at(index);
+        oldRow = row;
+        const std::optional<double> old = purchase ? purchasePriceOf(row) : row.price;
+        hasOldPrice = old.has_value();
+        oldPrice = old.value_or(0.0);
+        if (purchase)
+            setPurchasePrice(row, *price);
+        else
+            row.price = priceOf(price);
+        to.list->setAt(index, std::move(row));
+        showPrice(to.inputs->value(id), *price);
+    }
+    if (to.needsId && id <= 0)
+        co_return;
+
+    const QString trimmed = price.value_or(QString()).trimmed();
+    if ((trimmed.isEmpty() || trimmed == QStringLiteral("0")) && !hasExtras(write))
+        co_return;
+    const bool differs = !price || !hasOldPrice || priceOf(trimmed) != oldPrice;
+    if (!differs && !hasExtras(write))
+        co_return;
+
+    const quint64 ticket = price ? ++(*to.tickets)[id] : 0;
+    const platform::async::Guard alive(owner);
+    auto sending = ControllerRequest::post(owner, QString::fromLatin1(to.endpoint),
+                                           catalogueBody(to.idKey, itemId, price, purchase, write));
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone() || !alive)
+        co_return;
+    const bool newest = !price || to.tickets->value(id) == ticket;
+
+    if (result.isHttpOk() && !result.failed() && isStatusOne(result)) {
+        if (price && newest) {
+            showPrice(to.inputs->value(id), trimmed);
+            const qsizetype picked = indexOfId(to.selected->get(), std::optional<qint64>(id));
+            if (picked >= 0) {
+                Row item = to.selected->at(picked);
+                if (purchase)
+                    setPurchasePrice(item, *price);
+                else
+                    item.price = priceOf(price);
+                to.selected->setAt(picked, std::move(item));
+            }
+            to.saved->insert(id, trimmed);
+        }
+    } else {
+        if (oldRow && newest) {
+            const qsizetype at = indexOfId(to.list->get(), std::optional<qint64>(id));
+            if (at >= 0) {
+                Row row = to.list->at(at);
+                if (purchase)
+                    row.purchasePrice = oldRow->purchasePrice;
+                else
+                    row.price = oldRow->price;
+                to.list->setAt(at, std::move(row));
+            }
+            showPrice(to.inputs->value(id),
+                      oldPrice == 0.0 ? QString() : platform::number::textWithPointZero(oldPrice));
+        }
+        if (result.failed()) {
+            AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
+            ModernToast::showError(kSomethingWrong + result.failureLog());
+        } else {
+            ModernToast::showError(refusalText(result, to.failurePrefix));
+        }
+    }
+    to.isLoading->set(false);
+}
+
 } // namespace
 
 QCoro::Task<> GenericServiceSelectionController::servicePriceAdd(QString serviceId,
                                                                  std::optional<QString> price,
                                                                  CatalogueWrite write) {
     write.quantity.reset(); // a service has no quantity
-    dropUnreadablePrice(price);
-    const bool purchase = isPurchaseEntry(entryType.get());
-    bool isNumber = false;
-    qint64 id = serviceId.trimmed().toLongLong(&isNumber);
-    if (!isNumber)
-        id = 0;
-    const qsizetype index = indexOfId(serviceList.get(), std::optional<qint64>(id));
-
-    // The row and the input show the new price at once; the old one is kept to put back.
-    std::optional<ServiceListVehicleService> oldRow;
-    double oldPrice = 0.0;
-    bool hasOldPrice = false;
-    if (index >= 0 && price) {
-        ServiceListVehicleService row = serviceList.at(index);
-        oldRow = row;
-        if (purchase) {
-            oldPrice = priceOf(row.purchasePrice);
-            hasOldPrice = true;
-            row.purchasePrice = *price;
-        } else {
-            hasOldPrice = row.price.has_value();
-            oldPrice = row.price.value_or(0.0);
-            row.price = priceOf(price);
-        }
-        serviceList.setAt(index, std::move(row));
-        showPrice(priceControllers.value(id), *price);
-    }
-
-    const QString trimmed = price.value_or(QString()).trimmed();
-    if ((trimmed.isEmpty() || trimmed == QStringLiteral("0")) && !hasExtras(write))
-        co_return;
-    const bool differs = !price || !hasOldPrice || priceOf(trimmed) != oldPrice;
-    if (!differs && !hasExtras(write))
-        co_return;
-
-    const quint64 ticket = price ? ++serviceWriteTickets_[id] : 0;
-    const platform::async::Guard alive(this);
-    auto sending =
-        ControllerRequest::post(this, QStringLiteral("service_price_add_update"),
-                                catalogueBody("service_id", serviceId, price, purchase, write));
-    const ApiResult result = co_await std::move(sending);
-    if (result.ownerGone() || !alive)
-        co_return;
-    const bool newest = !price || serviceWriteTickets_.value(id) == ticket;
-
-    if (result.isHttpOk() && !result.failed() && isStatusOne(result)) {
-        if (price && newest) {
-            showPrice(priceControllers.value(id), trimmed);
-            const qsizetype picked = indexOfId(selectedServices.get(), std::optional<qint64>(id));
-            if (picked >= 0) {
-                ServiceListVehicleService service = selectedServices.at(picked);
-                if (purchase)
-                    service.purchasePrice = *price;
-                else
-                    service.price = priceOf(price);
-                selectedServices.setAt(picked, std::move(service));
-            }
-            savedServicePrices.insert(id, trimmed);
-        }
-    } else {
-        if (oldRow && newest) {
-            const qsizetype at = indexOfId(serviceList.get(), std::optional<qint64>(id));
-            if (at >= 0) {
-                ServiceListVehicleService row = serviceList.at(at);
-                if (purchase)
-                    row.purchasePrice = oldRow->purchasePrice;
-                else
-                    row.price = oldRow->price;
-                serviceList.setAt(at, std::move(row));
-            }
-            showPrice(priceControllers.value(id),
-                      oldPrice == 0.0 ? QString() : platform::number::textWithPointZero(oldPrice));
-        }
-        if (result.failed()) {
-            AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
-            ModernToast::showError(kSomethingWrong + result.failureLog());
-        } else {
-            ModernToast::showError(
-                refusalText(result, QStringLiteral("Failed to update service price: ")));
-        }
-    }
-    isLoading.set(false);
+    PriceWriteBack<ServiceListVehicleService> to{
+        .list = &serviceList,
+        .selected = &selectedServices,
+        .inputs = &priceControllers,
+        .saved = &savedServicePrices,
+        .tickets = &serviceWriteTickets_,
+        .isLoading = &isLoading,
+        .endpoint = "service_price_add_update",
+        .idKey = "service_id",
+        .failurePrefix = QStringLiteral("Failed to update service price: "),
+        .needsId = false,
+    };
+    auto writing = writePriceBack(this, std::move(to), std::move(serviceId), std::move(price),
+                                  isPurchaseEntry(entryType.get()), std::move(write));
+    co_await std::move(writing);
 }
 
 QCoro::Task<> GenericServiceSelectionController::vehiclePriceAdd(QString productId,
                                                                  std::optional<QString> price,
                                                                  CatalogueWrite write) {
-    dropUnreadablePrice(price);
-    const bool purchase = isPurchaseEntry(entryType.get());
-    bool isNumber = false;
-    qint64 id = productId.trimmed().toLongLong(&isNumber);
-    if (!isNumber)
-        id = 0;
-    const qsizetype index = indexOfId(vehicleproductList.get(), std::optional<qint64>(id));
-
-    std::optional<VehicleProductListVehicleProducts> oldRow;
-    double oldPrice = 0.0;
-    bool hasOldPrice = false;
-    if (index >= 0 && price) {
-        VehicleProductListVehicleProducts row = vehicleproductList.at(index);
-        oldRow = row;
-        if (purchase) {
-            hasOldPrice = row.purchasePrice.has_value();
-            oldPrice = row.purchasePrice.value_or(0.0);
-            row.purchasePrice = priceOf(price);
-        } else {
-            hasOldPrice = row.price.has_value();
-            oldPrice = row.price.value_or(0.0);
-            row.price = priceOf(price);
-        }
-        vehicleproductList.setAt(index, std::move(row));
-        showPrice(vehicleProductPriceControllers.value(id), *price);
-    }
-    if (id <= 0)
-        co_return;
-
-    const QString trimmed = price.value_or(QString()).trimmed();
-    if ((trimmed.isEmpty() || trimmed == QStringLiteral("0")) && !hasExtras(write))
-        co_return;
-    const bool differs = !price || !hasOldPrice || priceOf(trimmed) != oldPrice;
-    if (!differs && !hasExtras(write))
-        co_return;
-
-    const quint64 ticket = price ? ++partWriteTickets_[id] : 0;
-    const platform::async::Guard alive(this);
-    auto sending =
-        ControllerRequest::post(this, QStringLiteral("part_price_add_update"),
-                                catalogueBody("product_id", productId, price, purchase, write));
-    const ApiResult result = co_await std::move(sending);
-    if (result.ownerGone() || !alive)
-        co_return;
-    const bool newest = !price || partWriteTickets_.value(id) == ticket;
-
-    if (result.isHttpOk() && !result.failed() && isStatusOne(result)) {
-        if (price && newest) {
-            showPrice(vehicleProductPriceControllers.value(id), trimmed);
-            const qsizetype picked =
-                indexOfId(selectedVehicleProducts.get(), std::optional<qint64>(id));
-            if (picked >= 0) {
-                VehicleProductListVehicleProducts part = selectedVehicleProducts.at(picked);
-                if (purchase)
-                    part.purchasePrice = priceOf(price);
-                else
-                    part.price = priceOf(price);
-                selectedVehicleProducts.setAt(picked, std::move(part));
-            }
-            savedVehicleProductPrices.insert(id, trimmed);
-        }
-    } else {
-        if (oldRow && newest) {
-            const qsizetype at = indexOfId(vehicleproductList.get(), std::optional<qint64>(id));
-            if (at >= 0) {
-                VehicleProductListVehicleProducts row = vehicleproductList.at(at);
-                if (purchase)
-                    row.purchasePrice = oldRow->purchasePrice;
-                else
-                    row.price = oldRow->price;
-                vehicleproductList.setAt(at, std::move(row));
-            }
-            showPrice(vehicleProductPriceControllers.value(id),
-                      oldPrice == 0.0 ? QString() : platform::number::textWithPointZero(oldPrice));
-        }
-        if (result.failed()) {
-            AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
-            ModernToast::showError(kSomethingWrong + result.failureLog());
-        } else {
-            ModernToast::showError(
-                refusalText(result, QStringLiteral("Failed to update vehicle part price: ")));
-        }
-    }
-    isLoading.set(false);
+    PriceWriteBack<VehicleProductListVehicleProducts> to{
+        .list = &vehicleproductList,
+        .selected = &selectedVehicleProducts,
+        .inputs = &vehicleProductPriceControllers,
+        .saved = &savedVehicleProductPrices,
+        .tickets = &partWriteTickets_,
+        .isLoading = &isLoading,
+        .endpoint = "part_price_add_update",
+        .idKey = "product_id",
+        .failurePrefix = QStringLiteral("Failed to update vehicle part price: "),
+        .needsId = true,
+    };
+    auto writing = writePriceBack(this, std::move(to), std::move(productId), std::move(price),
+                                  isPurchaseEntry(entryType.get()), std::move(write));
+    co_await std::move(writing);
 }
 
 namespace {
