@@ -4,6 +4,7 @@
 #include "corvane/api/api_call.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/gst_validator.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/logout_cleanup.h"
@@ -15,8 +16,10 @@
 #include "corvane/widget/screen/settings/invoice_setting/controller/invoice_setting_controller.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/async/next_turn.h"
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
+#include "platform/number/amount.h"
 #include "platform/state/registry.h"
 
 #include <QApplication>
@@ -1167,8 +1170,246 @@ bool GenericJobsheetController::validateFields() {
 
 void GenericJobsheetController::triggerInitialValidation() {}
 
-void GenericJobsheetController::_recalculateTotals() {}
+// ---- Bill ----
 
-void GenericJobsheetController::_updateCalculatedInvoiceType() {}
+namespace {
+
+// A record value that is a text; anything else is the empty text.
+QString jsonText(const std::optional<platform::json::Json>& value) {
+    if (!value || !value->is_string())
+        return {};
+    return platform::json::anyAsText(*value);
+}
+
+} // namespace
+
+QString GenericJobsheetController::billGstType() const {
+    const auto profile = Registry::instance().put<ProfileDetailController>(
+        [] { return std::make_shared<ProfileDetailController>(); });
+    QString businessState;
+    if (!profile->businessProfileData.isEmpty())
+        businessState =
+            profile->businessProfileData.get().first().businessState.value_or(QString());
+    if (businessState.isEmpty())
+        businessState = profile->state.get();
+    businessState = businessState.trimmed().toLower();
+    QString gstin;
+    QString customerState;
+    if (const auto& customer = selectedCustomer.get()) {
+        gstin = customer->gstNumber.value_or(QString());
+        customerState = jsonText(customer->state);
+    }
+    return GstValidator::determineGstType(businessState, gstin, customerState);
+}
+
+ItemGstBreakdown GenericJobsheetController::_calculateItemGst(const QString& rateText, bool gstOn,
+                                                              bool inclusive, double amount) const {
+    const bool withGst = !resolvedGstOption().contains(QStringLiteral("Without"));
+    return JobsheetBillCalculator::itemGst(rateText, gstOn, inclusive, amount, withGst,
+                                           billGstType() == QStringLiteral("IGST"));
+}
+
+void GenericJobsheetController::forEachBillItem(
+    const std::function<void(const ItemGstBreakdown&)>& add) {
+    auto& selection = *serviceSelectionController;
+    // The GST option and type are the same for every line of one pass.
+    const bool withGst = !resolvedGstOption().contains(QStringLiteral("Without"));
+    const bool igst = billGstType() == QStringLiteral("IGST");
+    const auto unitPrice = [](const GenericServiceSelectionController::TextFields& fields,
+                              qint64 id, const std::optional<double>& itemPrice) {
+        if (const auto field = fields.value(id)) {
+            if (const auto typed = platform::number::parsePriceText(field->text()))
+                return *typed;
+        }
+        return itemPrice.value_or(0.0);
+    };
+
+    for (const auto& service : selection.selectedServices) {
+        if (service.isAmcService.value_or(QString()) == QStringLiteral("1"))
+            continue;
+        const qint64 id = service.id.value_or(0);
+        const double amount = unitPrice(selection.priceControllers, id, service.price) *
+                              JobsheetBillCalculator::serviceQuantity(service.quantity);
+        QString rate;
+        if (selection.serviceGstTaxs.contains(id)) {
+            rate = selection.serviceGstTaxs.value(id);
+        } else {
+            rate = selection.getServiceGstTaxController(id, QString())->text();
+            if (rate.isEmpty())
+                rate = service.gstTax.value_or(QStringLiteral("0"));
+        }
+        add(JobsheetBillCalculator::itemGst(rate, selection.getServiceIsGstOn(id),
+                                            selection.getServiceIsInclusive(id), amount, withGst,
+                                            igst));
+    }
+    for (const auto& part : selection.selectedVehicleProducts) {
+        const qint64 id = part.id.value_or(0);
+        const auto quantity = selection.vehicleProductQuantityControllers.value(id);
+        const double amount = unitPrice(selection.vehicleProductPriceControllers, id, part.price) *
+                              (quantity ? quantity->get() : 1.0);
+        QString rate;
+        if (selection.productGstTaxs.contains(id)) {
+            rate = selection.productGstTaxs.value(id);
+        } else {
+            rate = selection.getProductGstTaxController(id, QString())->text();
+            if (rate.isEmpty())
+                rate = part.gstTax.value_or(QStringLiteral("0"));
+        }
+        add(JobsheetBillCalculator::itemGst(rate, selection.getProductIsGstOn(id),
+                                            selection.getProductIsInclusive(id), amount, withGst,
+                                            igst));
+    }
+}
+
+void GenericJobsheetController::_recalculateTotals() {
+    (void)serviceSelectionController->refreshUI.get();
+    BillSums sums;
+    forEachBillItem([&sums](const ItemGstBreakdown& item) { sums.add(item); });
+    const double garments = garmentItemsTotalSum();
+    if (garments > 0.0)
+        sums.add(_calculateItemGst(QStringLiteral("18"), true, false, garments));
+
+    // Published on the next turn: readers in this synchronous stretch still see the previous
+    // totals, and the final total always follows the published sums.
+    startDetached(
+        [](QPointer<GenericJobsheetController> self, BillSums published) -> QCoro::Task<> {
+            co_await platform::async::nextTurn();
+            if (!self || self->_isDisposed)
+                co_return;
+            self->totalTaxableAmount.set(published.taxable);
+            self->totalSgstAmount.set(published.sgst);
+            self->totalCgstAmount.set(published.cgst);
+            self->totalIgstAmount.set(published.igst);
+            self->totalAmountWithTax.set(published.total);
+            self->applyFinalTotal();
+        }(QPointer<GenericJobsheetController>(this), sums.rounded()));
+}
+
+double GenericJobsheetController::billTransportation() const {
+    return _parseAmount(transportationAmountController.text());
+}
+
+double GenericJobsheetController::billDiscount() const {
+    double discount = _parseAmount(receivedDiscountController.text());
+    for (const auto& record : discountPayments)
+        discount += record.paymentAmount.value_or(0.0);
+    return discount;
+}
+
+void GenericJobsheetController::applyFinalTotal() {
+    const BillFinal result = JobsheetBillCalculator::finalTotal(
+        totalAmountWithTax.get(), billTransportation(), billDiscount(),
+        isRoundOffEnabled.get() && isReadyStatus());
+    roundOffAmount.set(result.roundOff);
+    finalTotalAmount.set(result.finalTotal);
+}
+
+void GenericJobsheetController::recalculateRoundOff() {
+    applyFinalTotal();
+    paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
+}
+
+void GenericJobsheetController::_updateCalculatedInvoiceType() {
+    calculatedInvoiceType.set(billGstType());
+    _recalculateTotals();
+}
+
+QString GenericJobsheetController::resolvedGstOption() const {
+    const auto settings = accountSettingCtrl();
+    const QString base = settings->isGstEnabled() && settings->isSubGstEnabled()
+                             ? QStringLiteral("With GST")
+                             : QStringLiteral("Without GST");
+    if (!isEditMode.get() || jobListDetail.isEmpty())
+        return base;
+    const JobCard& record = jobListDetail.get().first();
+    const QString created = record.createdAt.value_or(QString()).trimmed();
+    if (created.isEmpty())
+        return base;
+    QDate createdOn;
+    const QDateTime stamp = QDateTime::fromString(created, Qt::ISODateWithMs);
+    if (stamp.isValid())
+        createdOn = stamp.toLocalTime().date();
+    else
+        createdOn = QDate::fromString(created, QStringLiteral("dd-MM-yyyy"));
+    if (!createdOn.isValid())
+        return base;
+    if (createdOn == platform::async::Clock::instance().now().toLocalTime().date())
+        return base;
+
+    const auto taxed = [](const std::optional<double>& sgst, const std::optional<double>& cgst,
+                          const std::optional<double>& igst) {
+        return sgst.value_or(0.0) + cgst.value_or(0.0) + igst.value_or(0.0) > 0.0;
+    };
+    bool withGst = taxed(record.totalSgstAmount, record.totalCgstAmount, record.totalIgstAmount);
+    if (!withGst && record.jobsheetService) {
+        for (const auto& service : *record.jobsheetService)
+            withGst = withGst || taxed(service.sgstAmount, service.cgstAmount, service.igstAmount);
+    }
+    if (!withGst && record.jobsheetProduct) {
+        for (const auto& part : *record.jobsheetProduct)
+            withGst = withGst || taxed(part.sgstAmount, part.cgstAmount, part.igstAmount);
+    }
+    return withGst ? QStringLiteral("With GST") : QStringLiteral("Without GST");
+}
+
+double GenericJobsheetController::computedTotal() {
+    double total = 0.0;
+    if ((countsGarmentsForAnyLogin() || isShopUserSync()) &&
+        CoreBusinessFlowHelper::isLaundryFlow(coreBusiness.get())) {
+        total = _calculateItemGst(QStringLiteral("18"), true, false, garmentItemsTotalSum())
+                    .totalAmount;
+    }
+    forEachBillItem([&total](const ItemGstBreakdown& item) { total += item.totalAmount; });
+    return platform::number::roundTo2(total + billTransportation());
+}
+
+double GenericJobsheetController::garmentItemsTotalSum() const {
+    double sum = 0.0;
+    for (const GarmentLine& line : garmentItems) {
+        if (!line || !line->isSelected.get() ||
+            line->garmentNameController.get().trimmed().isEmpty())
+            continue;
+        if (!(platform::number::parsePriceText(line->priceController.get()).value_or(0.0) > 0.0))
+            continue;
+        sum += line->total();
+    }
+    return platform::number::roundTo2(sum);
+}
+
+double GenericJobsheetController::computedExistingPaidFromDetails() const {
+    double paid = 0.0;
+    for (const auto& record : advancePayments)
+        paid += record.paymentAmount.value_or(0.0);
+    for (const auto& record : receivedPayments)
+        paid += record.paymentAmount.value_or(0.0);
+    return platform::number::roundTo2(paid);
+}
+
+double GenericJobsheetController::computedDynamicDueFromDetails() const {
+    (void)paymentAmountTrigger.get();
+    const double entered = _parseAmount(advancePaymentController.text()) +
+                           _parseAmount(receivedPaymentController.text());
+    return JobsheetBillCalculator::due(finalTotalAmount.get(), computedExistingPaidFromDetails(),
+                                       entered, isEditMode.get() && !jobListDetail.isEmpty());
+}
+
+double GenericJobsheetController::computedDynamicDueBeforeCurrentPayment() const {
+    (void)paymentAmountTrigger.get();
+    return JobsheetBillCalculator::dueBeforeCurrentPayment(
+        finalTotalAmount.get(), computedExistingPaidFromDetails(),
+        isEditMode.get() && !jobListDetail.isEmpty());
+}
+
+double GenericJobsheetController::_parseAmount(const QString& text) {
+    return platform::number::parsePriceText(text.trimmed()).value_or(0.0);
+}
+
+QString GenericJobsheetController::_formatNumberWithoutTrailingZero(double value) {
+    return platform::number::textWithoutPointZero(value);
+}
+
+QString GenericJobsheetController::_discountOrZero(const TextEditingController& field) {
+    return field.text().trimmed();
+}
 
 } // namespace corvane
