@@ -6,8 +6,11 @@
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/gst_validator.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
+#include "corvane/utils/helper/keyboard_dismiss_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/logout_cleanup.h"
+#include "corvane/utils/mobile_validator.h"
+#include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/helper/core_business_refresh_helper.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
@@ -24,7 +27,10 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
+
+#include <cmath>
 
 namespace corvane {
 
@@ -1164,12 +1170,6 @@ QCoro::Task<> GenericJobsheetController::fetchJobListDetail(QString /*jobsheetId
     co_return;
 }
 
-bool GenericJobsheetController::validateFields() {
-    return false;
-}
-
-void GenericJobsheetController::triggerInitialValidation() {}
-
 // ---- Bill ----
 
 namespace {
@@ -1410,6 +1410,424 @@ QString GenericJobsheetController::_formatNumberWithoutTrailingZero(double value
 
 QString GenericJobsheetController::_discountOrZero(const TextEditingController& field) {
     return field.text().trimmed();
+}
+
+} // namespace corvane
+
+// ---- Form validation ----
+
+namespace corvane {
+
+namespace {
+
+// Every check's toast: the form-validation runner may hold it back.
+bool failWith(const QString& message) {
+    ModernToast::showError(message);
+    return false;
+}
+
+void releaseFocus() {
+    KeyboardDismissHelper::dismiss(QApplication::focusWidget());
+}
+
+std::optional<double> plainNumber(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool isValidOwnerName(const QString& name) {
+    return name.trimmed().size() >= 3;
+}
+
+QString digitsOnly(const QString& text) {
+    QString out;
+    for (const QChar ch : text) {
+        if (ch.isDigit())
+            out.append(ch);
+    }
+    return out;
+}
+
+} // namespace
+
+bool isSettlementStatus(const QString& status) {
+    const QString word = status.trimmed().toLower();
+    return word == QStringLiteral("ready") || word == QStringLiteral("job done") ||
+           word == QStringLiteral("awaiting customer pickup") ||
+           word == QStringLiteral("delivered") || word == QStringLiteral("closed job");
+}
+
+bool GenericJobsheetController::hasServiceOrPart() const {
+    return !serviceSelectionController->selectedServices.isEmpty() ||
+           !serviceSelectionController->selectedVehicleProducts.isEmpty();
+}
+
+bool GenericJobsheetController::hasAnyPickedItem() const {
+    return hasServiceOrPart() || !serviceSelectionController->selectedComplaints.isEmpty();
+}
+
+void GenericJobsheetController::setReminderFlags() {
+    customListController->reminderMonthError.set(false);
+    customListController->reminderMonthValid.set(
+        customListController->selectedReminderMonth.get().has_value());
+    customListController->reminderKmError.set(false);
+    customListController->reminderKmValid.set(
+        customListController->selectedReminderKm.get().has_value());
+}
+
+bool GenericJobsheetController::validateBillRows() {
+    followUpError.set(false);
+    followUpSuccess.set(followUpDateTime.get().has_value());
+    transportationErrorText.set(QString());
+    discountErrorText.set(QString());
+    roundOffErrorText.set(QString());
+
+    const double transportation = billTransportation();
+    if (transportation < 0.0) {
+        transportationErrorText.set(QStringLiteral("Invalid amount"));
+        return false;
+    }
+    // Compared at the paisa: many additions of decimals never decide the limit.
+    const double discount = platform::number::roundTo2(billDiscount());
+    const double total = platform::number::roundTo2(totalAmountWithTax.get());
+    if (discount > total) {
+        const QString text = QStringLiteral("Max discount: ₹") + platform::number::fixed2(total);
+        discountErrorText.set(text);
+        return failWith(text);
+    }
+    const RoundOffCheck roundOff = JobsheetBillCalculator::checkRoundOff(
+        JobsheetBillCalculator::bill(total, transportation, discount), roundOffAmount.get());
+    if (!roundOff.ok) {
+        roundOffErrorText.set(roundOff.errorText);
+        return failWith(roundOff.toast);
+    }
+    return true;
+}
+
+bool GenericJobsheetController::finalPaymentDue() const {
+    const bool hasRows = hasServiceOrPart() || !garmentItems.isEmpty();
+    return isSettlementStatus(jobStatus.get()) && hasRows &&
+           computedDynamicDueBeforeCurrentPayment() > 0.0;
+}
+
+double GenericJobsheetController::dueAfterDiscounts() const {
+    return platform::number::roundTo2(totalAmountWithTax.get() + billTransportation() -
+                                      billDiscount() + roundOffAmount.get() -
+                                      computedExistingPaidFromDetails());
+}
+
+bool GenericJobsheetController::validateFields() {
+    releaseFocus();
+    isValidationTriggered.set(true);
+
+    const bool hasVehicle = selectedVehicle().get().has_value();
+    vehicleError.set(!hasVehicle);
+    vehicleSuccess.set(hasVehicle);
+    if (!hasVehicle)
+        return failWith(QStringLiteral("Please search and select a vehicle first."));
+
+    const bool hasMeter = !meterReadingController.text().trimmed().isEmpty();
+    meterReadingError.set(!hasMeter);
+    meterReadingSuccess.set(hasMeter);
+    if (!hasMeter)
+        return failWith(QStringLiteral("Please enter a meter reading value"));
+
+    if (!hasAnyPickedItem()) {
+        servicesError.set(true);
+        return failWith(
+            QStringLiteral("Please select at least one complaint, service or spare part."));
+    }
+    servicesError.set(false);
+
+    if (isReadyStatus()) {
+        if (!hasServiceOrPart()) {
+            servicesError.set(true);
+            return failWith(QStringLiteral(
+                "Please select at least one service or spare part when status is Ready."));
+        }
+        if (!serviceSelectionController->selectedVehicleProducts.isEmpty() &&
+            !serviceSelectionController->getVehicleProductsWithoutQuantity().isEmpty())
+            return failWith(
+                QStringLiteral("Please set valid quantities for all selected vehicle parts."));
+        setReminderFlags();
+    }
+
+    const QString fuelKm = fuelKmController.text().trimmed();
+    if (!isFuelKmLocked.get() && !fuelKm.isEmpty()) {
+        const auto value = plainNumber(fuelKm);
+        const bool valid = value && *value >= 0.0;
+        fuelKmError.set(!valid);
+        fuelKmSuccess.set(valid);
+        if (!valid)
+            return failWith(QStringLiteral("Please enter a valid fuel km value"));
+    } else {
+        fuelKmError.set(false);
+        fuelKmSuccess.set(false);
+    }
+
+    const int level = fuelLevel.get();
+    if (!isFuelLevelLocked.get() && level != 0 && (level < 0 || level > 100))
+        return failWith(QStringLiteral("Fuel level must be between 0 and 100"));
+
+    if (!validateBillRows())
+        return false;
+
+    if (!finalPaymentDue()) {
+        paymentStatusError.set(false);
+        return true;
+    }
+    const QString payment = paymentReceiveOrPending.get();
+    if (payment.isEmpty()) {
+        paymentStatusError.set(true);
+        return false;
+    }
+    paymentStatusError.set(false);
+    if (payment != QStringLiteral("received"))
+        return true;
+
+    // A discount settles the due only when it covers it.
+    if (!(dueAfterDiscounts() > 0.0)) {
+        receivedPaymentAccountError.set(false);
+        receivedPaymentAmountError.set(false);
+        return true;
+    }
+    const bool accountMissing =
+        !receivedPaymentAccountId.get().has_value() &&
+        receivedPaymentAccountName.get().value_or(QString()).trimmed().isEmpty();
+    const QString amountText = receivedPaymentController.text().trimmed();
+    const bool amountMissing = amountText.isEmpty() || !(_parseAmount(amountText) > 0.0);
+    receivedPaymentAccountError.set(accountMissing);
+    receivedPaymentAmountError.set(amountMissing);
+    return !accountMissing && !amountMissing;
+}
+
+void GenericJobsheetController::autoPickCustomer() {
+    if (customerList.size() != 1 || selectedCustomer.get().has_value())
+        return;
+    const CustomerListData& candidate = customerList.get().first();
+    const QString typed = mobile().text().trimmed();
+    const QString phone = candidate.phoneno.value_or(QString()).trimmed();
+    const bool matches = (!typed.isEmpty() && phone.endsWith(typed)) ||
+                         (!digitsOnly(phone).isEmpty() && digitsOnly(typed).endsWith(digitsOnly(phone)));
+    if (!matches)
+        return;
+    const CustomerListData picked = candidate;
+    selectedCustomer.set(picked);
+    customerSelectionController->selectedCustomer.set(picked);
+    if (ownerName().text().trimmed().isEmpty() && picked.username)
+        ownerName().setText(*picked.username);
+    if (email().text().trimmed().isEmpty() && picked.email)
+        email().setText(*picked.email);
+}
+
+bool GenericJobsheetController::validateFieldsShop(bool requireCustomer) {
+    if (!isShopUserSync())
+        return false;
+    releaseFocus();
+    isValidationTriggered.set(true);
+
+    if (isCoreBusinessGarageFlow()) {
+        const bool hasVehicle = selectedVehicle().get().has_value();
+        vehicleError.set(!hasVehicle);
+        vehicleSuccess.set(hasVehicle);
+        if (!hasVehicle)
+            return failWith(QStringLiteral("Please search and select a vehicle first."));
+        const bool picked = hasAnyPickedItem();
+        servicesError.set(!picked);
+        servicesSuccess.set(picked);
+        if (!picked)
+            return failWith(
+                QStringLiteral("Please select at least one complaint, service or spare part."));
+        const QString status = jobStatus.get().toLower();
+        if ((status == QStringLiteral("ready") || status == QStringLiteral("job done") ||
+             status == QStringLiteral("closed job")) &&
+            !hasServiceOrPart())
+            return failWith(QStringLiteral(
+                "Please select at least one service or spare part when status is Ready."));
+    } else {
+        const bool entered = requireCustomer || !mobile().text().trimmed().isEmpty() ||
+                             !ownerName().text().trimmed().isEmpty() ||
+                             selectedCustomer.get().has_value();
+        if (entered)
+            autoPickCustomer();
+
+        const ValidationResult phone =
+            MobileValidator::validateMobile(mobile().text().trimmed(), mobileCountry.get());
+        mobileError().set(!phone.isValid);
+        mobileSuccess().set(phone.isValid);
+        if (entered && !phone.isValid)
+            return failWith(phone.errorMessage.value_or(
+                QStringLiteral("Please enter a valid mobile number (at least 10 digits)")));
+        const QString phone2 = mobilephone2().text().trimmed();
+        if (!phone2.isEmpty()) {
+            const ValidationResult second =
+                MobileValidator::validateMobile(phone2, mobile2Country.get());
+            if (!second.isValid)
+                return failWith(
+                    second.errorMessage.value_or(QStringLiteral("Please enter a valid Phone 2")));
+        }
+        const QString phone3 = mobilephone3().text().trimmed();
+        if (!phone3.isEmpty()) {
+            const ValidationResult third =
+                MobileValidator::validateMobile(phone3, mobile3Country.get());
+            if (!third.isValid)
+                return failWith(
+                    third.errorMessage.value_or(QStringLiteral("Please enter a valid Phone 3")));
+        }
+        const bool nameValid = isValidOwnerName(ownerName().text());
+        ownerNameError().set(!nameValid);
+        ownerNameSuccess().set(nameValid);
+        if (entered && !nameValid)
+            return failWith(QStringLiteral("Please enter customer name"));
+        if (entered && requireCustomer && !customerList.isEmpty() &&
+            !selectedCustomer.get().has_value())
+            return failWith(QStringLiteral("Please select Customer Status"));
+
+        if (isCoreBusinessProductFlow()) {
+            const bool present = selectedProduct().get().has_value() ||
+                                 !productNameController().text().trimmed().isEmpty();
+            productNameError().set(!present);
+            productNameSuccess().set(present);
+            if (!present)
+                return failWith(QStringLiteral("Please enter or select product name"));
+        } else {
+            productNameError().set(false);
+            productNameSuccess().set(true);
+        }
+
+        const bool laundry = isCoreBusinessLaundryFlow();
+        if (laundry) {
+            bool anyLine = false;
+            bool allComplete = true;
+            for (const GarmentLine& line : garmentItems) {
+                if (!line || !line->isSelected.get())
+                    continue;
+                bool whole = false;
+                const qint64 quantity = line->quantityController.get().trimmed().toLongLong(&whole);
+                if (!whole || quantity < 1)
+                    continue;
+                anyLine = true;
+                allComplete = allComplete &&
+                              !line->garmentNameController.get().trimmed().isEmpty() &&
+                              !line->quantityController.get().trimmed().isEmpty() &&
+                              !line->priceController.get().trimmed().isEmpty();
+            }
+            const bool valid = anyLine && allComplete;
+            garmentsError.set(!valid);
+            if (!valid)
+                return failWith(QStringLiteral(
+                    "Please add at least one garment with item, quantity, and price."));
+        }
+        if (!coreServiceList.isEmpty() && !laundry) {
+            const bool chosen = selectedCoreService.get().has_value();
+            servicesError.set(!chosen);
+            servicesSuccess.set(chosen);
+            if (!chosen)
+                return failWith(QStringLiteral("Please select at least one service"));
+        } else {
+            servicesError.set(false);
+            servicesSuccess.set(false);
+        }
+    }
+
+    if (!validateBillRows())
+        return false;
+    setReminderFlags();
+    if (finalPaymentDue()) {
+        if (paymentReceiveOrPending.get().isEmpty()) {
+            paymentStatusError.set(true);
+            return false;
+        }
+        paymentStatusError.set(false);
+    }
+    return true;
+}
+
+bool GenericJobsheetController::validateField(const TextEditingController& field,
+                                              platform::state::Rx<bool>& error) {
+    const bool valid = !field.text().trimmed().isEmpty();
+    error.set(!valid);
+    return valid;
+}
+
+void GenericJobsheetController::triggerInitialValidation() {
+    const bool populating = isPopulatingForm.get();
+    if (!populating) {
+        isValidationTriggered.set(true);
+        const bool hasVehicle = selectedVehicle().get().has_value();
+        vehicleError.set(!hasVehicle);
+        vehicleSuccess.set(hasVehicle);
+    }
+    // The meter reading error is written even while a stored job sheet is being loaded.
+    const bool hasMeter = validateField(meterReadingController, meterReadingError);
+    if (populating)
+        return;
+    meterReadingSuccess.set(hasMeter);
+    const QString fuelKm = fuelKmController.text().trimmed();
+    if (!isFuelKmLocked.get() && !fuelKm.isEmpty()) {
+        const auto value = plainNumber(fuelKm);
+        const bool valid = value && *value >= 0.0;
+        fuelKmError.set(!valid);
+        fuelKmSuccess.set(valid);
+    } else {
+        fuelKmError.set(false);
+        fuelKmSuccess.set(false);
+    }
+    followUpError.set(false);
+    followUpSuccess.set(followUpDateTime.get().has_value());
+    setReminderFlags();
+    const bool picked = hasAnyPickedItem();
+    servicesError.set(!picked);
+    servicesSuccess.set(picked);
+}
+
+void GenericJobsheetController::triggerInitialValidationShop() {
+    if (!isShopUserSync() || isPopulatingForm.get())
+        return;
+    isValidationTriggered.set(true);
+    const ValidationResult phone =
+        MobileValidator::validateMobile(mobile().text().trimmed(), mobileCountry.get());
+    mobileError().set(!phone.isValid);
+    mobileSuccess().set(phone.isValid);
+    const bool nameValid = isValidOwnerName(ownerName().text());
+    ownerNameError().set(!nameValid);
+    ownerNameSuccess().set(nameValid);
+    const QString mail = email().text().trimmed();
+    if (!mail.isEmpty()) {
+        static const QRegularExpression pattern(
+            QStringLiteral("^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,}$"));
+        const bool valid = pattern.match(mail).hasMatch();
+        emailError().set(!valid);
+        emailSuccess().set(valid);
+    } else {
+        emailError().set(false);
+        emailSuccess().set(false);
+    }
+    if (isCoreBusinessGarageFlow()) {
+        const bool hasVehicle = selectedVehicle().get().has_value();
+        vehicleError.set(!hasVehicle);
+        vehicleSuccess.set(hasVehicle);
+        const bool picked = hasAnyPickedItem();
+        servicesError.set(!picked);
+        servicesSuccess.set(picked);
+    } else {
+        productNameError().set(false);
+        productNameSuccess().set(selectedProduct().get().has_value() ||
+                                 !productNameController().text().trimmed().isEmpty());
+        if (!coreServiceList.isEmpty()) {
+            const bool chosen = selectedCoreService.get().has_value();
+            servicesError.set(!chosen);
+            servicesSuccess.set(chosen);
+        } else {
+            servicesError.set(false);
+            servicesSuccess.set(false);
+        }
+    }
+    followUpError.set(false);
+    followUpSuccess.set(followUpDateTime.get().has_value());
 }
 
 } // namespace corvane

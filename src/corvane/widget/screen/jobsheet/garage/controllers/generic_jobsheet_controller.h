@@ -64,6 +64,11 @@ struct GenericJobsheetCallbacks {
     std::function<platform::state::RxList<EmployeeListData>&()> getEmployeeList{};
 };
 
+// True for the statuses that settle a job sheet and ask for its final payment: the trimmed,
+// lower-cased status is "ready", "job done", "awaiting customer pickup", "delivered" or
+// "closed job".
+[[nodiscard]] bool isSettlementStatus(const QString& status);
+
 class GenericJobsheetController : public platform::state::Controller {
     Q_OBJECT
 
@@ -371,8 +376,19 @@ public:
     virtual QCoro::Task<> addJobSheet(QWidget* context);
     virtual QCoro::Task<> editJobSheet(QWidget* context);
     virtual QCoro::Task<> fetchJobListDetail(QString jobsheetId);
+    // --- Form validation ------------------------------------------------------------------------
+    // The garage form: stops at the first failing rule with its error toast; sets the flags of
+    // the fields it reaches.
     virtual bool validateFields();
+    // The shop form (garage, product, laundry or plain service flow); false at once for a user
+    // who is not a shop user.
+    bool validateFieldsShop(bool requireCustomer = true);
+    // The flags of a garage form when it opens, without toasts.
     virtual void triggerInitialValidation();
+    // The flags of a shop form when it opens, without toasts; only for shop users.
+    void triggerInitialValidationShop();
+    // True when the field's text is not blank; `error` is set to the opposite.
+    bool validateField(const TextEditingController& field, platform::state::Rx<bool>& error);
 
     // --- Bill: totals, GST, round-off and dues (arithmetic in JobsheetBillCalculator) --------
     // One item's GST breakdown for the job sheet's GST option and the customer's GST type.
@@ -436,6 +452,19 @@ private:
     void onMobileTextChanged(const QString& text);
     QCoro::Task<> runProductSearch(QString text);
     QCoro::Task<> runBrandSearch(QString text);
+    // Validation steps shared by the two forms.
+    [[nodiscard]] bool hasServiceOrPart() const;
+    [[nodiscard]] bool hasAnyPickedItem() const;
+    void setReminderFlags();
+    // Follow-up flags, the transportation, discount and round-off rows.
+    bool validateBillRows();
+    // Whether a settled status still leaves something due before this save's payments.
+    [[nodiscard]] bool finalPaymentDue() const;
+    // The due from the current fields, after typed and stored discounts and the round-off.
+    [[nodiscard]] double dueAfterDiscounts() const;
+    // Picks the one cached customer whose phone matches the typed number.
+    void autoPickCustomer();
+
     // The bill's inputs.
     [[nodiscard]] QString billGstType() const;
     [[nodiscard]] double billTransportation() const;
