@@ -6,6 +6,7 @@
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "support/log_capture.h"
+#include "support/refused_port.h"
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
@@ -374,24 +375,33 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("toast");
+        QTest::addColumn<int>("httpStatus");
         QTest::newRow("accepted with job sheet")
             << answerOf(
                    {{"status", 1}, {"garage_jobsheet", platform::json::JsonObject{{"id", 20}}}})
-            << true << 1 << "";
-        QTest::newRow("accepted without job sheet") << answerOf({{"status", 1}}) << true << 0 << "";
+            << true << 1 << "" << 200;
+        QTest::newRow("accepted without job sheet")
+            << answerOf({{"status", 1}}) << true << 0 << "" << 200;
         QTest::newRow("refused") << answerOf({{"status", 0}, {"message", "Employee on leave"}})
-                                 << false << 5 << "Employee on leave";
+                                 << false << 5 << "Employee on leave" << 200;
         QTest::newRow("refused without message")
-            << answerOf({{"status", 0}}) << false << 5 << "Something went wrong. Please try again.";
+            << answerOf({{"status", 0}}) << false << 5 << "Something went wrong. Please try again."
+            << 200;
+        // Another HTTP status is reported too, whatever its body says.
+        QTest::newRow("HTTP 500") << answerOf({{"status", 1}}) << false << 5
+                                  << "Failed to assign employee: Internal Server Error" << 500;
+        QTest::newRow("HTTP 404") << answerOf({{"message", "gone"}}) << false << 5
+                                  << "Failed to assign employee: Not Found" << 404;
     }
     void assignmentAnswers() {
         QFETCH(QByteArray, answer);
         QFETCH(bool, accepted);
         QFETCH(int, stored);
         QFETCH(QString, toast);
+        QFETCH(int, httpStatus);
         ApiEnvironment env;
         AppWindow window;
-        env.answer("garage_shop_jobcard_assign_employee", answer);
+        env.answer("garage_shop_jobcard_assign_employee", answer, httpStatus);
         CustomAddUpdateController writer;
         writer.assignedJobsheetList.assignAll(
             QList<corvane::JobSheetAssignEmployeeGarageJobsheet>(5));
@@ -399,6 +409,21 @@ private slots:
                  accepted);
         QCOMPARE(writer.assignedJobsheetList.size(), stored);
         QCOMPARE(window.toast(), toast);
+        QVERIFY(!writer.isLoading.get());
+    }
+
+    // No answer at all: logged and shown, and the assignment is not taken.
+    void assignmentWithoutConnection() {
+        ApiEnvironment env;
+        AppWindow window;
+        testsupport::RefusedPort refused;
+        platform::config::AppConfig::ScopedOverride api(refused.baseUrl());
+        testsupport::LogCapture log;
+        CustomAddUpdateController writer;
+        QVERIFY(!runTask(writer.assignEmployee(QStringLiteral("20"), QStringLiteral("3"), {})));
+        QCOMPARE(log.withStart(QStringLiteral("Error assigning employee: ")).size(), 1);
+        QVERIFY(!window.toast().isEmpty());
+        QVERIFY(!writer.isLoading.get());
     }
 
     void commissionsTravelAsJsonText() {

@@ -2,6 +2,7 @@
 
 #include "platform/services/fakes/fake_services.h"
 #include "platform/services/service_errors.h"
+#include "task_outcome.h"
 
 #include <QTest>
 
@@ -157,6 +158,27 @@ private slots:
         fakes.connectivity->setOnline(false);
         QVERIFY(!Services::instance().connectivity().isOnline());
         Services::instance().reset();
+    }
+
+    // A fake that answers from a stored value keeps it: every request gets the same answer.
+    void storedAnswersSurviveRepeatedRequests() {
+        FakeLocation location;
+        const QDateTime at(QDate(2026, 12, 16), QTime(10, 30), Qt::UTC);
+        location.setPosition(GeoPosition{12.97, 77.59, 5, at});
+        for (int request = 0; request < 2; ++request) {
+            const auto answer = testing_services::run(
+                                    location.currentPosition(LocationAccuracy::High, std::nullopt))
+                                    .value;
+            QVERIFY(answer.has_value());
+            QCOMPARE(answer->timestamp, at);
+        }
+
+        FakePushMessaging push;
+        push.setToken(QStringLiteral("device-token"));
+        QCOMPARE(testing_services::run(push.getToken()).value,
+                 std::optional(QStringLiteral("device-token")));
+        QCOMPARE(testing_services::run(push.getToken()).value,
+                 std::optional(QStringLiteral("device-token")));
     }
 };
 

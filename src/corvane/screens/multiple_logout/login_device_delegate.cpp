@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/widget/action_icon_button.h"
 #include "platform/ui/material_icon.h"
 
 #include <QAbstractItemView>
@@ -19,7 +20,6 @@ namespace {
 constexpr QColor kRed{0xF4, 0x43, 0x36};
 constexpr QColor kGreen{0x4C, 0xAF, 0x50};
 constexpr QColor kSubtleText{0x6B, 0x72, 0x80};
-constexpr QColor kButtonHover{0xFE, 0xF2, 0xF2};
 
 // Around each card: the page's side padding, and half the gap between cards above and below.
 constexpr int kSidePadding = 16;
@@ -33,6 +33,8 @@ constexpr int kIconSize = 32;
 constexpr int kButtonSize = 40;
 constexpr int kLineGap = 4;
 constexpr int kBadgeGap = 8;
+constexpr int kLogoutIconSize = 22;
+constexpr qreal kHoverRipple = 0.6;
 
 QFont nameFont() {
     return textStyleW700(Qt::black, 15).font;
@@ -167,12 +169,12 @@ void LoginDeviceDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                           .elidedText(lastActiveText(index), Qt::ElideRight, lastLine.width()));
 
     if (!current) {
-        if (hoveredButtonRow_ == index.row() && option.state.testFlag(QStyle::State_MouseOver)) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(kButtonHover);
-            painter->drawEllipse(layout.button);
-        }
-        drawIcon(painter, layout.button.adjusted(9, 9, -9, -9), QStringLiteral("logout"), 22, kRed);
+        // The round tinted button of the cards, with a light ripple while the pointer is on it.
+        const bool hovered =
+            hoveredButtonRow_ == index.row() && option.state.testFlag(QStyle::State_MouseOver);
+        ActionIconButton::paintFace(*painter, QRectF(layout.button), QStringLiteral("logout"), kRed,
+                                    kLogoutIconSize, false, false, true,
+                                    hovered ? kHoverRipple : 0.0);
     }
     painter->restore();
 }

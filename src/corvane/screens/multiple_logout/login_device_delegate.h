@@ -1,6 +1,7 @@
 // Paints one session of the "Login Devices" list as a card: the device icon, the device name
 // (cut with an ellipsis), the green "Current" badge on this device's sessions, "Last Active: "
-// with the time, and on every other session a logout button. A click on that button (or
+// with the time, and on every other session a logout button drawn as an
+// ActionIconButton (a red tinted circle). A click on that button (or
 // Return on the row) asks for the session's end through logoutRequested.
 #pragma once
 

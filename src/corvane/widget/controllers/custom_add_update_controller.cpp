@@ -228,7 +228,14 @@ CustomAddUpdateController::assignEmployee(QString jobsheetId, QString employeeId
             co_return false;
         if (result.failed()) {
             ControllerRequest::logFailure(result, QStringLiteral("Error assigning employee: "));
-        } else if (result.isHttpOk()) {
+            // Told, not only logged: the chip that asked brings the old selection back.
+            ModernToast::showError(result.failure());
+        } else if (!result.isHttpOk()) {
+            AppLogger::e(QStringLiteral("Error assigning employee: HTTP ") +
+                         QString::number(result.httpStatus()));
+            ModernToast::showError(QStringLiteral("Failed to assign employee: ") +
+                                   reasonPhrase(result.httpStatus()));
+        } else {
             if (!assignmentAccepted(result.object())) {
                 ModernToast::showError(result.messageOr(kSomethingWentWrong));
             } else {

@@ -77,7 +77,7 @@ public:
     // Assigns employees to a job sheet, with their commissions when a job card record and
     // employees are given (see commissionBuilder). The ids are those of the given employees
     // (ids above 0), else the trimmed id text; none sends the job sheet id alone. A refusal
-    // shows the server's message.
+    // shows the server's message; a failed request or another HTTP status shows an error too.
     // True when the server accepted it.
     QCoro::Task<bool> assignEmployee(QString jobsheetId, QString employeeIds,
                                      std::optional<QList<EmployeeListData>> employees,

@@ -27,7 +27,8 @@ FakeLocation::currentPosition(LocationAccuracy accuracy,
     lastTimeLimit_ = timeLimit;
     if (!positionError_.isEmpty())
         throw ServiceError(positionError_);
-    co_return position_;
+    const GeoPosition position = position_; // co_return of the member would move out of it
+    co_return position;
 }
 
 } // namespace platform::services

@@ -22,8 +22,12 @@ QCoro::Task<QString> FakePushMessaging::getToken() {
     ++tokenRequests_;
     if (!available_)
         throw ServiceUnavailableError(QStringLiteral("Push messaging"));
-    if (queued_.isEmpty())
-        co_return token_;
+    if (queued_.isEmpty()) {
+        // A copy: co_return of a member would move out of it, and the next request would get
+        // an empty token.
+        const QString token = token_;
+        co_return token;
+    }
     const Answer answer = queued_.takeFirst();
     if (answer.failure)
         throw ServiceError(answer.text);

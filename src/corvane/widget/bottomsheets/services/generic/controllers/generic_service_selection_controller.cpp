@@ -339,17 +339,51 @@ void GenericServiceSelectionController::onClose() {
     Controller::onClose();
 }
 
+namespace {
+
+// The lookups of the job sheet controllers alive, newest last: when the newest goes, the one
+// before it answers again.
+std::vector<GenericServiceSelectionController::JobsheetLookup>& storedJobsheetLookups() {
+    static std::vector<GenericServiceSelectionController::JobsheetLookup> lookups;
+    return lookups;
+}
+
+} // namespace
+
+void GenericServiceSelectionController::setJobsheetLookup(JobsheetLookup lookup) {
+    clearJobsheetLookup(lookup.owner);
+    storedJobsheetLookups().push_back(std::move(lookup));
+}
+
+void GenericServiceSelectionController::clearJobsheetLookup(const void* owner) {
+    std::erase_if(storedJobsheetLookups(),
+                  [owner](const JobsheetLookup& lookup) { return lookup.owner == owner; });
+}
+
+const GenericServiceSelectionController::JobsheetLookup*
+GenericServiceSelectionController::jobsheetLookup() {
+    const auto& stored = storedJobsheetLookups();
+    return stored.empty() ? nullptr : &stored.back();
+}
+
 bool GenericServiceSelectionController::jobsheetControllerRegistered() const {
-    return false;
+    return jobsheetLookup() != nullptr;
 }
 
 void GenericServiceSelectionController::watchJobsheet() {
     // The job sheet's detail, edit mode and invoice type are watched only when a job sheet
-    // controller is registered now (each change reruns updateGstStatus); the job sheets' own
-    // instance is made inside that controller's constructor and so has none. The watches join
-    // with the job sheet state.
-    if (!jobsheetControllerRegistered())
+    // controller exists now (each change reruns updateGstStatus); the job sheets' own instance
+    // is made inside that controller's constructor, before it sets its lookup, and so has none.
+    // The watches may outlive the job sheet controller: they then never fire again.
+    const JobsheetLookup* jobsheet = jobsheetLookup();
+    if (!jobsheet)
         return;
+    if (jobsheet->jobListDetail)
+        ever(*jobsheet->jobListDetail, [this] { updateGstStatus(); });
+    if (jobsheet->isEditMode)
+        ever(*jobsheet->isEditMode, [this] { updateGstStatus(); });
+    if (jobsheet->calculatedInvoiceType)
+        ever(*jobsheet->calculatedInvoiceType, [this] { updateGstStatus(); });
 }
 
 std::shared_ptr<AccountSettingController>
@@ -1019,7 +1053,41 @@ void GenericServiceSelectionController::updateGstStatus() {
             productIsInclusive.clear();
             return;
         }
-        // The job sheet's own GST option and invoice type join here with the job sheet state.
+        const JobsheetLookup& jobsheet = *jobsheetLookup();
+        const bool editing = jobsheet.isEditMode && jobsheet.isEditMode->get() &&
+                             jobsheet.jobListDetail && !jobsheet.jobListDetail->isEmpty();
+        // A job sheet being edited keeps the GST treatment it was saved with.
+        if (editing && jobsheet.resolvedGstOption)
+            isWithGst.set(!jobsheet.resolvedGstOption().contains(QStringLiteral("Without")));
+        if (jobsheet.calculatedInvoiceType)
+            gstType.set(jobsheet.calculatedInvoiceType->get());
+        if (!editing)
+            return;
+        const auto& loaded = jobsheet.jobListDetail->get().first();
+        // A stored row's flag: its "is_gst" when present, else whether it carried any tax.
+        const auto storedFlag = [](const auto& row) {
+            if (row.isGst)
+                return *row.isGst == 1;
+            return row.cgstAmount.value_or(0.0) + row.sgstAmount.value_or(0.0) +
+                       row.igstAmount.value_or(0.0) >
+                   0.0;
+        };
+        for (const auto& row : loaded.jobsheetService.value_or(
+                 QList<GarageShopCustomerEmployeeReminderJobCardListDataJobsheetService>{})) {
+            if (!row.serviceId)
+                continue;
+            const bool on = storedFlag(row);
+            serviceIsGstOn.insert(*row.serviceId, on);
+            initialServiceIsGst.insert(*row.serviceId, on);
+        }
+        for (const auto& row : loaded.jobsheetProduct.value_or(
+                 QList<GarageShopCustomerEmployeeReminderJobCardListDataJobsheetProduct>{})) {
+            if (!row.productId)
+                continue;
+            const bool on = storedFlag(row);
+            productIsGstOn.insert(*row.productId, on);
+            initialProductIsGst.insert(*row.productId, on);
+        }
     } catch (...) {
         AppLogger::e(QStringLiteral("Error in updateGstStatus: ") + errorText());
     }

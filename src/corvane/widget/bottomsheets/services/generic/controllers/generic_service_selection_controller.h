@@ -13,11 +13,14 @@
 #pragma once
 
 #include "corvane/api/paged_list.h"
+#include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/service_selection_controller_interface.h"
 #include "platform/async/request_generation.h"
 #include "platform/async/timer.h"
 #include "platform/json/json.h"
 #include "platform/state/controller.h"
+#include "platform/state/rx.h"
+#include "platform/state/rx_list.h"
 #include "platform/state/subscription.h"
 
 #include <QHash>
@@ -69,6 +72,26 @@ public:
     [[nodiscard]] static FavouriteBody complaintIdBody();
     [[nodiscard]] static FavouriteBody serviceIdBody();
     [[nodiscard]] static FavouriteBody productIdBody();
+
+    // What the GST status reads of the job sheet being edited. The job sheet controller sits in
+    // a higher layer, so it hands these in itself: it sets the lookup when it is made and clears
+    // it when it closes or is destroyed. No lookup set means no job sheet controller exists.
+    struct JobsheetLookup {
+        // The job sheet controller the lookup belongs to; only it clears the lookup.
+        const void* owner = nullptr;
+        platform::state::Rx<bool>* isEditMode = nullptr;
+        platform::state::Rx<QString>* calculatedInvoiceType = nullptr;
+        // The loaded job sheet, as first and only element.
+        platform::state::RxList<GarageShopCustomerEmployeeReminderJobCardListData>* jobListDetail =
+            nullptr;
+        // "With GST" or "Without GST" for the loaded job sheet; when unset, the business's GST
+        // settings decide.
+        std::function<QString()> resolvedGstOption{};
+    };
+    // Sets the lookup of `lookup.owner`; the newest job sheet controller's lookup answers.
+    static void setJobsheetLookup(JobsheetLookup lookup);
+    // Drops the lookup `owner` set, if any.
+    static void clearJobsheetLookup(const void* owner);
 
     // ---- Configuration and owner links ----
     const FavouriteBody complaintFavouriteBody;
@@ -398,8 +421,9 @@ private:
         platform::state::Rx<int> edits{0};
     };
 
-    // The registered job sheet controller, if any; every lookup of it goes through here. The
-    // job sheet state supplies it; until then none is registered.
+    // The job sheet controller's lookup, if one is set; every read of the job sheet goes through
+    // here.
+    [[nodiscard]] static const JobsheetLookup* jobsheetLookup();
     [[nodiscard]] bool jobsheetControllerRegistered() const;
     void watchJobsheet();
     [[nodiscard]] std::shared_ptr<AccountSettingController> accountSettings() const;

@@ -127,9 +127,17 @@ GenericJobsheetController::GenericJobsheetController(Callbacks callbacks)
         [] { return std::make_shared<GenericCustomerController>(); }, {}, true);
     customerSelectionController = std::make_unique<CustomerSelectionController>();
     _initializeServiceController();
+    // Only now: the selection made just above must not see this controller yet.
+    GenericServiceSelectionController::setJobsheetLookup({
+        .owner = this,
+        .isEditMode = &isEditMode,
+        .calculatedInvoiceType = &calculatedInvoiceType,
+        .jobListDetail = &jobListDetail,
+    });
 }
 
 GenericJobsheetController::~GenericJobsheetController() {
+    GenericServiceSelectionController::clearJobsheetLookup(this);
     detachMobileListener();
 }
 
@@ -208,8 +216,16 @@ void GenericJobsheetController::onInit() {
     ever(accountSettings_->isGst, onGstSettingsChanged);
     ever(accountSettings_->isSubGst, onGstSettingsChanged);
 
-    // The employee worker (the selection's lists for the assigned employees) joins here once
-    // the selection offers refreshListsForEmployees.
+    ever(selectedEmployees, [this](const QList<EmployeeListData>& employees) {
+        if (isPopulatingForm.get())
+            return;
+        QList<qint64> ids;
+        for (const EmployeeListData& employee : employees) {
+            if (employee.id && *employee.id >= 1)
+                ids.append(*employee.id);
+        }
+        startDetached(serviceSelectionController->refreshListsForEmployees(ids));
+    });
 
     ever(selectedVehicle(), [this](const std::optional<GarageVehicleListData>& vehicle) {
         onVehicleChanged(vehicle);
@@ -231,6 +247,7 @@ void GenericJobsheetController::onClose() {
     AppLogger::d(
         QStringLiteral("GenericJobsheetController.onClose() called, setting _isDisposed to true"));
     _isDisposed = true;
+    GenericServiceSelectionController::clearJobsheetLookup(this);
     customerSelectionController->resetFormState();
     detachMobileListener();
     if (isShopUserSync()) {
