@@ -277,6 +277,21 @@ private slots:
         QCOMPARE(b.c.resolvedGstOption(), QStringLiteral("With GST"));
     }
 
+    // The selection's GST mode for an edited job sheet comes from this controller's option.
+    void selectionFollowsTheResolvedOption() {
+        Bill b;
+        GenericJobsheetController::JobCard record;
+        record.createdAt =
+            hometest::fixedNow().date().addDays(-1).toString(QStringLiteral("dd-MM-yyyy"));
+        b.c.jobListDetail.add(record);
+        b.c.isEditMode.set(true);
+        b.selection().updateGstStatus();
+        QVERIFY(!b.selection().isWithGst.get());
+        b.c.isEditMode.set(false);
+        b.selection().updateGstStatus();
+        QVERIFY(b.selection().isWithGst.get());
+    }
+
     void amountTexts_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("want");

@@ -133,6 +133,7 @@ GenericJobsheetController::GenericJobsheetController(Callbacks callbacks)
         .isEditMode = &isEditMode,
         .calculatedInvoiceType = &calculatedInvoiceType,
         .jobListDetail = &jobListDetail,
+        .resolvedGstOption = [this] { return resolvedGstOption(); },
     });
 }
 
@@ -1627,8 +1628,9 @@ void GenericJobsheetController::autoPickCustomer() {
     const CustomerListData& candidate = customerList.get().first();
     const QString typed = mobile().text().trimmed();
     const QString phone = candidate.phoneno.value_or(QString()).trimmed();
-    const bool matches = (!typed.isEmpty() && phone.endsWith(typed)) ||
-                         (!digitsOnly(phone).isEmpty() && digitsOnly(typed).endsWith(digitsOnly(phone)));
+    const bool matches =
+        (!typed.isEmpty() && phone.endsWith(typed)) ||
+        (!digitsOnly(phone).isEmpty() && digitsOnly(typed).endsWith(digitsOnly(phone)));
     if (!matches)
         return;
     const CustomerListData picked = candidate;
