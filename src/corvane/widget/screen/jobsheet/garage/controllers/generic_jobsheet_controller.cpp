@@ -4,9 +4,13 @@
 #include "corvane/api/api_call.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/gst_validator.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
+#include "corvane/utils/helper/keyboard_dismiss_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/logout_cleanup.h"
+#include "corvane/utils/mobile_validator.h"
+#include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/helper/core_business_refresh_helper.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
@@ -15,13 +19,18 @@
 #include "corvane/widget/screen/settings/invoice_setting/controller/invoice_setting_controller.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/async/next_turn.h"
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
+#include "platform/number/amount.h"
 #include "platform/state/registry.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
+
+#include <cmath>
 
 namespace corvane {
 
@@ -124,6 +133,7 @@ GenericJobsheetController::GenericJobsheetController(Callbacks callbacks)
         .isEditMode = &isEditMode,
         .calculatedInvoiceType = &calculatedInvoiceType,
         .jobListDetail = &jobListDetail,
+        .resolvedGstOption = [this] { return resolvedGstOption(); },
     });
 }
 
@@ -1178,14 +1188,665 @@ QCoro::Task<> GenericJobsheetController::fetchJobListDetail(QString /*jobsheetId
     co_return;
 }
 
-bool GenericJobsheetController::validateFields() {
+// ---- Bill ----
+
+namespace {
+
+// A record value that is a text; anything else is the empty text.
+QString jsonText(const std::optional<platform::json::Json>& value) {
+    if (!value || !value->is_string())
+        return {};
+    return platform::json::anyAsText(*value);
+}
+
+} // namespace
+
+QString GenericJobsheetController::billGstType() const {
+    const auto profile = Registry::instance().put<ProfileDetailController>(
+        [] { return std::make_shared<ProfileDetailController>(); });
+    QString businessState;
+    if (!profile->businessProfileData.isEmpty())
+        businessState =
+            profile->businessProfileData.get().first().businessState.value_or(QString());
+    if (businessState.isEmpty())
+        businessState = profile->state.get();
+    businessState = businessState.trimmed().toLower();
+    QString gstin;
+    QString customerState;
+    if (const auto& customer = selectedCustomer.get()) {
+        gstin = customer->gstNumber.value_or(QString());
+        customerState = jsonText(customer->state);
+    }
+    return GstValidator::determineGstType(businessState, gstin, customerState);
+}
+
+ItemGstBreakdown GenericJobsheetController::_calculateItemGst(const QString& rateText, bool gstOn,
+                                                              bool inclusive, double amount) const {
+    const bool withGst = !resolvedGstOption().contains(QStringLiteral("Without"));
+    return JobsheetBillCalculator::itemGst(rateText, gstOn, inclusive, amount, withGst,
+                                           billGstType() == QStringLiteral("IGST"));
+}
+
+void GenericJobsheetController::forEachBillItem(
+    const std::function<void(const ItemGstBreakdown&)>& add) {
+    auto& selection = *serviceSelectionController;
+    // The GST option and type are the same for every line of one pass.
+    const bool withGst = !resolvedGstOption().contains(QStringLiteral("Without"));
+    const bool igst = billGstType() == QStringLiteral("IGST");
+    const auto unitPrice = [](const GenericServiceSelectionController::TextFields& fields,
+                              qint64 id, const std::optional<double>& itemPrice) {
+        if (const auto field = fields.value(id)) {
+            if (const auto typed = platform::number::parsePriceText(field->text()))
+                return *typed;
+        }
+        return itemPrice.value_or(0.0);
+    };
+
+    for (const auto& service : selection.selectedServices) {
+        if (service.isAmcService.value_or(QString()) == QStringLiteral("1"))
+            continue;
+        const qint64 id = service.id.value_or(0);
+        const double amount = unitPrice(selection.priceControllers, id, service.price) *
+                              JobsheetBillCalculator::serviceQuantity(service.quantity);
+        QString rate;
+        if (selection.serviceGstTaxs.contains(id)) {
+            rate = selection.serviceGstTaxs.value(id);
+        } else {
+            rate = selection.getServiceGstTaxController(id, QString())->text();
+            if (rate.isEmpty())
+                rate = service.gstTax.value_or(QStringLiteral("0"));
+        }
+        add(JobsheetBillCalculator::itemGst(rate, selection.getServiceIsGstOn(id),
+                                            selection.getServiceIsInclusive(id), amount, withGst,
+                                            igst));
+    }
+    for (const auto& part : selection.selectedVehicleProducts) {
+        const qint64 id = part.id.value_or(0);
+        const auto quantity = selection.vehicleProductQuantityControllers.value(id);
+        const double amount = unitPrice(selection.vehicleProductPriceControllers, id, part.price) *
+                              (quantity ? quantity->get() : 1.0);
+        QString rate;
+        if (selection.productGstTaxs.contains(id)) {
+            rate = selection.productGstTaxs.value(id);
+        } else {
+            rate = selection.getProductGstTaxController(id, QString())->text();
+            if (rate.isEmpty())
+                rate = part.gstTax.value_or(QStringLiteral("0"));
+        }
+        add(JobsheetBillCalculator::itemGst(rate, selection.getProductIsGstOn(id),
+                                            selection.getProductIsInclusive(id), amount, withGst,
+                                            igst));
+    }
+}
+
+void GenericJobsheetController::_recalculateTotals() {
+    (void)serviceSelectionController->refreshUI.get();
+    BillSums sums;
+    forEachBillItem([&sums](const ItemGstBreakdown& item) { sums.add(item); });
+    const double garments = garmentItemsTotalSum();
+    if (garments > 0.0)
+        sums.add(_calculateItemGst(QStringLiteral("18"), true, false, garments));
+
+    // Published on the next turn: readers in this synchronous stretch still see the previous
+    // totals, and the final total always follows the published sums.
+    startDetached(
+        [](QPointer<GenericJobsheetController> self, BillSums published) -> QCoro::Task<> {
+            co_await platform::async::nextTurn();
+            if (!self || self->_isDisposed)
+                co_return;
+            self->totalTaxableAmount.set(published.taxable);
+            self->totalSgstAmount.set(published.sgst);
+            self->totalCgstAmount.set(published.cgst);
+            self->totalIgstAmount.set(published.igst);
+            self->totalAmountWithTax.set(published.total);
+            self->applyFinalTotal();
+        }(QPointer<GenericJobsheetController>(this), sums.rounded()));
+}
+
+double GenericJobsheetController::billTransportation() const {
+    return _parseAmount(transportationAmountController.text());
+}
+
+double GenericJobsheetController::billDiscount() const {
+    double discount = _parseAmount(receivedDiscountController.text());
+    for (const auto& record : discountPayments)
+        discount += record.paymentAmount.value_or(0.0);
+    return discount;
+}
+
+void GenericJobsheetController::applyFinalTotal() {
+    const BillFinal result = JobsheetBillCalculator::finalTotal(
+        totalAmountWithTax.get(), billTransportation(), billDiscount(),
+        isRoundOffEnabled.get() && isReadyStatus());
+    roundOffAmount.set(result.roundOff);
+    finalTotalAmount.set(result.finalTotal);
+}
+
+void GenericJobsheetController::recalculateRoundOff() {
+    applyFinalTotal();
+    paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
+}
+
+void GenericJobsheetController::_updateCalculatedInvoiceType() {
+    calculatedInvoiceType.set(billGstType());
+    _recalculateTotals();
+}
+
+QString GenericJobsheetController::resolvedGstOption() const {
+    const auto settings = accountSettingCtrl();
+    const QString base = settings->isGstEnabled() && settings->isSubGstEnabled()
+                             ? QStringLiteral("With GST")
+                             : QStringLiteral("Without GST");
+    if (!isEditMode.get() || jobListDetail.isEmpty())
+        return base;
+    const JobCard& record = jobListDetail.get().first();
+    const QString created = record.createdAt.value_or(QString()).trimmed();
+    if (created.isEmpty())
+        return base;
+    QDate createdOn;
+    const QDateTime stamp = QDateTime::fromString(created, Qt::ISODateWithMs);
+    if (stamp.isValid())
+        createdOn = stamp.toLocalTime().date();
+    else
+        createdOn = QDate::fromString(created, QStringLiteral("dd-MM-yyyy"));
+    if (!createdOn.isValid())
+        return base;
+    if (createdOn == platform::async::Clock::instance().now().toLocalTime().date())
+        return base;
+
+    const auto taxed = [](const std::optional<double>& sgst, const std::optional<double>& cgst,
+                          const std::optional<double>& igst) {
+        return sgst.value_or(0.0) + cgst.value_or(0.0) + igst.value_or(0.0) > 0.0;
+    };
+    bool withGst = taxed(record.totalSgstAmount, record.totalCgstAmount, record.totalIgstAmount);
+    if (!withGst && record.jobsheetService) {
+        for (const auto& service : *record.jobsheetService)
+            withGst = withGst || taxed(service.sgstAmount, service.cgstAmount, service.igstAmount);
+    }
+    if (!withGst && record.jobsheetProduct) {
+        for (const auto& part : *record.jobsheetProduct)
+            withGst = withGst || taxed(part.sgstAmount, part.cgstAmount, part.igstAmount);
+    }
+    return withGst ? QStringLiteral("With GST") : QStringLiteral("Without GST");
+}
+
+double GenericJobsheetController::computedTotal() {
+    double total = 0.0;
+    if ((countsGarmentsForAnyLogin() || isShopUserSync()) &&
+        CoreBusinessFlowHelper::isLaundryFlow(coreBusiness.get())) {
+        total = _calculateItemGst(QStringLiteral("18"), true, false, garmentItemsTotalSum())
+                    .totalAmount;
+    }
+    forEachBillItem([&total](const ItemGstBreakdown& item) { total += item.totalAmount; });
+    return platform::number::roundTo2(total + billTransportation());
+}
+
+double GenericJobsheetController::garmentItemsTotalSum() const {
+    double sum = 0.0;
+    for (const GarmentLine& line : garmentItems) {
+        if (!line || !line->isSelected.get() ||
+            line->garmentNameController.get().trimmed().isEmpty())
+            continue;
+        if (!(platform::number::parsePriceText(line->priceController.get()).value_or(0.0) > 0.0))
+            continue;
+        sum += line->total();
+    }
+    return platform::number::roundTo2(sum);
+}
+
+double GenericJobsheetController::computedExistingPaidFromDetails() const {
+    double paid = 0.0;
+    for (const auto& record : advancePayments)
+        paid += record.paymentAmount.value_or(0.0);
+    for (const auto& record : receivedPayments)
+        paid += record.paymentAmount.value_or(0.0);
+    return platform::number::roundTo2(paid);
+}
+
+double GenericJobsheetController::computedDynamicDueFromDetails() const {
+    (void)paymentAmountTrigger.get();
+    const double entered = _parseAmount(advancePaymentController.text()) +
+                           _parseAmount(receivedPaymentController.text());
+    return JobsheetBillCalculator::due(finalTotalAmount.get(), computedExistingPaidFromDetails(),
+                                       entered, isEditMode.get() && !jobListDetail.isEmpty());
+}
+
+double GenericJobsheetController::computedDynamicDueBeforeCurrentPayment() const {
+    (void)paymentAmountTrigger.get();
+    return JobsheetBillCalculator::dueBeforeCurrentPayment(
+        finalTotalAmount.get(), computedExistingPaidFromDetails(),
+        isEditMode.get() && !jobListDetail.isEmpty());
+}
+
+double GenericJobsheetController::_parseAmount(const QString& text) {
+    return platform::number::parsePriceText(text.trimmed()).value_or(0.0);
+}
+
+QString GenericJobsheetController::_formatNumberWithoutTrailingZero(double value) {
+    return platform::number::textWithoutPointZero(value);
+}
+
+QString GenericJobsheetController::_discountOrZero(const TextEditingController& field) {
+    return field.text().trimmed();
+}
+
+} // namespace corvane
+
+// ---- Form validation ----
+
+namespace corvane {
+
+namespace {
+
+// Every check's toast: the form-validation runner may hold it back.
+bool failWith(const QString& message) {
+    ModernToast::showError(message);
     return false;
 }
 
-void GenericJobsheetController::triggerInitialValidation() {}
+void releaseFocus() {
+    KeyboardDismissHelper::dismiss(QApplication::focusWidget());
+}
 
-void GenericJobsheetController::_recalculateTotals() {}
+std::optional<double> plainNumber(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
 
-void GenericJobsheetController::_updateCalculatedInvoiceType() {}
+bool isValidOwnerName(const QString& name) {
+    return name.trimmed().size() >= 3;
+}
+
+QString digitsOnly(const QString& text) {
+    QString out;
+    for (const QChar ch : text) {
+        if (ch.isDigit())
+            out.append(ch);
+    }
+    return out;
+}
+
+} // namespace
+
+bool isSettlementStatus(const QString& status) {
+    const QString word = status.trimmed().toLower();
+    return word == QStringLiteral("ready") || word == QStringLiteral("job done") ||
+           word == QStringLiteral("awaiting customer pickup") ||
+           word == QStringLiteral("delivered") || word == QStringLiteral("closed job");
+}
+
+bool GenericJobsheetController::hasServiceOrPart() const {
+    return !serviceSelectionController->selectedServices.isEmpty() ||
+           !serviceSelectionController->selectedVehicleProducts.isEmpty();
+}
+
+bool GenericJobsheetController::hasAnyPickedItem() const {
+    return hasServiceOrPart() || !serviceSelectionController->selectedComplaints.isEmpty();
+}
+
+void GenericJobsheetController::setReminderFlags() {
+    customListController->reminderMonthError.set(false);
+    customListController->reminderMonthValid.set(
+        customListController->selectedReminderMonth.get().has_value());
+    customListController->reminderKmError.set(false);
+    customListController->reminderKmValid.set(
+        customListController->selectedReminderKm.get().has_value());
+}
+
+bool GenericJobsheetController::validateBillRows() {
+    followUpError.set(false);
+    followUpSuccess.set(followUpDateTime.get().has_value());
+    transportationErrorText.set(QString());
+    discountErrorText.set(QString());
+    roundOffErrorText.set(QString());
+
+    const double transportation = billTransportation();
+    if (transportation < 0.0) {
+        transportationErrorText.set(QStringLiteral("Invalid amount"));
+        return false;
+    }
+    // Compared at the paisa: many additions of decimals never decide the limit.
+    const double discount = platform::number::roundTo2(billDiscount());
+    const double total = platform::number::roundTo2(totalAmountWithTax.get());
+    if (discount > total) {
+        const QString text = QStringLiteral("Max discount: ₹") + platform::number::fixed2(total);
+        discountErrorText.set(text);
+        return failWith(text);
+    }
+    const RoundOffCheck roundOff = JobsheetBillCalculator::checkRoundOff(
+        JobsheetBillCalculator::bill(total, transportation, discount), roundOffAmount.get());
+    if (!roundOff.ok) {
+        roundOffErrorText.set(roundOff.errorText);
+        return failWith(roundOff.toast);
+    }
+    return true;
+}
+
+bool GenericJobsheetController::finalPaymentDue() const {
+    const bool hasRows = hasServiceOrPart() || !garmentItems.isEmpty();
+    return isSettlementStatus(jobStatus.get()) && hasRows &&
+           computedDynamicDueBeforeCurrentPayment() > 0.0;
+}
+
+double GenericJobsheetController::dueAfterDiscounts() const {
+    return platform::number::roundTo2(totalAmountWithTax.get() + billTransportation() -
+                                      billDiscount() + roundOffAmount.get() -
+                                      computedExistingPaidFromDetails());
+}
+
+bool GenericJobsheetController::validateFields() {
+    releaseFocus();
+    isValidationTriggered.set(true);
+
+    const bool hasVehicle = selectedVehicle().get().has_value();
+    vehicleError.set(!hasVehicle);
+    vehicleSuccess.set(hasVehicle);
+    if (!hasVehicle)
+        return failWith(QStringLiteral("Please search and select a vehicle first."));
+
+    const bool hasMeter = !meterReadingController.text().trimmed().isEmpty();
+    meterReadingError.set(!hasMeter);
+    meterReadingSuccess.set(hasMeter);
+    if (!hasMeter)
+        return failWith(QStringLiteral("Please enter a meter reading value"));
+
+    if (!hasAnyPickedItem()) {
+        servicesError.set(true);
+        return failWith(
+            QStringLiteral("Please select at least one complaint, service or spare part."));
+    }
+    servicesError.set(false);
+
+    if (isReadyStatus()) {
+        if (!hasServiceOrPart()) {
+            servicesError.set(true);
+            return failWith(QStringLiteral(
+                "Please select at least one service or spare part when status is Ready."));
+        }
+        if (!serviceSelectionController->selectedVehicleProducts.isEmpty() &&
+            !serviceSelectionController->getVehicleProductsWithoutQuantity().isEmpty())
+            return failWith(
+                QStringLiteral("Please set valid quantities for all selected vehicle parts."));
+        setReminderFlags();
+    }
+
+    const QString fuelKm = fuelKmController.text().trimmed();
+    if (!isFuelKmLocked.get() && !fuelKm.isEmpty()) {
+        const auto value = plainNumber(fuelKm);
+        const bool valid = value && *value >= 0.0;
+        fuelKmError.set(!valid);
+        fuelKmSuccess.set(valid);
+        if (!valid)
+            return failWith(QStringLiteral("Please enter a valid fuel km value"));
+    } else {
+        fuelKmError.set(false);
+        fuelKmSuccess.set(false);
+    }
+
+    const int level = fuelLevel.get();
+    if (!isFuelLevelLocked.get() && level != 0 && (level < 0 || level > 100))
+        return failWith(QStringLiteral("Fuel level must be between 0 and 100"));
+
+    if (!validateBillRows())
+        return false;
+
+    if (!finalPaymentDue()) {
+        paymentStatusError.set(false);
+        return true;
+    }
+    const QString payment = paymentReceiveOrPending.get();
+    if (payment.isEmpty()) {
+        paymentStatusError.set(true);
+        return false;
+    }
+    paymentStatusError.set(false);
+    if (payment != QStringLiteral("received"))
+        return true;
+
+    // A discount settles the due only when it covers it.
+    if (!(dueAfterDiscounts() > 0.0)) {
+        receivedPaymentAccountError.set(false);
+        receivedPaymentAmountError.set(false);
+        return true;
+    }
+    const bool accountMissing =
+        !receivedPaymentAccountId.get().has_value() &&
+        receivedPaymentAccountName.get().value_or(QString()).trimmed().isEmpty();
+    const QString amountText = receivedPaymentController.text().trimmed();
+    const bool amountMissing = amountText.isEmpty() || !(_parseAmount(amountText) > 0.0);
+    receivedPaymentAccountError.set(accountMissing);
+    receivedPaymentAmountError.set(amountMissing);
+    return !accountMissing && !amountMissing;
+}
+
+void GenericJobsheetController::autoPickCustomer() {
+    if (customerList.size() != 1 || selectedCustomer.get().has_value())
+        return;
+    const CustomerListData& candidate = customerList.get().first();
+    const QString typed = mobile().text().trimmed();
+    const QString phone = candidate.phoneno.value_or(QString()).trimmed();
+    const bool matches =
+        (!typed.isEmpty() && phone.endsWith(typed)) ||
+        (!digitsOnly(phone).isEmpty() && digitsOnly(typed).endsWith(digitsOnly(phone)));
+    if (!matches)
+        return;
+    const CustomerListData picked = candidate;
+    selectedCustomer.set(picked);
+    customerSelectionController->selectedCustomer.set(picked);
+    if (ownerName().text().trimmed().isEmpty() && picked.username)
+        ownerName().setText(*picked.username);
+    if (email().text().trimmed().isEmpty() && picked.email)
+        email().setText(*picked.email);
+}
+
+bool GenericJobsheetController::validateFieldsShop(bool requireCustomer) {
+    if (!isShopUserSync())
+        return false;
+    releaseFocus();
+    isValidationTriggered.set(true);
+
+    if (isCoreBusinessGarageFlow()) {
+        const bool hasVehicle = selectedVehicle().get().has_value();
+        vehicleError.set(!hasVehicle);
+        vehicleSuccess.set(hasVehicle);
+        if (!hasVehicle)
+            return failWith(QStringLiteral("Please search and select a vehicle first."));
+        const bool picked = hasAnyPickedItem();
+        servicesError.set(!picked);
+        servicesSuccess.set(picked);
+        if (!picked)
+            return failWith(
+                QStringLiteral("Please select at least one complaint, service or spare part."));
+        const QString status = jobStatus.get().toLower();
+        if ((status == QStringLiteral("ready") || status == QStringLiteral("job done") ||
+             status == QStringLiteral("closed job")) &&
+            !hasServiceOrPart())
+            return failWith(QStringLiteral(
+                "Please select at least one service or spare part when status is Ready."));
+    } else {
+        const bool entered = requireCustomer || !mobile().text().trimmed().isEmpty() ||
+                             !ownerName().text().trimmed().isEmpty() ||
+                             selectedCustomer.get().has_value();
+        if (entered)
+            autoPickCustomer();
+
+        const ValidationResult phone =
+            MobileValidator::validateMobile(mobile().text().trimmed(), mobileCountry.get());
+        mobileError().set(!phone.isValid);
+        mobileSuccess().set(phone.isValid);
+        if (entered && !phone.isValid)
+            return failWith(phone.errorMessage.value_or(
+                QStringLiteral("Please enter a valid mobile number (at least 10 digits)")));
+        const QString phone2 = mobilephone2().text().trimmed();
+        if (!phone2.isEmpty()) {
+            const ValidationResult second =
+                MobileValidator::validateMobile(phone2, mobile2Country.get());
+            if (!second.isValid)
+                return failWith(
+                    second.errorMessage.value_or(QStringLiteral("Please enter a valid Phone 2")));
+        }
+        const QString phone3 = mobilephone3().text().trimmed();
+        if (!phone3.isEmpty()) {
+            const ValidationResult third =
+                MobileValidator::validateMobile(phone3, mobile3Country.get());
+            if (!third.isValid)
+                return failWith(
+                    third.errorMessage.value_or(QStringLiteral("Please enter a valid Phone 3")));
+        }
+        const bool nameValid = isValidOwnerName(ownerName().text());
+        ownerNameError().set(!nameValid);
+        ownerNameSuccess().set(nameValid);
+        if (entered && !nameValid)
+            return failWith(QStringLiteral("Please enter customer name"));
+        if (entered && requireCustomer && !customerList.isEmpty() &&
+            !selectedCustomer.get().has_value())
+            return failWith(QStringLiteral("Please select Customer Status"));
+
+        if (isCoreBusinessProductFlow()) {
+            const bool present = selectedProduct().get().has_value() ||
+                                 !productNameController().text().trimmed().isEmpty();
+            productNameError().set(!present);
+            productNameSuccess().set(present);
+            if (!present)
+                return failWith(QStringLiteral("Please enter or select product name"));
+        } else {
+            productNameError().set(false);
+            productNameSuccess().set(true);
+        }
+
+        const bool laundry = isCoreBusinessLaundryFlow();
+        if (laundry) {
+            bool anyLine = false;
+            bool allComplete = true;
+            for (const GarmentLine& line : garmentItems) {
+                if (!line || !line->isSelected.get())
+                    continue;
+                bool whole = false;
+                const qint64 quantity = line->quantityController.get().trimmed().toLongLong(&whole);
+                if (!whole || quantity < 1)
+                    continue;
+                anyLine = true;
+                allComplete = allComplete &&
+                              !line->garmentNameController.get().trimmed().isEmpty() &&
+                              !line->quantityController.get().trimmed().isEmpty() &&
+                              !line->priceController.get().trimmed().isEmpty();
+            }
+            const bool valid = anyLine && allComplete;
+            garmentsError.set(!valid);
+            if (!valid)
+                return failWith(QStringLiteral(
+                    "Please add at least one garment with item, quantity, and price."));
+        }
+        if (!coreServiceList.isEmpty() && !laundry) {
+            const bool chosen = selectedCoreService.get().has_value();
+            servicesError.set(!chosen);
+            servicesSuccess.set(chosen);
+            if (!chosen)
+                return failWith(QStringLiteral("Please select at least one service"));
+        } else {
+            servicesError.set(false);
+            servicesSuccess.set(false);
+        }
+    }
+
+    if (!validateBillRows())
+        return false;
+    setReminderFlags();
+    if (finalPaymentDue()) {
+        if (paymentReceiveOrPending.get().isEmpty()) {
+            paymentStatusError.set(true);
+            return false;
+        }
+        paymentStatusError.set(false);
+    }
+    return true;
+}
+
+bool GenericJobsheetController::validateField(const TextEditingController& field,
+                                              platform::state::Rx<bool>& error) {
+    const bool valid = !field.text().trimmed().isEmpty();
+    error.set(!valid);
+    return valid;
+}
+
+void GenericJobsheetController::triggerInitialValidation() {
+    const bool populating = isPopulatingForm.get();
+    if (!populating) {
+        isValidationTriggered.set(true);
+        const bool hasVehicle = selectedVehicle().get().has_value();
+        vehicleError.set(!hasVehicle);
+        vehicleSuccess.set(hasVehicle);
+    }
+    // The meter reading error is written even while a stored job sheet is being loaded.
+    const bool hasMeter = validateField(meterReadingController, meterReadingError);
+    if (populating)
+        return;
+    meterReadingSuccess.set(hasMeter);
+    const QString fuelKm = fuelKmController.text().trimmed();
+    if (!isFuelKmLocked.get() && !fuelKm.isEmpty()) {
+        const auto value = plainNumber(fuelKm);
+        const bool valid = value && *value >= 0.0;
+        fuelKmError.set(!valid);
+        fuelKmSuccess.set(valid);
+    } else {
+        fuelKmError.set(false);
+        fuelKmSuccess.set(false);
+    }
+    followUpError.set(false);
+    followUpSuccess.set(followUpDateTime.get().has_value());
+    setReminderFlags();
+    const bool picked = hasAnyPickedItem();
+    servicesError.set(!picked);
+    servicesSuccess.set(picked);
+}
+
+void GenericJobsheetController::triggerInitialValidationShop() {
+    if (!isShopUserSync() || isPopulatingForm.get())
+        return;
+    isValidationTriggered.set(true);
+    const ValidationResult phone =
+        MobileValidator::validateMobile(mobile().text().trimmed(), mobileCountry.get());
+    mobileError().set(!phone.isValid);
+    mobileSuccess().set(phone.isValid);
+    const bool nameValid = isValidOwnerName(ownerName().text());
+    ownerNameError().set(!nameValid);
+    ownerNameSuccess().set(nameValid);
+    const QString mail = email().text().trimmed();
+    if (!mail.isEmpty()) {
+        static const QRegularExpression pattern(
+            QStringLiteral("^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,}$"));
+        const bool valid = pattern.match(mail).hasMatch();
+        emailError().set(!valid);
+        emailSuccess().set(valid);
+    } else {
+        emailError().set(false);
+        emailSuccess().set(false);
+    }
+    if (isCoreBusinessGarageFlow()) {
+        const bool hasVehicle = selectedVehicle().get().has_value();
+        vehicleError.set(!hasVehicle);
+        vehicleSuccess.set(hasVehicle);
+        const bool picked = hasAnyPickedItem();
+        servicesError.set(!picked);
+        servicesSuccess.set(picked);
+    } else {
+        productNameError().set(false);
+        productNameSuccess().set(selectedProduct().get().has_value() ||
+                                 !productNameController().text().trimmed().isEmpty());
+        if (!coreServiceList.isEmpty()) {
+            const bool chosen = selectedCoreService.get().has_value();
+            servicesError.set(!chosen);
+            servicesSuccess.set(chosen);
+        } else {
+            servicesError.set(false);
+            servicesSuccess.set(false);
+        }
+    }
+    followUpError.set(false);
+    followUpSuccess.set(followUpDateTime.get().has_value());
+}
 
 } // namespace corvane

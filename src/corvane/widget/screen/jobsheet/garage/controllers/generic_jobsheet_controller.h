@@ -22,6 +22,7 @@
 #include "corvane/models/entity/product_brand.h"
 #include "corvane/models/entity/sub_category_service_list_data.h"
 #include "corvane/utils/helper/debounce_helper.h"
+#include "corvane/utils/helper/jobsheet_bill_calculator.h"
 #include "corvane/utils/validation_rx_bool.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
@@ -62,6 +63,11 @@ struct GenericJobsheetCallbacks {
     // The business's employees.
     std::function<platform::state::RxList<EmployeeListData>&()> getEmployeeList{};
 };
+
+// True for the statuses that settle a job sheet and ask for its final payment: the trimmed,
+// lower-cased status is "ready", "job done", "awaiting customer pickup", "delivered" or
+// "closed job".
+[[nodiscard]] bool isSettlementStatus(const QString& status);
 
 class GenericJobsheetController : public platform::state::Controller {
     Q_OBJECT
@@ -370,10 +376,48 @@ public:
     virtual QCoro::Task<> addJobSheet(QWidget* context);
     virtual QCoro::Task<> editJobSheet(QWidget* context);
     virtual QCoro::Task<> fetchJobListDetail(QString jobsheetId);
+    // --- Form validation ------------------------------------------------------------------------
+    // The garage form: stops at the first failing rule with its error toast; sets the flags of
+    // the fields it reaches.
     virtual bool validateFields();
+    // The shop form (garage, product, laundry or plain service flow); false at once for a user
+    // who is not a shop user.
+    bool validateFieldsShop(bool requireCustomer = true);
+    // The flags of a garage form when it opens, without toasts.
     virtual void triggerInitialValidation();
+    // The flags of a shop form when it opens, without toasts; only for shop users.
+    void triggerInitialValidationShop();
+    // True when the field's text is not blank; `error` is set to the opposite.
+    bool validateField(const TextEditingController& field, platform::state::Rx<bool>& error);
+
+    // --- Bill: totals, GST, round-off and dues (arithmetic in JobsheetBillCalculator) --------
+    // One item's GST breakdown for the job sheet's GST option and the customer's GST type.
+    [[nodiscard]] ItemGstBreakdown _calculateItemGst(const QString& rateText, bool gstOn,
+                                                     bool inclusive, double amount) const;
+    // Rebuilds the five sums from the picked items; they are published on the next turn of
+    // the event loop, followed by the final total and round-off.
     void _recalculateTotals();
+    void recalculateTotalsPublic() { _recalculateTotals(); }
+    // The final total and round-off from the published sums; stamps paymentAmountTrigger.
+    void recalculateRoundOff();
+    // "GST" or "IGST" for the business and the customer; then recomputes the totals.
     void _updateCalculatedInvoiceType();
+    // "With GST" or "Without GST"; a job sheet created on an earlier day keeps the GST
+    // treatment it was saved with.
+    [[nodiscard]] QString resolvedGstOption() const;
+    // The bill before discounts and round-off (garments, items, transportation). Reading the
+    // items creates a missing GST rate field, as the selection does.
+    [[nodiscard]] double computedTotal();
+    [[nodiscard]] double garmentItemsTotalSum() const;
+    [[nodiscard]] double computedExistingPaidFromDetails() const;
+    [[nodiscard]] double computedDynamicDueFromDetails() const;
+    [[nodiscard]] double computedDue() const { return computedDynamicDueFromDetails(); }
+    [[nodiscard]] double computedDynamicDueBeforeCurrentPayment() const;
+    // An amount text through the price parser; 0 when it does not read.
+    [[nodiscard]] static double _parseAmount(const QString& text);
+    [[nodiscard]] static QString _formatNumberWithoutTrailingZero(double value);
+    // The field's text trimmed (empty when blank).
+    [[nodiscard]] static QString _discountOrZero(const TextEditingController& field);
 
     // Read by tests and by the detail load.
     [[nodiscard]] bool isDisposed() const { return _isDisposed; }
@@ -381,6 +425,9 @@ public:
 protected:
     void onInit() override;
     void onClose() override;
+
+    // The customer-app subclass counts laundry garments in computedTotal whatever the login.
+    [[nodiscard]] virtual bool countsGarmentsForAnyLogin() const { return false; }
 
     platform::state::Rx<std::optional<GarageVehicleListData>> selectedVehicle_;
     TextEditingController productNameController_;
@@ -405,6 +452,27 @@ private:
     void onMobileTextChanged(const QString& text);
     QCoro::Task<> runProductSearch(QString text);
     QCoro::Task<> runBrandSearch(QString text);
+    // Validation steps shared by the two forms.
+    [[nodiscard]] bool hasServiceOrPart() const;
+    [[nodiscard]] bool hasAnyPickedItem() const;
+    void setReminderFlags();
+    // Follow-up flags, the transportation, discount and round-off rows.
+    bool validateBillRows();
+    // Whether a settled status still leaves something due before this save's payments.
+    [[nodiscard]] bool finalPaymentDue() const;
+    // The due from the current fields, after typed and stored discounts and the round-off.
+    [[nodiscard]] double dueAfterDiscounts() const;
+    // Picks the one cached customer whose phone matches the typed number.
+    void autoPickCustomer();
+
+    // The bill's inputs.
+    [[nodiscard]] QString billGstType() const;
+    [[nodiscard]] double billTransportation() const;
+    [[nodiscard]] double billDiscount() const;
+    // Calls `add` with the breakdown of every counted service and spare part, in list order.
+    void forEachBillItem(const std::function<void(const ItemGstBreakdown&)>& add);
+    void applyFinalTotal();
+
     template <typename T>
     void startDetached(QCoro::Task<T> task) {
         platform::async::fireAndForget(std::move(task), this);

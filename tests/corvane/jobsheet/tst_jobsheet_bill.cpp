@@ -1,0 +1,311 @@
+// The job sheet's bill inside the controller: the item inputs read from the selection, the
+// published sums, the round-off by status, the dues and the GST option of old job sheets.
+// Amounts are compared as two-decimal texts.
+#include "support/test_registry.h"
+
+#include "corvane/jobsheet/jobsheet_fixture.h"
+#include "corvane/widget/screen/account/controllers/account_setting_controller.h"
+#include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
+#include "platform/number/amount.h"
+
+#include <QTest>
+
+using corvane::GenericJobsheetController;
+using corvane::ServiceListVehicleService;
+using corvane::VehicleProductListVehicleProducts;
+using jobsheettest::Fixture;
+using platform::number::fixed2;
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A bill fixture: a garage login, GST on in the settings, the business in Gujarat.
+struct Bill : Fixture {
+    GenericJobsheetController& c;
+    qint64 nextId = 1;
+
+    Bill()
+        : c(make(QStringLiteral("garage"))) {
+        c.accountSettingCtrl()->isGst.set(1);
+        c.accountSettingCtrl()->isSubGst.set(1);
+        platform::state::Registry::instance()
+            .put<corvane::ProfileDetailController>(
+                [] { return std::make_shared<corvane::ProfileDetailController>(); })
+            ->state.set(QStringLiteral("Gujarat"));
+        settle();
+    }
+
+    // A service at `price`, rate text `rate` (GST on when not empty), quantity text.
+    void service(double price, const QString& rate, std::optional<QString> quantity = {},
+                 bool amc = false) {
+        ServiceListVehicleService s;
+        s.id = nextId++;
+        s.price = price;
+        s.quantity = quantity;
+        if (amc)
+            s.isAmcService = QStringLiteral("1");
+        selection().serviceGstTaxs.insert(*s.id, rate);
+        selection().serviceIsGstOn.insert(*s.id, !rate.isEmpty());
+        selection().selectedServices.add(s);
+    }
+    void part(double price, const QString& rate, double quantity) {
+        VehicleProductListVehicleProducts p;
+        p.id = nextId++;
+        p.price = price;
+        selection().productGstTaxs.insert(*p.id, rate);
+        selection().productIsGstOn.insert(*p.id, !rate.isEmpty());
+        selection().vehicleProductQuantityControllers.insert(
+            *p.id, std::make_shared<platform::state::Rx<double>>(quantity));
+        selection().selectedVehicleProducts.add(p);
+    }
+    void recalc() {
+        c._recalculateTotals();
+        settle();
+    }
+    [[nodiscard]] QString sums() const {
+        return QStringList{fixed2(c.totalTaxableAmount.get()), fixed2(c.totalCgstAmount.get()),
+                           fixed2(c.totalSgstAmount.get()), fixed2(c.totalIgstAmount.get()),
+                           fixed2(c.totalAmountWithTax.get())}
+            .join(QLatin1Char(' '));
+    }
+};
+
+} // namespace
+
+class JobsheetBillTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Lines: "s:price:rate[:quantity]", "a:price:rate" (AMC service), "p:price:rate:quantity";
+    // an empty rate means GST off.
+    void totals_data() {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("wantSums");
+        QTest::addColumn<QString>("wantFinal");
+        QTest::addColumn<QString>("wantRoundOff");
+
+        QTest::newRow("nothing picked") << ""
+                                        << "Ready"
+                                        << "80"
+                                        << "25.50"
+                                        << "0.00 0.00 0.00 0.00 0.00"
+                                        << "55.00"
+                                        << "0.50";
+        QTest::newRow("nothing picked created") << ""
+                                                << "Created"
+                                                << "80"
+                                                << "25.50"
+                                                << "0.00 0.00 0.00 0.00 0.00"
+                                                << "54.50"
+                                                << "0.00";
+        QTest::newRow("AMC service adds nothing") << "a:500:18"
+                                                  << "Created"
+                                                  << ""
+                                                  << ""
+                                                  << "0.00 0.00 0.00 0.00 0.00"
+                                                  << "0.00"
+                                                  << "0.00";
+        QTest::newRow("service quantity 0 counts once") << "s:100::0"
+                                                        << "Created"
+                                                        << ""
+                                                        << ""
+                                                        << "100.00 0.00 0.00 0.00 100.00"
+                                                        << "100.00"
+                                                        << "0.00";
+        QTest::newRow("service quantity -2 counts once") << "s:100::-2"
+                                                         << "Created"
+                                                         << ""
+                                                         << ""
+                                                         << "100.00 0.00 0.00 0.00 100.00"
+                                                         << "100.00"
+                                                         << "0.00";
+        QTest::newRow("part quantity 0 adds 0") << "p:100:18:0"
+                                                << "Created"
+                                                << ""
+                                                << ""
+                                                << "0.00 0.00 0.00 0.00 0.00"
+                                                << "0.00"
+                                                << "0.00";
+        QTest::newRow("service and parts ready") << "s:750:18;p:125.25:28%:2"
+                                                 << "Ready"
+                                                 << "80"
+                                                 << "25.50"
+                                                 << "1000.50 102.57 102.57 0.00 1205.64"
+                                                 << "1260.00"
+                                                 << "-0.14";
+        QTest::newRow("service and parts created") << "s:750:18;p:125.25:28%:2"
+                                                   << "Created"
+                                                   << "80"
+                                                   << "25.50"
+                                                   << "1000.50 102.57 102.57 0.00 1205.64"
+                                                   << "1260.14"
+                                                   << "0.00";
+        QTest::newRow("paise add up to 7.50") << "s:0.20:;s:0.70:;s:3.30:;s:3.30:"
+                                              << "Ready"
+                                              << ""
+                                              << ""
+                                              << "7.50 0.00 0.00 0.00 7.50"
+                                              << "8.00"
+                                              << "0.50";
+    }
+    void totals() {
+        QFETCH(QString, lines);
+        QFETCH(QString, status);
+        QFETCH(QString, transport);
+        QFETCH(QString, discount);
+        QFETCH(QString, wantSums);
+        QFETCH(QString, wantFinal);
+        QFETCH(QString, wantRoundOff);
+        Bill b;
+        for (const QString& line : lines.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QStringList f = line.split(QLatin1Char(':'));
+            if (f[0] == QStringLiteral("p"))
+                b.part(f[1].toDouble(), f[2], f[3].toDouble());
+            else
+                b.service(f[1].toDouble(), f[2],
+                          f.size() > 3 ? std::optional<QString>(f[3]) : std::nullopt,
+                          f[0] == QStringLiteral("a"));
+        }
+        b.c.jobStatus.set(status);
+        b.c.isRoundOffEnabled.set(true);
+        b.c.transportationAmountController.setText(transport);
+        b.c.receivedDiscountController.setText(discount);
+        b.recalc();
+        QCOMPARE(b.sums(), wantSums);
+        QCOMPARE(fixed2(b.c.finalTotalAmount.get()), wantFinal);
+        QCOMPARE(fixed2(b.c.roundOffAmount.get()), wantRoundOff);
+    }
+
+    void typedPriceReplacesTheItemPrice() {
+        Bill b;
+        b.service(100, QStringLiteral("18"));
+        b.selection().priceControllers.insert(
+            1, std::make_shared<corvane::TextEditingController>(QStringLiteral("₹ 1,000")));
+        b.recalc();
+        QCOMPARE(fixed2(b.c.totalAmountWithTax.get()), QStringLiteral("1180.00"));
+        b.selection().priceControllers.value(1)->setText(QStringLiteral("12abc"));
+        b.recalc();
+        QCOMPARE(fixed2(b.c.totalAmountWithTax.get()), QStringLiteral("118.00"));
+    }
+
+    void interStateCustomerPaysIgst() {
+        Bill b;
+        corvane::CustomerListData customer;
+        customer.id = 5;
+        customer.state = platform::json::Json(boost::json::string("Maharashtra"));
+        b.c.selectedCustomer.set(customer);
+        b.service(100, QStringLiteral("18"));
+        b.recalc();
+        QCOMPARE(b.c.calculatedInvoiceType.get(), QStringLiteral("IGST"));
+        QCOMPARE(b.sums(), QStringLiteral("100.00 0.00 0.00 18.00 118.00"));
+    }
+
+    void sumsArePublishedOnTheNextTurn() {
+        Bill b;
+        b.service(100, QStringLiteral("18"));
+        b.recalc();
+        b.service(50, QString());
+        b.c._recalculateTotals();
+        QCOMPARE(fixed2(b.c.totalAmountWithTax.get()), QStringLiteral("118.00"));
+        b.c.recalculateRoundOff();
+        QCOMPARE(fixed2(b.c.finalTotalAmount.get()), QStringLiteral("118.00"));
+        settle();
+        QCOMPARE(fixed2(b.c.totalAmountWithTax.get()), QStringLiteral("168.00"));
+        QCOMPARE(fixed2(b.c.finalTotalAmount.get()), QStringLiteral("168.00"));
+    }
+
+    void recalculateRoundOffStampsTheTrigger() {
+        Bill b;
+        b.env.clock.advance(1234);
+        b.c.recalculateRoundOff();
+        QCOMPARE(b.c.paymentAmountTrigger.get(), b.env.clock.now().toMSecsSinceEpoch());
+    }
+
+    void duesInEditMode() {
+        Bill b;
+        b.c.isEditMode.set(true);
+        b.c.jobListDetail.add(GenericJobsheetController::JobCard{});
+        b.c.finalTotalAmount.set(1000);
+        corvane::GarageShopCustomerEmployeeReminderJobCardListDataJobsheetAdvancePayments advance;
+        advance.paymentAmount = 300;
+        b.c.advancePayments.add(advance);
+        corvane::GarageShopCustomerEmployeeReminderJobCardListDataJobsheetReceivedPayments received;
+        received.paymentAmount = 200;
+        b.c.receivedPayments.add(received);
+        b.c.advancePaymentController.setText(QStringLiteral("₹ 600"));
+        QCOMPARE(fixed2(b.c.computedDue()), QStringLiteral("0.00"));
+        QCOMPARE(fixed2(b.c.computedDynamicDueBeforeCurrentPayment()), QStringLiteral("500.00"));
+        b.c.advancePaymentController.setText(QStringLiteral("120.25"));
+        QCOMPARE(fixed2(b.c.computedDynamicDueFromDetails()), QStringLiteral("379.75"));
+    }
+
+    void resolvedGstOption_data() {
+        QTest::addColumn<QString>("createdAt");
+        QTest::addColumn<double>("storedSgst");
+        QTest::addColumn<QString>("want");
+        const QDate today = hometest::fixedNow().date();
+        QTest::newRow("yesterday untaxed")
+            << today.addDays(-1).toString(QStringLiteral("dd-MM-yyyy")) << 0.0 << "Without GST";
+        QTest::newRow("yesterday taxed ISO")
+            << QDateTime(today.addDays(-1), QTime(9, 0)).toString(Qt::ISODate) << 4.5 << "With GST";
+        QTest::newRow("today untaxed follows settings")
+            << today.toString(QStringLiteral("dd-MM-yyyy")) << 0.0 << "With GST";
+        QTest::newRow("unreadable date gives the base") << "yesterday" << 0.0 << "With GST";
+        QTest::newRow("no date gives the base") << "" << 0.0 << "With GST";
+    }
+    void resolvedGstOption() {
+        QFETCH(QString, createdAt);
+        QFETCH(double, storedSgst);
+        QFETCH(QString, want);
+        Bill b;
+        GenericJobsheetController::JobCard record;
+        record.createdAt = createdAt;
+        corvane::GarageShopCustomerEmployeeReminderJobCardListDataJobsheetService stored;
+        stored.sgstAmount = storedSgst;
+        record.jobsheetService = QList{stored};
+        b.c.jobListDetail.add(record);
+        b.c.isEditMode.set(true);
+        QCOMPARE(b.c.resolvedGstOption(), want);
+        b.c.isEditMode.set(false);
+        QCOMPARE(b.c.resolvedGstOption(), QStringLiteral("With GST"));
+    }
+
+    // The selection's GST mode for an edited job sheet comes from this controller's option.
+    void selectionFollowsTheResolvedOption() {
+        Bill b;
+        GenericJobsheetController::JobCard record;
+        record.createdAt =
+            hometest::fixedNow().date().addDays(-1).toString(QStringLiteral("dd-MM-yyyy"));
+        b.c.jobListDetail.add(record);
+        b.c.isEditMode.set(true);
+        b.selection().updateGstStatus();
+        QVERIFY(!b.selection().isWithGst.get());
+        b.c.isEditMode.set(false);
+        b.selection().updateGstStatus();
+        QVERIFY(b.selection().isWithGst.get());
+    }
+
+    void amountTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("want");
+        QTest::newRow("rupee sign and separator") << "₹ 1,250.50" << 1250.5;
+        QTest::newRow("letters do not make a number") << "Rs. 500" << 0.0;
+        QTest::newRow("blank") << "  " << 0.0;
+        QTest::newRow("negative") << "-10" << -10.0;
+    }
+    void amountTexts() {
+        QFETCH(QString, text);
+        QFETCH(double, want);
+        QCOMPARE(GenericJobsheetController::_parseAmount(text), want);
+    }
+};
+
+VELKORA_TEST(JobsheetBillTest)
+#include "tst_jobsheet_bill.moc"
