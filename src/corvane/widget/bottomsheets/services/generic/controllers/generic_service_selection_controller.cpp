@@ -2176,52 +2176,48 @@ void setMark(platform::state::RxList<T>& rows, const std::optional<qint64>& id,
     rows.setAt(index, std::move(row));
 }
 
-} // namespace
-
-QCoro::Task<> GenericServiceSelectionController::vehicleproductFaviourite(QString productId) {
-    const std::optional<qint64> id = idFromText(productId);
-    const VehicleProductListVehicleProducts* row = rowWithId(vehicleproductList.get(), id);
+// Toggles the favourite mark of a part or complaint row at once and tells the server; the list
+// is reloaded when the server took it, and the old mark comes back when it did not.
+template <class T>
+QCoro::Task<> toggleRowFavourite(QObject* owner, platform::state::RxList<T>* rows,
+                                 std::optional<qint64> id, QString endpoint, JsonObject body,
+                                 std::function<QCoro::Task<>()> reload) {
+    const T* row = rowWithId(rows->get(), id);
     const bool found = row != nullptr;
     const std::optional<QString> oldMark = row ? row->isFavourite : std::nullopt;
     if (found)
-        setMark(vehicleproductList, id, toggledMark(oldMark));
-    const platform::async::Guard alive(this);
-    auto sending = ControllerRequest::post(this, QStringLiteral("part_add_remove_favourite"),
-                                           vehicleProductFavouriteBody(productId));
+        setMark(*rows, id, toggledMark(oldMark));
+    const platform::async::Guard alive(owner);
+    auto sending = ControllerRequest::post(owner, endpoint, std::move(body));
     const ApiResult result = co_await std::move(sending);
     if (result.ownerGone() || !alive)
         co_return;
     if (result.isHttpOk() && !result.failed()) {
-        auto reloading = fetchSpareproductList({});
+        auto reloading = reload();
         co_await std::move(reloading);
         co_return;
     }
     if (found && oldMark)
-        setMark(vehicleproductList, id, oldMark);
+        setMark(*rows, id, oldMark);
     showFavouriteFailure(result);
 }
 
+} // namespace
+
+QCoro::Task<> GenericServiceSelectionController::vehicleproductFaviourite(QString productId) {
+    auto toggling = toggleRowFavourite(this, &vehicleproductList, idFromText(productId),
+                                       QStringLiteral("part_add_remove_favourite"),
+                                       vehicleProductFavouriteBody(productId),
+                                       [this] { return fetchSpareproductList({}); });
+    co_await std::move(toggling);
+}
+
 QCoro::Task<> GenericServiceSelectionController::complainFaviourite(QString complaintId) {
-    const std::optional<qint64> id = idFromText(complaintId);
-    const ComplainListComplaints* row = rowWithId(complainServiceList.get(), id);
-    const bool found = row != nullptr;
-    const std::optional<QString> oldMark = row ? row->isFavourite : std::nullopt;
-    if (found)
-        setMark(complainServiceList, id, toggledMark(oldMark));
-    const platform::async::Guard alive(this);
-    auto sending = ControllerRequest::post(this, QStringLiteral("complaint_add_remove_favourite"),
-                                           complaintFavouriteBody(complaintId));
-    const ApiResult result = co_await std::move(sending);
-    if (result.ownerGone() || !alive)
-        co_return;
-    if (result.isHttpOk() && !result.failed()) {
-        auto reloading = complaintServiceList({});
-        co_await std::move(reloading);
-        co_return;
-    }
-    if (found && oldMark)
-        setMark(complainServiceList, id, oldMark);
-    showFavouriteFailure(result);
+    auto toggling = toggleRowFavourite(this, &complainServiceList, idFromText(complaintId),
+                                       QStringLiteral("complaint_add_remove_favourite"),
+                                       complaintFavouriteBody(complaintId),
+                                       [this] { return complaintServiceList({}); });
+    co_await std::move(toggling);
 }
 
 // ---- Focus lost ----
