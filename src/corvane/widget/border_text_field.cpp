@@ -90,21 +90,10 @@ BorderTextField::BorderTextField(QWidget* parent)
     rebuildRow();
 }
 
-BorderTextField::~BorderTextField() {
-    if (controller_ && !ownsController_)
-        disconnect(controllerConnection_);
-}
+BorderTextField::~BorderTextField() = default;
 
 void BorderTextField::adoptController(TextEditingController* controller) {
-    if (controller_) {
-        disconnect(controllerConnection_);
-        if (ownsController_)
-            controller_->deleteLater();
-    }
-    ownsController_ = controller == nullptr;
-    controller_ = controller ? controller : new TextEditingController(this);
-    controllerConnection_ = connect(controller_, &TextEditingController::textChanged, this,
-                                    &BorderTextField::handleTextChanged);
+    controller_.adopt(controller, this, &BorderTextField::handleTextChanged);
     editor_->setController(controller_);
     updateControllerText();
 }
@@ -112,7 +101,7 @@ void BorderTextField::adoptController(TextEditingController* controller) {
 void BorderTextField::setController(TextEditingController* controller) {
     if (controller && controller == controller_.data())
         return updateControllerText();
-    if (!controller && ownsController_)
+    if (!controller && controller_.owned())
         return updateControllerText();
     adoptController(controller);
 }
@@ -127,7 +116,7 @@ void BorderTextField::updateControllerText() {
     QString wanted;
     if (choice_->selectedValue().isValid()) {
         const std::optional<QString> name = choice_->nameOf(choice_->selectedValue());
-        wanted = name ? *name : (ownsController_ ? QString() : controller_->text());
+        wanted = name ? *name : (controller_.owned() ? QString() : controller_->text());
     }
     if (controller_->text() == wanted)
         return;

@@ -13,6 +13,7 @@
 
 #include "corvane/utils/validation_target.h"
 #include "corvane/widget/dropdown_item.h"
+#include "corvane/widget/text_controller_slot.h"
 #include "corvane/widget/text_input_action.h"
 #include "corvane/widget/text_input_formatter.h"
 #include "platform/state/subscription.h"
@@ -53,7 +54,7 @@ public:
     // The text. Without a controller of the caller's the field makes and owns one.
     void setController(TextEditingController* controller);
     [[nodiscard]] TextEditingController* controller() const { return controller_; }
-    [[nodiscard]] bool ownsController() const { return ownsController_; }
+    [[nodiscard]] bool ownsController() const { return controller_.owned(); }
     [[nodiscard]] QString text() const;
 
     void setLabel(std::optional<QString> label);
@@ -168,9 +169,7 @@ private:
     bool borderless_ = true;
 
     // State.
-    QPointer<TextEditingController> controller_;
-    bool ownsController_ = false;
-    QMetaObject::Connection controllerConnection_;
+    TextControllerSlot controller_;
     bool hasInteracted_ = false;
     bool focused_ = false;
     bool showSubmitError_ = false;

@@ -93,8 +93,7 @@ SpeechTextField::SpeechTextField(QWidget* parent)
 }
 
 SpeechTextField::~SpeechTextField() {
-    if (controller_)
-        disconnect(controllerConnection_);
+    controller_.stopListening();
     editor_->removeEventFilter(this);
     // Cancels any recognition still running.
     helper_->dispose();
@@ -102,22 +101,14 @@ SpeechTextField::~SpeechTextField() {
 }
 
 void SpeechTextField::adoptController(TextEditingController* controller) {
-    if (controller_) {
-        disconnect(controllerConnection_);
-        if (ownsController_)
-            controller_->deleteLater();
-    }
-    ownsController_ = controller == nullptr;
-    controller_ = controller ? controller : new TextEditingController(this);
     // The clear button and the microphone follow the text.
-    controllerConnection_ =
-        connect(controller_, &TextEditingController::textChanged, this, &SpeechTextField::refresh);
+    controller_.adopt(controller, this, &SpeechTextField::refresh);
     editor_->setController(controller_);
     refresh();
 }
 
 void SpeechTextField::setController(TextEditingController* controller) {
-    if (controller == controller_.data() || (!controller && ownsController_))
+    if (controller_.holds(controller))
         return;
     adoptController(controller);
 }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "corvane/utils/validation_target.h"
+#include "corvane/widget/text_controller_slot.h"
 #include "corvane/widget/text_input_action.h"
 #include "corvane/widget/text_input_formatter.h"
 #include "platform/state/subscription.h"
@@ -141,9 +142,7 @@ private:
     std::function<void(const QString&)> onScopeChanged_;
 
     // State.
-    QPointer<TextEditingController> controller_;
-    bool ownsController_ = false;
-    QMetaObject::Connection controllerConnection_;
+    TextControllerSlot controller_;
     SpeechToTextHelper* helper_ = nullptr;
     bool listening_ = false;
     QString partialText_;

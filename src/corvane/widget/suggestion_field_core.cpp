@@ -106,26 +106,16 @@ SuggestionFieldCore::~SuggestionFieldCore() {
     debounce_.cancel();
     scrollEnd_.cancel();
     scrollStart_.cancel();
-    if (controller_ && !ownsController_)
-        disconnect(controllerConnection_);
 }
 
 void SuggestionFieldCore::adoptController(TextEditingController* controller) {
-    if (controller_) {
-        disconnect(controllerConnection_);
-        if (ownsController_)
-            controller_->deleteLater();
-    }
-    ownsController_ = controller == nullptr;
-    controller_ = controller ? controller : new TextEditingController(this);
-    controllerConnection_ = connect(controller_, &TextEditingController::textChanged, this,
-                                    &SuggestionFieldCore::handleControllerText);
+    controller_.adopt(controller, this, &SuggestionFieldCore::handleControllerText);
     editor_->setController(controller_);
     refreshLook();
 }
 
 void SuggestionFieldCore::setController(TextEditingController* controller) {
-    if (controller == controller_.data() || (!controller && ownsController_))
+    if (controller_.holds(controller))
         return;
     adoptController(controller);
 }

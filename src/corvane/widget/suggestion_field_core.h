@@ -12,6 +12,7 @@
 #pragma once
 
 #include "corvane/utils/validation_target.h"
+#include "corvane/widget/text_controller_slot.h"
 #include "corvane/widget/text_input_action.h"
 #include "corvane/widget/text_input_formatter.h"
 #include "platform/async/timer.h"
@@ -162,9 +163,7 @@ private:
     std::function<QWidget*(int)> buildRow_;
 
     // State.
-    QPointer<TextEditingController> controller_;
-    bool ownsController_ = false;
-    QMetaObject::Connection controllerConnection_;
+    TextControllerSlot controller_;
     bool hasInteracted_ = false;
     bool justSelected_ = false;
     bool insertingOverlay_ = false;
