@@ -4,7 +4,8 @@
 //
 // A user signs in with a new mobile number and the code the stand-in "sent", gives a name and
 // an e-mail address with its code, chooses the garage business type, reaches the garage's
-// first screen and logs out again through the dialog.
+// first screen, finds a vehicle for a job card by its number, and logs out again through the
+// dialog.
 #include "support/test_registry.h"
 
 #include "application_setup.h"
@@ -29,6 +30,7 @@
 #include "corvane/widget/custom_otp_input.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/normal_button.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/config/app_config.h"
 #include "platform/nav/navigator.h"
@@ -38,6 +40,7 @@
 #include "platform/state/registry.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
+#include "support/run_task.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -264,6 +267,43 @@ private slots:
         QCOMPARE(standinCount("SELECT count(*) FROM users WHERE login_type = 'garage'"
                               " AND verify_email = 1"),
                  1);
+
+        // A job card's vehicle lookup: the garage's customer and vehicle are on the service; a
+        // typed number finds the vehicle, and choosing it fills its owner.
+        const qint64 garageId =
+            standinCount("SELECT id FROM users WHERE login_type = 'garage' LIMIT 1");
+        // Another business's customer first, so the owner's id is not the garage's own.
+        standin_->store().insert(
+            QStringLiteral("INSERT INTO customers (owner_id, name, created_at) VALUES (?, ?, ?)"),
+            {garageId + 100, QStringLiteral("Elsewhere"), QStringLiteral("2026-12-16 09:00:00")});
+        const qint64 ownerId = standin_->store().insert(
+            QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone, created_at)"
+                           " VALUES (?, ?, ?, ?, ?)"),
+            {garageId, QStringLiteral("Ravi Kumar"), QStringLiteral("+91"),
+             QStringLiteral("9812345678"), QStringLiteral("2026-12-16 10:00:00")});
+        standin_->store().insert(
+            QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
+                           " vehicle_name, created_at) VALUES (?, ?, ?, ?, ?)"),
+            {garageId, ownerId, QStringLiteral("KA01AB1234"), QStringLiteral("Swift"),
+             QStringLiteral("2026-12-16 10:00:00")});
+        {
+            auto jobsheet =
+                platform::state::Registry::instance().put<corvane::GenericJobsheetController>(
+                    [] { return std::make_shared<corvane::GenericJobsheetController>(); });
+            testsupport::runTask(jobsheet->searchVehicleByNumber(QStringLiteral("KA01")));
+            QCOMPARE(jobsheet->vehicleList.size(), 1);
+            QCOMPARE(jobsheet->vehicleList.at(0).vehicleNumber,
+                     std::optional(QStringLiteral("KA01AB1234")));
+            jobsheet->selectedVehicle().set(jobsheet->vehicleList.at(0));
+            const std::optional<corvane::CustomerListData>& owner =
+                jobsheet->selectedCustomer.get();
+            QVERIFY(owner.has_value());
+            QCOMPARE(owner->id, std::optional(ownerId));
+            QCOMPARE(owner->username, std::optional(QStringLiteral("Ravi Kumar")));
+            QCOMPARE(owner->phoneno, std::optional(QStringLiteral("9812345678")));
+            QCOMPARE(jobsheet->serviceSelectionController->customerId, std::optional(ownerId));
+        }
+        platform::state::Registry::instance().remove<corvane::GenericJobsheetController>();
 
         // Log out: nothing to go back to, so the page offers Log out; confirm the dialog.
         QVERIFY(!home->backButton()->isVisible());

@@ -222,7 +222,8 @@ JsonObject PartyEndpoints::vehicleJson(const QVariantMap& row) {
                             "reminder_month_id",
                             "reminder_km"})
         raw[key] = RowJson::value(row.value(QString::fromLatin1(key)));
-    raw["user_id"] = RowJson::value(row.value(QStringLiteral("owner_id")));
+    // The vehicle's user is its owner, the business's customer; the profile is the business.
+    raw["user_id"] = RowJson::value(row.value(QStringLiteral("customer_id")));
     raw["profile_id"] = RowJson::value(row.value(QStringLiteral("owner_id")));
     raw["countryCode"] = RowJson::value(row.value(QStringLiteral("owner_country")));
     raw["phoneno"] = RowJson::value(row.value(QStringLiteral("owner_phone")));
