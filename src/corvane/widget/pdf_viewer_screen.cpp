@@ -104,6 +104,8 @@ QWidget* PDFViewerScreen::buildAppBar() {
     auto* back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("pdfBack"));
     back->setAutoRaise(true);
+    back->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 24px; }"
+                                       "QToolButton:hover { background: #F3F4F6; }"));
     back->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("arrow_back"), 24,
                                                          QColor(0x1F, 0x29, 0x37))));
     back->setIconSize(QSize(24, 24));
