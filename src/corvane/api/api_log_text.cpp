@@ -91,6 +91,14 @@ bool ApiLogText::isSecretKey(const QString& key, bool gateway) {
     return false;
 }
 
+QString ApiLogText::urlText(const QString& text) {
+    static const QRegularExpression tokenParameter(QStringLiteral("([?&]userToken=)[^&#\\s]*"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    QString out = text;
+    out.replace(tokenParameter, QStringLiteral("\\1") + kMask);
+    return out;
+}
+
 QString ApiLogText::headersText(const HeaderMap& headers) {
     QStringList entries;
     entries.reserve(headers.size());

@@ -25,6 +25,9 @@ public:
     // "{Accept: application/json, Authorization: Bearer ***}": the map's entries in order,
     // with the value of "Authorization" (any letter case) masked.
     [[nodiscard]] static QString headersText(const HeaderMap& headers);
+    // A URL, or a text holding URLs, with the value of every "userToken" query parameter
+    // masked.
+    [[nodiscard]] static QString urlText(const QString& text);
     // The compact JSON text of a body, secret values masked at any depth.
     [[nodiscard]] static QString jsonText(const boost::json::value& body, bool gateway);
     // "{key: value, ...}": the entries of a body or field summary with their values as text,

@@ -11,6 +11,7 @@
 #include "corvane/screens/register/selection.h"
 #include "corvane/screens/splash/splash_screen.h"
 #include "corvane/utils/pending_voucher_controllers.h"
+#include "corvane/widget/pdf_viewer_screen.h"
 
 #include <QHash>
 
@@ -245,22 +246,19 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/vehiclelist"), A, placeholder(text("VehicleList")));
     r << route(text("/employeelist"), A, placeholder(text("EmployeeList")));
     r << route(text("/customerlist"), A, placeholder(text("CustomerList")));
-    r << route(text("/pdf-viewer"), A,
-               placeholder(text("PDFViewerScreen"),
-                           [](const RouteSettings& s) {
-                               const PdfViewerRouteArgs a = PdfViewerRouteArgs::from(s);
-                               return Details{
-                                   {QStringLiteral("title"), a.title},
-                                   {QStringLiteral("pdfUrl"), a.pdfUrl},
-                                   {QStringLiteral("pdfDownloadUrl"), a.pdfDownloadUrl},
-                                   {QStringLiteral("countryCode"), optionalText(a.countryCode)},
-                                   {QStringLiteral("phoneNumber"), optionalText(a.phoneNumber)},
-                                   {QStringLiteral("qrUrl"), optionalText(a.qrUrl)},
-                                   {QStringLiteral("dueAmount"),
-                                    a.dueAmount.has_value() ? QString::number(*a.dueAmount, 'f', 2)
-                                                            : QStringLiteral("(none)")}};
-                           }),
-               true);
+    r << route(
+        text("/pdf-viewer"), A,
+        [](const RouteSettings& s) -> QWidget* {
+            const PdfViewerRouteArgs a = PdfViewerRouteArgs::from(s);
+            return new PDFViewerScreen({.pdfUrl = a.pdfUrl,
+                                        .title = a.title,
+                                        .pdfDownloadUrl = a.pdfDownloadUrl,
+                                        .countryCode = a.countryCode,
+                                        .phoneNumber = a.phoneNumber,
+                                        .qrUrl = a.qrUrl,
+                                        .dueAmount = a.dueAmount});
+        },
+        true);
     r << route(text("/storebankdetails"), A, placeholder(text("Bank")));
     r << route(text("/garagereviews"), A, placeholder(text("GarageReview")));
     r << route(text("/referEarn"), A, placeholder(text("ReferEarnScreen")));

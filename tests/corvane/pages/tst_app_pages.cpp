@@ -11,6 +11,7 @@
 #include "corvane/utils/pending_voucher_controllers.h"
 #include "corvane/utils/referral_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
+#include "corvane/widget/pdf_viewer_screen.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
 #include "platform/services/fakes/fake_services.h"
@@ -54,7 +55,8 @@ PlaceholderPage* placeholderOf(Navigator& navigator) {
 const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/garageemail", "emailScreen"},
                                             {"/selection", "selectionScreen"},
-                                            {"/multipleLogout", ""}};
+                                            {"/multipleLogout", ""},
+                                            {"/pdf-viewer", "pdfViewerScreen"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {
@@ -373,8 +375,10 @@ private slots:
         Navigator navigator;
         navigator.setRoutes(AppPages::routes());
         navigator.pushNamed("/pdf-viewer");
-        QCOMPARE(placeholderOf(navigator)->detail("title"), QString("PDF Viewer"));
-        QCOMPARE(placeholderOf(navigator)->detail("pdfUrl"), QString(""));
+        auto* viewer = qobject_cast<corvane::PDFViewerScreen*>(navigator.currentPage());
+        QVERIFY(viewer != nullptr);
+        QCOMPARE(viewer->params().title, QString("PDF Viewer"));
+        QCOMPARE(viewer->params().pdfUrl, QString(""));
         navigator.pushNamed("/attendance");
         QCOMPARE(placeholderOf(navigator)->detail("userType"), QString("employee"));
     }

@@ -1,0 +1,136 @@
+#include "corvane/api/document_request.h"
+
+#include "corvane/api/api_helper.h"
+#include "corvane/api/api_log_text.h"
+#include "corvane/api/build_headers.h"
+#include "corvane/utils/core/session.h"
+#include "platform/async/clock.h"
+#include "platform/async/timer.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QUrl>
+
+#include <qcoro/qcoronetworkreply.h>
+
+#include <stdexcept>
+
+namespace corvane {
+
+namespace {
+
+std::chrono::milliseconds& transferLimit() {
+    static std::chrono::milliseconds limit = DocumentRequest::kTransferTimeLimit;
+    return limit;
+}
+
+QNetworkAccessManager& network() {
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager) {
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        // Redirects are followed here, one hop at a time, so that each hop gets the headers
+        // its own address may carry.
+        manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    }
+    return *manager;
+}
+
+[[noreturn]] void fail(const QString& text) {
+    throw std::runtime_error(ApiLogText::urlText(text).toStdString());
+}
+
+// The headers of one hop: the common ones less "Accept" and "Content-Type", and the bearer
+// token only when `url` is on the API host.
+QCoro::Task<HeaderMap> hopHeaders(QUrl url) {
+    QCoro::Task<HeaderMap> building = buildHeaders();
+    HeaderMap headers = co_await std::move(building);
+    headers.remove(QStringLiteral("Accept"));
+    headers.remove(QStringLiteral("Content-Type"));
+    if (ApiHelper::mayCarryToken(url, false)) {
+        QString token;
+        try {
+            QCoro::Task<QString> reading = Session::accessToken();
+            token = co_await std::move(reading);
+        } catch (const std::exception&) {
+            token.clear();
+        }
+        if (!token.isEmpty())
+            headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token);
+    }
+    co_return headers;
+}
+
+} // namespace
+
+void DocumentRequest::setTransferTimeLimit(std::chrono::milliseconds limit) {
+    transferLimit() = limit;
+}
+
+QCoro::Task<DocumentAnswer> DocumentRequest::get(QString url) {
+    QUrl current(url);
+    if (url.isEmpty() || !current.isValid() || current.scheme().isEmpty() ||
+        current.host().isEmpty())
+        fail(QStringLiteral("Invalid URL: ") + url);
+
+    for (int hop = 0; hop <= kMaxRedirects; ++hop) {
+        QCoro::Task<HeaderMap> building = hopHeaders(current);
+        const HeaderMap headers = co_await std::move(building);
+        QNetworkRequest request(current);
+        for (const auto& [name, value] : headers.entries())
+            request.setRawHeader(name.toUtf8(), value.toUtf8());
+
+        QPointer<QNetworkReply> reply = network().get(request);
+        const auto release = qScopeGuard([&reply] {
+            if (reply) {
+                QObject::disconnect(reply.data(), &QNetworkReply::downloadProgress, nullptr,
+                                    nullptr);
+                reply->deleteLater();
+            }
+        });
+        // The limit counts from the last data that came, on the app's clock.
+        bool timedOut = false;
+        platform::async::Timer limitTimer;
+        const auto arm = [&limitTimer, &timedOut, &reply] {
+            limitTimer.cancel();
+            limitTimer = platform::async::Clock::instance().callAfter(
+                transferLimit().count(), reply.data(), [&timedOut, &reply] {
+                    timedOut = true;
+                    if (reply)
+                        reply->abort();
+                });
+        };
+        arm();
+        QObject::connect(reply.data(), &QNetworkReply::downloadProgress, reply.data(),
+                         [arm](qint64, qint64) { arm(); });
+        const auto stopLimit = qScopeGuard([&limitTimer] { limitTimer.cancel(); });
+
+        co_await static_cast<QNetworkReply*>(reply.data());
+        limitTimer.cancel();
+        if (!reply)
+            fail(QStringLiteral("The request was cancelled"));
+        if (timedOut)
+            fail(QStringLiteral("No data received in time from ") + current.toString());
+
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid())
+            fail(reply->errorString());
+        const int code = status.toInt();
+        const QVariant location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
+        if (code >= 300 && code < 400 && location.isValid()) {
+            current = current.resolved(location.toUrl());
+            continue;
+        }
+        DocumentAnswer answer;
+        answer.statusCode = code;
+        answer.contentType = QString::fromUtf8(reply->rawHeader("content-type"));
+        answer.body = reply->readAll();
+        co_return answer;
+    }
+    fail(QStringLiteral("Too many redirects from ") + url);
+}
+
+} // namespace corvane

@@ -1,0 +1,40 @@
+// Plain GETs of the documents the service hands out (bills, vouchers, reports), with the
+// common device headers less "Accept" and "Content-Type". The bearer token goes only to the
+// API host (same scheme, host and port as the API base URL), also after a redirect: each hop
+// is sent again with its own headers. A transfer that brings no data for the transfer time
+// limit ends as a failure.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+
+namespace corvane {
+
+// The final answer of a document GET, whatever its status.
+struct DocumentAnswer {
+    int statusCode = 0;
+    // The "content-type" header as sent; empty when absent.
+    QString contentType;
+    QByteArray body;
+};
+
+class DocumentRequest final {
+public:
+    DocumentRequest() = delete;
+
+    static constexpr std::chrono::milliseconds kTransferTimeLimit{60000};
+    static constexpr int kMaxRedirects = 10;
+
+    // Throws std::runtime_error (its text with the URL's token masked) when no answer came:
+    // no connection, a bad URL, too many redirects or the transfer time limit.
+    static QCoro::Task<DocumentAnswer> get(QString url);
+
+    // Tests shorten the limit; it runs on the app's Clock.
+    static void setTransferTimeLimit(std::chrono::milliseconds limit);
+};
+
+} // namespace corvane
