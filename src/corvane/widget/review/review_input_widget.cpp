@@ -64,6 +64,8 @@ ReviewInputWidget::ReviewInputWidget(Params params, QWidget* parent)
         auto* star = new QToolButton(this);
         star->setObjectName(QStringLiteral("inputStar%1").arg(i));
         star->setAutoRaise(true);
+        star->setAccessibleName(i == 0 ? QStringLiteral("1 star")
+                                       : QStringLiteral("%1 stars").arg(i + 1));
         star->setIconSize(QSize(starSize, starSize));
         star->setCursor(Qt::PointingHandCursor);
         connect(star, &QToolButton::clicked, this, [this, i] { setRating(i + 1); });

@@ -15,9 +15,11 @@ namespace corvane {
 namespace {
 
 QToolButton* iconButton(const QString& name, const QString& icon, const QColor& color,
-                        QWidget* parent) {
+                        const QString& accessibleName, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
+    button->setToolTip(accessibleName);
     button->setAutoRaise(true);
     button->setIcon(QIcon(platform::ui::materialIconPixmap(icon, 18, color, 1.0)));
     button->setIconSize(QSize(18, 18));
@@ -32,7 +34,9 @@ QPushButton* textButton(const QString& name, const QString& text, const QString&
     button->setCursor(Qt::PointingHandCursor);
     if (!icon.isEmpty())
         button->setIcon(QIcon(platform::ui::materialIconPixmap(icon, 16, color, 1.0)));
-    button->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; "
+                                         "padding: 4px 8px; color: %1; }")
+                              .arg(color.name()));
     return button;
 }
 
@@ -77,13 +81,13 @@ ReviewItemCard::ReviewItemCard(Params params, QWidget* parent)
     nameRow->addWidget(name);
     if (params_.onEdit) {
         auto* edit = iconButton(QStringLiteral("editIcon"), QStringLiteral("edit"),
-                                AppColors::primaryColor, this);
+                                AppColors::primaryColor, QStringLiteral("Edit review"), this);
         connect(edit, &QToolButton::clicked, this, [this] { params_.onEdit(); });
         nameRow->addWidget(edit);
     }
     if (params_.onDelete) {
         auto* del = iconButton(QStringLiteral("deleteIcon"), QStringLiteral("delete_outline"),
-                               StandardShades::red, this);
+                               StandardShades::red, QStringLiteral("Delete review"), this);
         connect(del, &QToolButton::clicked, this, [this] { params_.onDelete(); });
         nameRow->addWidget(del);
     }

@@ -44,6 +44,7 @@ ReviewReplyItem::ReviewReplyItem(Params params, QWidget* parent)
         menuButton_ = new QToolButton(this);
         menuButton_->setObjectName(QStringLiteral("replyMenu"));
         menuButton_->setAutoRaise(true);
+        menuButton_->setAccessibleName(QStringLiteral("Reply actions"));
         menuButton_->setIcon(QIcon(platform::ui::materialIconPixmap(
             QStringLiteral("more_vert"), 18, AppColors::grey700, devicePixelRatioF())));
         menuButton_->setPopupMode(QToolButton::InstantPopup);
