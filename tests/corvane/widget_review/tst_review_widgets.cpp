@@ -6,6 +6,7 @@
 #include "corvane/widget/review/review_item_card.h"
 #include "corvane/widget/review/review_reply_item.h"
 #include "corvane/widget/review/review_stars.h"
+#include "corvane/widget/review/reviews_card.h"
 #include "platform/json/json.h"
 
 #include <QLabel>
@@ -68,6 +69,14 @@ private slots:
         for (const QLabel* star : card.findChildren<QLabel*>(QStringLiteral("star")))
             icons << star->text();
         QCOMPARE(icons.size(), 5);
+        // The reviews card's summary draws its average by the same rule.
+        corvane::ReviewsCard::ReviewList reviews;
+        corvane::ReviewsCard::Params summary;
+        summary.getReviews = [&reviews]() -> corvane::ReviewsCard::ReviewList& { return reviews; };
+        summary.getAverageRating = [rating] { return rating; };
+        summary.getTotalReviews = [] { return qint64(1); };
+        const corvane::ReviewsCard reviewsCard(summary);
+        QCOMPARE(marksText(reviewsCard.summaryStars()), marks);
     }
 
     void avatarLetter_data() {
