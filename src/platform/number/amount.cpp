@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 namespace platform::number {
@@ -37,37 +37,47 @@ std::string incrementLastDigit(std::string text) {
     return text;
 }
 
-std::string fixed2Utf8(double value) {
+// Exactly `digits` (1 or 2) fraction digits, halves away from zero.
+std::string fixedUtf8(double value, int digits) {
     if (!std::isfinite(value))
         return json::decimalText(value);
     char buffer[400];
     std::string text;
-    // A double lies exactly half-way between two hundredths only when it is an odd number of
-    // eighths (x.125, x.375, x.625, x.875): those hold exactly three decimals ending in 5.
-    const double eighths = value * 8.0;
-    const bool tie = std::isfinite(eighths) && std::trunc(eighths) == eighths &&
-                     std::fmod(std::fabs(eighths), 2.0) == 1.0;
+    // A double lies exactly half-way between two neighbours of `digits` decimals only when it
+    // is an odd number of quarters (one decimal: x.25, x.75) or of eighths (two decimals:
+    // x.125, x.375, ...): those hold exactly digits + 1 decimals ending in 5.
+    const double parts = value * (digits == 1 ? 4.0 : 8.0);
+    const bool tie = std::isfinite(parts) && std::trunc(parts) == parts &&
+                     std::fmod(std::fabs(parts), 2.0) == 1.0;
     if (tie) {
-        const auto result =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                          std::chars_format::fixed, digits + 1);
         text.assign(buffer, result.ptr);
-        text.pop_back(); // the final 5: away from zero means one more hundredth in magnitude
+        text.pop_back(); // the final 5: away from zero means one more unit in magnitude
         text = incrementLastDigit(std::move(text));
     } else {
         // Correctly rounded from the exact value; no tie is possible here.
         const auto result =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
         text.assign(buffer, result.ptr);
     }
-    if (text == "-0.00")
-        text = "0.00";
+    if (text == "-0.00" || text == "-0.0")
+        text.erase(0, 1);
     return text;
+}
+
+std::string fixed2Utf8(double value) {
+    return fixedUtf8(value, 2);
 }
 
 } // namespace
 
 QString fixed2(double value) {
     return fromUtf8(fixed2Utf8(value));
+}
+
+QString fixed1(double value) {
+    return fromUtf8(fixedUtf8(value, 1));
 }
 
 double roundTo2(double value) {

@@ -14,6 +14,10 @@ namespace platform::number {
 // "NaN", "Infinity", "-Infinity".
 [[nodiscard]] QString fixed2(double value);
 
+// One fraction digit by the same rule (ratings: 4 gives "4.0", 4.25 gives "4.3", -0.04 gives
+// "0.0").
+[[nodiscard]] QString fixed1(double value);
+
 // The value rounded to two decimals as fixed2 does, read back. Never -0.0.
 [[nodiscard]] double roundTo2(double value);
 

@@ -56,6 +56,24 @@ private slots:
         QVERIFY(std::isnan(number::roundTo2(std::numeric_limits<double>::quiet_NaN())));
     }
 
+    void fixed1_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 4.0 << "4.0";
+        QTest::newRow("tie away from zero") << 4.25 << "4.3";
+        QTest::newRow("tie 4.75") << 4.75 << "4.8";
+        QTest::newRow("negative tie") << -0.25 << "-0.3";
+        QTest::newRow("below a tie (4.35 held low)") << 4.35 << "4.3";
+        QTest::newRow("carry") << 9.96 << "10.0";
+        QTest::newRow("no negative zero") << -0.04 << "0.0";
+        QTest::newRow("two decimals") << 3.14 << "3.1";
+    }
+    void fixed1() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(number::fixed1(value), text);
+    }
+
     void roundToRupee_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("rounded");
