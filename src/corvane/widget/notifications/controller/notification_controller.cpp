@@ -326,6 +326,26 @@ int NotificationController::unreadAllCount() const {
     return unreadAdminCount() + unreadUserCount();
 }
 
+QList<std::pair<NotificationListNotification, bool>>
+NotificationController::currentTabEntries() const {
+    QList<std::pair<NotificationListNotification, bool>> entries;
+    const int tab = currentTab.get();
+    if (tab != 1) {
+        for (const NotificationListNotification& item : adminNotifications.get())
+            entries.append({item, true});
+    }
+    if (tab != 2) {
+        for (const NotificationListNotification& item : userNotifications.get())
+            entries.append({item, false});
+    }
+    if (tab != 1 && tab != 2) {
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+            return a.first.id.value_or(0) > b.first.id.value_or(0);
+        });
+    }
+    return entries;
+}
+
 QList<NotificationListNotification> NotificationController::allNotificationList() const {
     QList<NotificationListNotification> all = adminNotifications.get();
     all.append(userNotifications.get());

@@ -13,6 +13,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 #include <qcoro/qcorotask.h>
 
 namespace corvane {
@@ -61,6 +63,9 @@ public:
     // The admin then the user notifications, sorted by id from highest to lowest (a missing id
     // as 0); an id in both lists is there twice.
     [[nodiscard]] QList<NotificationListNotification> allNotificationList() const;
+    // The current tab's records, each with whether it comes from the administrators' list
+    // (the cards' look follows list membership, not the id).
+    [[nodiscard]] QList<std::pair<NotificationListNotification, bool>> currentTabEntries() const;
 
     // Unread for counts and marking: `isRead` is the number 0.
     [[nodiscard]] static bool isUnread(const NotificationListNotification& notification);
