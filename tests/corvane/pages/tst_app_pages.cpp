@@ -54,7 +54,8 @@ PlaceholderPage* placeholderOf(Navigator& navigator) {
 const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/garageemail", "emailScreen"},
                                             {"/selection", "selectionScreen"},
-                                            {"/multipleLogout", ""}};
+                                            {"/multipleLogout", ""},
+                                            {"/notification", "notificationPage"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

@@ -104,8 +104,10 @@ QWidget* NotificationPage::buildAppBar() {
         markAll->setObjectName(QStringLiteral("markAllButton"));
         markAll->setFlat(true);
         markAll->setCursor(Qt::PointingHandCursor);
-        markAll->setStyleSheet(QStringLiteral("QPushButton { border: none; color: %1; }")
-                                   .arg(AppColors::primaryColor.name()));
+        markAll->setStyleSheet(
+            QStringLiteral("QPushButton { border: none; background: transparent; color: %1; "
+                           "font-weight: 600; padding: 0 6px; }")
+                .arg(AppColors::primaryColor.name()));
         connect(markAll, &QPushButton::clicked, this, &NotificationPage::showConfirmation);
         options.actions.append(markAll);
     }
@@ -146,7 +148,7 @@ QWidget* NotificationPage::buildBody() {
         auto* icon = platform::ui::makeMaterialIcon(QStringLiteral("notifications_none"), 64,
                                                     QColor(0x9E, 0x9E, 0x9E), empty);
         icon->setAlignment(Qt::AlignCenter);
-        column->addWidget(icon);
+        column->addWidget(icon, 0, Qt::AlignHCenter);
         auto* title = new QLabel(QStringLiteral("No notifications yet"), empty);
         title->setObjectName(QStringLiteral("emptyTitle"));
         title->setAlignment(Qt::AlignCenter);
