@@ -49,8 +49,11 @@ QList<NotificationCard*> cardsOf(const NotificationPage* page) {
 }
 
 QPushButton* markAllButton(const NotificationPage* page) {
-    auto* button = page->findChild<QPushButton*>(QStringLiteral("markAllButton"));
-    return button != nullptr && button->isVisible() ? button : nullptr;
+    // A rebuilt app bar's old button may still wait for its deletion, hidden.
+    for (QPushButton* button : page->findChildren<QPushButton*>(QStringLiteral("markAllButton")))
+        if (button->isVisible())
+            return button;
+    return nullptr;
 }
 
 } // namespace
@@ -177,6 +180,41 @@ private slots:
         QTest::keyClick(page, Qt::Key_F5);
         QVERIFY(env.waitFor(kUserList, 2));
         QVERIFY(env.waitFor(kAdminList, 2));
+    }
+
+    // The dialog stays on an outside tap; opened while a marking runs, its confirm button is
+    // busy and a press sends nothing more.
+    void confirmationWhileAMarkingRuns() {
+        Environment env;
+        auto* page = openPage(env, listOf({record(1, 0), record(2, 0)}), listOf({}));
+        page->findChild<corvane::CustomSegmentedTabBar*>()->tap(1);
+        customertest::settle();
+        env.queueHeld(kMarkOne, R"({"status":1})");
+        env.queue(kMarkOne, R"({"status":1})");
+        markAllButton(page)->click();
+        platform::ui::OverlayHost* overlays = env.app->overlays;
+        QVERIFY(spinUntil([overlays] { return overlays->topModalContent() != nullptr; }));
+        auto* dialog = qobject_cast<corvane::CustomLogoutDialog*>(overlays->topModalContent());
+        QVERIFY(dialog != nullptr);
+        QTest::mouseClick(dialog->parentWidget()->parentWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+        customertest::settle();
+        QCOMPARE(overlays->modalCount(), 1);
+        QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
+        QVERIFY(env.waitForHeld(kMarkOne, 1));
+        QVERIFY(spinUntil([overlays] { return overlays->modalCount() == 0; }));
+
+        corvane::AppDialogHelper::resetLock(); // the closed dialog's lock, released 100 ms later
+        page->showConfirmation();
+        QVERIFY(spinUntil([overlays] { return overlays->topModalContent() != nullptr; }));
+        auto* second = qobject_cast<corvane::CustomLogoutDialog*>(overlays->topModalContent());
+        QVERIFY(second != nullptr && second->isConfirmBusy());
+        QTest::mouseClick(second->confirmButton(), Qt::LeftButton);
+        QVERIFY(env.release(kMarkOne));
+        QVERIFY(spinUntil([page] { return !page->controller()->isMarkingRead.get(); }));
+        QCOMPARE(env.countOf(kMarkOne), 2);
+        QCOMPARE(page->controller()->unreadUserCount(), 0);
+        QTest::mouseClick(second->cancelButton(), Qt::LeftButton);
+        QVERIFY(spinUntil([overlays] { return overlays->modalCount() == 0; }));
     }
 };
 
