@@ -11,6 +11,7 @@
 #include "corvane/screens/register/selection.h"
 #include "corvane/screens/splash/splash_screen.h"
 #include "corvane/utils/pending_voucher_controllers.h"
+#include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/pdf_viewer_screen.h"
 
 #include <QHash>
@@ -242,7 +243,7 @@ QList<RouteEntry> buildRoutes() {
                    return Details{
                        {QStringLiteral("isEmployee"), yesNo(ProfileRouteArgs::from(s).isEmployee)}};
                }));
-    r << route(text("/notification"), A, placeholder(text("NotificationPage")));
+    r << route(text("/notification"), A, screen<NotificationPage>());
     r << route(text("/vehiclelist"), A, placeholder(text("VehicleList")));
     r << route(text("/employeelist"), A, placeholder(text("EmployeeList")));
     r << route(text("/customerlist"), A, placeholder(text("CustomerList")));

@@ -52,11 +52,10 @@ PlaceholderPage* placeholderOf(Navigator& navigator) {
 
 // The routes whose screens are built, with the object name of each screen (empty: any page but
 // a placeholder).
-const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
-                                            {"/garageemail", "emailScreen"},
-                                            {"/selection", "selectionScreen"},
-                                            {"/multipleLogout", ""},
-                                            {"/pdf-viewer", "pdfViewerScreen"}};
+const QHash<QString, QString> kBuiltScreens{
+    {"/login", "loginScreen"},          {"/garageemail", "emailScreen"},
+    {"/selection", "selectionScreen"},  {"/multipleLogout", ""},
+    {"/pdf-viewer", "pdfViewerScreen"}, {"/notification", "notificationPage"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {
