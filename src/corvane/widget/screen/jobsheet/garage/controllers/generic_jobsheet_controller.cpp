@@ -955,29 +955,45 @@ void GenericJobsheetController::onProductNameChanged(const QString& text) {
     _productSearchDebounce.run([this, trimmed] { startDetached(runProductSearch(trimmed)); });
 }
 
-QCoro::Task<> GenericJobsheetController::runProductSearch(QString text) {
+QCoro::Task<> GenericJobsheetController::runSuggestionSearch(
+    platform::async::RequestGeneration* searches, platform::state::Rx<bool>* searching,
+    QString failureLog, std::function<QCoro::Task<bool>(QString)> fetch,
+    std::function<void()> fill) {
     QPointer<GenericJobsheetController> self(this);
-    const auto ticket = productSearches_.next();
-    isSearchingProducts.set(true);
+    const auto ticket = searches->next();
+    searching->set(true);
     bool fetched = false;
     try {
         const std::optional<SubCategoryServiceListData>& service = selectedCoreService.get();
         const QString serviceId =
             service && service->id ? QString::number(*service->id) : QString();
-        auto fetching = customListController->fetchDashboardProductServiceList(
-            true,
-            DashboardProductQuery{
-                .page = 1, .search = text, .serviceId = serviceId, .coreServiceId = serviceId});
+        auto fetching = fetch(serviceId);
         fetched = co_await std::move(fetching);
     } catch (...) {
         if (self)
-            AppLogger::e(QStringLiteral("Error fetching product name suggestions: ") + errorText());
+            AppLogger::e(failureLog + errorText());
     }
-    if (!self || !productSearches_.isCurrent(ticket))
+    if (!self || !searches->isCurrent(ticket))
         co_return;
     if (fetched)
-        productSuggestions().assignAll(customListController->dashboardProductList.get());
-    isSearchingProducts.set(false);
+        fill();
+    searching->set(false);
+}
+
+QCoro::Task<> GenericJobsheetController::runProductSearch(QString text) {
+    auto searching = runSuggestionSearch(
+        &productSearches_, &isSearchingProducts,
+        QStringLiteral("Error fetching product name suggestions: "),
+        [this, text](QString serviceId) {
+            return customListController->fetchDashboardProductServiceList(
+                true,
+                DashboardProductQuery{
+                    .page = 1, .search = text, .serviceId = serviceId, .coreServiceId = serviceId});
+        },
+        [this] {
+            productSuggestions().assignAll(customListController->dashboardProductList.get());
+        });
+    co_await std::move(searching);
 }
 
 void GenericJobsheetController::onProductBrandChanged(const QString& text) {
@@ -992,26 +1008,14 @@ void GenericJobsheetController::onProductBrandChanged(const QString& text) {
 }
 
 QCoro::Task<> GenericJobsheetController::runBrandSearch(QString text) {
-    QPointer<GenericJobsheetController> self(this);
-    const auto ticket = brandSearches_.next();
-    isSearchingBrands.set(true);
-    bool fetched = false;
-    try {
-        const std::optional<SubCategoryServiceListData>& service = selectedCoreService.get();
-        const QString serviceId =
-            service && service->id ? QString::number(*service->id) : QString();
-        auto fetching = customListController->fetchProductBrandSuggestion(text, serviceId);
-        fetched = co_await std::move(fetching);
-    } catch (...) {
-        if (self)
-            AppLogger::e(QStringLiteral("Error fetching product brand suggestions: ") +
-                         errorText());
-    }
-    if (!self || !brandSearches_.isCurrent(ticket))
-        co_return;
-    if (fetched)
-        brandSuggestions.assignAll(customListController->productBrandList.get());
-    isSearchingBrands.set(false);
+    auto searching = runSuggestionSearch(
+        &brandSearches_, &isSearchingBrands,
+        QStringLiteral("Error fetching product brand suggestions: "),
+        [this, text](QString serviceId) {
+            return customListController->fetchProductBrandSuggestion(text, serviceId);
+        },
+        [this] { brandSuggestions.assignAll(customListController->productBrandList.get()); });
+    co_await std::move(searching);
 }
 
 void GenericJobsheetController::onSkuProductServiceCodeBarcodeChanged(const QString& text) {

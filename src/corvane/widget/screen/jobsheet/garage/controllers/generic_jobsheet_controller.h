@@ -452,6 +452,12 @@ private:
     void onMobileTextChanged(const QString& text);
     QCoro::Task<> runProductSearch(QString text);
     QCoro::Task<> runBrandSearch(QString text);
+    // One suggestion search of typing, fetched for the chosen core service's id: only the newest
+    // search of its kind fills its list and ends its flag.
+    QCoro::Task<> runSuggestionSearch(platform::async::RequestGeneration* searches,
+                                      platform::state::Rx<bool>* searching, QString failureLog,
+                                      std::function<QCoro::Task<bool>(QString)> fetch,
+                                      std::function<void()> fill);
     // Validation steps shared by the two forms.
     [[nodiscard]] bool hasServiceOrPart() const;
     [[nodiscard]] bool hasAnyPickedItem() const;
