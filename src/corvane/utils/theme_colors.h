@@ -48,6 +48,9 @@ struct ThemeColors final {
     static constexpr QColor dragHandle = AppColors::grey400;
     static constexpr QColor track = detail::argb(0xFFF3F4F6);
     static constexpr QColor switchOff = detail::argb(0xFFE2E8F0);
+    static constexpr QColor divider = detail::argb(0xFFE2E8F0);
+    // The outline of an empty check or choice mark.
+    static constexpr QColor markOutline = detail::argb(0xFFCBD5E1);
     static constexpr QColor radioOff = AppColors::border;
     static constexpr QColor shadow = detail::argb(0x28000000);
 
@@ -56,6 +59,8 @@ struct ThemeColors final {
     static constexpr QColor shopAccent = detail::argb(0xFF3730A3);
     static constexpr QColor danger = detail::argb(0xFFF44336);
     static constexpr QColor neutralFill = detail::argb(0xFFF3F4F6);
+    // The fill of a quiet button or an idle row's icon box.
+    static constexpr QColor quietFill = detail::argb(0xFFF1F5F9);
     static constexpr QColor neutralText = detail::argb(0xFF4B5563);
     static constexpr QColor closeFill = detail::argb(0xFFE5E7EB);
     static constexpr QColor disabledFill = detail::argb(0x1F1C1B1F);

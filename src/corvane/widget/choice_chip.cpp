@@ -14,7 +14,7 @@ namespace corvane {
 namespace {
 
 constexpr QColor neutralText = ThemeColors::fieldIdleLabel; // 0xFF4B5563
-constexpr QColor neutralBorder = detail::argb(0xFF1E293B);
+constexpr QColor neutralBorder = ThemeColors::fieldOutline;
 constexpr QColor errorColor = ThemeColors::fieldError;    // 0xFFEF4444
 constexpr QColor errorFill = ThemeColors::fieldErrorFill; // 0xFFFEF2F2
 constexpr int paletteHeight = 44;

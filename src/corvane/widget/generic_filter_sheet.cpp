@@ -32,8 +32,8 @@ namespace {
 const QString kStatusType = QStringLiteral("Status Type");
 const QString kAll = QStringLiteral("All");
 // The dark fill of "Apply" and of a chosen chip.
-constexpr QColor kDark(0x1E, 0x29, 0x3B);
-constexpr QColor kChipBorder(0xE5, 0xE7, 0xEB);
+constexpr QColor kDark = ThemeColors::headingText;
+constexpr QColor kChipBorder = ThemeColors::line;
 // The accent colour of the check boxes.
 constexpr QColor kAccent(0x30, 0x32, 0x8F);
 

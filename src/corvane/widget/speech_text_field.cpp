@@ -28,14 +28,14 @@ namespace corvane {
 
 namespace {
 
-constexpr QColor kTextColor = detail::argb(0xFF64748B);
+constexpr QColor kTextColor = ThemeColors::mutedText;
 constexpr QColor kIdleOutline = detail::argb(0xFFE4E4E4);
 constexpr QColor kYourFill = detail::argb(0xFFEFF6FF);
 constexpr QColor kYourOutline = detail::argb(0xFFBFDBFE);
 constexpr QColor kYourText = detail::argb(0xFF1D4ED8);
-constexpr QColor kAllFill = detail::argb(0xFFF5F5F5);
+constexpr QColor kAllFill = ThemeColors::softLine;
 constexpr QColor kAllOutline = detail::argb(0xFFE0E0E0);
-constexpr QColor kAllText = detail::argb(0xFF757575);
+constexpr QColor kAllText = ThemeColors::controlText;
 
 // Room around the search bar for its shadow (left, top, right, bottom).
 constexpr int kShadowSide = 4;

@@ -341,7 +341,7 @@ void SuggestionFieldCore::paintEvent(QPaintEvent* /*event*/) {
     }
     path.addRoundedRect(box, ThemeMetrics::px(10), ThemeMetrics::px(10));
     p.fillPath(path, fillColor());
-    p.setPen(QPen(detail::argb(0xFF1E293B), 0.2));
+    p.setPen(QPen(ThemeColors::headingText, 0.2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     if (labelShown) {

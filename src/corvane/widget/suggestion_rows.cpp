@@ -17,7 +17,7 @@ namespace corvane {
 
 namespace {
 
-constexpr QColor kSlate = detail::argb(0xFF1E293B);
+constexpr QColor kSlate = ThemeColors::headingText;
 constexpr QColor kDotGrey = ThemeColors::fieldIdleLabel;
 
 QString presentText(const std::optional<QString>& text) {
@@ -77,7 +77,7 @@ SuggestionRows::ChipLook SuggestionRows::fuelChipLook() {
 SuggestionRows::ChipLook SuggestionRows::gearChipLook(const QString& gear) {
     if (gear.toLower() == QLatin1String("automatic"))
         return {detail::argb(0xFFF0FDF4), detail::argb(0xFF15803D)};
-    return {detail::argb(0xFFF1F5F9), detail::argb(0xFF475569)};
+    return {ThemeColors::quietFill, detail::argb(0xFF475569)};
 }
 
 QString SuggestionRows::accountTitle(const AccountMasterData& account) {

@@ -3,6 +3,7 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/chips/employee_assign_dialog.h"
 #include "corvane/widget/chips/employee_form_opener.h"
@@ -29,7 +30,7 @@ namespace {
 
 const QString kArrowIcon = QStringLiteral("keyboard_arrow_down_rounded");
 const QString kLockIcon = QStringLiteral("lock_outline");
-const QColor kLockedColor(0x94, 0xA3, 0xB8);
+const QColor kLockedColor = ThemeColors::subtleText;
 constexpr int kPillTextSize = 12;
 constexpr int kPillIconSize = 16;
 constexpr int kPillGap = 4;
@@ -125,7 +126,7 @@ QLabel* fieldIcon(bool locked) {
                                : QStringLiteral("employeeFieldArrow"));
     const int size = locked ? 16 : 20;
     icon->setPixmap(platform::ui::materialIconPixmap(locked ? kLockIcon : kArrowIcon, size,
-                                                     QColor(0x64, 0x74, 0x8B), 2.0));
+                                                     ThemeColors::mutedText, 2.0));
     icon->setFixedSize(size, size);
     icon->setScaledContents(true);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,6 +1,7 @@
 #include "corvane/widget/chips/employee_assign_dialog.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_employee_avatar.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/normal_button.h"
@@ -30,10 +31,10 @@ constexpr int kPadding = 16;
 constexpr int kRowHeight = 60;
 constexpr int kAvatarSize = 38;
 constexpr int kMarkSize = 20;
-const QColor kTitleColor(0x1E, 0x29, 0x3B);
-const QColor kMutedColor(0x64, 0x74, 0x8B);
-const QColor kMarkBorder(0xCB, 0xD5, 0xE1);
-const QColor kDivider(0xE2, 0xE8, 0xF0);
+const QColor kTitleColor = ThemeColors::headingText;
+const QColor kMutedColor = ThemeColors::mutedText;
+const QColor kMarkBorder = ThemeColors::markOutline;
+const QColor kDivider = ThemeColors::divider;
 
 QColor accent() {
     return AppColors::primaryColor;
@@ -286,7 +287,7 @@ QWidget* EmployeeAssignDialog::buildFooter() {
     auto* cancel = new NormalButton(QStringLiteral("Cancel"),
                                     [this] { platform::ui::OverlayHost::closeEnclosing(this); });
     cancel->setObjectName(QStringLiteral("employeeCancel"));
-    cancel->setBackgroundColor(QColor(0xF1, 0xF5, 0xF9));
+    cancel->setBackgroundColor(ThemeColors::quietFill);
     cancel->setTextColor(kTitleColor);
     cancel->setButtonHeight(44);
     auto* done = new NormalButton(QStringLiteral("Done"), [this] {

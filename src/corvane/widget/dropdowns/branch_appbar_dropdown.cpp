@@ -23,9 +23,9 @@ const QString kSelectBranch = QStringLiteral("Select Branch");
 const QString kMainBranch = QStringLiteral("Main Branch");
 const QString kOfficeIcon = QStringLiteral("business");
 
-constexpr QColor kNameColor(0x1E, 0x29, 0x3B);
-constexpr QColor kSubtitleColor(0x64, 0x74, 0x8B);
-constexpr QColor kIdleRowBox(0xF1, 0xF5, 0xF9);
+constexpr QColor kNameColor = ThemeColors::headingText;
+constexpr QColor kSubtitleColor = ThemeColors::mutedText;
+constexpr QColor kIdleRowBox = ThemeColors::quietFill;
 
 // Header
 constexpr int kIconBox = 44;

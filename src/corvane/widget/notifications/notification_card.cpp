@@ -1,5 +1,6 @@
 #include "corvane/widget/notifications/notification_card.h"
 
+#include "corvane/utils/theme_colors.h"
 #include "platform/ui/dashed_border_painter.h"
 #include "platform/ui/material_icon.h"
 
@@ -19,7 +20,7 @@ constexpr int kStripWidth = 24;
 constexpr qreal kRadius = 16;
 const QColor kAmber(0xFC, 0xD3, 0x4D);
 const QColor kPaleAmber(0xFF, 0xFB, 0xEB);
-const QColor kLightGrey(0xE5, 0xE7, 0xEB);
+const QColor kLightGrey = ThemeColors::line;
 const QColor kOrange(0xF9, 0x73, 0x16);
 const QColor kBlue(0x25, 0x63, 0xEB);
 
