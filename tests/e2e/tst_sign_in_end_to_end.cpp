@@ -4,8 +4,8 @@
 //
 // A user signs in with a new mobile number and the code the stand-in "sent", gives a name and
 // an e-mail address with its code, chooses the garage business type, reaches the garage's
-// first screen, finds a vehicle for a job card by its number, and logs out again through the
-// dialog.
+// first screen, finds a vehicle for a job card by its number, reads and marks its notifications,
+// and logs out again through the dialog.
 #include "support/test_registry.h"
 
 #include "application_setup.h"
@@ -30,6 +30,8 @@
 #include "corvane/widget/custom_otp_input.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/normal_button.h"
+#include "corvane/widget/notifications/notification_card.h"
+#include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/config/app_config.h"
@@ -304,6 +306,41 @@ private slots:
             QCOMPARE(jobsheet->serviceSelectionController->customerId, std::optional(ownerId));
         }
         platform::state::Registry::instance().remove<corvane::GenericJobsheetController>();
+
+        // Notifications: the user's and the administrators' lists show; marking all read is
+        // confirmed in a dialog and reaches the service.
+        const QString notify = QStringLiteral(
+            "INSERT INTO notifications (user_id, from_admin, title, message, created_at)"
+            " VALUES (?, ?, ?, ?, '2026-12-16')");
+        standin_->store().insert(notify, {garageId, 0, QStringLiteral("Job card ready"),
+                                          QStringLiteral("KA01AB1234 is ready")});
+        standin_->store().insert(notify, {garageId, 1, QStringLiteral("New plans"),
+                                          QStringLiteral("AMC plans are here")});
+        navigator()->pushNamed(QStringLiteral("/notification"));
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::NotificationPage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::NotificationPage* notifications = current<corvane::NotificationPage>();
+        QTRY_COMPARE_WITH_TIMEOUT(notifications->findChildren<corvane::NotificationCard*>().size(),
+                                  2, kStepTimeoutMs);
+        QPushButton* markAll = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((markAll = notifications->findChild<QPushButton*>(
+                                       QStringLiteral("markAllButton"))) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(markAll), where());
+        corvane::CustomLogoutDialog* markDialog = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((markDialog = window_->findChild<corvane::CustomLogoutDialog*>(
+                                       QStringLiteral("markReadDialog"))) != nullptr &&
+                                      markDialog->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(markDialog->findChild<QPushButton*>(QStringLiteral("dialogConfirmButton"))),
+                 where());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM notifications WHERE is_read = 0"), 0,
+            kStepTimeoutMs);
+        QVERIFY(navigator()->back());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::PlaceholderPage>();
 
         // Log out: nothing to go back to, so the page offers Log out; confirm the dialog.
         QVERIFY(!home->backButton()->isVisible());

@@ -4,6 +4,7 @@
 #include "standin/catalogue_endpoints.h"
 #include "standin/endpoint_table.h"
 #include "standin/job_card_endpoints.h"
+#include "standin/notification_endpoints.h"
 #include "standin/party_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/sign_in_endpoints.h"
@@ -107,11 +108,13 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_parties = std::make_unique<PartyEndpoints>(*this);
     m_catalogue = std::make_unique<CatalogueEndpoints>(*this);
     m_account = std::make_unique<AccountEndpoints>(*this);
+    m_notifications = std::make_unique<NotificationEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
     m_catalogue->addTo(*m_table);
     m_account->addTo(*m_table);
+    m_notifications->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

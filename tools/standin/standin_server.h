@@ -33,6 +33,7 @@ class JobCardEndpoints;
 class PartyEndpoints;
 class CatalogueEndpoints;
 class AccountEndpoints;
+class NotificationEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<PartyEndpoints> m_parties;
     std::unique_ptr<CatalogueEndpoints> m_catalogue;
     std::unique_ptr<AccountEndpoints> m_account;
+    std::unique_ptr<NotificationEndpoints> m_notifications;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

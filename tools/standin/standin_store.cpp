@@ -21,6 +21,9 @@ const char* const kSchema[] = {
     " verify_email INTEGER DEFAULT 0, category_id INTEGER, sub_category_id INTEGER,"
     " login_type TEXT, service_ids TEXT, business_name TEXT, created_at TEXT NOT NULL,"
     " UNIQUE(country_code, phone))",
+    "CREATE TABLE IF NOT EXISTS notifications (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
+    " from_admin INTEGER NOT NULL, title TEXT, message TEXT, is_read INTEGER NOT NULL DEFAULT 0,"
+    " created_at TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS sessions (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
     " token TEXT NOT NULL UNIQUE, device_name TEXT, last_active TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS categories (id INTEGER PRIMARY KEY, name TEXT NOT NULL,"

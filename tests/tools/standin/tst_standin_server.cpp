@@ -491,6 +491,52 @@ private slots:
         QCOMPARE(intAt(objectAt(overview, "jobsheet_status_counts"), "All"), 25);
     }
 
+    // The user's and the administrators' notifications come in two lists; one or all are
+    // marked read, and another user's notification is not found.
+    void notificationsAreListedAndMarkedRead() {
+        Fixture f;
+        f.signInGarage(QStringLiteral("9123456785"));
+        standin::StandinStore& store = f.server.store();
+        const qint64 user = store.number(QStringLiteral("SELECT id FROM users LIMIT 1"));
+        const QString insert = QStringLiteral(
+            "INSERT INTO notifications (user_id, from_admin, title, message, created_at)"
+            " VALUES (?, ?, ?, ?, '2026-12-16')");
+        const qint64 own =
+            store.insert(insert, {user, 0, QStringLiteral("Job ready"), QStringLiteral("JC-1")});
+        store.insert(insert, {user, 1, QStringLiteral("Offer"), QStringLiteral("New plans")});
+        const qint64 others =
+            store.insert(insert, {user + 50, 0, QStringLiteral("Not yours"), QString()});
+
+        const JsonObject mine = f.client->post(QStringLiteral("user_notification_list"), {});
+        QCOMPARE(listAt(mine, "notification").size(), 1u);
+        QCOMPARE(intAt(listAt(mine, "notification").at(0).as_object(), "is_read"), 0);
+        const JsonObject admin = f.client->post(QStringLiteral("admin_notification_list"), {});
+        QCOMPARE(listAt(admin, "notification").size(), 1u);
+
+        JsonObject mark;
+        mark["notification_id"] = platform::json::toJsonString(QString::number(own));
+        mark["type"] = "user";
+        QCOMPARE(intAt(f.client->post(QStringLiteral("mark_notification_read"), mark), "status"),
+                 1);
+        mark["notification_id"] = platform::json::toJsonString(QString::number(others));
+        QCOMPARE(intAt(f.client->post(QStringLiteral("mark_notification_read"), mark), "status"),
+                 0);
+        QCOMPARE(store.number(QStringLiteral("SELECT is_read FROM notifications WHERE id = ?"),
+                              {others}),
+                 0);
+
+        QCOMPARE(intAt(f.client->post(QStringLiteral("mark_all_notifications_read"), {}), "status"),
+                 1);
+        QCOMPARE(store.number(
+                     QStringLiteral(
+                         "SELECT count(*) FROM notifications WHERE user_id = ? AND is_read = 0"),
+                     {user}),
+                 0);
+        QCOMPARE(store.number(QStringLiteral("SELECT is_read FROM notifications WHERE id = ?"),
+                              {others}),
+                 0);
+    }
+
     // The selection writes a changed price, GST switch, GST rate or HSN code back to the
     // catalogue; the lists then carry it.
     void catalogueWriteBacksAreListedAfterwards() {
