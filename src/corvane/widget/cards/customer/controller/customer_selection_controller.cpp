@@ -29,8 +29,6 @@ namespace {
 
 using platform::json::Json;
 
-constexpr qint64 kSearchDebounceMs = 500;
-
 const QRegularExpression& panPattern() {
     static const QRegularExpression pattern(QStringLiteral("^[A-Z]{5}[0-9]{4}[A-Z]{1}$"));
     return pattern;
@@ -174,9 +172,7 @@ CustomerSelectionController::CustomerSelectionController(QObject* parent)
     initLaundryFlowListener();
 }
 
-CustomerSelectionController::~CustomerSelectionController() {
-    searchDebounce_.cancel();
-}
+CustomerSelectionController::~CustomerSelectionController() = default;
 
 // === Search ===================================================================================
 
@@ -193,14 +189,12 @@ QCoro::Task<> CustomerSelectionController::searchCustomerByPhone(QString phone,
     if (options.forceSearch)
         lastSearchedPhone.reset();
     // One pending search at a time: a call within the wait replaces the one before.
-    searchDebounce_.cancel();
-    searchDebounce_ = platform::async::Clock::instance().callAfter(
-        kSearchDebounceMs, this, [this, phone, options] {
-            platform::async::fireAndForget(executeSearch(phone, options.autoSelect,
-                                                         options.onFetchVehicleList,
-                                                         options.skipStaleCheck),
-                                           this);
-        });
+    searchDebounce_.run([this, phone, options] {
+        platform::async::fireAndForget(executeSearch(phone, options.autoSelect,
+                                                     options.onFetchVehicleList,
+                                                     options.skipStaleCheck),
+                                       this);
+    });
     co_return;
 }
 

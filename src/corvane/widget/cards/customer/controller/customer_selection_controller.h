@@ -16,6 +16,7 @@
 
 #include "corvane/models/entity/customer_list_data.h"
 #include "corvane/utils/country_list.h"
+#include "corvane/utils/helper/debounce_helper.h"
 #include "corvane/utils/validation_rx_bool.h"
 #include "corvane/widget/country_initializer.h"
 #include "corvane/widget/text_editing_controller.h"
@@ -295,8 +296,8 @@ private:
     void initLaundryFlowListener();
     void updateLaundryFlow();
 
-    // The pending search: one timer on the app Clock, replaced by every call.
-    platform::async::Timer searchDebounce_;
+    // The pending search, replaced by every call within the quiet time.
+    DebounceHelper searchDebounce_;
     // Every search takes a ticket: only the newest search may change the form.
     platform::async::RequestGeneration searchGeneration_;
     std::shared_ptr<ProfileDetailController> profile_;
