@@ -121,12 +121,12 @@ ApiResult receive(const QByteArray& bytes) {
     response.statusCode = 200;
     response.bodyBytes = bytes;
     response.headers.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
-    response.body = ApiHelper::decodeBody(response.bodyBytes, response.header("content-type"));
+    ApiHelper::readBody(response);
     if (corvane::AppLogger::writesLines()) {
         const QString logged = corvane::ApiLogText::answerText(response.body, false);
         benchmark::DoNotOptimize(logged);
     }
-    const bool ended = ApiHelper::isSessionExpiredAnswer(response.body);
+    const bool ended = response.json && ApiHelper::isSessionExpiredAnswer(*response.json);
     benchmark::DoNotOptimize(ended);
     return ApiResult::fromResponse(std::move(response));
 }
@@ -171,8 +171,8 @@ void BM_StaffReportBareParse(benchmark::State& state) {
 void BM_StaffReportAppReading(benchmark::State& state) {
     const QByteArray& text = reportAnswer();
     for (auto _ : state) {
-        const ApiResult result = receive(text);
-        platform::json::JsonObject answer = result.object();
+        ApiResult result = receive(text);
+        platform::json::JsonObject answer = result.takeObject();
         corvane::rewriteReportVehicleInfo(answer);
         const auto report = corvane::GarageShopEmployeeReportEntity::fromJson(answer);
         benchmark::DoNotOptimize(report);

@@ -301,7 +301,7 @@ QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
     response.bodyBytes = reply->readAll();
     for (const auto& pair : reply->rawHeaderPairs())
         response.headers.append({pair.first, pair.second});
-    response.body = ApiHelper::decodeBody(response.bodyBytes, response.header("content-type"));
+    ApiHelper::readBody(response);
     co_return response;
 }
 
@@ -501,7 +501,8 @@ bool containsAsciiWord(QStringView text, std::string_view word) {
 }
 
 void checkSession(const ApiResponse& response) {
-    if (response.statusCode == 200 && ApiHelper::isSessionExpiredAnswer(response.body))
+    if (response.statusCode == 200 && response.json &&
+        ApiHelper::isSessionExpiredAnswer(*response.json))
         ApiHelper::handleSessionExpiration();
 }
 
@@ -538,7 +539,7 @@ QCoro::Task<ApiResponse> ApiHelper::request(QString method, QString url, Request
 
     if (!gateway)
         checkSession(*response);
-    co_return *response;
+    co_return std::move(*response);
 }
 
 QCoro::Task<ApiResponse> ApiHelper::multipartRequest(QString url, MultipartOptions options) {
@@ -569,7 +570,7 @@ QCoro::Task<ApiResponse> ApiHelper::multipartRequest(QString url, MultipartOptio
 
     if (!gateway)
         checkSession(*response);
-    co_return *response;
+    co_return std::move(*response);
 }
 
 JsonObject ApiHelper::filterParams(const JsonObject& params, const QSet<QString>& keepEmpty) {
@@ -610,7 +611,11 @@ QString ApiHelper::mediaTypeForPath(const QString& path) {
     return QStringLiteral("image/jpeg");
 }
 
-QString ApiHelper::decodeBody(const QByteArray& bytes, const QByteArray& contentType) {
+namespace {
+
+// The charset an answer's Content-Type names, in lower case; UTF-8 for JSON without one,
+// Latin-1 for anything else without one.
+QByteArray bodyCharset(const QByteArray& contentType) {
     const QList<QByteArray> params = contentType.split(';');
     const QByteArray mediaType = params.value(0).trimmed().toLower();
     QByteArray charset;
@@ -627,8 +632,18 @@ QString ApiHelper::decodeBody(const QByteArray& bytes, const QByteArray& content
         const bool json = mediaType == "application/json" || mediaType.endsWith("+json");
         charset = json ? QByteArrayLiteral("utf-8") : QByteArrayLiteral("iso-8859-1");
     }
+    return charset;
+}
 
-    if (charset == "utf-8" || charset == "utf8") {
+bool isUtf8Charset(const QByteArray& charset) {
+    return charset == "utf-8" || charset == "utf8";
+}
+
+} // namespace
+
+QString ApiHelper::decodeBody(const QByteArray& bytes, const QByteArray& contentType) {
+    const QByteArray charset = bodyCharset(contentType);
+    if (isUtf8Charset(charset)) {
         QStringDecoder decoder(QStringDecoder::Utf8);
         QString text = decoder(bytes);
         if (decoder.hasError())
@@ -659,6 +674,23 @@ std::chrono::milliseconds ApiHelper::multipartTimeLimit() {
     return state().multipartLimit;
 }
 
+void ApiHelper::readBody(ApiResponse& response) {
+    const QByteArray contentType = response.header("content-type");
+    response.body = decodeBody(response.bodyBytes, contentType);
+    response.json.reset();
+    // decodeBody has checked UTF-8 bytes and dropped a leading byte-order mark: the bytes
+    // without that mark are the text's UTF-8 form. Other charsets are encoded from the text.
+    QByteArray utf8 =
+        isUtf8Charset(bodyCharset(contentType)) ? response.bodyBytes : response.body.toUtf8();
+    qsizetype start = 0;
+    if (utf8.startsWith("\xEF\xBB\xBF"))
+        start = 3;
+    auto parsed = platform::json::tryParseJson(
+        std::string_view(utf8.constData() + start, size_t(utf8.size() - start)));
+    if (parsed)
+        response.json = std::make_shared<Json>(std::move(*parsed));
+}
+
 bool ApiHelper::isSessionExpiredAnswer(const QString& body) {
     // Every answer comes through here. Only one whose text holds a word of the phrases below
     // can end the session, so the others (long lists among them) are not parsed a second time.
@@ -667,9 +699,13 @@ bool ApiHelper::isSessionExpiredAnswer(const QString& body) {
     const QByteArray utf8 = body.toUtf8();
     const auto parsed =
         platform::json::tryParseJson(std::string_view(utf8.constData(), size_t(utf8.size())));
-    if (!parsed || !parsed->is_object())
+    return parsed && isSessionExpiredAnswer(*parsed);
+}
+
+bool ApiHelper::isSessionExpiredAnswer(const Json& parsed) {
+    if (!parsed.is_object())
         return false;
-    const JsonObject& answer = parsed->get_object();
+    const JsonObject& answer = parsed.get_object();
     const Json* status = platform::json::find(answer, "status");
     if (!status)
         return false;

@@ -114,6 +114,10 @@ public:
     // ASCII); JSON without a charset as UTF-8, anything else without one as Latin-1. Throws
     // std::runtime_error when the bytes are not valid in that charset.
     [[nodiscard]] static QString decodeBody(const QByteArray& bytes, const QByteArray& contentType);
+    // Sets the answer's `body` (decodeBody of its bytes by its Content-Type) and `json` (the
+    // body read as JSON, null when it is none). The JSON reader takes the bytes as they came
+    // when they are UTF-8, so a long answer is neither encoded again nor read twice.
+    static void readBody(ApiResponse& response);
 
     // Time limits of one exchange: 30 s for request (the whole exchange), 120 s for an
     // upload. They run on the app's Clock, so tests drive them with a FakeClock.
@@ -131,6 +135,8 @@ public:
     static void handleSessionExpiration();
     // Whether an HTTP-200 answer text carries the server's "not authorised" message.
     [[nodiscard]] static bool isSessionExpiredAnswer(const QString& body);
+    // The same test of an answer already read as JSON.
+    [[nodiscard]] static bool isSessionExpiredAnswer(const platform::json::Json& answer);
     // Forgets the expiry flag, the time of the last handled expiry and the session's state
     // (its token copy and expiry mark) (tests).
     static void resetSessionExpiryState();

@@ -2,11 +2,14 @@
 // judges the outcome.
 #pragma once
 
+#include "platform/json/json.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <utility>
 
 namespace corvane {
@@ -16,6 +19,10 @@ struct ApiResponse final {
     // The answer decoded with the charset its Content-Type names (UTF-8 for JSON without one).
     QString body;
     QByteArray bodyBytes;
+    // The body read as JSON, once, on its way in (ApiHelper::readBody): the session check and
+    // ApiResult read this tree rather than parse the text again. Null when the body is no
+    // JSON. Shared, so that a copy of the answer does not copy the tree.
+    std::shared_ptr<platform::json::Json> json;
     // Response headers in the order received.
     QList<std::pair<QByteArray, QByteArray>> headers;
 

@@ -34,8 +34,17 @@ ApiResult ApiResult::fromResponse(ApiResponse response) {
     result.answered_ = true;
     result.response_ = std::move(response);
     try {
-        // The decoded text, as the client decoded it by the answer's charset.
-        result.object_ = platform::json::parseJsonObject(result.response_.body.toUtf8());
+        // The tree the request path read on the way in, taken over rather than copied where
+        // no other copy of the answer holds it; else the decoded text, read here.
+        std::shared_ptr<platform::json::Json> parsed = std::move(result.response_.json);
+        if (parsed && parsed->is_object()) {
+            if (parsed.use_count() == 1)
+                result.object_ = std::move(parsed->get_object());
+            else
+                result.object_ = parsed->get_object();
+        } else {
+            result.object_ = platform::json::parseJsonObject(result.response_.body.toUtf8());
+        }
         result.hasObject_ = true;
     } catch (...) {
         result.error_ = std::current_exception();
@@ -124,6 +133,14 @@ bool ApiResult::hasObject() const {
 const JsonObject& ApiResult::object() const {
     checkOwner();
     return hasObject_ ? object_ : emptyObject();
+}
+
+JsonObject ApiResult::takeObject() {
+    checkOwner();
+    if (!hasObject_)
+        return JsonObject();
+    hasObject_ = false;
+    return std::move(object_);
 }
 
 const Json* ApiResult::status() const {

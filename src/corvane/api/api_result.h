@@ -78,6 +78,10 @@ public:
     [[nodiscard]] bool hasObject() const;
     // The body as a JSON object; an empty object when it is none.
     [[nodiscard]] const platform::json::JsonObject& object() const;
+    // The body object moved out, for a reader that reshapes the answer before it reads it (a
+    // copy of a long list costs about as much as its parse). The envelope readings below see
+    // an empty object afterwards.
+    [[nodiscard]] platform::json::JsonObject takeObject();
     // "status" as received; null when absent.
     [[nodiscard]] const platform::json::Json* status() const;
     // "message", else "msg" (a null value counts as absent), as text; empty when neither.

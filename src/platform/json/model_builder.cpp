@@ -155,37 +155,48 @@ void applyDefault(const FieldSpec& field, void* slot) {
     }
 }
 
-void readField(const FieldSpec& field, const JsonObject& json, void* slot) {
+// The value under the field's k-th key: from the values collected in one pass over the
+// record when there are any, else by a search of the record.
+const Json* keyValue(const FieldSpec& field, std::size_t k, const JsonObject& json,
+                     const Json* const* found) {
+    if (found)
+        return found[field.keySlots[k]];
+    return find(json, field.keys[k]);
+}
+
+void readField(const FieldSpec& field, const JsonObject& json, const Json* const* found,
+               void* slot) {
     bool missing = true;
+    const std::size_t keyCount = field.keys.size();
     if (!field.tryEachKey) {
-        const Json* found = nullptr;
-        const std::string* key = &field.keys.front();
-        for (const std::string& candidate : field.keys) {
-            const Json* value = find(json, candidate);
-            if (value && !value->is_null()) {
-                found = value;
-                key = &candidate;
+        const Json* value = nullptr;
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < keyCount; ++i) {
+            const Json* candidate = keyValue(field, i, json, found);
+            if (candidate && !candidate->is_null()) {
+                value = candidate;
+                k = i;
                 break;
             }
         }
-        missing = found == nullptr;
+        missing = value == nullptr;
         try {
-            if (applyRule(field, found ? *found : nullJson(), slot))
+            if (applyRule(field, value ? *value : nullJson(), slot))
                 return;
         } catch (ModelTypeError& error) {
-            error.prependKey(*key);
+            error.prependKey(field.keys[k]);
             throw;
         }
     } else {
-        for (const std::string& candidate : field.keys) {
-            const Json* value = find(json, candidate);
+        for (std::size_t i = 0; i < keyCount; ++i) {
+            const Json* value = keyValue(field, i, json, found);
             if (value && !value->is_null())
                 missing = false;
             try {
                 if (applyRule(field, value ? *value : nullJson(), slot))
                     return;
             } catch (ModelTypeError& error) {
-                error.prependKey(candidate);
+                error.prependKey(field.keys[i]);
                 throw;
             }
         }
@@ -300,6 +311,22 @@ bool defaultFits(SlotKind kind, const Json& value) {
 } // namespace
 
 void readModel(const ModelSpec& spec, const JsonObject& json, void* model) {
+    // A record of no more members than the table has keys (twice over: a probe of the key
+    // index costs about what a search of the object costs) is read from one pass over its
+    // members; a much larger object, of which the table reads a few keys, by searches.
+    constexpr std::size_t kInlineSlots = 128;
+    const Json* inlineFound[kInlineSlots];
+    std::vector<const Json*> heapFound;
+    const Json** found = nullptr;
+    if (json.size() <= 2 * spec.lookupCount) {
+        if (spec.keys.size() <= kInlineSlots) {
+            found = inlineFound;
+        } else {
+            heapFound.resize(spec.keys.size());
+            found = heapFound.data();
+        }
+        spec.keys.collect(json, found);
+    }
     char* base = static_cast<char*>(model);
     for (const FieldSpec& field : spec.fields) {
         if (field.kind == SlotKind::Custom) {
@@ -307,7 +334,7 @@ void readModel(const ModelSpec& spec, const JsonObject& json, void* model) {
                 field.customReadCall(field.customRead, model, json);
             continue;
         }
-        readField(field, json, base + field.offset);
+        readField(field, json, found, base + field.offset);
     }
     if (spec.afterRead)
         spec.afterReadCall(spec.afterRead, model, json);
@@ -385,6 +412,13 @@ FieldSpec& SpecBuilderCore::last() {
 
 ModelSpec SpecBuilderCore::build() const {
     std::vector<std::string> written;
+    ModelSpec spec = m_spec;
+    for (FieldSpec& field : spec.fields) {
+        field.keySlots.clear();
+        for (const std::string& key : field.keys)
+            field.keySlots.push_back(spec.keys.add(key));
+        spec.lookupCount += field.keys.size();
+    }
     for (const FieldSpec& field : m_spec.fields) {
         if (field.kind != SlotKind::Custom) {
             if (field.keys.empty() || field.keys.front().empty())
@@ -403,7 +437,7 @@ ModelSpec SpecBuilderCore::build() const {
             written.push_back(field.writtenKey);
         }
     }
-    return m_spec;
+    return spec;
 }
 
 } // namespace detail

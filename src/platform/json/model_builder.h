@@ -15,6 +15,7 @@
 //     VELKORA_MODEL_DEFINE(Foo)
 #pragma once
 
+#include "platform/json/key_index.h"
 #include "platform/json/model.h"
 #include "platform/json/model_type_error.h"
 #include "platform/json/rules.h"
@@ -88,6 +89,7 @@ struct FieldSpec {
     SlotKind kind = SlotKind::Raw;
     std::size_t offset = 0;
     std::vector<std::string> keys; // read keys, first choice first
+    std::vector<int> keySlots;     // the keys' slots in the table's KeyIndex, same order
     std::string writtenKey;        // key written by toJson
     ErasedFunction rule = nullptr; // scalar rule, cast back by kind
     RecordRule recordRule = RecordRule::OrNull;
@@ -114,6 +116,8 @@ class ModelSpec final {
 public:
     std::string className;
     std::vector<FieldSpec> fields;
+    KeyIndex keys;               // every key the fields read
+    std::size_t lookupCount = 0; // the number of keys of all fields together
     ModelOptions options;
     ErasedFunction afterRead = nullptr;
     ReadHookCall afterReadCall = nullptr;

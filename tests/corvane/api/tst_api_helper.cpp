@@ -476,6 +476,40 @@ private slots:
         QCOMPARE(ApiHelper::decodeBody(bytes, contentType), text);
     }
 
+    // The body is read as JSON once on its way in: from the bytes as they came when they are
+    // UTF-8 (a byte-order mark dropped), from the decoded text otherwise.
+    void bodyReadAsJsonOnce_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QString>("json"); // compact form; empty: no JSON
+        QTest::newRow("utf-8") << QByteArray("{\"name\":\"\xe2\x82\xb9 5\"}")
+                               << QByteArray("application/json")
+                               << QStringLiteral("{\"name\":\"₹ 5\"}");
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xef\xbb\xbf{\"a\":1}") << QByteArray("application/json; charset=utf-8")
+            << QStringLiteral("{\"a\":1}");
+        QTest::newRow("latin-1") << QByteArray("{\"city\":\"K\xf6ln\"}")
+                                 << QByteArray("application/json; charset=iso-8859-1")
+                                 << QStringLiteral("{\"city\":\"Köln\"}");
+        QTest::newRow("a list") << QByteArray("[1,2]") << QByteArray("application/json")
+                                << QStringLiteral("[1,2]");
+        QTest::newRow("html page")
+            << QByteArray("<html>Bad Gateway</html>") << QByteArray("text/html") << QString();
+        QTest::newRow("empty") << QByteArray() << QByteArray("application/json") << QString();
+    }
+    void bodyReadAsJsonOnce() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QString, json);
+        ApiResponse response;
+        response.statusCode = 200;
+        response.bodyBytes = bytes;
+        response.headers.append({QByteArray("Content-Type"), contentType});
+        ApiHelper::readBody(response);
+        QCOMPARE(response.body, ApiHelper::decodeBody(bytes, contentType));
+        QCOMPARE(response.json ? platform::json::compactJson(*response.json) : QString(), json);
+    }
+
     void jsonWithoutCharsetArrivesAsUtf8() {
         server->setAnswer("/api/price",
                           FakeAnswer::raw("{\"price\":\"\xe2\x82\xb9 150\"}", "application/json"));

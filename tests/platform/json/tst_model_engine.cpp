@@ -252,6 +252,38 @@ private slots:
         QVERIFY(root.toJson().contains("pick"));
     }
 
+    // A record is read from one pass over its members, or, when it holds many more members
+    // than the table reads, by a search per key. Both ways give the same model and the same
+    // error path; the padded rows take the second way.
+    void bothWaysOfFindingKeysAgree_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("alternative key") << QByteArray(R"("name":null,"product_name":"B")");
+        QTest::newRow("each key tried") << QByteArray(R"("pick_a":"x","pick_b":"5")");
+        QTest::newRow("nested") << QByteArray(R"("item":{"id":3,"name":"Oil"},"items":[{"id":1}])");
+        QTest::newRow("defaults") << QByteArray(R"("total":null,"count":"x")");
+        QTest::newRow("wrong kind") << QByteArray(R"("code":5,"alt_code":"x")");
+        QTest::newRow("wrong kind in a list") << QByteArray(R"("items":[{"id":1},2])");
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void bothWaysOfFindingKeysAgree() {
+        QFETCH(QByteArray, input);
+        QByteArray padding;
+        for (int i = 0; i < 80; ++i)
+            padding += ",\"pad_" + QByteArray::number(i) + "\":" + QByteArray::number(i);
+        const auto read = [](const QByteArray& text) {
+            try {
+                return json::compactJson(
+                    EngineRoot::fromJson(json::parseJsonObject(text)).toJson());
+            } catch (const json::ModelTypeError& error) {
+                return error.path() + QStringLiteral(": ") + error.reason();
+            }
+        };
+        const QByteArray small = "{" + input + "}";
+        const QByteArray large = "{" + (input.isEmpty() ? padding.mid(1) : input + padding) + "}";
+        QCOMPARE(read(large), read(small));
+    }
+
     // "default only when absent or null" against "default wherever the rule gives null".
     void defaults_data() {
         QTest::addColumn<QByteArray>("input");

@@ -2,7 +2,9 @@
 
 #include "platform/json/model_builder.h"
 
+#include <array>
 #include <initializer_list>
+#include <string_view>
 
 namespace corvane {
 
@@ -18,11 +20,6 @@ namespace {
 // Where one lookup of a customer field looks: in the nested profile or in the record itself.
 enum class In : bool { Record, Profile };
 
-struct Lookup {
-    const char* key;
-    In in;
-};
-
 // The nested profile of a record: null when "profile_data" is absent or null. Any other kind
 // than an object fails the read of the record.
 const JsonObject* profileOf(const JsonObject& json) {
@@ -37,14 +34,90 @@ const JsonObject* profileOf(const JsonObject& json) {
     return &value->get_object();
 }
 
+// Every key that applyProfile reads. The record and its profile are each walked once to find
+// them all, rather than searched key by key, twice over, for forty fields of every customer.
+constexpr std::array<std::string_view, 45> kProfileKeys{"company_name",
+                                                        "email",
+                                                        "city",
+                                                        "state",
+                                                        "country",
+                                                        "address",
+                                                        "location",
+                                                        "anniversary_date",
+                                                        "birthday_date",
+                                                        "business_countrycode",
+                                                        "business_phoneno",
+                                                        "business_countrycode2",
+                                                        "business_phoneno2",
+                                                        "business_countrycode3",
+                                                        "business_phoneno3",
+                                                        "flat_house_number",
+                                                        "building_society_name",
+                                                        "wing",
+                                                        "area",
+                                                        "latitude",
+                                                        "longitude",
+                                                        "pin_code",
+                                                        "customer_grade_id",
+                                                        "tag_id",
+                                                        "tags_name",
+                                                        "tag_name",
+                                                        "customer_grade_name",
+                                                        "group_name_id",
+                                                        "group_name",
+                                                        "TDS",
+                                                        "tds",
+                                                        "tax_type",
+                                                        "registration_type_id",
+                                                        "registration_type_name",
+                                                        "opening_balance",
+                                                        "credit_limit",
+                                                        "credit_days",
+                                                        "ac_entry_type",
+                                                        "pan_number",
+                                                        "pan_no",
+                                                        "aadhar_number",
+                                                        "aadhar_no",
+                                                        "gst_number",
+                                                        "gst_no",
+                                                        "gstin"};
+
+// The slot of a profile key, found while compiling: a key missing from the list does not build.
+consteval std::size_t slot(std::string_view key) {
+    for (std::size_t i = 0; i < kProfileKeys.size(); ++i) {
+        if (kProfileKeys[i] == key)
+            return i;
+    }
+    throw "not a profile key";
+}
+
+const platform::json::KeyIndex& profileKeys() {
+    static const platform::json::KeyIndex keys = [] {
+        platform::json::KeyIndex index;
+        for (const std::string_view key : kProfileKeys)
+            index.add(key); // slots in list order
+        return index;
+    }();
+    return keys;
+}
+
+// The values under the profile keys in the record and in its profile.
+struct Sources {
+    std::array<const Json*, kProfileKeys.size()> inRecord{};
+    std::array<const Json*, kProfileKeys.size()> inProfile{};
+};
+
+// Where one lookup of a customer field looks: the key's slot, in the profile or the record.
+struct Lookup {
+    std::size_t slot;
+    In in;
+};
+
 // The first value present and not null, looking left to right.
-const Json* lookUp(const JsonObject& record, const JsonObject* profile,
-                   std::initializer_list<Lookup> order) {
+const Json* lookUp(const Sources& sources, std::initializer_list<Lookup> order) {
     for (const Lookup& lookup : order) {
-        const JsonObject* source = lookup.in == In::Profile ? profile : &record;
-        if (!source)
-            continue;
-        const Json* value = platform::json::find(*source, lookup.key);
+        const Json* value =
+            (lookup.in == In::Profile ? sources.inProfile : sources.inRecord)[lookup.slot];
         if (value && !value->is_null())
             return value;
     }
@@ -70,71 +143,71 @@ void applyProfile(CustomerListData& m, const JsonObject& json) {
     const JsonObject* profile = profileOf(json);
     if (!profile)
         return;
-    const auto raw = [&](const char* key) {
-        return rawOf(lookUp(json, profile, {{key, In::Profile}, {key, In::Record}}));
+    Sources sources;
+    profileKeys().collect(json, sources.inRecord.data());
+    profileKeys().collect(*profile, sources.inProfile.data());
+    const auto raw = [&](std::size_t key) {
+        return rawOf(lookUp(sources, {{key, In::Profile}, {key, In::Record}}));
     };
-    const auto text = [&](const char* key) {
-        return textOf(lookUp(json, profile, {{key, In::Profile}, {key, In::Record}}));
+    const auto text = [&](std::size_t key) {
+        return textOf(lookUp(sources, {{key, In::Profile}, {key, In::Record}}));
     };
-    m.companyName = text("company_name");
-    m.email = text("email");
-    m.city = raw("city");
-    m.state = raw("state");
-    m.country = raw("country");
-    m.address = raw("address");
-    m.location = raw("location");
-    m.anniversaryDate = raw("anniversary_date");
-    m.birthdayDate = raw("birthday_date");
-    m.businessCountrycode = raw("business_countrycode");
-    m.businessPhoneno = raw("business_phoneno");
-    m.businessCountrycode2 = raw("business_countrycode2");
-    m.businessPhoneno2 = raw("business_phoneno2");
-    m.businessCountrycode3 = raw("business_countrycode3");
-    m.businessPhoneno3 = raw("business_phoneno3");
-    m.flatHouseNumber = raw("flat_house_number");
-    m.buildingSocietyName = raw("building_society_name");
-    m.wing = raw("wing");
-    m.area = raw("area");
-    m.latitude = raw("latitude");
-    m.longitude = raw("longitude");
-    m.pinCode = raw("pin_code");
-    m.customerGradeId = raw("customer_grade_id");
-    m.tagId = raw("tag_id");
-    m.tagsName = rawOf(lookUp(json, profile,
-                              {{"tags_name", In::Profile},
-                               {"tag_name", In::Profile},
-                               {"tags_name", In::Record},
-                               {"tag_name", In::Record}}));
-    m.customerGradeName = raw("customer_grade_name");
-    m.groupNameId = raw("group_name_id");
-    m.groupName = text("group_name");
-    m.tds = textOf(lookUp(
-        json, profile,
-        {{"TDS", In::Profile}, {"tds", In::Profile}, {"tds", In::Record}, {"TDS", In::Record}}));
-    m.taxType = text("tax_type");
-    m.registrationTypeId = raw("registration_type_id");
-    m.registrationTypeName = text("registration_type_name");
-    m.openingBalance = text("opening_balance");
-    m.creditLimit = text("credit_limit");
-    m.creditDays = text("credit_days");
-    m.acEntryType = text("ac_entry_type");
-    m.panNumber = textOf(lookUp(json, profile,
-                                {{"pan_number", In::Profile},
-                                 {"pan_number", In::Record},
-                                 {"pan_no", In::Record},
-                                 {"pan_no", In::Profile}}));
-    m.aadharNumber = textOf(lookUp(json, profile,
-                                   {{"aadhar_number", In::Profile},
-                                    {"aadhar_number", In::Record},
-                                    {"aadhar_no", In::Record},
-                                    {"aadhar_no", In::Profile}}));
-    m.gstNumber = textOf(lookUp(json, profile,
-                                {{"gst_number", In::Profile},
-                                 {"gst_number", In::Record},
-                                 {"gst_no", In::Record},
-                                 {"gstin", In::Record},
-                                 {"gst_no", In::Profile},
-                                 {"gstin", In::Profile}}));
+    m.companyName = text(slot("company_name"));
+    m.email = text(slot("email"));
+    m.city = raw(slot("city"));
+    m.state = raw(slot("state"));
+    m.country = raw(slot("country"));
+    m.address = raw(slot("address"));
+    m.location = raw(slot("location"));
+    m.anniversaryDate = raw(slot("anniversary_date"));
+    m.birthdayDate = raw(slot("birthday_date"));
+    m.businessCountrycode = raw(slot("business_countrycode"));
+    m.businessPhoneno = raw(slot("business_phoneno"));
+    m.businessCountrycode2 = raw(slot("business_countrycode2"));
+    m.businessPhoneno2 = raw(slot("business_phoneno2"));
+    m.businessCountrycode3 = raw(slot("business_countrycode3"));
+    m.businessPhoneno3 = raw(slot("business_phoneno3"));
+    m.flatHouseNumber = raw(slot("flat_house_number"));
+    m.buildingSocietyName = raw(slot("building_society_name"));
+    m.wing = raw(slot("wing"));
+    m.area = raw(slot("area"));
+    m.latitude = raw(slot("latitude"));
+    m.longitude = raw(slot("longitude"));
+    m.pinCode = raw(slot("pin_code"));
+    m.customerGradeId = raw(slot("customer_grade_id"));
+    m.tagId = raw(slot("tag_id"));
+    m.tagsName = rawOf(lookUp(sources, {{slot("tags_name"), In::Profile},
+                                        {slot("tag_name"), In::Profile},
+                                        {slot("tags_name"), In::Record},
+                                        {slot("tag_name"), In::Record}}));
+    m.customerGradeName = raw(slot("customer_grade_name"));
+    m.groupNameId = raw(slot("group_name_id"));
+    m.groupName = text(slot("group_name"));
+    m.tds = textOf(lookUp(sources, {{slot("TDS"), In::Profile},
+                                    {slot("tds"), In::Profile},
+                                    {slot("tds"), In::Record},
+                                    {slot("TDS"), In::Record}}));
+    m.taxType = text(slot("tax_type"));
+    m.registrationTypeId = raw(slot("registration_type_id"));
+    m.registrationTypeName = text(slot("registration_type_name"));
+    m.openingBalance = text(slot("opening_balance"));
+    m.creditLimit = text(slot("credit_limit"));
+    m.creditDays = text(slot("credit_days"));
+    m.acEntryType = text(slot("ac_entry_type"));
+    m.panNumber = textOf(lookUp(sources, {{slot("pan_number"), In::Profile},
+                                          {slot("pan_number"), In::Record},
+                                          {slot("pan_no"), In::Record},
+                                          {slot("pan_no"), In::Profile}}));
+    m.aadharNumber = textOf(lookUp(sources, {{slot("aadhar_number"), In::Profile},
+                                             {slot("aadhar_number"), In::Record},
+                                             {slot("aadhar_no"), In::Record},
+                                             {slot("aadhar_no"), In::Profile}}));
+    m.gstNumber = textOf(lookUp(sources, {{slot("gst_number"), In::Profile},
+                                          {slot("gst_number"), In::Record},
+                                          {slot("gst_no"), In::Record},
+                                          {slot("gstin"), In::Record},
+                                          {slot("gst_no"), In::Profile},
+                                          {slot("gstin"), In::Profile}}));
 }
 
 // "user_bank_detail": an object is the bank row; a non-empty list gives its first element,

@@ -1,0 +1,92 @@
+#include "platform/json/key_index.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform::json {
+
+std::uint32_t KeyIndex::hashOf(std::string_view key) noexcept {
+    // Keys are short names, and the table is kept at most a quarter full: the first and the
+    // last eight bytes (overlapping in a short key) with the length, mixed by one multiply,
+    // tell the keys of a table apart well enough, without a loop over every byte.
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    const std::size_t size = key.size();
+    const char* bytes = key.data();
+    if (size >= 8) {
+        std::memcpy(&head, bytes, 8);
+        std::memcpy(&tail, bytes + size - 8, 8);
+    } else if (size >= 4) {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&first, bytes, 4);
+        std::memcpy(&last, bytes + size - 4, 4);
+        head = first;
+        tail = last;
+    } else {
+        for (std::size_t i = 0; i < size; ++i)
+            head = (head << 8) | std::uint8_t(bytes[i]);
+    }
+    std::uint64_t mixed = (head ^ (tail * 0x9E3779B97F4A7C15ull) ^ size) * 0xFF51AFD7ED558CCDull;
+    mixed ^= mixed >> 29;
+    return std::uint32_t(mixed ^ (mixed >> 32));
+}
+
+int KeyIndex::add(std::string_view key) {
+    if (const int slot = slotOf(key); slot >= 0)
+        return slot;
+    m_keys.emplace_back(key);
+    m_hashes.push_back(hashOf(key));
+    if (m_table.size() < m_keys.size() * 4)
+        rebuild();
+    else {
+        const std::size_t mask = m_table.size() - 1;
+        std::size_t at = m_hashes.back() & mask;
+        while (m_table[at] >= 0)
+            at = (at + 1) & mask;
+        m_table[at] = int(m_keys.size() - 1);
+    }
+    return int(m_keys.size() - 1);
+}
+
+void KeyIndex::rebuild() {
+    std::size_t capacity = 16;
+    while (capacity < m_keys.size() * 4)
+        capacity *= 2;
+    m_table.assign(capacity, -1);
+    const std::size_t mask = capacity - 1;
+    for (std::size_t slot = 0; slot < m_keys.size(); ++slot) {
+        std::size_t at = m_hashes[slot] & mask;
+        while (m_table[at] >= 0)
+            at = (at + 1) & mask;
+        m_table[at] = int(slot);
+    }
+}
+
+int KeyIndex::slotOf(std::string_view key) const noexcept {
+    if (m_table.empty())
+        return -1;
+    const std::size_t mask = m_table.size() - 1;
+    const std::uint32_t hash = hashOf(key);
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const int slot = m_table[at];
+        if (slot < 0)
+            return -1;
+        const std::string& candidate = m_keys[std::size_t(slot)];
+        if (m_hashes[std::size_t(slot)] == hash && candidate.size() == key.size() &&
+            std::memcmp(candidate.data(), key.data(), key.size()) == 0)
+            return slot;
+    }
+}
+
+void KeyIndex::collect(const JsonObject& object, const Json** found) const noexcept {
+    std::fill_n(found, m_keys.size(), nullptr);
+    for (const auto& member : object) {
+        const auto key = member.key();
+        const int slot = slotOf(std::string_view(key.data(), key.size()));
+        if (slot >= 0)
+            found[slot] = &member.value();
+    }
+}
+
+} // namespace platform::json
