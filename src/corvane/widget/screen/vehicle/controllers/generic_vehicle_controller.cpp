@@ -3,12 +3,17 @@
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/models/entity/account_master_entity.h"
+#include "corvane/utils/app_navigation.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/session.h"
 #include "corvane/utils/helper/country_code_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/logout_cleanup.h"
+#include "corvane/utils/mobile_validator.h"
+#include "corvane/utils/modern_toast.h"
+#include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/screen/vehicle/controllers/vehicle_date_reader.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
@@ -19,7 +24,10 @@
 #include "platform/nav/navigator.h"
 #include "platform/state/registry.h"
 
+#include <QApplication>
+#include <QDateTime>
 #include <QRegularExpression>
+#include <QWidget>
 
 namespace corvane {
 
@@ -136,6 +144,54 @@ CustomerListData ownerOfVehicle(const GarageVehicleListData& v) {
 
 bool hasNavigationContext() {
     return platform::nav::Navigator::current() != nullptr;
+}
+
+// A refusal of the form check: shown only where a screen can show it.
+void refuse(const QString& message) {
+    if (hasNavigationContext())
+        ModernToast::showError(message);
+}
+
+// Copies a shared list into the controller's own once the fetch's answer was applied.
+QCoro::Task<> copyWhenApplied(QCoro::Task<bool> fetch, platform::async::Guard alive,
+                              std::function<void()> copy) {
+    const bool applied = co_await std::move(fetch);
+    if (alive && applied)
+        copy();
+}
+
+// A whole number of exactly `length` characters; an empty text passes.
+bool emptyOrDigitsOfLength(const QString& text, int length) {
+    if (text.isEmpty())
+        return true;
+    bool ok = false;
+    text.toLongLong(&ok);
+    return ok && text.size() == length;
+}
+
+QString dateTimeText(const std::optional<QDate>& date) {
+    if (!date)
+        return {};
+    return QDateTime(*date, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+}
+
+QString dayText(const std::optional<QDate>& date) {
+    return date ? date->toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+// Reloads the business home's vehicles when a home is registered; a failure is only logged.
+QCoro::Task<> refreshHomeVehicles() {
+    try {
+        auto& registry = Registry::instance();
+        if (!registry.isRegistered<GarageEmpHomeController>())
+            co_return;
+        const auto home = registry.find<GarageEmpHomeController>();
+        auto refreshing = home->refreshVehicleData();
+        co_await std::move(refreshing);
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error refreshing vehicle data in home: ") +
+                     ControllerRequest::errorText(std::current_exception()));
+    }
 }
 
 } // namespace
@@ -1044,6 +1100,846 @@ void GenericVehicleController::releaseBusy() {
         --busyCount_;
     if (busyCount_ == 0)
         isLoading.set(false);
+}
+
+} // namespace corvane
+
+// --- Field handlers ----------------------------------------------------------------------------
+
+namespace corvane {
+
+void GenericVehicleController::onVehicleNameChanged(const QString& text) {
+    const QString trimmed = text.trimmed();
+    const bool valid = !trimmed.isEmpty();
+    vehicleNameTyping.set(true);
+    vehicleNameError.set(!valid);
+    vehicleNameSuccess.set(valid);
+    showValidation.set(false);
+    restartTimer(nameDebounce, [this, trimmed] {
+        auto fetching = customListController->fetchVehicleName(trimmed);
+        platform::async::fireAndForget(std::move(fetching), this);
+    });
+    if (valid)
+        return;
+    // The values a picked name brought go with it; colours, dates and the rest stay.
+    CustomListController& lists = *customListController;
+    brandController.clear();
+    variantController.clear();
+    brandSuccess.set(false);
+    variantSuccess.set(false);
+    brandSuggestions.clear();
+    variantSuggestions.clear();
+    lists.vehicleCompanyList.clear();
+    lists.vehicleVariantList.clear();
+    lists.selectedVehicleCategory.set(std::nullopt);
+    lists.selectedVehicleType.set(std::nullopt);
+    lists.selectedFuelType.set(std::nullopt);
+    lists.selectedGearType.set(std::nullopt);
+    for (Flag* flag : {&lists.vehicleCategoryError, &lists.vehicleCategoryValid,
+                       &lists.vehicleTypeError, &lists.vehicleTypeValid, &lists.fuelTypeError,
+                       &lists.fuelTypeValid, &lists.gearTypeError, &lists.gearTypeValid})
+        flag->set(false);
+}
+
+void GenericVehicleController::onVehicleNameSuggestionTap(const FetchVehicleNameVName& s) {
+    CustomListController& lists = *customListController;
+    const platform::async::Guard alive(this);
+    // 1.-3. Name, brand, variant.
+    vehicleNameController.setText(s.vName.value_or(QString()));
+    vehicleNameSuccess.set(true);
+    lists.vehicleNameList.clear();
+    brandController.setText(s.vCompany ? s.vCompany->name.value_or(QString()) : QString());
+    brandSuccess.set(!brandController.text().trimmed().isEmpty());
+    const std::optional<QString> variantName =
+        s.vVariant ? s.vVariant->name : std::optional<QString>();
+    variantController.setText(variantName.value_or(QString()));
+    variantSuccess.set(!variantController.text().trimmed().isEmpty());
+
+    // 4. Category.
+    const std::optional<qint64> categoryId = s.vCategory ? s.vCategory->id : std::nullopt;
+    lists.selectedVehicleCategory.set(findById(lists.vehicleCategoryList.get(), categoryId));
+    lists.vehicleCategoryValid.set(lists.selectedVehicleCategory.get().has_value());
+
+    // 5. Brand suggestions.
+    if (s.vCompany && s.vCompany->name) {
+        auto copying =
+            copyWhenApplied(lists.fetchVehicleCompanies(*s.vCompany->name), alive, [this] {
+                brandSuggestions.assignAll(customListController->vehicleCompanyList.get());
+            });
+        platform::async::fireAndForget(std::move(copying), this);
+    }
+
+    // 6. Type and variants; with a category, its types first.
+    const std::optional<qint64> typeId = s.vType ? s.vType->id : std::nullopt;
+    const auto chooseType = [this, alive, typeId, variantName] {
+        CustomListController& l = *customListController;
+        l.selectedVehicleType.set(findById(l.vehicleTypeList.get(), typeId));
+        l.vehicleTypeValid.set(l.selectedVehicleType.get().has_value());
+        if (!typeId)
+            return;
+        auto copying = copyWhenApplied(
+            l.fetchVehicleVariants(QString::number(*typeId), variantName.value_or(QString())),
+            alive, [this] {
+                variantSuggestions.assignAll(customListController->vehicleVariantList.get());
+            });
+        platform::async::fireAndForget(std::move(copying), this);
+    };
+    if (!categoryId) {
+        chooseType();
+    } else {
+        auto typesThenType = [](QCoro::Task<bool> fetch, platform::async::Guard guard,
+                                std::optional<qint64> type,
+                                std::function<void()> choose) -> QCoro::Task<> {
+            co_await std::move(fetch);
+            if (guard && type)
+                choose();
+        };
+        auto chaining = typesThenType(lists.fetchVehicleTypes(QString::number(*categoryId)), alive,
+                                      typeId, chooseType);
+        platform::async::fireAndForget(std::move(chaining), this);
+    }
+
+    // 7. Fuel and gear.
+    lists.selectedFuelType.set(
+        findById(lists.fuelTypeList.get(), s.fuelType ? s.fuelType->id : std::nullopt));
+    lists.fuelTypeValid.set(lists.selectedFuelType.get().has_value());
+    lists.selectedGearType.set(
+        findById(lists.gearTypeList.get(), s.gearType ? s.gearType->id : std::nullopt));
+    lists.gearTypeValid.set(lists.selectedGearType.get().has_value());
+}
+
+void GenericVehicleController::onVehicleBrandChanged(const QString& text) {
+    const QString trimmed = text.trimmed();
+    brandTyping.set(true);
+    brandError.set(false);
+    brandSuccess.set(!trimmed.isEmpty());
+    showValidation.set(false);
+    restartTimer(brandDebounce, [this, trimmed] {
+        auto copying = copyWhenApplied(
+            customListController->fetchVehicleCompanies(trimmed), platform::async::Guard(this),
+            [this] { brandSuggestions.assignAll(customListController->vehicleCompanyList.get()); });
+        platform::async::fireAndForget(std::move(copying), this);
+    });
+}
+
+void GenericVehicleController::onVehicleBrandSuggestionTap(const FetchVehicleCompanyCompany& c) {
+    brandController.setText(c.name.value_or(QString()));
+    brandSuccess.set(!brandController.text().trimmed().isEmpty());
+    brandSuggestions.clear();
+}
+
+void GenericVehicleController::onVehicleVariantChanged(const QString& text) {
+    const QString trimmed = text.trimmed();
+    variantTyping.set(true);
+    variantError.set(false);
+    variantSuccess.set(!trimmed.isEmpty());
+    showValidation.set(false);
+    cancelTimer(variantDebounce);
+    const auto type = customListController->selectedVehicleType.get();
+    if (!type || !type->id) {
+        variantSuggestions.clear();
+        return;
+    }
+    const QString typeId = QString::number(*type->id);
+    restartTimer(variantDebounce, [this, typeId, trimmed] {
+        auto copying = copyWhenApplied(customListController->fetchVehicleVariants(typeId, trimmed),
+                                       platform::async::Guard(this), [this] {
+                                           variantSuggestions.assignAll(
+                                               customListController->vehicleVariantList.get());
+                                       });
+        platform::async::fireAndForget(std::move(copying), this);
+    });
+}
+
+void GenericVehicleController::onVehicleVariantSuggestionTap(const VehicleVariantVVariant& v) {
+    variantController.setText(v.name.value_or(QString()));
+    variantSuccess.set(!variantController.text().trimmed().isEmpty());
+    variantSuggestions.clear();
+}
+
+void GenericVehicleController::onPurchaseDateSelected(std::optional<QDate> date) {
+    purchaseDate.set(date);
+    purchaseDateError.set(false);
+    purchaseDateSuccess.set(date.has_value());
+    showValidation.set(false);
+}
+
+void GenericVehicleController::onInsuranceExpiryDateSelected(std::optional<QDate> date) {
+    insuranceExpiryDate.set(date);
+    insuranceExpiryError.set(false);
+    insuranceExpirySuccess.set(date.has_value());
+    showValidation.set(false);
+}
+
+void GenericVehicleController::onPucExpiryDateSelected(std::optional<QDate> date) {
+    pucExpiryDate.set(date);
+    pucExpiryError.set(false);
+    pucExpirySuccess.set(date.has_value());
+    showValidation.set(false);
+}
+
+void GenericVehicleController::onGroupNameChanged(const QString& text) {
+    if (text.trimmed().isEmpty()) {
+        selectedGroupId.set(std::nullopt);
+        groupNameSuccess.set(false);
+        updateVisibilityFlags(std::nullopt);
+    }
+    // The search is sent as typed (not trimmed); an empty one asks for every group.
+    const QString search = text.trimmed().isEmpty() ? QString() : text;
+    restartTimer(groupDebounce, [this, search] {
+        auto copying = copyWhenApplied(
+            customListController->fetchGroupNameList(search, true), platform::async::Guard(this),
+            [this] { groupSuggestions.assignAll(customListController->groupNameList.get()); });
+        platform::async::fireAndForget(std::move(copying), this);
+    });
+}
+
+void GenericVehicleController::onGroupNameSuggestionTap(const AccountMasterData& group) {
+    selectedGroupId.set(group.id);
+    groupNameController.setText(group.name.value_or(QString()));
+    groupSuggestions.clear();
+    groupNameSuccess.set(true);
+    groupNameError.set(false);
+    updateVisibilityFlags(group.id);
+}
+
+void GenericVehicleController::validateRegistrationDependentFields() {
+    if (hideRegistrationType.get() || showTaxType.get())
+        return;
+    const auto typeId = selectedRegistrationTypeId.get();
+    registrationTypeError.set(!typeId);
+    registrationTypeSuccess.set(typeId.has_value());
+    CustomerSelectionController& o = *customerSelection;
+    if (typeId != kRegisteredRegularTypeId) {
+        for (Flag* flag : {&o.companyNameError, &o.cityError, &o.stateError, &o.countryError,
+                           &o.pincodeError, &o.gstError})
+            flag->set(false);
+        return;
+    }
+    const bool company = !o.companyNameController.text().trimmed().isEmpty();
+    o.companyNameError.set(!company);
+    o.companyNameSuccess.set(company);
+    const std::pair<TextEditingController*, std::pair<Flag*, Flag*>> required[] = {
+        {&o.cityController, {&o.cityError, &o.citySuccess}},
+        {&o.stateController, {&o.stateError, &o.stateSuccess}},
+        {&o.countryController, {&o.countryError, &o.countrySuccess}},
+        {&o.pincodeController, {&o.pincodeError, &o.pincodeSuccess}},
+        {&o.gstController, {&o.gstError, &o.gstSuccess}}};
+    for (const auto& [field, flags] : required) {
+        if (field->text().trimmed().isEmpty()) {
+            flags.first->set(true);
+            flags.second->set(false);
+        }
+    }
+}
+
+QCoro::Task<bool> GenericVehicleController::searchCustomerList(QString text) {
+    if (text.isEmpty()) {
+        customerSuggestions.clear();
+        co_return false;
+    }
+    const platform::async::Guard alive(this);
+    holdBusy();
+    bool found = false;
+    try {
+        auto searching = customListController->fetchCustomersList(text);
+        const QList<CustomerListData> owners = co_await std::move(searching);
+        if (!alive)
+            co_return false;
+        customerSuggestions.assignAll(owners);
+        if (!owners.isEmpty()) {
+            onCustomerSelected(owners.constFirst());
+            found = true;
+        } else {
+            selectedCustomer.set(std::nullopt);
+            customerSelection->selectedCustomer.set(std::nullopt);
+        }
+    } catch (...) {
+        if (!alive)
+            co_return false;
+        AppLogger::e(QStringLiteral("Error searching customer list: ") +
+                     ControllerRequest::errorText(std::current_exception()));
+    }
+    releaseBusy();
+    co_return found;
+}
+
+void GenericVehicleController::populateFromSharedSettings() {
+    const auto settings = customListController->profileSetting.get();
+    if (!settings)
+        return;
+    CustomListController& lists = *customListController;
+    if (settings->reminderKm) {
+        const QString wanted = QString::number(*settings->reminderKm);
+        for (const ReminderKmListReminderKm& entry : lists.reminderKmList.get()) {
+            QString name = entry.name.value_or(QString());
+            name.remove(QLatin1Char(','));
+            name.remove(QStringLiteral(" KM"));
+            name.remove(QStringLiteral(" km"));
+            if (name.trimmed() == wanted || textOf(entry.id) == wanted) {
+                lists.selectedReminderKm.set(entry);
+                lists.reminderKmValid.set(true);
+                break;
+            }
+        }
+    }
+    if (settings->reminderMonthId) {
+        if (const auto month = findById(lists.reminderMonthList.get(), settings->reminderMonthId)) {
+            lists.selectedReminderMonth.set(month);
+            lists.reminderMonthValid.set(true);
+        }
+    }
+}
+
+QCoro::Task<> GenericVehicleController::ensureIndiaCountry() {
+    try {
+        if (customerSelection->mobileCountry.get() || !hasNavigationContext())
+            co_return;
+        const auto country = CountryCodeHelper::getCountryFromCode(QStringLiteral("91"));
+        if (!country)
+            co_return;
+        customerSelection->mobileCountry.set(*country);
+        AppLogger::d(QStringLiteral("India country ensured: ") + country->name +
+                     QStringLiteral(" (") + country->callingCode + QStringLiteral(")"));
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error ensuring India country: ") +
+                     ControllerRequest::errorText(std::current_exception()));
+    }
+}
+
+void GenericVehicleController::triggerInitialValidation() {
+    CustomerSelectionController& o = *customerSelection;
+    CustomListController& l = *customListController;
+    showValidation.set(true);
+    const bool mobileValid =
+        MobileValidator::validateMobile(o.mobile.text().trimmed(), o.mobileCountry.get()).isValid;
+    o.mobileError.set(!mobileValid);
+    o.mobileSuccess.set(mobileValid);
+    const bool nameValid = o.ownerName.text().trimmed().size() >= 3;
+    o.ownerNameError.set(!nameValid);
+    o.ownerNameSuccess.set(nameValid);
+    const bool numberValid = vehicleNumberController.text().trimmed().size() >= 3;
+    vehicleNumberError.set(!numberValid);
+    vehicleNumberSuccess.set(numberValid);
+    const bool vehicleNameValid = !vehicleNameController.text().trimmed().isEmpty();
+    vehicleNameError.set(!vehicleNameValid);
+    vehicleNameSuccess.set(vehicleNameValid);
+    const auto filled = [](TextEditingController& field, Flag& error, Flag& success, bool trimmed) {
+        error.set(false);
+        success.set(!(trimmed ? field.text().trimmed() : field.text()).isEmpty());
+    };
+    filled(brandController, brandError, brandSuccess, true);
+    filled(variantController, variantError, variantSuccess, true);
+    filled(chassisNumberController, chassisNumberError, chassisNumberSuccess, true);
+    filled(engineNumberController, engineNumberError, engineNumberSuccess, true);
+    filled(policyNumberController, policyNumberError, policyNumberSuccess, true);
+    filled(o.locationController, o.locationError, o.locationSuccess, false);
+    filled(o.addressController, o.addressError, o.addressSuccess, false);
+    const auto dated = [](const DateRx& date, Flag& error, Flag& success) {
+        error.set(false);
+        success.set(date.get().has_value());
+    };
+    dated(purchaseDate, purchaseDateError, purchaseDateSuccess);
+    dated(insuranceExpiryDate, insuranceExpiryError, insuranceExpirySuccess);
+    dated(pucExpiryDate, pucExpiryError, pucExpirySuccess);
+    dated(o.birthDate, o.birthDateError, o.birthDateSuccess);
+    dated(o.anniversaryDate, o.anniversaryDateError, o.anniversaryDateSuccess);
+    const auto chosen = [](bool isSet, Flag& error, Flag& success) {
+        error.set(false);
+        success.set(isSet);
+    };
+    chosen(l.selectedVehicleCategory.get().has_value(), l.vehicleCategoryError,
+           l.vehicleCategoryValid);
+    chosen(l.selectedVehicleType.get().has_value(), l.vehicleTypeError, l.vehicleTypeValid);
+    chosen(l.selectedFuelType.get().has_value(), l.fuelTypeError, l.fuelTypeValid);
+    chosen(l.selectedGearType.get().has_value(), l.gearTypeError, l.gearTypeValid);
+    chosen(l.selectedVehicleColor.get().has_value(), l.vehicleColorError, l.vehicleColorValid);
+    chosen(l.selectedNumberPlateColor.get().has_value(), l.numberPlateColorError,
+           l.numberPlateColorValid);
+    chosen(l.selectedReminderMonth.get().has_value(), l.reminderMonthError, l.reminderMonthValid);
+    chosen(l.selectedReminderKm.get().has_value(), l.reminderKmError, l.reminderKmValid);
+}
+
+void GenericVehicleController::loadFormData() {
+    if (customListController->groupNameList.isEmpty()) {
+        auto loading = fetchGroupNameList();
+        platform::async::fireAndForget(std::move(loading), this);
+    }
+    // A load that failed at the start is tried again.
+    if (registrationTypes.isEmpty()) {
+        auto loading = fetchRegistrationTypeList();
+        platform::async::fireAndForget(std::move(loading), this);
+    }
+}
+
+QCoro::Task<> GenericVehicleController::fetchGroupNameList() {
+    const platform::async::Guard alive(this);
+    auto fetching = customListController->fetchGroupNameList(QString(), true);
+    co_await std::move(fetching);
+    if (!alive)
+        co_return;
+    if (const auto groupId = selectedGroupId.get())
+        _updateGroupTextById(*groupId);
+    applyDefaultGroup(customListController->groupNameList.get());
+}
+
+void GenericVehicleController::_updateGroupTextById(qint64 groupId) {
+    if (const auto group = findById(customListController->groupNameList.get(), groupId))
+        groupNameController.setText(group->name.value_or(QString()));
+}
+
+QCoro::Task<> GenericVehicleController::deleteVehicle(QWidget* context, QString vehicleId) {
+    // One deletion at a time.
+    if (deleteRunning_)
+        co_return;
+    deleteRunning_ = true;
+    holdBusy();
+    boost::json::object body;
+    body["vehicle_id"] = platform::json::toJsonString(vehicleId);
+    auto sending =
+        ControllerRequest::post(this, QStringLiteral("garage_vehicle_delete"), std::move(body));
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return;
+    const QPointer<QWidget> toastContext(context);
+    if (result.failed()) {
+        ControllerRequest::logFailure(result, QStringLiteral("Error deleting vehicle: "));
+        ModernToast::showError(QStringLiteral("An error occurred while deleting the vehicle"),
+                               toastContext.data());
+    } else if (!result.isHttpOk()) {
+        ModernToast::showError(QStringLiteral("Failed to delete vehicle"), toastContext.data());
+    } else if (!isStatusOne(result)) {
+        ModernToast::showError(
+            result.plainMessageOr(QStringLiteral("Something went wrong. Please try again.")),
+            toastContext.data());
+    } else {
+        ModernToast::showSuccess(
+            result.plainMessageOr(QStringLiteral("Vehicle deleted successfully")),
+            toastContext.data());
+        const platform::async::Guard alive(this);
+        const auto owner = customerSelection->selectedCustomer.get();
+        std::optional<VehicleListQuery> reload;
+        if (owner && owner->id)
+            reload = VehicleListQuery{.customerId = QString::number(*owner->id), .page = 1};
+        else if (!mobileText.get().isEmpty())
+            reload = VehicleListQuery{.page = 1, .query = mobileText.get()};
+        if (reload) {
+            auto reloading = customListController->fetchVehicleList(true, *reload);
+            co_await std::move(reloading);
+        }
+        auto refreshing = refreshHomeVehicles();
+        co_await std::move(refreshing);
+        if (!alive)
+            co_return;
+    }
+    releaseBusy();
+    deleteRunning_ = false;
+}
+
+void GenericVehicleController::resetFormAddNewVehicle() {
+    CustomListController& lists = *customListController;
+    lists.vehicleNameList.clear();
+    _clearAllFields();
+    resetVehicleTypingStates();
+    resetVehicleErrorStates();
+    resetVehicleSuccessStates();
+    isOwnerEditable.set(true);
+    lists.isVehicleNameLoading.set(false);
+    identitySectionExpanded.set(false);
+    customerSelection->identityExpanded.set(false);
+    customerSelection->locationExpanded.set(false);
+    customerSelection->gradeSectionExpanded.set(false);
+    lists.selectedVehicleCategory.set(std::nullopt);
+    lists.selectedVehicleType.set(std::nullopt);
+    lists.selectedFuelType.set(std::nullopt);
+    lists.selectedGearType.set(std::nullopt);
+    lists.selectedVehicleColor.set(std::nullopt);
+    lists.selectedNumberPlateColor.set(std::nullopt);
+    lists.selectedReminderMonth.set(std::nullopt);
+    lists.selectedReminderKm.set(std::nullopt);
+    for (Flag* flag :
+         {&lists.vehicleCategoryError, &lists.vehicleCategoryValid, &lists.vehicleTypeError,
+          &lists.vehicleTypeValid, &lists.fuelTypeError, &lists.fuelTypeValid, &lists.gearTypeError,
+          &lists.gearTypeValid, &lists.vehicleColorError, &lists.vehicleColorValid,
+          &lists.numberPlateColorError, &lists.numberPlateColorValid})
+        flag->set(false);
+    cancelTimer(nameDebounce);
+    cancelTimer(brandDebounce);
+    cancelTimer(variantDebounce);
+    applyDefaultGroup(lists.groupNameList.get());
+}
+
+void GenericVehicleController::_clearAllFields() {
+    for (TextEditingController* field :
+         {&vehicleNumberController, &vehicleNameController, &brandController, &variantController,
+          &chassisNumberController, &engineNumberController, &policyNumberController})
+        field->clear();
+    purchaseDate.set(std::nullopt);
+    insuranceExpiryDate.set(std::nullopt);
+    pucExpiryDate.set(std::nullopt);
+}
+
+// --- Validation and save -----------------------------------------------------------------------
+
+bool GenericVehicleController::validateField(const TextEditingController& holder, Flag& errorFlag,
+                                             const std::function<bool(const QString&)>& condition) {
+    const QString trimmed = holder.text().trimmed();
+    const bool valid = condition ? condition(trimmed) : !trimmed.isEmpty();
+    errorFlag.set(!valid);
+    return valid;
+}
+
+bool GenericVehicleController::validateFields(bool requireCustomer) {
+    CustomerSelectionController& o = *customerSelection;
+    CustomListController& l = *customListController;
+
+    // 1.
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    showValidation.set(true);
+    for (Flag* flag : {&vehicleNumberTyping, &vehicleNameTyping, &brandTyping, &variantTyping,
+                       &chassisNumberTyping, &engineNumberTyping})
+        flag->set(false);
+
+    // 2. The owner block.
+    const bool ownerGiven = !o.mobile.text().trimmed().isEmpty() ||
+                            !o.ownerName.text().trimmed().isEmpty() || selectedCustomer.get();
+    if (requireCustomer || ownerGiven) {
+        if (customerSuggestions.size() == 1 && !selectedCustomer.get()) {
+            const CustomerListData listed = customerSuggestions.get().constFirst();
+            const QString typed = o.mobile.text().trimmed();
+            const QString phone = listed.phoneno.value_or(QString()).trimmed();
+            if (phone.endsWith(typed) || typed.endsWith(digitsOf(phone))) {
+                onCustomerSelected(listed);
+                if (o.ownerName.text().isEmpty() && listed.username)
+                    o.ownerName.setText(*listed.username);
+                if (o.email.text().isEmpty() && listed.email)
+                    o.email.setText(*listed.email);
+            }
+        }
+        const bool mobileValid =
+            MobileValidator::validateMobile(o.mobile.text().trimmed(), o.mobileCountry.get())
+                .isValid;
+        o.mobileError.set(!mobileValid);
+        o.mobileSuccess.set(mobileValid);
+        if (!mobileValid) {
+            refuse(QStringLiteral("Please enter a valid mobile number (at least 10 digits)"));
+            return false;
+        }
+        const bool nameValid = o.ownerName.text().trimmed().size() >= 3;
+        o.ownerNameError.set(!nameValid);
+        o.ownerNameSuccess.set(nameValid);
+        if (!nameValid) {
+            refuse(QStringLiteral("Please enter owner name (at least 3 characters)"));
+            return false;
+        }
+        if (requireCustomer && !customerSuggestions.isEmpty() && !selectedCustomer.get()) {
+            refuse(QStringLiteral("Please select a customer from the list"));
+            return false;
+        }
+    }
+
+    // 3.-4. Vehicle number and name.
+    const bool numberValid = validateField(vehicleNumberController, vehicleNumberError,
+                                           [](const QString& t) { return t.size() >= 3; });
+    vehicleNumberSuccess.set(numberValid);
+    if (!numberValid) {
+        refuse(QStringLiteral("Please enter a valid Vehicle Number"));
+        return false;
+    }
+    const bool nameValid = validateField(vehicleNameController, vehicleNameError);
+    vehicleNameSuccess.set(nameValid);
+    if (!nameValid) {
+        refuse(QStringLiteral("Please enter Vehicle Name"));
+        return false;
+    }
+
+    // 5. E-mail.
+    if (const QString mail = o.email.text().trimmed(); !mail.isEmpty()) {
+        static const QRegularExpression pattern(
+            QStringLiteral("^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,}$"));
+        const bool valid = pattern.match(mail).hasMatch();
+        o.emailError.set(!valid);
+        o.emailSuccess.set(valid);
+        if (!valid) {
+            refuse(QStringLiteral("Please enter a valid email address"));
+            return false;
+        }
+    }
+
+    // 6. Pincode.
+    if (!emptyOrDigitsOfLength(o.pincodeController.text().trimmed(), 6)) {
+        o.pincodeError.set(true);
+        o.pincodeSuccess.set(false);
+        refuse(QStringLiteral("Please enter a valid 6-digit Pincode"));
+        return false;
+    }
+
+    // 7.-8. Further phones.
+    const std::tuple<TextEditingController*, CustomerSelectionController::CountryRx*, const char*>
+        phones[] = {{&o.mobilephone2, &o.mobilephone2Country, "Phone 2"},
+                    {&o.mobilephone3, &o.mobilephone3Country, "Phone 3"}};
+    for (const auto& [field, country, label] : phones) {
+        const QString number = field->text().trimmed();
+        if (number.isEmpty())
+            continue;
+        const auto result = MobileValidator::validateMobile(
+            number, country->get() ? country->get() : o.mobileCountry.get());
+        if (!result.isValid) {
+            refuse(QString::fromLatin1(label) + QStringLiteral(": ") +
+                   result.errorMessage.value_or(QStringLiteral("Invalid number")));
+            return false;
+        }
+    }
+
+    // 9. GST number, and what a GST-registered owner must give.
+    if (const QString gst = o.gstController.text().trimmed(); !gst.isEmpty()) {
+        if (!o.validateGst(gst)) {
+            const QString message = o.gstErrorMessage.get();
+            refuse(message.isEmpty() ? QStringLiteral("Please enter a valid GST number") : message);
+            return false;
+        }
+        const bool panMissing = o.panController.text().trimmed().isEmpty();
+        if (panMissing) {
+            o.panError.set(true);
+            o.panSuccess.set(false);
+        }
+        if (panMissing || o.companyNameController.text().trimmed().isEmpty() ||
+            o.cityController.text().trimmed().isEmpty() ||
+            o.stateController.text().trimmed().isEmpty() ||
+            o.pincodeController.text().trimmed().isEmpty() || !o.mobileCountry.get())
+            return false;
+    }
+
+    // 10. PAN.
+    if (const QString pan = o.panController.text().trimmed(); !pan.isEmpty()) {
+        static const QRegularExpression pattern(QStringLiteral("^[A-Z]{5}[0-9]{4}[A-Z]{1}$"));
+        if (!pattern.match(pan.toUpper()).hasMatch()) {
+            refuse(QStringLiteral("Please enter a valid PAN Number"));
+            return false;
+        }
+    }
+
+    // 11. Aadhaar.
+    if (!emptyOrDigitsOfLength(o.aadhaarController.text().trimmed(), 12)) {
+        refuse(QStringLiteral("Please enter a valid 12-digit Aadhar Number"));
+        return false;
+    }
+
+    // 12. Registration type: only when one could be chosen from a loaded list.
+    if (!hideRegistrationType.get() && !showTaxType.get() && !registrationTypes.isEmpty()) {
+        const auto typeId = selectedRegistrationTypeId.get();
+        registrationTypeError.set(!typeId);
+        registrationTypeSuccess.set(typeId.has_value());
+        if (!typeId) {
+            refuse(QStringLiteral("Please select Registration Type"));
+            return false;
+        }
+        if (*typeId == kRegisteredRegularTypeId) {
+            const QString message = QStringLiteral(
+                "Company/Party, City, State, Country, Pincode and GST are compulsory for "
+                "REGISTERED-REGULAR");
+            bool missing = false;
+            const auto require = [&missing](TextEditingController& field, Flag& error,
+                                            Flag& success) {
+                if (!field.text().trimmed().isEmpty())
+                    return true;
+                error.set(true);
+                success.set(false);
+                missing = true;
+                return false;
+            };
+            if (!o.hideLocationSection.get()) {
+                require(o.cityController, o.cityError, o.citySuccess);
+                require(o.stateController, o.stateError, o.stateSuccess);
+                require(o.countryController, o.countryError, o.countrySuccess);
+                require(o.pincodeController, o.pincodeError, o.pincodeSuccess);
+            }
+            require(o.companyNameController, o.companyNameError, o.companyNameSuccess);
+            if (!o.hideIdentitySection.get() &&
+                !require(o.gstController, o.gstError, o.gstSuccess)) {
+                refuse(message);
+                return false;
+            }
+            if (missing) {
+                refuse(message);
+                return false;
+            }
+        }
+    }
+
+    // 13. Success marks of the optional fields.
+    brandSuccess.set(!brandController.text().trimmed().isEmpty());
+    variantSuccess.set(!variantController.text().trimmed().isEmpty());
+    chassisNumberSuccess.set(!chassisNumberController.text().trimmed().isEmpty());
+    engineNumberSuccess.set(!engineNumberController.text().trimmed().isEmpty());
+    insuranceExpirySuccess.set(insuranceExpiryDate.get().has_value());
+    pucExpirySuccess.set(pucExpiryDate.get().has_value());
+    l.vehicleCategoryValid.set(l.selectedVehicleCategory.get().has_value());
+    l.vehicleTypeValid.set(l.selectedVehicleType.get().has_value());
+    l.fuelTypeValid.set(l.selectedFuelType.get().has_value());
+    l.gearTypeValid.set(l.selectedGearType.get().has_value());
+    l.vehicleColorValid.set(l.selectedVehicleColor.get().has_value());
+    l.numberPlateColorValid.set(l.selectedNumberPlateColor.get().has_value());
+    l.reminderMonthValid.set(l.selectedReminderMonth.get().has_value());
+    l.reminderKmValid.set(l.selectedReminderKm.get().has_value());
+    o.birthDateSuccess.set(o.birthDate.get().has_value());
+    o.anniversaryDateSuccess.set(o.anniversaryDate.get().has_value());
+    o.locationSuccess.set(!o.locationController.text().isEmpty());
+    o.addressSuccess.set(!o.addressController.text().isEmpty());
+    return true;
+}
+
+boost::json::object GenericVehicleController::registrationBody(const QString& customerId,
+                                                               const QString& vehicleId) const {
+    const CustomerSelectionController& o = *customerSelection;
+    const CustomListController& l = *customListController;
+    const auto codeOf = [](const std::optional<CountryInfo>& country) {
+        return country ? country->callingCode : QString();
+    };
+    const QString code = codeOf(o.mobileCountry.get());
+    const QString code2 = o.mobilephone2Country.get() ? codeOf(o.mobilephone2Country.get()) : code;
+    const QString code3 = o.mobilephone3Country.get() ? codeOf(o.mobilephone3Country.get()) : code;
+    const auto idText = [](const auto& selection) {
+        return selection && selection->id ? QString::number(*selection->id) : QString();
+    };
+    QString vehicleName = vehicleNameController.text();
+    if (const int dash = vehicleName.indexOf(QLatin1Char('-')); dash >= 0)
+        vehicleName = vehicleName.left(dash);
+    QString reminderKm;
+    if (const auto km = l.selectedReminderKm.get(); km && km->name) {
+        QString name = *km->name;
+        name.remove(QStringLiteral("KM"));
+        reminderKm = digitsOf(name).trimmed();
+    }
+
+    boost::json::object body;
+    const auto put = [&body](const char* key, const QString& value) {
+        body[key] = platform::json::toJsonString(value);
+    };
+    put("vehicle_id", vehicleId);
+    put("customer_id", customerId);
+    put("countryCode", code);
+    put("mobile_number", o.mobile.text());
+    put("business_countrycode", code);
+    put("business_phoneno", o.mobile.text().trimmed());
+    put("business_countrycode2", code2);
+    put("business_phoneno2", o.mobilephone2.text().trimmed());
+    put("business_countrycode3", code3);
+    put("business_phoneno3", o.mobilephone3.text().trimmed());
+    put("name", o.ownerName.text());
+    put("email", o.email.text());
+    put("vehicle_number", vehicleNumberController.text());
+    put("vehicle_name", vehicleName.trimmed());
+    put("company_brand", brandController.text());
+    put("vehicle_variant", variantController.text());
+    put("vehicle_category", idText(l.selectedVehicleCategory.get()));
+    put("vehicle_type", idText(l.selectedVehicleType.get()));
+    put("fuel_type", idText(l.selectedFuelType.get()));
+    put("gear_type", idText(l.selectedGearType.get()));
+    put("vehicle_color", idText(l.selectedVehicleColor.get()));
+    put("number_plate_color_id", idText(l.selectedNumberPlateColor.get()));
+    put("chassis_no", chassisNumberController.text());
+    put("engine_no", engineNumberController.text());
+    put("purchase_date", dateTimeText(purchaseDate.get()));
+    put("policy_no", policyNumberController.text());
+    put("insurance_expiry_date", dateTimeText(insuranceExpiryDate.get()));
+    put("puc_expiry_date", dateTimeText(pucExpiryDate.get()));
+    put("reminder_km", reminderKm);
+    put("reminder_month_id", idText(l.selectedReminderMonth.get()));
+    put("address", o.addressController.text().trimmed());
+    put("location", o.locationController.text().trimmed());
+    put("city", o.city.get().trimmed());
+    put("state", o.state.get().trimmed());
+    put("country", o.country.get().trimmed());
+    put("latitude", o.latitude.get().trimmed());
+    put("longitude", o.longitude.get().trimmed());
+    put("pin_code", o.pincodeController.text().trimmed());
+    put("birthday_date", dayText(o.birthDate.get()));
+    put("anniversary_date", dayText(o.anniversaryDate.get()));
+    put("company_name", o.companyNameController.text().trimmed());
+    put("pan_number", o.panController.text().trimmed());
+    put("aadhar_number", o.aadhaarController.text().trimmed());
+    put("gst_number", o.gstController.text().trimmed());
+    if (o.customerGradeId.get() != 0)
+        put("customer_grade_id", QString::number(o.customerGradeId.get()));
+    if (const auto group = selectedGroupId.get())
+        put("customer_group", QString::number(*group));
+    if (const auto type = selectedRegistrationTypeId.get())
+        put("registration_type_id", QString::number(*type));
+    if (!taxType.get().isEmpty())
+        put("tax_type", taxType.get());
+    return body;
+}
+
+struct GenericVehicleController::SaveTexts {
+    QString success;
+    QString failure;
+};
+
+QCoro::Task<> GenericVehicleController::vehicleRegistration(QString customerId, QString vehicleId) {
+    static const SaveTexts texts{QStringLiteral("Vehicle Registered"),
+                                 QStringLiteral("Vehicle Registered failed")};
+    auto saving = save(QStringLiteral("vehicle_registration"), std::move(customerId),
+                       std::move(vehicleId), texts);
+    co_await std::move(saving);
+}
+
+QCoro::Task<> GenericVehicleController::editVehicleRegistration(QString vehicleId,
+                                                                QString customerId) {
+    static const SaveTexts texts{QStringLiteral("Vehicle Registered Updated"),
+                                 QStringLiteral("Vehicle Registered Updated failed")};
+    auto saving = save(QStringLiteral("vehicle_reg_update"), std::move(customerId),
+                       std::move(vehicleId), texts);
+    co_await std::move(saving);
+}
+
+QCoro::Task<> GenericVehicleController::save(QString endpoint, QString customerId,
+                                             QString vehicleId, SaveTexts texts) {
+    // One save at a time: a second press while one runs does nothing.
+    if (saveRunning_)
+        co_return;
+    saveRunning_ = true;
+    const platform::async::Guard alive(this);
+
+    // Registration types that failed to load are asked for once more, so a default can apply.
+    if (registrationTypes.isEmpty()) {
+        holdBusy();
+        auto loading = fetchRegistrationTypeList();
+        co_await std::move(loading);
+        if (!alive)
+            co_return;
+        releaseBusy();
+    }
+    if (!validateFields(false)) {
+        saveRunning_ = false;
+        co_return;
+    }
+
+    holdBusy();
+    auto sending = ControllerRequest::post(this, endpoint, registrationBody(customerId, vehicleId));
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return;
+    if (result.failed()) {
+        AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
+        ModernToast::showError(QStringLiteral("An error occurred: ") + result.failure());
+    } else if (!result.isHttpOk()) {
+        ModernToast::showError(texts.failure + QStringLiteral(": ") +
+                               CustomAddUpdateController::reasonPhrase(result.httpStatus()));
+    } else if (!isStatusOne(result)) {
+        ModernToast::showError(result.plainMessageOr(texts.failure));
+    } else {
+        ModernToast::showSuccess(result.plainMessageOr(texts.success));
+        resetForm();
+        AppNavigation::back(true);
+        auto refreshing = refreshHomeVehicles();
+        co_await std::move(refreshing);
+        if (!alive)
+            co_return;
+    }
+    releaseBusy();
+    saveRunning_ = false;
 }
 
 } // namespace corvane

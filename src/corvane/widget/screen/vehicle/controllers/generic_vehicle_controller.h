@@ -252,8 +252,7 @@ protected:
 
 private:
     struct SaveTexts;
-    QCoro::Task<> save(QString endpoint, QString customerId, QString vehicleId,
-                       const SaveTexts& texts);
+    QCoro::Task<> save(QString endpoint, QString customerId, QString vehicleId, SaveTexts texts);
     QCoro::Task<> loadRegistrationTypes();
     QCoro::Task<> populate(GarageVehicleListData record, std::function<bool()> stillCurrent);
     void applyOwnerFill(const std::optional<CustomerListData>& customer);
