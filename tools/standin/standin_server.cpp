@@ -10,6 +10,7 @@
 #include "standin/sign_in_endpoints.h"
 #include "standin/standin_request.h"
 #include "standin/standin_store.h"
+#include "standin/vehicle_endpoints.h"
 
 #include "platform/json/text_forms.h"
 
@@ -109,12 +110,14 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_catalogue = std::make_unique<CatalogueEndpoints>(*this);
     m_account = std::make_unique<AccountEndpoints>(*this);
     m_notifications = std::make_unique<NotificationEndpoints>(*this);
+    m_vehicles = std::make_unique<VehicleEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
     m_catalogue->addTo(*m_table);
     m_account->addTo(*m_table);
     m_notifications->addTo(*m_table);
+    m_vehicles->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -1,0 +1,180 @@
+#include "support/test_registry.h"
+
+#include "standin_client.h"
+
+#include "standin/standin_server.h"
+
+#include "platform/json/text_forms.h"
+
+#include <QTest>
+
+using platform::json::Json;
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+using standin::StandinServer;
+using standintest::StandinClient;
+
+namespace {
+
+QString textAt(const JsonObject& object, const char* key) {
+    const Json* value = platform::json::find(object, key);
+    if (!value || value->is_null())
+        return {};
+    return platform::json::anyAsText(*value);
+}
+
+qint64 intAt(const JsonObject& object, const char* key) {
+    const Json* value = platform::json::find(object, key);
+    return value && value->is_int64() ? value->get_int64() : -1;
+}
+
+// The "name" of each row of a list.
+QStringList namesOf(const JsonObject& answer, const char* list, const char* key = "name") {
+    QStringList out;
+    for (const Json& row : answer.at(list).as_array())
+        out.append(textAt(row.as_object(), key));
+    return out;
+}
+
+// A stand-in in this process with a garage signed in and two of its vehicles.
+struct Fixture {
+    StandinServer server{
+        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
+    QString lastCode;
+    std::unique_ptr<StandinClient> client;
+    qint64 swift = 0;
+    qint64 city = 0;
+
+    Fixture() {
+        QObject::connect(&server, &StandinServer::codeSent,
+                         [this](const QString&, const QString& code) { lastCode = code; });
+        QString error;
+        if (!server.start(0, &error))
+            qFatal("stand-in did not start: %s", qPrintable(error));
+        client = std::make_unique<StandinClient>(server.baseUrl());
+        signInGarage(QStringLiteral("9123456790"));
+        swift = addVehicle("MH12AB1234", "Swift", "Maruti", "VXI", "2");
+        city = addVehicle("MH12CD5678", "City", "Honda", "ZX", "2");
+    }
+
+    void signInGarage(const QString& phone) {
+        JsonObject body;
+        body["phoneno"] = platform::json::toJsonString(phone);
+        body["countryCode"] = "+91";
+        client->post(QStringLiteral("step1"), body);
+        body["otp"] = platform::json::toJsonString(lastCode);
+        const JsonObject verified = client->post(QStringLiteral("verifyphone"), body);
+        client->token = textAt(verified.at("user_data").as_object(), "userToken");
+        JsonObject email;
+        email["username"] = "Ravi";
+        email["email"] = "ravi@example.com";
+        client->post(QStringLiteral("step2"), email);
+        email["otp"] = platform::json::toJsonString(lastCode);
+        client->post(QStringLiteral("verifyemail"), email);
+        JsonObject choice;
+        choice["category_id"] = "1";
+        choice["sub_category_id"] = "1";
+        choice["service_id"] = "1,2";
+        client->post(QStringLiteral("step3"), choice);
+    }
+
+    qint64 addVehicle(const char* number, const char* name, const char* brand, const char* variant,
+                      const char* type) {
+        JsonObject vehicle;
+        vehicle["name"] = "Sunita Rao";
+        vehicle["mobile_number"] = "9988776655";
+        vehicle["vehicle_number"] = number;
+        vehicle["vehicle_name"] = name;
+        vehicle["company_brand"] = brand;
+        vehicle["vehicle_variant"] = variant;
+        vehicle["vehicle_type"] = type;
+        vehicle["vehicle_category"] = "1";
+        vehicle["fuel_type"] = "1";
+        const JsonObject saved = client->post(QStringLiteral("vehicle_registration"), vehicle);
+        return intAt(saved.at("vehicle").as_object(), "id");
+    }
+
+    // The rows of the business's vehicle list.
+    std::size_t vehicleCount() {
+        const JsonObject list = post("garage_shop_vehicle_list");
+        const Json* rows = platform::json::find(list, "data");
+        return rows && rows->is_array() ? rows->as_array().size() : 0;
+    }
+
+    JsonObject post(const char* endpoint, JsonObject body = {}) {
+        return client->post(QString::fromLatin1(endpoint), body);
+    }
+};
+
+} // namespace
+
+class StandinVehiclesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void suggestionsComeFromTheRegisteredVehicles() {
+        Fixture f;
+        QVERIFY(f.swift > 0 && f.city > 0);
+        JsonObject search;
+        search["search"] = "sw";
+        const JsonObject names = f.post("vehicle_name_suggestion", search);
+        QCOMPARE(intAt(names, "status"), 1);
+        QCOMPARE(namesOf(names, "v_name", "v_name"), QStringList{"Swift"});
+        const JsonObject& swift = names.at("v_name").as_array().at(0).as_object();
+        QCOMPARE(textAt(swift.at("v_company").as_object(), "name"), QStringLiteral("Maruti"));
+        QCOMPARE(textAt(swift.at("v_variant").as_object(), "name"), QStringLiteral("VXI"));
+        QCOMPARE(intAt(swift.at("v_type").as_object(), "id"), 2);
+        QCOMPARE(intAt(swift.at("v_category").as_object(), "id"), 1);
+        QCOMPARE(textAt(swift.at("fuel_type").as_object(), "name"), QStringLiteral("Petrol"));
+        QVERIFY(swift.at("gear_type").is_null());
+
+        QCOMPARE(namesOf(f.post("vehicle_company_suggestion"), "company"),
+                 QStringList({"Honda", "Maruti"}));
+        search["search"] = "hon";
+        QCOMPARE(namesOf(f.post("vehicle_company_suggestion", search), "company"),
+                 QStringList{"Honda"});
+
+        JsonObject variants;
+        variants["vehicle_type_id"] = "2";
+        QCOMPARE(namesOf(f.post("vehicle_variant_suggestion", variants), "v_variant"),
+                 QStringList({"VXI", "ZX"}));
+        variants["search"] = "z";
+        QCOMPARE(namesOf(f.post("vehicle_variant_suggestion", variants), "v_variant"),
+                 QStringList{"ZX"});
+        variants["vehicle_type_id"] = "3";
+        QVERIFY(f.post("vehicle_variant_suggestion", variants).at("v_variant").as_array().empty());
+    }
+
+    void deletingAVehicle() {
+        Fixture f;
+        JsonObject body;
+        body["vehicle_id"] = platform::json::toJsonString(QString::number(f.city));
+        const JsonObject deleted = f.post("garage_vehicle_delete", body);
+        QCOMPARE(intAt(deleted, "status"), 1);
+        QCOMPARE(textAt(deleted, "message"), QStringLiteral("Vehicle deleted successfully"));
+        QCOMPARE(f.vehicleCount(), std::size_t(1));
+
+        const JsonObject again = f.post("garage_vehicle_delete", body);
+        QCOMPARE(intAt(again, "status"), 0);
+        QCOMPARE(textAt(again, "message"), QStringLiteral("Unknown vehicle: %1").arg(f.city));
+    }
+
+    void aVehicleWithJobSheetsStays() {
+        Fixture f;
+        const JsonObject created =
+            f.client->multipart(QStringLiteral("garage_shop_jobcard_create"),
+                                {{QStringLiteral("vehicle_id"), QString::number(f.swift)},
+                                 {QStringLiteral("meter_reading"), QStringLiteral("10")}},
+                                {});
+        QCOMPARE(intAt(created, "status"), 1);
+        JsonObject body;
+        body["vehicle_id"] = platform::json::toJsonString(QString::number(f.swift));
+        const JsonObject refused = f.post("garage_vehicle_delete", body);
+        QCOMPARE(intAt(refused, "status"), 0);
+        QCOMPARE(f.vehicleCount(), std::size_t(2));
+    }
+};
+
+VELKORA_TEST(StandinVehiclesTest)
+
+#include "tst_standin_vehicles.moc"
