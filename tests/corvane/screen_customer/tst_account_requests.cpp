@@ -1,14 +1,14 @@
 #include "support/test_registry.h"
 
-#include "customer_fixture.h"
+#include "customer_book_fixture.h"
 
 #include "support/log_capture.h"
 #include "support/refused_port.h"
 
 #include <QTest>
 
-using customertest::Fixture;
-using customertest::fixtureGroups;
+using custbooktest::Fixture;
+using custbooktest::fixtureGroups;
 using hometest::jsonText;
 using testsupport::FakeAnswer;
 
@@ -46,7 +46,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, rows);
         Fixture f;
-        f.c->registrationTypes.assignAll({customertest::entry(9, QStringLiteral("Old"))});
+        f.c->registrationTypes.assignAll({custbooktest::entry(9, QStringLiteral("Old"))});
         f.answer(QStringLiteral("registration_type_list"),
                  listAnswer(status, {{1, "Unregistered"}, {3, "Registered-Regular"}}), httpStatus);
         testsupport::runTask(f.c->fetchRegistrationTypeList());

@@ -1,13 +1,13 @@
 #include "support/test_registry.h"
 
-#include "customer_fixture.h"
+#include "customer_book_fixture.h"
 
 #include <QTest>
 
-using customertest::entry;
-using customertest::Fixture;
-using customertest::fixtureGroups;
-using customertest::fixtureTypes;
+using custbooktest::entry;
+using custbooktest::Fixture;
+using custbooktest::fixtureGroups;
+using custbooktest::fixtureTypes;
 
 namespace {
 

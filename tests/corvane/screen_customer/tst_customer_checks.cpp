@@ -1,13 +1,13 @@
 #include "support/test_registry.h"
 
-#include "customer_fixture.h"
+#include "customer_book_fixture.h"
 
 #include "corvane/utils/logout_cleanup.h"
 
 #include <QTest>
 #include <QVariantMap>
 
-using customertest::Fixture;
+using custbooktest::Fixture;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "support/test_registry.h"
 
-#include "customer_fixture.h"
+#include "customer_book_fixture.h"
 
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
@@ -16,8 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
-using customertest::entry;
-using customertest::Fixture;
+using custbooktest::entry;
+using custbooktest::Fixture;
 using hometest::jsonText;
 using testsupport::FakeAnswer;
 
@@ -107,7 +107,7 @@ private slots:
         QFETCH(QStringList, absent);
         QFETCH(QStringList, values);
         Fixture f;
-        f.lists->groupNameList.assignAll(customertest::fixtureGroups());
+        f.lists->groupNameList.assignAll(custbooktest::fixtureGroups());
         f.c->onGroupNameChanged(QString()); // no group chosen
         f.env.clock.advance(500);
         f.fillValidCustomer();
@@ -268,7 +268,7 @@ private slots:
 
     void loadCopiesTheRecord() {
         Fixture f;
-        f.lists->groupNameList.assignAll(customertest::fixtureGroups());
+        f.lists->groupNameList.assignAll(custbooktest::fixtureGroups());
         f.answer(kList, listOf({record(40), record(41, {{"group_name_id", "3"},
                                                         {"birthday_date", "17-05-1990"},
                                                         {"business_phoneno2", "9123456780"},
@@ -339,7 +339,7 @@ private slots:
 
     void groupIdAsTextEqualsANumber() {
         Fixture f;
-        f.lists->groupNameList.assignAll(customertest::fixtureGroups());
+        f.lists->groupNameList.assignAll(custbooktest::fixtureGroups());
         f.answer(kList,
                  listOf({record(41, {{"group_name_id", 2}, {"registration_type_id", "3"}})}));
         QVERIFY(testsupport::runTask(f.c->fetchcustomerListDetail(QStringLiteral("41"))));

@@ -21,7 +21,7 @@
 #include <memory>
 #include <optional>
 
-namespace customertest {
+namespace custbooktest {
 
 using corvane::AccountMasterData;
 using corvane::CustomerSelectionController;
@@ -91,4 +91,4 @@ struct Fixture {
     }
 };
 
-} // namespace customertest
+} // namespace custbooktest
