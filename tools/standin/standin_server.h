@@ -34,6 +34,7 @@ class PartyEndpoints;
 class CatalogueEndpoints;
 class AccountEndpoints;
 class NotificationEndpoints;
+class CustomerBookEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<CatalogueEndpoints> m_catalogue;
     std::unique_ptr<AccountEndpoints> m_account;
     std::unique_ptr<NotificationEndpoints> m_notifications;
+    std::unique_ptr<CustomerBookEndpoints> m_customerBook;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;
