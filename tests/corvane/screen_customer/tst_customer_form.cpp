@@ -7,9 +7,9 @@
 #include "corvane/widget/speech_text_field.h"
 
 #include <QLabel>
-#include <QVariantAnimation>
 #include <QTest>
 #include <QToolButton>
+#include <QVariantAnimation>
 
 using custbooktest::entry;
 using custbooktest::FormFixture;

@@ -295,6 +295,8 @@ private slots:
         QVERIFY(f.s().birthDateSuccess.get());
         QCOMPARE(f.s().mobilephone2.text(), QStringLiteral("9123456780"));
         QVERIFY(f.s().mobilephone2Visible.get());
+        QCOMPARE(f.s().mobilephone2Country.get().value_or(corvane::CountryInfo{}).callingCode,
+                 QStringLiteral("+91"));
         QVERIFY(f.c->addUpdateCheck.get());
         QCOMPARE(f.c->openingBalanceController.text(), QStringLiteral("1500"));
         QCOMPARE(f.s().selectedTagIds.get(), (QList<qint64>{3, 5}));
@@ -369,6 +371,27 @@ private slots:
         QVERIFY(!testsupport::runTask(std::move(first)));
         QCOMPARE(f.c->selectedCustomer.get()->id, std::optional<qint64>(41));
         QCOMPARE(f.s().ownerName.text(), QStringLiteral("Ravi Kumar"));
+        QVERIFY(!f.c->isLoading.get());
+        QVERIFY(!f.c->isFetchingDetail.get());
+    }
+
+    void aCachedRecordIsNotReplacedByAnOlderLoad() {
+        Fixture f;
+        const QString path = QStringLiteral("/api/") + kList;
+        f.env.server.queueAnswer(path, FakeAnswer::json(listOf({record(41)})));
+        QVERIFY(testsupport::runTask(f.c->fetchcustomerListDetail(QStringLiteral("41"))));
+        f.env.server.queueAnswer(
+            path, FakeAnswer::json(listOf({record(40, {{"username", "Anil"}})})).heldBack());
+        auto older = f.c->fetchcustomerListDetail(QStringLiteral("40"));
+        QVERIFY(f.env.server.waitForHeld(path, 1));
+        QVERIFY(f.c->isLoading.get());
+        QVERIFY(testsupport::runTask(f.c->fetchcustomerListDetail(QStringLiteral("41"))));
+        f.env.server.releaseHeld(path);
+        QVERIFY(!testsupport::runTask(std::move(older)));
+        QCOMPARE(f.c->selectedCustomer.get()->id, std::optional<qint64>(41));
+        QCOMPARE(f.s().ownerName.text(), QStringLiteral("Ravi Kumar"));
+        QVERIFY(!f.c->isLoading.get());
+        QVERIFY(!f.c->isFetchingDetail.get());
     }
 
     void searchTypedTwiceWhileLoadingSendsOne() {

@@ -1518,14 +1518,18 @@ GenericCustomerController::fetchcustomerListDetail(QString customerId,
         const auto cached = customerDetailCache_.constFind(customerId);
         if (cached != customerDetailCache_.constEnd() &&
             now - cached->storedAtMs < detailCacheLifetimeMs) {
+            // A load still on its way must not replace the record chosen now.
+            detailGeneration_.invalidate();
             selectedCustomer.set(cached->record);
             co_return true;
         }
     }
+    ++detailLoadsInFlight_;
     isFetchingDetail.set(true);
     if (!options.silent) {
         AppLogger::d(QStringLiteral("fetchcustomerListDetail: setting isLoading = true"));
         isLoading.set(true);
+        detailRaisedLoading_ = true;
     }
     JsonObject body;
     body["customer_id"] = jsonText(customerId);
@@ -1538,14 +1542,21 @@ GenericCustomerController::fetchcustomerListDetail(QString customerId,
     const ApiResult result = co_await std::move(sending);
     if (result.ownerGone())
         co_return false;
-    const auto finish = [this, &options] {
-        if (!options.silent)
+    --detailLoadsInFlight_;
+    // The flags come down when the last load in flight has ended.
+    const auto finish = [this] {
+        if (detailLoadsInFlight_ > 0)
+            return;
+        if (detailRaisedLoading_)
             isLoading.set(false);
+        detailRaisedLoading_ = false;
         customerSelectionController->isAutoFilling.set(false);
         isFetchingDetail.set(false);
     };
-    if (result.overtaken())
-        co_return false; // the newer load owns the flags and the form
+    if (result.overtaken()) {
+        finish();
+        co_return false; // a newer load, or a record taken from the cache, owns the form
+    }
     if (result.failed()) {
         ControllerRequest::logFailure(result, QStringLiteral("Error fetching Customer details: "));
         finish();

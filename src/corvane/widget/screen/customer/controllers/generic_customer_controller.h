@@ -300,6 +300,8 @@ private:
     bool saving_ = false;
     // Only the newest detail load copies into the form.
     platform::async::RequestGeneration detailGeneration_;
+    int detailLoadsInFlight_ = 0;
+    bool detailRaisedLoading_ = false;
     // The search text of the first page in flight, to skip a repeat.
     std::optional<QString> searchInFlight_;
 };
