@@ -5,7 +5,7 @@
 // A user signs in with a new mobile number and the code the stand-in "sent", gives a name and
 // an e-mail address with its code, chooses the garage business type, reaches the garage's
 // first screen, finds a vehicle for a job card by its number, reads and marks its notifications,
-// and logs out again through the dialog.
+// adds a customer through the customer form, and logs out again through the dialog.
 #include "support/test_registry.h"
 
 #include "application_setup.h"
@@ -26,16 +26,20 @@
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
+#include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/custom_otp_input.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/notifications/notification_card.h"
 #include "corvane/widget/notifications/notification_page.h"
+#include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
+#include "corvane/widget/screen/customer/ui/customer_form.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/config/app_config.h"
 #include "platform/nav/navigator.h"
+#include "platform/nav/pending_result.h"
 #include "platform/services/fakes/fake_secure_store.h"
 #include "platform/services/preferences.h"
 #include "platform/services/services.h"
@@ -46,6 +50,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -338,6 +343,55 @@ private slots:
             standinCount("SELECT count(*) FROM notifications WHERE is_read = 0"), 0,
             kStepTimeoutMs);
         QVERIFY(navigator()->back());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::PlaceholderPage>();
+
+        // A customer is added through the customer form: the mobile number is looked up first
+        // (no match), then the name and e-mail; the save reaches the service and closes the page.
+        {
+            auto customers =
+                platform::state::Registry::instance().put<corvane::GenericCustomerController>(
+                    [] { return std::make_shared<corvane::GenericCustomerController>(); });
+            customers->resetForm();
+            corvane::CustomerFormOptions options;
+            options.title = QStringLiteral("Add Customer");
+            options.controller = customers;
+            const auto closed = navigator()->push(
+                [options](const platform::nav::RouteSettings&) {
+                    return new corvane::CustomerForm(options);
+                },
+                QStringLiteral("CustomerForm"));
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerForm>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::CustomerForm* form = current<corvane::CustomerForm>();
+            QTRY_VERIFY2_WITH_TIMEOUT(!customers->registrationTypes.get().isEmpty(), where(),
+                                      kStepTimeoutMs);
+            const auto fieldEditor = [form](const char* name) -> QWidget* {
+                auto* field = form->findChild<QWidget*>(QString::fromLatin1(name));
+                return field != nullptr ? field->findChild<QLineEdit*>() : nullptr;
+            };
+            QVERIFY2(typeInto(fieldEditor("customerMobileField"), QStringLiteral("9898989898")),
+                     where());
+            QTRY_VERIFY2_WITH_TIMEOUT(customers->customerSelectionController->hasSearched.get(),
+                                      where(), kStepTimeoutMs);
+            QVERIFY2(typeInto(fieldEditor("customerNameField"), QStringLiteral("Asha Patel")),
+                     where());
+            QVERIFY2(
+                typeInto(fieldEditor("customerEmailField"), QStringLiteral("asha@example.com")),
+                where());
+            auto* save =
+                form->findChild<corvane::NormalButton*>(QStringLiteral("saveCustomerButton"));
+            QVERIFY2(save != nullptr && save->text() == QStringLiteral("Register Customer"),
+                     where());
+            QVERIFY2(click(save), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(closed->isDone(), where(), kStepTimeoutMs);
+            QCOMPARE(closed->value(), QVariant(true));
+            QCOMPARE(standinCount("SELECT count(*) FROM customers WHERE name = 'Asha Patel'"
+                                  " AND phone = '9898989898' AND email = 'asha@example.com'"),
+                     1);
+        }
+        platform::state::Registry::instance().remove<corvane::GenericCustomerController>();
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::PlaceholderPage>();

@@ -2,6 +2,7 @@
 
 #include "standin/account_endpoints.h"
 #include "standin/catalogue_endpoints.h"
+#include "standin/customer_book_endpoints.h"
 #include "standin/endpoint_table.h"
 #include "standin/job_card_endpoints.h"
 #include "standin/notification_endpoints.h"
@@ -111,6 +112,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_account = std::make_unique<AccountEndpoints>(*this);
     m_notifications = std::make_unique<NotificationEndpoints>(*this);
     m_vehicles = std::make_unique<VehicleEndpoints>(*this);
+    m_customerBook = std::make_unique<CustomerBookEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -118,6 +120,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_account->addTo(*m_table);
     m_notifications->addTo(*m_table);
     m_vehicles->addTo(*m_table);
+    m_customerBook->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

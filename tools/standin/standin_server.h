@@ -35,6 +35,7 @@ class CatalogueEndpoints;
 class AccountEndpoints;
 class NotificationEndpoints;
 class VehicleEndpoints;
+class CustomerBookEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -113,6 +114,7 @@ private:
     std::unique_ptr<AccountEndpoints> m_account;
     std::unique_ptr<NotificationEndpoints> m_notifications;
     std::unique_ptr<VehicleEndpoints> m_vehicles;
+    std::unique_ptr<CustomerBookEndpoints> m_customerBook;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

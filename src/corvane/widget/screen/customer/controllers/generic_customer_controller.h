@@ -1,23 +1,309 @@
-// The business's customers and account parties. This holds what the job sheet reads: the cash
-// and bank accounts that payments and discounts are booked to. Loading the account parties and
-// the customer screens join this class with them.
+// The business's customers and account parties: one controller behind the customer book, the
+// job sheet's customer and the accounting module's parties.
+//
+// It owns the customer's fields (a CustomerSelectionController, never registered), adds the
+// sales inquiry block (inquiries, lead status, follow-up), keeps the customer list's paging
+// state, and holds one account party (group, registration type, opening balance, credit, tax,
+// bank and UPI rows) with the rules that decide which blocks of the account form show. It
+// checks a customer or an account party field by field, with every mark and message.
+//
+// Registered once without a tag; the first registration fixes the instance:
+//
+//     auto customers = Registry::instance().put<GenericCustomerController>(
+//         [] { return std::make_shared<GenericCustomerController>(); });
+//     customers->loadFormData();
+//     customers->resetAndInitialize();      // when the form opens
+//     if (customers->validateCustomerFields()) ...
 #pragma once
 
+#include "corvane/models/entity/account_master_data.h"
 #include "corvane/models/entity/customer_list_data.h"
+#include "corvane/models/entity/fetch_branch_name_bank.h"
+#include "corvane/utils/helper/debounce_helper.h"
+#include "corvane/widget/text_editing_controller.h"
+#include "platform/async/request_generation.h"
+#include "platform/json/json.h"
 #include "platform/state/controller.h"
+#include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
 
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QMetaObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
 namespace corvane {
+
+class AccountSettingController;
+class BankDetailFormState;
+class CustomListController;
+class CustomerSelectionController;
+
+// The options of GenericCustomerController::customerAddUpdate.
+struct CustomerSaveOptions {
+    // No success toast.
+    bool silent = false;
+};
+
+// The options of GenericCustomerController::fetchcustomerListDetail.
+struct CustomerDetailOptions {
+    // Ask the server even when a fresh copy is cached.
+    bool force = false;
+    // Leave isLoading alone.
+    bool silent = false;
+};
 
 class GenericCustomerController final : public platform::state::Controller {
     Q_OBJECT
 
 public:
+    // Registers the shared CustomListController (or takes the registered one) and makes the
+    // selection controller. Sends nothing.
     explicit GenericCustomerController(QObject* parent = nullptr);
+    ~GenericCustomerController() override;
 
-    // The cash and bank accounts (account parties of the type "cash_bank"); read by the job
-    // sheet's payments, never written there.
+    // How long a customer loaded by id is served from the cache.
+    static constexpr qint64 detailCacheLifetimeMs = 5 * 60 * 1000;
+    // Quiet time of the list search and of the group search.
+    static constexpr int searchDelayMs = 500;
+
+    // --- Collaborators ----------------------------------------------------------------------
+    std::shared_ptr<CustomListController> customListController;
+    std::unique_ptr<CustomerSelectionController> customerSelectionController;
+
+    // --- The customer side ------------------------------------------------------------------
+    // The "Inquiry" input.
+    TextEditingController inquiryController;
+    // Inquiries added, in the order added, no duplicates.
+    platform::state::RxList<QString> inquiryList;
+    platform::state::Rx<std::optional<QDateTime>> followUpDate;
+    // The lead status chosen.
+    platform::state::Rx<QString> customerStatus;
+    platform::state::Rx<bool> inquiryError{false};
+    platform::state::Rx<bool> inquiryValid{false};
+    platform::state::Rx<bool> customerStatusError{false};
+    platform::state::Rx<bool> customerStatusValid{false};
+    platform::state::Rx<bool> followUpError{false};
+    platform::state::Rx<bool> followUpValid{false};
+    // A save or a detail load runs.
+    platform::state::Rx<bool> isLoading{false};
+    // A detail load runs.
+    platform::state::Rx<bool> isFetchingDetail{false};
+    // The record loaded into the form.
+    platform::state::Rx<std::optional<CustomerListData>> selectedCustomer;
+    // "customer", "account_customer", "bank_list", or what the list filter sets ("customer_lead"
+    // or empty for every kind).
+    platform::state::Rx<QString> partyType{QStringLiteral("customer")};
+    // The loaded record's "add_update_check" is the text "true".
+    platform::state::Rx<bool> addUpdateCheck{false};
+    platform::state::Rx<int> currentPage{1};
+    platform::state::Rx<bool> hasMore{true};
+    platform::state::Rx<bool> isLoadingMore{false};
+    platform::state::Rx<QString> searchQuery;
+
+    // --- The account side -------------------------------------------------------------------
+    platform::state::RxList<AccountMasterData> registrationTypes;
+    platform::state::Rx<bool> isRegistrationTypeLoading{false};
+    // The cash and bank accounts (party type "cash_bank"); the job sheet's payments read them.
     platform::state::RxList<CustomerListData> cashBankAccounts;
+    platform::state::RxList<CustomerListData>& cashBankList = cashBankAccounts;
+    platform::state::RxList<CustomerListData> cashList;
+    platform::state::RxList<CustomerListData> bankList;
+    platform::state::RxList<CustomerListData> expensesAccountList;
+    platform::state::RxList<CustomerListData> accountCustomerList;
+    platform::state::RxList<CustomerListData> accountCustomerCache;
+    platform::state::RxList<CustomerListData> expensesAccountCache;
+    platform::state::RxList<CustomerListData> cashBankCache;
+    TextEditingController openingBalanceController;
+    TextEditingController creditLimitController;
+    TextEditingController creditDaysController;
+    TextEditingController groupNameController;
+    platform::state::Rx<std::optional<qint64>> selectedGroupId;
+    platform::state::Rx<QString> selectedGroupName;
+    // "Yes", "No" or empty (a loaded record may bring other text).
+    platform::state::Rx<QString> tdsApplicable;
+    platform::state::Rx<std::optional<qint64>> selectedRegistrationTypeId;
+    // "Dr", "Cr" or empty: the side of the opening balance.
+    platform::state::Rx<QString> acEntryType;
+    // GST mode: "With" or "Without".
+    platform::state::Rx<QString> withWithout{QStringLiteral("With")};
+    // The voucher kind the account form was opened for ("Sales", "Purchase", "GstExpense",
+    // "Account", ...); none outside vouchers.
+    std::optional<QString> entryType;
+    bool isExpenseAccount = false;
+    // A loaded record is being copied into the form: the GSTIN listener does nothing.
+    bool isPopulating = false;
+    platform::state::Rx<bool> groupError{false};
+    platform::state::Rx<bool> groupValid{false};
+    platform::state::Rx<bool> registrationTypeError{false};
+    platform::state::Rx<bool> registrationTypeValid{false};
+    platform::state::Rx<bool> openingBalanceError{false};
+    platform::state::Rx<bool> openingBalanceValid{false};
+    platform::state::RxList<AccountMasterData> groupSuggestions;
+    // A default group has been put in; no further default is applied.
+    bool defaultGroupApplied = false;
+    platform::state::RxList<FetchBranchNameBank> bankNameSuggestions;
+    platform::state::Rx<bool> isBankNameLoading{false};
+    platform::state::Rx<bool> isCashBankEntry{false};
+    platform::state::Rx<bool> hideRegistrationType{false};
+    // The "TAX SETTINGS" block.
+    platform::state::Rx<bool> hideTaxSettings{false};
+    // The "BANK DETAILS" block.
+    platform::state::Rx<bool> hideBankDetails{false};
+    // A "Tax Type" picker ("GST", "TDS") in place of the registration type.
+    platform::state::Rx<bool> showTaxType{false};
+    // "GST", "TDS" or empty.
+    platform::state::Rx<QString> taxType;
+    // Party list loads in flight, by list key.
+    QHash<QString, bool> partyFetchesInFlight;
+    // The bank rows; the account form edits the first.
+    platform::state::RxList<std::shared_ptr<BankDetailFormState>> bankDetailForms;
+    platform::state::Rx<int> selectedBankIndex{0};
+
+    // The timers: the list search, the group search, the bank name search and the party list
+    // load. All run on the app Clock.
+    DebounceHelper searchTimer{searchDelayMs};
+    DebounceHelper groupSearchTimer{searchDelayMs};
+    DebounceHelper bankNameTimer{searchDelayMs};
+    DebounceHelper partyFetchTimer{searchDelayMs};
+
+    // --- The selection controller's fields ----------------------------------------------------
+    [[nodiscard]] TextEditingController& mobile() const;
+    [[nodiscard]] TextEditingController& mobilephone2() const;
+    [[nodiscard]] TextEditingController& mobilephone3() const;
+    [[nodiscard]] TextEditingController& ownerName() const;
+    [[nodiscard]] TextEditingController& email() const;
+    [[nodiscard]] TextEditingController& companyNameController() const;
+    [[nodiscard]] TextEditingController& addressController() const;
+    [[nodiscard]] TextEditingController& locationController() const;
+    [[nodiscard]] TextEditingController& pincodeController() const;
+    [[nodiscard]] TextEditingController& cityController() const;
+    [[nodiscard]] TextEditingController& stateController() const;
+    [[nodiscard]] TextEditingController& countryController() const;
+    [[nodiscard]] platform::state::Rx<QString>& city() const;
+    [[nodiscard]] platform::state::Rx<QString>& state() const;
+    [[nodiscard]] platform::state::Rx<QString>& country() const;
+    [[nodiscard]] platform::state::Rx<std::optional<QDate>>& anniversaryDate() const;
+    [[nodiscard]] platform::state::Rx<qint64>& customerGradeId() const;
+    [[nodiscard]] platform::state::Rx<QString>& customerGradeName() const;
+
+    // --- Form state ---------------------------------------------------------------------------
+    // Clears the form for a new customer (also handed to screens as a plain callback).
+    void resetForm();
+    // The reset the generic customer form runs when it opens; keeps partyType and
+    // selectedCustomer.
+    void resetAndInitialize();
+    void resetErrorStates();
+    void resetSucsessStates();
+    // Makes sure the business profile, the registration types and the groups are loaded.
+    void loadFormData();
+
+    void addInquiry();
+    void removeInquiry(const QString& text);
+    void onFollowupDateSelected(std::optional<QDateTime> value);
+
+    // --- Checks -------------------------------------------------------------------------------
+    void validateMobile();
+    bool validateField(const TextEditingController& field, platform::state::Rx<bool>& errorMark,
+                       const std::function<bool(const QString&)>& rule);
+    // Whether the customer may be saved; one error toast for the first failing step.
+    bool validateCustomerFields();
+    // Marks the required fields of a form just opened for an add; no toast.
+    void triggerInitialValidation();
+
+    // The display form of an amount stored as text: 1500.00 gives "1500", 99.50 "99.5".
+    [[nodiscard]] static QString _formatAmount(const std::optional<QString>& text);
+
+    // --- Account party rules -------------------------------------------------------------------
+    void resetAccountForm(std::optional<QString> entryType, bool isCashBankEntry, bool isEditing,
+                          bool isExpenseAccount);
+    void onWithWithoutChanged(const QString& mode);
+    void applyDefaultGroup(const QList<AccountMasterData>& groups);
+    void applyDefaultRegistrationType(const QList<AccountMasterData>& types);
+    void updateVisibilityFlags(std::optional<qint64> groupId);
+    void onGroupNameChanged(const QString& text);
+    void onGroupNameSuggestionTap(const AccountMasterData& group);
+    void _updateGroupTextById(qint64 id);
+    void _updateCompanyOptionalState();
+    QCoro::Task<> fetchGroupNameList();
+    QCoro::Task<> fetchRegistrationTypeList();
+    [[nodiscard]] bool isCashBankAccount() const;
+    bool validateCompanyName();
+    void validateRegistrationDependentFields();
+    bool validateBankFields();
+    bool validateAccountForm();
+    // The registered AccountSettingController, registered first when none is.
+    [[nodiscard]] std::shared_ptr<AccountSettingController> _accountCtrl() const;
+
+    // --- Save, load, list, delete ---------------------------------------------------------------
+    // Checks the form, then posts "customer_add_update" (an id edits that customer). True when
+    // saved. A call while a save of this controller runs returns false at once.
+    QCoro::Task<bool> customerAddUpdate(std::optional<QString> customerId,
+                                        CustomerSaveOptions options = {});
+    // Loads one customer by id into the form; served from the cache when fresh and not forced.
+    // True when the record is in the form (or came from the cache).
+    QCoro::Task<bool> fetchcustomerListDetail(QString customerId,
+                                              CustomerDetailOptions options = {});
+    // The list search: page 1 with the text, 500 ms after the last call.
+    void updateSearchCustomer(const QString& text);
+    QCoro::Task<> loadMoreCustomers();
+    // Asks for a confirmation, then deletes the customer (or account party). True when deleted.
+    QCoro::Task<bool> deleteCustomer(CustomerListData record, QWidget* context = nullptr);
+    // Drops a cached customer (an account save of that id calls it too).
+    void dropCachedCustomer(const QString& customerId);
+
+    // Body of the save, in key order; exposed for the account save which shares its rules.
+    [[nodiscard]] platform::json::JsonObject customerBody(const std::optional<QString>& customerId);
+
+protected:
+    void onInit() override;
+    void onClose() override;
+
+private:
+    void _setupMobileTextListener();
+    void onMobileTextChanged();
+    [[nodiscard]] std::optional<AccountMasterData> groupById(qint64 id) const;
+    [[nodiscard]] bool hasContext() const;
+    void setGroup(const AccountMasterData& group);
+    void refreshCustomerListAfterChange();
+    QCoro::Task<> reloadCustomerList();
+    QCoro::Task<> searchGroups(QString text);
+    QCoro::Task<> runSearch(QString text);
+    void copyIntoForm(const CustomerListData& record);
+
+    struct CachedCustomer {
+        CustomerListData record;
+        qint64 storedAtMs = 0;
+    };
+    QHash<QString, CachedCustomer> customerDetailCache_;
+
+    QMetaObject::Connection mobileListener_;
+    QMetaObject::Connection phone2Listener_;
+    QMetaObject::Connection phone3Listener_;
+    QMetaObject::Connection gstListener_;
+    QString lastMobileText_;
+    QString lastPhone2Text_;
+    QString lastPhone3Text_;
+
+    // Keeps the settings alive while the GST worker listens to them.
+    std::shared_ptr<AccountSettingController> accountSettings_;
+    // One save at a time.
+    bool saving_ = false;
+    // Only the newest detail load copies into the form.
+    platform::async::RequestGeneration detailGeneration_;
+    int detailLoadsInFlight_ = 0;
+    bool detailRaisedLoading_ = false;
+    // The search text of the first page in flight, to skip a repeat.
+    std::optional<QString> searchInFlight_;
 };
 
 } // namespace corvane

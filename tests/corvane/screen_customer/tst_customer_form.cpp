@@ -1,0 +1,214 @@
+#include "support/test_registry.h"
+
+#include "customer_form_fixture.h"
+
+#include "corvane/widget/chips/status_drop_down_chip.h"
+#include "corvane/widget/custom_date_time_picker.h"
+#include "corvane/widget/speech_text_field.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <QVariantAnimation>
+
+using custbooktest::entry;
+using custbooktest::FormFixture;
+using custbooktest::settle;
+using testsupport::FakeAnswer;
+
+namespace {
+
+const QString kSave = QStringLiteral("customer_add_update");
+const QString kList = QStringLiteral("customer_list");
+
+QByteArray oneCustomer(const char* addBy, const char* addUpdateCheck) {
+    boost::json::object row;
+    row["id"] = 41;
+    row["username"] = "Ravi Kumar";
+    row["phoneno"] = "9876543210";
+    row["add_by"] = addBy;
+    row["add_update_check"] = addUpdateCheck;
+    boost::json::object answer;
+    answer["status"] = 1;
+    answer["data"] = boost::json::array{row};
+    return hometest::jsonText(answer);
+}
+
+QString bodyText(const testsupport::RecordedRequest& request, const char* key) {
+    const auto* value = request.jsonBody->as_object().if_contains(key);
+    return value && value->is_string() ? QString::fromStdString(std::string(value->as_string()))
+                                       : QString();
+}
+
+} // namespace
+
+class CustomerFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { corvane::FormValidationUX::submitAttempted().set(false); }
+
+    void titlesAndBlocks_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("inquiry");
+        QTest::newRow("with inquiry") << "Add Customer & Inquiry" << true;
+        QTest::newRow("customer only") << "Add Customer" << false;
+    }
+    void titlesAndBlocks() {
+        QFETCH(QString, title);
+        QFETCH(bool, inquiry);
+        FormFixture f(title);
+        QCOMPARE(f.pageTitle(), title);
+        QCOMPARE(f.find("inquiryBlock") != nullptr, inquiry);
+        QVERIFY(f.find("customerFormRefresh") != nullptr);
+        QCOMPARE(f.saveButton()->text(), QStringLiteral("Register Customer"));
+        // An add form opens with the required fields marked.
+        QVERIFY(f.s().mobileError.get());
+        QVERIFY(f.find<corvane::BorderTextField>("customerNameField")->hasError());
+    }
+
+    void editFormLoadsTheCustomer() {
+        FormFixture f(QStringLiteral("Add Customer"), std::nullopt, false);
+        const QString path = QStringLiteral("/api/") + kList;
+        f.env.server.queueAnswer(path,
+                                 FakeAnswer::json(oneCustomer("business", "true")).heldBack());
+        f.openForm(QStringLiteral("Add Customer"), QStringLiteral("41"));
+        QVERIFY(f.env.server.waitForHeld(path, 1));
+        QCOMPARE(f.pageTitle(), QStringLiteral("Edit Customer"));
+        QCOMPARE(f.saveButton()->text(), QStringLiteral("Edit Customer"));
+        QVERIFY(f.find("customerFormRefresh") == nullptr);
+        QCOMPARE(bodyText(f.env.requestsTo(kList).first(), "customer_id"), QStringLiteral("41"));
+        QVERIFY(f.c->isLoading.get());
+        f.env.server.releaseHeld(path);
+        QVERIFY(QTest::qWaitFor([&f] { return !f.c->isLoading.get(); }, 5000));
+        QCOMPARE(f.s().ownerName.text(), QStringLiteral("Ravi Kumar"));
+    }
+
+    void typingAndSavingAddsTheCustomer() {
+        FormFixture f;
+        f.answer(kSave, R"({"status":1,"message":"Customer added successfully"})");
+        f.answer(kList, R"({"status":1,"data":[]})");
+        f.type("customerNameField", QStringLiteral("Ravi Kumar"));
+        f.type("customerEmailField", QStringLiteral("ravi@mail.com"));
+        f.type("customerMobileField", QStringLiteral("9876543210"));
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton);
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton); // a quick second click
+        QVERIFY(QTest::qWaitFor([&f] { return f.page->isDone(); }, 5000));
+        QCOMPARE(f.page->value(), QVariant(true));
+        const auto saves = f.env.requestsTo(kSave);
+        QCOMPARE(saves.size(), 1);
+        QCOMPARE(bodyText(saves.first(), "mobile_number"), QStringLiteral("9876543210"));
+        QCOMPARE(bodyText(saves.first(), "name"), QStringLiteral("Ravi Kumar"));
+        QCOMPARE(bodyText(saves.first(), "email"), QStringLiteral("ravi@mail.com"));
+        QVERIFY(!saves.first().jsonBody->as_object().contains("customer_id"));
+    }
+
+    void aShortNameShakesAndSendsNothing() {
+        FormFixture f;
+        f.type("customerMobileField", QStringLiteral("9876543210"));
+        f.type("customerNameField", QStringLiteral("Ra"));
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton);
+        settle();
+        auto* shake = f.form->form()->shakeKey();
+        QVERIFY(shake->animation()->state() == QAbstractAnimation::Running ||
+                shake->animation()->currentTime() > 0);
+        auto* name = f.find<corvane::BorderTextField>("customerNameField");
+        QVERIFY(name->hasError());
+        QVERIFY(corvane::FormValidationUX::faultyFields(f.form).contains(name));
+        QCOMPARE(f.count(kSave), 0);
+        QVERIFY(f.page && !f.page->isDone());
+        QVERIFY(f.toast().isEmpty()); // the check's toast is held back
+    }
+
+    void aMatchedMobileEditsThatCustomer() {
+        FormFixture f;
+        f.answer(kList, oneCustomer("business", "true"));
+        f.answer(kSave, R"({"status":1})");
+        f.type("customerMobileField", QStringLiteral("9876543210"));
+        f.env.clock.advance(500);
+        QVERIFY(QTest::qWaitFor([&f] { return f.s().selectedCustomer.get().has_value(); }, 5000));
+        settle();
+        QCOMPARE(f.saveButton()->text(), QStringLiteral("Edit Customer"));
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&f] { return f.count(kSave) == 1; }, 5000));
+        QCOMPARE(bodyText(f.env.requestsTo(kSave).first(), "customer_id"), QStringLiteral("41"));
+    }
+
+    void editRight_data() {
+        QTest::addColumn<QByteArray>("addBy");
+        QTest::addColumn<QByteArray>("check");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("added by the customer, check false")
+            << QByteArray("user") << QByteArray("false") << true;
+        QTest::newRow("added by the business, check false")
+            << QByteArray("business") << QByteArray("false") << false;
+        QTest::newRow("added by the business, check true")
+            << QByteArray("business") << QByteArray("true") << true;
+    }
+    void editRight() {
+        QFETCH(QByteArray, addBy);
+        QFETCH(QByteArray, check);
+        QFETCH(bool, editable);
+        FormFixture f(QStringLiteral("Add Customer & Inquiry"), std::nullopt, false);
+        f.answer(kList, oneCustomer(addBy.constData(), check.constData()));
+        f.openForm(QStringLiteral("Add Customer & Inquiry"), QStringLiteral("41"));
+        QVERIFY(QTest::qWaitFor([&f] { return f.c->selectedCustomer.get().has_value(); }, 5000));
+        settle();
+        QCOMPARE(f.form->canEdit(), editable);
+        auto* name = f.find<corvane::BorderTextField>("customerNameField");
+        QCOMPARE(name->editor()->isReadOnly(), !editable);
+        auto* status = f.find<corvane::StatusDropDownChip>("leadStatusChip");
+        QVERIFY(status);
+        QCOMPARE(status->isLocked(), !editable);
+
+        // A chip can be removed whether or not the block may be edited.
+        f.c->inquiryList.assignAll({QStringLiteral("OIL CHANGE")});
+        settle();
+        auto* remove = f.find<QToolButton>("removeInquiryButton");
+        QVERIFY(remove);
+        remove->click();
+        settle();
+        QVERIFY(f.c->inquiryList.get().isEmpty());
+    }
+
+    void groupDecidesTheRegistrationBlock() {
+        FormFixture f;
+        f.lists->groupNameList.assignAll(custbooktest::fixtureGroups());
+        f.c->registrationTypes.assignAll(custbooktest::fixtureTypes());
+        settle();
+        QVERIFY(f.find("registrationTypeField"));
+        QVERIFY(!f.find("taxTypeField"));
+
+        f.c->onGroupNameSuggestionTap(entry(5, QStringLiteral("Duties & Taxes")));
+        settle();
+        auto* tax = f.find<corvane::BorderTextField>("taxTypeField");
+        QVERIFY(tax);
+        QVERIFY(!f.find("registrationTypeField"));
+        QVERIFY(!f.find("customerNameField"));
+
+        f.c->onGroupNameSuggestionTap(entry(8, QStringLiteral("Cash-in-hand")));
+        settle();
+        QVERIFY(!f.find("taxTypeField"));
+        QVERIFY(!f.find("registrationTypeField"));
+
+        auto* clear = f.find<QToolButton>("groupClearButton");
+        QVERIFY(clear && clear->isVisible());
+        clear->click();
+        settle();
+        QVERIFY(!f.c->selectedGroupId.get());
+        QVERIFY(f.find("registrationTypeField"));
+        QVERIFY(f.find("customerNameField"));
+    }
+
+    void inquiryBlockAddsWithTheButton() {
+        FormFixture f(QStringLiteral("Add Customer & Inquiry"));
+        f.type("inquiryField", QStringLiteral("oil change"));
+        QCOMPARE(f.c->inquiryController.text(), QStringLiteral("OIL CHANGE"));
+        QTest::mouseClick(f.find<QToolButton>("addInquiryButton"), Qt::LeftButton);
+        settle();
+        QCOMPARE(f.c->inquiryList.get(), QStringList{QStringLiteral("OIL CHANGE")});
+        QVERIFY(f.find("inquiryChip"));
+    }
+};
+
+VELKORA_TEST(CustomerFormTest)
+#include "tst_customer_form.moc"

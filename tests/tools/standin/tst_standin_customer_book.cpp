@@ -1,0 +1,151 @@
+#include "support/test_registry.h"
+
+#include "standin_client.h"
+
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include "platform/json/text_forms.h"
+
+#include <QTest>
+
+using platform::json::Json;
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+using standin::StandinServer;
+using standintest::StandinClient;
+
+namespace {
+
+QString textAt(const JsonObject& object, const char* key) {
+    const Json* value = platform::json::find(object, key);
+    if (!value || value->is_null())
+        return {};
+    return platform::json::anyAsText(*value);
+}
+
+QStringList namesOf(const JsonObject& answer) {
+    QStringList out;
+    for (const Json& row : answer.at("data").as_array())
+        out.append(textAt(row.as_object(), "name"));
+    return out;
+}
+
+// A stand-in in this process, signed in as a garage through the sign-in steps.
+struct Fixture {
+    StandinServer server{
+        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
+    QString lastCode;
+    std::unique_ptr<StandinClient> client;
+
+    Fixture() {
+        QObject::connect(&server, &StandinServer::codeSent,
+                         [this](const QString&, const QString& code) { lastCode = code; });
+        QString error;
+        if (!server.start(0, &error))
+            qFatal("stand-in did not start: %s", qPrintable(error));
+        client = std::make_unique<StandinClient>(server.baseUrl());
+        JsonObject phone;
+        phone["phoneno"] = "9123456783";
+        phone["countryCode"] = "+91";
+        client->post(QStringLiteral("step1"), phone);
+        phone["otp"] = platform::json::toJsonString(lastCode);
+        const JsonObject verified = client->post(QStringLiteral("verifyphone"), phone);
+        client->token = textAt(verified.at("user_data").as_object(), "userToken");
+    }
+
+    qint64 addCustomer(const char* name, const char* mobile) {
+        JsonObject body;
+        body["name"] = name;
+        body["mobile_number"] = mobile;
+        body["countryCode"] = "+91";
+        const JsonObject saved = client->post(QStringLiteral("customer_add_update"), body);
+        return saved.at("customer").as_object().at("id").to_number<qint64>();
+    }
+};
+
+} // namespace
+
+class StandinCustomerBookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void groupsAreSearchedByName_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("whole list") << "" << QStringList{};
+        QTest::newRow("any letter case")
+            << "SUNDRY" << QStringList{"Sundry Debtors", "Sundry Creditors"};
+        QTest::newRow("no match") << "nothing" << QStringList{};
+    }
+    void groupsAreSearchedByName() {
+        QFETCH(QString, search);
+        QFETCH(QStringList, names);
+        Fixture f;
+        JsonObject body;
+        if (!search.isEmpty())
+            body["search"] = platform::json::toJsonString(search);
+        const JsonObject answer = f.client->post(QStringLiteral("group_name_list"), body);
+        QCOMPARE(textAt(answer, "status"), QStringLiteral("1"));
+        const QStringList found = namesOf(answer);
+        if (search.isEmpty()) {
+            QVERIFY(found.contains(QStringLiteral("Customer")));
+            QVERIFY(found.contains(QStringLiteral("Bank Accounts")));
+            QVERIFY(found.contains(QStringLiteral("Duties & Taxes")));
+            QCOMPARE(textAt(answer.at("data").as_array().at(0).as_object(), "id"),
+                     QStringLiteral("1"));
+        } else {
+            QCOMPARE(found, names);
+        }
+    }
+
+    void registrationTypesHoldTheUnregisteredAndTheRegularType() {
+        Fixture f;
+        const JsonObject answer = f.client->post(QStringLiteral("registration_type_list"), {});
+        QCOMPARE(textAt(answer, "status"), QStringLiteral("1"));
+        const JsonArray& data = answer.at("data").as_array();
+        QCOMPARE(namesOf(answer).first(), QStringLiteral("UNREGISTERED"));
+        QCOMPARE(textAt(data.at(2).as_object(), "id"), QStringLiteral("3"));
+    }
+
+    void aCustomerIsListedByIdAndDeleted() {
+        Fixture f;
+        const qint64 id = f.addCustomer("Ravi Kumar", "9876543210");
+        f.addCustomer("Anil", "9876543211");
+        JsonObject byId;
+        byId["customer_id"] = platform::json::toJsonString(QString::number(id));
+        byId["page"] = 1;
+        const JsonObject one = f.client->post(QStringLiteral("customer_list"), byId);
+        QCOMPARE(one.at("data").as_array().size(), 1u);
+        QCOMPARE(textAt(one.at("data").as_array().at(0).as_object(), "username"),
+                 QStringLiteral("Ravi Kumar"));
+
+        JsonObject remove;
+        remove["customer_id"] = platform::json::toJsonString(QString::number(id));
+        const JsonObject deleted = f.client->post(QStringLiteral("customer_delete"), remove);
+        QCOMPARE(textAt(deleted, "status"), QStringLiteral("1"));
+        QCOMPARE(f.client->post(QStringLiteral("customer_list"), byId).at("data").as_array().size(),
+                 0u);
+        // A second delete finds nothing and changes nothing.
+        const JsonObject again = f.client->post(QStringLiteral("customer_delete"), remove);
+        QCOMPARE(textAt(again, "status"), QStringLiteral("0"));
+        QCOMPARE(f.server.store().number(QStringLiteral("SELECT count(*) FROM customers")), 1);
+    }
+
+    void aCustomerWithAVehicleIsKept() {
+        Fixture f;
+        const qint64 id = f.addCustomer("Ravi Kumar", "9876543210");
+        f.server.store().exec(
+            QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
+                           " created_at) VALUES (1, ?, 'MH12AB1234', '2026-12-16')"),
+            {id});
+        JsonObject remove;
+        remove["customer_id"] = platform::json::toJsonString(QString::number(id));
+        const JsonObject refused = f.client->post(QStringLiteral("customer_delete"), remove);
+        QCOMPARE(textAt(refused, "status"), QStringLiteral("0"));
+        QCOMPARE(f.server.store().number(QStringLiteral("SELECT count(*) FROM customers")), 1);
+    }
+};
+
+VELKORA_TEST(StandinCustomerBookTest)
+#include "tst_standin_customer_book.moc"

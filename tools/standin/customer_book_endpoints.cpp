@@ -1,0 +1,109 @@
+#include "standin/customer_book_endpoints.h"
+
+#include "standin/endpoint_call.h"
+#include "standin/endpoint_table.h"
+#include "standin/model_shape.h"
+#include "standin/request_refused.h"
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include "corvane/models/entity/account_master_entity.h"
+
+#include "platform/json/text_forms.h"
+
+namespace standin {
+
+namespace {
+
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+
+struct Entry {
+    qint64 id;
+    const char* name;
+    const char* mainGroup;
+    const char* superGroup;
+};
+
+// The chart of accounts every business starts with. Group 1 is where a party without GST
+// goes; the names are the ones the account form's rules look for.
+constexpr Entry kGroups[] = {
+    {1, "Customer", "Sundry Debtors", "Assets"},
+    {2, "Sundry Debtors", "Current Assets", "Assets"},
+    {3, "Sundry Creditors", "Current Liabilities", "Liabilities"},
+    {4, "Bank Accounts", "Current Assets", "Assets"},
+    {5, "Cash-in-hand", "Current Assets", "Assets"},
+    {6, "Duties & Taxes", "Current Liabilities", "Liabilities"},
+    {7, "Sales Account", "", "Income"},
+    {8, "Purchase Account", "", "Expenses"},
+    {9, "Expenses (Indirect)", "", "Expenses"},
+    {10, "Capital Account", "", "Liabilities"},
+};
+
+constexpr Entry kRegistrationTypes[] = {
+    {1, "UNREGISTERED", "", ""},
+    {2, "COMPOSITION", "", ""},
+    {3, "REGISTERED-REGULAR", "", ""},
+};
+
+JsonObject entryJson(const Entry& entry) {
+    JsonObject row;
+    row["id"] = entry.id;
+    row["name"] = entry.name;
+    if (*entry.superGroup)
+        row["super_group_name"] = entry.superGroup;
+    if (*entry.mainGroup)
+        row["main_group_name"] = entry.mainGroup;
+    return row;
+}
+
+} // namespace
+
+void CustomerBookEndpoints::addTo(EndpointTable& table) {
+    table.add(QStringLiteral("group_name_list"), [](EndpointCall& c) { return groups(c); });
+    table.add(QStringLiteral("registration_type_list"),
+              [](EndpointCall& c) { return registrationTypes(c); });
+    table.add(QStringLiteral("customer_delete"),
+              [this](EndpointCall& c) { return deleteCustomer(c); });
+}
+
+JsonObject CustomerBookEndpoints::groups(EndpointCall& call) {
+    const QString search = call.fields.text("search").trimmed();
+    JsonArray data;
+    for (const Entry& entry : kGroups) {
+        if (search.isEmpty() ||
+            QString::fromLatin1(entry.name).contains(search, Qt::CaseInsensitive))
+            data.push_back(entryJson(entry));
+    }
+    JsonObject raw = StandinServer::envelope(1, QString());
+    raw["data"] = std::move(data);
+    raw["total_page"] = 1;
+    return shapedAs<corvane::AccountMasterEntity>(raw);
+}
+
+JsonObject CustomerBookEndpoints::registrationTypes(EndpointCall&) {
+    JsonArray data;
+    for (const Entry& entry : kRegistrationTypes)
+        data.push_back(entryJson(entry));
+    JsonObject raw = StandinServer::envelope(1, QString());
+    raw["data"] = std::move(data);
+    return shapedAs<corvane::AccountMasterEntity>(raw);
+}
+
+JsonObject CustomerBookEndpoints::deleteCustomer(EndpointCall& call) {
+    const qint64 id = call.fields.requiredInteger("customer_id");
+    StandinStore& store = m_server.store();
+    if (store.number(QStringLiteral("SELECT count(*) FROM customers WHERE id = ? AND owner_id = ?"),
+                     {id, call.userId()}) == 0)
+        throw RequestRefused(QStringLiteral("Customer not found"));
+    // A customer that job cards or vehicles point to stays: deleting it would orphan them.
+    if (store.number(QStringLiteral("SELECT count(*) FROM job_cards WHERE customer_id = ?"), {id}) +
+            store.number(QStringLiteral("SELECT count(*) FROM vehicles WHERE customer_id = ?"),
+                         {id}) >
+        0)
+        throw RequestRefused(QStringLiteral("Customer is in use and cannot be deleted"));
+    store.exec(QStringLiteral("DELETE FROM customers WHERE id = ?"), {id});
+    return StandinServer::envelope(1, QStringLiteral("Customer deleted successfully"));
+}
+
+} // namespace standin

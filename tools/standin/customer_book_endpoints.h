@@ -1,0 +1,29 @@
+// What the customer form needs besides the customer rows: the account groups (searchable) and
+// the registration types of a party, both fixed lists, and the deletion of a customer that no
+// job card points to.
+#pragma once
+
+#include "platform/json/json.h"
+
+namespace standin {
+
+class EndpointTable;
+class StandinServer;
+struct EndpointCall;
+
+class CustomerBookEndpoints final {
+public:
+    explicit CustomerBookEndpoints(StandinServer& server)
+        : m_server(server) {}
+
+    void addTo(EndpointTable& table);
+
+private:
+    static platform::json::JsonObject groups(EndpointCall& call);
+    static platform::json::JsonObject registrationTypes(EndpointCall& call);
+    platform::json::JsonObject deleteCustomer(EndpointCall& call);
+
+    StandinServer& m_server;
+};
+
+} // namespace standin
