@@ -1,0 +1,687 @@
+#include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
+
+#include "corvane/api/answer_tests.h"
+#include "corvane/api/controller_request.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/modern_toast.h"
+#include "corvane/widget/controllers/custom_add_update_controller.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/screen/account/controllers/account_setting_controller.h"
+#include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
+#include "corvane/widget/yes_no_dialog.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/number/amount.h"
+#include "platform/state/registry.h"
+
+#include <QPointer>
+
+#include <cmath>
+#include <exception>
+
+namespace corvane {
+
+using platform::state::Registry;
+using platform::state::Rx;
+using platform::state::RxList;
+
+namespace {
+
+// The decimal a quantity or percentage text holds (surrounding blanks allowed); none for any
+// other text.
+std::optional<double> decimalOf(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString textOf(std::exception_ptr error) {
+    return ControllerRequest::errorText(std::move(error));
+}
+
+} // namespace
+
+GenericProductServiceController::GenericProductServiceController(
+    LoadCoreBusiness onLoadCoreBusiness)
+    : onLoadCoreBusiness(std::move(onLoadCoreBusiness)) {
+    customListController = Registry::instance().put<CustomListController>(
+        [] { return std::make_shared<CustomListController>(); }, {}, true);
+    similarProductServiceSkuControllers.add(newRowController());
+    similarProductServiceNameControllers.add(newRowController());
+}
+
+GenericProductServiceController::~GenericProductServiceController() = default;
+
+// ---- Lifecycle ------------------------------------------------------------------------------
+
+void GenericProductServiceController::onInit() {
+    const std::shared_ptr<AccountSettingController> settings = accountSettings();
+    if (!isEdit.get()) {
+        const QString mode = defaultGstMode();
+        sellingPriceGstMode.set(mode);
+        purchasePriceGstMode.set(mode);
+    }
+    serialNoFlag.set(QStringLiteral("No"));
+    stockMaintain.set(QStringLiteral("Yes"));
+    reverseCharge.set(QString());
+    isGst.set(true);
+    _normalizeTaxTypes();
+
+    // A GST switch loaded or changed later fills only the modes nobody chose yet.
+    ever(settings->isGst, [this](const int value) {
+        const QString mode = value == 1 ? kWithGst : kWithoutGst;
+        if (sellingPriceGstMode.get().isEmpty())
+            sellingPriceGstMode.set(mode);
+        if (purchasePriceGstMode.get().isEmpty())
+            purchasePriceGstMode.set(mode);
+        _normalizeTaxTypes();
+    });
+
+    const auto showQuantity = [](TextEditingController& field, double value) {
+        field.setText(value != 0.0 ? _formatDouble(value) : QString());
+    };
+    showQuantity(stockQtyController, stockQty.get());
+    showQuantity(openingQtyController, openingQty.get());
+    showQuantity(minStockQtyController, minStockQty.get());
+
+    hsnType.set(isService.get() ? QStringLiteral("Service") : QStringLiteral("Goods"));
+    ever(isService, [this](const bool service) {
+        hsnType.set(service ? QStringLiteral("Service") : QStringLiteral("Goods"));
+    });
+
+    if (!isEdit.get()) {
+        mrpController.clear();
+        sellingPriceController.clear();
+        purchasePriceController.clear();
+        openingAmountController.clear();
+    }
+    addSpecificationRow();
+    if (onLoadCoreBusiness) {
+        auto loading = onLoadCoreBusiness(this);
+        platform::async::fireAndForget(std::move(loading), this);
+    }
+    if (!isEdit.get())
+        applyInitialValidation();
+}
+
+void GenericProductServiceController::onClose() {
+    for (DebounceHelper* wait :
+         {&vehicleNameDebounce, &vehicleBrandDebounce, &vehicleVariantDebounce, &skuDebounce,
+          &nameDebounce, &brandDebounce, &hsnDebounce})
+        wait->cancel();
+    for (const SpecificationRow& row : specificationRows.get()) {
+        _safeDisposeController(row.name);
+        _safeDisposeController(row.value);
+    }
+    specificationRows.clear();
+    for (TextEditingController* row : similarProductServiceSkuControllers.get())
+        _safeDisposeController(row);
+    similarProductServiceSkuControllers.clear();
+    for (TextEditingController* row : similarProductServiceNameControllers.get())
+        _safeDisposeController(row);
+    similarProductServiceNameControllers.clear();
+}
+
+std::shared_ptr<AccountSettingController> GenericProductServiceController::accountSettings() const {
+    return Registry::instance().put<AccountSettingController>(
+        [] { return std::make_shared<AccountSettingController>(); });
+}
+
+// ---- Mode and defaults ----------------------------------------------------------------------
+
+QString GenericProductServiceController::defaultGstMode() {
+    const std::shared_ptr<AccountSettingController> settings = accountSettings();
+    return settings->isGstEnabled() && settings->isSubGstEnabled() ? kWithGst : kWithoutGst;
+}
+
+QString GenericProductServiceController::_coreBusinessKey() const {
+    return coreBusinessName.get().trimmed().toUpper();
+}
+
+bool GenericProductServiceController::isCoreBusinessVehicleFlow() const {
+    return kVehicleFlowKeys.contains(_coreBusinessKey());
+}
+
+bool GenericProductServiceController::shouldShowVehicleFields() const {
+    return isCoreBusinessVehicleFlow() && !isService.get();
+}
+
+QString GenericProductServiceController::_formatDouble(double value) {
+    if (value == std::trunc(value))
+        return platform::number::textWithoutPointZero(value);
+    return platform::number::fixed2(value);
+}
+
+void GenericProductServiceController::_normalizeTaxTypes() {
+    if (!Registry::instance().isRegistered<AccountSettingController>())
+        return;
+    const QString fallback = defaultGstMode();
+    for (Rx<QString>* mode : {&sellingPriceGstMode, &purchasePriceGstMode}) {
+        const QString value = mode->get();
+        if (value.isEmpty() || value == kWithGst || value == kWithoutGst)
+            continue;
+        mode->set(value.toLower().contains(QLatin1String("without")) ? kWithoutGst : fallback);
+    }
+    const QString purchase = purchasePriceGstMode.get();
+    if (purchase.isEmpty() || purchase == QLatin1String("null"))
+        purchasePriceGstMode.set(fallback);
+}
+
+// ---- Resets ---------------------------------------------------------------------------------
+
+void GenericProductServiceController::resetForm() {
+    for (TextEditingController* field : {&vehicleNameController,
+                                         &vehicleBrandController,
+                                         &vehicleVariantController,
+                                         &nameController,
+                                         &skuController,
+                                         &brandManufacturerController,
+                                         &mrpController,
+                                         &sellingPriceController,
+                                         &stockQtyController,
+                                         &warrantyController,
+                                         &descriptionController,
+                                         &productTypeController,
+                                         &productCategoryController,
+                                         &manufacturingYearController,
+                                         &hsnCodeController,
+                                         &gstTaxController,
+                                         &openingQtyController,
+                                         &openingAmountController,
+                                         &serialNoTextController,
+                                         &minStockQtyController,
+                                         &purchasePriceController})
+        field->clear();
+
+    replaceWithOneEmptyRow(similarProductServiceSkuControllers);
+    replaceWithOneEmptyRow(similarProductServiceNameControllers);
+    for (TextEditingController* row : serialNoControllers.get())
+        _safeDisposeController(row);
+    serialNoControllers.clear();
+    for (const SpecificationRow& row : specificationRows.get()) {
+        _safeDisposeController(row.name);
+        _safeDisposeController(row.value);
+    }
+    specificationRows.assignAll({SpecificationRow{newRowController(), newRowController()}});
+
+    stockQty.set(0.0);
+    minStockQty.set(0.0);
+    openingQty.set(0.0);
+    unitOfMeasure.set(QString());
+    stockMaintain.set(QStringLiteral("Yes"));
+    isSellProduct.set(QString());
+    const QString mode = defaultGstMode();
+    sellingPriceGstMode.set(mode);
+    purchasePriceGstMode.set(mode);
+    reverseCharge.set(QString());
+    hsnDescription.set(QString());
+    serialNoFlag.set(QStringLiteral("No"));
+    manufacturingYear.set(std::nullopt);
+    selectedGstTax.set(std::nullopt);
+    coreBusinessId.set(std::nullopt);
+    selectedProductCategory.set(std::nullopt);
+    productServiceId.set(std::nullopt);
+    isHsnCodeSelected.set(false);
+    selectedHsnId.set(std::nullopt);
+    selectedHsnDescription.set(std::nullopt);
+
+    CustomListController& lists = *customListController;
+    lists.hsnCodeList.clear();
+    lists.selectedVehicleCategory.set(std::nullopt);
+    lists.selectedVehicleType.set(std::nullopt);
+    lists.selectedFuelType.set(std::nullopt);
+    lists.selectedGearType.set(std::nullopt);
+    lists.isVehicleNameLoading.set(false);
+    lists.vehicleNameList.clear();
+
+    selectedService.set(std::nullopt);
+    selectedProductType.set(std::nullopt);
+    vehicleBrandSuggestions.clear();
+    vehicleVariantSuggestions.clear();
+    skuSuggestions.clear();
+    nameSuggestions.clear();
+    brandSuggestions.clear();
+    images.clear();
+
+    _resetValidationOnly();
+    validationStarted.set(false);
+}
+
+void GenericProductServiceController::_resetValidationOnly() {
+    for (Rx<bool>* flag : {&vehicleNameError,
+                           &vehicleNameValid,
+                           &vehicleBrandError,
+                           &vehicleBrandValid,
+                           &vehicleVariantError,
+                           &vehicleVariantValid,
+                           &nameError,
+                           &nameValid,
+                           &skuError,
+                           &skuValid,
+                           &brandManufacturerError,
+                           &brandManufacturerValid,
+                           &mrpError,
+                           &mrpValid,
+                           &sellingPriceError,
+                           &sellingPriceValid,
+                           &stockQtyError,
+                           &stockQtyValid,
+                           &unitError,
+                           &unitValid,
+                           &serviceError,
+                           &serviceValid,
+                           &productTypeError,
+                           &productTypeValid,
+                           &productCategoryError,
+                           &productCategoryValid,
+                           &manufacturingYearError,
+                           &manufacturingYearValid,
+                           &hsnCodeError,
+                           &hsnCodeValid,
+                           &gstTaxError,
+                           &gstTaxValid,
+                           &openingQtyError,
+                           &openingQtyValid,
+                           &openingAmountError,
+                           &openingAmountValid,
+                           &serialNoError,
+                           &serialNoValid,
+                           &minStockQtyError,
+                           &minStockQtyValid,
+                           &purchasePriceError,
+                           &purchasePriceValid})
+        flag->set(false);
+    CustomListController& lists = *customListController;
+    for (Rx<bool>* flag : {&lists.vehicleCategoryError, &lists.vehicleCategoryValid,
+                           &lists.vehicleTypeError, &lists.vehicleTypeValid, &lists.fuelTypeError,
+                           &lists.fuelTypeValid, &lists.gearTypeError, &lists.gearTypeValid})
+        flag->set(false);
+}
+
+void GenericProductServiceController::resetErrorStates() {
+    CustomListController& lists = *customListController;
+    for (Rx<bool>* flag : {&vehicleNameError,
+                           &vehicleBrandError,
+                           &vehicleVariantError,
+                           &nameError,
+                           &skuError,
+                           &brandManufacturerError,
+                           &mrpError,
+                           &sellingPriceError,
+                           &stockQtyError,
+                           &unitError,
+                           &serviceError,
+                           &productTypeError,
+                           &productCategoryError,
+                           &manufacturingYearError,
+                           &hsnCodeError,
+                           &gstTaxError,
+                           &lists.vehicleCategoryError,
+                           &lists.vehicleTypeError,
+                           &lists.fuelTypeError,
+                           &lists.gearTypeError})
+        flag->set(false);
+}
+
+void GenericProductServiceController::resetSuccessStates() {
+    CustomListController& lists = *customListController;
+    for (Rx<bool>* flag :
+         {&vehicleNameValid, &vehicleBrandValid, &vehicleVariantValid, &nameValid, &skuValid,
+          &brandManufacturerValid, &mrpValid, &sellingPriceValid, &stockQtyValid, &serviceValid,
+          &productTypeValid, &productCategoryValid, &manufacturingYearValid, &hsnCodeValid,
+          &gstTaxValid, &lists.vehicleCategoryValid, &lists.vehicleTypeValid, &lists.fuelTypeValid,
+          &lists.gearTypeValid})
+        flag->set(false);
+}
+
+void GenericProductServiceController::applyInitialValidation() {}
+
+// ---- Rows -----------------------------------------------------------------------------------
+
+TextEditingController* GenericProductServiceController::newRowController(const QString& text) {
+    auto owned = std::make_unique<TextEditingController>(text);
+    TextEditingController* row = owned.get();
+    ownedRows_.emplace(row, std::move(owned));
+    return row;
+}
+
+void GenericProductServiceController::_safeDisposeController(TextEditingController* controller) {
+    if (controller == nullptr)
+        return;
+    try {
+        ownedRows_.erase(controller);
+    } catch (...) {
+        // Releasing a row never fails its caller.
+    }
+}
+
+void GenericProductServiceController::replaceWithOneEmptyRow(RxList<TextEditingController*>& rows) {
+    for (TextEditingController* row : rows.get())
+        _safeDisposeController(row);
+    rows.assignAll({newRowController()});
+}
+
+void GenericProductServiceController::addSpecificationRow() {
+    specificationRows.add(SpecificationRow{newRowController(), newRowController()});
+}
+
+void GenericProductServiceController::removeSpecificationRow(qsizetype index) {
+    // The form always keeps one row; an index outside the rows changes nothing.
+    if (specificationRows.size() <= 1 || index < 0 || index >= specificationRows.size())
+        return;
+    const SpecificationRow row = specificationRows.at(index);
+    specificationRows.removeAt(index);
+    _safeDisposeController(row.name);
+    _safeDisposeController(row.value);
+}
+
+void GenericProductServiceController::removeSimilarRow(RxList<TextEditingController*>& rows,
+                                                       qsizetype index) {
+    if (index < 0 || index >= rows.size())
+        return;
+    TextEditingController* row = rows.at(index);
+    rows.removeAt(index);
+    _safeDisposeController(row);
+}
+
+void GenericProductServiceController::addSimilarProductServiceNameRow() {
+    similarProductServiceNameControllers.add(newRowController());
+}
+
+void GenericProductServiceController::removeSimilarProductServiceNameRow(qsizetype index) {
+    removeSimilarRow(similarProductServiceNameControllers, index);
+}
+
+void GenericProductServiceController::addSimilarProductServiceSkuRow() {
+    similarProductServiceSkuControllers.add(newRowController());
+}
+
+void GenericProductServiceController::removeSimilarProductServiceSkuRow(qsizetype index) {
+    removeSimilarRow(similarProductServiceSkuControllers, index);
+}
+
+// ---- Quantities and serial numbers ----------------------------------------------------------
+
+void GenericProductServiceController::_updateQuantityCore(Rx<bool>& errorFlag, Rx<bool>& validFlag,
+                                                          Rx<double>& value, const QString& text,
+                                                          bool triggerSerialSync) {
+    if (text.isEmpty()) {
+        value.set(0.0);
+        validFlag.set(false);
+        errorFlag.set(false);
+    } else if (const std::optional<double> number = decimalOf(text);
+               number && (*number >= 0.0 || isEdit.get())) {
+        value.set(*number);
+        if (!validationStarted.get())
+            errorFlag.set(false);
+        validFlag.set(true);
+    } else {
+        value.set(0.0);
+        errorFlag.set(true);
+        validFlag.set(false);
+    }
+    if (triggerSerialSync)
+        syncSerialNoControllers();
+}
+
+void GenericProductServiceController::updateStockQtyFromText(const QString& text) {
+    if (text.trimmed().isEmpty() && isSellProduct.get().toLower() == QLatin1String("yes")) {
+        // An item sold on the marketplace needs a stock.
+        stockQty.set(0.0);
+        stockQtyValid.set(false);
+        stockQtyError.set(true);
+        syncSerialNoControllers();
+        return;
+    }
+    _updateQuantityCore(stockQtyError, stockQtyValid, stockQty, text, true);
+}
+
+void GenericProductServiceController::updateOpeningQtyFromText(const QString& text) {
+    _updateQuantityCore(openingQtyError, openingQtyValid, openingQty, text, true);
+}
+
+void GenericProductServiceController::updateMinStockQtyFromText(const QString& text) {
+    _updateQuantityCore(minStockQtyError, minStockQtyValid, minStockQty, text, false);
+}
+
+void GenericProductServiceController::syncSerialNoControllers() {
+    if (serialNoFlag.get() != QLatin1String("Yes")) {
+        for (TextEditingController* row : serialNoControllers.get())
+            _safeDisposeController(row);
+        serialNoControllers.clear();
+        return;
+    }
+    const double units = std::trunc(stockQty.get() + openingQty.get());
+    const qsizetype target =
+        units <= 0.0 ? 0 : qsizetype(std::min<double>(units, double(kMaxSerialNoRows)));
+    const qsizetype current = serialNoControllers.size();
+    if (current < target) {
+        QList<TextEditingController*> added;
+        added.reserve(target - current);
+        for (qsizetype i = current; i < target; ++i)
+            added.append(newRowController());
+        serialNoControllers.addAll(added);
+    } else if (current > target) {
+        const QList<TextEditingController*> surplus = serialNoControllers.get().mid(target);
+        serialNoControllers.update(
+            [target](QList<TextEditingController*>& rows) { rows.resize(target); });
+        for (TextEditingController* row : surplus)
+            _safeDisposeController(row);
+    } else {
+        serialNoControllers.refresh();
+    }
+}
+
+void GenericProductServiceController::setGstTaxByPercentage(
+    const std::optional<QString>& percentage) {
+    if (!percentage || percentage->isEmpty()) {
+        selectedGstTax.set(std::nullopt);
+        return;
+    }
+    const std::optional<double> wanted = decimalOf(*percentage);
+    for (const GstTaxData& slab : customListController->gstTaxList.get()) {
+        const QString slabText = slab.gstPercentage.value_or(QString());
+        const std::optional<double> slabValue = decimalOf(slabText);
+        const bool sameText = slab.gstPercentage && slabText == *percentage;
+        const bool sameNumber = wanted && slabValue && *wanted == *slabValue;
+        if (!sameText && !sameNumber)
+            continue;
+        selectedGstTax.set(slab);
+        gstTaxController.setText(slabText);
+        gstTaxValid.set(true);
+        return;
+    }
+}
+
+// ---- List side ------------------------------------------------------------------------------
+
+RxList<DashboardShopProductListItems>& GenericProductServiceController::productServiceList() {
+    return isService.get() ? customListController->accountServiceList
+                           : customListController->dashboardProductList;
+}
+
+Rx<bool>& GenericProductServiceController::isLoading() {
+    return isService.get() ? customListController->isAccountServiceLoading
+                           : customListController->isDashboardProductLoading;
+}
+
+Rx<bool>& GenericProductServiceController::isLoadingMoreProductServices() {
+    return isService.get() ? customListController->isAccountServiceLoadingMore
+                           : customListController->isDashboardProductLoadingMore;
+}
+
+std::optional<QString> GenericProductServiceController::_getProfileCoreServiceId() const {
+    try {
+        Registry& registry = Registry::instance();
+        if (!registry.isRegistered<ProfileDetailController>())
+            return std::nullopt;
+        QStringList ids;
+        for (const int id : registry.find<ProfileDetailController>()->selectedServiceIds.get())
+            ids.append(QString::number(id));
+        if (ids.isEmpty())
+            return std::nullopt;
+        return ids.join(QLatin1Char(','));
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error getting core_service_id from profile: ") +
+                     textOf(std::current_exception()));
+        return std::nullopt;
+    }
+}
+
+QCoro::Task<>
+GenericProductServiceController::refreshProductServiceData(std::optional<QString> ownerTag) {
+    try {
+        QString tag = ownerTag.value_or(QString());
+        if (!ownerTag) {
+            const QString kept = customListController->ownerTag.get();
+            tag = kept.isEmpty() ? QStringLiteral("All") : kept;
+        }
+        const std::shared_ptr<CustomListController> lists = customListController;
+        if (isService.get()) {
+            auto loading = lists->fetchAccountServiceList(1, true, {.ownerTag = tag});
+            co_await std::move(loading);
+        } else {
+            auto loading = lists->fetchDashboardProductServiceList(
+                true, {.page = 1,
+                       .coreServiceId = _getProfileCoreServiceId().value_or(QString()),
+                       .ownerTag = tag});
+            co_await std::move(loading);
+        }
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error refreshing productService data: ") +
+                     textOf(std::current_exception()));
+    }
+}
+
+QCoro::Task<> GenericProductServiceController::loadMoreProductServices(QString ownerTag) {
+    const std::shared_ptr<CustomListController> lists = customListController;
+    const QString search = searchQuery.get();
+    if (isService.get()) {
+        if (lists->isAccountServiceLoadingMore.get() || !lists->hasMoreAccountServices.get())
+            co_return;
+        auto loading = lists->fetchAccountServiceList(lists->accountServicePage.get() + 1, false,
+                                                      {.search = search, .ownerTag = ownerTag});
+        co_await std::move(loading);
+    } else {
+        if (lists->isDashboardProductLoadingMore.get() || !lists->hasMoreDashboardProducts.get())
+            co_return;
+        auto loading = lists->fetchDashboardProductServiceList(
+            false, {.page = lists->dashboardProductPage.get() + 1,
+                    .search = search,
+                    .coreServiceId = _getProfileCoreServiceId().value_or(QString()),
+                    .ownerTag = ownerTag});
+        co_await std::move(loading);
+    }
+}
+
+void GenericProductServiceController::updateSearchProductService(const QString& text,
+                                                                 std::optional<QString> ownerTag) {
+    searchQuery.set(text);
+    const std::shared_ptr<CustomListController> lists = customListController;
+    // An empty search value sends no "search": the whole list again.
+    if (isService.get()) {
+        platform::async::fireAndForget(
+            lists->fetchAccountServiceList(
+                1, true, {.search = text, .ownerTag = ownerTag.value_or(QString())}),
+            lists.get());
+    } else {
+        platform::async::fireAndForget(
+            lists->fetchDashboardProductServiceList(
+                true, {.page = 1,
+                       .search = text,
+                       .coreServiceId = _getProfileCoreServiceId().value_or(QString()),
+                       .ownerTag = ownerTag}),
+            lists.get());
+    }
+}
+
+QCoro::Task<>
+GenericProductServiceController::deleteProductService(DashboardShopProductListItems item) {
+    if (isDeleting_)
+        co_return;
+    isDeleting_ = true;
+    const QPointer<GenericProductServiceController> self(this);
+    const bool service = isService.get();
+    try {
+        const QString kind = service ? QStringLiteral("Service") : QStringLiteral("Product");
+        auto* dialog = new YesNoDialog(QStringLiteral("Delete ") + kind,
+                                       QStringLiteral("Are you sure you want to delete this ") +
+                                           kind.toLower() + QStringLiteral("?"));
+        auto asking = AppDialogHelper::getDialog(dialog);
+        const QVariant answer = co_await std::move(asking);
+        if (!self)
+            co_return;
+        if (answer.toBool()) {
+            const std::shared_ptr<CustomAddUpdateController> writer =
+                Registry::instance().put<CustomAddUpdateController>(
+                    [] { return std::make_shared<CustomAddUpdateController>(); });
+            auto deleting = writer->deleteProductService(
+                item.id ? QString::number(*item.id) : QString(), service);
+            const std::optional<platform::json::JsonObject> result = co_await std::move(deleting);
+            if (!self)
+                co_return;
+            const auto messageOf = [&result]() -> QString {
+                const auto* message = result ? result->if_contains("message") : nullptr;
+                if (message == nullptr || !message->is_string())
+                    return {};
+                return QString::fromUtf8(message->get_string().data(),
+                                         qsizetype(message->get_string().size()));
+            };
+            if (result && isStatusOneOrTrue(*result)) {
+                const QString message = messageOf();
+                ModernToast::showSuccess(
+                    !message.isEmpty() ? message : kind + QStringLiteral(" Deleted successfully"));
+                auto reloading = refreshProductServiceData();
+                co_await std::move(reloading);
+                if (!self)
+                    co_return;
+            } else {
+                const QString message = messageOf();
+                ModernToast::showError(!message.isEmpty() ? message
+                                                          : QStringLiteral("Failed to delete"));
+            }
+        }
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error deleting: ") + textOf(std::current_exception()));
+        ModernToast::showError(QStringLiteral("Something went wrong. Please try again."));
+    }
+    if (self)
+        isDeleting_ = false;
+}
+
+QCoro::Task<> GenericProductServiceController::ensureMasterDataLoaded() {
+    const QPointer<GenericProductServiceController> self(this);
+    const std::shared_ptr<CustomListController> lists = customListController;
+    try {
+        const std::shared_ptr<AccountSettingController> settings = accountSettings();
+        auto fetching = settings->fetchAccountSettingList();
+        co_await std::move(fetching);
+    } catch (...) {
+        // The settings are a nicety here: the lists below load all the same.
+    }
+    if (!self)
+        co_return;
+    if (lists->gstTaxList.isEmpty()) {
+        auto fetching = lists->fetchGstTaxList();
+        co_await std::move(fetching);
+        if (!self)
+            co_return;
+    }
+    auto prefetching =
+        lists->prefetchProductServiceMasterData(isService.get(), isCoreBusinessVehicleFlow());
+    co_await std::move(prefetching);
+    if (!self)
+        co_return;
+    const QString gst = gstTaxController.text();
+    if (isEdit.get() || !gst.isEmpty())
+        setGstTaxByPercentage(gst);
+}
+
+QCoro::Task<> GenericProductServiceController::fetchServices(qint64 subCategoryId) {
+    Q_UNUSED(subCategoryId);
+    co_return;
+}
+
+} // namespace corvane
