@@ -8,6 +8,8 @@
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
+#include "corvane/models/entity/account_service_list_entity.h"
+#include "corvane/models/entity/dashboard_shop_product_list_entity.h"
 #include "corvane/models/entity/employee_list_entity.h"
 #include "corvane/models/entity/fuel_type_entity.h"
 #include "corvane/models/entity/gear_type_entity.h"
@@ -120,6 +122,10 @@ JsonArray CatalogueEndpoints::master(const char* kind) {
 void CatalogueEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("service_list"), [this](EndpointCall& c) { return items(c, true); });
     table.add(QStringLiteral("product_list"), [this](EndpointCall& c) { return items(c, false); });
+    table.add(QStringLiteral("service_delete"),
+              [this](EndpointCall& c) { return remove(c, true); });
+    table.add(QStringLiteral("product_delete"),
+              [this](EndpointCall& c) { return remove(c, false); });
     table.add(QStringLiteral("service_price_add_update"),
               [this](EndpointCall& c) { return priceUpdate(c, true); });
     table.add(QStringLiteral("part_price_add_update"),
@@ -180,8 +186,9 @@ void CatalogueEndpoints::addTo(EndpointTable& table) {
 JsonObject CatalogueEndpoints::items(EndpointCall& call, bool services) {
     StandinStore& store = m_server.store();
     const QString kind = services ? QStringLiteral("service") : QStringLiteral("product");
-    QString where = QStringLiteral("kind = ? AND owner_id IN (0, ?)");
-    QVariantList values{kind, call.userId()};
+    QString where = QStringLiteral("kind = ? AND owner_id IN (0, ?) AND id NOT IN"
+                                   " (SELECT item_id FROM catalogue_hidden WHERE owner_id = ?)");
+    QVariantList values{kind, call.userId(), call.userId()};
     if (const auto id = call.fields.integer(services ? "service_id" : "product_id")) {
         where += QStringLiteral(" AND id = ?");
         values.append(*id);
@@ -198,6 +205,8 @@ JsonObject CatalogueEndpoints::items(EndpointCall& call, bool services) {
     QVariantList pageValues = values;
     pageValues << kPageSize << (page - 1) * kPageSize;
     JsonArray rows;
+    // The same rows as the catalogue screens read them.
+    JsonArray catalogueRows;
     qint64 sequence = (page - 1) * kPageSize;
     for (const QVariantMap& row :
          store.rows(QStringLiteral("SELECT * FROM catalogue WHERE ") + where +
@@ -212,18 +221,41 @@ JsonObject CatalogueEndpoints::items(EndpointCall& call, bool services) {
         line["hsn_code"] = toJsonString(row.value(QStringLiteral("hsn_code")).toString());
         line["gst_tax"] = toJsonString(row.value(QStringLiteral("gst")).toString());
         line["is_gst"] = row.value(QStringLiteral("is_gst")).toLongLong();
+        const qint64 pricePaise = row.value(QStringLiteral("price_paise")).toLongLong();
+        JsonObject item;
+        item["id"] = line["id"];
+        item["name"] = line["name"];
+        item["selling_price"] = toJsonString(Paise::toText(pricePaise));
+        item["hsn_code"] = line["hsn_code"];
+        item["gst_tax"] = line["gst_tax"];
+        item["is_gst"] = line["is_gst"];
         if (!services) {
             line["quantity"] = "100";
-            line["purchase_price"] =
-                Paise::toRupees(row.value(QStringLiteral("price_paise")).toLongLong() * 7 / 10);
+            line["purchase_price"] = Paise::toRupees(pricePaise * 7 / 10);
+            item["purchase_price"] = toJsonString(Paise::toText(pricePaise * 7 / 10));
+            item["stock_quantity"] = "100";
         }
         rows.push_back(std::move(line));
+        catalogueRows.push_back(std::move(item));
     }
+    const qint64 totalPages = std::max<qint64>(1, (total + kPageSize - 1) / kPageSize);
     JsonObject raw = listAnswer(services ? "services" : "vehicle_parts", std::move(rows));
-    raw["total_page"] = std::max<qint64>(1, (total + kPageSize - 1) / kPageSize);
-    if (services)
-        return shapedAs<corvane::ServiceListEntity>(raw);
-    return shapedAs<corvane::VehicleProductListEntity>(raw);
+    raw["total_page"] = totalPages;
+    // Under a key that the selection sheet's reading of the same answer passes over.
+    JsonObject catalogueRaw =
+        listAnswer(services ? "service_list" : "items", std::move(catalogueRows));
+    catalogueRaw["total_page"] = totalPages;
+    JsonObject answer;
+    if (services) {
+        answer = shapedAs<corvane::ServiceListEntity>(raw);
+        answer["service_list"] =
+            shapedAs<corvane::AccountServiceListEntity>(catalogueRaw).at("services");
+    } else {
+        answer = shapedAs<corvane::VehicleProductListEntity>(raw);
+        answer["items"] =
+            shapedAs<corvane::DashboardShopProductListEntity>(catalogueRaw).at("items");
+    }
+    return answer;
 }
 
 JsonObject CatalogueEndpoints::employees(EndpointCall& call) {
@@ -289,6 +321,28 @@ JsonObject CatalogueEndpoints::priceUpdate(EndpointCall& call, bool services) {
                        where,
                    values + key);
     return StandinServer::envelope(1, QStringLiteral("Price updated successfully"));
+}
+
+JsonObject CatalogueEndpoints::remove(EndpointCall& call, bool services) {
+    StandinStore& store = m_server.store();
+    const QString kind = services ? QStringLiteral("service") : QStringLiteral("product");
+    const qint64 id = call.fields.requiredInteger(services ? "service_id" : "product_id");
+    const auto row = store.row(
+        QStringLiteral("SELECT owner_id FROM catalogue WHERE id = ? AND kind = ? AND owner_id IN"
+                       " (0, ?) AND id NOT IN (SELECT item_id FROM catalogue_hidden WHERE"
+                       " owner_id = ?)"),
+        {id, kind, call.userId(), call.userId()});
+    if (!row)
+        throw RequestRefused(
+            (services ? QStringLiteral("Unknown service: ") : QStringLiteral("Unknown part: ")) +
+            QString::number(id));
+    if (row->value(QStringLiteral("owner_id")).toLongLong() == 0)
+        store.exec(QStringLiteral("INSERT INTO catalogue_hidden (owner_id, item_id) VALUES (?, ?)"),
+                   {call.userId(), id});
+    else
+        store.exec(QStringLiteral("DELETE FROM catalogue WHERE id = ?"), {id});
+    return StandinServer::envelope(1, services ? QStringLiteral("Service deleted successfully")
+                                               : QStringLiteral("Product deleted successfully"));
 }
 
 } // namespace standin
