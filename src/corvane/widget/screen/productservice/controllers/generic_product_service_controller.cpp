@@ -41,6 +41,32 @@ QString textOf(std::exception_ptr error) {
     return ControllerRequest::errorText(std::move(error));
 }
 
+QString textOr(const std::optional<QString>& text) {
+    return text.value_or(QString());
+}
+
+// A quantity as the server sends it: 0 when missing or no number.
+double decimalOr0(const std::optional<QString>& text) {
+    return decimalOf(textOr(text)).value_or(0.0);
+}
+
+// The MRP with its paise, without a trailing ".0" (99.5 shows "99.5", 120.0 shows "120").
+QString mrpText(const std::optional<double>& mrp) {
+    return mrp ? platform::number::textWithoutPointZero(*mrp) : QString();
+}
+
+template <typename T>
+std::optional<T> firstWithId(const QList<T>& list, const std::optional<qint64>& id) {
+    if (!id)
+        return std::nullopt;
+    for (const T& entry : list)
+        if (entry.id == id)
+            return entry;
+    return std::nullopt;
+}
+
+const QString kLoadError = QStringLiteral("Error fetching ProductService details: ");
+
 } // namespace
 
 GenericProductServiceController::GenericProductServiceController(
@@ -172,6 +198,8 @@ void GenericProductServiceController::_normalizeTaxTypes() {
 // ---- Resets ---------------------------------------------------------------------------------
 
 void GenericProductServiceController::resetForm() {
+    // A load still running writes nothing into the cleared form.
+    ++loadGeneration_;
     for (TextEditingController* field : {&vehicleNameController,
                                          &vehicleBrandController,
                                          &vehicleVariantController,
@@ -682,6 +710,529 @@ QCoro::Task<> GenericProductServiceController::ensureMasterDataLoaded() {
 QCoro::Task<> GenericProductServiceController::fetchServices(qint64 subCategoryId) {
     Q_UNUSED(subCategoryId);
     co_return;
+}
+
+// ---- Loading an item into the form ----------------------------------------------------------
+
+QString GenericProductServiceController::_normalizeTaxValueFromApi(const QString& text) {
+    if (text == kWithGst || text == kWithoutGst)
+        return text;
+    const QString lower = text.toLower();
+    if (lower == kWithGst.toLower())
+        return kWithGst;
+    if (lower == kWithoutGst.toLower())
+        return kWithoutGst;
+    if (lower.contains(QLatin1String("without")))
+        return kWithoutGst;
+    if (lower.contains(QLatin1String("with")))
+        return kWithGst;
+    return defaultGstMode();
+}
+
+QString GenericProductServiceController::_normalizeBoolFromApi(const std::optional<QString>& text,
+                                                               const QString& defaultValue) {
+    if (!text)
+        return defaultValue;
+    const QString lower = text->toLower();
+    if (lower == QLatin1String("yes") || lower == QLatin1String("1"))
+        return QStringLiteral("Yes");
+    if (lower == QLatin1String("no") || lower == QLatin1String("0"))
+        return QStringLiteral("No");
+    return defaultValue;
+}
+
+QString GenericProductServiceController::_formatNumericString(const QString& text) {
+    if (text.isEmpty())
+        return {};
+    const std::optional<double> number = decimalOf(text);
+    if (!number)
+        return text;
+    return platform::number::textWithoutPointZero(*number);
+}
+
+bool GenericProductServiceController::loadStillCurrent(
+    const QPointer<GenericProductServiceController>& self, quint64 generation) const {
+    return self && !self->isClosed() && self->loadGeneration_ == generation;
+}
+
+void GenericProductServiceController::endItemLoad() {
+    if (--itemLoads_ <= 0) {
+        itemLoads_ = 0;
+        isItemLoading.set(false);
+    }
+}
+
+void GenericProductServiceController::fillSpecificationRows(
+    const DashboardShopProductListItems& item) {
+    for (const SpecificationRow& row : specificationRows.get()) {
+        _safeDisposeController(row.name);
+        _safeDisposeController(row.value);
+    }
+    QList<SpecificationRow> rows;
+    for (const auto& entry : item.productSpecification.value_or(
+             QList<DashboardShopProductListItemsProductSpecification>())) {
+        const QString value = textOr(entry.value);
+        rows.append(SpecificationRow{
+            newRowController(textOr(entry.key)),
+            newRowController(!value.trimmed().isEmpty() ? value : textOr(entry.specifications))});
+    }
+    if (rows.isEmpty())
+        rows.append(SpecificationRow{newRowController(), newRowController()});
+    specificationRows.assignAll(rows);
+}
+
+void GenericProductServiceController::fillSimilarRows(RxList<TextEditingController*>& rows,
+                                                      const std::optional<QList<QString>>& texts) {
+    for (TextEditingController* row : rows.get())
+        _safeDisposeController(row);
+    QList<TextEditingController*> filled;
+    for (const QString& text : texts.value_or(QList<QString>()))
+        filled.append(newRowController(text));
+    if (filled.isEmpty())
+        filled.append(newRowController());
+    rows.assignAll(filled);
+}
+
+void GenericProductServiceController::fillSerialRows(const QString& source, bool trimPieces) {
+    for (TextEditingController* row : serialNoControllers.get())
+        _safeDisposeController(row);
+    QList<TextEditingController*> rows;
+    for (const QString& piece : source.split(QLatin1Char(','))) {
+        if (piece.trimmed().isEmpty())
+            continue;
+        if (rows.size() >= kMaxSerialNoRows)
+            break;
+        rows.append(newRowController(trimPieces ? piece.trimmed() : piece));
+    }
+    serialNoControllers.assignAll(rows);
+    syncSerialNoControllers();
+}
+
+QCoro::Task<bool>
+GenericProductServiceController::loadVehicleSelections(DashboardShopProductListItems item,
+                                                       quint64 generation) {
+    const QPointer<GenericProductServiceController> self(this);
+    const std::shared_ptr<CustomListController> lists = customListController;
+    vehicleNameController.setText(textOr(item.vehicleName));
+    vehicleBrandController.setText(textOr(item.brandName));
+    vehicleVariantController.setText(textOr(item.modelName));
+    if (lists->vehicleCategoryList.isEmpty()) {
+        auto fetching = lists->fetchVehicleCategories();
+        co_await std::move(fetching);
+        if (!loadStillCurrent(self, generation))
+            co_return false;
+    }
+    lists->selectedVehicleCategory.set(
+        firstWithId(lists->vehicleCategoryList.get(), item.categoryId));
+    if (item.categoryId) {
+        auto types = lists->fetchVehicleTypes(QString::number(*item.categoryId));
+        co_await std::move(types);
+        if (!loadStillCurrent(self, generation))
+            co_return false;
+        if (lists->fuelTypeList.isEmpty()) {
+            auto fuels = lists->fetchFuelTypes();
+            co_await std::move(fuels);
+            if (!loadStillCurrent(self, generation))
+                co_return false;
+        }
+        if (lists->gearTypeList.isEmpty()) {
+            auto gears = lists->fetchGearTypes();
+            co_await std::move(gears);
+            if (!loadStillCurrent(self, generation))
+                co_return false;
+        }
+    }
+    lists->selectedVehicleType.set(firstWithId(lists->vehicleTypeList.get(), item.typeId));
+    lists->selectedFuelType.set(firstWithId(lists->fuelTypeList.get(), item.fuelTypeId));
+    lists->selectedGearType.set(firstWithId(lists->gearTypeList.get(), item.gearTypeId));
+    co_return true;
+}
+
+QCoro::Task<> GenericProductServiceController::selectProductCategoryLater(qint64 categoryId,
+                                                                          quint64 generation) {
+    const QPointer<GenericProductServiceController> self(this);
+    const std::shared_ptr<CustomListController> lists = customListController;
+    auto fetching = lists->fetchShopProductCategories();
+    co_await std::move(fetching);
+    if (!loadStillCurrent(self, generation))
+        co_return;
+    if (const auto category = firstWithId(lists->shopProductCategoryList.get(), categoryId)) {
+        selectedProductCategory.set(category);
+        productCategoryController.setText(textOr(category->name));
+    }
+}
+
+QCoro::Task<> GenericProductServiceController::populateFieldsFromProductService(
+    DashboardShopProductListItems item) {
+    const QPointer<GenericProductServiceController> self(this);
+    resetForm();
+    const quint64 generation = ++loadGeneration_;
+    ++itemLoads_;
+    isItemLoading.set(true);
+    isEdit.set(true);
+    productServiceId.set(item.id ? std::optional<QString>(QString::number(*item.id))
+                                 : std::nullopt);
+    const auto stop = [&self] {
+        if (self)
+            self->endItemLoad();
+    };
+
+    if (coreBusinessName.get().isEmpty() && onLoadCoreBusiness) {
+        auto loading = onLoadCoreBusiness(this);
+        co_await std::move(loading);
+        if (!loadStillCurrent(self, generation)) {
+            stop();
+            co_return;
+        }
+    }
+    const bool vehicle = shouldShowVehicleFields();
+    if (vehicle) {
+        auto selecting = loadVehicleSelections(item, generation);
+        const bool current = co_await std::move(selecting);
+        if (!current) {
+            stop();
+            co_return;
+        }
+    }
+    const std::shared_ptr<CustomListController> lists = customListController;
+
+    nameController.setText(textOr(item.name));
+    skuController.setText(textOr(item.skuProductCodeBarcode));
+    brandManufacturerController.setText(textOr(item.brandManufacturer));
+    mrpController.setText(mrpText(item.mrp));
+    sellingPriceController.setText(textOr(item.sellingPrice));
+    stockQty.set(decimalOr0(item.stockQuantity));
+    stockQtyController.setText(_formatDouble(stockQty.get()));
+    unitOfMeasure.set(textOr(item.unitOfMeasure));
+    warrantyController.setText(textOr(item.warranty));
+    descriptionController.setText(textOr(item.description));
+    productTypeController.setText(textOr(item.productTypeName));
+    productCategoryController.setText(textOr(item.productCategoryName));
+
+    if (vehicle && item.productCategoryId) {
+        if (!lists->shopProductCategoryList.isEmpty()) {
+            if (const auto category =
+                    firstWithId(lists->shopProductCategoryList.get(), item.productCategoryId)) {
+                selectedProductCategory.set(category);
+                productCategoryController.setText(textOr(category->name));
+            }
+        } else {
+            auto later = selectProductCategoryLater(*item.productCategoryId, generation);
+            platform::async::fireAndForget(std::move(later), this);
+        }
+    }
+
+    const QString year =
+        item.manufacturingYear ? QString::number(*item.manufacturingYear) : QString();
+    manufacturingYearController.setText(year);
+    manufacturingYear.set(item.manufacturingYear && *item.manufacturingYear > 0
+                              ? item.manufacturingYear
+                              : std::nullopt);
+    manufacturingYearValid.set(!year.isEmpty());
+
+    hsnType.set(isService.get() ? QStringLiteral("Service") : QStringLiteral("Goods"));
+    isHsnCodeSelected.set(!textOr(item.hsnCode).trimmed().isEmpty());
+    hsnCodeController.setText(textOr(item.hsnCode));
+
+    const QString gst = textOr(item.gstTax);
+    gstTaxController.setText(gst);
+    if (!gst.isEmpty()) {
+        gstTaxController.setText(_formatNumericString(gst));
+        setGstTaxByPercentage(gst);
+    }
+    hsnCodeValid.set(false);
+    gstTaxValid.set(false);
+
+    minStockQty.set(decimalOr0(item.minStockQty));
+    minStockQtyController.setText(minStockQty.get() != 0.0 ? _formatDouble(minStockQty.get())
+                                                           : QString());
+    openingQty.set(decimalOr0(item.openingQty));
+    openingQtyController.setText(openingQty.get() != 0.0 ? _formatDouble(openingQty.get())
+                                                         : QString());
+    openingAmountController.setText(textOr(item.openingAmount));
+
+    sellingPriceGstMode.set(item.sellingPriceGst ? _normalizeTaxValueFromApi(*item.sellingPriceGst)
+                                                 : defaultGstMode());
+    purchasePriceGstMode.set(item.purchasePriceGst
+                                 ? _normalizeTaxValueFromApi(*item.purchasePriceGst)
+                                 : defaultGstMode());
+
+    if (!item.reverseCharge) {
+        reverseCharge.set(QStringLiteral("No"));
+    } else {
+        const QString lower = item.reverseCharge->toLower();
+        if (lower == QLatin1String("1") || lower == QLatin1String("yes"))
+            reverseCharge.set(QStringLiteral("Yes"));
+        else if (lower == QLatin1String("0") || lower == QLatin1String("no") ||
+                 lower == QLatin1String("null"))
+            reverseCharge.set(QStringLiteral("No"));
+        else
+            reverseCharge.set(*item.reverseCharge);
+    }
+    isGst.set(item.isGst.value_or(1) == 1);
+    purchasePriceController.setText(textOr(item.purchasePrice));
+    stockMaintain.set(_normalizeBoolFromApi(item.stockMaintain, QStringLiteral("Yes")));
+    isSellProduct.set(_normalizeBoolFromApi(item.isSellProduct, QString()));
+
+    const QString serialFlag = textOr(item.serialNo).toLower();
+    const QString serialList = textOr(item.productSerialNo).trimmed();
+    const bool serials = (!serialFlag.isEmpty() && serialFlag != QLatin1String("0") &&
+                          serialFlag != QLatin1String("no")) ||
+                         !serialList.isEmpty();
+    if (serials) {
+        serialNoFlag.set(QStringLiteral("Yes"));
+        fillSerialRows(!serialList.isEmpty() ? serialList : textOr(item.serialNo), true);
+    } else {
+        serialNoFlag.set(QStringLiteral("No"));
+        syncSerialNoControllers();
+    }
+
+    fillSimilarRows(similarProductServiceSkuControllers, item.similarProductSku);
+    fillSimilarRows(similarProductServiceNameControllers, item.similarProductName);
+    fillSpecificationRows(item);
+    endItemLoad();
+}
+
+QCoro::Task<> GenericProductServiceController::fetchShopListDetail(QString id) {
+    const QPointer<GenericProductServiceController> self(this);
+    const std::shared_ptr<CustomListController> lists = customListController;
+    const quint64 generation = ++loadGeneration_;
+    Rx<bool>* busy = &isLoading();
+    ++detailLoads_;
+    busy->set(true);
+    bool itemLoading = false;
+    bool current = true;
+    const auto stillCurrent = [&] {
+        current = loadStillCurrent(self, generation);
+        return current;
+    };
+
+    try {
+        auto fetching = lists->fetchProductServiceDetail(id, isService.get());
+        const std::optional<DashboardShopProductListItems> row = co_await std::move(fetching);
+        if (row && stillCurrent()) {
+            const DashboardShopProductListItems& item = *row;
+            ++itemLoads_;
+            itemLoading = true;
+            isItemLoading.set(true);
+            isEdit.set(true);
+            productServiceId.set(item.id ? std::optional<QString>(QString::number(*item.id))
+                                         : std::nullopt);
+            do {
+                if (coreBusinessName.get().isEmpty() && onLoadCoreBusiness) {
+                    auto loading = onLoadCoreBusiness(this);
+                    co_await std::move(loading);
+                    if (!stillCurrent())
+                        break;
+                }
+                if (shouldShowVehicleFields()) {
+                    auto selecting = loadVehicleSelections(item, generation);
+                    const bool selected = co_await std::move(selecting);
+                    if (!selected || !stillCurrent())
+                        break;
+                } else {
+                    vehicleNameController.clear();
+                    vehicleBrandController.clear();
+                    vehicleVariantController.clear();
+                    lists->selectedVehicleCategory.set(std::nullopt);
+                    lists->selectedVehicleType.set(std::nullopt);
+                    lists->selectedFuelType.set(std::nullopt);
+                    lists->selectedGearType.set(std::nullopt);
+                }
+                for (Rx<bool>* flag : {&lists->vehicleCategoryValid, &lists->vehicleTypeValid,
+                                       &lists->fuelTypeValid, &lists->gearTypeValid})
+                    flag->set(false);
+
+                skuController.setText(textOr(item.skuProductCodeBarcode));
+                nameController.setText(textOr(item.name));
+                brandManufacturerController.setText(textOr(item.brandManufacturer));
+                warrantyController.setText(textOr(item.warranty));
+                descriptionController.setText(textOr(item.description));
+                sellingPriceController.setText(textOr(item.sellingPrice));
+                mrpController.setText(mrpText(item.mrp));
+                const QString sellingMode = textOr(item.sellingPriceGst);
+                sellingPriceGstMode.set(!sellingMode.trimmed().isEmpty()
+                                            ? _normalizeTaxValueFromApi(sellingMode)
+                                            : defaultGstMode());
+                stockQty.set(decimalOr0(item.stockQuantity));
+                stockQtyController.setText(!textOr(item.stockQuantity).trimmed().isEmpty()
+                                               ? _formatDouble(stockQty.get())
+                                               : QString());
+                unitOfMeasure.set(textOr(item.unitOfMeasure));
+
+                // The business service a service belongs to.
+                const qint64 serviceId = isService.get() ? item.serviceId.value_or(0) : 0;
+                if (serviceId >= 1) {
+                    qint64 subCategory = 0;
+                    if (item.producttype && item.producttype->subCategoryId.value_or(0) != 0)
+                        subCategory = *item.producttype->subCategoryId;
+                    else
+                        subCategory = coreBusinessId.get().value_or(0);
+                    std::optional<SubCategoryServiceListData> found;
+                    if (subCategory >= 1) {
+                        auto services = fetchServices(subCategory);
+                        co_await std::move(services);
+                        if (!stillCurrent())
+                            break;
+                        found = firstWithId(serviceList.get(), serviceId);
+                    }
+                    const QString serviceName = textOr(item.serviceName);
+                    if (!found && !serviceName.isEmpty()) {
+                        found = firstWithId(serviceList.get(), serviceId);
+                        if (!found) {
+                            SubCategoryServiceListData added;
+                            added.id = serviceId;
+                            added.name = serviceName;
+                            serviceList.add(added);
+                            found = added;
+                        }
+                    }
+                    selectedService.set(found && found->id == serviceId ? found : std::nullopt);
+                } else {
+                    selectedService.set(std::nullopt);
+                }
+
+                // The product type: by id, else by a search for its name.
+                const qint64 typeId = item.productTypeId.value_or(0);
+                if (!isService.get() && typeId > 0) {
+                    if (lists->shopProductTypeList.isEmpty()) {
+                        auto types = lists->fetchShopProductServiceTypes();
+                        co_await std::move(types);
+                        if (!stillCurrent())
+                            break;
+                    }
+                    if (const auto type = firstWithId(lists->shopProductTypeList.get(), typeId)) {
+                        selectedProductType.set(type);
+                        productTypeController.setText(textOr(type->name));
+                    } else if (const QString name = textOr(item.productTypeName); !name.isEmpty()) {
+                        productTypeController.setText(name);
+                        auto searching = lists->fetchShopProductServiceTypes(name);
+                        co_await std::move(searching);
+                        if (!stillCurrent())
+                            break;
+                        if (const auto named =
+                                firstWithId(lists->shopProductTypeList.get(), typeId))
+                            selectedProductType.set(named);
+                    }
+                }
+
+                // The product category, for the vehicle flow only.
+                const qint64 categoryId = item.productCategoryId.value_or(0);
+                const QString categoryName = textOr(item.productCategoryName);
+                if (shouldShowVehicleFields() && (categoryId > 0 || !categoryName.isEmpty())) {
+                    if (lists->shopProductCategoryList.isEmpty()) {
+                        auto categories = lists->fetchShopProductCategories();
+                        co_await std::move(categories);
+                        if (!stillCurrent())
+                            break;
+                    }
+                    if (const auto category =
+                            firstWithId(lists->shopProductCategoryList.get(), categoryId)) {
+                        selectedProductCategory.set(category);
+                        productCategoryController.setText(textOr(category->name));
+                    } else if (!categoryName.isEmpty()) {
+                        productCategoryController.setText(categoryName);
+                        for (const auto& category : lists->shopProductCategoryList.get()) {
+                            if (textOr(category.name)
+                                    .trimmed()
+                                    .compare(categoryName.trimmed(), Qt::CaseInsensitive) == 0) {
+                                selectedProductCategory.set(category);
+                                break;
+                            }
+                        }
+                    }
+                } else {
+                    selectedProductCategory.set(std::nullopt);
+                    productCategoryController.clear();
+                }
+
+                fillSpecificationRows(item);
+                if (item.manufacturingYear.value_or(0) > 0) {
+                    manufacturingYear.set(item.manufacturingYear);
+                    manufacturingYearController.setText(QString::number(*item.manufacturingYear));
+                }
+                hsnCodeController.setText(textOr(item.hsnCode));
+                hsnCodeAtLoad = textOr(item.hsnCode);
+                isHsnCodeSelected.set(!hsnCodeAtLoad.trimmed().isEmpty());
+                gstTaxController.setText(textOr(item.gstTax));
+                gstTaxAtLoad = textOr(item.gstTax);
+                setGstTaxByPercentage(gstTaxAtLoad);
+                serialNoTextController.setText(textOr(item.serialNo));
+
+                // Quantities keep their fraction ("2.50"), so an edit saved back keeps it.
+                minStockQty.set(decimalOr0(item.minStockQty));
+                minStockQtyController.setText(!textOr(item.minStockQty).trimmed().isEmpty()
+                                                  ? _formatDouble(minStockQty.get())
+                                                  : QString());
+                reverseCharge.set(_normalizeBoolFromApi(item.reverseCharge, QStringLiteral("No")));
+                purchasePriceController.setText(textOr(item.purchasePrice));
+                const QString purchaseMode = textOr(item.purchasePriceGst);
+                purchasePriceGstMode.set(!purchaseMode.trimmed().isEmpty()
+                                             ? _normalizeTaxValueFromApi(purchaseMode)
+                                             : defaultGstMode());
+                openingQty.set(decimalOr0(item.openingQty));
+                openingQtyController.setText(!textOr(item.openingQty).trimmed().isEmpty()
+                                                 ? _formatDouble(openingQty.get())
+                                                 : QString());
+                openingAmountController.setText(textOr(item.openingAmount));
+
+                const QString serialFlag = textOr(item.serialNo).toLower();
+                const QString serialList = textOr(item.productSerialNo).trimmed();
+                const bool serials = (!serialFlag.isEmpty() && serialFlag != QLatin1String("0") &&
+                                      serialFlag != QLatin1String("no")) ||
+                                     !serialList.isEmpty();
+                serialNoFlag.set(_normalizeBoolFromApi(item.serialNo, QStringLiteral("No")));
+                if (serialNoFlag.get() == QLatin1String("Yes") || serials) {
+                    serialNoFlag.set(QStringLiteral("Yes"));
+                    fillSerialRows(!serialList.isEmpty() ? serialList : textOr(item.serialNo),
+                                   false);
+                } else {
+                    for (TextEditingController* serialRow : serialNoControllers.get())
+                        _safeDisposeController(serialRow);
+                    serialNoControllers.clear();
+                }
+                stockMaintain.set(_normalizeBoolFromApi(item.stockMaintain, QStringLiteral("Yes")));
+                isSellProduct.set(_normalizeBoolFromApi(item.isSellProduct, QString()));
+                fillSimilarRows(similarProductServiceSkuControllers, item.similarProductSku);
+                fillSimilarRows(similarProductServiceNameControllers, item.similarProductName);
+
+                QList<ProductServiceImage> pictures;
+                for (const auto& image : item.productImage.value_or(
+                         QList<DashboardShopProductListItemsProductImage>())) {
+                    const QString url = textOr(image.imageUrl);
+                    if (!url.isEmpty())
+                        pictures.append(ProductServiceImage{QString(), url});
+                }
+                images.assignAll(pictures);
+
+                for (Rx<bool>* flag :
+                     {&openingQtyError, &openingQtyValid, &openingAmountError, &openingAmountValid,
+                      &minStockQtyError, &minStockQtyValid, &purchasePriceError,
+                      &purchasePriceValid, &serialNoError, &serialNoValid})
+                    flag->set(false);
+                resetErrorStates();
+                resetSuccessStates();
+                validationStarted.set(false);
+            } while (false);
+        }
+    } catch (...) {
+        AppLogger::e(kLoadError + textOf(std::current_exception()));
+        if (self && current && self->loadGeneration_ == generation) {
+            resetErrorStates();
+            resetSuccessStates();
+            validationStarted.set(false);
+        }
+    }
+    if (!self) {
+        busy->set(false);
+        co_return;
+    }
+    if (itemLoading)
+        endItemLoad();
+    if (--detailLoads_ <= 0) {
+        detailLoads_ = 0;
+        busy->set(false);
+    }
 }
 
 } // namespace corvane

@@ -30,11 +30,11 @@
 #include "corvane/utils/validation_rx_bool.h"
 #include "corvane/widget/screen/productservice/controllers/product_service_image.h"
 #include "corvane/widget/text_editing_controller.h"
-#include "platform/async/request_generation.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -270,6 +270,50 @@ public:
     // Completes at once without a request.
     QCoro::Task<> fetchServices(qint64 subCategoryId);
 
+    // --- Loading an item into the form ----------------------------------------------------------
+    // Fills the form from a list row for editing (the row as the list shows it).
+    QCoro::Task<> populateFieldsFromProductService(DashboardShopProductListItems item);
+    // Refills the form from the server's current record of the item; the busy flag is up
+    // meanwhile. Without a record nothing is filled. An older load, or one overtaken by
+    // resetForm, writes nothing after its next wait.
+    QCoro::Task<> fetchShopListDetail(QString id);
+    // "With GST" or "Without GST" for a mode text as the server sends it.
+    [[nodiscard]] QString _normalizeTaxValueFromApi(const QString& text);
+    // "Yes" for "yes" or "1", "No" for "no" or "0" (any letter case, no trimming), else the
+    // default.
+    [[nodiscard]] static QString
+    _normalizeBoolFromApi(const std::optional<QString>& text,
+                          const QString& defaultValue = QStringLiteral("No"));
+    // "18.00" gives "18", "12.50" gives "12.5"; a text that is no number stays.
+    [[nodiscard]] static QString _formatNumericString(const QString& text);
+
+    // --- Suggestions and lookups -----------------------------------------------------------------
+    void onNameChanged(const QString& text);
+    QCoro::Task<> onNameSuggestionTap(DashboardShopProductListItems item);
+    void onSkuProductServiceCodeBarcodeChanged(const QString& text);
+    QCoro::Task<> onSkuProductServiceCodeBarcodeSuggestionTap(DashboardShopProductListItems item);
+    // Fills the form from an existing item (a name or SKU suggestion). The item-loading flag,
+    // the edit flag and the item id are left alone.
+    QCoro::Task<> fillFromExistingItem(DashboardShopProductListItems item);
+    void onBrandManufacturerChanged(const QString& text, bool isFromTap = false);
+    void onBrandManufacturerTap();
+    void onBrandManufacturerSuggestionTap(const ProductBrand& brand);
+    void onHsnCodeChanged(const QString& text);
+    void onHsnCodeSuggestionTap(const HsnCodeData& code);
+    // After a successful save: writes a picked HSN code back with the GST the item ended with.
+    QCoro::Task<> syncHsnUpdates();
+    void onVehicleNameChanged(const QString& text);
+    QCoro::Task<> onVehicleNameSuggestionTap(FetchVehicleNameVName vehicleName);
+    void onVehicleBrandChanged(const QString& text);
+    void onVehicleBrandSuggestionTap(const FetchVehicleCompanyCompany& company);
+    void onVehicleVariantChanged(const QString& text);
+    void onVehicleVariantSuggestionTap(const VehicleVariantVVariant& variant);
+    void onManufacturingYearSelected(std::optional<qint64> year);
+    void onVehicleColorSelected(const std::optional<VehicleColorVehicleColor>& colour);
+    void
+    onNumberPlateColorSelected(const std::optional<NumberPlateColorListNumberPlateColor>& colour);
+    void triggerInitialValidation() { applyInitialValidation(); }
+
 protected:
     void onInit() override;
     void onClose() override;
@@ -281,8 +325,40 @@ private:
     void replaceWithOneEmptyRow(platform::state::RxList<TextEditingController*>& rows);
     void removeSimilarRow(platform::state::RxList<TextEditingController*>& rows, qsizetype index);
 
+    // Loading helpers.
+    [[nodiscard]] bool loadStillCurrent(const QPointer<GenericProductServiceController>& self,
+                                        quint64 generation) const;
+    void endItemLoad();
+    // The shared vehicle selections of an item (awaiting the lists they need); false when the
+    // load was overtaken meanwhile.
+    QCoro::Task<bool> loadVehicleSelections(DashboardShopProductListItems item, quint64 generation);
+    void fillSpecificationRows(const DashboardShopProductListItems& item);
+    void fillSimilarRows(platform::state::RxList<TextEditingController*>& rows,
+                         const std::optional<QList<QString>>& texts);
+    // Serial rows from a list text split at ","; blank pieces are dropped.
+    void fillSerialRows(const QString& source, bool trimPieces);
+    QCoro::Task<> selectVehicleTypeLater(QString categoryId, std::optional<qint64> typeId,
+                                         quint64 generation);
+    QCoro::Task<> selectProductTypeLater(qint64 typeId, quint64 generation);
+    QCoro::Task<> selectProductCategoryLater(qint64 categoryId, quint64 generation);
+    QCoro::Task<> searchNames(QString text, quint64 ticket);
+    QCoro::Task<> searchSkus(QString text, quint64 ticket);
+    QCoro::Task<> searchBrands(QString text, quint64 ticket);
+    QCoro::Task<> searchVehicleBrands(QString text);
+    QCoro::Task<> searchVehicleVariants(QString typeId, QString text);
+    QCoro::Task<> fetchVariantsOfType(QString typeId, QString search);
+
     std::map<const TextEditingController*, std::unique_ptr<TextEditingController>> ownedRows_;
     bool isDeleting_ = false;
+    // Every item load and every reset takes a new number; a load whose number is no longer
+    // the newest writes nothing more.
+    quint64 loadGeneration_ = 0;
+    int itemLoads_ = 0;
+    int detailLoads_ = 0;
+    // The newest name, SKU and brand searches: an older answer is dropped.
+    quint64 nameTicket_ = 0;
+    quint64 skuTicket_ = 0;
+    quint64 brandTicket_ = 0;
 };
 
 } // namespace corvane
