@@ -1235,4 +1235,531 @@ QCoro::Task<> GenericProductServiceController::fetchShopListDetail(QString id) {
     }
 }
 
+// ---- Suggestions and lookups ----------------------------------------------------------------
+
+void GenericProductServiceController::onNameChanged(const QString& text) {
+    const QString search = text.trimmed();
+    nameError.set(search.isEmpty());
+    nameValid.set(!search.isEmpty());
+    nameDebounce.run([this, search] {
+        auto searching = searchNames(search, ++nameTicket_);
+        platform::async::fireAndForget(std::move(searching), this);
+    });
+}
+
+QCoro::Task<> GenericProductServiceController::searchNames(QString text, quint64 ticket) {
+    const QPointer<GenericProductServiceController> self(this);
+    const std::shared_ptr<CustomListController> lists = customListController;
+    isNameSuggestionLoading.set(true);
+    QList<DashboardShopProductListItems> rows;
+    try {
+        // The rows go to the suggestions only: the catalogue list on show keeps its rows.
+        if (isService.get()) {
+            auto searching = lists->searchAccountServices(text);
+            rows = co_await std::move(searching);
+        } else {
+            auto searching = lists->searchDashboardSimpleProducts(
+                _getProfileCoreServiceId().value_or(QString()), text);
+            rows = co_await std::move(searching);
+        }
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error fetching part name suggestions: ") +
+                     textOf(std::current_exception()));
+    }
+    if (!self || ticket != nameTicket_)
+        co_return; // a newer search owns the list and the flag
+    nameSuggestions.assignAll(rows);
+    isNameSuggestionLoading.set(false);
+}
+
+QCoro::Task<>
+GenericProductServiceController::onNameSuggestionTap(DashboardShopProductListItems item) {
+    const QPointer<GenericProductServiceController> self(this);
+    nameSuggestions.clear();
+    auto filling = fillFromExistingItem(item);
+    co_await std::move(filling);
+    if (!self)
+        co_return;
+    if (item.id) {
+        // Saving now updates the picked item instead of creating a new one.
+        isEdit.set(true);
+        productServiceId.set(QString::number(*item.id));
+    }
+}
+
+void GenericProductServiceController::onSkuProductServiceCodeBarcodeChanged(const QString& text) {
+    const QString search = text.trimmed();
+    skuError.set(false);
+    skuValid.set(!search.isEmpty());
+    if (isEdit.get()) {
+        skuDebounce.cancel();
+        skuSuggestions.clear();
+        return;
+    }
+    skuDebounce.run([this, search] {
+        auto searching = searchSkus(search, ++skuTicket_);
+        platform::async::fireAndForget(std::move(searching), this);
+    });
+}
+
+QCoro::Task<> GenericProductServiceController::searchSkus(QString text, quint64 ticket) {
+    const QPointer<GenericProductServiceController> self(this);
+    const std::shared_ptr<CustomListController> lists = customListController;
+    isSkuSuggestionLoading.set(true);
+    QList<DashboardShopProductListItems> rows;
+    try {
+        auto searching = lists->fetchProductSkuSuggestion(text);
+        rows = co_await std::move(searching);
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error fetching SKU productService code suggestions: ") +
+                     textOf(std::current_exception()));
+    }
+    if (!self || ticket != skuTicket_)
+        co_return;
+    skuSuggestions.assignAll(rows);
+    isSkuSuggestionLoading.set(false);
+}
+
+QCoro::Task<> GenericProductServiceController::onSkuProductServiceCodeBarcodeSuggestionTap(
+    DashboardShopProductListItems item) {
+    auto filling = fillFromExistingItem(std::move(item));
+    co_await std::move(filling);
+}
+
+QCoro::Task<> GenericProductServiceController::selectVehicleTypeLater(QString categoryId,
+                                                                      std::optional<qint64> typeId,
+                                                                      quint64 generation) {
+    const QPointer<GenericProductServiceController> self(this);
+    const std::shared_ptr<CustomListController> lists = customListController;
+    auto fetching = lists->fetchVehicleTypes(categoryId);
+    co_await std::move(fetching);
+    if (!loadStillCurrent(self, generation))
+        co_return;
+    lists->selectedVehicleType.set(firstWithId(lists->vehicleTypeList.get(), typeId));
+    lists->vehicleTypeError.set(false);
+    lists->vehicleTypeValid.set(false);
+}
+
+QCoro::Task<> GenericProductServiceController::selectProductTypeLater(qint64 typeId,
+                                                                      quint64 generation) {
+    const QPointer<GenericProductServiceController> self(this);
+    const std::shared_ptr<CustomListController> lists = customListController;
+    auto fetching = lists->fetchShopProductServiceTypes();
+    co_await std::move(fetching);
+    if (!loadStillCurrent(self, generation))
+        co_return;
+    if (const auto type = firstWithId(lists->shopProductTypeList.get(), typeId)) {
+        selectedProductType.set(type);
+        productTypeController.setText(textOr(type->name));
+    }
+    productTypeError.set(false);
+    productTypeValid.set(false);
+}
+
+QCoro::Task<>
+GenericProductServiceController::fillFromExistingItem(DashboardShopProductListItems item) {
+    const std::shared_ptr<CustomListController> lists = customListController;
+    skuController.setText(textOr(item.skuProductCodeBarcode));
+    skuError.set(false);
+    skuValid.set(false);
+    skuSuggestions.clear();
+    if (!item.name && !item.id)
+        co_return; // a bare SKU suggestion
+    const quint64 generation = loadGeneration_;
+    const auto off = [](Rx<bool>& error, Rx<bool>& valid) {
+        error.set(false);
+        valid.set(false);
+    };
+
+    nameController.setText(textOr(item.name));
+    off(nameError, nameValid);
+    brandManufacturerController.setText(textOr(item.brandManufacturer));
+    off(brandManufacturerError, brandManufacturerValid);
+    warrantyController.setText(textOr(item.warranty));
+    descriptionController.setText(textOr(item.description));
+    mrpController.setText(mrpText(item.mrp));
+    mrpError.set(false);
+    mrpValid.set(!mrpController.text().isEmpty());
+    sellingPriceController.setText(textOr(item.sellingPrice));
+    sellingPriceError.set(false);
+    sellingPriceValid.set(!sellingPriceController.text().isEmpty());
+    const QString sellingMode = textOr(item.sellingPriceGst);
+    sellingPriceGstMode.set(!sellingMode.trimmed().isEmpty()
+                                ? _normalizeTaxValueFromApi(sellingMode)
+                                : defaultGstMode());
+    purchasePriceController.setText(textOr(item.purchasePrice));
+    off(purchasePriceError, purchasePriceValid);
+    const QString purchaseMode = textOr(item.purchasePriceGst);
+    purchasePriceGstMode.set(!purchaseMode.trimmed().isEmpty()
+                                 ? _normalizeTaxValueFromApi(purchaseMode)
+                                 : defaultGstMode());
+    _normalizeTaxTypes();
+    stockQty.set(decimalOr0(item.stockQuantity));
+    stockQtyController.setText(stockQty.get() != 0.0 ? _formatDouble(stockQty.get()) : QString());
+    off(stockQtyError, stockQtyValid);
+    unitOfMeasure.set(textOr(item.unitOfMeasure));
+    off(unitError, unitValid);
+
+    if (shouldShowVehicleFields()) {
+        vehicleNameController.setText(textOr(item.vehicleName));
+        vehicleBrandController.setText(textOr(item.brandName));
+        vehicleVariantController.setText(textOr(item.modelName));
+        off(vehicleNameError, vehicleNameValid);
+        off(vehicleBrandError, vehicleBrandValid);
+        off(vehicleVariantError, vehicleVariantValid);
+        lists->selectedVehicleCategory.set(
+            firstWithId(lists->vehicleCategoryList.get(), item.categoryId));
+        lists->selectedFuelType.set(firstWithId(lists->fuelTypeList.get(), item.fuelTypeId));
+        lists->selectedGearType.set(firstWithId(lists->gearTypeList.get(), item.gearTypeId));
+        off(lists->vehicleCategoryError, lists->vehicleCategoryValid);
+        off(lists->fuelTypeError, lists->fuelTypeValid);
+        off(lists->gearTypeError, lists->gearTypeValid);
+        if (item.categoryId) {
+            auto later =
+                selectVehicleTypeLater(QString::number(*item.categoryId), item.typeId, generation);
+            platform::async::fireAndForget(std::move(later), this);
+        }
+    }
+    if (!isService.get() && item.productTypeId.value_or(0) > 0) {
+        auto later = selectProductTypeLater(*item.productTypeId, generation);
+        platform::async::fireAndForget(std::move(later), this);
+    }
+    if (shouldShowVehicleFields() && item.productCategoryId.value_or(0) > 0) {
+        off(productCategoryError, productCategoryValid);
+        auto later = selectProductCategoryLater(*item.productCategoryId, generation);
+        platform::async::fireAndForget(std::move(later), this);
+    }
+    if (item.manufacturingYear.value_or(0) > 0) {
+        manufacturingYear.set(item.manufacturingYear);
+        manufacturingYearController.setText(QString::number(*item.manufacturingYear));
+        off(manufacturingYearError, manufacturingYearValid);
+    }
+    fillSpecificationRows(item);
+    hsnCodeController.setText(textOr(item.hsnCode));
+    isHsnCodeSelected.set(!textOr(item.hsnCode).trimmed().isEmpty());
+    off(hsnCodeError, hsnCodeValid);
+    gstTaxController.setText(textOr(item.gstTax));
+    setGstTaxByPercentage(textOr(item.gstTax));
+    off(gstTaxError, gstTaxValid);
+    serialNoTextController.setText(textOr(item.serialNo));
+    openingQty.set(decimalOr0(item.openingQty));
+    openingQtyController.setText(textOr(item.openingQty));
+    minStockQty.set(decimalOr0(item.minStockQty));
+    minStockQtyController.setText(minStockQty.get() != 0.0 ? _formatDouble(minStockQty.get())
+                                                           : QString());
+    off(minStockQtyError, minStockQtyValid);
+    reverseCharge.set(textOr(item.reverseCharge));
+    isGst.set(item.isGst.value_or(1) == 1);
+    openingAmountController.setText(textOr(item.openingAmount));
+    if (item.productImage && !item.productImage->isEmpty()) {
+        QList<ProductServiceImage> pictures;
+        for (const auto& image : *item.productImage)
+            pictures.append(ProductServiceImage{QString(), textOr(image.imageUrl)});
+        images.assignAll(pictures);
+    }
+    off(serialNoError, serialNoValid);
+    stockMaintain.set(_normalizeBoolFromApi(item.stockMaintain, QStringLiteral("Yes")));
+    isSellProduct.set(_normalizeBoolFromApi(item.isSellProduct, QString()));
+    if (item.producttype && item.producttype->subCategoryId)
+        coreBusinessId.set(item.producttype->subCategoryId);
+    fillSimilarRows(similarProductServiceSkuControllers, item.similarProductSku);
+    fillSimilarRows(similarProductServiceNameControllers, item.similarProductName);
+    if (const QString typeName = textOr(item.productTypeName); !typeName.isEmpty())
+        productTypeController.setText(typeName);
+}
+
+void GenericProductServiceController::onBrandManufacturerChanged(const QString& text,
+                                                                 bool isFromTap) {
+    const QString search = text.trimmed();
+    if (!isFromTap) {
+        brandManufacturerError.set(false);
+        brandManufacturerValid.set(!search.isEmpty());
+    }
+    if (isEdit.get()) {
+        brandDebounce.cancel();
+        brandSuggestions.clear();
+        return;
+    }
+    brandDebounce.run([this, search] {
+        auto searching = searchBrands(search, ++brandTicket_);
+        platform::async::fireAndForget(std::move(searching), this);
+    });
+}
+
+QCoro::Task<> GenericProductServiceController::searchBrands(QString text, quint64 ticket) {
+    const QPointer<GenericProductServiceController> self(this);
+    const std::shared_ptr<CustomListController> lists = customListController;
+    isBrandSuggestionLoading.set(true);
+    bool applied = false;
+    try {
+        auto searching = lists->fetchProductBrandSuggestion(
+            text, _getProfileCoreServiceId().value_or(QString()));
+        applied = co_await std::move(searching);
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error fetching brand manufacturer suggestions: ") +
+                     textOf(std::current_exception()));
+    }
+    if (!self || ticket != brandTicket_)
+        co_return;
+    if (applied)
+        brandSuggestions.assignAll(lists->productBrandList.get());
+    isBrandSuggestionLoading.set(false);
+}
+
+void GenericProductServiceController::onBrandManufacturerTap() {
+    if (brandSuggestions.isEmpty())
+        onBrandManufacturerChanged(brandManufacturerController.text(), true);
+}
+
+void GenericProductServiceController::onBrandManufacturerSuggestionTap(const ProductBrand& brand) {
+    brandManufacturerController.setText(textOr(brand.brandManufacturer));
+    brandManufacturerValid.set(!brandManufacturerController.text().trimmed().isEmpty());
+    brandManufacturerError.set(false);
+    brandSuggestions.clear();
+}
+
+void GenericProductServiceController::onHsnCodeChanged(const QString& text) {
+    isHsnCodeSelected.set(false);
+    hsnCodeValid.set(false);
+    selectedHsnId.set(std::nullopt);
+    selectedHsnDescription.set(std::nullopt);
+    hsnCodeError.set(false);
+    if (text.isEmpty()) {
+        hsnDescription.set(QString());
+        gstTaxController.clear();
+        gstTaxError.set(false);
+        gstTaxValid.set(false);
+        selectedGstTax.set(std::nullopt);
+    }
+    const QString search = text.trimmed();
+    hsnDebounce.run([this, search] {
+        const QString type = isHsnCodeSelected.get() ? hsnType.get()
+                             : isService.get()       ? QStringLiteral("Service")
+                                                     : QStringLiteral("Goods");
+        platform::async::fireAndForget(customListController->fetchHsnCodeList(search, type), this);
+    });
+}
+
+void GenericProductServiceController::onHsnCodeSuggestionTap(const HsnCodeData& code) {
+    hsnCodeController.setText(textOr(code.hsnCode));
+    const QString type = textOr(code.type);
+    hsnDescription.set(
+        (type.isEmpty() ? QString() : QLatin1Char('[') + type + QStringLiteral("] ")) +
+        textOr(code.description));
+    isHsnCodeSelected.set(true);
+    selectedHsnId.set(code.id);
+    selectedHsnDescription.set(code.description);
+    hsnType.set(type.toLower() == QLatin1String("service") ? QStringLiteral("Service")
+                                                           : QStringLiteral("Goods"));
+    hsnCodeValid.set(!hsnCodeController.text().trimmed().isEmpty());
+    hsnCodeError.set(false);
+    customListController->hsnCodeList.clear();
+    const QString gst = textOr(code.gst);
+    if (!gst.isEmpty()) {
+        gstTaxController.setText(gst);
+        gstTaxValid.set(true);
+        gstTaxError.set(false);
+        setGstTaxByPercentage(gst);
+    } else {
+        gstTaxController.clear();
+        gstTaxValid.set(false);
+        gstTaxError.set(false);
+        selectedGstTax.set(std::nullopt);
+    }
+}
+
+QCoro::Task<> GenericProductServiceController::syncHsnUpdates() {
+    const QString hsn = hsnCodeController.text().trimmed();
+    const QString gst = gstTaxController.text().trimmed();
+    if (hsn.isEmpty() || !selectedHsnId.get())
+        co_return; // only a code picked in this form and not typed over
+    const std::shared_ptr<CustomListController> lists = customListController;
+    try {
+        auto syncing = lists->handleHsnGstSync(selectedHsnDescription.get().value_or(QString()),
+                                               gst, hsn, QString::number(*selectedHsnId.get()),
+                                               gstTaxAtLoad, hsnCodeAtLoad, hsnType.get());
+        co_await std::move(syncing);
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error syncing HSN/GST update: ") +
+                     textOf(std::current_exception()));
+    }
+}
+
+void GenericProductServiceController::onVehicleNameChanged(const QString& text) {
+    const QString search = text.trimmed();
+    if (!validationStarted.get())
+        vehicleNameError.set(false);
+    vehicleNameValid.set(!search.isEmpty());
+    if (validationStarted.get())
+        validationStarted.set(false);
+    if (search.isEmpty()) {
+        vehicleBrandSuggestions.clear();
+        vehicleVariantSuggestions.clear();
+    }
+    vehicleNameDebounce.run([this, search] {
+        platform::async::fireAndForget(customListController->fetchVehicleName(search), this);
+    });
+}
+
+QCoro::Task<>
+GenericProductServiceController::onVehicleNameSuggestionTap(FetchVehicleNameVName vehicleName) {
+    const QPointer<GenericProductServiceController> self(this);
+    const std::shared_ptr<CustomListController> lists = customListController;
+    try {
+        vehicleNameController.setText(textOr(vehicleName.vName));
+        vehicleNameValid.set(true);
+        lists->vehicleNameList.clear();
+        const QString brand = vehicleName.vCompany ? textOr(vehicleName.vCompany->name) : QString();
+        const QString variant =
+            vehicleName.vVariant ? textOr(vehicleName.vVariant->name) : QString();
+        vehicleBrandController.setText(brand);
+        vehicleVariantController.setText(variant);
+        vehicleBrandValid.set(!brand.isEmpty());
+        vehicleVariantValid.set(!variant.isEmpty());
+        const std::optional<qint64> categoryId =
+            vehicleName.vCategory ? vehicleName.vCategory->id : std::nullopt;
+        const std::optional<qint64> typeId =
+            vehicleName.vType ? vehicleName.vType->id : std::nullopt;
+
+        std::vector<QCoro::Task<bool>> missing;
+        if (lists->vehicleCategoryList.isEmpty())
+            missing.push_back(lists->fetchVehicleCategories());
+        if (lists->fuelTypeList.isEmpty())
+            missing.push_back(lists->fetchFuelTypes());
+        if (lists->gearTypeList.isEmpty())
+            missing.push_back(lists->fetchGearTypes());
+        if (lists->vehicleTypeList.isEmpty() && typeId)
+            missing.push_back(lists->fetchVehicleTypes());
+        for (QCoro::Task<bool>& task : missing)
+            co_await std::move(task);
+        if (!self)
+            co_return;
+
+        lists->selectedVehicleCategory.set(
+            firstWithId(lists->vehicleCategoryList.get(), categoryId));
+        lists->vehicleCategoryValid.set(lists->selectedVehicleCategory.get().has_value());
+        lists->selectedFuelType.set(
+            firstWithId(lists->fuelTypeList.get(),
+                        vehicleName.fuelType ? vehicleName.fuelType->id : std::nullopt));
+        lists->fuelTypeValid.set(lists->selectedFuelType.get().has_value());
+        lists->selectedGearType.set(
+            firstWithId(lists->gearTypeList.get(),
+                        vehicleName.gearType ? vehicleName.gearType->id : std::nullopt));
+        lists->gearTypeValid.set(lists->selectedGearType.get().has_value());
+
+        if (!brand.isEmpty()) {
+            auto brands = lists->fetchVehicleCompanies(brand);
+            co_await std::move(brands);
+            if (!self)
+                co_return;
+            vehicleBrandSuggestions.assignAll(lists->vehicleCompanyList.get());
+        }
+        if (categoryId) {
+            auto types = lists->fetchVehicleTypes(QString::number(*categoryId));
+            co_await std::move(types);
+            if (!self)
+                co_return;
+            if (!typeId)
+                co_return;
+        } else if (!typeId) {
+            lists->selectedVehicleType.set(std::nullopt);
+            lists->vehicleTypeValid.set(false);
+            co_return;
+        }
+        lists->selectedVehicleType.set(firstWithId(lists->vehicleTypeList.get(), typeId));
+        lists->vehicleTypeValid.set(lists->selectedVehicleType.get().has_value());
+        auto variants = lists->fetchVehicleVariants(QString::number(*typeId), variant);
+        co_await std::move(variants);
+        if (!self)
+            co_return;
+        vehicleVariantSuggestions.assignAll(lists->vehicleVariantList.get());
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Error while setting vehicle selections: ") +
+                     textOf(std::current_exception()));
+    }
+}
+
+void GenericProductServiceController::onVehicleBrandChanged(const QString& text) {
+    const QString search = text.trimmed();
+    vehicleBrandValid.set(!search.isEmpty());
+    vehicleBrandDebounce.run([this, search] {
+        auto searching = searchVehicleBrands(search);
+        platform::async::fireAndForget(std::move(searching), this);
+    });
+}
+
+QCoro::Task<> GenericProductServiceController::searchVehicleBrands(QString text) {
+    const QPointer<GenericProductServiceController> self(this);
+    const std::shared_ptr<CustomListController> lists = customListController;
+    auto fetching = lists->fetchVehicleCompanies(text);
+    const bool applied = co_await std::move(fetching);
+    if (self && applied)
+        vehicleBrandSuggestions.assignAll(lists->vehicleCompanyList.get());
+}
+
+void GenericProductServiceController::onVehicleBrandSuggestionTap(
+    const FetchVehicleCompanyCompany& company) {
+    vehicleBrandController.setText(textOr(company.name));
+    vehicleBrandValid.set(!vehicleBrandController.text().isEmpty());
+    vehicleBrandSuggestions.clear();
+}
+
+void GenericProductServiceController::onVehicleVariantChanged(const QString& text) {
+    const QString search = text.trimmed();
+    vehicleVariantValid.set(!search.isEmpty());
+    const auto& type = customListController->selectedVehicleType.get();
+    if (!type || !type->id) {
+        vehicleVariantDebounce.cancel();
+        vehicleVariantSuggestions.clear();
+        return;
+    }
+    const QString typeId = QString::number(*type->id);
+    vehicleVariantDebounce.run([this, typeId, search] {
+        auto searching = searchVehicleVariants(typeId, search);
+        platform::async::fireAndForget(std::move(searching), this);
+    });
+}
+
+QCoro::Task<> GenericProductServiceController::searchVehicleVariants(QString typeId, QString text) {
+    const QPointer<GenericProductServiceController> self(this);
+    const std::shared_ptr<CustomListController> lists = customListController;
+    auto fetching = lists->fetchVehicleVariants(typeId, text);
+    const bool applied = co_await std::move(fetching);
+    if (self && applied)
+        vehicleVariantSuggestions.assignAll(lists->vehicleVariantList.get());
+}
+
+void GenericProductServiceController::onVehicleVariantSuggestionTap(
+    const VehicleVariantVVariant& variant) {
+    vehicleVariantController.setText(textOr(variant.name));
+    vehicleVariantValid.set(!vehicleVariantController.text().isEmpty());
+    vehicleVariantSuggestions.clear();
+}
+
+void GenericProductServiceController::onManufacturingYearSelected(std::optional<qint64> year) {
+    if (!year) {
+        manufacturingYear.set(std::nullopt);
+        manufacturingYearController.clear();
+        manufacturingYearError.set(false);
+        manufacturingYearValid.set(false);
+        return;
+    }
+    manufacturingYear.set(year);
+    manufacturingYearController.setText(QString::number(*year));
+    manufacturingYearError.set(false);
+    manufacturingYearValid.set(true);
+    if (validationStarted.get())
+        validationStarted.set(false);
+}
+
+void GenericProductServiceController::onVehicleColorSelected(
+    const std::optional<VehicleColorVehicleColor>& colour) {
+    selectedVehicleColor.set(colour);
+}
+
+void GenericProductServiceController::onNumberPlateColorSelected(
+    const std::optional<NumberPlateColorListNumberPlateColor>& colour) {
+    selectedNumberPlateColor.set(colour);
+}
+
 } // namespace corvane

@@ -346,7 +346,6 @@ private:
     QCoro::Task<> searchBrands(QString text, quint64 ticket);
     QCoro::Task<> searchVehicleBrands(QString text);
     QCoro::Task<> searchVehicleVariants(QString typeId, QString text);
-    QCoro::Task<> fetchVariantsOfType(QString typeId, QString search);
 
     std::map<const TextEditingController*, std::unique_ptr<TextEditingController>> ownedRows_;
     bool isDeleting_ = false;
