@@ -640,6 +640,58 @@ private slots:
         QCOMPARE(countOf("service_list", "service_list"), servicesBefore);
     }
 
+    void catalogueFormLookups() {
+        Fixture f;
+        f.signInGarage(QStringLiteral("9123456787"));
+        JsonObject search;
+        search["search"] = "87";
+        search["type"] = "Goods";
+        const JsonArray codes =
+            listAt(f.client->post(QStringLiteral("hsn_code_search"), search), "data");
+        QCOMPARE(codes.size(), 1u);
+        const JsonObject& code = codes.at(0).as_object();
+        QCOMPARE(textAt(code, "hsn_code"), QStringLiteral("8708"));
+        QCOMPARE(textAt(code, "gst"), QStringLiteral("28"));
+        JsonObject services;
+        services["type"] = "Service";
+        QCOMPARE(listAt(f.client->post(QStringLiteral("hsn_code_search"), services), "data").size(),
+                 2u);
+
+        // The GST picked with a code is written back and found by the next search.
+        JsonObject update;
+        update["hsn_code_id"] = platform::json::toJsonString(textAt(code, "id"));
+        update["hsn_code"] = "8708";
+        update["type"] = "Goods";
+        update["description"] = "Parts of motor vehicles";
+        update["gst"] = "18";
+        QCOMPARE(intAt(f.client->post(QStringLiteral("hsn_code_add_update"), update), "status"), 1);
+        const JsonObject again = f.client->post(QStringLiteral("hsn_code_search"), search);
+        const JsonObject& updated = listAt(again, "data").at(0).as_object();
+        QCOMPARE(textAt(updated, "gst"), QStringLiteral("18"));
+        QCOMPARE(textAt(updated, "description"), QStringLiteral("Parts of motor vehicles"));
+        update["gst"] = "eighteen";
+        QCOMPARE(intAt(f.client->post(QStringLiteral("hsn_code_add_update"), update), "status"), 0);
+        update["hsn_code_id"] = "999";
+        update["gst"] = "5";
+        QCOMPARE(intAt(f.client->post(QStringLiteral("hsn_code_add_update"), update), "status"), 0);
+
+        JsonObject brand;
+        brand["search"] = "ex";
+        const JsonArray brands =
+            listAt(f.client->post(QStringLiteral("product_brand_suggestion"), brand), "brand");
+        QCOMPARE(brands.size(), 1u);
+        QCOMPARE(textAt(brands.at(0).as_object(), "brand_manufacturer"), QStringLiteral("Exide"));
+        JsonObject type;
+        type["search"] = "Tyre";
+        QCOMPARE(
+            listAt(f.client->post(QStringLiteral("shop_product_type_list"), type), "product_type")
+                .size(),
+            1u);
+        QCOMPARE(
+            listAt(f.client->post(QStringLiteral("product_category_list")), "product_type").size(),
+            3u);
+    }
+
     void badInputIsRefusedAndChangesNothing_data() {
         QTest::addColumn<QString>("endpoint");
         QTest::addColumn<QByteArray>("contentType");
