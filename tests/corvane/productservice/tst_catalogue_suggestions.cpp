@@ -2,6 +2,8 @@
 // name, SKU, brand, HSN/SAC code and the fitted vehicle, and what a pick fills.
 #include "catalogue_fixture.h"
 
+#include "corvane/models/entity/fuel_type_fuel_type.h"
+#include "corvane/models/entity/vehicle_category_vehicle_category.h"
 #include "platform/json/json.h"
 #include "support/test_registry.h"
 
@@ -122,6 +124,53 @@ private slots:
         // The product type is chosen when its list answers.
         QVERIFY(customertest::spinUntil([&] { return c.selectedProductType.get().has_value(); }));
         QCOMPARE(c.productTypeController.text(), QStringLiteral("Tubes"));
+    }
+
+    void fillOfAVehicleBusinessItem() {
+        Fixture f;
+        GenericProductServiceController& c = f.make();
+        c.coreBusinessName.set(QStringLiteral("TYRE SHOP"));
+        f.lists().vehicleCategoryList.assignAll(
+            {modelFrom<corvane::VehicleCategoryVehicleCategory>("{\"id\":1}")});
+        f.lists().fuelTypeList.assignAll({modelFrom<corvane::FuelTypeFuelType>("{\"id\":3}")});
+        f.env.answer(QStringLiteral("vehicle_typelist"),
+                     "{\"status\":1,\"vehicle_type\":[{\"id\":7,\"name\":\"SUV\"}]}");
+        f.env.queueHeld(QStringLiteral("product_category_list"),
+                        "{\"status\":1,\"product_type\":[{\"id\":4,\"name\":\"Car tyres\"}]}");
+        f.run(c.fillFromExistingItem(
+            itemFrom("{\"id\":9,\"name\":\"ZLX\",\"vehicle_name\":\"Swift\",\"category_id\":1,"
+                     "\"type_id\":7,\"fuel_type_id\":3,\"gear_type_id\":2,"
+                     "\"product_category_id\":4,\"manufacturing_year\":\"2020\",\"is_gst\":0,"
+                     "\"reverse_charge\":\"Yes\",\"opening_qty\":\"2.5\","
+                     "\"producttype\":{\"id\":2,\"sub_category_id\":11}}")));
+        QCOMPARE(c.nameController.text(), QStringLiteral("ZLX"));
+        QCOMPARE(c.vehicleNameController.text(), QStringLiteral("Swift"));
+        QCOMPARE(f.lists().selectedVehicleCategory.get()->id, std::optional<qint64>(1));
+        QCOMPARE(f.lists().selectedFuelType.get()->id, std::optional<qint64>(3));
+        QCOMPARE(f.lists().selectedGearType.get(), std::nullopt);
+        QCOMPARE(c.manufacturingYear.get(), std::optional<qint64>(2020));
+        QVERIFY(!c.isGst.get());
+        QCOMPARE(c.reverseCharge.get(), QStringLiteral("Yes"));
+        QCOMPARE(c.openingQty.get(), 2.5);
+        QCOMPARE(c.coreBusinessId.get(), std::optional<qint64>(11));
+        // The fill leaves the edit state alone.
+        QVERIFY(!c.isEdit.get());
+        QCOMPARE(c.productServiceId.get(), std::nullopt);
+        // The vehicle type is chosen when its list answers.
+        QVERIFY(customertest::spinUntil(
+            [&] { return f.lists().selectedVehicleType.get().has_value(); }));
+        QCOMPARE(f.lists().selectedVehicleType.get()->id, std::optional<qint64>(7));
+        QCOMPARE(f.sent(QStringLiteral("vehicle_typelist"), "vehicle_categorie_id"),
+                 QStringLiteral("1"));
+        // A reset before the categories answer: the late choice writes nothing.
+        QVERIFY(f.env.waitForHeld(QStringLiteral("product_category_list")));
+        c.resetForm();
+        QVERIFY(f.env.release(QStringLiteral("product_category_list")));
+        QVERIFY(
+            customertest::spinUntil([&] { return f.lists().shopProductCategoryList.size() == 1; }));
+        f.settle();
+        QCOMPARE(c.selectedProductCategory.get(), std::nullopt);
+        QCOMPARE(c.productCategoryController.text(), QString());
     }
 
     void skuPickSetsOnlyTheSku() {
