@@ -8,15 +8,21 @@
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
+#include "corvane/models/entity/account_service_list_entity.h"
+#include "corvane/models/entity/dashboard_shop_product_list_entity.h"
 #include "corvane/models/entity/employee_list_entity.h"
 #include "corvane/models/entity/fuel_type_entity.h"
 #include "corvane/models/entity/gear_type_entity.h"
 #include "corvane/models/entity/gst_tax_entity.h"
+#include "corvane/models/entity/hsn_code_entity.h"
 #include "corvane/models/entity/job_card_type_list_entity.h"
 #include "corvane/models/entity/number_plate_color_list_entity.h"
+#include "corvane/models/entity/product_brand_suggestion_entity.h"
 #include "corvane/models/entity/reminder_km_list_entity.h"
 #include "corvane/models/entity/remindermonth_list_entity.h"
 #include "corvane/models/entity/service_list_entity.h"
+#include "corvane/models/entity/shop_product_category_list_entity.h"
+#include "corvane/models/entity/shop_product_type_list_entity.h"
 #include "corvane/models/entity/vehicle_category_entity.h"
 #include "corvane/models/entity/vehicle_color_entity.h"
 #include "corvane/models/entity/vehicle_product_list_entity.h"
@@ -50,6 +56,26 @@ constexpr SeedMaster kMasters[] = {
     {"job_card_type", "General Service,Repair,Accident,Warranty"},
     {"delivery_type", "Pickup,Home Delivery"},
     {"gst", "0,5,12,18,28"},
+    {"product_type", "Tyres,Batteries,Lubricants,Filters,Accessories"},
+    {"product_category", "Two Wheeler,Four Wheeler,Commercial Vehicle"},
+    {"brand", "Amaron,Apollo,Bosch,Castrol,CEAT,Exide,MRF"},
+};
+
+struct SeedHsn {
+    const char* code;
+    const char* type;
+    const char* description;
+    const char* gst;
+};
+
+constexpr SeedHsn kHsnCodes[] = {
+    {"2710", "Goods", "Petroleum oils and lubricants", "18"},
+    {"4011", "Goods", "New pneumatic tyres of rubber", "28"},
+    {"8421", "Goods", "Filtering machinery; oil and air filters", "18"},
+    {"8507", "Goods", "Electric accumulators (batteries)", "28"},
+    {"8708", "Goods", "Parts and accessories of motor vehicles", "28"},
+    {"998714", "Service", "Maintenance and repair of motor vehicles", "18"},
+    {"998729", "Service", "Maintenance and repair of other goods", "18"},
 };
 
 struct SeedItem {
@@ -96,6 +122,11 @@ void CatalogueEndpoints::seed() {
             store.exec(QStringLiteral("INSERT INTO masters (kind, id, name) VALUES (?, ?, ?)"),
                        {QString::fromLatin1(master.kind), ++id, name});
     }
+    for (const SeedHsn& hsn : kHsnCodes)
+        store.exec(QStringLiteral("INSERT INTO hsn_codes (hsn_code, type, description, gst)"
+                                  " VALUES (?, ?, ?, ?)"),
+                   {QString::fromLatin1(hsn.code), QString::fromLatin1(hsn.type),
+                    QString::fromLatin1(hsn.description), QString::fromLatin1(hsn.gst)});
     for (const SeedItem& item : kItems)
         store.exec(QStringLiteral("INSERT INTO catalogue (owner_id, kind, name, price_paise,"
                                   " hsn_code, gst, is_gst) VALUES (0, ?, ?, ?, ?, ?, 1)"),
@@ -103,11 +134,12 @@ void CatalogueEndpoints::seed() {
                     QString::fromLatin1(item.hsn), QString::fromLatin1(item.gst)});
 }
 
-JsonArray CatalogueEndpoints::master(const char* kind) {
+JsonArray CatalogueEndpoints::master(const char* kind, const QString& search) {
     JsonArray rows;
     for (const QVariantMap& row : m_server.store().rows(
-             QStringLiteral("SELECT id, name FROM masters WHERE kind = ? ORDER BY id"),
-             {QString::fromLatin1(kind)})) {
+             QStringLiteral("SELECT id, name FROM masters WHERE kind = ? AND name LIKE ?"
+                            " ORDER BY id"),
+             {QString::fromLatin1(kind), QLatin1Char('%') + search + QLatin1Char('%')})) {
         JsonObject line;
         line["id"] = row.value(QStringLiteral("id")).toLongLong();
         line["name"] = toJsonString(row.value(QStringLiteral("name")).toString());
@@ -120,6 +152,10 @@ JsonArray CatalogueEndpoints::master(const char* kind) {
 void CatalogueEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("service_list"), [this](EndpointCall& c) { return items(c, true); });
     table.add(QStringLiteral("product_list"), [this](EndpointCall& c) { return items(c, false); });
+    table.add(QStringLiteral("service_delete"),
+              [this](EndpointCall& c) { return remove(c, true); });
+    table.add(QStringLiteral("product_delete"),
+              [this](EndpointCall& c) { return remove(c, false); });
     table.add(QStringLiteral("service_price_add_update"),
               [this](EndpointCall& c) { return priceUpdate(c, true); });
     table.add(QStringLiteral("part_price_add_update"),
@@ -165,6 +201,27 @@ void CatalogueEndpoints::addTo(EndpointTable& table) {
         answer.erase("message");
         return answer;
     });
+    table.add(QStringLiteral("shop_product_type_list"), [this](EndpointCall& c) {
+        return shapedAs<corvane::ShopProductTypeListEntity>(
+            listAnswer("product_type", master("product_type", c.fields.text("search"))));
+    });
+    table.add(QStringLiteral("product_category_list"), [this](EndpointCall&) {
+        return shapedAs<corvane::ShopProductCategoryListEntity>(
+            listAnswer("product_type", master("product_category")));
+    });
+    table.add(QStringLiteral("product_brand_suggestion"), [this](EndpointCall& c) {
+        JsonArray brands;
+        for (const platform::json::Json& row : master("brand", c.fields.text("search"))) {
+            JsonObject brand;
+            brand["brand_manufacturer"] = row.at("name");
+            brands.push_back(std::move(brand));
+        }
+        return shapedAs<corvane::ProductBrandSuggestionEntity>(
+            listAnswer("brand", std::move(brands)));
+    });
+    table.add(QStringLiteral("hsn_code_search"), [this](EndpointCall& c) { return hsnSearch(c); });
+    table.add(QStringLiteral("hsn_code_add_update"),
+              [this](EndpointCall& c) { return hsnUpdate(c); });
     table.add(QStringLiteral("gst_tax_list"), [this](EndpointCall&) {
         JsonArray slabs;
         for (const platform::json::Json& row : master("gst")) {
@@ -180,8 +237,9 @@ void CatalogueEndpoints::addTo(EndpointTable& table) {
 JsonObject CatalogueEndpoints::items(EndpointCall& call, bool services) {
     StandinStore& store = m_server.store();
     const QString kind = services ? QStringLiteral("service") : QStringLiteral("product");
-    QString where = QStringLiteral("kind = ? AND owner_id IN (0, ?)");
-    QVariantList values{kind, call.userId()};
+    QString where = QStringLiteral("kind = ? AND owner_id IN (0, ?) AND id NOT IN"
+                                   " (SELECT item_id FROM catalogue_hidden WHERE owner_id = ?)");
+    QVariantList values{kind, call.userId(), call.userId()};
     if (const auto id = call.fields.integer(services ? "service_id" : "product_id")) {
         where += QStringLiteral(" AND id = ?");
         values.append(*id);
@@ -198,6 +256,8 @@ JsonObject CatalogueEndpoints::items(EndpointCall& call, bool services) {
     QVariantList pageValues = values;
     pageValues << kPageSize << (page - 1) * kPageSize;
     JsonArray rows;
+    // The same rows as the catalogue screens read them.
+    JsonArray catalogueRows;
     qint64 sequence = (page - 1) * kPageSize;
     for (const QVariantMap& row :
          store.rows(QStringLiteral("SELECT * FROM catalogue WHERE ") + where +
@@ -212,18 +272,41 @@ JsonObject CatalogueEndpoints::items(EndpointCall& call, bool services) {
         line["hsn_code"] = toJsonString(row.value(QStringLiteral("hsn_code")).toString());
         line["gst_tax"] = toJsonString(row.value(QStringLiteral("gst")).toString());
         line["is_gst"] = row.value(QStringLiteral("is_gst")).toLongLong();
+        const qint64 pricePaise = row.value(QStringLiteral("price_paise")).toLongLong();
+        JsonObject item;
+        item["id"] = line["id"];
+        item["name"] = line["name"];
+        item["selling_price"] = toJsonString(Paise::toText(pricePaise));
+        item["hsn_code"] = line["hsn_code"];
+        item["gst_tax"] = line["gst_tax"];
+        item["is_gst"] = line["is_gst"];
         if (!services) {
             line["quantity"] = "100";
-            line["purchase_price"] =
-                Paise::toRupees(row.value(QStringLiteral("price_paise")).toLongLong() * 7 / 10);
+            line["purchase_price"] = Paise::toRupees(pricePaise * 7 / 10);
+            item["purchase_price"] = toJsonString(Paise::toText(pricePaise * 7 / 10));
+            item["stock_quantity"] = "100";
         }
         rows.push_back(std::move(line));
+        catalogueRows.push_back(std::move(item));
     }
+    const qint64 totalPages = std::max<qint64>(1, (total + kPageSize - 1) / kPageSize);
     JsonObject raw = listAnswer(services ? "services" : "vehicle_parts", std::move(rows));
-    raw["total_page"] = std::max<qint64>(1, (total + kPageSize - 1) / kPageSize);
-    if (services)
-        return shapedAs<corvane::ServiceListEntity>(raw);
-    return shapedAs<corvane::VehicleProductListEntity>(raw);
+    raw["total_page"] = totalPages;
+    // Under a key that the selection sheet's reading of the same answer passes over.
+    JsonObject catalogueRaw =
+        listAnswer(services ? "service_list" : "items", std::move(catalogueRows));
+    catalogueRaw["total_page"] = totalPages;
+    JsonObject answer;
+    if (services) {
+        answer = shapedAs<corvane::ServiceListEntity>(raw);
+        answer["service_list"] =
+            shapedAs<corvane::AccountServiceListEntity>(catalogueRaw).at("services");
+    } else {
+        answer = shapedAs<corvane::VehicleProductListEntity>(raw);
+        answer["items"] =
+            shapedAs<corvane::DashboardShopProductListEntity>(catalogueRaw).at("items");
+    }
+    return answer;
 }
 
 JsonObject CatalogueEndpoints::employees(EndpointCall& call) {
@@ -289,6 +372,80 @@ JsonObject CatalogueEndpoints::priceUpdate(EndpointCall& call, bool services) {
                        where,
                    values + key);
     return StandinServer::envelope(1, QStringLiteral("Price updated successfully"));
+}
+
+// Codes whose number or description holds the search, of the type asked for (any when none).
+JsonObject CatalogueEndpoints::hsnSearch(EndpointCall& call) {
+    QString where = QStringLiteral("(hsn_code LIKE ? OR description LIKE ?)");
+    const QString pattern = QLatin1Char('%') + call.fields.text("search") + QLatin1Char('%');
+    QVariantList values{pattern, pattern};
+    if (const QString type = call.fields.text("type"); !type.isEmpty()) {
+        where += QStringLiteral(" AND lower(type) = lower(?)");
+        values.append(type);
+    }
+    JsonArray rows;
+    for (const QVariantMap& row : m_server.store().rows(
+             QStringLiteral("SELECT * FROM hsn_codes WHERE ") + where +
+                 QStringLiteral(" ORDER BY hsn_code LIMIT ") + QString::number(kPageSize),
+             values)) {
+        JsonObject line;
+        line["id"] = row.value(QStringLiteral("id")).toLongLong();
+        line["hsn_code"] = toJsonString(row.value(QStringLiteral("hsn_code")).toString());
+        line["type"] = toJsonString(row.value(QStringLiteral("type")).toString());
+        line["gst"] = RowJson::value(row.value(QStringLiteral("gst")));
+        line["description"] = RowJson::value(row.value(QStringLiteral("description")));
+        rows.push_back(std::move(line));
+    }
+    return shapedAs<corvane::HsnCodeEntity>(listAnswer("data", std::move(rows)));
+}
+
+JsonObject CatalogueEndpoints::hsnUpdate(EndpointCall& call) {
+    StandinStore& store = m_server.store();
+    const qint64 id = call.fields.requiredInteger("hsn_code_id");
+    if (store.number(QStringLiteral("SELECT count(*) FROM hsn_codes WHERE id = ?"), {id}) == 0)
+        throw RequestRefused(QStringLiteral("Unknown HSN code: ") + QString::number(id));
+    const QString code = call.fields.text("hsn_code").trimmed();
+    if (code.isEmpty())
+        throw RequestRefused(QStringLiteral("\"hsn_code\" is required"));
+    const QString gst = call.fields.text("gst").trimmed();
+    bool isNumber = false;
+    const double rate = gst.toDouble(&isNumber);
+    if (!gst.isEmpty() && (!isNumber || rate < 0 || rate > 100))
+        throw RequestRefused(QStringLiteral("\"gst\" must be a percentage"));
+    QStringList sets{QStringLiteral("hsn_code = ?")};
+    QVariantList values{code};
+    for (const char* key : {"type", "description", "gst"}) {
+        if (!call.fields.has(key))
+            continue;
+        sets << QLatin1String(key) + QStringLiteral(" = ?");
+        values << call.fields.text(key);
+    }
+    store.exec(QStringLiteral("UPDATE hsn_codes SET ") + sets.join(QStringLiteral(", ")) +
+                   QStringLiteral(" WHERE id = ?"),
+               values << id);
+    return StandinServer::envelope(1, QStringLiteral("HSN code updated successfully"));
+}
+
+JsonObject CatalogueEndpoints::remove(EndpointCall& call, bool services) {
+    StandinStore& store = m_server.store();
+    const QString kind = services ? QStringLiteral("service") : QStringLiteral("product");
+    const qint64 id = call.fields.requiredInteger(services ? "service_id" : "product_id");
+    const auto row = store.row(
+        QStringLiteral("SELECT owner_id FROM catalogue WHERE id = ? AND kind = ? AND owner_id IN"
+                       " (0, ?) AND id NOT IN (SELECT item_id FROM catalogue_hidden WHERE"
+                       " owner_id = ?)"),
+        {id, kind, call.userId(), call.userId()});
+    if (!row)
+        throw RequestRefused(
+            (services ? QStringLiteral("Unknown service: ") : QStringLiteral("Unknown part: ")) +
+            QString::number(id));
+    if (row->value(QStringLiteral("owner_id")).toLongLong() == 0)
+        store.exec(QStringLiteral("INSERT INTO catalogue_hidden (owner_id, item_id) VALUES (?, ?)"),
+                   {call.userId(), id});
+    else
+        store.exec(QStringLiteral("DELETE FROM catalogue WHERE id = ?"), {id});
+    return StandinServer::envelope(1, services ? QStringLiteral("Service deleted successfully")
+                                               : QStringLiteral("Product deleted successfully"));
 }
 
 } // namespace standin

@@ -1,5 +1,7 @@
-// The catalogue and the master lists a business picks from: services and spare parts, the
-// vehicle masters, reminders, job card and delivery types, GST slabs, and the employees.
+// The catalogue and the master lists a business picks from: services and spare parts (as the
+// selection sheet and the catalogue screens read them, and their deletion), the vehicle
+// masters, reminders, job card and delivery types, GST slabs, product types and categories,
+// HSN/SAC codes with their GST, brand suggestions, and the employees.
 #pragma once
 
 #include "platform/json/json.h"
@@ -26,8 +28,13 @@ private:
     platform::json::JsonObject employees(EndpointCall& call);
     // A price, GST switch, GST rate or HSN code of a catalogue item changed from the selection.
     platform::json::JsonObject priceUpdate(EndpointCall& call, bool services);
+    // A business deletes one of its items; a shared item is hidden from that business only.
+    platform::json::JsonObject remove(EndpointCall& call, bool services);
+    platform::json::JsonObject hsnSearch(EndpointCall& call);
+    // The GST (and code, type, description) of an HSN/SAC code changed from a catalogue form.
+    platform::json::JsonObject hsnUpdate(EndpointCall& call);
     // The rows of one master list as {id, name} objects.
-    [[nodiscard]] platform::json::JsonArray master(const char* kind);
+    [[nodiscard]] platform::json::JsonArray master(const char* kind, const QString& search = {});
 
     StandinServer& m_server;
 };

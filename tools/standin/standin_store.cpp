@@ -37,6 +37,10 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS catalogue (id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL,"
     " kind TEXT NOT NULL, name TEXT NOT NULL, price_paise INTEGER NOT NULL, hsn_code TEXT,"
     " gst TEXT, is_gst INTEGER DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS hsn_codes (id INTEGER PRIMARY KEY, hsn_code TEXT NOT NULL,"
+    " type TEXT NOT NULL, description TEXT, gst TEXT)",
+    "CREATE TABLE IF NOT EXISTS catalogue_hidden (owner_id INTEGER NOT NULL,"
+    " item_id INTEGER NOT NULL, PRIMARY KEY(owner_id, item_id))",
     "CREATE TABLE IF NOT EXISTS employees (id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL,"
     " name TEXT NOT NULL, country_code TEXT, phone TEXT, job_title TEXT, status TEXT)",
     "CREATE TABLE IF NOT EXISTS customers (id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL,"

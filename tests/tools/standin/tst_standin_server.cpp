@@ -596,6 +596,102 @@ private slots:
                  400.0);
     }
 
+    void catalogueListsCarryTheCatalogueRowsAndDeleteHidesAnItem() {
+        Fixture f;
+        f.signInGarage(QStringLiteral("9123456785"));
+        JsonObject oneService;
+        oneService["service_id"] = "6";
+        const JsonObject services = f.client->post(QStringLiteral("service_list"), oneService);
+        const JsonObject& service = listAt(services, "service_list").at(0).as_object();
+        QCOMPARE(textAt(service, "name"), QStringLiteral("Brake Service"));
+        QCOMPARE(textAt(service, "selling_price"), QStringLiteral("799.50"));
+        QCOMPARE(listAt(services, "vehicle_service").size(), 1u);
+        JsonObject onePart;
+        onePart["product_id"] = "8";
+        const JsonObject parts = f.client->post(QStringLiteral("product_list"), onePart);
+        const JsonObject& part = listAt(parts, "items").at(0).as_object();
+        QCOMPARE(textAt(part, "selling_price"), QStringLiteral("350.50"));
+        QCOMPARE(textAt(part, "purchase_price"), QStringLiteral("245.35"));
+        QCOMPARE(textAt(part, "stock_quantity"), QStringLiteral("100"));
+
+        const auto countOf = [&f](const char* endpoint, const char* key) {
+            return listAt(f.client->post(QString::fromLatin1(endpoint)), key).size();
+        };
+        const std::size_t servicesBefore = countOf("service_list", "service_list");
+        QCOMPARE(intAt(f.client->post(QStringLiteral("service_delete"), oneService), "status"), 1);
+        QCOMPARE(countOf("service_list", "service_list"), servicesBefore - 1);
+        QCOMPARE(countOf("service_list", "vehicle_service"), servicesBefore - 1);
+        const JsonObject again = f.client->post(QStringLiteral("service_delete"), oneService);
+        QCOMPARE(intAt(again, "status"), 0);
+        QCOMPARE(textAt(again, "message"), QStringLiteral("Unknown service: 6"));
+        const JsonObject partDeleted = f.client->post(QStringLiteral("product_delete"), onePart);
+        QCOMPARE(intAt(partDeleted, "status"), 1);
+        QCOMPARE(textAt(partDeleted, "message"), QStringLiteral("Product deleted successfully"));
+        QCOMPARE(listAt(f.client->post(QStringLiteral("product_list"), onePart), "items").size(),
+                 0u);
+        // A service id is no part.
+        JsonObject serviceAsPart;
+        serviceAsPart["product_id"] = "1";
+        QCOMPARE(intAt(f.client->post(QStringLiteral("product_delete"), serviceAsPart), "status"),
+                 0);
+
+        // The shared catalogue is only hidden from the business that deleted.
+        f.signInGarage(QStringLiteral("9123456786"));
+        QCOMPARE(countOf("service_list", "service_list"), servicesBefore);
+    }
+
+    void catalogueFormLookups() {
+        Fixture f;
+        f.signInGarage(QStringLiteral("9123456787"));
+        JsonObject search;
+        search["search"] = "87";
+        search["type"] = "Goods";
+        const JsonArray codes =
+            listAt(f.client->post(QStringLiteral("hsn_code_search"), search), "data");
+        QCOMPARE(codes.size(), 1u);
+        const JsonObject& code = codes.at(0).as_object();
+        QCOMPARE(textAt(code, "hsn_code"), QStringLiteral("8708"));
+        QCOMPARE(textAt(code, "gst"), QStringLiteral("28"));
+        JsonObject services;
+        services["type"] = "Service";
+        QCOMPARE(listAt(f.client->post(QStringLiteral("hsn_code_search"), services), "data").size(),
+                 2u);
+
+        // The GST picked with a code is written back and found by the next search.
+        JsonObject update;
+        update["hsn_code_id"] = platform::json::toJsonString(textAt(code, "id"));
+        update["hsn_code"] = "8708";
+        update["type"] = "Goods";
+        update["description"] = "Parts of motor vehicles";
+        update["gst"] = "18";
+        QCOMPARE(intAt(f.client->post(QStringLiteral("hsn_code_add_update"), update), "status"), 1);
+        const JsonObject again = f.client->post(QStringLiteral("hsn_code_search"), search);
+        const JsonObject& updated = listAt(again, "data").at(0).as_object();
+        QCOMPARE(textAt(updated, "gst"), QStringLiteral("18"));
+        QCOMPARE(textAt(updated, "description"), QStringLiteral("Parts of motor vehicles"));
+        update["gst"] = "eighteen";
+        QCOMPARE(intAt(f.client->post(QStringLiteral("hsn_code_add_update"), update), "status"), 0);
+        update["hsn_code_id"] = "999";
+        update["gst"] = "5";
+        QCOMPARE(intAt(f.client->post(QStringLiteral("hsn_code_add_update"), update), "status"), 0);
+
+        JsonObject brand;
+        brand["search"] = "ex";
+        const JsonArray brands =
+            listAt(f.client->post(QStringLiteral("product_brand_suggestion"), brand), "brand");
+        QCOMPARE(brands.size(), 1u);
+        QCOMPARE(textAt(brands.at(0).as_object(), "brand_manufacturer"), QStringLiteral("Exide"));
+        JsonObject type;
+        type["search"] = "Tyre";
+        QCOMPARE(
+            listAt(f.client->post(QStringLiteral("shop_product_type_list"), type), "product_type")
+                .size(),
+            1u);
+        QCOMPARE(
+            listAt(f.client->post(QStringLiteral("product_category_list")), "product_type").size(),
+            3u);
+    }
+
     void badInputIsRefusedAndChangesNothing_data() {
         QTest::addColumn<QString>("endpoint");
         QTest::addColumn<QByteArray>("contentType");

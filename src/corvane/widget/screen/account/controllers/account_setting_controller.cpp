@@ -1,6 +1,12 @@
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 
+#include "corvane/api/api_result.h"
+#include "corvane/api/controller_request.h"
+#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/logout_cleanup.h"
+#include "platform/json/json.h"
+
+#include <QPointer>
 
 namespace corvane {
 
@@ -10,9 +16,66 @@ namespace {
 [[maybe_unused]] const bool kLogoutListing = LogoutCleanup::addListing(
     [] { LogoutCleanup::bindStep<AccountSettingController>(LogoutCleanup::Step::AccountSetting); });
 
+// A setting's value as text: texts as they are, numbers in their plain form.
+QString settingText(const platform::json::Json& value) {
+    if (value.is_string())
+        return QString::fromUtf8(value.get_string().data(), qsizetype(value.get_string().size()));
+    if (value.is_int64())
+        return QString::number(value.get_int64());
+    if (value.is_uint64())
+        return QString::number(value.get_uint64());
+    if (value.is_double())
+        return QString::number(value.get_double());
+    if (value.is_bool())
+        return value.get_bool() ? QStringLiteral("true") : QStringLiteral("false");
+    return {};
+}
+
+// The setting read as an integer (a text holding one counts); none otherwise.
+std::optional<qint64> settingInteger(const platform::json::Json& value) {
+    bool ok = false;
+    const qint64 number = settingText(value).trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(number) : std::nullopt;
+}
+
 } // namespace
 
 AccountSettingController::AccountSettingController(QObject* parent)
     : Controller(parent) {}
+
+QCoro::Task<> AccountSettingController::fetchAccountSettingList(bool force) {
+    if (hasFetched && !force)
+        co_return;
+    const QPointer<AccountSettingController> self(this);
+    isLoading.set(true);
+    isFetching.set(true);
+    auto sending = ControllerRequest::post(this, QStringLiteral("account_setting_list"), {});
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone() || !self)
+        co_return;
+    if (result.failed()) {
+        ControllerRequest::logFailure(result, QStringLiteral("Error fetching account settings: "));
+    } else if (!result.isHttpOk()) {
+        AppLogger::e(QStringLiteral("Failed to fetch account settings: ") +
+                     QString::number(result.httpStatus()));
+    } else {
+        const auto* setting = result.object().if_contains("account_setting");
+        if (setting != nullptr && setting->is_object()) {
+            const platform::json::JsonObject& values = setting->get_object();
+            if (const auto* gst = values.if_contains("is_gst")) {
+                const QString text = settingText(*gst);
+                isGst.set(text == QLatin1String("on") || text == QLatin1String("1") ? 1 : 0);
+            }
+            if (const auto* subGst = values.if_contains("is_sub_gst"))
+                isSubGst.set(settingInteger(*subGst) == 1 ? 1 : 0);
+            const auto* cheque = values.if_contains("check_dd_number");
+            showChequeNumber.set(cheque != nullptr && settingInteger(*cheque) == 1);
+        }
+        hasFetched = true;
+        AppLogger::i(QStringLiteral("Fetched account settings successfully"));
+    }
+    isLoading.set(false);
+    isFetching.set(false);
+}
 
 } // namespace corvane

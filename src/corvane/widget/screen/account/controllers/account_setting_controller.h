@@ -1,11 +1,13 @@
-// The business's accounting settings. This holds what the job sheet and the item selection read:
-// the GST switch and the sub-GST switch, each an observable integer (1 on, 0 off; readers compare
-// with 1), both 0 until the settings are loaded. Loading and updating the settings belong to the
-// accounting screens and join this class with them.
+// The business's accounting settings. This holds what the job sheet, the item selection and the
+// catalogue form read: the GST switch and the sub-GST switch, each an observable integer (1 on,
+// 0 off; readers compare with 1), both 0 until the settings are loaded, and the cheque-number
+// switch. Updating the settings belongs to the accounting screens and joins this class with them.
 #pragma once
 
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
+
+#include <qcoro/qcorotask.h>
 
 namespace corvane {
 
@@ -19,8 +21,16 @@ public:
     platform::state::Rx<int> isGst{0};
     // 1 when the setting "is_sub_gst" is 1, else 0.
     platform::state::Rx<int> isSubGst{0};
+    // "check_dd_number" is 1.
+    platform::state::Rx<bool> showChequeNumber{false};
+    platform::state::Rx<bool> isLoading{false};
+    platform::state::Rx<bool> isFetching{false};
     // The settings were loaded successfully once.
     bool hasFetched = false;
+
+    // Loads the switches from "account_setting_list" once per controller (`force` loads
+    // again). Failures are logged; the switches keep their values. Never throws.
+    QCoro::Task<> fetchAccountSettingList(bool force = false);
 
     [[nodiscard]] bool isGstEnabled() const { return isGst.get() == 1; }
     [[nodiscard]] bool isSubGstEnabled() const { return isSubGst.get() == 1; }

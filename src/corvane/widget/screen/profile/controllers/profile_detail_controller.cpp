@@ -147,6 +147,7 @@ void ProfileDetailController::clearProfileData() {
     country.set(QString());
     userProfile.set(std::nullopt);
     businessProfileData.clear();
+    selectedServiceIds.clear();
     businessCategoryId.reset();
     businessSubCategoryId.reset();
     isLoading.set(false);

@@ -78,6 +78,10 @@ public:
     platform::state::Rx<QString> state;
     platform::state::Rx<QString> country;
 
+    // The ids of the business's chosen services, in the order they were chosen; the catalogue
+    // narrows its product lists to them. Empty until the business profile form fills it.
+    platform::state::RxList<int> selectedServiceIds;
+
     // The business's category and sub-category ("core business"); nothing until loaded.
     std::optional<qint64> businessCategoryId;
     std::optional<qint64> businessSubCategoryId;
