@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
@@ -152,11 +153,16 @@ GenericHome::GenericHome(GenericHomeConfig config, QWidget* parent)
     auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     next->setContext(Qt::WidgetWithChildrenShortcut);
     connect(next, &QShortcut::activated, this, [this] { changeTab(current_ + 1); });
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}) {
-        auto* previous = new QShortcut(keys, this);
-        previous->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(previous, &QShortcut::activated, this, [this] { changeTab(current_ - 1); });
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this);
+    previous->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(previous, &QShortcut::activated, this, [this] { changeTab(current_ - 1); });
+    // Ctrl+Shift+Tab can also read as Ctrl+Tab (the keyboard's shifted Tab), which makes the
+    // two shortcuts ambiguous: the Shift key decides then.
+    for (QShortcut* swipe : {next, previous}) {
+        connect(swipe, &QShortcut::activatedAmbiguously, this, [this] {
+            const bool back = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+            changeTab(back ? current_ - 1 : current_ + 1);
+        });
     }
 
     if (config_.showBranchSelector)
