@@ -147,8 +147,8 @@ private slots:
         QVERIFY(spinUntil([&] { return h.requests("garage_shop_book_appointment_list") == 1; }));
         QCOMPARE(*h.log, (QStringList{"Job Card search:", "Job Card clearDate"}));
         h.log->clear();
-        // Back by the shell's operation, forward by Ctrl+Tab (the desktop swipe).
-        h.home->changeTab(1);
+        // Ctrl+Shift+Tab and Ctrl+Tab: the desktop swipe.
+        QTest::keyClick(h.home, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(h.home->activeTabIndex(), 1);
         QTest::keyClick(h.home, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(h.home->activeTabIndex(), 2);

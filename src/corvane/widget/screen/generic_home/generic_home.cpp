@@ -33,7 +33,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
@@ -97,6 +96,7 @@ GenericHome::GenericHome(GenericHomeConfig config, QWidget* parent)
     : QWidget(parent)
     , config_(std::move(config)) {
     setObjectName(QStringLiteral("genericHome"));
+    setFocusPolicy(Qt::ClickFocus);
     tabCount_ = static_cast<int>(config_.tabs.size());
     if (!config_.currentTabIndex)
         config_.currentTabIndex = std::make_shared<platform::state::Rx<int>>(0);
@@ -156,14 +156,6 @@ GenericHome::GenericHome(GenericHomeConfig config, QWidget* parent)
     auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this);
     previous->setContext(Qt::WidgetWithChildrenShortcut);
     connect(previous, &QShortcut::activated, this, [this] { changeTab(current_ - 1); });
-    // Ctrl+Shift+Tab can also read as Ctrl+Tab (the keyboard's shifted Tab), which makes the
-    // two shortcuts ambiguous: the Shift key decides then.
-    for (QShortcut* swipe : {next, previous}) {
-        connect(swipe, &QShortcut::activatedAmbiguously, this, [this] {
-            const bool back = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
-            changeTab(back ? current_ - 1 : current_ + 1);
-        });
-    }
 
     if (config_.showBranchSelector)
         startBranches();
@@ -406,8 +398,10 @@ void GenericHome::onTabChanged(int previous) {
     registerShortcuts();
     config_.currentTabIndex->set(current_);
     if (previous != current_ && previous >= 0 && previous < tabCount_) {
+        // The focus leaves the field for the home itself, so that the home's keys still reach
+        // it (a window without a focused widget would take them instead).
         if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-            focused->clearFocus();
+            setFocus(Qt::OtherFocusReason);
         // Leaving a tab clears its search text and date filter (a copy: the callbacks may
         // make the caller hand in new descriptions).
         const HomeTab left = tabAt(previous);
