@@ -13,6 +13,10 @@ namespace corvane {
 PagedCardList::PagedCardList(QWidget* parent)
     : QAbstractScrollArea(parent) {
     setObjectName(QStringLiteral("pagedCardList"));
+    // No focus stop of its own: the cards hold the stops, and the keyboard scrolls the list
+    // through the owner's shortcuts. Owners name it after their list.
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("List"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);

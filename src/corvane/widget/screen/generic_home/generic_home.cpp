@@ -134,6 +134,7 @@ GenericHome::GenericHome(GenericHomeConfig config, QWidget* parent)
     add->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("add"), 28, Qt::white)));
     add->setIconSize(QSize(28, 28));
     add->setCursor(Qt::PointingHandCursor);
+    add->setAccessibleName(QStringLiteral("Add"));
     add->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; "
                                       "border-radius: 28px; }")
                            .arg(floatingButtonColor.name()));
@@ -275,6 +276,7 @@ QWidget* GenericHome::buildTopBar() {
                                                          QColor(0x1A, 0x1A, 0x2E))));
     bell->setIconSize(QSize(24, 24));
     bell->setToolTip(QStringLiteral("Notifications"));
+    bell->setAccessibleName(QStringLiteral("Notifications"));
     auto* dot = new QWidget(bell);
     dot->setObjectName(QStringLiteral("homeBellDot"));
     dot->setGeometry(25, 8, 8, 8);

@@ -32,7 +32,8 @@ public:
         , icon_(std::move(icon)) {
         setText(std::move(title));
         setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
+        setAccessibleName(text());
         setFont(getAppTextStyle(kChipLabel, 600, 13).font);
     }
     void setIconName(const QString& icon) {
@@ -66,6 +67,11 @@ protected:
         p.setBrush(blendChipColour(Qt::white, kChipBrand, selection_));
         p.setPen(QPen(blendChipColour(kChipBorder, kChipBrand, selection_), 1));
         p.drawRoundedRect(box, radius, radius);
+        if (hasFocus()) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(kChipBrand, 2));
+            p.drawRoundedRect(box.adjusted(-1, -1, 1, 1), radius + 1, radius + 1);
+        }
         const QColor ink = blendChipColour(kChipLabel, Qt::white, selection_);
         const QPixmap glyph = platform::ui::materialIconPixmap(icon_, 18, ink, devicePixelRatioF());
         p.drawPixmap(QPointF(14, (height() - 18) / 2.0), glyph);
@@ -85,6 +91,8 @@ HomeChipTabBar::HomeChipTabBar(const QList<QPair<QString, QString>>& chips, QWid
     : QScrollArea(parent) {
     setObjectName(QStringLiteral("homeChipTabBar"));
     setFixedHeight(barHeight);
+    // The chips are the focus stops, not the row around them.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -146,6 +154,7 @@ void HomeChipTabBar::setChips(const QList<QPair<QString, QString>>& chips) {
         auto* chip = static_cast<HomeTabChip*>(chips_.at(index));
         chip->setIconName(chips.at(index).first);
         chip->setText(chips.at(index).second);
+        chip->setAccessibleName(chips.at(index).second);
     }
 }
 

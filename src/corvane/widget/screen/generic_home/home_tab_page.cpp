@@ -121,6 +121,7 @@ void HomeTabPage::setTab(HomeTab tab) {
 void HomeTabPage::bindTab(const HomeTab& previous, bool first) {
     if (tab_.scrollPosition)
         tab_.scrollPosition->attach(list_);
+    list_->setAccessibleName(tab_.title);
     if (first || !sameSearchRowSources(previous, tab_))
         buildSearchRow();
     buildHeaderViews();
