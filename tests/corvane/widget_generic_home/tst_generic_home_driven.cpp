@@ -2,11 +2,13 @@
 // and mouse events: first-visit loads, F5, the search field, paging by scrolling, and the
 // owner's branch block.
 #include "corvane/controllers_home/home_test_support.h"
+#include "generic_home_fixture.h"
 
 #include "corvane/utils/core/constants.h"
 #include "corvane/web/web_shortcut_helper.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_hooks.h"
+#include "corvane/widget/controllers/generic_user_home_controller.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/dropdowns/branch_appbar_dropdown.h"
 #include "corvane/widget/field_list_overlay.h"
@@ -22,6 +24,7 @@
 #include "corvane/widget/screen/profile/controllers/branch_profile_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/services/preferences.h"
+#include "support/run_task.h"
 #include "support/test_registry.h"
 
 #include <QAbstractButton>
@@ -74,6 +77,14 @@ corvane::GarageHomeTabConfig<T> tabOver(const std::shared_ptr<GarageEmpHomeContr
     return c;
 }
 
+// Runs the events already queued (no waiting on the clock).
+void drainQueued() {
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
 QByteArray jobPage(int count, int firstId, int totalPages) {
     platform::json::JsonObject answer;
     answer["status"] = 1;
@@ -88,6 +99,7 @@ struct DrivenHome {
     std::shared_ptr<QStringList> log = std::make_shared<QStringList>();
     QWidget window;
     GenericHome* home = nullptr;
+    int loadMoreCalls = 0;
 
     explicit DrivenHome(bool withController = true) {
         env.answer("garage_shop_jobcard_list", jobPage(10, 1, 3));
@@ -104,7 +116,8 @@ struct DrivenHome {
         auto jobs = tabOver(controller, controller->jobs, QStringLiteral("Job Card"),
                             controller->jobSearch, log);
         const std::weak_ptr<GarageEmpHomeController> weak = controller;
-        jobs.onLoadMore = [weak] {
+        jobs.onLoadMore = [this, weak] {
+            ++loadMoreCalls;
             if (const auto c = weak.lock())
                 platform::async::fireAndForget(c->loadMoreJobs());
         };
@@ -160,7 +173,7 @@ private slots:
         h.home->chipBar()->chips().at(2)->click();
         QCOMPARE(h.home->activeTabIndex(), 2);
         QVERIFY(h.log->isEmpty());
-        QTest::qWait(20);
+        drainQueued();
         QCOMPARE(h.requests("garage_shop_book_appointment_list"), 1);
     }
 
@@ -219,17 +232,21 @@ private slots:
                 list->contentHeight() < 3 * list->viewport()->height());
         QScrollBar* bar = list->verticalScrollBar();
         bar->setValue(bar->maximum());
+        QCOMPARE(h.loadMoreCalls, 1);
         QVERIFY(spinUntil([&] { return h.controller->jobList.size() == 20; }));
         QCOMPARE(h.requests("garage_shop_jobcard_list"), 2);
+        QCOMPARE(hometest::textOf(
+                     h.env.requestsTo(QStringLiteral("garage_shop_jobcard_list")).last(), "page"),
+                 QStringLiteral("2"));
+        // Within 1200 ms of the last call the end asks nothing more.
         list->layoutNow();
         bar->setValue(0);
         bar->setValue(bar->maximum());
-        QTest::qWait(30);
-        QCOMPARE(h.requests("garage_shop_jobcard_list"), 2);
-        // After the gap the end asks again.
+        QCOMPARE(h.loadMoreCalls, 1);
         h.env.clock.advance(1300);
         bar->setValue(0);
         bar->setValue(bar->maximum());
+        QCOMPARE(h.loadMoreCalls, 2);
         QVERIFY(spinUntil([&] { return h.requests("garage_shop_jobcard_list") == 3; }));
     }
 };
@@ -368,11 +385,11 @@ private slots:
         QVERIFY(dropdown->isOpen());
         // The branch shown: picking it again changes nothing.
         dropdown->rows().at(0)->click();
-        QTest::qWait(20);
-        QCOMPARE(env.requestsTo(QStringLiteral("change_branch")).size(), 0);
+        QVERIFY(!controller->isChangingBranch.get());
         dropdown = qobject_cast<corvane::BranchAppbarDropdown*>(home->branchBlock());
         dropdown->openDropdown();
         dropdown->rows().at(1)->click();
+        QVERIFY(controller->isChangingBranch.get());
         QVERIFY(
             spinUntil([&] { return env.requestsTo(QStringLiteral("change_branch")).size() == 1; }));
         QCOMPARE(
@@ -382,6 +399,48 @@ private slots:
     }
 };
 
+// The customer app's home: loads and reloads go to the customer's home controller by index.
+class GenericHomeCustomerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void customerControllerLoadsAndReloads() {
+        ApiEnvironment env;
+        env.answer("customer_garage_book_appointment_list", R"({"status":1,"data":[]})");
+        env.answer("customer_jobsheet_dashboard_list", jobPage(0, 1, 1));
+        auto customer =
+            platform::state::Registry::instance().put<corvane::GenericUserHomeController>(
+                std::make_shared<corvane::GenericUserHomeController>());
+        GenericHomeConfig config;
+        int refreshed = 0;
+        config.onRefresh = [&refreshed]() -> QCoro::Task<> {
+            ++refreshed;
+            co_return;
+        };
+        for (int i = 0; i < 3; ++i) {
+            generichometest::TabData tab;
+            config.tabs.append(tab.config());
+        }
+        GenericHome home(config);
+        // The controller's own start-up loads first.
+        QVERIFY(spinUntil([&] { return !customer->isInitialLoading.get(); }));
+        drainQueued();
+        env.server.reset();
+        env.answer("customer_garage_book_appointment_list", R"({"status":1,"data":[]})");
+        env.answer("customer_jobsheet_dashboard_list", jobPage(0, 1, 1));
+        home.changeTab(2);
+        QVERIFY(spinUntil([&] {
+            return env.requestsTo(QStringLiteral("customer_garage_book_appointment_list")).size() ==
+                   1;
+        }));
+        testsupport::runTask(home.refreshCurrentTab());
+        QCOMPARE(env.requestsTo(QStringLiteral("customer_garage_book_appointment_list")).size(), 2);
+        testsupport::runTask(home.reloadTab(1));
+        QCOMPARE(env.requestsTo(QStringLiteral("customer_jobsheet_dashboard_list")).size(), 1);
+        QCOMPARE(refreshed, 0);
+    }
+};
+
+VELKORA_TEST(GenericHomeCustomerTest)
 VELKORA_TEST(GenericHomeDrivenTest)
 VELKORA_TEST(GenericHomeBranchTest)
 #include "tst_generic_home_driven.moc"
