@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTest>
@@ -57,6 +58,32 @@ private slots:
         QVERIFY(data.scroll->offset() > 0 && data.scroll->offset() < 2000);
         glide->setCurrentTime(500);
         QCOMPARE(data.scroll->offset(), 0);
+    }
+
+    void doubleClickOnTheTitleRefreshes() {
+        TabData a;
+        GenericHomeConfig config;
+        config.title = QStringLiteral("Shop Reports");
+        config.subtitle = QStringLiteral("Track your business insights");
+        config.tabs.append(a.config());
+        int refreshed = 0;
+        config.onRefresh = [&refreshed]() -> QCoro::Task<> {
+            ++refreshed;
+            co_return;
+        };
+        GenericHome home(config);
+        home.resize(400, 600);
+        home.show();
+        auto* title = home.findChild<QWidget*>(QStringLiteral("homeTitleArea"));
+        QVERIFY(title);
+        QCOMPARE(home.findChild<QLabel*>(QStringLiteral("homeTitle"))->text(),
+                 QStringLiteral("Shop Reports"));
+        QVERIFY(home.findChild<QWidget*>(QStringLiteral("homeLeadingIcon")) != nullptr);
+        QTest::mouseDClick(title, Qt::LeftButton);
+        QCOMPARE(refreshed, 1);
+        // A single click does nothing.
+        QTest::mouseClick(title, Qt::LeftButton);
+        QCOMPARE(refreshed, 1);
     }
 
     void backPressAsksTheShellOnlyOffTheFirstTab() {
