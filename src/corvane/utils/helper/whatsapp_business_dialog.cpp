@@ -74,7 +74,6 @@ WhatsAppBusinessDialog::WhatsAppBusinessDialog(const QStringList& apps, QWidget*
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(0);
-    column->setSizeConstraint(QLayout::SetMinimumSize);
 
     column->addWidget(badge(QStringLiteral("chat_bubble_outline"), 64, 32, kGreen, this), 0,
                       Qt::AlignHCenter);
