@@ -26,8 +26,8 @@ namespace {
 
 const QString kWhatsApp(platform::services::host_channel::whatsappShare);
 
-QList<platform::services::HostChannelCall> launches(
-    const platform::services::FakeHostChannels& channels) {
+QList<platform::services::HostChannelCall>
+launches(const platform::services::FakeHostChannels& channels) {
     QList<platform::services::HostChannelCall> found;
     for (const auto& call : channels.calls())
         if (call.method == QLatin1String("launchWhatsAppUrl"))
@@ -50,7 +50,8 @@ private:
         record.getCountryCode = text(QStringLiteral("+91"));
         const QString type = QStringLiteral("jobcard");
         running = CardActionHelper::handleWhatsApp(record, type);
-        if (!QTest::qWaitFor([this] { return app->topDialog<WhatsAppBusinessDialog>() != nullptr; }))
+        if (!QTest::qWaitFor(
+                [this] { return app->topDialog<WhatsAppBusinessDialog>() != nullptr; }))
             return nullptr;
         QCoreApplication::processEvents();
         return app->topDialog<WhatsAppBusinessDialog>();
@@ -83,7 +84,8 @@ private slots:
         QStringList labels;
         for (auto* label : dialog->findChildren<QLabel*>(QStringLiteral("whatsAppRowLabel")))
             labels << label->text();
-        QCOMPARE(labels, (QStringList{QStringLiteral("WhatsApp"), QStringLiteral("WhatsApp Business")}));
+        QCOMPARE(labels,
+                 (QStringList{QStringLiteral("WhatsApp"), QStringLiteral("WhatsApp Business")}));
         QVERIFY(QTest::qWaitFor([dialog] { return dialog->rows().first()->hasFocus(); }));
         app->snapshot(QStringLiteral("whatsapp_choice_dialog"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
