@@ -23,7 +23,7 @@ QStringList eventChannels() {
 
 namespace {
 
-DesktopHostChannels::DocumentFetcher& documentFetcher() {
+DesktopHostChannels::DocumentFetcher& installedFetcher() {
     static DesktopHostChannels::DocumentFetcher fetcher;
     return fetcher;
 }
@@ -36,11 +36,15 @@ bool isCall(const QString& channel, const QString& method, QLatin1StringView wan
 } // namespace
 
 void DesktopHostChannels::setDocumentFetcher(DocumentFetcher fetcher) {
-    documentFetcher() = std::move(fetcher);
+    installedFetcher() = std::move(fetcher);
+}
+
+DesktopHostChannels::DocumentFetcher DesktopHostChannels::documentFetcher() {
+    return installedFetcher();
 }
 
 bool DesktopHostChannels::hasDocumentFetcher() {
-    return static_cast<bool>(documentFetcher());
+    return static_cast<bool>(installedFetcher());
 }
 
 QCoro::Task<QString> DesktopHostChannels::downloadToDownloads(QVariantMap arguments) {

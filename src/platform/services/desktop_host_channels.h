@@ -40,6 +40,7 @@ public:
 
     // Installed by the app's request layer; without one the downloads stay unimplemented.
     static void setDocumentFetcher(DocumentFetcher fetcher);
+    [[nodiscard]] static DocumentFetcher documentFetcher();
     [[nodiscard]] static bool hasDocumentFetcher();
 
 private:

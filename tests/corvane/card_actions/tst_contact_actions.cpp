@@ -7,10 +7,12 @@
 
 #include "corvane/utils/helper/whatsapp_business_dialog.h"
 #include "corvane/utils/helper/whatsapp_url_helper.h"
+#include "corvane/utils/send_email_controller.h"
 #include "platform/services/fakes/fake_host_channels.h"
 #include "platform/services/fakes/fake_preferences.h"
 #include "platform/services/fakes/fake_url_launcher.h"
 #include "platform/services/host_channels.h"
+#include "platform/state/registry.h"
 #include "support/log_capture.h"
 #include "support/refused_port.h"
 #include "support/run_task.h"
@@ -516,6 +518,32 @@ private slots:
         testsupport::runTask(
             CardActionHelper::handleCall(customer(QStringLiteral("1"), QString())));
         QVERIFY(env->fakes.urlLauncher->launched().isEmpty());
+    }
+
+    void emailThroughTheSharedController() {
+        const QString path = QStringLiteral("/api/click_to_mail_send");
+        env->api.setAnswer(path, FakeAnswer::json(R"({"status":1})"));
+        logouttest::AppWindow app;
+        CardRecord record;
+        record.getEmail = text(QStringLiteral("ravi@example.in"));
+        auto sending = CardActionHelper::handleEmail(record);
+        testsupport::runTask(std::move(sending));
+        QCOMPARE(app.toastText(), QStringLiteral("Email sent successfully"));
+        QCOMPARE(env->api.requestsTo(path).size(), 1);
+        QCOMPARE(env->api.lastRequest().json().as_object().at("email").as_string(),
+                 "ravi@example.in");
+        auto& registry = platform::state::Registry::instance();
+        QVERIFY(registry.isRegistered<corvane::SendEmailController>());
+        const auto controller = registry.find<corvane::SendEmailController>();
+        auto again = CardActionHelper::handleEmail(record);
+        testsupport::runTask(std::move(again));
+        QCOMPARE(registry.find<corvane::SendEmailController>(), controller);
+        CardRecord noAddress;
+        noAddress.getEmail = text(QString());
+        auto nothing = CardActionHelper::handleEmail(noAddress);
+        testsupport::runTask(std::move(nothing));
+        QCOMPARE(env->api.requestsTo(path).size(), 2);
+        registry.remove<corvane::SendEmailController>({}, true);
     }
 
     void externalBrowser_data() {
