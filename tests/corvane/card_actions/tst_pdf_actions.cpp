@@ -291,6 +291,22 @@ private slots:
             QVERIFY(!env->api.lastRequest().header("authorization").isEmpty());
     }
 
+    void exportDownloadSendsNoAppHeaders() {
+        env->api.setAnswer(u"/export.xlsx"_qs, FakeAnswer::raw("PK", "application/octet-stream"));
+        auto withHeaders = corvane::DocumentRequest::get(apiUrl(u"/export.xlsx"_qs));
+        testsupport::runTask(std::move(withHeaders));
+        const auto full = env->api.lastRequest();
+        QVERIFY(!full.header("authorization").isEmpty());
+        auto plain = corvane::DocumentRequest::get(apiUrl(u"/export.xlsx"_qs), false);
+        QCOMPARE(testsupport::runTask(std::move(plain)).body, QByteArray("PK"));
+        const auto bare = env->api.lastRequest();
+        QVERIFY(bare.header("authorization").isEmpty());
+        // Only the HTTP client's own headers remain.
+        for (const auto& [name, value] : full.headers)
+            if (name.toLower().startsWith("x-"))
+                QVERIFY2(bare.header(name).isEmpty(), name.constData());
+    }
+
     void failedDownloadsGiveNothing_data() {
         QTest::addColumn<FakeAnswer>("answer");
         QTest::newRow("not found") << FakeAnswer::raw("missing", "text/plain", 404);

@@ -6,6 +6,7 @@
 #include "card_action_fixture.h"
 
 #include "corvane/models/entity/get_all_profile_profile.h"
+#include "corvane/widget/card_actions/card_action_business_details.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "platform/services/desktop_host_channels.h"
 #include "platform/services/fakes/fake_desktop_paths.h"
@@ -173,6 +174,20 @@ private slots:
         QCOMPARE(details.tradeLine, trade);
         QCOMPARE(details.logoUrl, logo);
         QCOMPARE(details.place, place);
+    }
+
+    void failureWhileCollectingLeavesOutThePlace() {
+        CardActionHelper::setBusinessDetailsReader([](corvane::QrBusinessDetails& details) {
+            details.name = u"Ravi Motors"_qs;
+            details.place = u"Pune"_qs;
+            throw std::runtime_error("profile went away");
+        });
+        testsupport::LogCapture capture;
+        const corvane::QrBusinessDetails details = CardActionHelper::collectBusinessDetails();
+        CardActionHelper::setBusinessDetailsReader(&corvane::CardActionBusinessDetails::read);
+        QCOMPARE(details.name, Opt(u"Ravi Motors"_qs));
+        QCOMPARE(details.place, none);
+        QCOMPARE(capture.withStart(u"Error getting business info: profile went away"_qs).size(), 1);
     }
 
     void noLogoWithoutALogoImage() {
