@@ -43,14 +43,15 @@ QNetworkAccessManager& network() {
     throw std::runtime_error(ApiLogText::urlText(text).toStdString());
 }
 
-// The headers of one hop: the common ones less "Accept" and "Content-Type", and the bearer
-// token only when `url` is on the API host.
-QCoro::Task<HeaderMap> hopHeaders(QUrl url) {
+} // namespace
+
+QCoro::Task<HeaderMap> DocumentRequest::documentHeaders(QString url) {
+    const QUrl target(url);
     QCoro::Task<HeaderMap> building = buildHeaders();
     HeaderMap headers = co_await std::move(building);
     headers.remove(QStringLiteral("Accept"));
     headers.remove(QStringLiteral("Content-Type"));
-    if (ApiHelper::mayCarryToken(url, false)) {
+    if (ApiHelper::mayCarryToken(target, false)) {
         QString token;
         try {
             QCoro::Task<QString> reading = Session::accessToken();
@@ -64,21 +65,22 @@ QCoro::Task<HeaderMap> hopHeaders(QUrl url) {
     co_return headers;
 }
 
-} // namespace
-
 void DocumentRequest::setTransferTimeLimit(std::chrono::milliseconds limit) {
     transferLimit() = limit;
 }
 
-QCoro::Task<DocumentAnswer> DocumentRequest::get(QString url) {
+QCoro::Task<DocumentAnswer> DocumentRequest::get(QString url, bool withAppHeaders) {
     QUrl current(url);
     if (url.isEmpty() || !current.isValid() || current.scheme().isEmpty() ||
         current.host().isEmpty())
         fail(QStringLiteral("Invalid URL: ") + url);
 
     for (int hop = 0; hop <= kMaxRedirects; ++hop) {
-        QCoro::Task<HeaderMap> building = hopHeaders(current);
-        const HeaderMap headers = co_await std::move(building);
+        HeaderMap headers;
+        if (withAppHeaders) {
+            QCoro::Task<HeaderMap> building = documentHeaders(current.toString());
+            headers = co_await std::move(building);
+        }
         QNetworkRequest request(current);
         for (const auto& [name, value] : headers.entries())
             request.setRawHeader(name.toUtf8(), value.toUtf8());

@@ -14,6 +14,8 @@
 
 namespace corvane {
 
+class HeaderMap;
+
 // The final answer of a document GET, whatever its status.
 struct DocumentAnswer {
     int statusCode = 0;
@@ -29,9 +31,14 @@ public:
     static constexpr std::chrono::milliseconds kTransferTimeLimit{60000};
     static constexpr int kMaxRedirects = 10;
 
+    // The headers a document GET to `url` carries: the common ones less "Accept" and
+    // "Content-Type", and "Authorization" only when the URL is on the API host.
+    static QCoro::Task<HeaderMap> documentHeaders(QString url);
+
     // Throws std::runtime_error (its text with the URL's token masked) when no answer came:
-    // no connection, a bad URL, too many redirects or the transfer time limit.
-    static QCoro::Task<DocumentAnswer> get(QString url);
+    // no connection, a bad URL, too many redirects or the transfer time limit. Without app
+    // headers (the export download) the request carries no header of the app at all.
+    static QCoro::Task<DocumentAnswer> get(QString url, bool withAppHeaders = true);
 
     // Tests shorten the limit; it runs on the app's Clock.
     static void setTransferTimeLimit(std::chrono::milliseconds limit);

@@ -5,6 +5,7 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/fire_and_forget.h"
@@ -48,6 +49,37 @@ std::pair<std::optional<QString>, std::optional<QString>> firstAndRest(const QSt
         return {first, std::nullopt};
     return {first, words.join(QLatin1Char(' '))};
 }
+
+std::function<std::optional<QString>()> textOf(const std::optional<QString>& value) {
+    return [value] { return value; };
+}
+
+// The item the share actions read: the document's address and the parts of its title.
+CardRecord titleItem(const QString& pdfUrl, const PDFViewerScreen::ParsedTitle& parsed) {
+    CardRecord item;
+    item.getInvoiceUrl = textOf(pdfUrl);
+    item.getInvoiceNumber = textOf(parsed.invoiceNumber);
+    item.getEstimateNumber = textOf(parsed.estimateNumber);
+    item.getVehicleNumber = textOf(parsed.vehicleNumber);
+    item.getJobCardNumber = textOf(parsed.jobCardNumber);
+    item.getUsername = textOf(parsed.username);
+    item.getStatus = textOf(parsed.status);
+    return item;
+}
+
+// Card actions that open a plain document push this screen itself.
+[[maybe_unused]] const bool kViewerPageInstalled = [] {
+    CardActionHelper::setPdfViewerPageBuilder([](const PdfViewerArguments& a) -> QWidget* {
+        return new PDFViewerScreen({.pdfUrl = a.pdfUrl,
+                                    .title = a.title,
+                                    .pdfDownloadUrl = a.pdfDownloadUrl,
+                                    .countryCode = a.countryCode,
+                                    .phoneNumber = a.phoneNumber,
+                                    .qrUrl = a.qrUrl,
+                                    .dueAmount = a.dueAmount});
+    });
+    return true;
+}();
 
 } // namespace
 
@@ -184,6 +216,8 @@ QWidget* PDFViewerScreen::buildBottomActionBar() {
             [this] { platform::async::fireAndForget(printPdf(), this); });
     auto* share = buildActionButton(QStringLiteral("pdfShare"), QStringLiteral("Share"),
                                     QStringLiteral("share"), QColor(0x15, 0x80, 0x3D), withQr);
+    connect(share, &QToolButton::clicked, this,
+            [this] { platform::async::fireAndForget(handleSharePdf(), this); });
     auto* download =
         buildActionButton(QStringLiteral("pdfDownload"), QStringLiteral("Download"),
                           QStringLiteral("download"), QColor(0xC2, 0x41, 0x0C), withQr);
@@ -191,13 +225,18 @@ QWidget* PDFViewerScreen::buildBottomActionBar() {
             [this] { platform::async::fireAndForget(handleDownloadPdf(), this); });
     auto* whatsApp = buildActionButton(QStringLiteral("pdfWhatsApp"), QStringLiteral("WhatsApp"),
                                        QStringLiteral("message"), green, withQr);
+    connect(whatsApp, &QToolButton::clicked, this,
+            [this] { platform::async::fireAndForget(shareToWhatsApp(), this); });
     for (QToolButton* button : {print, share, download, whatsApp})
         row->addWidget(button, 1);
-    if (withQr)
-        row->addWidget(buildActionButton(QStringLiteral("pdfQrWhatsApp"),
-                                         QStringLiteral("QR WhatsApp"), QStringLiteral("qr_code"),
-                                         green, true),
-                       1);
+    if (withQr) {
+        auto* qrWhatsApp =
+            buildActionButton(QStringLiteral("pdfQrWhatsApp"), QStringLiteral("QR WhatsApp"),
+                              QStringLiteral("qr_code"), green, true);
+        connect(qrWhatsApp, &QToolButton::clicked, this,
+                [this] { platform::async::fireAndForget(shareQrCodeToWhatsApp(), this); });
+        row->addWidget(qrWhatsApp, 1);
+    }
     return bar;
 }
 
@@ -290,32 +329,15 @@ QCoro::Task<> PDFViewerScreen::fetchPdfFromUrl(QString url) {
 QCoro::Task<> PDFViewerScreen::printPdf() {
     QPointer<PDFViewerScreen> self(this);
     const QString title = params_.title;
-    const QString jobName = title.isEmpty() ? QStringLiteral("Document") : title;
+    const std::optional<QString> jobName =
+        title.isEmpty() ? std::nullopt : std::optional<QString>(title);
     try {
-        QByteArray bytes;
         if (pdfBytes_) {
-            bytes = *pdfBytes_;
-        } else {
-            try {
-                QCoro::Task<DocumentAnswer> getting = DocumentRequest::get(params_.pdfUrl);
-                const DocumentAnswer answer = co_await std::move(getting);
-                if (answer.statusCode != 200)
-                    throw std::runtime_error(QStringLiteral("Failed to download PDF: %1")
-                                                 .arg(answer.statusCode)
-                                                 .toStdString());
-                bytes = answer.body;
-            } catch (const std::exception& error) {
-                AppLogger::e(QStringLiteral("Error printing PDF from URL: ") + errorText(error));
-                throw;
-            }
-        }
-        try {
-            QCoro::Task<bool> printing =
-                platform::services::Services::instance().pdfPrinter().printPdf(bytes, jobName);
+            QCoro::Task<> printing = CardActionHelper::printPdf(jobName, *pdfBytes_);
             co_await std::move(printing);
-        } catch (const std::exception& error) {
-            AppLogger::e(QStringLiteral("Error printing PDF: ") + errorText(error));
-            throw;
+        } else {
+            QCoro::Task<> printing = CardActionHelper::printPdfFromUrl(params_.pdfUrl, jobName);
+            co_await std::move(printing);
         }
     } catch (const std::exception& error) {
         AppLogger::e(QStringLiteral("Print error: ") + errorText(error));
@@ -324,6 +346,34 @@ QCoro::Task<> PDFViewerScreen::printPdf() {
                                        QStringLiteral(": ") + errorText(error),
                                    self);
     }
+}
+
+QCoro::Task<> PDFViewerScreen::handleSharePdf() {
+    CardRecord item = titleItem(params_.pdfUrl, parseTitle(params_.title));
+    item.getTitle = textOf(params_.title);
+    QCoro::Task<> sharing = CardActionHelper::handlePdfShare(item);
+    co_await std::move(sharing);
+}
+
+QCoro::Task<> PDFViewerScreen::shareToWhatsApp() {
+    CardRecord item = titleItem(params_.pdfUrl, parseTitle(params_.title));
+    item.getCountryCode = textOf(params_.countryCode);
+    item.getPhoneNumber = textOf(params_.phoneNumber);
+    QCoro::Task<> sharing = CardActionHelper::handlePdfShareWhatsApp(item);
+    co_await std::move(sharing);
+}
+
+QCoro::Task<> PDFViewerScreen::shareQrCodeToWhatsApp() {
+    if (!params_.qrUrl || params_.qrUrl->isEmpty())
+        co_return;
+    CardRecord item;
+    item.getQrUrl = textOf(params_.qrUrl);
+    item.getCountryCode = textOf(params_.countryCode);
+    item.getPhoneNumber = textOf(params_.phoneNumber);
+    const std::optional<double> due = params_.dueAmount;
+    item.getDueAmount = [due] { return due; };
+    QCoro::Task<> sharing = CardActionHelper::handlePdfShareQrCodeWhatsApp(item);
+    co_await std::move(sharing);
 }
 
 QCoro::Task<> PDFViewerScreen::handleDownloadPdf() {

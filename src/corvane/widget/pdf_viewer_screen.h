@@ -1,6 +1,7 @@
 // The document viewer: fetches one PDF that the service renders (invoice, estimate, voucher,
 // report) with the user's headers, shows it from memory, and offers print and download on
-// a bottom bar that is always shown. Built by the "/pdf-viewer" route or pushed directly.
+// a bottom bar that is always shown; share, WhatsApp and the payment QR card go through the
+// card actions. Built by the "/pdf-viewer" route or pushed directly.
 #pragma once
 
 #include <QByteArray>
@@ -66,6 +67,9 @@ private:
     QCoro::Task<> fetchPdfFromUrl(QString url);
     QCoro::Task<> printPdf();
     QCoro::Task<> handleDownloadPdf();
+    QCoro::Task<> handleSharePdf();
+    QCoro::Task<> shareToWhatsApp();
+    QCoro::Task<> shareQrCodeToWhatsApp();
     void retry();
     void setState(bool loading, bool error);
     void showBytes(const QByteArray& bytes);

@@ -42,6 +42,10 @@ QString AppConfig::placesBaseUrl() {
     return baseUrl(overrides().places, VELKORA_BUILD_PLACES_BASE_URL);
 }
 
+QString AppConfig::whatsAppChatBaseUrl() {
+    return withoutTrailingSlash(QString::fromUtf8(VELKORA_BUILD_WHATSAPP_CHAT_BASE_URL));
+}
+
 QString AppConfig::placesApiKey() {
     return QString::fromUtf8(VELKORA_BUILD_PLACES_API_KEY);
 }

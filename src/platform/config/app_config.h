@@ -17,6 +17,8 @@ public:
     [[nodiscard]] static QString apiBaseUrl();
     [[nodiscard]] static QString gatewayBaseUrl();
     [[nodiscard]] static QString placesBaseUrl();
+    // WhatsApp's public click-to-chat address; the calling code and number follow a "/".
+    [[nodiscard]] static QString whatsAppChatBaseUrl();
     // Secrets: hand them only to the request that needs them; never log them.
     [[nodiscard]] static QString placesApiKey();
     [[nodiscard]] static QString geocodeApiKey();

@@ -3,6 +3,7 @@
 #include "platform/services/qt_pdf_renderer.h"
 
 #include <QCoroSignal>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -54,6 +55,8 @@ QCoro::Task<bool> DesktopPdfPrinter::printPdf(QByteArray pdf, QString jobName) {
 
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(jobName);
+    // Bills and job cards are laid out for A4; the dialog still lets the user pick another.
+    printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setFromTo(1, pages->pageCount());
     // No parent: nothing else may delete the dialog while it is awaited.
     auto dialog = std::make_unique<QPrintDialog>(printer.get(), nullptr);

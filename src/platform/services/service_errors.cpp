@@ -17,6 +17,11 @@ MissingPluginError::MissingPluginError(const QString& channel, const QString& me
     , channel_(channel)
     , method_(method) {}
 
+HostCallError::HostCallError(const QString& code, const std::optional<QString>& message)
+    : ServiceError(message && !message->isEmpty() ? *message : code)
+    , code_(code)
+    , hostMessage_(message) {}
+
 PreferenceKindError::PreferenceKindError(const QString& key, const QString& expected,
                                          const QString& stored)
     : ServiceError(

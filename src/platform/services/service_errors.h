@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 namespace platform::services {
@@ -37,6 +38,19 @@ public:
 private:
     QString channel_;
     QString method_;
+};
+
+// A host channel call that the host handled and refused: a code ("SHARE_FAILED",
+// "INVALID_ARGUMENTS", ...) and, when the host gave one, a message of its own.
+class HostCallError final : public ServiceError {
+public:
+    HostCallError(const QString& code, const std::optional<QString>& message = std::nullopt);
+    [[nodiscard]] const QString& code() const { return code_; }
+    [[nodiscard]] const std::optional<QString>& hostMessage() const { return hostMessage_; }
+
+private:
+    QString code_;
+    std::optional<QString> hostMessage_;
 };
 
 // A preference read with a kind other than the one stored under the key.

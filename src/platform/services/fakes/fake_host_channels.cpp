@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <map>
+#include <stdexcept>
 
 namespace platform::services {
 
@@ -26,7 +27,12 @@ QCoro::Task<QVariant> FakeHostChannels::invokeMethod(QString channel, QString me
     const auto byChannel = answers_.constFind(channel);
     if (byChannel == answers_.constEnd() || !byChannel->contains(method))
         throw MissingPluginError(channel, method);
-    co_return byChannel->value(method);
+    const Scripted scripted = byChannel->value(method);
+    if (scripted.errorCode)
+        throw HostCallError(*scripted.errorCode, scripted.errorMessage);
+    if (scripted.otherFailure)
+        throw std::runtime_error(scripted.otherFailure->toStdString());
+    co_return scripted.answer;
 }
 
 void FakeHostChannels::setMethodCallHandler(const QString& channel, MethodCallHandler handler) {
@@ -59,7 +65,17 @@ EventSubscription FakeHostChannels::listen(const QString& channel, EventHandler 
 
 void FakeHostChannels::setAnswer(const QString& channel, const QString& method,
                                  const QVariant& answer) {
-    answers_[channel].insert(method, answer);
+    answers_[channel].insert(method, Scripted{.answer = answer});
+}
+
+void FakeHostChannels::setError(const QString& channel, const QString& method, const QString& code,
+                                const std::optional<QString>& message) {
+    answers_[channel].insert(method, Scripted{.errorCode = code, .errorMessage = message});
+}
+
+void FakeHostChannels::setOtherFailure(const QString& channel, const QString& method,
+                                       const QString& text) {
+    answers_[channel].insert(method, Scripted{.otherFailure = text});
 }
 
 bool FakeHostChannels::callFromHost(const QString& channel, const QString& method,

@@ -10,6 +10,7 @@
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 namespace platform::services {
 
@@ -33,6 +34,11 @@ public:
 
     // The method then answers with the value instead of failing.
     void setAnswer(const QString& channel, const QString& method, const QVariant& answer);
+    // The method then refuses the call with a HostCallError of this code and message.
+    void setError(const QString& channel, const QString& method, const QString& code,
+                  const std::optional<QString>& message = std::nullopt);
+    // The method then fails with an error that is no service error (a std::runtime_error).
+    void setOtherFailure(const QString& channel, const QString& method, const QString& text);
     [[nodiscard]] const QList<HostChannelCall>& calls() const { return calls_; }
 
     // A call of the host on the channel, handed to the app's handler; false when none is set.
@@ -47,7 +53,14 @@ public:
 
 private:
     struct Listeners;
-    QHash<QString, QHash<QString, QVariant>> answers_;
+    // What a scripted method does: answer a value, refuse with a code, or fail otherwise.
+    struct Scripted {
+        QVariant answer{};
+        std::optional<QString> errorCode{};
+        std::optional<QString> errorMessage{};
+        std::optional<QString> otherFailure{};
+    };
+    QHash<QString, QHash<QString, Scripted>> answers_;
     QList<HostChannelCall> calls_;
     QHash<QString, MethodCallHandler> handlers_;
     QHash<QString, int> listenAttempts_;

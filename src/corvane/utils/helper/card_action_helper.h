@@ -1,0 +1,254 @@
+// What the menus and buttons of list cards do with a record: call the customer, e-mail them,
+// send them the server's WhatsApp message about the record (through the business's WhatsApp
+// Web gateway first), view, print, download and share the record's PDF, and send the payment
+// QR card. Static operations only; the actions check no permission themselves (the employee
+// shells do that first). Every action reads the record through its accessors, bound in a
+// CardRecord:
+//
+//     CardAccessors<JobSheet> accessors;
+//     accessors.getPhoneNumber = [](const JobSheet& j) { return j.mobile; };
+//     accessors.getId = [](const JobSheet& j) { return j.idText(); };
+//     auto sending = CardActionHelper::handleWhatsApp(accessors.bind(job), "jobcard");
+//
+// Contact actions: card_action_helper_contact.cpp; PDF actions: card_action_helper_pdf.cpp;
+// the payment QR card: card_action_helper_qr.cpp.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace corvane {
+
+// A card's record with its accessors bound in: each gives a text (or number) or nothing. An
+// accessor that is not given reads as not given, which some steps treat apart from "nothing".
+struct CardRecord {
+    using Text = std::function<std::optional<QString>()>;
+    using Number = std::function<std::optional<double>()>;
+    Text getPhoneNumber;
+    Text getCountryCode;
+    Text getEmail;
+    Text getId;
+    Text getStatus;
+    Text getInvoiceUrl;
+    Text getInvoiceDownloadUrl;
+    Text getInvoiceNumber;
+    Text getEstimateNumber;
+    Text getJobCardNumber;
+    Text getUsername;
+    Text getVehicleNumber;
+    Text getQrUrl;
+    Text getTitle;
+    Text getJobsheetPrintUrl;
+    Text getJobsheetPrintDownloadUrl;
+    Number getDueAmount;
+};
+
+// The accessors of a record type, as the cards give them.
+template <typename Record>
+struct CardAccessors {
+    using Text = std::function<std::optional<QString>(const Record&)>;
+    using Number = std::function<std::optional<double>(const Record&)>;
+    Text getPhoneNumber;
+    Text getCountryCode;
+    Text getEmail;
+    Text getId;
+    Text getStatus;
+    Text getInvoiceUrl;
+    Text getInvoiceDownloadUrl;
+    Text getInvoiceNumber;
+    Text getEstimateNumber;
+    Text getJobCardNumber;
+    Text getUsername;
+    Text getVehicleNumber;
+    Text getQrUrl;
+    Text getTitle;
+    Text getJobsheetPrintUrl;
+    Text getJobsheetPrintDownloadUrl;
+    Number getDueAmount;
+
+    // The accessors with a copy of `record` bound in.
+    [[nodiscard]] CardRecord bind(Record record) const {
+        CardRecord bound;
+        const auto bindText = [&record](const Text& get) -> CardRecord::Text {
+            if (!get)
+                return {};
+            return [get, record] { return get(record); };
+        };
+        bound.getPhoneNumber = bindText(getPhoneNumber);
+        bound.getCountryCode = bindText(getCountryCode);
+        bound.getEmail = bindText(getEmail);
+        bound.getId = bindText(getId);
+        bound.getStatus = bindText(getStatus);
+        bound.getInvoiceUrl = bindText(getInvoiceUrl);
+        bound.getInvoiceDownloadUrl = bindText(getInvoiceDownloadUrl);
+        bound.getInvoiceNumber = bindText(getInvoiceNumber);
+        bound.getEstimateNumber = bindText(getEstimateNumber);
+        bound.getJobCardNumber = bindText(getJobCardNumber);
+        bound.getUsername = bindText(getUsername);
+        bound.getVehicleNumber = bindText(getVehicleNumber);
+        bound.getQrUrl = bindText(getQrUrl);
+        bound.getTitle = bindText(getTitle);
+        bound.getJobsheetPrintUrl = bindText(getJobsheetPrintUrl);
+        bound.getJobsheetPrintDownloadUrl = bindText(getJobsheetPrintDownloadUrl);
+        if (getDueAmount) {
+            const Number get = getDueAmount;
+            bound.getDueAmount = [get, record] { return get(record); };
+        }
+        return bound;
+    }
+};
+
+// The outcome of the WhatsApp app choice: abandoned, or go on with a package (none when the
+// host has no WhatsApp channel and the link goes to the browser).
+struct WhatsAppAppChoice {
+    bool abandoned = false;
+    std::optional<QString> packageName;
+};
+
+// What the PDF viewer is opened with.
+struct PdfViewerArguments {
+    QString pdfUrl{};
+    QString title{};
+    QString pdfDownloadUrl{};
+    std::optional<QString> countryCode{};
+    std::optional<QString> phoneNumber{};
+    std::optional<QString> qrUrl{};
+    std::optional<double> dueAmount{};
+};
+
+// The business named on the payment QR card; a detail that is missing is left out.
+struct QrBusinessDetails {
+    std::optional<QString> name;
+    std::optional<QString> tradeLine;
+    std::optional<QString> logoUrl;
+    std::optional<QString> place;
+};
+
+class CardActionHelper final {
+public:
+    CardActionHelper() = delete;
+
+    // ---- Contact actions ----
+
+    // Dials the record's phone number (with its country code in front when the accessor is
+    // given); nothing without a number. A failure of makePhoneCall reaches the caller.
+    static QCoro::Task<> handleCall(CardRecord record);
+    // Opens a "tel" link of the country code (even an empty one) and the number. Throws
+    // std::runtime_error "Could not launch " + number when no program takes the link.
+    static QCoro::Task<> makePhoneCall(QString phoneNumber,
+                                       std::optional<QString> countryCode = std::nullopt);
+    // Asks the server to e-mail the record's address (the shared SendEmailController).
+    static QCoro::Task<> handleEmail(CardRecord record);
+    // Gets the server's message about the record and sends it: through the business's
+    // gateway first, else through the WhatsApp app choice and the click-to-chat link. While
+    // one runs for a record id and message type, another with the same pair returns at once.
+    static QCoro::Task<> handleWhatsApp(CardRecord record, QString messageType);
+    // The message the server composes for a record ("direct_whatsapp_send_message"), or
+    // nothing (the failure toast shown).
+    static QCoro::Task<std::optional<QString>> sendDirectWhatsAppMessage(QString id, QString status,
+                                                                         QString type);
+    // The calling-code digits, then the number without its leading zeros and "+" signs
+    // (other characters stay): "+44", "0012 345" gives "4412 345".
+    [[nodiscard]] static QString
+    _normalizePhoneNumberForWhatsApp(const std::optional<QString>& countryCode,
+                                     const QString& phoneNumber);
+    // Opens the URL in the external browser: the host's browser channel first, else the URL
+    // launcher. Throws std::runtime_error "Could not launch URL: " + url when neither can.
+    static QCoro::Task<> openUrlInChrome(QString url);
+
+    // The WhatsApp app choice shared by the message and the file shares. With
+    // `goOnWithoutChannel`, a host without the WhatsApp channel (the desktop) goes on with no
+    // package instead of stopping at "not installed".
+    static QCoro::Task<WhatsAppAppChoice> chooseWhatsAppApp(bool goOnWithoutChannel);
+    // "com.whatsapp" for "whatsapp", "com.whatsapp.w4b" for any other identifier.
+    [[nodiscard]] static QString packageNameFor(const QString& appId);
+    // A window with an overlay host under the current navigator (toasts and dialogs can show).
+    [[nodiscard]] static bool hasScreenContext();
+
+    // ---- PDF actions ----
+
+    // Opens "/pdf-viewer" for the record's document under its title; nothing without an
+    // address. Returns at once.
+    static void handlePdfView(CardRecord record, bool isInvoice = false);
+    // "INV 17 AB12 Job Card No 305 N" or "Est AB12 Job Card No 305 INV 9 N"; blank parts
+    // dropped; "Document" when nothing is left.
+    [[nodiscard]] static QString generatePdfTitle(const std::optional<QString>& invoiceNumber,
+                                                  bool isInvoice,
+                                                  const std::optional<QString>& jobCardNumber,
+                                                  const std::optional<QString>& username,
+                                                  const std::optional<QString>& status,
+                                                  const std::optional<QString>& vehicleNumber);
+    // Pushes the viewer page itself (not the route) for a plain document address.
+    static QCoro::Task<> handlePdfViewSimple(QString url, QString title,
+                                             std::optional<QString> parentTitle = std::nullopt);
+    // Opens "/pdf-viewer" for the record's job sheet print.
+    static QCoro::Task<> handleJobsheetPrint(CardRecord record);
+    // "Job Card No 305 AB12 N": absent values as "N/A", empty ones stay empty.
+    [[nodiscard]] static QString
+    generateJobsheetPrintTitle(const std::optional<QString>& jobCardNumber,
+                               const std::optional<QString>& username,
+                               const std::optional<QString>& vehicleNumber);
+    // Downloads the document and hands it to the system share (on the desktop its folder
+    // opens). Failures are logged, never passed on.
+    static QCoro::Task<> handlePdfShare(CardRecord record);
+    // Downloads the document and hands it to the chosen WhatsApp app.
+    static QCoro::Task<> handlePdfShareWhatsApp(CardRecord record);
+    // The local path of the downloaded document, or nothing; never fails.
+    static QCoro::Task<std::optional<QString>> _downloadPdfToLocal(QString url, QString fileName);
+    // The system print dialog for the bytes, the job named `name` or "Document".
+    static QCoro::Task<> printPdf(std::optional<QString> name, QByteArray bytes);
+    // GETs the document and prints it; throws "Failed to download PDF: " + status otherwise.
+    static QCoro::Task<> printPdfFromUrl(QString url, std::optional<QString> name = std::nullopt);
+
+    // The share file names; `nowMs` is the time for "invoice_<ms>.pdf".
+    [[nodiscard]] static QString pdfShareFileName(const CardRecord& record, qint64 nowMs);
+    [[nodiscard]] static QString pdfShareWhatsAppFileName(const CardRecord& record, qint64 nowMs);
+    // The one file-name sanitiser: the nine characters < > : " / \ | ? * become "_"; for a
+    // download also the characters 0-31, and a name over 200 characters is cut to exactly
+    // 200 keeping its extension (throws std::runtime_error when it has no ".").
+    [[nodiscard]] static QString sanitizeFileName(const QString& name, bool forDownload);
+
+    // The page pushed by handlePdfViewSimple; the viewer installs it. Without one the
+    // "/pdf-viewer" route is pushed with the same values.
+    using PdfViewerPageBuilder = std::function<QWidget*(const PdfViewerArguments&)>;
+    static void setPdfViewerPageBuilder(PdfViewerPageBuilder builder);
+
+    // ---- Payment QR card ----
+
+    // Draws the card for the record's QR address and due amount, stores it as a PNG file and
+    // hands it to the chosen WhatsApp app.
+    static QCoro::Task<> handlePdfShareQrCodeWhatsApp(CardRecord record);
+    // The card as an 800 x 1200 PNG (400 x 600 at pixel ratio 2); the placeholder image when
+    // the card cannot be drawn; nothing when neither can.
+    static QCoro::Task<std::optional<QByteArray>>
+    generateQrCodeImage(QString qrUrl, std::optional<QString> businessName,
+                        std::optional<double> amount, std::optional<QString> address,
+                        std::optional<QString> logoUrl, std::optional<QString> subtitle);
+    // The 400 x 400 placeholder with the amount; nothing when it cannot be drawn.
+    [[nodiscard]] static std::optional<QByteArray>
+    _generateQrCodeImageFallback(std::optional<double> amount);
+    // "Amount: ₹1500.0" for an amount above 0; nothing otherwise.
+    [[nodiscard]] static std::optional<QString> amountLine(std::optional<double> amount);
+    // The QR modules of the text (error correction M, 8-bit mode); empty when it cannot be
+    // encoded. Row-major, `width` modules a side.
+    [[nodiscard]] static QList<bool> qrModules(const QString& text, int* width);
+
+    // The business details of the signed-in profile. The reader fills what it finds and may
+    // throw part-way; what it filled stays and the place is left out then.
+    using BusinessDetailsReader = std::function<void(QrBusinessDetails& details)>;
+    static void setBusinessDetailsReader(BusinessDetailsReader reader);
+    [[nodiscard]] static QrBusinessDetails collectBusinessDetails();
+
+    // How long the card waits for its logo (on the app's Clock).
+    static constexpr int kLogoWaitMs = 5000;
+};
+
+} // namespace corvane
