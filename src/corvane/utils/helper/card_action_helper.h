@@ -168,6 +168,14 @@ public:
     // `goOnWithoutChannel`, a host without the WhatsApp channel (the desktop) goes on with no
     // package instead of stopping at "not installed".
     static QCoro::Task<WhatsAppAppChoice> chooseWhatsAppApp(bool goOnWithoutChannel);
+    // Hands a prepared file (a PDF or the payment card) to the WhatsApp share channel. A
+    // refusal or failure shows its toast (`failed` unless the host names its own reason), is
+    // logged after `logPrefix`, and deletes the file; nothing is passed on.
+    static QCoro::Task<> _sendFileToWhatsApp(QString path, std::optional<QString> packageName,
+                                             std::optional<QString> phone, QString failed,
+                                             QString logPrefix);
+    // Deletes a share's own file after checking that it is there.
+    static void _deleteSharedFile(const QString& path);
     // "com.whatsapp" for "whatsapp", "com.whatsapp.w4b" for any other identifier.
     [[nodiscard]] static QString packageNameFor(const QString& appId);
     // A window with an overlay host under the current navigator (toasts and dialogs can show).

@@ -74,15 +74,6 @@ void pushViewerRoute(const QVariantMap& arguments) {
     platform::async::fireAndForget(std::move(opening));
 }
 
-// Deletes a share's own file after checking that it is there.
-void deleteLocalFile(const QString& path) {
-    if (!QFile::exists(path))
-        return;
-    QFile file(path);
-    if (!file.remove())
-        AppLogger::e(QStringLiteral("Error deleting temporary file: ") + file.errorString());
-}
-
 // The desktop host's downloads GET through the app's document request.
 QCoro::Task<platform::services::FetchedDocument> fetchDocument(QString url) {
     QCoro::Task<DocumentAnswer> getting = DocumentRequest::get(url);
@@ -375,7 +366,7 @@ QCoro::Task<> CardActionHelper::handlePdfShareWhatsApp(CardRecord record) {
         QCoro::Task<WhatsAppAppChoice> choosing = chooseWhatsAppApp(false);
         const WhatsAppAppChoice choice = co_await std::move(choosing);
         if (choice.abandoned) {
-            deleteLocalFile(*path);
+            CardActionHelper::_deleteSharedFile(*path);
             co_return;
         }
         packageName = choice.packageName;
@@ -383,11 +374,20 @@ QCoro::Task<> CardActionHelper::handlePdfShareWhatsApp(CardRecord record) {
         AppLogger::e(QStringLiteral("Error sharing PDF to WhatsApp: ") + errorText(error));
         ModernToast::showError(failed);
         if (path)
-            deleteLocalFile(*path);
+            CardActionHelper::_deleteSharedFile(*path);
         throw;
     }
 
-    QVariantMap arguments{{QStringLiteral("filePath"), *path},
+    QCoro::Task<> sending = _sendFileToWhatsApp(*path, packageName, phone, failed,
+                                                QStringLiteral("Error sharing PDF to WhatsApp: "));
+    co_await std::move(sending);
+}
+
+QCoro::Task<> CardActionHelper::_sendFileToWhatsApp(QString path,
+                                                    std::optional<QString> packageName,
+                                                    std::optional<QString> phone, QString failed,
+                                                    QString logPrefix) {
+    QVariantMap arguments{{QStringLiteral("filePath"), path},
                           {QStringLiteral("packageName"), packageName.value_or(QString())}};
     if (phone)
         arguments.insert(QStringLiteral("phoneNumber"), *phone);
@@ -405,12 +405,20 @@ QCoro::Task<> CardActionHelper::handlePdfShareWhatsApp(CardRecord record) {
             ModernToast::showError(QStringLiteral("Invalid file path or arguments"));
         else
             ModernToast::showError(failed);
-        deleteLocalFile(*path);
+        _deleteSharedFile(path);
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error sharing PDF to WhatsApp: ") + errorText(error));
+        AppLogger::e(logPrefix + errorText(error));
         ModernToast::showError(failed);
-        deleteLocalFile(*path);
+        _deleteSharedFile(path);
     }
+}
+
+void CardActionHelper::_deleteSharedFile(const QString& path) {
+    if (!QFile::exists(path))
+        return;
+    QFile file(path);
+    if (!file.remove())
+        AppLogger::e(QStringLiteral("Error deleting temporary file: ") + file.errorString());
 }
 
 QCoro::Task<> CardActionHelper::printPdf(std::optional<QString> name, QByteArray bytes) {

@@ -267,14 +267,6 @@ QByteArray pngBytes(const QImage& image) {
     return bytes;
 }
 
-void deleteImageFile(const QString& path) {
-    if (!QFile::exists(path))
-        return;
-    QFile file(path);
-    if (!file.remove())
-        AppLogger::e(QStringLiteral("Error deleting temporary file: ") + file.errorString());
-}
-
 // The app's cache folder from the host; the temporary folder when the host has none.
 QCoro::Task<QString> cacheDirectory() {
     try {
@@ -452,7 +444,7 @@ QCoro::Task<> CardActionHelper::handlePdfShareQrCodeWhatsApp(CardRecord record) 
         QCoro::Task<WhatsAppAppChoice> choosing = chooseWhatsAppApp(false);
         const WhatsAppAppChoice choice = co_await std::move(choosing);
         if (choice.abandoned) {
-            deleteImageFile(*path);
+            CardActionHelper::_deleteSharedFile(*path);
             co_return;
         }
         packageName = choice.packageName;
@@ -460,34 +452,13 @@ QCoro::Task<> CardActionHelper::handlePdfShareQrCodeWhatsApp(CardRecord record) 
         AppLogger::e(QStringLiteral("Error sharing QR code to WhatsApp: ") + errorText(error));
         ModernToast::showError(failed);
         if (path)
-            deleteImageFile(*path);
+            CardActionHelper::_deleteSharedFile(*path);
         throw;
     }
 
-    QVariantMap arguments{{QStringLiteral("filePath"), *path},
-                          {QStringLiteral("packageName"), packageName.value_or(QString())}};
-    if (phone)
-        arguments.insert(QStringLiteral("phoneNumber"), *phone);
-    try {
-        QCoro::Task<QVariant> sharing = Services::instance().hostChannels().invokeMethod(
-            QString(platform::services::host_channel::whatsappShare),
-            QStringLiteral("shareFileToWhatsApp"), arguments);
-        co_await std::move(sharing);
-    } catch (const HostCallError& error) {
-        if (error.code() == QLatin1String("SHARE_FAILED"))
-            ModernToast::showError(error.hostMessage() && !error.hostMessage()->isEmpty()
-                                       ? *error.hostMessage()
-                                       : failed);
-        else if (error.code() == QLatin1String("INVALID_ARGUMENTS"))
-            ModernToast::showError(QStringLiteral("Invalid file path or arguments"));
-        else
-            ModernToast::showError(failed);
-        deleteImageFile(*path);
-    } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error sharing QR code to WhatsApp: ") + errorText(error));
-        ModernToast::showError(failed);
-        deleteImageFile(*path);
-    }
+    QCoro::Task<> sending = _sendFileToWhatsApp(
+        *path, packageName, phone, failed, QStringLiteral("Error sharing QR code to WhatsApp: "));
+    co_await std::move(sending);
 }
 
 } // namespace corvane
