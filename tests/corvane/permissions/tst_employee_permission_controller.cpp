@@ -1,5 +1,6 @@
 #include "permission_test_support.h"
 
+#include "corvane/utils/logout_cleanup.h"
 #include "platform/state/registry.h"
 #include "support/refused_port.h"
 #include "support/run_task.h"
@@ -384,6 +385,17 @@ private slots:
         QVERIFY(hometest::spinUntil([&] { return !first->isLoading.get(); }));
         QCOMPARE(f.permissionRequests(), 2);
         QCOMPARE(grantedFlags(*first), kBase);
+    }
+
+    // A controller registered outside any route still goes at logout.
+    void logoutReleasesIt() {
+        Fixture f;
+        f.signInAs(QStringLiteral("garage"));
+        const auto controller = Controller::put();
+        QVERIFY(controller->addCustomerPermission.get());
+        corvane::LogoutCleanup::run(platform::state::Registry::instance());
+        QVERIFY(controller->isClosed());
+        QVERIFY(!Controller::registered());
     }
 
     // The route goes while the request is in flight: the late answer writes nothing.

@@ -2,6 +2,7 @@
 
 #include "corvane/api/controller_request.h"
 #include "corvane/utils/helper/employee_helper.h"
+#include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/async/guard.h"
 #include "platform/json/json.h"
@@ -16,6 +17,13 @@ namespace {
 using Controller = EmployeePermissionController;
 using Permission = EmployeePermissionController::Permission;
 using Entry = EmployeePermissionController::PermissionEntry;
+
+// One account's permissions must not reach the next sign-in, also when a screen registered
+// them outside a route.
+[[maybe_unused]] const bool kLogoutListing = LogoutCleanup::addListing([] {
+    LogoutCleanup::addAccountController<EmployeePermissionController>(
+        QStringLiteral("EmployeePermissionController"));
+});
 
 // The one table of permissions: everything below (the checks, the flag update, setting all)
 // is read from it.
