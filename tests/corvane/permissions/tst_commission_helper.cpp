@@ -200,6 +200,27 @@ private slots:
         }
     }
 
+    // The other list keys of the two answers.
+    void alternativeListKeys() {
+        Env env;
+        const JsonArray services{
+            JsonObject{{"id", 12},
+                       {"employee_commission",
+                        JsonArray{JsonObject{{"employee_id", 5}, {"commission", "70"}}}}}};
+        const JsonArray parts{
+            JsonObject{{"id", 30},
+                       {"employee_commission",
+                        JsonArray{JsonObject{{"employee_id", 5}, {"commission", "15"}}}}}};
+        env.server.setAnswer(kServices, FakeAnswer::json(hometest::jsonText(JsonObject{
+                                            {"status", 1}, {"vehicle_service", services}})));
+        env.server.setAnswer(kParts, FakeAnswer::json(hometest::jsonText(
+                                         JsonObject{{"status", 1}, {"products", parts}})));
+        const JsonObject result = build({5}, jobCard("commission_jobsheet.json"));
+        QCOMPARE(rowsOf(result, "service_commission", "service_id"),
+                 (QStringList{"5/12/70/1", "5/13/0/1"}));
+        QCOMPARE(rowsOf(result, "product_commission", "product_id"), QStringList{"5/30/15/0"});
+    }
+
     void onlyServicesAsksNoParts() {
         Env env;
         const JsonObject result =

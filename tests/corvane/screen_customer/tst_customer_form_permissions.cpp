@@ -4,6 +4,7 @@
 
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/permission_helper.h"
+#include "corvane/widget/chips/status_drop_down_chip.h"
 
 #include <QTest>
 
@@ -71,6 +72,31 @@ private slots:
         settle();
         QCOMPARE(f.form->canEdit(), editable);
         QCOMPARE(f.count(QStringLiteral("check_permission")), employee ? 1 : 0);
+    }
+
+    // The right that arrives after the record opens the fields.
+    void aLateRightOpensTheForm() {
+        FormFixture f(QStringLiteral("Add Customer & Inquiry"), std::nullopt, false);
+        f.env.fakes.preferences->setString(QString(corvane::Constants::kSelectedLoginType),
+                                           QStringLiteral("garage_employee"));
+        const QString permissionPath = QStringLiteral("/api/check_permission");
+        f.env.server.setAnswer(permissionPath,
+                               testsupport::FakeAnswer::json(permissions(true)).heldBack());
+        f.answer(kList, storedCustomer());
+        f.openForm(QStringLiteral("Add Customer & Inquiry"), QStringLiteral("41"));
+        QVERIFY(QTest::qWaitFor([&f] { return f.c->selectedCustomer.get().has_value(); }, 5000));
+        QVERIFY(f.env.server.waitForHeld(permissionPath, 1));
+        settle();
+        const auto name = [&f] { return f.find<corvane::BorderTextField>("customerNameField"); };
+        const auto status = [&f] { return f.find<corvane::StatusDropDownChip>("leadStatusChip"); };
+        QVERIFY(name()->editor()->isReadOnly());
+        QVERIFY(status()->isLocked());
+
+        f.env.server.releaseHeld(permissionPath);
+        QVERIFY(QTest::qWaitFor([&] { return !name()->editor()->isReadOnly(); }, 5000));
+        settle();
+        QVERIFY(!status()->isLocked());
+        QVERIFY(f.form->canEdit());
     }
 
     void employeeSaveNeedsTheRight() {

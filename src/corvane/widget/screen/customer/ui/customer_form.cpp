@@ -49,6 +49,8 @@ CustomerForm::CustomerForm(CustomerFormOptions options, QWidget* parent)
     };
     form.onSubmit = [this](std::optional<QString> id) { return submit(std::move(id)); };
     form.canEdit = [this] { return canEdit(); };
+    if (permissionController_)
+        form.editRightChanges = &permissionController_->addCustomerPermission;
     form.isEmbedded = options_.isEmbedded;
     form.onBack = options_.onBack;
     form_ = new GenericCustomerForm(std::move(form), this);
