@@ -2,12 +2,14 @@
 
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/helper/commission_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/helper/notification_helper.h"
 #include "corvane/utils/helper/profile_dialog_helper.h"
 #include "corvane/utils/helper/push_token_retry.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/web/web_shortcut_helper.h"
+#include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_hooks.h"
 #include "corvane/widget/helper/branch_change_helper.h"
 #include "platform/async/clock.h"
@@ -110,6 +112,8 @@ void AppStartup::installHooks() {
         return BranchChangeHelper::changeBranch(std::move(branch), dropdownBranch, busy,
                                                 selectedBranch, home);
     });
+    // An employee reassignment carries the commission rows of every item on the job sheet.
+    CustomAddUpdateController::setCommissionBuilder(&CommissionHelper::buildCommissionJson);
 }
 
 void AppStartup::initAsync(PushTokenRetry& retries) {

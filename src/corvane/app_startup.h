@@ -39,7 +39,8 @@ public:
     // Never throws.
     static QCoro::Task<> pushStartup(PushTokenRetry& retries);
 
-    // Installs the app-wide hooks of the lower layers: the business home's branch change.
+    // Installs the app-wide hooks of the lower layers: the business home's branch change and
+    // the commission rows of an employee assignment.
     static void installHooks();
 
     // Sends errors that no caller could take to crash reporting, as fatal errors.

@@ -148,6 +148,24 @@ QString CustomAddUpdateController::reasonPhrase(int statusCode) {
 
 // --- Employees ---------------------------------------------------------------------------------
 
+namespace {
+
+CustomAddUpdateController::CommissionBuilder& appCommissionBuilder() {
+    static CustomAddUpdateController::CommissionBuilder builder;
+    return builder;
+}
+
+} // namespace
+
+void CustomAddUpdateController::setCommissionBuilder(CommissionBuilder builder) {
+    appCommissionBuilder() = std::move(builder);
+}
+
+const CustomAddUpdateController::CommissionBuilder&
+CustomAddUpdateController::installedCommissionBuilder() {
+    return appCommissionBuilder();
+}
+
 QCoro::Task<bool>
 CustomAddUpdateController::assignEmployee(QString jobsheetId, QString employeeIds,
                                           std::optional<QList<EmployeeListData>> employees,
@@ -182,9 +200,11 @@ CustomAddUpdateController::assignEmployee(QString jobsheetId, QString employeeId
         const qsizetype employeeCount = employees ? employees->size() : 0;
         if (hasJobCard && employeeCount > 0) {
             JsonObject commissions;
-            if (commissionBuilder) {
-                auto building = commissionBuilder(*employees, jobCards.garageJobsheet, shopContext,
-                                                  jobCards.shopJobsheet);
+            const CommissionBuilder builder =
+                commissionBuilder ? commissionBuilder : installedCommissionBuilder();
+            if (builder) {
+                auto building = builder(*employees, jobCards.garageJobsheet, shopContext,
+                                        jobCards.shopJobsheet);
                 commissions = co_await std::move(building);
                 if (!alive)
                     co_return false;

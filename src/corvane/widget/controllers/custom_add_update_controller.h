@@ -69,8 +69,13 @@ public:
         bool shopContext,
         std::optional<GarageShopCustomerEmployeeReminderJobCardListData> shopJobsheet)>;
     // Set on the registered instance by the part of the app that computes commissions. Without
-    // it, an assignment that expects commissions goes without them, logged and told in a toast.
+    // it (and without an app-wide builder), an assignment that expects commissions goes without
+    // them, logged and told in a toast.
     CommissionBuilder commissionBuilder;
+    // The builder of every instance whose own commissionBuilder is empty, installed once at
+    // start-up; an empty builder uninstalls it.
+    static void setCommissionBuilder(CommissionBuilder builder);
+    [[nodiscard]] static const CommissionBuilder& installedCommissionBuilder();
 
     // --- Employees ----------------------------------------------------------------------
 

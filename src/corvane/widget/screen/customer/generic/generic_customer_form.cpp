@@ -189,6 +189,8 @@ QWidget* GenericCustomerForm::buildCustomerSection() {
     section->watch(s.hideIdentitySection);
     section->watch(s.hideLocationSection);
     section->watch(c_->selectedCustomer);
+    if (options_.editRightChanges)
+        section->watch(*options_.editRightChanges);
     return section;
 }
 
@@ -376,6 +378,9 @@ QWidget* GenericCustomerForm::buildInquiryBlock() {
         c->addUpdateCheck.listen([refreshInput](const bool&) { refreshInput(); }));
     subscriptions_.push_back(c->selectedCustomer.listen(
         [refreshInput](const std::optional<CustomerListData>&) { refreshInput(); }));
+    if (options_.editRightChanges)
+        subscriptions_.push_back(
+            options_.editRightChanges->listen([refreshInput](const bool&) { refreshInput(); }));
 
     // 3: the inquiries as chips; a chip can always be removed.
     auto* chips = new platform::ui::RxRebuilder([c]() -> QWidget* {
@@ -451,6 +456,8 @@ QWidget* GenericCustomerForm::buildInquiryBlock() {
     controls->watch(c->followUpError);
     controls->watch(c->followUpValid);
     controls->watch(c->selectedCustomer);
+    if (options_.editRightChanges)
+        controls->watch(*options_.editRightChanges);
     column->addWidget(controls);
     return block;
 }

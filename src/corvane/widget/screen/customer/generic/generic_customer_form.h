@@ -32,6 +32,9 @@ struct GenericCustomerFormOptions {
     std::function<void()> onReset{};
     std::function<QCoro::Task<>(std::optional<QString> customerId)> onSubmit{};
     std::function<bool()> canEdit{};
+    // When given, what canEdit decides is drawn again whenever it changes (an employee's
+    // permission that arrives after the record). Must outlive the form.
+    platform::state::Rx<bool>* editRightChanges = nullptr;
     bool isEmbedded = false;
     std::function<void()> onBack{};
 };

@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/customer/ui/customer_form.h"
 
 #include "corvane/utils/helper/login_type_helper.h"
+#include "corvane/utils/helper/permission_helper.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_form.h"
@@ -27,10 +28,12 @@ CustomerForm::CustomerForm(CustomerFormOptions options, QWidget* parent)
     countryInitializer_.initCountry(selection.mobileCountry);
     countryInitializer_.initCountry(selection.mobilephone2Country);
     countryInitializer_.initCountry(selection.mobilephone3Country);
-    // 3: employees are told apart for the edit right.
+    // 3: employees are told apart for the edit right, and their permissions are read.
     const QString loginType = LoginTypeHelper::getLoginType().value_or(QString());
     isEmployee_ = loginType == QLatin1String("garage_employee") ||
                   loginType == QLatin1String("shop_employee");
+    if (isEmployee_)
+        permissionController_ = EmployeePermissionController::put();
     // 4
     controller_->loadFormData();
 
@@ -46,6 +49,8 @@ CustomerForm::CustomerForm(CustomerFormOptions options, QWidget* parent)
     };
     form.onSubmit = [this](std::optional<QString> id) { return submit(std::move(id)); };
     form.canEdit = [this] { return canEdit(); };
+    if (permissionController_)
+        form.editRightChanges = &permissionController_->addCustomerPermission;
     form.isEmbedded = options_.isEmbedded;
     form.onBack = options_.onBack;
     form_ = new GenericCustomerForm(std::move(form), this);
@@ -83,12 +88,19 @@ bool CustomerForm::canEdit() const {
     // allows it.
     const bool base = record->addBy == QStringLiteral("user") ||
                       record->addUpdateCheck != QStringLiteral("false");
-    // The employees' add-customers right joins here once the permission controller exists.
+    // A stored record edited by an employee also needs the add-customers right.
+    if (record->id && isEmployee_ && permissionController_)
+        return base && permissionController_->addCustomerPermission.get();
     return base;
 }
 
 QCoro::Task<> CustomerForm::submit(std::optional<QString> customerId) {
     const QPointer<CustomerForm> self(this);
+    // An employee's change of a stored customer passes the add-customers check first (it shows
+    // its own refusal).
+    if (customerId && isEmployee_ && permissionController_ &&
+        !permissionController_->checkAddCustomerPermission(this))
+        co_return;
     if (options_.onSubmit) {
         auto running = options_.onSubmit(this, std::move(customerId));
         co_await std::move(running);

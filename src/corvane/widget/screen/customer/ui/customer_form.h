@@ -21,6 +21,7 @@
 
 namespace corvane {
 
+class EmployeePermissionController;
 class GenericCustomerController;
 class GenericCustomerForm;
 
@@ -60,6 +61,8 @@ private:
     std::shared_ptr<GenericCustomerController> controller_;
     CountryInitializer countryInitializer_;
     bool isEmployee_ = false;
+    // Employees only: the registered permissions of the route.
+    std::shared_ptr<EmployeePermissionController> permissionController_;
     GenericCustomerForm* form_ = nullptr;
 };
 
