@@ -42,6 +42,10 @@ struct CardFixture : Fixture {
         card = new CustomerSelectionCard(*c, std::move(options), &window);
         window.resize(700, 1400);
         window.show();
+        // The start-up's grade fetch has ended, so that a test's own grades stay.
+        [[maybe_unused]] const bool asked = env.server.waitForRequestsTo(kGrades, 1);
+        [[maybe_unused]] const bool answered =
+            QTest::qWaitFor([this] { return !lists->isCustomerGradeLoading.get(); });
         QTest::qWait(30);
     }
 
@@ -352,6 +356,16 @@ private slots:
             if (label->isVisibleTo(f.card))
                 chips.append(label->text());
         QCOMPARE(chips, (QStringList{"VIP", "BRAKE PADS"}));
+
+        // The add row is a keyboard focus stop.
+        f.typeInto("tagField", QStringLiteral("mcDonald"));
+        QVERIFY(QTest::qWaitFor([&] { return f.visible("tagAddRow"); }));
+        QWidget* stop = f.card->findChild<QWidget*>(QStringLiteral("tagAddRow"))->parentWidget();
+        stop->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(stop, Qt::Key_Return);
+        QCOMPARE(f.c->selectedTagNames.get().last(), QStringLiteral("McDonald"));
+        f.c->selectedTagNames.removeWhere(
+            [](const QString& tag) { return tag == QLatin1String("McDonald"); });
 
         QTest::mouseClick(
             f.card->findChildren<QToolButton*>(QStringLiteral("tagChipRemove")).first(),

@@ -1,6 +1,7 @@
 #include "corvane/widget/cards/customer/tag_selector_widget.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 #include "corvane/widget/input_formatters.h"
@@ -246,7 +247,8 @@ QWidget* TagSelectorWidget::buildSuggestion() {
     if (!suggestionAllowed_.get() || trimmed.isEmpty() ||
         exactMatchExists(controller_.selectedTagNames.get(), typedText_.get()))
         return nullptr;
-    auto* box = new SuggestionRow([this, trimmed] { addCustomTag(trimmed); }, nullptr);
+    const auto add = [this, trimmed] { addCustomTag(trimmed); };
+    auto* box = new SuggestionRow(add, nullptr);
     box->setObjectName(QStringLiteral("tagAddRow"));
     box->setStyleSheet(QStringLiteral("QFrame#tagAddRow { background: white; border-radius: 10px; "
                                       "border: 1px solid #E5E7EB; }"));
@@ -260,7 +262,8 @@ QWidget* TagSelectorWidget::buildSuggestion() {
     label->setStyleSheet(QStringLiteral("color: %1; border: none;")
                              .arg(AppColors::primaryColor.name(QColor::HexArgb)));
     row->addWidget(label, 1);
-    return box;
+    // On the desktop the row is a keyboard focus stop: Enter or Space adds the tag.
+    return new KeyboardFocusHelper(box, add);
 }
 
 } // namespace corvane
