@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
+#include <QString>
 
 #include <QCoro/QCoroTask>
 
@@ -33,6 +35,18 @@ struct GeoPosition {
     QDateTime timestamp;
 };
 
+// One reverse-geocoding result: the address parts the system's geocoder knows for a position
+// (empty where it knows none).
+struct Placemark {
+    QString street;
+    QString subLocality;
+    QString locality;
+    QString subAdministrativeArea;
+    QString administrativeArea; // the state
+    QString country;
+    QString postalCode;
+};
+
 class Location {
 public:
     virtual ~Location() = default;
@@ -44,6 +58,9 @@ public:
     virtual QCoro::Task<GeoPosition>
     currentPosition(LocationAccuracy accuracy,
                     std::optional<std::chrono::milliseconds> timeLimit) = 0;
+    // The system geocoder's place marks for a position, best first. By default there is no
+    // geocoder: throws ServiceUnavailableError.
+    virtual QCoro::Task<QList<Placemark>> reverseGeocode(double latitude, double longitude);
     // Opens the system's settings page of the app or of location services; false when it
     // cannot be opened.
     virtual bool openAppSettings() = 0;

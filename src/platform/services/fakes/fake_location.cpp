@@ -31,4 +31,12 @@ FakeLocation::currentPosition(LocationAccuracy accuracy,
     co_return position;
 }
 
+QCoro::Task<QList<Placemark>> FakeLocation::reverseGeocode(double, double) {
+    ++reverseGeocodes_;
+    if (!geocodeError_.isEmpty())
+        throw ServiceError(geocodeError_);
+    const QList<Placemark> placemarks = placemarks_;
+    co_return placemarks;
+}
+
 } // namespace platform::services

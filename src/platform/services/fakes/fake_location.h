@@ -1,5 +1,5 @@
-// Location scripted by a test: service on, permission granted while in use, and a position at
-// (0, 0) until told otherwise. Counts every request.
+// Location scripted by a test: service on, permission granted while in use, a position at
+// (0, 0) and no place marks until told otherwise. Counts every request.
 #pragma once
 
 #include "platform/services/location.h"
@@ -14,6 +14,8 @@ public:
     QCoro::Task<GeoPosition>
     currentPosition(LocationAccuracy accuracy,
                     std::optional<std::chrono::milliseconds> timeLimit) override;
+    // Answers the scripted place marks, or fails with a ServiceError when an error is set.
+    QCoro::Task<QList<Placemark>> reverseGeocode(double latitude, double longitude) override;
     bool openAppSettings() override {
         ++appSettingsOpened_;
         return true;
@@ -34,6 +36,13 @@ public:
     // Position requests fail with a ServiceError carrying the message.
     void setPositionError(const QString& message) { positionError_ = message; }
 
+    void setPlacemarks(const QList<Placemark>& placemarks) {
+        placemarks_ = placemarks;
+        geocodeError_.clear();
+    }
+    void setReverseGeocodeError(const QString& message) { geocodeError_ = message; }
+    [[nodiscard]] int reverseGeocodeCount() const { return reverseGeocodes_; }
+
     [[nodiscard]] int permissionRequestCount() const { return permissionRequests_; }
     [[nodiscard]] int positionRequestCount() const { return positionRequests_; }
     [[nodiscard]] std::optional<LocationAccuracy> lastAccuracy() const { return lastAccuracy_; }
@@ -53,6 +62,9 @@ private:
     int positionRequests_ = 0;
     std::optional<LocationAccuracy> lastAccuracy_;
     std::optional<std::chrono::milliseconds> lastTimeLimit_;
+    QList<Placemark> placemarks_;
+    QString geocodeError_;
+    int reverseGeocodes_ = 0;
     int appSettingsOpened_ = 0;
     int locationSettingsOpened_ = 0;
 };

@@ -1,0 +1,96 @@
+// Renders the location search screen to PNG files under gallery/ beside this test program, for
+// people to look at: the popular list, search results, no results, and the current-location
+// tile while locating.
+#include "support/test_registry.h"
+
+#include "corvane/utils/app_theme.h"
+#include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/location/location_search_screen.h"
+#include "corvane/widget_location/location_fixture.h"
+#include "platform/async/fire_and_forget.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+
+using corvane::LocationSearchScreen;
+using namespace locationtest;
+
+namespace {
+
+QString galleryDir() {
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void save(QWidget* widget, const QString& name) {
+    QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+LocationSearchScreen* openScreen(PlacesEnvironment& env) {
+    auto* screen = new LocationSearchScreen(std::nullopt, env.app->navigator.host());
+    screen->resize(420, 720);
+    screen->show();
+    customertest::settle();
+    return screen;
+}
+
+} // namespace
+
+class LocationSearchGalleryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { corvane::AppTheme::apply(*qApp); }
+
+    void popularList() {
+        PlacesEnvironment env;
+        save(openScreen(env), QStringLiteral("location_search_popular"));
+    }
+
+    void results() {
+        PlacesEnvironment env;
+        env.answerPlaces(placesJson(
+            {placeJson("Koregaon Park", "Koregaon Park, Pune, Maharashtra 411001, India",
+                       {{"Koregaon Park", {"sublocality"}}, {"Pune", {"locality"}}}),
+             cityJson("Koramangala"),
+             placeJson("Kormangala Club, a very long establishment name that is cut",
+                       "80 Feet Road, 6th Block, Koramangala, Bengaluru, Karnataka 560095, India",
+                       {{"Club", {"establishment", "point_of_interest"}}})}));
+        auto* screen = openScreen(env);
+        QTest::keyClicks(screen->searchField()->editor(), QStringLiteral("Kor"));
+        env.clock->advance(LocationSearchScreen::kDebounceMs);
+        QVERIFY(customertest::spinUntil([screen] { return screen->results().size() == 3; }));
+        customertest::settle();
+        save(screen, QStringLiteral("location_search_results"));
+    }
+
+    void noResults() {
+        PlacesEnvironment env;
+        env.answerPlaces(placesJson({}));
+        auto* screen = openScreen(env);
+        QTest::keyClicks(screen->searchField()->editor(), QStringLiteral("Xyzzy"));
+        env.clock->advance(LocationSearchScreen::kDebounceMs);
+        QVERIFY(env.server->waitForRequestsTo(kPlacesPath, 1));
+        QVERIFY(customertest::spinUntil([screen] { return !screen->isLoading(); }));
+        customertest::settle();
+        save(screen, QStringLiteral("location_search_no_results"));
+    }
+
+    void locating() {
+        PlacesEnvironment env;
+        env.server->setAnswer(kGeocodePath, testsupport::FakeAnswer::silent());
+        auto* screen = openScreen(env);
+        platform::async::fireAndForget(screen->getCurrentLocation(), screen);
+        QVERIFY(customertest::spinUntil([screen] { return screen->isLocating(); }));
+        QVERIFY(env.server->waitForRequestsTo(kGeocodePath, 1));
+        customertest::settle();
+        save(screen, QStringLiteral("location_search_locating"));
+    }
+};
+
+VELKORA_TEST(LocationSearchGalleryTest)
+#include "tst_location_search_gallery.moc"
