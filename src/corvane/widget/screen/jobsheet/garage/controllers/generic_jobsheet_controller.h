@@ -64,6 +64,12 @@ struct GenericJobsheetCallbacks {
     std::function<platform::state::RxList<EmployeeListData>&()> getEmployeeList{};
 };
 
+// The item of a saved job sheet whose employees change: a service or a spare part, id as text.
+struct JobsheetEmployeeChangeItem {
+    std::optional<QString> serviceId{};
+    std::optional<QString> productId{};
+};
+
 // True for the statuses that settle a job sheet and ask for its final payment: the trimmed,
 // lower-cased status is "ready", "job done", "awaiting customer pickup", "delivered" or
 // "closed job".
@@ -213,8 +219,9 @@ public:
 
     // --- Employees and work ticks ---------------------------------------------------------------
     platform::state::RxList<EmployeeListData> selectedEmployees;
-    EmployeeItemMap<qint64> employeeServiceCommissions;
-    EmployeeItemMap<qint64> employeeProductCommissions;
+    // Commissions stored with the loaded job sheet, in rupees with paise.
+    EmployeeItemMap<double> employeeServiceCommissions;
+    EmployeeItemMap<double> employeeProductCommissions;
     EmployeeItemMap<int> employeeServiceCheckStatus;
     EmployeeItemMap<int> employeeProductCheckStatus;
     EmployeeItemMap<bool> employeeServiceCheckDisabled;
@@ -375,7 +382,46 @@ public:
     // They do nothing yet; their owners fill them in.
     virtual QCoro::Task<> addJobSheet(QWidget* context);
     virtual QCoro::Task<> editJobSheet(QWidget* context);
-    virtual QCoro::Task<> fetchJobListDetail(QString jobsheetId);
+
+    // --- Employees, commissions and work ticks --------------------------------------------------
+    // The commission entries sent with a job sheet: per assigned employee (ids above 0, each
+    // once, first-seen order) and picked item, {"employee_id", "service_id" or "product_id",
+    // "commission", "is_check"}, all values texts. A fresh object per entry.
+    [[nodiscard]] QList<platform::json::JsonObject> employeeServiceCommissionJson() const;
+    [[nodiscard]] QList<platform::json::JsonObject> employeeProductCommissionJson() const;
+    // Sends the employees (comma-separated ids) of one service or spare part of a saved job
+    // sheet; an accepted change reloads the job sheet silently. True when accepted.
+    QCoro::Task<bool> changeJobsheetEmployees(QString employeeIds, QString jobsheetId,
+                                              JobsheetEmployeeChangeItem item = {});
+    // The stored commission when above 0, else the picked service's entry; 0 without one.
+    [[nodiscard]] double getEmployeeServiceCommission(qint64 employeeId, qint64 serviceId) const;
+    // The stored map's value when it holds the employee, else the picked part's entry.
+    [[nodiscard]] double getEmployeeProductCommission(qint64 employeeId, qint64 productId) const;
+    // 1 only when the stored tick is 1.
+    [[nodiscard]] int getEmployeeServiceCheckStatus(qint64 employeeId, qint64 serviceId) const;
+    [[nodiscard]] int getEmployeeProductCheckStatus(qint64 employeeId, qint64 productId) const;
+    void updateEmployeeServiceCheckStatus(qint64 employeeId, qint64 serviceId, int tick);
+    void updateEmployeeProductCheckStatus(qint64 employeeId, qint64 productId, int tick);
+    [[nodiscard]] bool getEmployeeServiceCheckDisabled(qint64 employeeId, qint64 serviceId) const;
+    [[nodiscard]] bool getEmployeeProductCheckDisabled(qint64 employeeId, qint64 productId) const;
+    // Sets one employee's work tick on a service (or else a spare part) at once and sends it;
+    // the previous tick comes back when the server refuses. True when the tick stands.
+    QCoro::Task<bool> updateCheckWorkStatus(qint64 employeeId, int tick, QString jobsheetId,
+                                            std::optional<qint64> productId,
+                                            std::optional<qint64> serviceId);
+    void setComplaintCheckStatus(qint64 complaintId, int tick);
+    [[nodiscard]] int getComplaintCheckStatus(qint64 complaintId) const;
+    // Fetches page 1 of the business's employees again, even when a list is cached.
+    QCoro::Task<> refreshEmployeeList();
+
+    // --- Detail load ----------------------------------------------------------------------------
+    // Loads a stored job sheet into the form, the customer selection and the shared selection.
+    // Never shows a message; `silent` leaves isLoading alone. The same id is skipped while it
+    // loads and for 1500 ms after it ended; only the latest load writes.
+    virtual QCoro::Task<> fetchJobListDetail(QString jobsheetId, bool silent = false);
+    // The last load of the form's job sheet ended without filling the form: saving it would
+    // overwrite the stored job sheet with an empty one. Cleared by a successful load or a reset.
+    [[nodiscard]] bool isJobsheetNotLoaded() const { return _jobsheetNotLoaded; }
     // --- Form validation ------------------------------------------------------------------------
     // The garage form: stops at the first failing rule with its error toast; sets the flags of
     // the fields it reaches.
@@ -479,6 +525,27 @@ private:
     void forEachBillItem(const std::function<void(const ItemGstBreakdown&)>& add);
     void applyFinalTotal();
 
+    // Detail load steps.
+    enum class DetailOutcome { Filled, NotFilled, HttpError, Stopped, Gone };
+    QCoro::Task<DetailOutcome> runDetailLoad(QString jobsheetId, quint64 load);
+    [[nodiscard]] bool detailLoadStopped(quint64 load) const;
+    void resetFormForDetailLoad();
+    void applyDetailTotals(const JobCard& record);
+    void applyDetailCustomer(const JobCard& record);
+    void applyDetailVehicle(const JobCard& record);
+    void applyDetailEmployees(const JobCard& record);
+    void applyDetailPayments(const JobCard& record);
+    void applyDetailGarments(const JobCard& record);
+    void applyDetailMasterSelections(const JobCard& record);
+    // The shop form's customer, core service and product; false when stopped.
+    QCoro::Task<bool> applyDetailShopForm(JobCard record, quint64 load);
+    void applyShopCustomer(const JobCard& record);
+    void applyShopProduct(const JobCard& record);
+    // Picked items restored from the stored job sheet.
+    void restoreLoadedServices(const JobCard& record);
+    void restoreLoadedComplaints(const JobCard& record);
+    void restoreLoadedParts(const JobCard& record);
+
     template <typename T>
     void startDetached(QCoro::Task<T> task) {
         platform::async::fireAndForget(std::move(task), this);
@@ -486,6 +553,10 @@ private:
 
     bool _isDisposed = false;
     bool _isFetchingDetail = false;
+    // Serial of the latest detail load and whether it leaves isLoading alone.
+    quint64 _detailLoadSerial = 0;
+    bool _detailLoadSilent = false;
+    bool _jobsheetNotLoaded = false;
     std::optional<QString> _cachedLoginType;
     std::optional<QString> _fetchingJobsheetId;
     std::optional<QDateTime> _lastFetchDetailTime;
