@@ -3,20 +3,26 @@
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/api_call.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/models/entity/add_job_sheet_entity.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
 #include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/constants.h"
 #include "corvane/utils/gst_validator.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
 #include "corvane/utils/helper/country_code_helper.h"
+#include "corvane/utils/helper/employee_helper.h"
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"
+#include "corvane/utils/helper/navigation_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/mobile_validator.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/helper/core_business_refresh_helper.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
+#include "corvane/widget/screen/amc/controllers/amc_revenue_report_controller.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "corvane/widget/screen/settings/invoice_setting/controller/invoice_setting_controller.h"
@@ -26,9 +32,12 @@
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
 #include "platform/number/amount.h"
+#include "platform/services/preferences.h"
+#include "platform/services/services.h"
 #include "platform/state/registry.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
@@ -1184,14 +1193,6 @@ QCoro::Task<> GenericJobsheetController::handlePriceUpdatePublic(GarmentLine ite
 }
 
 // ---- Operations of later work ----
-
-QCoro::Task<> GenericJobsheetController::addJobSheet(QWidget* /*context*/) {
-    co_return;
-}
-
-QCoro::Task<> GenericJobsheetController::editJobSheet(QWidget* /*context*/) {
-    co_return;
-}
 
 // ---- Bill ----
 
@@ -3435,6 +3436,1024 @@ void GenericJobsheetController::restoreLoadedParts(const JobCard& record) {
             if (row.employeeCommission && !row.employeeCommission->isEmpty())
                 applyRowRule(rowPicks(*row.employeeCommission), employees, *commissionField);
         }
+    }
+}
+
+// ---- Saving ----
+
+namespace {
+
+const QString kDraft = QStringLiteral("draft");
+const QString kAdvancePayment = QStringLiteral("Advance Payment");
+const QString kReceivedPayment = QStringLiteral("Received Payment");
+const QString kDiscount = QStringLiteral("Discount");
+
+// A number as JSON: whole values as integers (250), others as decimals (250.5).
+Json priceJson(double value) {
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9e15)
+        return Json(static_cast<std::int64_t>(value));
+    return Json(value);
+}
+
+void putBreakdown(JsonObject& record, const ItemGstBreakdown& breakdown) {
+    for (const auto& [key, value] : breakdown.keyed())
+        record[key.toStdString()] = value;
+}
+
+QString idText(const std::optional<qint64>& id) {
+    return id ? QString::number(*id) : QString();
+}
+
+// A typed amount read as money; none when it does not read above 0.
+std::optional<double> positiveAmount(const QString& text) {
+    const auto amount = platform::number::parsePriceText(text.trimmed());
+    if (!amount || *amount <= 0.0)
+        return std::nullopt;
+    return amount;
+}
+
+QString fieldTextOf(const ServiceSelectionControllerInterface::TextFields& fields, qint64 id,
+                    bool* present = nullptr) {
+    const auto field = fields.value(id);
+    if (present)
+        *present = field != nullptr;
+    return field ? field->text() : QString();
+}
+
+// The entry id of an accepted payment: "payment_id", "data"."payment_id", "id", "data"."id".
+QString paymentEntryId(const JsonObject& answer) {
+    const auto read = [](const JsonObject& object, std::string_view key) -> QString {
+        const auto* value = object.if_contains(key);
+        if (!value || value->is_null())
+            return {};
+        return platform::json::anyAsText(*value);
+    };
+    const JsonObject* data = nullptr;
+    if (const auto* value = answer.if_contains("data"); value && value->is_object())
+        data = &value->get_object();
+    for (const QString& id :
+         {read(answer, "payment_id"), data ? read(*data, "payment_id") : QString(),
+          read(answer, "id"), data ? read(*data, "id") : QString()}) {
+        if (!id.isEmpty())
+            return id;
+    }
+    return {};
+}
+
+} // namespace
+
+bool GenericJobsheetController::isDraft(const JobsheetSaveOptions& options) const {
+    return options.draftTag && *options.draftTag == kDraft;
+}
+
+JsonArray GenericJobsheetController::serviceTypeJson() const {
+    GenericServiceSelectionController& selection = *serviceSelectionController;
+    const std::optional<SubCategoryServiceListData>& core = selectedCoreService.get();
+    JsonArray out;
+    for (const ServiceListVehicleService& service : selection.selectedServices.get()) {
+        const qint64 id = service.id.value_or(0);
+        const bool amc = service.isAmcService.value_or(QString()) == QStringLiteral("1");
+        // The bill's unit price: the typed price when it reads, else the entry's.
+        double price = service.price.value_or(0.0);
+        if (const auto typed =
+                platform::number::parsePriceText(fieldTextOf(selection.priceControllers, id)))
+            price = *typed;
+        if (amc)
+            price = 0.0;
+        bool hasGstField = false;
+        QString gst = fieldTextOf(selection.serviceGstTaxControllers, id, &hasGstField);
+        if (!hasGstField)
+            gst = selection.serviceGstTaxs.value(id, QString());
+        const bool gstOn = selection.getServiceIsGstOn(id);
+        double quantity = 1.0;
+        bool ok = false;
+        const double read = service.quantity.value_or(QString()).trimmed().toDouble(&ok);
+        if (ok && read > 0.0)
+            quantity = read;
+        JsonObject record;
+        record["service_id"] = jsonText(QString::number(id));
+        record["price"] = priceJson(price);
+        record["hsn_code"] = jsonText(fieldTextOf(selection.serviceHsnControllers, id));
+        record["gst"] = jsonText(gst);
+        record["is_gst"] = gstOn;
+        record["is_amc_used_service"] = amc;
+        record["quantity"] =
+            jsonText(quantity == std::trunc(quantity) ? QString::number(qint64(quantity))
+                                                      : platform::number::fixed2(quantity));
+        putBreakdown(record, _calculateItemGst(gst, gstOn, selection.getServiceIsInclusive(id),
+                                               amc ? 0.0 : price * quantity));
+        if (core && core->id)
+            record["core_service_id"] = jsonText(QString::number(*core->id));
+        if (amc) {
+            std::optional<qint64> subscription;
+            bool readOk = false;
+            const qint64 own =
+                service.amcSubscriptionId.value_or(QString()).trimmed().toLongLong(&readOk);
+            if (readOk && own >= 1)
+                subscription = own;
+            else if (const auto& chosen = selection.selectedAmcSubscription.get();
+                     chosen && chosen->id.value_or(0) > 0)
+                subscription = chosen->id;
+            else if (const auto& plan = selection.selectedAmcPlan.get();
+                     plan && plan->id.value_or(0) > 0)
+                subscription = plan->id;
+            if (subscription)
+                record["amc_subscription_id"] = *subscription;
+        }
+        out.emplace_back(std::move(record));
+    }
+    return out;
+}
+
+JsonArray GenericJobsheetController::partsTypeJson() const {
+    GenericServiceSelectionController& selection = *serviceSelectionController;
+    const std::optional<SubCategoryServiceListData>& core = selectedCoreService.get();
+    JsonArray out;
+    for (const VehicleProductListVehicleProducts& part : selection.selectedVehicleProducts.get()) {
+        const qint64 id = part.id.value_or(0);
+        double price = part.price.value_or(0.0);
+        if (const auto typed = platform::number::parsePriceText(
+                fieldTextOf(selection.vehicleProductPriceControllers, id)))
+            price = *typed;
+        const auto quantityRx = selection.vehicleProductQuantityControllers.value(id);
+        const double quantity = quantityRx ? quantityRx->get() : 1.0;
+        bool hasGstField = false;
+        QString gst = fieldTextOf(selection.productGstTaxControllers, id, &hasGstField);
+        if (!hasGstField)
+            gst = selection.productGstTaxs.value(id, QString());
+        const bool gstOn = selection.getProductIsGstOn(id);
+        JsonObject record;
+        record["product_id"] = jsonText(QString::number(id));
+        record["name"] = jsonText(part.name.value_or(QString()));
+        record["price"] = priceJson(price);
+        record["quantity"] = jsonText(platform::number::fixed2(quantity));
+        record["hsn_code"] = jsonText(fieldTextOf(selection.productHsnControllers, id));
+        record["gst"] = jsonText(gst);
+        record["is_gst"] = gstOn;
+        putBreakdown(record, _calculateItemGst(gst, gstOn, selection.getProductIsInclusive(id),
+                                               quantity * price));
+        if (core && core->id)
+            record["core_service_id"] = jsonText(QString::number(*core->id));
+        out.emplace_back(std::move(record));
+    }
+    return out;
+}
+
+JsonArray GenericJobsheetController::complaintTypeJson() const {
+    const std::optional<SubCategoryServiceListData>& core = selectedCoreService.get();
+    JsonArray out;
+    for (const ComplainListComplaints& complaint :
+         serviceSelectionController->selectedComplaints.get()) {
+        const qint64 id = complaint.id.value_or(0);
+        JsonObject record;
+        record["complaint_id"] = jsonText(QString::number(id));
+        record["is_check"] =
+            jsonText(getComplaintCheckStatus(id) == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        if (core && core->id)
+            record["core_service_id"] = jsonText(QString::number(*core->id));
+        out.emplace_back(std::move(record));
+    }
+    return out;
+}
+
+JsonArray GenericJobsheetController::garmentItemsJson() const {
+    JsonArray out;
+    if (!isCoreBusinessLaundryFlow())
+        return out;
+    const bool gstOn = !resolvedGstOption().contains(QStringLiteral("Without"));
+    for (const GarmentLine& line : garmentItems.get()) {
+        if (!line || !line->isSelected.get() || line->garmentName.get().trimmed().isEmpty())
+            continue;
+        const double rate = line->price.get();
+        bool ok = false;
+        const QString quantityText = line->quantityController.get();
+        const qint64 quantity = quantityText.trimmed().toLongLong(&ok);
+        if (rate <= 0.0 || !ok || quantity < 1)
+            continue;
+        JsonObject record;
+        const QString garmentId = line->garmentId.get();
+        record["garment_id"] = jsonText(garmentId.isEmpty() ? QStringLiteral("0") : garmentId);
+        if (!line->serviceTypeId.get().isEmpty())
+            record["service_type_id"] = jsonText(line->serviceTypeId.get());
+        if (!line->fabricTypeId.get().isEmpty())
+            record["fabric_type_id"] = jsonText(line->fabricTypeId.get());
+        if (!line->colorId.get().isEmpty())
+            record["color_id"] = jsonText(line->colorId.get());
+        record["quantity"] = jsonText(quantityText);
+        record["price"] = rate;
+        record["total_amount"] = rate * double(quantity);
+        if (!line->extraPriceController.get().isEmpty())
+            record["extra_price"] = jsonText(line->extraPriceController.get());
+        if (!line->specialInstructionsController.get().isEmpty())
+            record["special_instructions"] = jsonText(line->specialInstructionsController.get());
+        record["gst"] = jsonText(QStringLiteral("18"));
+        record["is_gst"] = gstOn;
+        // "total_amount" keeps its place and takes the breakdown's value.
+        putBreakdown(record,
+                     _calculateItemGst(QStringLiteral("18"), true, false, rate * double(quantity)));
+        out.emplace_back(std::move(record));
+    }
+    return out;
+}
+
+QString GenericJobsheetController::_getPaymentMethodType(const QString& accountId,
+                                                         const QString& fallback) const {
+    if (!accountId.isEmpty()) {
+        for (const CustomerListData& account : genericCustomerController->cashBankAccounts.get()) {
+            if (idText(account.id) != accountId)
+                continue;
+            const QString group = account.groupName.value_or(QString()).toLower();
+            if (group.contains(QStringLiteral("cash")))
+                return QStringLiteral("Cash");
+            if (group.contains(QStringLiteral("bank")))
+                return QStringLiteral("Bank");
+            break;
+        }
+    }
+    return fallback;
+}
+
+QString GenericJobsheetController::_formatPaymentDateForApi(const QDateTime& dateTime) {
+    return QLocale::c().toString(dateTime, QStringLiteral("dd-MM-yyyy hh:mm AP"));
+}
+
+QString GenericJobsheetController::_formatFollowUpDateTime(const QDateTime& dateTime) {
+    return dateTime.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" at ") +
+           dateTime.toString(QStringLiteral("HH:mm"));
+}
+
+void GenericJobsheetController::setFollowUpDateTime(const QDateTime& dateTime) {
+    followUpDateTime.set(dateTime);
+    followUpDateTimeText.set(_formatFollowUpDateTime(dateTime));
+    followUpError.set(false);
+    followUpSuccess.set(true);
+}
+
+QString GenericJobsheetController::getImageStatuses() const {
+    QStringList statuses;
+    for (const auto& image : jobsheetImages.get()) {
+        const QString status = image.status.value_or(QString());
+        if (!status.isEmpty())
+            statuses.append(status);
+    }
+    return statuses.join(QLatin1Char(','));
+}
+
+QCoro::Task<bool> GenericJobsheetController::deleteJobcardImage(QString imageId) {
+    JsonObject body;
+    body["image_id"] = jsonText(imageId);
+    auto sending =
+        ControllerRequest::post(this, QStringLiteral("garage_shop_jobcard_image_delete"), body);
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return false;
+    if (result.failed()) {
+        AppLogger::e(QStringLiteral("Error deleting jobcard image: ") + result.failureLog());
+        ModernToast::showError(kSomethingWentWrong + QStringLiteral(": ") + result.failureLog());
+        co_return false;
+    }
+    if (!result.isHttpOk()) {
+        ModernToast::showError(QStringLiteral("Failed to delete image: ") +
+                               CustomAddUpdateController::reasonPhrase(result.httpStatus()));
+        co_return false;
+    }
+    const QString message = result.messageOr(QStringLiteral("Image deleted successfully"));
+    if (statusOrSuccessOne(result)) {
+        ModernToast::showSuccess(message);
+        co_return true;
+    }
+    ModernToast::showError(message);
+    co_return false;
+}
+
+std::optional<QString> GenericJobsheetController::discountAccountId() const {
+    for (const CustomerListData& account : genericCustomerController->cashBankAccounts.get()) {
+        if (account.username.value_or(QString()).toLower() == QStringLiteral("discount"))
+            return account.id ? std::optional(QString::number(*account.id)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> GenericJobsheetController::saveEmployeeIdText() {
+    const bool employeeLogin = EmployeeHelper::isEmployeeUser();
+    std::optional<QString> text;
+    if (!selectedEmployees.isEmpty()) {
+        QStringList ids;
+        for (const EmployeeListData& employee : selectedEmployees.get()) {
+            if (employee.id && *employee.id >= 1)
+                ids.append(QString::number(*employee.id));
+        }
+        if (!ids.isEmpty())
+            text = ids.join(QLatin1Char(','));
+    } else if (employeeLogin && isShopUserSync()) {
+        auto& prefs = platform::services::Services::instance().preferences();
+        std::optional<qint64> id = prefs.getInt(Constants::kUserId);
+        if (!id || *id < 1) {
+            bool ok = false;
+            const qint64 parsed =
+                prefs.getString(Constants::kUserId).value_or(QString()).trimmed().toLongLong(&ok);
+            id = ok ? std::optional(parsed) : std::nullopt;
+        }
+        if (id && *id >= 1)
+            text = QString::number(*id);
+    } else if (employeeLogin) {
+        text = EmployeeHelper::getEmployeeProfileId();
+        if (text && text->isEmpty())
+            text.reset();
+    }
+    if (employeeLogin && text && selectedEmployees.isEmpty()) {
+        bool ok = false;
+        const qint64 id = text->toLongLong(&ok);
+        if (ok && id > 0) {
+            EmployeeListData placeholder;
+            placeholder.id = id;
+            placeholder.username = QStringLiteral("Employee");
+            selectedEmployees.add(placeholder);
+        }
+    }
+    return text;
+}
+
+JsonObject GenericJobsheetController::buildJobsheetFields(const SaveRequest& request) {
+    const bool shop = isShopUserSync();
+    const bool garage = !shop;
+    const bool garageFlow = isCoreBusinessGarageFlow();
+    const bool laundry = isCoreBusinessLaundryFlow();
+    const bool draft = request.draftTag && *request.draftTag == kDraft;
+    GenericServiceSelectionController& selection = *serviceSelectionController;
+    CustomListController& lists = *customListController;
+    CustomerSelectionController& cs = *customerSelectionController;
+    JsonObject f;
+    const auto put = [&f](const char* key, const QString& value) { f[key] = jsonText(value); };
+
+    if (request.update)
+        put("jobsheet_id", request.jobsheetId);
+    if (garage || garageFlow) {
+        QString vehicle = request.vehicleId.value_or(QString());
+        if (shop) {
+            if (const auto& chosen = selectedVehicle().get(); chosen && chosen->id)
+                vehicle = QString::number(*chosen->id);
+        }
+        put("vehicle_id", vehicle);
+        put("meter_reading", meterReadingController.text().trimmed());
+    }
+    const auto putList = [&f](const char* key, const JsonArray& list) {
+        if (!list.empty())
+            f[key] = jsonText(platform::json::compactJson(list));
+    };
+    putList("jobsheet_service", serviceTypeJson());
+    putList("jobsheet_product", partsTypeJson());
+    putList("jobsheet_complaint", complaintTypeJson());
+    putList("jobsheet_garment", garmentItemsJson());
+    for (const CommonDropdownEntity& type : lists.deliveryTypeList.get()) {
+        if (type.name.value_or(QString()) == deliveryTypeName.get()) {
+            put("delivery_type_id", idText(type.id));
+            break;
+        }
+    }
+    if (const auto& date = expectedDeliveryDate.get())
+        put("expected_delivery_date", date->toString(QStringLiteral("yyyy-MM-dd")));
+    QString km;
+    if (const auto& chosen = lists.selectedReminderKm.get()) {
+        for (const QChar c : chosen->name.value_or(QString()).remove(QStringLiteral("KM"))) {
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                km.append(c);
+        }
+    }
+    put("reminder_km", km);
+    const auto& month = lists.selectedReminderMonth.get();
+    put("reminder_month_id", month ? idText(month->id) : QString());
+    if (const auto& type = lists.selectedJobCardType.get(); type && type->id)
+        put("jobcard_type_id", QString::number(*type->id));
+    if (shop && !garageFlow) {
+        const auto callingCode = [](const CountryRx& country) {
+            return country.get() ? country.get()->callingCode : QString();
+        };
+        put("countryCode", callingCode(mobileCountry));
+        put("mobile_number", mobile().text().trimmed());
+        put("business_countrycode2", callingCode(mobile2Country));
+        put("business_phoneno2", mobilephone2().text().trimmed());
+        put("business_countrycode3", callingCode(mobile3Country));
+        put("business_phoneno3", mobilephone3().text().trimmed());
+        put("name", ownerName().text().trimmed());
+        put("email", email().text().trimmed());
+        const auto& customer = selectedCustomer.get();
+        put("customer_id", customer ? idText(customer->id) : QString());
+    }
+    if (request.employeeIdText && !request.employeeIdText->isEmpty())
+        put("employee_id", *request.employeeIdText);
+    if (!request.imageStatuses.isEmpty())
+        put("jobsheet_image_status", request.imageStatuses);
+    if (shop) {
+        const auto& core = selectedCoreService.get();
+        put("service_id", core ? idText(core->id) : QString());
+    }
+    const QString discountText = receivedDiscountController.text().trimmed();
+    const std::optional<QString> discountAccount = discountAccountId();
+    // Drafts carry no payments: the next normal save records them once.
+    if (!draft) {
+        const auto& advanceId = advancePaymentAccountId.get();
+        const QString advanceName = advancePaymentAccountName.get().value_or(QString()).trimmed();
+        if (advanceId)
+            put("account_id", QString::number(*advanceId));
+        if (request.update) {
+            if (!discountText.isEmpty())
+                put("discount_account_id", discountAccount.value_or(QString()));
+            if (advanceId || !advanceName.isEmpty())
+                put("payment_by", _getPaymentMethodType(idText(advanceId), advanceName));
+        } else if (advanceId) {
+            put("payment_by", _getPaymentMethodType(QString::number(*advanceId), advanceName));
+            put("payment_date", _formatPaymentDateForApi(followUpDateTime.get().value_or(
+                                    platform::async::Clock::instance().now())));
+            const auto amount = platform::number::parsePriceText(advancePaymentController.text());
+            put("payment_amount", amount ? _formatNumberWithoutTrailingZero(*amount) : QString());
+            put("payment_type", kAdvancePayment);
+        }
+        if (!request.update && !discountText.isEmpty())
+            put("discount_account_id", discountAccount.value_or(QString()));
+    }
+    if (garage) {
+        put("insurance", insurance.get());
+        put("fuel_level", QString::number(fuelLevel.get()));
+        put("fuel_km", fuelKmController.text().trimmed());
+    }
+    {
+        std::optional<qint64> amc;
+        if (const auto& chosen = selection.selectedAmcSubscription.get();
+            chosen && chosen->id.value_or(0) > 0)
+            amc = chosen->id;
+        else if (const auto& plan = selection.selectedAmcPlan.get();
+                 plan && plan->id.value_or(0) > 0)
+            amc = plan->id;
+        if (amc)
+            put("amc_subscription_id", QString::number(*amc));
+    }
+    put("internal_notes", internalNotesController.text().trimmed());
+    put("remark", remarkController.text().trimmed());
+    if (request.draftTag)
+        put("draft_tag", *request.draftTag);
+    put("round_off_amount", platform::number::fixed2(roundOffAmount.get()));
+    const QString transport = transportationAmountController.text().trimmed();
+    put("transportation_amount", transport.isEmpty() ? QStringLiteral("0") : transport);
+    put("final_total_amount", platform::number::fixed2(finalTotalAmount.get()));
+    if (shop) {
+        if (const auto& product = selectedProduct().get(); product && product->id)
+            put("product_id", QString::number(*product->id));
+        put("product_name", productNameController().text().trimmed());
+        put("brand_name", brandNameController().text().trimmed());
+    }
+    if (!draft) {
+        const QString received = receivedPaymentController.text().trimmed();
+        const auto& receivedId = receivedPaymentAccountId.get();
+        const QString receivedName = receivedPaymentAccountName.get().value_or(QString()).trimmed();
+        if (shop && !received.isEmpty() && (receivedId || !receivedName.isEmpty())) {
+            if (receivedId)
+                put("account_id", QString::number(*receivedId));
+            put("received_payment_by", _getPaymentMethodType(idText(receivedId), receivedName));
+            const auto amount = platform::number::parsePriceText(received);
+            put("received_payment_amount",
+                amount ? _formatNumberWithoutTrailingZero(*amount) : QString());
+            put("received_payment_type", kReceivedPayment);
+        }
+        if (!discountText.isEmpty()) {
+            put("discount_amount", discountText);
+            if (discountAccount)
+                put("discount_account_id", *discountAccount);
+        }
+    }
+    if (garage && !selection.selectedVehicleProducts.isEmpty()) {
+        const qint64 lastId = selection.selectedVehicleProducts.get().constLast().id.value_or(0);
+        const auto quantity = selection.vehicleProductQuantityControllers.value(lastId);
+        put("quantity", platform::number::fixed2(quantity ? quantity->get() : 1.0));
+    }
+    if (const auto& date = birthDate().get())
+        put("birthday_date", date->toString(QStringLiteral("yyyy-MM-dd")));
+    if (const auto& date = anniversaryDate().get())
+        put("anniversary_date", date->toString(QStringLiteral("yyyy-MM-dd")));
+    put("location", locationController().text().trimmed());
+    if (laundry) {
+        put("flat_house_number", cs.flatHouseNumberController.text().trimmed());
+        put("building_society_name", cs.buildingSocietyNameController.text().trimmed());
+        put("wing", cs.wingController.text().trimmed());
+        put("area", cs.areaController.text().trimmed());
+    }
+    if (EmployeeHelper::isEmployeeUser() || !selectedEmployees.isEmpty()) {
+        JsonArray services;
+        for (const JsonObject& entry : employeeServiceCommissionJson())
+            services.emplace_back(entry);
+        JsonArray parts;
+        for (const JsonObject& entry : employeeProductCommissionJson())
+            parts.emplace_back(entry);
+        put("employee_service_commisson", platform::json::compactJson(services));
+        put("employee_product_commission", platform::json::compactJson(parts));
+    }
+    return f;
+}
+
+void GenericJobsheetController::showSaveMessage(bool success, const QString& message,
+                                                QWidget* context, bool viaCallback) {
+    const MessageCallback& callback = success ? onSuccessMessage : onErrorMessage;
+    if (viaCallback && callback) {
+        callback(message, context);
+        return;
+    }
+    if (success)
+        ModernToast::showSuccess(message, context);
+    else
+        ModernToast::showError(message, context);
+}
+
+QCoro::Task<bool> GenericJobsheetController::awaitDraftSave() {
+    QPointer<GenericJobsheetController> self(this);
+    if (!_draftSave.isRunning())
+        co_return true;
+    auto waiting = _draftSave.run([]() -> QCoro::Task<bool> { co_return false; });
+    try {
+        co_await std::move(waiting);
+    } catch (...) {
+        // The draft's own failure is its own; this save goes on.
+    }
+    co_return bool(self);
+}
+
+QCoro::Task<bool> GenericJobsheetController::addJobSheet(QStringList imageFiles,
+                                                         QString imageStatuses,
+                                                         std::optional<QString> vehicleId,
+                                                         QList<ApiFilePart> webImageFiles,
+                                                         JobsheetSaveOptions options) {
+    if (isDraft(options)) {
+        auto saving =
+            _draftSave.run([this, imageFiles, imageStatuses, vehicleId, webImageFiles, options]() {
+                return createJobSheet(imageFiles, imageStatuses, vehicleId, webImageFiles, options);
+            });
+        const bool saved = co_await std::move(saving);
+        co_return saved;
+    }
+    if (_normalSaveRunning)
+        co_return false;
+    _normalSaveRunning = true;
+    QPointer<GenericJobsheetController> self(this);
+    auto waiting = awaitDraftSave();
+    if (!co_await std::move(waiting))
+        co_return false;
+    bool saved = false;
+    const QString draftedId = selectedJobsheetId.get().value_or(QString()).trimmed();
+    if (isEditMode.get() && !draftedId.isEmpty()) {
+        // A draft created this job sheet meanwhile: update it rather than create another.
+        auto updating =
+            updateJobSheet(imageFiles, imageStatuses, draftedId, vehicleId, webImageFiles, options);
+        saved = co_await std::move(updating);
+    } else {
+        auto creating =
+            createJobSheet(imageFiles, imageStatuses, vehicleId, webImageFiles, options);
+        saved = co_await std::move(creating);
+    }
+    if (self)
+        _normalSaveRunning = false;
+    co_return saved;
+}
+
+QCoro::Task<bool> GenericJobsheetController::editJobSheet(QStringList imageFiles,
+                                                          QString imageStatuses, QString jobSheetId,
+                                                          std::optional<QString> vehicleId,
+                                                          QList<ApiFilePart> webImageFiles,
+                                                          JobsheetSaveOptions options) {
+    if (isDraft(options)) {
+        auto saving = _draftSave.run(
+            [this, imageFiles, imageStatuses, jobSheetId, vehicleId, webImageFiles, options]() {
+                return updateJobSheet(imageFiles, imageStatuses, jobSheetId, vehicleId,
+                                      webImageFiles, options);
+            });
+        const bool saved = co_await std::move(saving);
+        co_return saved;
+    }
+    if (_normalSaveRunning)
+        co_return false;
+    _normalSaveRunning = true;
+    QPointer<GenericJobsheetController> self(this);
+    auto waiting = awaitDraftSave();
+    if (!co_await std::move(waiting))
+        co_return false;
+    auto updating =
+        updateJobSheet(imageFiles, imageStatuses, jobSheetId, vehicleId, webImageFiles, options);
+    const bool saved = co_await std::move(updating);
+    if (self)
+        _normalSaveRunning = false;
+    co_return saved;
+}
+
+QCoro::Task<bool> GenericJobsheetController::createJobSheet(QStringList imageFiles,
+                                                            QString imageStatuses,
+                                                            std::optional<QString> vehicleId,
+                                                            QList<ApiFilePart> webImageFiles,
+                                                            JobsheetSaveOptions options) {
+    const bool draft = isDraft(options);
+    if (!draft && !(isShopUserSync() ? validateFieldsShop() : validateFields()))
+        co_return false;
+    QPointer<GenericJobsheetController> self(this);
+    if (!draft)
+        isLoading.set(true);
+    const bool shop = isShopUserSync();
+    bool created = false;
+    try {
+        SaveRequest request;
+        request.vehicleId = vehicleId;
+        request.imageStatuses = imageStatuses;
+        request.draftTag = options.draftTag;
+        request.employeeIdText = saveEmployeeIdText();
+        ApiCall call;
+        call.endpoint = QStringLiteral("garage_shop_jobcard_create");
+        call.encoding = ApiCall::Encoding::Multipart;
+        call.body = buildJobsheetFields(request);
+        call.fileField = QStringLiteral("jobsheet_image[]");
+        call.files = imageFiles;
+        call.fileParts = webImageFiles;
+        auto sending = ControllerRequest::send(this, std::move(call));
+        const ApiResult result = co_await std::move(sending);
+        if (!self || result.ownerGone())
+            co_return false;
+        result.throwIfFailed();
+        if (!result.isHttpOk()) {
+            if (!draft)
+                ModernToast::showError(
+                    QStringLiteral("Jobsheet creation failed: ") +
+                        CustomAddUpdateController::reasonPhrase(result.httpStatus()),
+                    options.context);
+        } else {
+            const auto entity = AddJobSheetEntity::fromJson(result.object());
+            if (!isStatusOne(result)) {
+                const QString message = entity.message.value_or(QString()).isEmpty()
+                                            ? QStringLiteral("Jobsheet creation failed")
+                                            : *entity.message;
+                if (!draft)
+                    showSaveMessage(false, message, options.context,
+                                    shop || options.context != nullptr);
+            } else {
+                const QString message = entity.message.value_or(QString()).isEmpty()
+                                            ? QStringLiteral("Jobsheet Created")
+                                            : *entity.message;
+                if (!shop) {
+                    auto selling = sellChosenAmcPlan();
+                    co_await std::move(selling);
+                    if (!self)
+                        co_return true;
+                }
+                if (entity.garageJobsheet && entity.garageJobsheet->id) {
+                    const QString id = QString::number(*entity.garageJobsheet->id);
+                    selectedJobsheetId.set(id);
+                    isEditMode.set(true);
+                    AppLogger::d(
+                        QStringLiteral("Draft created successfully, updated selectedJobsheetId: ") +
+                        id + QStringLiteral(" and set isEditMode: true"));
+                }
+                if (!draft) {
+                    showSaveMessage(true, message, options.context,
+                                    shop || options.context != nullptr);
+                    if (shop)
+                        resetAllFormFields();
+                    else
+                        resetForm();
+                }
+                auto refreshing = refreshBusinessHome();
+                co_await std::move(refreshing);
+                if (!self)
+                    co_return true;
+                if (!draft) {
+                    auto navigating = NavigationHelper::navigateToFirstScreenWithIndex0();
+                    co_await std::move(navigating);
+                    if (!self)
+                        co_return true;
+                }
+                created = true;
+            }
+        }
+    } catch (...) {
+        if (!self)
+            co_return false;
+        const QString error = errorText();
+        AppLogger::e(QStringLiteral("Error: ") + error);
+        if (onErrorMessage)
+            onErrorMessage(QStringLiteral("Error: ") + error, options.context);
+        else
+            ModernToast::showError(kSomethingWentWrong, options.context);
+    }
+    isLoading.set(false);
+    co_return created;
+}
+
+QCoro::Task<> GenericJobsheetController::sellChosenAmcPlan() {
+    GenericServiceSelectionController& selection = *serviceSelectionController;
+    const std::optional<AmcListPlans> plan = selection.selectedAmcPlan.get();
+    const auto& customer = selectedCustomer.get();
+    const qint64 customerId =
+        customer && customer->id ? *customer->id : selection.customerId.value_or(0);
+    if (!plan || customerId <= 0 || !plan->id)
+        co_return;
+    QPointer<GenericJobsheetController> self(this);
+    try {
+        auto amc = Registry::instance().put<AmcRevenueReportController>(
+            [] { return std::make_shared<AmcRevenueReportController>(); });
+        // Whole rupees: the fraction is dropped.
+        const qint64 paid = qint64(
+            std::trunc(platform::number::parsePriceText(plan->effectivePrice.value_or(QString()))
+                           .value_or(0.0)));
+        const auto callback = selection.onAmcPurchased;
+        AppLogger::d(QStringLiteral("Starting synchronous AMC plan purchase for planId: ") +
+                     QString::number(*plan->id) + QStringLiteral(", custId: ") +
+                     QString::number(customerId));
+        auto buying = amc->purchasePackage(customerId, paid, QStringLiteral("Cash"), *plan->id);
+        const bool sold = co_await std::move(buying);
+        if (!self)
+            co_return;
+        if (sold) {
+            AppLogger::d(
+                QStringLiteral("AMC plan purchased successfully after jobsheet creation."));
+            selection.selectedAmcPlan.set(std::nullopt);
+            if (callback) {
+                auto calling = callback();
+                co_await std::move(calling);
+            }
+        } else {
+            ModernToast::showError(QStringLiteral(
+                "Failed to purchase AMC plan. Please try again from Service selection."));
+        }
+    } catch (...) {
+        if (self)
+            AppLogger::e(QStringLiteral("Exception during AMC plan purchase: ") + errorText());
+    }
+}
+
+QCoro::Task<> GenericJobsheetController::refreshBusinessHome() {
+    try {
+        if (auto home = Registry::instance().find<GarageEmpHomeController>()) {
+            auto refreshing = home->refreshJobsheetData();
+            co_await std::move(refreshing);
+        }
+    } catch (...) {
+        // A failed home refresh leaves the save a success.
+    }
+}
+
+QCoro::Task<bool> GenericJobsheetController::updateJobSheet(QStringList imageFiles,
+                                                            QString imageStatuses,
+                                                            QString jobSheetId,
+                                                            std::optional<QString> vehicleId,
+                                                            QList<ApiFilePart> webImageFiles,
+                                                            JobsheetSaveOptions options) {
+    const bool draft = isDraft(options);
+    if (!draft && !(isShopUserSync() ? validateFieldsShop() : validateFields()))
+        co_return false;
+    const QString id = jobSheetId.trimmed();
+    if (id.isEmpty()) {
+        ModernToast::showError(QStringLiteral("Job Sheet ID is required to update the job sheet."),
+                               options.context);
+        co_return false;
+    }
+    // A job sheet whose load failed would be overwritten with an empty form.
+    if (_jobsheetNotLoaded) {
+        ModernToast::showError(
+            QStringLiteral("This job sheet could not be loaded. Please open it again."),
+            options.context);
+        co_return false;
+    }
+    QPointer<GenericJobsheetController> self(this);
+    isLoading.set(true);
+    const bool shop = isShopUserSync();
+    bool updated = false;
+    try {
+        SaveRequest request;
+        request.update = true;
+        request.jobsheetId = id;
+        request.vehicleId = vehicleId;
+        request.imageStatuses = imageStatuses;
+        request.draftTag = options.draftTag;
+        request.employeeIdText = saveEmployeeIdText();
+        ApiCall call;
+        call.endpoint = QStringLiteral("garage_shop_jobcard_update");
+        call.encoding = ApiCall::Encoding::Multipart;
+        call.body = buildJobsheetFields(request);
+        call.fileField = QStringLiteral("jobsheet_image[]");
+        call.files = imageFiles;
+        call.fileParts = webImageFiles;
+        auto sending = ControllerRequest::send(this, std::move(call));
+        const ApiResult result = co_await std::move(sending);
+        if (!self || result.ownerGone())
+            co_return false;
+        result.throwIfFailed();
+        if (!result.isHttpOk()) {
+            ModernToast::showError(QStringLiteral("Jobsheet update failed: ") +
+                                       CustomAddUpdateController::reasonPhrase(result.httpStatus()),
+                                   options.context);
+        } else if (!isStatusOne(result)) {
+            const QString message = result.plainMessageOr(QStringLiteral("Jobsheet update failed"));
+            if (shop)
+                showSaveMessage(false, message, options.context, true);
+            else if (!draft)
+                ModernToast::showError(message, options.context);
+        } else {
+            const QString message = result.plainMessageOr(
+                shop ? QStringLiteral("Jobsheet Updated") : QStringLiteral("Jobsheet updated"));
+            if (!draft) {
+                auto recording = recordUpdatePayments(id);
+                co_await std::move(recording);
+                if (!self)
+                    co_return true;
+            }
+            if (shop)
+                showSaveMessage(true, message, options.context, true);
+            else if (!draft)
+                showSaveMessage(true, message, options.context, options.context != nullptr);
+            if (!draft) {
+                auto moving = moveStatusAfterUpdate(id);
+                co_await std::move(moving);
+                if (!self)
+                    co_return true;
+                if (!shop) {
+                    // A plan chosen on a job sheet first saved by a draft is sold once here.
+                    auto selling = sellChosenAmcPlan();
+                    co_await std::move(selling);
+                    if (!self)
+                        co_return true;
+                }
+                if (shop)
+                    resetAllFormFields();
+                else
+                    resetForm();
+            }
+            auto refreshing = refreshBusinessHome();
+            co_await std::move(refreshing);
+            if (!self)
+                co_return true;
+            if (!draft) {
+                auto navigating = NavigationHelper::navigateToFirstScreenWithIndex0();
+                co_await std::move(navigating);
+                if (!self)
+                    co_return true;
+            }
+            updated = true;
+        }
+    } catch (...) {
+        if (!self)
+            co_return false;
+        const QString error = errorText();
+        AppLogger::e(QStringLiteral("Error during editJobSheet: ") + error);
+        if (onErrorMessage)
+            onErrorMessage(QStringLiteral("Error: ") + error, options.context);
+        else
+            ModernToast::showError(kSomethingWentWrong, options.context);
+    }
+    isLoading.set(false);
+    co_return updated;
+}
+
+QCoro::Task<> GenericJobsheetController::recordUpdatePayments(QString jobSheetId) {
+    QPointer<GenericJobsheetController> self(this);
+    auto writer = Registry::instance().put<CustomAddUpdateController>(
+        [] { return std::make_shared<CustomAddUpdateController>(); }, {}, true);
+    const QString date =
+        followUpDateTime.get() ? _formatPaymentDateForApi(*followUpDateTime.get()) : QString();
+    const bool shop = isShopUserSync();
+    const bool settling = isSettlementStatus(jobStatus.get());
+    QStringList failed;
+
+    // One entry; its id is kept in `keptId` when the answer gives one.
+    const auto add = [&](QString amount, QString method, QString type,
+                         JobsheetPaymentOptions paymentOptions,
+                         platform::state::Rx<QString>* keptId) -> QCoro::Task<bool> {
+        auto adding = writer->addJobsheetPayment(jobSheetId, amount, date, method, type,
+                                                 std::move(paymentOptions));
+        const std::optional<JsonObject> answer = co_await std::move(adding);
+        if (!answer || !CustomAddUpdateController::paymentAddAccepted(*answer))
+            co_return false;
+        if (keptId) {
+            const QString id = paymentEntryId(*answer);
+            if (!id.isEmpty())
+                keptId->set(id);
+        }
+        co_return true;
+    };
+    const auto accountOf = [](const std::optional<qint64>& id) -> std::optional<QString> {
+        return id ? std::optional(QString::number(*id)) : std::nullopt;
+    };
+    const auto typedPayment =
+        [&](TextEditingController& field, const platform::state::Rx<std::optional<QString>>& name,
+            const platform::state::Rx<std::optional<qint64>>& account, const QString& type,
+            platform::state::Rx<QString>* keptId) -> QCoro::Task<> {
+        const auto amount = positiveAmount(field.text());
+        const QString method = name.get().value_or(QString()).trimmed();
+        if (!amount || method.isEmpty())
+            co_return;
+        auto adding = add(_formatNumberWithoutTrailingZero(*amount), method, type,
+                          {.accountId = accountOf(account.get())}, keptId);
+        if (!co_await std::move(adding))
+            failed.append(type);
+    };
+
+    const bool recordAdvance = shop || !settling;
+    const bool recordSettlement = shop || settling;
+    if (recordAdvance) {
+        auto advance = typedPayment(advancePaymentController, advancePaymentAccountName,
+                                    advancePaymentAccountId, kAdvancePayment, &advancePaymentId);
+        co_await std::move(advance);
+        if (!self)
+            co_return;
+    }
+    if (recordSettlement) {
+        auto received =
+            typedPayment(receivedPaymentController, receivedPaymentAccountName,
+                         receivedPaymentAccountId, kReceivedPayment, &receivedPaymentId);
+        co_await std::move(received);
+        if (!self)
+            co_return;
+        const QString discountText = receivedDiscountController.text().trimmed();
+        if (positiveAmount(discountText)) {
+            JobsheetPaymentOptions discountOptions{.discountAccountId = discountAccountId(),
+                                                   .discountAmount = discountText};
+            const QString knownId = discountPaymentId.get();
+            bool ok = false;
+            if (shop && !knownId.isEmpty()) {
+                auto updating =
+                    writer->updateJobsheetPayment(jobSheetId, QStringLiteral("0"), date, knownId,
+                                                  kDiscount, kDiscount, discountOptions);
+                ok = co_await std::move(updating);
+            } else {
+                auto adding = add(QStringLiteral("0"), kDiscount, kDiscount, discountOptions,
+                                  &discountPaymentId);
+                ok = co_await std::move(adding);
+            }
+            if (!self)
+                co_return;
+            if (!ok)
+                failed.append(kDiscount);
+        }
+    }
+    for (const QString& type : failed)
+        ModernToast::showError(type +
+                               QStringLiteral(" could not be recorded. Please add it again."));
+}
+
+QCoro::Task<> GenericJobsheetController::moveStatusAfterUpdate(QString jobSheetId) {
+    if (!onStatusUpdate)
+        co_return;
+    QPointer<GenericJobsheetController> self(this);
+    const bool shop = isShopUserSync();
+    auto& prefs = platform::services::Services::instance().preferences();
+    const QString key = QString(Constants::kDeliveredEditedPrefix) + jobSheetId;
+    const auto move = [this, jobSheetId](QString status) -> QCoro::Task<> {
+        auto updating = onStatusUpdate(jobSheetId, status);
+        co_await std::move(updating);
+    };
+    try {
+        if (jobStatus.get().toLower() == QStringLiteral("rework")) {
+            const QString next = shop ? kStatusInProgress : kStatusCreated;
+            auto moving = move(next);
+            co_await std::move(moving);
+            if (!self)
+                co_return;
+            jobStatus.set(next);
+        }
+        if (shop) {
+            if (markClosedOnSave.get()) {
+                auto moving = move(kStatusClosedJob);
+                co_await std::move(moving);
+                if (!self)
+                    co_return;
+                jobStatus.set(kStatusClosedJob);
+                markClosedOnSave.set(false);
+                prefs.remove(key);
+            }
+            if (isReworkAfterClose.get()) {
+                auto moving = move(kStatusRework);
+                co_await std::move(moving);
+                if (!self)
+                    co_return;
+                jobStatus.set(kStatusRework);
+                isReworkAfterClose.set(false);
+                prefs.remove(key);
+            }
+        } else {
+            if (markDeliveredOnSave.get()) {
+                auto moving = move(kStatusDelivered);
+                co_await std::move(moving);
+                if (!self)
+                    co_return;
+                jobStatus.set(kStatusDelivered);
+                prefs.setBool(key, true);
+            }
+            if (isReworkAfterDelivery.get()) {
+                auto moving = move(kStatusCreated);
+                co_await std::move(moving);
+                if (!self)
+                    co_return;
+                jobStatus.set(kStatusCreated);
+                isReworkAfterDelivery.set(false);
+                markDeliveredOnSave.set(false);
+                prefs.remove(key);
+            }
+        }
+    } catch (...) {
+        if (self && !shop)
+            AppLogger::e(QStringLiteral("Error: ") + errorText());
     }
 }
 

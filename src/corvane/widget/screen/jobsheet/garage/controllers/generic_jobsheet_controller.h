@@ -13,6 +13,7 @@
 //     jobsheet->loadFormData();
 #pragma once
 
+#include "corvane/api/api_helper.h"
 #include "corvane/models/entity/customer_list_data.h"
 #include "corvane/models/entity/dashboard_shop_product_list_items.h"
 #include "corvane/models/entity/employee_list_entity.h"
@@ -29,6 +30,7 @@
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/request_generation.h"
+#include "platform/async/shared_operation.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
@@ -68,6 +70,14 @@ struct GenericJobsheetCallbacks {
 struct JobsheetEmployeeChangeItem {
     std::optional<QString> serviceId{};
     std::optional<QString> productId{};
+};
+
+// The named arguments of a job sheet save.
+struct JobsheetSaveOptions {
+    // The calling screen; garage roles use the message callbacks only with one.
+    QWidget* context = nullptr;
+    // "draft" for the draft auto-save.
+    std::optional<QString> draftTag{};
 };
 
 // True for the statuses that settle a job sheet and ask for its final payment: the trimmed,
@@ -378,10 +388,38 @@ public:
     QCoro::Task<> _handlePriceUpdate(GarmentLine item);
     QCoro::Task<> handlePriceUpdatePublic(GarmentLine item);
 
-    // --- Operations of the save, detail and validation steps (later work) -----------------------
-    // They do nothing yet; their owners fill them in.
-    virtual QCoro::Task<> addJobSheet(QWidget* context);
-    virtual QCoro::Task<> editJobSheet(QWidget* context);
+    // --- Saving ---------------------------------------------------------------------------------
+    // Validates (not for drafts) and creates the job sheet with its photos ("jobsheet_image[]"
+    // files and ready-made parts); true when created. One normal save runs at a time: a second
+    // one answers false at once, and one that finds a draft save running waits for it (and
+    // updates the job sheet the draft created instead of creating another).
+    virtual QCoro::Task<bool> addJobSheet(QStringList imageFiles, QString imageStatuses,
+                                          std::optional<QString> vehicleId,
+                                          QList<ApiFilePart> webImageFiles,
+                                          JobsheetSaveOptions options = {});
+    // Sends the same request for the job sheet `jobSheetId`, then records the typed payments
+    // and moves the status (normal saves only); true when updated.
+    virtual QCoro::Task<bool> editJobSheet(QStringList imageFiles, QString imageStatuses,
+                                           QString jobSheetId, std::optional<QString> vehicleId,
+                                           QList<ApiFilePart> webImageFiles,
+                                           JobsheetSaveOptions options = {});
+    // The records sent with a job sheet.
+    [[nodiscard]] platform::json::JsonArray serviceTypeJson() const;
+    [[nodiscard]] platform::json::JsonArray partsTypeJson() const;
+    [[nodiscard]] virtual platform::json::JsonArray complaintTypeJson() const;
+    // Empty outside the laundry flow.
+    [[nodiscard]] platform::json::JsonArray garmentItemsJson() const;
+    // "Cash" or "Bank" from the account's group name, else `fallback`.
+    [[nodiscard]] QString _getPaymentMethodType(const QString& accountId,
+                                                const QString& fallback) const;
+    // "05-03-2024 02:05 PM".
+    [[nodiscard]] static QString _formatPaymentDateForApi(const QDateTime& dateTime);
+    // "05/03/2024 at 14:05".
+    [[nodiscard]] static QString _formatFollowUpDateTime(const QDateTime& dateTime);
+    void setFollowUpDateTime(const QDateTime& dateTime);
+    // The stored photos' statuses joined with ",", blanks dropped.
+    [[nodiscard]] QString getImageStatuses() const;
+    QCoro::Task<bool> deleteJobcardImage(QString imageId);
 
     // --- Employees, commissions and work ticks --------------------------------------------------
     // The commission entries sent with a job sheet: per assigned employee (ids above 0, each
@@ -525,6 +563,34 @@ private:
     void forEachBillItem(const std::function<void(const ItemGstBreakdown&)>& add);
     void applyFinalTotal();
 
+    // Saving steps.
+    struct SaveRequest {
+        bool update = false;
+        QString jobsheetId{};
+        std::optional<QString> vehicleId{};
+        QString imageStatuses{};
+        std::optional<QString> draftTag{};
+        std::optional<QString> employeeIdText{};
+    };
+    [[nodiscard]] bool isDraft(const JobsheetSaveOptions& options) const;
+    [[nodiscard]] platform::json::JsonObject buildJobsheetFields(const SaveRequest& request);
+    // The employee id text of a save; adds the "Employee" placeholder when it applies.
+    std::optional<QString> saveEmployeeIdText();
+    [[nodiscard]] std::optional<QString> discountAccountId() const;
+    QCoro::Task<bool> createJobSheet(QStringList imageFiles, QString imageStatuses,
+                                     std::optional<QString> vehicleId,
+                                     QList<ApiFilePart> webImageFiles, JobsheetSaveOptions options);
+    QCoro::Task<bool> updateJobSheet(QStringList imageFiles, QString imageStatuses,
+                                     QString jobSheetId, std::optional<QString> vehicleId,
+                                     QList<ApiFilePart> webImageFiles, JobsheetSaveOptions options);
+    // Waits for a running draft save; false when the controller went away meanwhile.
+    QCoro::Task<bool> awaitDraftSave();
+    QCoro::Task<> sellChosenAmcPlan();
+    QCoro::Task<> refreshBusinessHome();
+    QCoro::Task<> recordUpdatePayments(QString jobSheetId);
+    QCoro::Task<> moveStatusAfterUpdate(QString jobSheetId);
+    void showSaveMessage(bool success, const QString& message, QWidget* context, bool viaCallback);
+
     // Detail load steps.
     enum class DetailOutcome { Filled, NotFilled, HttpError, Stopped, Gone };
     QCoro::Task<DetailOutcome> runDetailLoad(QString jobsheetId, quint64 load);
@@ -557,6 +623,9 @@ private:
     quint64 _detailLoadSerial = 0;
     bool _detailLoadSilent = false;
     bool _jobsheetNotLoaded = false;
+    // A normal (not draft) save runs; the running draft save, awaited by a normal save.
+    bool _normalSaveRunning = false;
+    platform::async::SharedOperation<bool> _draftSave;
     std::optional<QString> _cachedLoginType;
     std::optional<QString> _fetchingJobsheetId;
     std::optional<QDateTime> _lastFetchDetailTime;
