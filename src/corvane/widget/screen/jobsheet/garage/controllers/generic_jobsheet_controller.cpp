@@ -3815,7 +3815,8 @@ JsonObject GenericJobsheetController::buildJobsheetFields(const SaveRequest& req
         put("expected_delivery_date", date->toString(QStringLiteral("yyyy-MM-dd")));
     QString km;
     if (const auto& chosen = lists.selectedReminderKm.get()) {
-        for (const QChar c : chosen->name.value_or(QString()).remove(QStringLiteral("KM"))) {
+        const QString name = chosen->name.value_or(QString()).remove(QStringLiteral("KM"));
+        for (const QChar c : name) {
             if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
                 km.append(c);
         }
@@ -4092,7 +4093,8 @@ QCoro::Task<bool> GenericJobsheetController::createJobSheet(QStringList imageFil
                 const QString message = entity.message.value_or(QString()).isEmpty()
                                             ? QStringLiteral("Jobsheet Created")
                                             : *entity.message;
-                if (!shop) {
+                // Drafts sell nothing: the normal save that follows sells the plan once.
+                if (!shop && !draft) {
                     auto selling = sellChosenAmcPlan();
                     co_await std::move(selling);
                     if (!self)
@@ -4253,9 +4255,10 @@ QCoro::Task<bool> GenericJobsheetController::updateJobSheet(QStringList imageFil
         } else {
             const QString message = result.plainMessageOr(
                 shop ? QStringLiteral("Jobsheet Updated") : QStringLiteral("Jobsheet updated"));
+            QStringList unrecorded;
             if (!draft) {
                 auto recording = recordUpdatePayments(id);
-                co_await std::move(recording);
+                unrecorded = co_await std::move(recording);
                 if (!self)
                     co_return true;
             }
@@ -4263,6 +4266,11 @@ QCoro::Task<bool> GenericJobsheetController::updateJobSheet(QStringList imageFil
                 showSaveMessage(true, message, options.context, true);
             else if (!draft)
                 showSaveMessage(true, message, options.context, options.context != nullptr);
+            // After the update's message, so that it stays in view.
+            for (const QString& type : unrecorded)
+                ModernToast::showError(
+                    type + QStringLiteral(" could not be recorded. Please add it again."),
+                    options.context);
             if (!draft) {
                 auto moving = moveStatusAfterUpdate(id);
                 co_await std::move(moving);
@@ -4306,7 +4314,7 @@ QCoro::Task<bool> GenericJobsheetController::updateJobSheet(QStringList imageFil
     co_return updated;
 }
 
-QCoro::Task<> GenericJobsheetController::recordUpdatePayments(QString jobSheetId) {
+QCoro::Task<QStringList> GenericJobsheetController::recordUpdatePayments(QString jobSheetId) {
     QPointer<GenericJobsheetController> self(this);
     auto writer = Registry::instance().put<CustomAddUpdateController>(
         [] { return std::make_shared<CustomAddUpdateController>(); }, {}, true);
@@ -4356,7 +4364,7 @@ QCoro::Task<> GenericJobsheetController::recordUpdatePayments(QString jobSheetId
                                     advancePaymentAccountId, kAdvancePayment, &advancePaymentId);
         co_await std::move(advance);
         if (!self)
-            co_return;
+            co_return {};
     }
     if (recordSettlement) {
         auto received =
@@ -4364,7 +4372,7 @@ QCoro::Task<> GenericJobsheetController::recordUpdatePayments(QString jobSheetId
                          receivedPaymentAccountId, kReceivedPayment, &receivedPaymentId);
         co_await std::move(received);
         if (!self)
-            co_return;
+            co_return {};
         const QString discountText = receivedDiscountController.text().trimmed();
         if (positiveAmount(discountText)) {
             JobsheetPaymentOptions discountOptions{.discountAccountId = discountAccountId(),
@@ -4382,14 +4390,12 @@ QCoro::Task<> GenericJobsheetController::recordUpdatePayments(QString jobSheetId
                 ok = co_await std::move(adding);
             }
             if (!self)
-                co_return;
+                co_return {};
             if (!ok)
                 failed.append(kDiscount);
         }
     }
-    for (const QString& type : failed)
-        ModernToast::showError(type +
-                               QStringLiteral(" could not be recorded. Please add it again."));
+    co_return failed;
 }
 
 QCoro::Task<> GenericJobsheetController::moveStatusAfterUpdate(QString jobSheetId) {

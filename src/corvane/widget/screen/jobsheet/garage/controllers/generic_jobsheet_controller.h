@@ -587,7 +587,8 @@ private:
     QCoro::Task<bool> awaitDraftSave();
     QCoro::Task<> sellChosenAmcPlan();
     QCoro::Task<> refreshBusinessHome();
-    QCoro::Task<> recordUpdatePayments(QString jobSheetId);
+    // The payment types whose entry could not be recorded.
+    QCoro::Task<QStringList> recordUpdatePayments(QString jobSheetId);
     QCoro::Task<> moveStatusAfterUpdate(QString jobSheetId);
     void showSaveMessage(bool success, const QString& message, QWidget* context, bool viaCallback);
 
