@@ -319,6 +319,39 @@ private slots:
         QCOMPARE(platform::json::anyAsText(record.at("quantity")), sentQuantity);
     }
 
+    void laundryRowsLeftOut() {
+        Form f(QStringLiteral("shop"));
+        f.c->coreBusiness.set(QStringLiteral("LAUNDRY"));
+        const auto line = [&f](const QString& name, const QString& quantity, double price,
+                               bool ticked) {
+            auto row = std::make_shared<corvane::LaundryGarmentItem>(
+                QStringLiteral("g%1").arg(f.c->garmentItems.size()), QString(), QStringLiteral("4"),
+                name, 1, price, [] {});
+            row->garmentNameController.set(name);
+            row->garmentName.set(name);
+            row->quantityController.set(quantity);
+            row->price.set(price);
+            row->isSelected.set(ticked);
+            f.c->garmentItems.add(row);
+        };
+        line(QStringLiteral("Unticked"), QStringLiteral("1"), 50, false);
+        line(QStringLiteral("Free"), QStringLiteral("1"), 0, true);
+        line(QStringLiteral("None"), QStringLiteral("0"), 50, true);
+        line(QStringLiteral("Text"), QStringLiteral("two"), 50, true);
+        line(QStringLiteral("Shirt"), QStringLiteral("2"), 50, true);
+        const auto records = f.c->garmentItemsJson();
+        QCOMPARE(records.size(), std::size_t(1));
+        const auto& record = records[0].as_object();
+        QCOMPARE(platform::json::anyAsText(record.at("garment_id")), QStringLiteral("0"));
+        QCOMPARE(platform::json::anyAsText(record.at("fabric_type_id")), QStringLiteral("4"));
+        QCOMPARE(platform::json::compactJson(record.at("price")), QStringLiteral("50.0"));
+        QCOMPARE(platform::json::anyAsText(record.at("quantity")), QStringLiteral("2"));
+        QVERIFY(!record.contains("service_type_id"));
+        // Outside the laundry flow there are no garment records.
+        f.c->coreBusiness.set(QStringLiteral("Service"));
+        QVERIFY(f.c->garmentItemsJson().empty());
+    }
+
     void serviceListIsByteExact() {
         Form f;
         // The subscription first: choosing one marks the picked services again.
