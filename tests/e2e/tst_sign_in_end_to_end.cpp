@@ -5,7 +5,8 @@
 // A user signs in with a new mobile number and the code the stand-in "sent", gives a name and
 // an e-mail address with its code, chooses the garage business type, reaches the garage's
 // first screen, finds a vehicle for a job card by its number, reads and marks its notifications,
-// adds a customer through the customer form, and logs out again through the dialog.
+// saves a job card for it from the job sheet form and opens it again, adds a customer through
+// the customer form, and logs out again through the dialog.
 #include "support/test_registry.h"
 
 #include "application_setup.h"
@@ -309,6 +310,42 @@ private slots:
             QCOMPARE(owner->username, std::optional(QStringLiteral("Ravi Kumar")));
             QCOMPARE(owner->phoneno, std::optional(QStringLiteral("9812345678")));
             QCOMPARE(jobsheet->serviceSelectionController->customerId, std::optional(ownerId));
+
+            // The job card is saved from the form with a service of the shared catalogue and a
+            // complaint, and the Job Card list has it.
+            const qint64 serviceId =
+                standinCount("SELECT id FROM catalogue WHERE kind = 'service' ORDER BY id LIMIT 1");
+            QVERIFY(serviceId > 0);
+            corvane::GenericServiceSelectionController& selection =
+                *jobsheet->serviceSelectionController;
+            corvane::ServiceListVehicleService service;
+            service.id = serviceId;
+            service.name = QStringLiteral("Wash");
+            service.price = 150.5;
+            selection.getPriceController(serviceId, QStringLiteral("150.5"))
+                ->setText(QStringLiteral("150.5"));
+            selection.selectedServices.add(service);
+            corvane::ComplainListComplaints complaint;
+            complaint.id = 0;
+            complaint.name = QStringLiteral("Brake noise");
+            selection.selectedComplaints.add(complaint);
+            jobsheet->meterReadingController.setText(QStringLiteral("45210"));
+            jobsheet->jobStatus.set(QStringLiteral("Created"));
+            const QString vehicleId = QString::number(*jobsheet->vehicleList.at(0).id);
+            QVERIFY2(testsupport::runTask(jobsheet->addJobSheet({}, {}, vehicleId, {})), where());
+            QCOMPARE(standinCount("SELECT count(*) FROM job_cards WHERE meter_reading = '45210'"),
+                     1);
+            const qint64 jobCardId = standinCount("SELECT id FROM job_cards LIMIT 1");
+
+            // It opens again from the list with its vehicle and its service at its price.
+            jobsheet->isEditMode.set(true);
+            testsupport::runTask(jobsheet->fetchJobListDetail(QString::number(jobCardId)));
+            QVERIFY(!jobsheet->isJobsheetNotLoaded());
+            QCOMPARE(jobsheet->vehicleNumberController.text(), QStringLiteral("KA01AB1234"));
+            QCOMPARE(jobsheet->meterReadingController.text(), QStringLiteral("45210"));
+            QCOMPARE(selection.selectedServices.size(), 1);
+            QCOMPARE(selection.priceControllers.value(serviceId)->text(), QStringLiteral("150.5"));
+            QCOMPARE(selection.selectedComplaints.size(), 1);
         }
         platform::state::Registry::instance().remove<corvane::GenericJobsheetController>();
 

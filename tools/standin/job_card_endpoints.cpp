@@ -276,6 +276,39 @@ void JobCardEndpoints::writeFields(EndpointCall& call, qint64 jobCardId) {
         products.push_back(std::move(line));
     }
 
+    // The employees' commissions and work ticks, kept on the item they belong to.
+    const auto attachCommissions = [&](JsonArray& lines, const char* list, const char* itemKey) {
+        const JsonArray entries = f.objectList(list);
+        for (qsizetype i = 0; i < qsizetype(entries.size()); ++i) {
+            const JsonObject& entry = entries[std::size_t(i)].get_object();
+            const std::optional<qint64> employee = entryInteger(entry, list, i, "employee_id");
+            const std::optional<qint64> item = entryInteger(entry, list, i, itemKey);
+            if (!employee || !item)
+                throw RequestRefused(QStringLiteral("\"%1[%2]\" needs \"employee_id\" and \"%3\"")
+                                         .arg(QLatin1String(list))
+                                         .arg(i)
+                                         .arg(QLatin1String(itemKey)));
+            if (store.number(QStringLiteral("SELECT count(*) FROM employees WHERE id = ? AND"
+                                            " owner_id = ?"),
+                             {*employee, owner}) == 0)
+                throw RequestRefused(QStringLiteral("Unknown employee: %1").arg(*employee));
+            JsonObject stored;
+            stored["employee_id"] = *employee;
+            stored["commission"] = entryAmount(entry, list, i, "commission");
+            stored["is_check"] = entryFlag(entry, "is_check");
+            for (Json& line : lines) {
+                JsonObject& object = line.get_object();
+                if (storedInt(object, itemKey) != *item)
+                    continue;
+                if (!object.contains("employee_commission"))
+                    object["employee_commission"] = JsonArray();
+                object["employee_commission"].get_array().push_back(stored);
+            }
+        }
+    };
+    attachCommissions(services, "employee_service_commisson", "service_id");
+    attachCommissions(products, "employee_product_commission", "product_id");
+
     JsonArray complaints;
     const JsonArray complaintEntries = f.objectList("jobsheet_complaint");
     for (qsizetype i = 0; i < qsizetype(complaintEntries.size()); ++i) {
@@ -554,45 +587,74 @@ JsonObject JobCardEndpoints::record(const QVariantMap& row) {
         igst += storedInt(line, "igst_amount");
         itemsTotal += storedInt(line, "total_amount");
     };
+    // The stored commission entries of one item, with the employees' names.
+    const auto commissionsOf = [&store](const JsonObject& line, auto entryType) {
+        using Entry = decltype(entryType);
+        QList<Entry> out;
+        const Json* stored = platform::json::find(line, "employee_commission");
+        if (stored == nullptr || !stored->is_array())
+            return out;
+        for (const Json& value : stored->get_array()) {
+            const JsonObject& entry = value.get_object();
+            Entry one;
+            one.employeeId = storedInt(entry, "employee_id");
+            if (const auto person = store.row(
+                    QStringLiteral("SELECT name FROM employees WHERE id = ?"), {*one.employeeId}))
+                one.employeeName = person->value(QStringLiteral("name")).toString();
+            one.commission = storedRupees(entry, "commission");
+            one.isCheck = storedInt(entry, "is_check");
+            one.isCheckDisabled = false;
+            out.append(std::move(one));
+        }
+        return out;
+    };
     QList<ServiceLine> services;
     for (const Json& value : storedList(row.value(QStringLiteral("services")))) {
         const JsonObject& line = value.get_object();
         addUp(line);
-        services.append(ServiceLine{.serviceId = storedInt(line, "service_id"),
-                                    .serviceName = storedText(line, "service_name"),
-                                    .price = storedRupees(line, "price"),
-                                    .taxableAmount = storedRupees(line, "taxable_amount"),
-                                    .gstTax = storedRupees(line, "gst_tax"),
-                                    .sgstPercentage = storedRupees(line, "sgst_percentage"),
-                                    .cgstPercentage = storedRupees(line, "cgst_percentage"),
-                                    .igstPercentage = storedRupees(line, "igst_percentage"),
-                                    .cgstAmount = storedRupees(line, "cgst_amount"),
-                                    .sgstAmount = storedRupees(line, "sgst_amount"),
-                                    .igstAmount = storedRupees(line, "igst_amount"),
-                                    .totalAmount = storedRupees(line, "total_amount"),
-                                    .isGst = storedInt(line, "is_gst"),
-                                    .employeeCommission = {}});
+        services.append(ServiceLine{
+            .serviceId = storedInt(line, "service_id"),
+            .serviceName = storedText(line, "service_name"),
+            .price = storedRupees(line, "price"),
+            .taxableAmount = storedRupees(line, "taxable_amount"),
+            .gstTax = storedRupees(line, "gst_tax"),
+            .sgstPercentage = storedRupees(line, "sgst_percentage"),
+            .cgstPercentage = storedRupees(line, "cgst_percentage"),
+            .igstPercentage = storedRupees(line, "igst_percentage"),
+            .cgstAmount = storedRupees(line, "cgst_amount"),
+            .sgstAmount = storedRupees(line, "sgst_amount"),
+            .igstAmount = storedRupees(line, "igst_amount"),
+            .totalAmount = storedRupees(line, "total_amount"),
+            .isGst = storedInt(line, "is_gst"),
+            .employeeCommission = commissionsOf(
+                line,
+                corvane::
+                    GarageShopCustomerEmployeeReminderJobCardListDataJobsheetServiceEmployeeCommission{})});
     }
     card.jobsheetService = std::move(services);
     QList<ProductLine> products;
     for (const Json& value : storedList(row.value(QStringLiteral("products")))) {
         const JsonObject& line = value.get_object();
         addUp(line);
-        products.append(ProductLine{.productId = storedInt(line, "product_id"),
-                                    .name = storedText(line, "name"),
-                                    .price = storedRupees(line, "price"),
-                                    .quantity = toJsonString(storedText(line, "quantity")),
-                                    .taxableAmount = storedRupees(line, "taxable_amount"),
-                                    .gstTax = storedRupees(line, "gst_tax"),
-                                    .sgstPercentage = storedRupees(line, "sgst_percentage"),
-                                    .cgstPercentage = storedRupees(line, "cgst_percentage"),
-                                    .igstPercentage = storedRupees(line, "igst_percentage"),
-                                    .cgstAmount = storedRupees(line, "cgst_amount"),
-                                    .sgstAmount = storedRupees(line, "sgst_amount"),
-                                    .igstAmount = storedRupees(line, "igst_amount"),
-                                    .totalAmount = storedRupees(line, "total_amount"),
-                                    .isGst = storedInt(line, "is_gst"),
-                                    .employeeCommission = {}});
+        products.append(ProductLine{
+            .productId = storedInt(line, "product_id"),
+            .name = storedText(line, "name"),
+            .price = storedRupees(line, "price"),
+            .quantity = toJsonString(storedText(line, "quantity")),
+            .taxableAmount = storedRupees(line, "taxable_amount"),
+            .gstTax = storedRupees(line, "gst_tax"),
+            .sgstPercentage = storedRupees(line, "sgst_percentage"),
+            .cgstPercentage = storedRupees(line, "cgst_percentage"),
+            .igstPercentage = storedRupees(line, "igst_percentage"),
+            .cgstAmount = storedRupees(line, "cgst_amount"),
+            .sgstAmount = storedRupees(line, "sgst_amount"),
+            .igstAmount = storedRupees(line, "igst_amount"),
+            .totalAmount = storedRupees(line, "total_amount"),
+            .isGst = storedInt(line, "is_gst"),
+            .employeeCommission = commissionsOf(
+                line,
+                corvane::
+                    GarageShopCustomerEmployeeReminderJobCardListDataJobsheetProductEmployeeCommission{})});
     }
     card.jobsheetProduct = std::move(products);
     QList<ComplaintLine> complaints;

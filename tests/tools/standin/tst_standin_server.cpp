@@ -430,6 +430,77 @@ private slots:
         QCOMPARE(numberAt(after, "total_paid"), 1242.47);
     }
 
+    // The commissions and work ticks sent with a job card come back on their items.
+    void employeeCommissionsComeBackOnTheirItems() {
+        Fixture f;
+        f.signInGarage(QStringLiteral("9123456783"));
+        const qint64 garageId =
+            f.server.store().number(QStringLiteral("SELECT id FROM users WHERE login_type ="
+                                                   " 'garage' LIMIT 1"),
+                                    {});
+        const qint64 employeeId = f.server.store().insert(
+            QStringLiteral("INSERT INTO employees (owner_id, name) VALUES (?, ?)"),
+            {garageId, QStringLiteral("Ravi")});
+        const QString employee = QString::number(employeeId);
+        JsonObject service;
+        service["service_id"] = "1";
+        service["price"] = 100;
+        JsonObject part;
+        part["product_id"] = "8";
+        part["price"] = 40;
+        part["quantity"] = "1.00";
+        JsonObject serviceCommission;
+        serviceCommission["employee_id"] = platform::json::toJsonString(employee);
+        serviceCommission["service_id"] = "1";
+        serviceCommission["commission"] = "250.5";
+        serviceCommission["is_check"] = "1";
+        JsonObject partCommission;
+        partCommission["employee_id"] = platform::json::toJsonString(employee);
+        partCommission["product_id"] = "8";
+        partCommission["commission"] = "0";
+        partCommission["is_check"] = "0";
+        const JsonObject created = f.client->multipart(
+            QStringLiteral("garage_shop_jobcard_create"),
+            {{QStringLiteral("jobsheet_service"), itemsText(JsonArray{service})},
+             {QStringLiteral("jobsheet_product"), itemsText(JsonArray{part})},
+             {QStringLiteral("employee_id"), employee},
+             {QStringLiteral("employee_service_commisson"),
+              itemsText(JsonArray{serviceCommission})},
+             {QStringLiteral("employee_product_commission"), itemsText(JsonArray{partCommission})}},
+            {});
+        QCOMPARE(intAt(created, "status"), 1);
+        JsonObject byId;
+        byId["jobsheet_id"] = platform::json::toJsonString(
+            QString::number(intAt(objectAt(created, "garage_jobsheet"), "id")));
+        const JsonObject detail =
+            listAt(f.client->post(QStringLiteral("garage_shop_jobcard_list"), byId), "data")[0]
+                .as_object();
+        const JsonObject& onService =
+            listAt(listAt(detail, "jobsheet_service")[0].as_object(), "employee_commission")[0]
+                .as_object();
+        QCOMPARE(intAt(onService, "employee_id"), employeeId);
+        QCOMPARE(textAt(onService, "employee_name"), QStringLiteral("Ravi"));
+        QCOMPARE(numberAt(onService, "commission"), 250.5);
+        QCOMPARE(intAt(onService, "is_check"), 1);
+        const JsonObject& onPart =
+            listAt(listAt(detail, "jobsheet_product")[0].as_object(), "employee_commission")[0]
+                .as_object();
+        QCOMPARE(numberAt(onPart, "commission"), 0.0);
+        QCOMPARE(intAt(onPart, "is_check"), 0);
+        QCOMPARE(intAt(listAt(detail, "assigneemployee")[0].as_object(), "employee_id"),
+                 employeeId);
+
+        // An employee of another business is refused.
+        serviceCommission["employee_id"] = "999";
+        const JsonObject refused = f.client->multipart(
+            QStringLiteral("garage_shop_jobcard_create"),
+            {{QStringLiteral("jobsheet_service"), itemsText(JsonArray{service})},
+             {QStringLiteral("employee_service_commisson"),
+              itemsText(JsonArray{serviceCommission})}},
+            {});
+        QCOMPARE(intAt(refused, "status"), 0);
+    }
+
     // Seeding a new database makes a demo garage; the console names the number that signs in
     // to it, and that number reaches its home with the job cards.
     void seedingANewDatabaseMakesAGarageToSignInTo() {

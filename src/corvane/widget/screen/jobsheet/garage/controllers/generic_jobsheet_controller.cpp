@@ -3,17 +3,26 @@
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/api_call.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/models/entity/add_job_sheet_entity.h"
+#include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
 #include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/constants.h"
 #include "corvane/utils/gst_validator.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
+#include "corvane/utils/helper/country_code_helper.h"
+#include "corvane/utils/helper/employee_helper.h"
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"
+#include "corvane/utils/helper/navigation_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/mobile_validator.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/helper/core_business_refresh_helper.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
+#include "corvane/widget/screen/amc/controllers/amc_revenue_report_controller.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "corvane/widget/screen/settings/invoice_setting/controller/invoice_setting_controller.h"
@@ -23,9 +32,12 @@
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
 #include "platform/number/amount.h"
+#include "platform/services/preferences.h"
+#include "platform/services/services.h"
 #include "platform/state/registry.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
@@ -660,6 +672,7 @@ void GenericJobsheetController::resetForm() {
     AppLogger::d(
         QStringLiteral("GenericJobsheetController.resetForm() called, resetting _isDisposed flag"));
     _isDisposed = false;
+    _jobsheetNotLoaded = false;
     _lastDraftHash.reset();
     _lastDraftSaveTime.reset();
     employeeServiceCommissions.clear();
@@ -755,6 +768,7 @@ void GenericJobsheetController::_clearAllFields() {
 
 void GenericJobsheetController::resetAllFormFields() {
     const bool wasEditing = isEditMode.get();
+    _jobsheetNotLoaded = false;
     employeeServiceCommissions.clear();
     employeeProductCommissions.clear();
     employeeServiceCheckStatus.clear();
@@ -1179,18 +1193,6 @@ QCoro::Task<> GenericJobsheetController::handlePriceUpdatePublic(GarmentLine ite
 }
 
 // ---- Operations of later work ----
-
-QCoro::Task<> GenericJobsheetController::addJobSheet(QWidget* /*context*/) {
-    co_return;
-}
-
-QCoro::Task<> GenericJobsheetController::editJobSheet(QWidget* /*context*/) {
-    co_return;
-}
-
-QCoro::Task<> GenericJobsheetController::fetchJobListDetail(QString /*jobsheetId*/) {
-    co_return;
-}
 
 // ---- Bill ----
 
@@ -1851,6 +1853,2614 @@ void GenericJobsheetController::triggerInitialValidationShop() {
     }
     followUpError.set(false);
     followUpSuccess.set(followUpDateTime.get().has_value());
+}
+
+// ---- Employees, commissions and work ticks ----
+
+namespace {
+
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+
+// A commission text: blank is no commission; otherwise the amount it reads as (rupees with
+// paise), 0 when it does not read.
+std::optional<double> commissionOf(const std::optional<QString>& text) {
+    const QString trimmed = text.value_or(QString()).trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return platform::number::parsePriceText(trimmed).value_or(0.0);
+}
+
+QString amountText(double value) {
+    return platform::number::textWithoutPointZero(value);
+}
+
+// The first commission entry of an item for the employee; none without one.
+template <typename Entry>
+const Entry* entryFor(const std::optional<QList<Entry>>& entries, qint64 employeeId) {
+    if (!entries)
+        return nullptr;
+    for (const Entry& entry : *entries) {
+        if (entry.employeeId && *entry.employeeId == employeeId)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// The item's own commission for the employee when its entry carries one that is not blank.
+template <typename Item>
+std::optional<double> ownCommission(const Item& item, qint64 employeeId) {
+    const auto* entry = entryFor(item.employeeCommission, employeeId);
+    return entry ? commissionOf(entry->commission) : std::nullopt;
+}
+
+template <typename Item>
+const Item* itemWithId(const QList<Item>& items, qint64 id) {
+    for (const Item& item : items) {
+        if (item.id && *item.id == id)
+            return &item;
+    }
+    return nullptr;
+}
+
+QString fieldText(const ServiceSelectionControllerInterface::TextFields& fields, qint64 id) {
+    const auto field = fields.value(id);
+    return field ? field->text().trimmed() : QString();
+}
+
+template <typename T>
+std::optional<T> mapValue(const GenericJobsheetController::EmployeeItemMap<T>& map,
+                          qint64 employeeId, qint64 itemId) {
+    const auto outer = map.constFind(employeeId);
+    if (outer == map.constEnd())
+        return std::nullopt;
+    const auto inner = outer->constFind(itemId);
+    if (inner == outer->constEnd())
+        return std::nullopt;
+    return *inner;
+}
+
+// What one commission list is built from: the picked items and their inputs.
+template <typename Item>
+struct CommissionSource {
+    const QList<Item>* picked;
+    // The catalogue consulted when the item's own entry gives nothing (services only).
+    const QList<Item>* catalogue;
+    const ServiceSelectionControllerInterface::TextFields* typedFields;
+    const QMap<qint64, QString>* initialTexts;
+    const GenericJobsheetController::EmployeeItemMap<double>* stored;
+    const GenericJobsheetController::EmployeeItemMap<int>* ticks;
+    const char* itemKey;
+};
+
+template <typename Item>
+QList<JsonObject> commissionEntries(const QList<qint64>& employees,
+                                    const CommissionSource<Item>& source) {
+    QList<JsonObject> out;
+    for (const qint64 employee : employees) {
+        for (const Item& item : *source.picked) {
+            if (!item.id || *item.id <= 0)
+                continue;
+            const qint64 itemId = *item.id;
+            const QString typed = fieldText(*source.typedFields, itemId);
+            const QString initial = source.initialTexts->value(itemId).trimmed();
+            double commission = 0.0;
+            if (!typed.isEmpty() && typed != initial) {
+                // Changed in the selection sheet: wins over everything stored.
+                commission = commissionOf(typed).value_or(0.0);
+            } else if (const auto stored = mapValue(*source.stored, employee, itemId)) {
+                commission = *stored;
+            } else {
+                std::optional<double> own = ownCommission(item, employee);
+                if (source.catalogue) {
+                    if (!own || *own == 0.0) {
+                        if (const Item* row = itemWithId(*source.catalogue, itemId)) {
+                            if (const auto listed = ownCommission(*row, employee))
+                                own = listed;
+                        }
+                    }
+                    if (own && *own != 0.0)
+                        commission = *own;
+                    else if (!typed.isEmpty())
+                        commission = commissionOf(typed).value_or(0.0);
+                } else if (own) {
+                    // A spare part's own entry is final, 0 included.
+                    commission = *own;
+                } else if (!typed.isEmpty()) {
+                    commission = commissionOf(typed).value_or(0.0);
+                }
+            }
+            JsonObject entry;
+            entry["employee_id"] = jsonText(QString::number(employee));
+            entry[source.itemKey] = jsonText(QString::number(itemId));
+            entry["commission"] = jsonText(amountText(commission));
+            entry["is_check"] = jsonText(mapValue(*source.ticks, employee, itemId).value_or(0) == 1
+                                             ? QStringLiteral("1")
+                                             : QStringLiteral("0"));
+            out.append(std::move(entry));
+        }
+    }
+    return out;
+}
+
+// The assigned employees with ids above 0, each once, in first-seen order.
+QList<qint64> assignedEmployeeIds(const QList<EmployeeListData>& employees) {
+    QList<qint64> ids;
+    for (const EmployeeListData& employee : employees) {
+        if (employee.id && *employee.id > 0 && !ids.contains(*employee.id))
+            ids.append(*employee.id);
+    }
+    return ids;
+}
+
+// A whole number of 1 or more from a text; none otherwise.
+std::optional<qint64> positiveId(const QString& text) {
+    bool ok = false;
+    const qint64 id = text.trimmed().toLongLong(&ok);
+    if (!ok || id < 1)
+        return std::nullopt;
+    return id;
+}
+
+std::optional<qint64> entryId(const JsonObject& entry, std::string_view key) {
+    const auto* value = entry.if_contains(key);
+    if (!value || !value->is_string())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 id = platform::json::anyAsText(*value).toLongLong(&ok);
+    return ok ? std::optional(id) : std::nullopt;
+}
+
+QString entryCommissionText(const JsonObject& entry) {
+    const auto* value = entry.if_contains("commission");
+    return value ? platform::json::anyAsText(*value) : QStringLiteral("0");
+}
+
+QString joinedJson(const QList<JsonObject>& entries) {
+    JsonArray list;
+    for (const JsonObject& entry : entries)
+        list.emplace_back(entry);
+    return platform::json::compactJson(list);
+}
+
+// "message", else "msg", else "Update failed".
+QString refusalText(const ApiResult& result) {
+    return result.messageOr(QStringLiteral("Update failed"));
+}
+
+bool statusOrSuccessOne(const ApiResult& result) {
+    return isStatusOne(result) || isNumber(result.object(), "success", 1);
+}
+
+const QString kSomethingWentWrong = QStringLiteral("Something went wrong. Please try again.");
+
+} // namespace
+
+QList<JsonObject> GenericJobsheetController::employeeServiceCommissionJson() const {
+    const GenericServiceSelectionController& selection = *serviceSelectionController;
+    const QList<ServiceListVehicleService> catalogue = selection.serviceList.get();
+    const QList<ServiceListVehicleService> picked = selection.selectedServices.get();
+    return commissionEntries<ServiceListVehicleService>(
+        assignedEmployeeIds(selectedEmployees.get()),
+        {.picked = &picked,
+         .catalogue = &catalogue,
+         .typedFields = &selection.commissionControllers,
+         .initialTexts = &selection.initialServiceCommissions,
+         .stored = &employeeServiceCommissions,
+         .ticks = &employeeServiceCheckStatus,
+         .itemKey = "service_id"});
+}
+
+QList<JsonObject> GenericJobsheetController::employeeProductCommissionJson() const {
+    const GenericServiceSelectionController& selection = *serviceSelectionController;
+    const QList<VehicleProductListVehicleProducts> picked = selection.selectedVehicleProducts.get();
+    // Each employee once, as for services: a repeated employee would be paid twice.
+    return commissionEntries<VehicleProductListVehicleProducts>(
+        assignedEmployeeIds(selectedEmployees.get()),
+        {.picked = &picked,
+         .catalogue = nullptr,
+         .typedFields = &selection.vehicleProductCommissionControllers,
+         .initialTexts = &selection.initialVehicleProductCommissions,
+         .stored = &employeeProductCommissions,
+         .ticks = &employeeProductCheckStatus,
+         .itemKey = "product_id"});
+}
+
+QCoro::Task<bool>
+GenericJobsheetController::changeJobsheetEmployees(QString employeeIds, QString jobsheetId,
+                                                   JobsheetEmployeeChangeItem item) {
+    QList<qint64> employees;
+    for (const QString& part : employeeIds.split(QLatin1Char(','))) {
+        if (const auto id = positiveId(part))
+            employees.append(*id);
+    }
+    const GenericServiceSelectionController& selection = *serviceSelectionController;
+    const QString serviceId = item.serviceId.value_or(QString());
+    const QString productId = item.productId.value_or(QString());
+
+    QList<JsonObject> serviceEntries;
+    const std::optional<qint64> service = positiveId(serviceId);
+    if (!serviceId.isEmpty() && !employees.isEmpty() && service) {
+        const ServiceListVehicleService* picked =
+            itemWithId(selection.selectedServices.get(), *service);
+        const ServiceListVehicleService* listed = itemWithId(selection.serviceList.get(), *service);
+        QList<qint64> done;
+        for (const JsonObject& entry : employeeServiceCommissionJson()) {
+            const auto employee = entryId(entry, "employee_id");
+            const auto entryService = entryId(entry, "service_id");
+            if (!employee || !entryService || !employees.contains(*employee) ||
+                *entryService != *service)
+                continue;
+            double commission = commissionOf(entryCommissionText(entry)).value_or(0.0);
+            if (picked) {
+                if (const auto own = ownCommission(*picked, *employee))
+                    commission = *own;
+            }
+            JsonObject copy = entry;
+            copy["is_check"] = jsonText(QStringLiteral("1"));
+            copy["commission"] = jsonText(amountText(commission));
+            serviceEntries.append(std::move(copy));
+            done.append(*employee);
+        }
+        for (const qint64 employee : employees) {
+            if (done.contains(employee))
+                continue;
+            double commission = picked ? ownCommission(*picked, employee).value_or(0.0) : 0.0;
+            if (commission == 0.0 && listed)
+                commission = ownCommission(*listed, employee).value_or(0.0);
+            JsonObject entry;
+            entry["employee_id"] = jsonText(QString::number(employee));
+            entry["service_id"] = jsonText(serviceId);
+            entry["commission"] = jsonText(amountText(commission));
+            entry["is_check"] = jsonText(QStringLiteral("1"));
+            serviceEntries.append(std::move(entry));
+        }
+    }
+
+    QList<JsonObject> productEntries;
+    const std::optional<qint64> product = positiveId(productId);
+    if (!productId.isEmpty() && !employees.isEmpty() && product) {
+        const VehicleProductListVehicleProducts* picked =
+            itemWithId(selection.selectedVehicleProducts.get(), *product);
+        QList<qint64> done;
+        for (const JsonObject& entry : employeeProductCommissionJson()) {
+            const auto employee = entryId(entry, "employee_id");
+            const auto entryProduct = entryId(entry, "product_id");
+            if (!employee || !entryProduct || !employees.contains(*employee) ||
+                *entryProduct != *product)
+                continue;
+            double commission = commissionOf(entryCommissionText(entry)).value_or(0.0);
+            if (picked) {
+                if (const auto own = ownCommission(*picked, *employee))
+                    commission = *own;
+            }
+            JsonObject copy = entry;
+            copy["is_check"] = jsonText(QStringLiteral("1"));
+            copy["commission"] = jsonText(amountText(commission));
+            productEntries.append(std::move(copy));
+            done.append(*employee);
+        }
+        for (const qint64 employee : employees) {
+            if (done.contains(employee))
+                continue;
+            double commission = picked ? ownCommission(*picked, employee).value_or(0.0) : 0.0;
+            if (commission == 0.0)
+                commission = getEmployeeProductCommission(employee, *product);
+            JsonObject entry;
+            entry["employee_id"] = jsonText(QString::number(employee));
+            entry["product_id"] = jsonText(productId);
+            entry["commission"] = jsonText(amountText(commission));
+            entry["is_check"] = jsonText(QStringLiteral("1"));
+            productEntries.append(std::move(entry));
+        }
+    }
+
+    JsonObject body;
+    body["jobsheet_id"] = jsonText(jobsheetId);
+    body["employee_id"] = jsonText(employeeIds);
+    if (!serviceId.isEmpty())
+        body["service_id"] = jsonText(serviceId);
+    if (!productId.isEmpty())
+        body["product_id"] = jsonText(productId);
+    // Both keys are spelt so by the service.
+    if (!serviceEntries.isEmpty())
+        body["employee_service_commisson"] = jsonText(joinedJson(serviceEntries));
+    if (!productEntries.isEmpty())
+        body["employee_product_commisson"] = jsonText(joinedJson(productEntries));
+
+    auto sending = ControllerRequest::post(
+        this, QStringLiteral("garage_shop_jobsheet_service_part_assign_employee_change"), body);
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return false;
+    if (result.failed()) {
+        AppLogger::e(QStringLiteral("Error changing jobsheet employees: ") + result.failureLog());
+        ModernToast::showError(kSomethingWentWrong);
+        co_return false;
+    }
+    if (!result.isHttpOk()) {
+        ModernToast::showError(QStringLiteral("Change employees failed: ") +
+                               CustomAddUpdateController::reasonPhrase(result.httpStatus()));
+        co_return false;
+    }
+    if (!statusOrSuccessOne(result)) {
+        const QString message = refusalText(result);
+        if (!message.isEmpty())
+            ModernToast::showError(message);
+        co_return false;
+    }
+    auto reloading = fetchJobListDetail(jobsheetId, true);
+    co_await std::move(reloading);
+    co_return true;
+}
+
+double GenericJobsheetController::getEmployeeServiceCommission(qint64 employeeId,
+                                                               qint64 serviceId) const {
+    if (const auto stored = mapValue(employeeServiceCommissions, employeeId, serviceId);
+        stored && *stored > 0)
+        return *stored;
+    const ServiceListVehicleService* picked =
+        itemWithId(serviceSelectionController->selectedServices.get(), serviceId);
+    return picked ? ownCommission(*picked, employeeId).value_or(0.0) : 0.0;
+}
+
+double GenericJobsheetController::getEmployeeProductCommission(qint64 employeeId,
+                                                               qint64 productId) const {
+    if (employeeProductCommissions.contains(employeeId))
+        return employeeProductCommissions.value(employeeId).value(productId, 0.0);
+    const VehicleProductListVehicleProducts* picked =
+        itemWithId(serviceSelectionController->selectedVehicleProducts.get(), productId);
+    return picked ? ownCommission(*picked, employeeId).value_or(0.0) : 0.0;
+}
+
+int GenericJobsheetController::getEmployeeServiceCheckStatus(qint64 employeeId,
+                                                             qint64 serviceId) const {
+    return mapValue(employeeServiceCheckStatus, employeeId, serviceId).value_or(0) == 1 ? 1 : 0;
+}
+
+int GenericJobsheetController::getEmployeeProductCheckStatus(qint64 employeeId,
+                                                             qint64 productId) const {
+    return mapValue(employeeProductCheckStatus, employeeId, productId).value_or(0) == 1 ? 1 : 0;
+}
+
+void GenericJobsheetController::updateEmployeeServiceCheckStatus(qint64 employeeId,
+                                                                 qint64 serviceId, int tick) {
+    employeeServiceCheckStatus[employeeId][serviceId] = tick;
+}
+
+void GenericJobsheetController::updateEmployeeProductCheckStatus(qint64 employeeId,
+                                                                 qint64 productId, int tick) {
+    employeeProductCheckStatus[employeeId][productId] = tick;
+}
+
+bool GenericJobsheetController::getEmployeeServiceCheckDisabled(qint64 employeeId,
+                                                                qint64 serviceId) const {
+    return mapValue(employeeServiceCheckDisabled, employeeId, serviceId).value_or(false);
+}
+
+bool GenericJobsheetController::getEmployeeProductCheckDisabled(qint64 employeeId,
+                                                                qint64 productId) const {
+    return mapValue(employeeProductCheckDisabled, employeeId, productId).value_or(false);
+}
+
+QCoro::Task<bool>
+GenericJobsheetController::updateCheckWorkStatus(qint64 employeeId, int tick, QString jobsheetId,
+                                                 std::optional<qint64> productId,
+                                                 std::optional<qint64> serviceId) {
+    // The tick shows at once; `restore` takes it back when the server refuses.
+    std::function<void()> restore = [] {};
+    if (serviceId) {
+        const int previous = getEmployeeServiceCheckStatus(employeeId, *serviceId);
+        updateEmployeeServiceCheckStatus(employeeId, *serviceId, tick);
+        restore = [this, employeeId, service = *serviceId, previous] {
+            updateEmployeeServiceCheckStatus(employeeId, service, previous);
+        };
+    } else if (productId) {
+        const int previous = getEmployeeProductCheckStatus(employeeId, *productId);
+        updateEmployeeProductCheckStatus(employeeId, *productId, tick);
+        restore = [this, employeeId, product = *productId, previous] {
+            updateEmployeeProductCheckStatus(employeeId, product, previous);
+        };
+    }
+    JsonObject body;
+    body["jobsheet_id"] = jsonText(jobsheetId);
+    body["employee_id"] = jsonText(QString::number(employeeId));
+    if (serviceId)
+        body["service_id"] = jsonText(QString::number(*serviceId));
+    if (productId)
+        body["product_id"] = jsonText(QString::number(*productId));
+    body["is_check"] = jsonText(QString::number(tick));
+
+    auto sending =
+        ControllerRequest::post(this, QStringLiteral("garage_shop_jobsheet_check_work"), body);
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return false;
+    if (result.failed()) {
+        restore();
+        AppLogger::e(QStringLiteral("Error updating check work status: ") + result.failureLog());
+        ModernToast::showError(kSomethingWentWrong);
+        co_return false;
+    }
+    if (!result.isHttpOk()) {
+        restore();
+        ModernToast::showError(QStringLiteral("Check work update failed: ") +
+                               CustomAddUpdateController::reasonPhrase(result.httpStatus()));
+        co_return false;
+    }
+    if (statusOrSuccessOne(result))
+        co_return true;
+    const QString message = refusalText(result);
+    if (message.toLower().contains(QStringLiteral("work not found"))) {
+        // The item was picked after the job sheet was saved: the server has no work record yet.
+        AppLogger::d(QStringLiteral("CheckWork: Employee work not found (newly selected item), "
+                                    "keeping local state updated"));
+        co_return true;
+    }
+    restore();
+    if (!message.isEmpty())
+        ModernToast::showError(message);
+    co_return false;
+}
+
+void GenericJobsheetController::setComplaintCheckStatus(qint64 complaintId, int tick) {
+    complaintCheckStatus.insert(complaintId, tick);
+}
+
+int GenericJobsheetController::getComplaintCheckStatus(qint64 complaintId) const {
+    return complaintCheckStatus.value(complaintId, 0);
+}
+
+QCoro::Task<> GenericJobsheetController::refreshEmployeeList() {
+    auto fetching = customListController->fetchEmployeeList(
+        {.reset = true, .listType = QStringLiteral("jobcard_list"), .force = true});
+    co_await std::move(fetching);
+}
+
+// ---- Detail load ----
+
+namespace {
+
+constexpr qint64 kDetailRepeatGapMs = 1500;
+
+QString flagText(bool flag) {
+    return flag ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString trimmedText(const std::optional<QString>& text) {
+    return text.value_or(QString()).trimmed();
+}
+
+std::optional<QString> trimmedOrNone(const std::optional<QString>& text) {
+    if (!text)
+        return std::nullopt;
+    return text->trimmed();
+}
+
+std::optional<Json> trimmedJsonOrNone(const std::optional<Json>& value) {
+    if (!value || value->is_null())
+        return std::nullopt;
+    return platform::json::toJsonString(textForm(value).trimmed());
+}
+
+std::optional<Json> trimmedJsonOrNone(const std::optional<QString>& text) {
+    if (!text)
+        return std::nullopt;
+    return platform::json::toJsonString(text->trimmed());
+}
+
+// The record's "is_gst", else whether it carries GST amounts.
+template <typename Line>
+bool gstSwitchOf(const Line& line) {
+    if (line.isGst)
+        return *line.isGst == 1;
+    return line.cgstAmount.value_or(0.0) + line.sgstAmount.value_or(0.0) +
+               line.igstAmount.value_or(0.0) >
+           0.0;
+}
+
+template <typename Line>
+QString gstTextOf(const Line& line) {
+    return line.gstTax ? platform::number::textWithPointZero(*line.gstTax) : QStringLiteral("0");
+}
+
+// The stored price without a trailing ".0", so that 150.50 comes back as "150.5".
+template <typename Line>
+QString priceTextOf(const Line& line) {
+    return amountText(line.price.value_or(0.0));
+}
+
+// Writes the stored commission entries of one item into the three per-employee maps.
+template <typename Entry>
+void storeCommissionEntries(const QList<Entry>& entries, qint64 itemId,
+                            GenericJobsheetController::EmployeeItemMap<double>& commissions,
+                            GenericJobsheetController::EmployeeItemMap<int>& ticks,
+                            GenericJobsheetController::EmployeeItemMap<bool>& disabled) {
+    for (const Entry& entry : entries) {
+        const qint64 employee = entry.employeeId.value_or(0);
+        if (employee < 1)
+            continue;
+        commissions[employee][itemId] = entry.commission.value_or(0.0);
+        ticks[employee][itemId] = entry.isCheck.value_or(0) == 1 ? 1 : 0;
+        disabled[employee][itemId] = entry.isCheckDisabled.value_or(false);
+    }
+}
+
+// The highest commission of at least 1 among the entries, of the assigned employees only when
+// `employees` is given (the first entry of each).
+struct CommissionPick {
+    qint64 employeeId;
+    double commission;
+};
+
+std::optional<double> highestCommission(const QList<CommissionPick>& entries,
+                                        const QList<qint64>* employees) {
+    std::optional<double> best;
+    const auto consider = [&best](double value) {
+        if (value >= 1.0 && (!best || value > *best))
+            best = value;
+    };
+    if (employees) {
+        for (const qint64 employee : *employees) {
+            for (const CommissionPick& entry : entries) {
+                if (entry.employeeId == employee) {
+                    consider(entry.commission);
+                    break;
+                }
+            }
+        }
+    } else {
+        for (const CommissionPick& entry : entries)
+            consider(entry.commission);
+    }
+    return best;
+}
+
+template <typename Entry>
+QList<CommissionPick> storedPicks(const QList<Entry>& entries) {
+    QList<CommissionPick> out;
+    for (const Entry& entry : entries)
+        out.append({entry.employeeId.value_or(0), entry.commission.value_or(0.0)});
+    return out;
+}
+
+template <typename Entry>
+QList<CommissionPick> rowPicks(const QList<Entry>& entries) {
+    QList<CommissionPick> out;
+    for (const Entry& entry : entries)
+        out.append({entry.employeeId.value_or(0), commissionOf(entry.commission).value_or(0.0)});
+    return out;
+}
+
+// Rule A: the stored entries; without assigned employees the highest only raises the field.
+void applyStoredRule(const QList<CommissionPick>& entries, const QList<qint64>& employees,
+                     TextEditingController& field) {
+    if (!employees.isEmpty()) {
+        if (const auto best = highestCommission(entries, &employees))
+            field.setText(amountText(*best));
+        return;
+    }
+    if (const auto best = highestCommission(entries, nullptr)) {
+        const double current = platform::number::parsePriceText(field.text()).value_or(0.0);
+        if (current < *best)
+            field.setText(amountText(*best));
+    }
+}
+
+// Rule B: the restored row's entries.
+void applyRowRule(const QList<CommissionPick>& entries, const QList<qint64>& employees,
+                  TextEditingController& field) {
+    const auto best = employees.isEmpty() ? highestCommission(entries, nullptr)
+                                          : highestCommission(entries, &employees);
+    if (best)
+        field.setText(amountText(*best));
+}
+
+template <typename RowEntry, typename Entry>
+QList<RowEntry> convertedEntries(const QList<Entry>& entries) {
+    QList<RowEntry> out;
+    for (const Entry& entry : entries) {
+        RowEntry row;
+        row.id = 0;
+        row.employeeId = entry.employeeId;
+        row.employeeName = entry.employeeName;
+        row.commission = amountText(entry.commission.value_or(0.0));
+        out.append(std::move(row));
+    }
+    return out;
+}
+
+QList<qint64> selectedEmployeeIdList(const QList<EmployeeListData>& employees) {
+    QList<qint64> ids;
+    for (const EmployeeListData& employee : employees) {
+        if (employee.id && *employee.id >= 1)
+            ids.append(*employee.id);
+    }
+    return ids;
+}
+
+std::optional<QString> employeeName(const QList<EmployeeListData>* list, qint64 id) {
+    if (!list)
+        return std::nullopt;
+    for (const EmployeeListData& employee : *list) {
+        if (employee.id && *employee.id == id)
+            return employee.username;
+    }
+    return std::nullopt;
+}
+
+// Digits only, read as a whole number; 0 when there are none.
+qint64 digitsValue(const QString& text) {
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits.append(c);
+    }
+    return digits.toLongLong();
+}
+
+} // namespace
+
+QCoro::Task<> GenericJobsheetController::fetchJobListDetail(QString jobsheetId, bool silent) {
+    if (_isDisposed)
+        co_return;
+    if (_fetchingJobsheetId && *_fetchingJobsheetId == jobsheetId) {
+        if (_isFetchingDetail) {
+            AppLogger::d(QStringLiteral("fetchJobListDetail: request currently in flight for ") +
+                         jobsheetId + QStringLiteral(", skipping duplicate call."));
+            co_return;
+        }
+        if (_lastFetchDetailTime &&
+            _lastFetchDetailTime->msecsTo(platform::async::Clock::instance().now()) <
+                kDetailRepeatGapMs) {
+            AppLogger::d(QStringLiteral("fetchJobListDetail: recently fetched for ") + jobsheetId +
+                         QStringLiteral(" within 1.5s, skipping duplicate call."));
+            co_return;
+        }
+    }
+    _fetchingJobsheetId = jobsheetId;
+    _isFetchingDetail = true;
+    const quint64 load = ++_detailLoadSerial;
+    _detailLoadSilent = silent;
+    AppLogger::d(QStringLiteral("fetchJobListDetail started for: ") + jobsheetId +
+                 QStringLiteral(", isDisposed: ") + flagText(_isDisposed));
+    QPointer<GenericJobsheetController> self(this);
+    if (!silent)
+        isLoading.set(true);
+
+    DetailOutcome outcome = DetailOutcome::NotFilled;
+    try {
+        auto loading = runDetailLoad(jobsheetId, load);
+        outcome = co_await std::move(loading);
+    } catch (...) {
+        if (!self)
+            co_return;
+        AppLogger::e(QStringLiteral("Error fetching Vehicle details: ") + errorText());
+        outcome = DetailOutcome::NotFilled;
+        if (load == _detailLoadSerial)
+            _jobsheetNotLoaded = true;
+    }
+    if (!self || outcome == DetailOutcome::Gone)
+        co_return;
+
+    if (load != _detailLoadSerial) {
+        // A newer load owns the form and the guard; only this load's spinner is put down
+        // when the newer one does not manage it.
+        if (!silent && _detailLoadSilent)
+            isLoading.set(false);
+        co_return;
+    }
+    switch (outcome) {
+    case DetailOutcome::Filled:
+        _jobsheetNotLoaded = false;
+        break;
+    case DetailOutcome::NotFilled:
+    case DetailOutcome::HttpError:
+        _jobsheetNotLoaded = true;
+        break;
+    case DetailOutcome::Stopped:
+    case DetailOutcome::Gone:
+        break;
+    }
+    _isFetchingDetail = false;
+    _lastFetchDetailTime = platform::async::Clock::instance().now();
+    isPopulatingForm.set(false);
+    if (!silent)
+        isLoading.set(false);
+}
+
+bool GenericJobsheetController::detailLoadStopped(quint64 load) const {
+    return _isDisposed || load != _detailLoadSerial;
+}
+
+QCoro::Task<GenericJobsheetController::DetailOutcome>
+GenericJobsheetController::runDetailLoad(QString jobsheetId, quint64 load) {
+    QPointer<GenericJobsheetController> self(this);
+    resetFormForDetailLoad();
+
+    AppLogger::d(QStringLiteral("fetchJobListDetail: headers fetched, isDisposed: ") +
+                 flagText(_isDisposed));
+    if (detailLoadStopped(load))
+        co_return DetailOutcome::Stopped;
+    JsonObject body;
+    body["jobsheet_id"] = jsonText(jobsheetId);
+    auto sending = ControllerRequest::post(this, QStringLiteral("garage_shop_jobcard_list"), body);
+    ApiResult result = co_await std::move(sending);
+    if (!self || result.ownerGone())
+        co_return DetailOutcome::Gone;
+    AppLogger::d(QStringLiteral("fetchJobListDetail: response received, isDisposed: ") +
+                 flagText(_isDisposed));
+    if (detailLoadStopped(load))
+        co_return DetailOutcome::Stopped;
+    // No answer, or an HTTP 200 that is no JSON object: the error handler of the load.
+    result.throwIfFailed();
+    if (!result.isHttpOk()) {
+        AppLogger::e(QStringLiteral("API Response Status Code: ") +
+                     QString::number(result.httpStatus()));
+        AppLogger::e(QStringLiteral("API Response Body: ") + result.response().body);
+        co_return DetailOutcome::HttpError;
+    }
+    const Json* status = result.status();
+    AppLogger::d(QStringLiteral("fetchJobListDetail: response decoded, status: ") +
+                 (status ? platform::json::anyAsText(*status) : QStringLiteral("null")));
+    if (!isStatusOne(result)) {
+        _recalculateTotals();
+        co_return DetailOutcome::NotFilled;
+    }
+    const auto entity =
+        GarageShopCustomerEmployeeReminderJobCardListEntity::fromJson(result.object());
+    AppLogger::d(QStringLiteral("fetchJobListDetail: entity parsed successfully, data length: ") +
+                 (entity.data ? QString::number(entity.data->size()) : QStringLiteral("null")));
+    jobListDetail.assignAll(entity.data.value_or(QList<JobCard>{}));
+    if (jobListDetail.isEmpty()) {
+        _recalculateTotals();
+        co_return DetailOutcome::NotFilled;
+    }
+    const JobCard record = jobListDetail.at(0);
+
+    applyDetailTotals(record);
+    if (record.id)
+        selectedJobsheetId.set(QString::number(*record.id));
+    if (record.shopcustomer)
+        applyDetailCustomer(record);
+    isPopulatingForm.set(true);
+    vehicleError.set(false);
+    vehicleSuccess.set(false);
+    meterReadingError.set(false);
+    meterReadingSuccess.set(false);
+    fuelKmError.set(false);
+    fuelKmSuccess.set(false);
+    followUpError.set(false);
+    followUpSuccess.set(false);
+    isValidationTriggered.set(false);
+    applyDetailVehicle(record);
+    jobStatus.set(trimmedText(record.status));
+    markDeliveredOnSave.set(false);
+    isReworkAfterDelivery.set(false);
+    isReworkAfterClose.set(false);
+    markClosedOnSave.set(false);
+    applyDetailEmployees(record);
+
+    insurance.set(trimmedText(record.insurance));
+    advancePaymentAccountLabel.set(QString());
+    advancePaymentController.clear();
+    followUpDateTimeText.set(QString());
+    paymentReceiveOrPending.set(QString());
+    receivedPaymentId.set(QString());
+    advancePaymentId.set(QString());
+    discountPaymentId.set(QString());
+    followUpDateTime.set(std::nullopt);
+    employeeServiceCommissions.clear();
+    employeeProductCommissions.clear();
+    employeeServiceCheckStatus.clear();
+    employeeProductCheckStatus.clear();
+    employeeServiceCheckDisabled.clear();
+    employeeProductCheckDisabled.clear();
+
+    restoreLoadedServices(record);
+    applyDetailPayments(record);
+    restoreLoadedComplaints(record);
+    restoreLoadedParts(record);
+
+    applyDetailGarments(record);
+    jobsheetImages.assignAll(record.jobsheetImage.value_or(
+        QList<GarageShopCustomerEmployeeReminderJobCardListDataJobsheetImages>{}));
+
+    CustomListController& lists = *customListController;
+    if (lists.reminderMonthList.isEmpty()) {
+        auto fetching = lists.fetchReminderMonths();
+        co_await std::move(fetching);
+        if (!self)
+            co_return DetailOutcome::Gone;
+        if (detailLoadStopped(load))
+            co_return DetailOutcome::Stopped;
+    }
+    if (lists.reminderKmList.isEmpty()) {
+        auto fetching = lists.fetchReminderKm();
+        co_await std::move(fetching);
+        if (!self)
+            co_return DetailOutcome::Gone;
+        if (detailLoadStopped(load))
+            co_return DetailOutcome::Stopped;
+    }
+    if (lists.jobCardTypeList.isEmpty()) {
+        auto fetching = lists.fetchJobCardTypeList();
+        co_await std::move(fetching);
+        if (!self)
+            co_return DetailOutcome::Gone;
+        if (detailLoadStopped(load))
+            co_return DetailOutcome::Stopped;
+    }
+    applyDetailMasterSelections(record);
+    if (record.internalNotes)
+        internalNotesController.setText(record.internalNotes->trimmed());
+    if (record.remark)
+        remarkController.setText(record.remark->trimmed());
+
+    if (isShopUserSync()) {
+        auto shop = applyDetailShopForm(record, load);
+        const bool went = co_await std::move(shop);
+        if (!self)
+            co_return DetailOutcome::Gone;
+        if (!went)
+            co_return DetailOutcome::Stopped;
+    }
+    _recalculateTotals();
+    co_return DetailOutcome::Filled;
+}
+
+void GenericJobsheetController::resetFormForDetailLoad() {
+    try {
+        GenericServiceSelectionController& selection = *serviceSelectionController;
+        selection.selectedServices.clear();
+        selection.selectedComplaints.clear();
+        selection.selectedVehicleProducts.clear();
+        selection.clearPriceControllers();
+        jobsheetImages.clear();
+        jobListDetail.clear();
+        selectedVehicle().set(std::nullopt);
+        selectedCustomer.set(std::nullopt);
+        customerSelectionController->selectedCustomer.set(std::nullopt);
+        vehicleNumberController.clear();
+        meterReadingController.clear();
+        ownerName().clear();
+        mobile().clear();
+        email().clear();
+        locationController().clear();
+        addressController().clear();
+        birthDate().set(std::nullopt);
+        anniversaryDate().set(std::nullopt);
+        city().set(QString());
+        state().set(QString());
+        country().set(QString());
+        // Nothing of the job sheet shown before may stay: the fields the load does not always
+        // write are emptied too.
+        receivedPaymentController.clear();
+        receivedDiscountController.clear();
+        transportationAmountController.clear();
+        internalNotesController.clear();
+        remarkController.clear();
+        customListController->selectedJobCardType.set(std::nullopt);
+        customListController->selectedReminderKm.set(std::nullopt);
+        deliveryTypeName.set(QString());
+        expectedDeliveryDate.set(std::nullopt);
+        complaintCheckStatus.clear();
+    } catch (...) {
+        AppLogger::e(QStringLiteral("fetchJobListDetail: Error during field reset: ") +
+                     errorText());
+    }
+}
+
+void GenericJobsheetController::applyDetailTotals(const JobCard& record) {
+    totalTaxableAmount.set(record.totalTaxableAmount.value_or(0.0));
+    totalSgstAmount.set(record.totalSgstAmount.value_or(0.0));
+    totalCgstAmount.set(record.totalCgstAmount.value_or(0.0));
+    totalIgstAmount.set(record.totalIgstAmount.value_or(0.0));
+    totalAmountWithTax.set(record.totalAmount.value_or(record.finalTotalAmount.value_or(0.0)));
+    isRoundOffEnabled.set(record.isCheckRoundOff.value_or(0) == 1 ||
+                          (record.roundOffAmount && *record.roundOffAmount != 0.0));
+    roundOffAmount.set(record.roundOffAmount.value_or(0.0));
+    if (record.transportationAmount.value_or(0.0) > 0.0)
+        transportationAmountController.setText(
+            platform::number::textWithPointZero(*record.transportationAmount));
+    finalTotalAmount.set(record.finalTotalAmount.value_or(0.0));
+    calculatedInvoiceType.set(record.totalIgstAmount.value_or(0.0) > 0.0 ? QStringLiteral("IGST")
+                                                                         : QStringLiteral("GST"));
+}
+
+namespace {
+
+CustomerListData
+customerFromRecord(const GarageShopCustomerEmployeeReminderJobCardListData& record) {
+    const auto& shop = *record.shopcustomer;
+    CustomerListData customer;
+    customer.id = record.customerId;
+    customer.username = trimmedOrNone(shop.username);
+    customer.phoneno = trimmedOrNone(shop.phoneno);
+    customer.email = trimmedOrNone(shop.email);
+    customer.countryCode = trimmedOrNone(shop.countryCode);
+    customer.address = trimmedJsonOrNone(shop.address);
+    customer.location = trimmedJsonOrNone(shop.location);
+    customer.city = trimmedJsonOrNone(shop.city);
+    customer.state = trimmedJsonOrNone(shop.state);
+    customer.country = trimmedJsonOrNone(shop.country);
+    customer.flatHouseNumber = trimmedJsonOrNone(shop.flatHouseNumber);
+    customer.buildingSocietyName = trimmedJsonOrNone(shop.buildingSocietyName);
+    customer.wing = trimmedJsonOrNone(shop.wing);
+    customer.area = trimmedJsonOrNone(shop.area);
+    return customer;
+}
+
+void fillAddressField(TextEditingController& field, platform::state::Rx<bool>& error,
+                      platform::state::Rx<bool>& success, const std::optional<QString>& value) {
+    if (!value)
+        return;
+    const QString text = value->trimmed();
+    field.setText(text);
+    error.set(false);
+    success.set(!text.isEmpty());
+}
+
+} // namespace
+
+void GenericJobsheetController::applyDetailCustomer(const JobCard& record) {
+    const auto& shop = *record.shopcustomer;
+    CustomerSelectionController& cs = *customerSelectionController;
+    locationController().setText(textForm(shop.location).trimmed());
+    addressController().setText(textForm(shop.address).trimmed());
+    city().set(textForm(shop.city).trimmed());
+    state().set(textForm(shop.state).trimmed());
+    country().set(textForm(shop.country).trimmed());
+    latitude().set(QString());
+    longitude().set(QString());
+    if (shop.birthdayDate && !shop.birthdayDate->is_null())
+        birthDate().set(readStoredDate(textForm(shop.birthdayDate).trimmed()));
+    if (shop.anniversaryDate && !shop.anniversaryDate->is_null())
+        anniversaryDate().set(readStoredDate(textForm(shop.anniversaryDate).trimmed()));
+    const CustomerListData customer = customerFromRecord(record);
+    selectedCustomer.set(customer);
+    cs.selectedCustomer.set(customer);
+    fillAddressField(cs.flatHouseNumberController, cs.flatHouseNumberError,
+                     cs.flatHouseNumberSuccess, shop.flatHouseNumber);
+    fillAddressField(cs.buildingSocietyNameController, cs.buildingSocietyNameError,
+                     cs.buildingSocietyNameSuccess, shop.buildingSocietyName);
+    fillAddressField(cs.wingController, cs.wingError, cs.wingSuccess, shop.wing);
+    fillAddressField(cs.areaController, cs.areaError, cs.areaSuccess, shop.area);
+    if (shop.username) {
+        ownerName().setText(shop.username->trimmed());
+        ownerNameSuccess().set(true);
+        ownerNameError().set(false);
+    }
+    if (shop.phoneno) {
+        mobile().setText(shop.phoneno->trimmed());
+        mobileSuccess().set(true);
+        mobileError().set(false);
+    }
+    if (shop.email) {
+        email().setText(shop.email->trimmed());
+        emailSuccess().set(true);
+        emailError().set(false);
+    }
+    const QString code = trimmedText(shop.countryCode);
+    if (!code.isEmpty()) {
+        if (auto found = CountryCodeHelper::getCountryFromCode(code))
+            mobileCountry.set(std::move(found));
+    }
+}
+
+void GenericJobsheetController::applyDetailVehicle(const JobCard& record) {
+    vehicleNumberController.setText(
+        record.vehicleInfo ? trimmedText(record.vehicleInfo->vehicleNumber) : QString());
+    meterReadingController.setText(trimmedText(record.meterReading));
+    fuelLevel.set(int(record.fuelLevel.value_or(0)));
+    fuelKmController.setText(record.fuelKm ? QString::number(*record.fuelKm) : QString());
+    isFuelLevelLocked.set(fuelLevel.get() > 0 ||
+                          trimmedText(record.fuelLevelCheck).toLower() == QStringLiteral("true"));
+    isFuelKmLocked.set(!fuelKmController.text().trimmed().isEmpty() ||
+                       trimmedText(record.fuelKmCheck).toLower() == QStringLiteral("true"));
+    if (!isEditMode.get())
+        return;
+    GarageVehicleListData vehicle;
+    vehicle.id = record.vehicleId;
+    vehicle.userId = record.customerId;
+    if (record.vehicleInfo) {
+        vehicle.vehicleNumber = trimmedOrNone(record.vehicleInfo->vehicleNumber);
+        vehicle.vehicleName = trimmedOrNone(record.vehicleInfo->vehicleName);
+        vehicle.vehicleModel = trimmedOrNone(record.vehicleInfo->vehicleVariant);
+        vehicle.companyBrand = trimmedOrNone(record.vehicleInfo->companyBrand);
+    }
+    if (record.shopcustomer) {
+        vehicle.username = trimmedOrNone(record.shopcustomer->username);
+        vehicle.phoneno = trimmedOrNone(record.shopcustomer->phoneno);
+        vehicle.countryCode = trimmedOrNone(record.shopcustomer->countryCode);
+    }
+    selectedVehicle().set(vehicle);
+    vehicleList.assignAll({vehicle});
+    if (record.customerId.value_or(0) > 0) {
+        GenericServiceSelectionController& selection = *serviceSelectionController;
+        selection.customerId = record.customerId;
+        selection.currentShopName =
+            record.profileInfo ? trimmedOrNone(record.profileInfo->businessName) : std::nullopt;
+    }
+}
+
+void GenericJobsheetController::applyDetailEmployees(const JobCard& record) {
+    selectedEmployees.clear();
+    const QList<EmployeeListData>* known = nullptr;
+    QList<EmployeeListData> knownCopy;
+    const auto lookUp = [this, &known, &knownCopy] {
+        if (getEmployeeList) {
+            knownCopy = getEmployeeList().get();
+            known = &knownCopy;
+        }
+    };
+    QList<EmployeeListData> assigned;
+    if (record.assigneemployee && !record.assigneemployee->isEmpty()) {
+        lookUp();
+        for (const auto& entry : *record.assigneemployee) {
+            const qint64 id = entry.employeeId.value_or(0);
+            if (id < 1)
+                continue;
+            std::optional<QString> name = trimmedText(entry.employeeName);
+            if (name->isEmpty())
+                name = employeeName(known, id);
+            EmployeeListData employee;
+            employee.id = id;
+            employee.username = name;
+            assigned.append(std::move(employee));
+        }
+    } else if (record.garageEmployeeId.value_or(0) > 0) {
+        lookUp();
+        EmployeeListData employee;
+        employee.id = record.garageEmployeeId;
+        employee.username = employeeName(known, *record.garageEmployeeId);
+        assigned.append(std::move(employee));
+    }
+    selectedEmployees.assignAll(assigned);
+    const QList<qint64> ids = selectedEmployeeIdList(assigned);
+    if (!ids.isEmpty()) {
+        GenericServiceSelectionController& selection = *serviceSelectionController;
+        selection.selectedEmployeeIds.assignAll(ids);
+        selection.selectedEmployeeId.set(ids.first());
+    }
+}
+
+void GenericJobsheetController::applyDetailPayments(const JobCard& record) {
+    advancePayments.assignAll(record.jobsheetAdvancePayments.value_or(
+        QList<GarageShopCustomerEmployeeReminderJobCardListDataJobsheetAdvancePayments>{}));
+    receivedPayments.assignAll(record.jobsheetReceivedPayments.value_or(
+        QList<GarageShopCustomerEmployeeReminderJobCardListDataJobsheetReceivedPayments>{}));
+    discountPayments.assignAll(record.jobsheetDiscountPayments.value_or(
+        QList<GarageShopCustomerEmployeeReminderJobCardListDataJobsheetDiscountPayments>{}));
+    const auto lastId = [](const auto& list) -> QString {
+        if (list.isEmpty())
+            return {};
+        const qint64 id = list.constLast().id.value_or(0);
+        return id > 0 ? QString::number(id) : QString();
+    };
+    discountPaymentId.set(lastId(discountPayments.get()));
+    if (const QString id = lastId(receivedPayments.get()); !id.isEmpty())
+        receivedPaymentId.set(id);
+    receivedPaymentAccountLabel.set(QString());
+    receivedPaymentAccountName.set(std::nullopt);
+    receivedPaymentAccountId.set(std::nullopt);
+    if (const QString id = lastId(advancePayments.get()); !id.isEmpty())
+        advancePaymentId.set(id);
+    advancePaymentAccountLabel.set(QString());
+    advancePaymentAccountName.set(std::nullopt);
+    advancePaymentAccountId.set(std::nullopt);
+}
+
+void GenericJobsheetController::applyDetailGarments(const JobCard& record) {
+    const bool hasGarments = record.jobsheetGarment && !record.jobsheetGarment->isEmpty();
+    for (const GarmentLine& line : garmentItems.get()) {
+        if (line)
+            line->dispose();
+    }
+    // Lines of a job sheet shown before never stay.
+    garmentItems.clear();
+    if (!hasGarments)
+        return;
+    QList<GarmentLine> lines;
+    for (const auto& garment : *record.jobsheetGarment) {
+        const QString garmentId =
+            garment.garmentId ? QString::number(*garment.garmentId) : QString();
+        const QString lineId =
+            garmentId.isEmpty()
+                ? QString::number(platform::async::Clock::instance().now().toMSecsSinceEpoch())
+                : garmentId;
+        LaundryGarmentItem::Options options;
+        options.initialGarmentId = garmentId;
+        options.initialServiceTypeId =
+            garment.serviceTypeId ? QString::number(*garment.serviceTypeId) : QString();
+        options.initialServiceType = garment.serviceTypeName.value_or(QString());
+        options.initialColorId = garment.colorId ? QString::number(*garment.colorId) : QString();
+        options.initialSelectedColor = garment.colorName.value_or(QString());
+        options.onPriceUpdated =
+            [self = QPointer<GenericJobsheetController>(this)](LaundryGarmentItem& line) {
+                if (!self)
+                    return;
+                for (const GarmentLine& held : self->garmentItems.get()) {
+                    if (held.get() == &line)
+                        self->startDetached(self->_handlePriceUpdate(held));
+                }
+            };
+        auto line = std::make_shared<LaundryGarmentItem>(
+            lineId, garment.fabricTypeName.value_or(QString()),
+            garment.fabricTypeId ? QString::number(*garment.fabricTypeId) : QString(),
+            garment.name.value_or(QString()), garment.quantity.value_or(1),
+            garment.price.value_or(0.0),
+            [self = QPointer<GenericJobsheetController>(this)] {
+                if (self)
+                    self->_recalculateTotals();
+            },
+            std::move(options));
+        line->isSelected.set(true);
+        lines.append(std::move(line));
+    }
+    garmentItems.assignAll(lines);
+}
+
+void GenericJobsheetController::applyDetailMasterSelections(const JobCard& record) {
+    CustomListController& lists = *customListController;
+    if (record.jobcardTypeId.value_or(0) > 0) {
+        std::optional<JobCardTypeData> found;
+        for (const JobCardTypeData& type : lists.jobCardTypeList.get()) {
+            if (type.id.value_or(0) == *record.jobcardTypeId) {
+                found = type;
+                break;
+            }
+        }
+        lists.selectedJobCardType.set(found);
+    }
+    std::optional<qint64> month;
+    if (record.reminderMonthId) {
+        month = record.reminderMonthId;
+    } else if (record.reminderMonth) {
+        bool ok = false;
+        const qint64 value = record.reminderMonth->trimmed().toLongLong(&ok);
+        if (ok)
+            month = value;
+    }
+    std::optional<RemindermonthListReminderMonth> monthFound;
+    if (month) {
+        for (const RemindermonthListReminderMonth& option : lists.reminderMonthList.get()) {
+            if (option.id.value_or(0) == *month) {
+                monthFound = option;
+                break;
+            }
+        }
+    }
+    lists.selectedReminderMonth.set(monthFound);
+    const QString km = record.reminderKm ? QString::number(*record.reminderKm) : QString();
+    if (!km.isEmpty()) {
+        const qint64 wanted = digitsValue(km);
+        if (wanted > 0) {
+            std::optional<ReminderKmListReminderKm> kmFound;
+            for (const ReminderKmListReminderKm& option : lists.reminderKmList.get()) {
+                const QString name = option.name.value_or(QString());
+                if (!name.isEmpty() && digitsValue(name.toLower()) == wanted) {
+                    kmFound = option;
+                    break;
+                }
+            }
+            lists.selectedReminderKm.set(kmFound);
+        }
+    }
+}
+
+QCoro::Task<bool> GenericJobsheetController::applyDetailShopForm(JobCard record, quint64 load) {
+    QPointer<GenericJobsheetController> self(this);
+    if (coreBusiness.get().isEmpty()) {
+        auto refreshing = refreshCoreBusinessFromProfile();
+        co_await std::move(refreshing);
+        if (!self || detailLoadStopped(load))
+            co_return false;
+    }
+    productNameController().clear();
+    brandNameController().clear();
+    selectedProduct().set(std::nullopt);
+    productSuggestions().clear();
+    brandSuggestions.clear();
+    productNameError().set(false);
+    productNameSuccess().set(false);
+    brandNameError().set(false);
+    brandNameSuccess().set(false);
+    if (record.shopcustomer)
+        applyShopCustomer(record);
+
+    const auto integerOf = [](const std::optional<Json>& value) -> qint64 {
+        bool ok = false;
+        const qint64 id = textForm(value).trimmed().toLongLong(&ok);
+        return ok ? id : 0;
+    };
+    const qint64 serviceId = integerOf(record.serviceId);
+    if (serviceId > 0) {
+        if (coreServiceList.isEmpty() && coreServiceId.get()) {
+            const qint64 core = *coreServiceId.get();
+            AppLogger::d(
+                QStringLiteral("fetchJobListDetail: fetching services for subCategoryId: ") +
+                QString::number(core));
+            auto fetching = fetchServices(core);
+            co_await std::move(fetching);
+            if (!self)
+                co_return false;
+            AppLogger::d(
+                QStringLiteral("fetchJobListDetail: fetchServices completed, isDisposed: ") +
+                flagText(_isDisposed));
+            if (detailLoadStopped(load))
+                co_return false;
+        }
+        std::optional<SubCategoryServiceListData> found;
+        for (const SubCategoryServiceListData& service : coreServiceList.get()) {
+            if (service.id && *service.id == serviceId) {
+                found = service;
+                break;
+            }
+        }
+        const QString storedName = textForm(record.serviceName).trimmed().toLower();
+        if (!found && !storedName.isEmpty()) {
+            for (const SubCategoryServiceListData& service : coreServiceList.get()) {
+                if (trimmedText(service.name).toLower() == storedName) {
+                    found = service;
+                    break;
+                }
+            }
+        }
+        if (found) {
+            selectedCoreService.set(found);
+            servicesError.set(false);
+            servicesSuccess.set(true);
+        }
+    }
+    applyShopProduct(record);
+    co_return true;
+}
+
+void GenericJobsheetController::applyShopCustomer(const JobCard& record) {
+    const auto& shop = *record.shopcustomer;
+    CustomerSelectionController& cs = *customerSelectionController;
+    isPopulatingForm.set(true);
+    mobile().setText(trimmedText(shop.phoneno));
+    ownerName().setText(trimmedText(shop.username));
+    email().setText(trimmedText(shop.email));
+    std::optional<CustomerListData> found;
+    const qint64 customerId = record.customerId.value_or(0);
+    const QString phone = trimmedText(shop.phoneno);
+    for (const CustomerListData& cached : customListController->customerList.get()) {
+        const bool match = customerId < 1
+                               ? (!phone.isEmpty() && trimmedText(cached.phoneno) == phone)
+                               : (cached.id && *cached.id == customerId);
+        if (match) {
+            found = cached;
+            break;
+        }
+    }
+    if (found) {
+        if (!found->state || found->state->is_null())
+            found->state = shop.state;
+        selectedCustomer.set(found);
+        cs.selectedCustomer.set(found);
+    }
+    fillAddressField(cs.flatHouseNumberController, cs.flatHouseNumberError,
+                     cs.flatHouseNumberSuccess, shop.flatHouseNumber);
+    fillAddressField(cs.buildingSocietyNameController, cs.buildingSocietyNameError,
+                     cs.buildingSocietyNameSuccess, shop.buildingSocietyName);
+    fillAddressField(cs.wingController, cs.wingError, cs.wingSuccess, shop.wing);
+    fillAddressField(cs.areaController, cs.areaError, cs.areaSuccess, shop.area);
+    if (!selectedCustomer.get()) {
+        const CustomerListData built = customerFromRecord(record);
+        selectedCustomer.set(built);
+        cs.selectedCustomer.set(built);
+    } else {
+        CustomerListData current = *selectedCustomer.get();
+        const auto fill = [](std::optional<Json>& part, const std::optional<QString>& value) {
+            if ((!part || textForm(part).isEmpty()) && value)
+                part = platform::json::toJsonString(value->trimmed());
+        };
+        fill(current.flatHouseNumber, shop.flatHouseNumber);
+        fill(current.buildingSocietyName, shop.buildingSocietyName);
+        fill(current.wing, shop.wing);
+        fill(current.area, shop.area);
+        selectedCustomer.set(current);
+        cs.selectedCustomer.set(current);
+    }
+    mobileError().set(false);
+    mobileSuccess().set(false);
+    ownerNameError().set(false);
+    ownerNameSuccess().set(false);
+    emailError().set(false);
+    emailSuccess().set(false);
+    isPopulatingForm.set(false);
+}
+
+void GenericJobsheetController::applyShopProduct(const JobCard& record) {
+    const auto setName = [this](const QString& name) {
+        productNameController().setText(name);
+        productNameError().set(false);
+        productNameSuccess().set(true);
+    };
+    const auto setBrand = [this](const QString& brand) {
+        brandNameController().setText(brand);
+        brandNameError().set(false);
+        brandNameSuccess().set(true);
+    };
+    const auto writeShopProduct = [&] {
+        const auto& shopProduct = *record.shopproduct;
+        const QString name = trimmedText(shopProduct.name);
+        if (!name.isEmpty()) {
+            setName(name);
+            if (std::optional<DashboardShopProductListItems> chosen = selectedProduct().get()) {
+                chosen->name = name;
+                selectedProduct().set(chosen);
+            }
+        }
+        const QString brand = trimmedText(shopProduct.brandManufacturer);
+        if (!brand.isEmpty()) {
+            setBrand(brand);
+            if (std::optional<DashboardShopProductListItems> chosen = selectedProduct().get()) {
+                chosen->brandManufacturer = brand;
+                selectedProduct().set(chosen);
+            }
+        }
+    };
+    bool ok = false;
+    const qint64 productId = textForm(record.productId).trimmed().toLongLong(&ok);
+    if (ok && productId > 0) {
+        productSuggestions().clear();
+        brandSuggestions.clear();
+        std::optional<DashboardShopProductListItems> product;
+        auto& products = productList();
+        if (!record.shopproduct) {
+            for (const DashboardShopProductListItems& item : products.get()) {
+                if (item.id && *item.id == productId) {
+                    product = item;
+                    break;
+                }
+            }
+        } else {
+            DashboardShopProductListItems built;
+            built.id = productId;
+            built.name = record.shopproduct->name;
+            built.brandManufacturer = record.shopproduct->brandManufacturer;
+            built.brandName = record.shopproduct->brandName;
+            bool listed = false;
+            for (const DashboardShopProductListItems& item : products.get())
+                listed = listed || (item.id && *item.id == productId);
+            if (!listed)
+                products.add(built);
+            product = built;
+        }
+        if (product) {
+            selectedProduct().set(product);
+            loadedProduct.set(product);
+            const QString name = trimmedText(product->name);
+            if (!name.isEmpty())
+                setName(name);
+            QString brand = trimmedText(product->brandManufacturer);
+            if (brand.isEmpty())
+                brand = trimmedText(product->brandName);
+            if (!brand.isEmpty())
+                setBrand(brand);
+            productSuggestions().clear();
+            brandSuggestions.clear();
+        }
+        if (record.shopproduct)
+            writeShopProduct();
+        return;
+    }
+    productSuggestions().clear();
+    brandSuggestions.clear();
+    if (record.shopproduct) {
+        writeShopProduct();
+        return;
+    }
+    const QString productName = trimmedText(record.productName);
+    const QString companyName = trimmedText(record.companyName);
+    if (!record.productName && !record.companyName) {
+        productNameController().clear();
+        brandNameController().clear();
+        selectedProduct().set(std::nullopt);
+        productNameError().set(false);
+        productNameSuccess().set(false);
+        brandNameError().set(false);
+        brandNameSuccess().set(false);
+        return;
+    }
+    if (!productName.isEmpty()) {
+        setName(productName);
+    } else {
+        productNameController().clear();
+        productNameError().set(false);
+        productNameSuccess().set(false);
+    }
+    if (!companyName.isEmpty()) {
+        setBrand(companyName);
+    } else {
+        brandNameController().clear();
+        brandNameError().set(false);
+        brandNameSuccess().set(false);
+    }
+    selectedProduct().set(std::nullopt);
+}
+
+// ---- Loaded items ----
+
+void GenericJobsheetController::restoreLoadedServices(const JobCard& record) {
+    GenericServiceSelectionController& selection = *serviceSelectionController;
+    selection.selectedServices.clear();
+    if (!record.jobsheetService)
+        return;
+    const QList<qint64> employees = selectedEmployeeIdList(selectedEmployees.get());
+    for (const auto& stored : *record.jobsheetService) {
+        const qint64 id = stored.serviceId.value_or(0);
+        const QString priceText = priceTextOf(stored);
+        selection.getPriceController(id, priceText)->setText(priceText);
+        const QString gstText = gstTextOf(stored);
+        selection.getServiceGstTaxController(id, gstText)->setText(gstText);
+        selection.serviceGstTaxs.insert(id, gstText);
+        const bool gstOn = gstSwitchOf(stored);
+        selection.serviceIsGstOn.insert(id, gstOn);
+        selection.initialServiceIsGst.insert(id, gstOn);
+        const auto& entries = stored.employeeCommission;
+        const bool hasEntries = entries && !entries->isEmpty();
+        const auto commissionField = selection.getCommissionController(id, QString());
+        if (hasEntries) {
+            storeCommissionEntries(*entries, id, employeeServiceCommissions,
+                                   employeeServiceCheckStatus, employeeServiceCheckDisabled);
+            applyStoredRule(storedPicks(*entries), employees, *commissionField);
+        }
+        const ServiceListVehicleService* listed = itemWithId(selection.serviceList.get(), id);
+        ServiceListVehicleService row;
+        row.price =
+            platform::number::parsePriceText(selection.getPriceController(id, priceText)->text())
+                .value_or(0.0);
+        const std::optional<QString> storedRate =
+            stored.gstTax ? std::optional(platform::number::textWithPointZero(*stored.gstTax))
+                          : std::nullopt;
+        row.isGst = stored.isGst;
+        if (hasEntries)
+            row.employeeCommission =
+                convertedEntries<ServiceListVehicleServiceEmployeeCommission>(*entries);
+        if (!listed) {
+            row.id = id;
+            const QString name = trimmedText(stored.serviceName);
+            row.name = name.isEmpty() ? QStringLiteral("Service #") + QString::number(id) : name;
+            row.gstTax = storedRate;
+            selection.selectedServices.add(row);
+            if (hasEntries && !employees.isEmpty())
+                applyRowRule(rowPicks(*row.employeeCommission), employees, *commissionField);
+        } else {
+            row.id = listed->id;
+            row.name = listed->name;
+            row.isFavourite = listed->isFavourite;
+            row.gstTax = storedRate ? storedRate : listed->gstTax;
+            if (!hasEntries && listed->employeeCommission && !listed->employeeCommission->isEmpty())
+                row.employeeCommission = listed->employeeCommission;
+            selection.selectedServices.add(row);
+            if (row.employeeCommission && !row.employeeCommission->isEmpty())
+                applyRowRule(rowPicks(*row.employeeCommission), employees, *commissionField);
+        }
+    }
+}
+
+void GenericJobsheetController::restoreLoadedComplaints(const JobCard& record) {
+    if (!record.jobsheetComplaint)
+        return;
+    GenericServiceSelectionController& selection = *serviceSelectionController;
+    for (const auto& stored : *record.jobsheetComplaint) {
+        const qint64 id = stored.complaintId.value_or(0);
+        const ComplainListComplaints* listed = itemWithId(selection.complainServiceList.get(), id);
+        if (!listed) {
+            ComplainListComplaints row;
+            row.id = id;
+            row.name = trimmedText(stored.complaintName);
+            selection.selectedComplaints.add(row);
+        } else {
+            bool already = false;
+            for (const ComplainListComplaints& picked : selection.selectedComplaints.get())
+                already = already || picked.id.value_or(0) == id;
+            if (!already)
+                selection.selectedComplaints.add(*listed);
+        }
+        if (id >= 1)
+            setComplaintCheckStatus(id, int(stored.isCheck.value_or(0)));
+    }
+}
+
+void GenericJobsheetController::restoreLoadedParts(const JobCard& record) {
+    if (!record.jobsheetProduct)
+        return;
+    GenericServiceSelectionController& selection = *serviceSelectionController;
+    const QList<qint64> employees = selectedEmployeeIdList(selectedEmployees.get());
+    for (const auto& stored : *record.jobsheetProduct) {
+        const qint64 id = stored.productId.value_or(0);
+        // A number as it is; a text read as a decimal (1 when it does not read); else 1.
+        double quantity = 1.0;
+        if (stored.quantity && stored.quantity->is_number()) {
+            quantity = stored.quantity->to_number<double>();
+        } else if (stored.quantity && stored.quantity->is_string()) {
+            bool ok = false;
+            const double read = textForm(stored.quantity).trimmed().toDouble(&ok);
+            quantity = ok ? read : 1.0;
+        }
+        const QString priceText = priceTextOf(stored);
+        selection.getvehicleproductsPriceController(id, priceText)->setText(priceText);
+        const QString gstText = gstTextOf(stored);
+        selection.getProductGstTaxController(id, gstText)->setText(gstText);
+        selection.productGstTaxs.insert(id, gstText);
+        const bool gstOn = gstSwitchOf(stored);
+        selection.productIsGstOn.insert(id, gstOn);
+        selection.initialProductIsGst.insert(id, gstOn);
+        const auto& entries = stored.employeeCommission;
+        const bool hasEntries = entries && !entries->isEmpty();
+        const auto commissionField = selection.getVehicleProductCommissionController(id, QString());
+        if (hasEntries) {
+            storeCommissionEntries(*entries, id, employeeProductCommissions,
+                                   employeeProductCheckStatus, employeeProductCheckDisabled);
+            applyStoredRule(storedPicks(*entries), employees, *commissionField);
+        }
+        // An existing quantity is kept: a part listed twice keeps its first quantity.
+        selection.getVehicleProductQuantityController(id, quantity);
+        const VehicleProductListVehicleProducts* listed =
+            itemWithId(selection.vehicleproductList.get(), id);
+        VehicleProductListVehicleProducts row;
+        row.price = platform::number::parsePriceText(
+                        selection.getvehicleproductsPriceController(id, priceText)->text())
+                        .value_or(0.0);
+        const std::optional<QString> storedRate =
+            stored.gstTax ? std::optional(platform::number::textWithPointZero(*stored.gstTax))
+                          : std::nullopt;
+        row.isGst = stored.isGst;
+        if (hasEntries)
+            row.employeeCommission =
+                convertedEntries<VehicleProductListVehicleProductsEmployeeCommission>(*entries);
+        if (!listed) {
+            row.id = id;
+            const QString name = trimmedText(stored.name);
+            row.name = name.isEmpty() ? QStringLiteral("Part #") + QString::number(id) : name;
+            row.gstTax = storedRate;
+            selection.selectedVehicleProducts.add(row);
+            if (hasEntries && !employees.isEmpty())
+                applyRowRule(rowPicks(*row.employeeCommission), employees, *commissionField);
+        } else {
+            row.id = listed->id;
+            row.name = listed->name;
+            row.isFavourite = listed->isFavourite;
+            row.gstTax = storedRate ? storedRate : listed->gstTax;
+            if (!hasEntries && listed->employeeCommission && !listed->employeeCommission->isEmpty())
+                row.employeeCommission = listed->employeeCommission;
+            selection.selectedVehicleProducts.add(row);
+            AppLogger::d(QStringLiteral("Added part: ") + row.name.value_or(QString()) +
+                         QStringLiteral(" (ID: ") + QString::number(id) + QLatin1Char(')'));
+            if (row.employeeCommission && !row.employeeCommission->isEmpty())
+                applyRowRule(rowPicks(*row.employeeCommission), employees, *commissionField);
+        }
+    }
+}
+
+// ---- Saving ----
+
+namespace {
+
+const QString kDraft = QStringLiteral("draft");
+const QString kAdvancePayment = QStringLiteral("Advance Payment");
+const QString kReceivedPayment = QStringLiteral("Received Payment");
+const QString kDiscount = QStringLiteral("Discount");
+
+// A number as JSON: whole values as integers (250), others as decimals (250.5).
+Json priceJson(double value) {
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9e15)
+        return Json(static_cast<std::int64_t>(value));
+    return Json(value);
+}
+
+void putBreakdown(JsonObject& record, const ItemGstBreakdown& breakdown) {
+    for (const auto& [key, value] : breakdown.keyed())
+        record[key.toStdString()] = value;
+}
+
+QString idText(const std::optional<qint64>& id) {
+    return id ? QString::number(*id) : QString();
+}
+
+// A typed amount read as money; none when it does not read above 0.
+std::optional<double> positiveAmount(const QString& text) {
+    const auto amount = platform::number::parsePriceText(text.trimmed());
+    if (!amount || *amount <= 0.0)
+        return std::nullopt;
+    return amount;
+}
+
+QString fieldTextOf(const ServiceSelectionControllerInterface::TextFields& fields, qint64 id,
+                    bool* present = nullptr) {
+    const auto field = fields.value(id);
+    if (present)
+        *present = field != nullptr;
+    return field ? field->text() : QString();
+}
+
+// The entry id of an accepted payment: "payment_id", "data"."payment_id", "id", "data"."id".
+QString paymentEntryId(const JsonObject& answer) {
+    const auto read = [](const JsonObject& object, std::string_view key) -> QString {
+        const auto* value = object.if_contains(key);
+        if (!value || value->is_null())
+            return {};
+        return platform::json::anyAsText(*value);
+    };
+    const JsonObject* data = nullptr;
+    if (const auto* value = answer.if_contains("data"); value && value->is_object())
+        data = &value->get_object();
+    for (const QString& id :
+         {read(answer, "payment_id"), data ? read(*data, "payment_id") : QString(),
+          read(answer, "id"), data ? read(*data, "id") : QString()}) {
+        if (!id.isEmpty())
+            return id;
+    }
+    return {};
+}
+
+} // namespace
+
+bool GenericJobsheetController::isDraft(const JobsheetSaveOptions& options) const {
+    return options.draftTag && *options.draftTag == kDraft;
+}
+
+JsonArray GenericJobsheetController::serviceTypeJson() const {
+    GenericServiceSelectionController& selection = *serviceSelectionController;
+    const std::optional<SubCategoryServiceListData>& core = selectedCoreService.get();
+    JsonArray out;
+    for (const ServiceListVehicleService& service : selection.selectedServices.get()) {
+        const qint64 id = service.id.value_or(0);
+        const bool amc = service.isAmcService.value_or(QString()) == QStringLiteral("1");
+        // The bill's unit price: the typed price when it reads, else the entry's.
+        double price = service.price.value_or(0.0);
+        if (const auto typed =
+                platform::number::parsePriceText(fieldTextOf(selection.priceControllers, id)))
+            price = *typed;
+        if (amc)
+            price = 0.0;
+        bool hasGstField = false;
+        QString gst = fieldTextOf(selection.serviceGstTaxControllers, id, &hasGstField);
+        if (!hasGstField)
+            gst = selection.serviceGstTaxs.value(id, QString());
+        const bool gstOn = selection.getServiceIsGstOn(id);
+        double quantity = 1.0;
+        bool ok = false;
+        const double read = service.quantity.value_or(QString()).trimmed().toDouble(&ok);
+        if (ok && read > 0.0)
+            quantity = read;
+        JsonObject record;
+        record["service_id"] = jsonText(QString::number(id));
+        record["price"] = priceJson(price);
+        record["hsn_code"] = jsonText(fieldTextOf(selection.serviceHsnControllers, id));
+        record["gst"] = jsonText(gst);
+        record["is_gst"] = gstOn;
+        record["is_amc_used_service"] = amc;
+        record["quantity"] =
+            jsonText(quantity == std::trunc(quantity) ? QString::number(qint64(quantity))
+                                                      : platform::number::fixed2(quantity));
+        putBreakdown(record, _calculateItemGst(gst, gstOn, selection.getServiceIsInclusive(id),
+                                               amc ? 0.0 : price * quantity));
+        if (core && core->id)
+            record["core_service_id"] = jsonText(QString::number(*core->id));
+        if (amc) {
+            std::optional<qint64> subscription;
+            bool readOk = false;
+            const qint64 own =
+                service.amcSubscriptionId.value_or(QString()).trimmed().toLongLong(&readOk);
+            if (readOk && own >= 1)
+                subscription = own;
+            else if (const auto& chosen = selection.selectedAmcSubscription.get();
+                     chosen && chosen->id.value_or(0) > 0)
+                subscription = chosen->id;
+            else if (const auto& plan = selection.selectedAmcPlan.get();
+                     plan && plan->id.value_or(0) > 0)
+                subscription = plan->id;
+            if (subscription)
+                record["amc_subscription_id"] = *subscription;
+        }
+        out.emplace_back(std::move(record));
+    }
+    return out;
+}
+
+JsonArray GenericJobsheetController::partsTypeJson() const {
+    GenericServiceSelectionController& selection = *serviceSelectionController;
+    const std::optional<SubCategoryServiceListData>& core = selectedCoreService.get();
+    JsonArray out;
+    for (const VehicleProductListVehicleProducts& part : selection.selectedVehicleProducts.get()) {
+        const qint64 id = part.id.value_or(0);
+        double price = part.price.value_or(0.0);
+        if (const auto typed = platform::number::parsePriceText(
+                fieldTextOf(selection.vehicleProductPriceControllers, id)))
+            price = *typed;
+        const auto quantityRx = selection.vehicleProductQuantityControllers.value(id);
+        const double quantity = quantityRx ? quantityRx->get() : 1.0;
+        bool hasGstField = false;
+        QString gst = fieldTextOf(selection.productGstTaxControllers, id, &hasGstField);
+        if (!hasGstField)
+            gst = selection.productGstTaxs.value(id, QString());
+        const bool gstOn = selection.getProductIsGstOn(id);
+        JsonObject record;
+        record["product_id"] = jsonText(QString::number(id));
+        record["name"] = jsonText(part.name.value_or(QString()));
+        record["price"] = priceJson(price);
+        record["quantity"] = jsonText(platform::number::fixed2(quantity));
+        record["hsn_code"] = jsonText(fieldTextOf(selection.productHsnControllers, id));
+        record["gst"] = jsonText(gst);
+        record["is_gst"] = gstOn;
+        putBreakdown(record, _calculateItemGst(gst, gstOn, selection.getProductIsInclusive(id),
+                                               quantity * price));
+        if (core && core->id)
+            record["core_service_id"] = jsonText(QString::number(*core->id));
+        out.emplace_back(std::move(record));
+    }
+    return out;
+}
+
+JsonArray GenericJobsheetController::complaintTypeJson() const {
+    const std::optional<SubCategoryServiceListData>& core = selectedCoreService.get();
+    JsonArray out;
+    for (const ComplainListComplaints& complaint :
+         serviceSelectionController->selectedComplaints.get()) {
+        const qint64 id = complaint.id.value_or(0);
+        JsonObject record;
+        record["complaint_id"] = jsonText(QString::number(id));
+        record["is_check"] =
+            jsonText(getComplaintCheckStatus(id) == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        if (core && core->id)
+            record["core_service_id"] = jsonText(QString::number(*core->id));
+        out.emplace_back(std::move(record));
+    }
+    return out;
+}
+
+JsonArray GenericJobsheetController::garmentItemsJson() const {
+    JsonArray out;
+    if (!isCoreBusinessLaundryFlow())
+        return out;
+    const bool gstOn = !resolvedGstOption().contains(QStringLiteral("Without"));
+    for (const GarmentLine& line : garmentItems.get()) {
+        if (!line || !line->isSelected.get() || line->garmentName.get().trimmed().isEmpty())
+            continue;
+        const double rate = line->price.get();
+        bool ok = false;
+        const QString quantityText = line->quantityController.get();
+        const qint64 quantity = quantityText.trimmed().toLongLong(&ok);
+        if (rate <= 0.0 || !ok || quantity < 1)
+            continue;
+        JsonObject record;
+        const QString garmentId = line->garmentId.get();
+        record["garment_id"] = jsonText(garmentId.isEmpty() ? QStringLiteral("0") : garmentId);
+        if (!line->serviceTypeId.get().isEmpty())
+            record["service_type_id"] = jsonText(line->serviceTypeId.get());
+        if (!line->fabricTypeId.get().isEmpty())
+            record["fabric_type_id"] = jsonText(line->fabricTypeId.get());
+        if (!line->colorId.get().isEmpty())
+            record["color_id"] = jsonText(line->colorId.get());
+        record["quantity"] = jsonText(quantityText);
+        record["price"] = rate;
+        record["total_amount"] = rate * double(quantity);
+        if (!line->extraPriceController.get().isEmpty())
+            record["extra_price"] = jsonText(line->extraPriceController.get());
+        if (!line->specialInstructionsController.get().isEmpty())
+            record["special_instructions"] = jsonText(line->specialInstructionsController.get());
+        record["gst"] = jsonText(QStringLiteral("18"));
+        record["is_gst"] = gstOn;
+        // "total_amount" keeps its place and takes the breakdown's value.
+        putBreakdown(record,
+                     _calculateItemGst(QStringLiteral("18"), true, false, rate * double(quantity)));
+        out.emplace_back(std::move(record));
+    }
+    return out;
+}
+
+QString GenericJobsheetController::_getPaymentMethodType(const QString& accountId,
+                                                         const QString& fallback) const {
+    if (!accountId.isEmpty()) {
+        for (const CustomerListData& account : genericCustomerController->cashBankAccounts.get()) {
+            if (idText(account.id) != accountId)
+                continue;
+            const QString group = account.groupName.value_or(QString()).toLower();
+            if (group.contains(QStringLiteral("cash")))
+                return QStringLiteral("Cash");
+            if (group.contains(QStringLiteral("bank")))
+                return QStringLiteral("Bank");
+            break;
+        }
+    }
+    return fallback;
+}
+
+QString GenericJobsheetController::_formatPaymentDateForApi(const QDateTime& dateTime) {
+    return QLocale::c().toString(dateTime, QStringLiteral("dd-MM-yyyy hh:mm AP"));
+}
+
+QString GenericJobsheetController::_formatFollowUpDateTime(const QDateTime& dateTime) {
+    return dateTime.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" at ") +
+           dateTime.toString(QStringLiteral("HH:mm"));
+}
+
+void GenericJobsheetController::setFollowUpDateTime(const QDateTime& dateTime) {
+    followUpDateTime.set(dateTime);
+    followUpDateTimeText.set(_formatFollowUpDateTime(dateTime));
+    followUpError.set(false);
+    followUpSuccess.set(true);
+}
+
+QString GenericJobsheetController::getImageStatuses() const {
+    QStringList statuses;
+    for (const auto& image : jobsheetImages.get()) {
+        const QString status = image.status.value_or(QString());
+        if (!status.isEmpty())
+            statuses.append(status);
+    }
+    return statuses.join(QLatin1Char(','));
+}
+
+QCoro::Task<bool> GenericJobsheetController::deleteJobcardImage(QString imageId) {
+    JsonObject body;
+    body["image_id"] = jsonText(imageId);
+    auto sending =
+        ControllerRequest::post(this, QStringLiteral("garage_shop_jobcard_image_delete"), body);
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return false;
+    if (result.failed()) {
+        AppLogger::e(QStringLiteral("Error deleting jobcard image: ") + result.failureLog());
+        ModernToast::showError(kSomethingWentWrong + QStringLiteral(": ") + result.failureLog());
+        co_return false;
+    }
+    if (!result.isHttpOk()) {
+        ModernToast::showError(QStringLiteral("Failed to delete image: ") +
+                               CustomAddUpdateController::reasonPhrase(result.httpStatus()));
+        co_return false;
+    }
+    const QString message = result.messageOr(QStringLiteral("Image deleted successfully"));
+    if (statusOrSuccessOne(result)) {
+        ModernToast::showSuccess(message);
+        co_return true;
+    }
+    ModernToast::showError(message);
+    co_return false;
+}
+
+std::optional<QString> GenericJobsheetController::discountAccountId() const {
+    for (const CustomerListData& account : genericCustomerController->cashBankAccounts.get()) {
+        if (account.username.value_or(QString()).toLower() == QStringLiteral("discount"))
+            return account.id ? std::optional(QString::number(*account.id)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> GenericJobsheetController::saveEmployeeIdText() {
+    const bool employeeLogin = EmployeeHelper::isEmployeeUser();
+    std::optional<QString> text;
+    if (!selectedEmployees.isEmpty()) {
+        QStringList ids;
+        for (const EmployeeListData& employee : selectedEmployees.get()) {
+            if (employee.id && *employee.id >= 1)
+                ids.append(QString::number(*employee.id));
+        }
+        if (!ids.isEmpty())
+            text = ids.join(QLatin1Char(','));
+    } else if (employeeLogin && isShopUserSync()) {
+        auto& prefs = platform::services::Services::instance().preferences();
+        std::optional<qint64> id = prefs.getInt(Constants::kUserId);
+        if (!id || *id < 1) {
+            bool ok = false;
+            const qint64 parsed =
+                prefs.getString(Constants::kUserId).value_or(QString()).trimmed().toLongLong(&ok);
+            id = ok ? std::optional(parsed) : std::nullopt;
+        }
+        if (id && *id >= 1)
+            text = QString::number(*id);
+    } else if (employeeLogin) {
+        text = EmployeeHelper::getEmployeeProfileId();
+        if (text && text->isEmpty())
+            text.reset();
+    }
+    if (employeeLogin && text && selectedEmployees.isEmpty()) {
+        bool ok = false;
+        const qint64 id = text->toLongLong(&ok);
+        if (ok && id > 0) {
+            EmployeeListData placeholder;
+            placeholder.id = id;
+            placeholder.username = QStringLiteral("Employee");
+            selectedEmployees.add(placeholder);
+        }
+    }
+    return text;
+}
+
+JsonObject GenericJobsheetController::buildJobsheetFields(const SaveRequest& request) {
+    const bool shop = isShopUserSync();
+    const bool garage = !shop;
+    const bool garageFlow = isCoreBusinessGarageFlow();
+    const bool laundry = isCoreBusinessLaundryFlow();
+    const bool draft = request.draftTag && *request.draftTag == kDraft;
+    GenericServiceSelectionController& selection = *serviceSelectionController;
+    CustomListController& lists = *customListController;
+    CustomerSelectionController& cs = *customerSelectionController;
+    JsonObject f;
+    const auto put = [&f](const char* key, const QString& value) { f[key] = jsonText(value); };
+
+    if (request.update)
+        put("jobsheet_id", request.jobsheetId);
+    if (garage || garageFlow) {
+        QString vehicle = request.vehicleId.value_or(QString());
+        if (shop) {
+            if (const auto& chosen = selectedVehicle().get(); chosen && chosen->id)
+                vehicle = QString::number(*chosen->id);
+        }
+        put("vehicle_id", vehicle);
+        put("meter_reading", meterReadingController.text().trimmed());
+    }
+    const auto putList = [&f](const char* key, const JsonArray& list) {
+        if (!list.empty())
+            f[key] = jsonText(platform::json::compactJson(list));
+    };
+    putList("jobsheet_service", serviceTypeJson());
+    putList("jobsheet_product", partsTypeJson());
+    putList("jobsheet_complaint", complaintTypeJson());
+    putList("jobsheet_garment", garmentItemsJson());
+    for (const CommonDropdownEntity& type : lists.deliveryTypeList.get()) {
+        if (type.name.value_or(QString()) == deliveryTypeName.get()) {
+            put("delivery_type_id", idText(type.id));
+            break;
+        }
+    }
+    if (const auto& date = expectedDeliveryDate.get())
+        put("expected_delivery_date", date->toString(QStringLiteral("yyyy-MM-dd")));
+    QString km;
+    if (const auto& chosen = lists.selectedReminderKm.get()) {
+        const QString name = chosen->name.value_or(QString()).remove(QStringLiteral("KM"));
+        for (const QChar c : name) {
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                km.append(c);
+        }
+    }
+    put("reminder_km", km);
+    const auto& month = lists.selectedReminderMonth.get();
+    put("reminder_month_id", month ? idText(month->id) : QString());
+    if (const auto& type = lists.selectedJobCardType.get(); type && type->id)
+        put("jobcard_type_id", QString::number(*type->id));
+    if (shop && !garageFlow) {
+        const auto callingCode = [](const CountryRx& country) {
+            return country.get() ? country.get()->callingCode : QString();
+        };
+        put("countryCode", callingCode(mobileCountry));
+        put("mobile_number", mobile().text().trimmed());
+        put("business_countrycode2", callingCode(mobile2Country));
+        put("business_phoneno2", mobilephone2().text().trimmed());
+        put("business_countrycode3", callingCode(mobile3Country));
+        put("business_phoneno3", mobilephone3().text().trimmed());
+        put("name", ownerName().text().trimmed());
+        put("email", email().text().trimmed());
+        const auto& customer = selectedCustomer.get();
+        put("customer_id", customer ? idText(customer->id) : QString());
+    }
+    if (request.employeeIdText && !request.employeeIdText->isEmpty())
+        put("employee_id", *request.employeeIdText);
+    if (!request.imageStatuses.isEmpty())
+        put("jobsheet_image_status", request.imageStatuses);
+    if (shop) {
+        const auto& core = selectedCoreService.get();
+        put("service_id", core ? idText(core->id) : QString());
+    }
+    const QString discountText = receivedDiscountController.text().trimmed();
+    const std::optional<QString> discountAccount = discountAccountId();
+    // Drafts carry no payments: the next normal save records them once.
+    if (!draft) {
+        const auto& advanceId = advancePaymentAccountId.get();
+        const QString advanceName = advancePaymentAccountName.get().value_or(QString()).trimmed();
+        if (advanceId)
+            put("account_id", QString::number(*advanceId));
+        if (request.update) {
+            if (!discountText.isEmpty())
+                put("discount_account_id", discountAccount.value_or(QString()));
+            if (advanceId || !advanceName.isEmpty())
+                put("payment_by", _getPaymentMethodType(idText(advanceId), advanceName));
+        } else if (advanceId) {
+            put("payment_by", _getPaymentMethodType(QString::number(*advanceId), advanceName));
+            put("payment_date", _formatPaymentDateForApi(followUpDateTime.get().value_or(
+                                    platform::async::Clock::instance().now())));
+            const auto amount = platform::number::parsePriceText(advancePaymentController.text());
+            put("payment_amount", amount ? _formatNumberWithoutTrailingZero(*amount) : QString());
+            put("payment_type", kAdvancePayment);
+        }
+        if (!request.update && !discountText.isEmpty())
+            put("discount_account_id", discountAccount.value_or(QString()));
+    }
+    if (garage) {
+        put("insurance", insurance.get());
+        put("fuel_level", QString::number(fuelLevel.get()));
+        put("fuel_km", fuelKmController.text().trimmed());
+    }
+    {
+        std::optional<qint64> amc;
+        if (const auto& chosen = selection.selectedAmcSubscription.get();
+            chosen && chosen->id.value_or(0) > 0)
+            amc = chosen->id;
+        else if (const auto& plan = selection.selectedAmcPlan.get();
+                 plan && plan->id.value_or(0) > 0)
+            amc = plan->id;
+        if (amc)
+            put("amc_subscription_id", QString::number(*amc));
+    }
+    put("internal_notes", internalNotesController.text().trimmed());
+    put("remark", remarkController.text().trimmed());
+    if (request.draftTag)
+        put("draft_tag", *request.draftTag);
+    put("round_off_amount", platform::number::fixed2(roundOffAmount.get()));
+    const QString transport = transportationAmountController.text().trimmed();
+    put("transportation_amount", transport.isEmpty() ? QStringLiteral("0") : transport);
+    put("final_total_amount", platform::number::fixed2(finalTotalAmount.get()));
+    if (shop) {
+        if (const auto& product = selectedProduct().get(); product && product->id)
+            put("product_id", QString::number(*product->id));
+        put("product_name", productNameController().text().trimmed());
+        put("brand_name", brandNameController().text().trimmed());
+    }
+    if (!draft) {
+        const QString received = receivedPaymentController.text().trimmed();
+        const auto& receivedId = receivedPaymentAccountId.get();
+        const QString receivedName = receivedPaymentAccountName.get().value_or(QString()).trimmed();
+        if (shop && !received.isEmpty() && (receivedId || !receivedName.isEmpty())) {
+            if (receivedId)
+                put("account_id", QString::number(*receivedId));
+            put("received_payment_by", _getPaymentMethodType(idText(receivedId), receivedName));
+            const auto amount = platform::number::parsePriceText(received);
+            put("received_payment_amount",
+                amount ? _formatNumberWithoutTrailingZero(*amount) : QString());
+            put("received_payment_type", kReceivedPayment);
+        }
+        if (!discountText.isEmpty()) {
+            put("discount_amount", discountText);
+            if (discountAccount)
+                put("discount_account_id", *discountAccount);
+        }
+    }
+    if (garage && !selection.selectedVehicleProducts.isEmpty()) {
+        const qint64 lastId = selection.selectedVehicleProducts.get().constLast().id.value_or(0);
+        const auto quantity = selection.vehicleProductQuantityControllers.value(lastId);
+        put("quantity", platform::number::fixed2(quantity ? quantity->get() : 1.0));
+    }
+    if (const auto& date = birthDate().get())
+        put("birthday_date", date->toString(QStringLiteral("yyyy-MM-dd")));
+    if (const auto& date = anniversaryDate().get())
+        put("anniversary_date", date->toString(QStringLiteral("yyyy-MM-dd")));
+    put("location", locationController().text().trimmed());
+    if (laundry) {
+        put("flat_house_number", cs.flatHouseNumberController.text().trimmed());
+        put("building_society_name", cs.buildingSocietyNameController.text().trimmed());
+        put("wing", cs.wingController.text().trimmed());
+        put("area", cs.areaController.text().trimmed());
+    }
+    if (EmployeeHelper::isEmployeeUser() || !selectedEmployees.isEmpty()) {
+        JsonArray services;
+        for (const JsonObject& entry : employeeServiceCommissionJson())
+            services.emplace_back(entry);
+        JsonArray parts;
+        for (const JsonObject& entry : employeeProductCommissionJson())
+            parts.emplace_back(entry);
+        put("employee_service_commisson", platform::json::compactJson(services));
+        put("employee_product_commission", platform::json::compactJson(parts));
+    }
+    return f;
+}
+
+void GenericJobsheetController::showSaveMessage(bool success, const QString& message,
+                                                QWidget* context, bool viaCallback) {
+    const MessageCallback& callback = success ? onSuccessMessage : onErrorMessage;
+    if (viaCallback && callback) {
+        callback(message, context);
+        return;
+    }
+    if (success)
+        ModernToast::showSuccess(message, context);
+    else
+        ModernToast::showError(message, context);
+}
+
+QCoro::Task<bool> GenericJobsheetController::awaitDraftSave() {
+    QPointer<GenericJobsheetController> self(this);
+    if (!_draftSave.isRunning())
+        co_return true;
+    auto waiting = _draftSave.run([]() -> QCoro::Task<bool> { co_return false; });
+    try {
+        co_await std::move(waiting);
+    } catch (...) {
+        // The draft's own failure is its own; this save goes on.
+    }
+    co_return bool(self);
+}
+
+QCoro::Task<bool> GenericJobsheetController::addJobSheet(QStringList imageFiles,
+                                                         QString imageStatuses,
+                                                         std::optional<QString> vehicleId,
+                                                         QList<ApiFilePart> webImageFiles,
+                                                         JobsheetSaveOptions options) {
+    if (isDraft(options)) {
+        auto saving =
+            _draftSave.run([this, imageFiles, imageStatuses, vehicleId, webImageFiles, options]() {
+                return createJobSheet(imageFiles, imageStatuses, vehicleId, webImageFiles, options);
+            });
+        const bool saved = co_await std::move(saving);
+        co_return saved;
+    }
+    if (_normalSaveRunning)
+        co_return false;
+    _normalSaveRunning = true;
+    QPointer<GenericJobsheetController> self(this);
+    auto waiting = awaitDraftSave();
+    if (!co_await std::move(waiting))
+        co_return false;
+    bool saved = false;
+    const QString draftedId = selectedJobsheetId.get().value_or(QString()).trimmed();
+    if (isEditMode.get() && !draftedId.isEmpty()) {
+        // A draft created this job sheet meanwhile: update it rather than create another.
+        auto updating =
+            updateJobSheet(imageFiles, imageStatuses, draftedId, vehicleId, webImageFiles, options);
+        saved = co_await std::move(updating);
+    } else {
+        auto creating =
+            createJobSheet(imageFiles, imageStatuses, vehicleId, webImageFiles, options);
+        saved = co_await std::move(creating);
+    }
+    if (self)
+        _normalSaveRunning = false;
+    co_return saved;
+}
+
+QCoro::Task<bool> GenericJobsheetController::editJobSheet(QStringList imageFiles,
+                                                          QString imageStatuses, QString jobSheetId,
+                                                          std::optional<QString> vehicleId,
+                                                          QList<ApiFilePart> webImageFiles,
+                                                          JobsheetSaveOptions options) {
+    if (isDraft(options)) {
+        auto saving = _draftSave.run(
+            [this, imageFiles, imageStatuses, jobSheetId, vehicleId, webImageFiles, options]() {
+                return updateJobSheet(imageFiles, imageStatuses, jobSheetId, vehicleId,
+                                      webImageFiles, options);
+            });
+        const bool saved = co_await std::move(saving);
+        co_return saved;
+    }
+    if (_normalSaveRunning)
+        co_return false;
+    _normalSaveRunning = true;
+    QPointer<GenericJobsheetController> self(this);
+    auto waiting = awaitDraftSave();
+    if (!co_await std::move(waiting))
+        co_return false;
+    auto updating =
+        updateJobSheet(imageFiles, imageStatuses, jobSheetId, vehicleId, webImageFiles, options);
+    const bool saved = co_await std::move(updating);
+    if (self)
+        _normalSaveRunning = false;
+    co_return saved;
+}
+
+QCoro::Task<bool> GenericJobsheetController::createJobSheet(QStringList imageFiles,
+                                                            QString imageStatuses,
+                                                            std::optional<QString> vehicleId,
+                                                            QList<ApiFilePart> webImageFiles,
+                                                            JobsheetSaveOptions options) {
+    const bool draft = isDraft(options);
+    if (!draft && !(isShopUserSync() ? validateFieldsShop() : validateFields()))
+        co_return false;
+    QPointer<GenericJobsheetController> self(this);
+    if (!draft)
+        isLoading.set(true);
+    const bool shop = isShopUserSync();
+    bool created = false;
+    try {
+        SaveRequest request;
+        request.vehicleId = vehicleId;
+        request.imageStatuses = imageStatuses;
+        request.draftTag = options.draftTag;
+        request.employeeIdText = saveEmployeeIdText();
+        ApiCall call;
+        call.endpoint = QStringLiteral("garage_shop_jobcard_create");
+        call.encoding = ApiCall::Encoding::Multipart;
+        call.body = buildJobsheetFields(request);
+        call.fileField = QStringLiteral("jobsheet_image[]");
+        call.files = imageFiles;
+        call.fileParts = webImageFiles;
+        auto sending = ControllerRequest::send(this, std::move(call));
+        const ApiResult result = co_await std::move(sending);
+        if (!self || result.ownerGone())
+            co_return false;
+        result.throwIfFailed();
+        if (!result.isHttpOk()) {
+            if (!draft)
+                ModernToast::showError(
+                    QStringLiteral("Jobsheet creation failed: ") +
+                        CustomAddUpdateController::reasonPhrase(result.httpStatus()),
+                    options.context);
+        } else {
+            const auto entity = AddJobSheetEntity::fromJson(result.object());
+            if (!isStatusOne(result)) {
+                const QString message = entity.message.value_or(QString()).isEmpty()
+                                            ? QStringLiteral("Jobsheet creation failed")
+                                            : *entity.message;
+                if (!draft)
+                    showSaveMessage(false, message, options.context,
+                                    shop || options.context != nullptr);
+            } else {
+                const QString message = entity.message.value_or(QString()).isEmpty()
+                                            ? QStringLiteral("Jobsheet Created")
+                                            : *entity.message;
+                // Drafts sell nothing: the normal save that follows sells the plan once.
+                if (!shop && !draft) {
+                    auto selling = sellChosenAmcPlan();
+                    co_await std::move(selling);
+                    if (!self)
+                        co_return true;
+                }
+                if (entity.garageJobsheet && entity.garageJobsheet->id) {
+                    const QString id = QString::number(*entity.garageJobsheet->id);
+                    selectedJobsheetId.set(id);
+                    isEditMode.set(true);
+                    AppLogger::d(
+                        QStringLiteral("Draft created successfully, updated selectedJobsheetId: ") +
+                        id + QStringLiteral(" and set isEditMode: true"));
+                }
+                if (!draft) {
+                    showSaveMessage(true, message, options.context,
+                                    shop || options.context != nullptr);
+                    if (shop)
+                        resetAllFormFields();
+                    else
+                        resetForm();
+                }
+                auto refreshing = refreshBusinessHome();
+                co_await std::move(refreshing);
+                if (!self)
+                    co_return true;
+                if (!draft) {
+                    auto navigating = NavigationHelper::navigateToFirstScreenWithIndex0();
+                    co_await std::move(navigating);
+                    if (!self)
+                        co_return true;
+                }
+                created = true;
+            }
+        }
+    } catch (...) {
+        if (!self)
+            co_return false;
+        const QString error = errorText();
+        AppLogger::e(QStringLiteral("Error: ") + error);
+        if (onErrorMessage)
+            onErrorMessage(QStringLiteral("Error: ") + error, options.context);
+        else
+            ModernToast::showError(kSomethingWentWrong, options.context);
+    }
+    isLoading.set(false);
+    co_return created;
+}
+
+QCoro::Task<> GenericJobsheetController::sellChosenAmcPlan() {
+    GenericServiceSelectionController& selection = *serviceSelectionController;
+    const std::optional<AmcListPlans> plan = selection.selectedAmcPlan.get();
+    const auto& customer = selectedCustomer.get();
+    const qint64 customerId =
+        customer && customer->id ? *customer->id : selection.customerId.value_or(0);
+    if (!plan || customerId <= 0 || !plan->id)
+        co_return;
+    QPointer<GenericJobsheetController> self(this);
+    try {
+        auto amc = Registry::instance().put<AmcRevenueReportController>(
+            [] { return std::make_shared<AmcRevenueReportController>(); });
+        // Whole rupees: the fraction is dropped.
+        const qint64 paid = qint64(
+            std::trunc(platform::number::parsePriceText(plan->effectivePrice.value_or(QString()))
+                           .value_or(0.0)));
+        const auto callback = selection.onAmcPurchased;
+        AppLogger::d(QStringLiteral("Starting synchronous AMC plan purchase for planId: ") +
+                     QString::number(*plan->id) + QStringLiteral(", custId: ") +
+                     QString::number(customerId));
+        auto buying = amc->purchasePackage(customerId, paid, QStringLiteral("Cash"), *plan->id);
+        const bool sold = co_await std::move(buying);
+        if (!self)
+            co_return;
+        if (sold) {
+            AppLogger::d(
+                QStringLiteral("AMC plan purchased successfully after jobsheet creation."));
+            selection.selectedAmcPlan.set(std::nullopt);
+            if (callback) {
+                auto calling = callback();
+                co_await std::move(calling);
+            }
+        } else {
+            ModernToast::showError(QStringLiteral(
+                "Failed to purchase AMC plan. Please try again from Service selection."));
+        }
+    } catch (...) {
+        if (self)
+            AppLogger::e(QStringLiteral("Exception during AMC plan purchase: ") + errorText());
+    }
+}
+
+QCoro::Task<> GenericJobsheetController::refreshBusinessHome() {
+    try {
+        if (auto home = Registry::instance().find<GarageEmpHomeController>()) {
+            auto refreshing = home->refreshJobsheetData();
+            co_await std::move(refreshing);
+        }
+    } catch (...) {
+        // A failed home refresh leaves the save a success.
+    }
+}
+
+QCoro::Task<bool> GenericJobsheetController::updateJobSheet(QStringList imageFiles,
+                                                            QString imageStatuses,
+                                                            QString jobSheetId,
+                                                            std::optional<QString> vehicleId,
+                                                            QList<ApiFilePart> webImageFiles,
+                                                            JobsheetSaveOptions options) {
+    const bool draft = isDraft(options);
+    if (!draft && !(isShopUserSync() ? validateFieldsShop() : validateFields()))
+        co_return false;
+    const QString id = jobSheetId.trimmed();
+    if (id.isEmpty()) {
+        ModernToast::showError(QStringLiteral("Job Sheet ID is required to update the job sheet."),
+                               options.context);
+        co_return false;
+    }
+    // A job sheet whose load failed would be overwritten with an empty form.
+    if (_jobsheetNotLoaded) {
+        ModernToast::showError(
+            QStringLiteral("This job sheet could not be loaded. Please open it again."),
+            options.context);
+        co_return false;
+    }
+    QPointer<GenericJobsheetController> self(this);
+    isLoading.set(true);
+    const bool shop = isShopUserSync();
+    bool updated = false;
+    try {
+        SaveRequest request;
+        request.update = true;
+        request.jobsheetId = id;
+        request.vehicleId = vehicleId;
+        request.imageStatuses = imageStatuses;
+        request.draftTag = options.draftTag;
+        request.employeeIdText = saveEmployeeIdText();
+        ApiCall call;
+        call.endpoint = QStringLiteral("garage_shop_jobcard_update");
+        call.encoding = ApiCall::Encoding::Multipart;
+        call.body = buildJobsheetFields(request);
+        call.fileField = QStringLiteral("jobsheet_image[]");
+        call.files = imageFiles;
+        call.fileParts = webImageFiles;
+        auto sending = ControllerRequest::send(this, std::move(call));
+        const ApiResult result = co_await std::move(sending);
+        if (!self || result.ownerGone())
+            co_return false;
+        result.throwIfFailed();
+        if (!result.isHttpOk()) {
+            ModernToast::showError(QStringLiteral("Jobsheet update failed: ") +
+                                       CustomAddUpdateController::reasonPhrase(result.httpStatus()),
+                                   options.context);
+        } else if (!isStatusOne(result)) {
+            const QString message = result.plainMessageOr(QStringLiteral("Jobsheet update failed"));
+            if (shop)
+                showSaveMessage(false, message, options.context, true);
+            else if (!draft)
+                ModernToast::showError(message, options.context);
+        } else {
+            const QString message = result.plainMessageOr(
+                shop ? QStringLiteral("Jobsheet Updated") : QStringLiteral("Jobsheet updated"));
+            QStringList unrecorded;
+            if (!draft) {
+                auto recording = recordUpdatePayments(id);
+                unrecorded = co_await std::move(recording);
+                if (!self)
+                    co_return true;
+            }
+            if (shop)
+                showSaveMessage(true, message, options.context, true);
+            else if (!draft)
+                showSaveMessage(true, message, options.context, options.context != nullptr);
+            // After the update's message, so that it stays in view.
+            for (const QString& type : unrecorded)
+                ModernToast::showError(
+                    type + QStringLiteral(" could not be recorded. Please add it again."),
+                    options.context);
+            if (!draft) {
+                auto moving = moveStatusAfterUpdate(id);
+                co_await std::move(moving);
+                if (!self)
+                    co_return true;
+                if (!shop) {
+                    // A plan chosen on a job sheet first saved by a draft is sold once here.
+                    auto selling = sellChosenAmcPlan();
+                    co_await std::move(selling);
+                    if (!self)
+                        co_return true;
+                }
+                if (shop)
+                    resetAllFormFields();
+                else
+                    resetForm();
+            }
+            auto refreshing = refreshBusinessHome();
+            co_await std::move(refreshing);
+            if (!self)
+                co_return true;
+            if (!draft) {
+                auto navigating = NavigationHelper::navigateToFirstScreenWithIndex0();
+                co_await std::move(navigating);
+                if (!self)
+                    co_return true;
+            }
+            updated = true;
+        }
+    } catch (...) {
+        if (!self)
+            co_return false;
+        const QString error = errorText();
+        AppLogger::e(QStringLiteral("Error during editJobSheet: ") + error);
+        if (onErrorMessage)
+            onErrorMessage(QStringLiteral("Error: ") + error, options.context);
+        else
+            ModernToast::showError(kSomethingWentWrong, options.context);
+    }
+    isLoading.set(false);
+    co_return updated;
+}
+
+QCoro::Task<QStringList> GenericJobsheetController::recordUpdatePayments(QString jobSheetId) {
+    QPointer<GenericJobsheetController> self(this);
+    auto writer = Registry::instance().put<CustomAddUpdateController>(
+        [] { return std::make_shared<CustomAddUpdateController>(); }, {}, true);
+    const QString date =
+        followUpDateTime.get() ? _formatPaymentDateForApi(*followUpDateTime.get()) : QString();
+    const bool shop = isShopUserSync();
+    const bool settling = isSettlementStatus(jobStatus.get());
+    QStringList failed;
+
+    // One entry; its id is kept in `keptId` when the answer gives one.
+    const auto add = [&](QString amount, QString method, QString type,
+                         JobsheetPaymentOptions paymentOptions,
+                         platform::state::Rx<QString>* keptId) -> QCoro::Task<bool> {
+        auto adding = writer->addJobsheetPayment(jobSheetId, amount, date, method, type,
+                                                 std::move(paymentOptions));
+        const std::optional<JsonObject> answer = co_await std::move(adding);
+        if (!answer || !CustomAddUpdateController::paymentAddAccepted(*answer))
+            co_return false;
+        if (keptId) {
+            const QString id = paymentEntryId(*answer);
+            if (!id.isEmpty())
+                keptId->set(id);
+        }
+        co_return true;
+    };
+    const auto accountOf = [](const std::optional<qint64>& id) -> std::optional<QString> {
+        return id ? std::optional(QString::number(*id)) : std::nullopt;
+    };
+    const auto typedPayment =
+        [&](TextEditingController& field, const platform::state::Rx<std::optional<QString>>& name,
+            const platform::state::Rx<std::optional<qint64>>& account, const QString& type,
+            platform::state::Rx<QString>* keptId) -> QCoro::Task<> {
+        const auto amount = positiveAmount(field.text());
+        const QString method = name.get().value_or(QString()).trimmed();
+        if (!amount || method.isEmpty())
+            co_return;
+        auto adding = add(_formatNumberWithoutTrailingZero(*amount), method, type,
+                          {.accountId = accountOf(account.get())}, keptId);
+        if (!co_await std::move(adding))
+            failed.append(type);
+    };
+
+    const bool recordAdvance = shop || !settling;
+    const bool recordSettlement = shop || settling;
+    if (recordAdvance) {
+        auto advance = typedPayment(advancePaymentController, advancePaymentAccountName,
+                                    advancePaymentAccountId, kAdvancePayment, &advancePaymentId);
+        co_await std::move(advance);
+        if (!self)
+            co_return {};
+    }
+    if (recordSettlement) {
+        auto received =
+            typedPayment(receivedPaymentController, receivedPaymentAccountName,
+                         receivedPaymentAccountId, kReceivedPayment, &receivedPaymentId);
+        co_await std::move(received);
+        if (!self)
+            co_return {};
+        const QString discountText = receivedDiscountController.text().trimmed();
+        if (positiveAmount(discountText)) {
+            JobsheetPaymentOptions discountOptions{.discountAccountId = discountAccountId(),
+                                                   .discountAmount = discountText};
+            const QString knownId = discountPaymentId.get();
+            bool ok = false;
+            if (shop && !knownId.isEmpty()) {
+                auto updating =
+                    writer->updateJobsheetPayment(jobSheetId, QStringLiteral("0"), date, knownId,
+                                                  kDiscount, kDiscount, discountOptions);
+                ok = co_await std::move(updating);
+            } else {
+                auto adding = add(QStringLiteral("0"), kDiscount, kDiscount, discountOptions,
+                                  &discountPaymentId);
+                ok = co_await std::move(adding);
+            }
+            if (!self)
+                co_return {};
+            if (!ok)
+                failed.append(kDiscount);
+        }
+    }
+    co_return failed;
+}
+
+QCoro::Task<> GenericJobsheetController::moveStatusAfterUpdate(QString jobSheetId) {
+    if (!onStatusUpdate)
+        co_return;
+    QPointer<GenericJobsheetController> self(this);
+    const bool shop = isShopUserSync();
+    auto& prefs = platform::services::Services::instance().preferences();
+    const QString key = QString(Constants::kDeliveredEditedPrefix) + jobSheetId;
+    const auto move = [this, jobSheetId](QString status) -> QCoro::Task<> {
+        auto updating = onStatusUpdate(jobSheetId, status);
+        co_await std::move(updating);
+    };
+    try {
+        if (jobStatus.get().toLower() == QStringLiteral("rework")) {
+            const QString next = shop ? kStatusInProgress : kStatusCreated;
+            auto moving = move(next);
+            co_await std::move(moving);
+            if (!self)
+                co_return;
+            jobStatus.set(next);
+        }
+        if (shop) {
+            if (markClosedOnSave.get()) {
+                auto moving = move(kStatusClosedJob);
+                co_await std::move(moving);
+                if (!self)
+                    co_return;
+                jobStatus.set(kStatusClosedJob);
+                markClosedOnSave.set(false);
+                prefs.remove(key);
+            }
+            if (isReworkAfterClose.get()) {
+                auto moving = move(kStatusRework);
+                co_await std::move(moving);
+                if (!self)
+                    co_return;
+                jobStatus.set(kStatusRework);
+                isReworkAfterClose.set(false);
+                prefs.remove(key);
+            }
+        } else {
+            if (markDeliveredOnSave.get()) {
+                auto moving = move(kStatusDelivered);
+                co_await std::move(moving);
+                if (!self)
+                    co_return;
+                jobStatus.set(kStatusDelivered);
+                prefs.setBool(key, true);
+            }
+            if (isReworkAfterDelivery.get()) {
+                auto moving = move(kStatusCreated);
+                co_await std::move(moving);
+                if (!self)
+                    co_return;
+                jobStatus.set(kStatusCreated);
+                isReworkAfterDelivery.set(false);
+                markDeliveredOnSave.set(false);
+                prefs.remove(key);
+            }
+        }
+    } catch (...) {
+        if (self && !shop)
+            AppLogger::e(QStringLiteral("Error: ") + errorText());
+    }
 }
 
 } // namespace corvane

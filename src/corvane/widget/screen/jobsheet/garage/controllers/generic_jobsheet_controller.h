@@ -13,6 +13,7 @@
 //     jobsheet->loadFormData();
 #pragma once
 
+#include "corvane/api/api_helper.h"
 #include "corvane/models/entity/customer_list_data.h"
 #include "corvane/models/entity/dashboard_shop_product_list_items.h"
 #include "corvane/models/entity/employee_list_entity.h"
@@ -29,6 +30,7 @@
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/request_generation.h"
+#include "platform/async/shared_operation.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
@@ -62,6 +64,20 @@ struct GenericJobsheetCallbacks {
     std::function<void(const QString& message, QWidget* context)> onErrorMessage{};
     // The business's employees.
     std::function<platform::state::RxList<EmployeeListData>&()> getEmployeeList{};
+};
+
+// The item of a saved job sheet whose employees change: a service or a spare part, id as text.
+struct JobsheetEmployeeChangeItem {
+    std::optional<QString> serviceId{};
+    std::optional<QString> productId{};
+};
+
+// The named arguments of a job sheet save.
+struct JobsheetSaveOptions {
+    // The calling screen; garage roles use the message callbacks only with one.
+    QWidget* context = nullptr;
+    // "draft" for the draft auto-save.
+    std::optional<QString> draftTag{};
 };
 
 // True for the statuses that settle a job sheet and ask for its final payment: the trimmed,
@@ -213,8 +229,9 @@ public:
 
     // --- Employees and work ticks ---------------------------------------------------------------
     platform::state::RxList<EmployeeListData> selectedEmployees;
-    EmployeeItemMap<qint64> employeeServiceCommissions;
-    EmployeeItemMap<qint64> employeeProductCommissions;
+    // Commissions stored with the loaded job sheet, in rupees with paise.
+    EmployeeItemMap<double> employeeServiceCommissions;
+    EmployeeItemMap<double> employeeProductCommissions;
     EmployeeItemMap<int> employeeServiceCheckStatus;
     EmployeeItemMap<int> employeeProductCheckStatus;
     EmployeeItemMap<bool> employeeServiceCheckDisabled;
@@ -371,11 +388,78 @@ public:
     QCoro::Task<> _handlePriceUpdate(GarmentLine item);
     QCoro::Task<> handlePriceUpdatePublic(GarmentLine item);
 
-    // --- Operations of the save, detail and validation steps (later work) -----------------------
-    // They do nothing yet; their owners fill them in.
-    virtual QCoro::Task<> addJobSheet(QWidget* context);
-    virtual QCoro::Task<> editJobSheet(QWidget* context);
-    virtual QCoro::Task<> fetchJobListDetail(QString jobsheetId);
+    // --- Saving ---------------------------------------------------------------------------------
+    // Validates (not for drafts) and creates the job sheet with its photos ("jobsheet_image[]"
+    // files and ready-made parts); true when created. One normal save runs at a time: a second
+    // one answers false at once, and one that finds a draft save running waits for it (and
+    // updates the job sheet the draft created instead of creating another).
+    virtual QCoro::Task<bool> addJobSheet(QStringList imageFiles, QString imageStatuses,
+                                          std::optional<QString> vehicleId,
+                                          QList<ApiFilePart> webImageFiles,
+                                          JobsheetSaveOptions options = {});
+    // Sends the same request for the job sheet `jobSheetId`, then records the typed payments
+    // and moves the status (normal saves only); true when updated.
+    virtual QCoro::Task<bool> editJobSheet(QStringList imageFiles, QString imageStatuses,
+                                           QString jobSheetId, std::optional<QString> vehicleId,
+                                           QList<ApiFilePart> webImageFiles,
+                                           JobsheetSaveOptions options = {});
+    // The records sent with a job sheet.
+    [[nodiscard]] platform::json::JsonArray serviceTypeJson() const;
+    [[nodiscard]] platform::json::JsonArray partsTypeJson() const;
+    [[nodiscard]] virtual platform::json::JsonArray complaintTypeJson() const;
+    // Empty outside the laundry flow.
+    [[nodiscard]] platform::json::JsonArray garmentItemsJson() const;
+    // "Cash" or "Bank" from the account's group name, else `fallback`.
+    [[nodiscard]] QString _getPaymentMethodType(const QString& accountId,
+                                                const QString& fallback) const;
+    // "05-03-2024 02:05 PM".
+    [[nodiscard]] static QString _formatPaymentDateForApi(const QDateTime& dateTime);
+    // "05/03/2024 at 14:05".
+    [[nodiscard]] static QString _formatFollowUpDateTime(const QDateTime& dateTime);
+    void setFollowUpDateTime(const QDateTime& dateTime);
+    // The stored photos' statuses joined with ",", blanks dropped.
+    [[nodiscard]] QString getImageStatuses() const;
+    QCoro::Task<bool> deleteJobcardImage(QString imageId);
+
+    // --- Employees, commissions and work ticks --------------------------------------------------
+    // The commission entries sent with a job sheet: per assigned employee (ids above 0, each
+    // once, first-seen order) and picked item, {"employee_id", "service_id" or "product_id",
+    // "commission", "is_check"}, all values texts. A fresh object per entry.
+    [[nodiscard]] QList<platform::json::JsonObject> employeeServiceCommissionJson() const;
+    [[nodiscard]] QList<platform::json::JsonObject> employeeProductCommissionJson() const;
+    // Sends the employees (comma-separated ids) of one service or spare part of a saved job
+    // sheet; an accepted change reloads the job sheet silently. True when accepted.
+    QCoro::Task<bool> changeJobsheetEmployees(QString employeeIds, QString jobsheetId,
+                                              JobsheetEmployeeChangeItem item = {});
+    // The stored commission when above 0, else the picked service's entry; 0 without one.
+    [[nodiscard]] double getEmployeeServiceCommission(qint64 employeeId, qint64 serviceId) const;
+    // The stored map's value when it holds the employee, else the picked part's entry.
+    [[nodiscard]] double getEmployeeProductCommission(qint64 employeeId, qint64 productId) const;
+    // 1 only when the stored tick is 1.
+    [[nodiscard]] int getEmployeeServiceCheckStatus(qint64 employeeId, qint64 serviceId) const;
+    [[nodiscard]] int getEmployeeProductCheckStatus(qint64 employeeId, qint64 productId) const;
+    void updateEmployeeServiceCheckStatus(qint64 employeeId, qint64 serviceId, int tick);
+    void updateEmployeeProductCheckStatus(qint64 employeeId, qint64 productId, int tick);
+    [[nodiscard]] bool getEmployeeServiceCheckDisabled(qint64 employeeId, qint64 serviceId) const;
+    [[nodiscard]] bool getEmployeeProductCheckDisabled(qint64 employeeId, qint64 productId) const;
+    // Sets one employee's work tick on a service (or else a spare part) at once and sends it;
+    // the previous tick comes back when the server refuses. True when the tick stands.
+    QCoro::Task<bool> updateCheckWorkStatus(qint64 employeeId, int tick, QString jobsheetId,
+                                            std::optional<qint64> productId,
+                                            std::optional<qint64> serviceId);
+    void setComplaintCheckStatus(qint64 complaintId, int tick);
+    [[nodiscard]] int getComplaintCheckStatus(qint64 complaintId) const;
+    // Fetches page 1 of the business's employees again, even when a list is cached.
+    QCoro::Task<> refreshEmployeeList();
+
+    // --- Detail load ----------------------------------------------------------------------------
+    // Loads a stored job sheet into the form, the customer selection and the shared selection.
+    // Never shows a message; `silent` leaves isLoading alone. The same id is skipped while it
+    // loads and for 1500 ms after it ended; only the latest load writes.
+    virtual QCoro::Task<> fetchJobListDetail(QString jobsheetId, bool silent = false);
+    // The last load of the form's job sheet ended without filling the form: saving it would
+    // overwrite the stored job sheet with an empty one. Cleared by a successful load or a reset.
+    [[nodiscard]] bool isJobsheetNotLoaded() const { return _jobsheetNotLoaded; }
     // --- Form validation ------------------------------------------------------------------------
     // The garage form: stops at the first failing rule with its error toast; sets the flags of
     // the fields it reaches.
@@ -479,6 +563,56 @@ private:
     void forEachBillItem(const std::function<void(const ItemGstBreakdown&)>& add);
     void applyFinalTotal();
 
+    // Saving steps.
+    struct SaveRequest {
+        bool update = false;
+        QString jobsheetId{};
+        std::optional<QString> vehicleId{};
+        QString imageStatuses{};
+        std::optional<QString> draftTag{};
+        std::optional<QString> employeeIdText{};
+    };
+    [[nodiscard]] bool isDraft(const JobsheetSaveOptions& options) const;
+    [[nodiscard]] platform::json::JsonObject buildJobsheetFields(const SaveRequest& request);
+    // The employee id text of a save; adds the "Employee" placeholder when it applies.
+    std::optional<QString> saveEmployeeIdText();
+    [[nodiscard]] std::optional<QString> discountAccountId() const;
+    QCoro::Task<bool> createJobSheet(QStringList imageFiles, QString imageStatuses,
+                                     std::optional<QString> vehicleId,
+                                     QList<ApiFilePart> webImageFiles, JobsheetSaveOptions options);
+    QCoro::Task<bool> updateJobSheet(QStringList imageFiles, QString imageStatuses,
+                                     QString jobSheetId, std::optional<QString> vehicleId,
+                                     QList<ApiFilePart> webImageFiles, JobsheetSaveOptions options);
+    // Waits for a running draft save; false when the controller went away meanwhile.
+    QCoro::Task<bool> awaitDraftSave();
+    QCoro::Task<> sellChosenAmcPlan();
+    QCoro::Task<> refreshBusinessHome();
+    // The payment types whose entry could not be recorded.
+    QCoro::Task<QStringList> recordUpdatePayments(QString jobSheetId);
+    QCoro::Task<> moveStatusAfterUpdate(QString jobSheetId);
+    void showSaveMessage(bool success, const QString& message, QWidget* context, bool viaCallback);
+
+    // Detail load steps.
+    enum class DetailOutcome { Filled, NotFilled, HttpError, Stopped, Gone };
+    QCoro::Task<DetailOutcome> runDetailLoad(QString jobsheetId, quint64 load);
+    [[nodiscard]] bool detailLoadStopped(quint64 load) const;
+    void resetFormForDetailLoad();
+    void applyDetailTotals(const JobCard& record);
+    void applyDetailCustomer(const JobCard& record);
+    void applyDetailVehicle(const JobCard& record);
+    void applyDetailEmployees(const JobCard& record);
+    void applyDetailPayments(const JobCard& record);
+    void applyDetailGarments(const JobCard& record);
+    void applyDetailMasterSelections(const JobCard& record);
+    // The shop form's customer, core service and product; false when stopped.
+    QCoro::Task<bool> applyDetailShopForm(JobCard record, quint64 load);
+    void applyShopCustomer(const JobCard& record);
+    void applyShopProduct(const JobCard& record);
+    // Picked items restored from the stored job sheet.
+    void restoreLoadedServices(const JobCard& record);
+    void restoreLoadedComplaints(const JobCard& record);
+    void restoreLoadedParts(const JobCard& record);
+
     template <typename T>
     void startDetached(QCoro::Task<T> task) {
         platform::async::fireAndForget(std::move(task), this);
@@ -486,6 +620,13 @@ private:
 
     bool _isDisposed = false;
     bool _isFetchingDetail = false;
+    // Serial of the latest detail load and whether it leaves isLoading alone.
+    quint64 _detailLoadSerial = 0;
+    bool _detailLoadSilent = false;
+    bool _jobsheetNotLoaded = false;
+    // A normal (not draft) save runs; the running draft save, awaited by a normal save.
+    bool _normalSaveRunning = false;
+    platform::async::SharedOperation<bool> _draftSave;
     std::optional<QString> _cachedLoginType;
     std::optional<QString> _fetchingJobsheetId;
     std::optional<QDateTime> _lastFetchDetailTime;
