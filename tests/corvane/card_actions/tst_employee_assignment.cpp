@@ -34,7 +34,8 @@ struct Call {
 };
 
 QList<Worker> staff() {
-    return {{3, QStringLiteral("Asha")}, {7, QStringLiteral("Vikram")}, {9, QStringLiteral("Ravi")}};
+    return {
+        {3, QStringLiteral("Asha")}, {7, QStringLiteral("Vikram")}, {9, QStringLiteral("Ravi")}};
 }
 
 // Starts an assignment and keeps its answer; the onAssign calls are recorded, and each waits
@@ -66,7 +67,9 @@ struct Harness {
         auto running = CardActionHelper::assignEmployeesSerialised<Worker>(
             key, ids, [] { return staff(); },
             [](const Worker& w) { return std::optional<qint64>(w.id); },
-            [self](QString k, QList<Worker> w) { return assign(self, std::move(k), std::move(w)); });
+            [self](QString k, QList<Worker> w) {
+                return assign(self, std::move(k), std::move(w));
+            });
         const bool sent = co_await running;
         *result = sent;
         ++self->finished;
@@ -107,12 +110,12 @@ private slots:
         QTest::newRow("id 0") << std::optional<qint64>(0)
                               << std::optional<QString>(QStringLiteral("Asha")) << false << noName;
         QTest::newRow("negative id") << std::optional<qint64>(-4) << noName << false << noName;
-        QTest::newRow("name trimmed") << std::optional<qint64>(7)
-                                      << std::optional<QString>(QStringLiteral("  Vikram "))
-                                      << true << std::optional<QString>(QStringLiteral("Vikram"));
-        QTest::newRow("blank name") << std::optional<qint64>(7)
-                                    << std::optional<QString>(QStringLiteral("   ")) << true
-                                    << noName;
+        QTest::newRow("name trimmed")
+            << std::optional<qint64>(7) << std::optional<QString>(QStringLiteral("  Vikram "))
+            << true << std::optional<QString>(QStringLiteral("Vikram"));
+        QTest::newRow("blank name")
+            << std::optional<qint64>(7) << std::optional<QString>(QStringLiteral("   ")) << true
+            << noName;
         QTest::newRow("no name") << std::optional<qint64>(7) << noName << true << noName;
     }
 
@@ -154,14 +157,13 @@ private slots:
         QTest::addColumn<bool>("expected");
         QTest::addColumn<int>("calls");
         QTest::addColumn<QList<qint64>>("sent");
-        QTest::newRow("taken, first mention order") << "7,,3,7" << true << false << true << 1
-                                                    << QList<qint64>{7, 3};
+        QTest::newRow("taken, first mention order")
+            << "7,,3,7" << true << false << true << 1 << QList<qint64>{7, 3};
         QTest::newRow("no employee matches: nothing sent")
             << "40,41" << true << false << false << 0 << QList<qint64>{};
-        QTest::newRow("blank: nobody assigned") << "  " << true << false << true << 1
-                                                << QList<qint64>{};
-        QTest::newRow("server refuses") << "3" << false << false << false << 1
-                                        << QList<qint64>{3};
+        QTest::newRow("blank: nobody assigned")
+            << "  " << true << false << true << 1 << QList<qint64>{};
+        QTest::newRow("server refuses") << "3" << false << false << false << 1 << QList<qint64>{3};
         QTest::newRow("send fails") << "3" << true << true << false << 1 << QList<qint64>{3};
     }
 
