@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <exception>
 
@@ -165,6 +166,21 @@ protected:
         painter.rotate(-90);
         const QRectF turned(-box.height() / 2, -box.width() / 2, box.height(), box.width());
         painter.drawText(turned, Qt::AlignCenter, QStringLiteral("DRAFT"));
+    }
+};
+
+// The footer's strip of buttons: scrolls sideways; a plain vertical wheel goes on to the list.
+class ActionStrip final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override {
+        if (event->angleDelta().x() == 0 && event->pixelDelta().x() == 0) {
+            event->ignore();
+            return;
+        }
+        QScrollArea::wheelEvent(event);
     }
 };
 
@@ -584,7 +600,7 @@ void AllCustomCard::buildContent(QVBoxLayout* column) {
                 auto* pill = textLabel(*name, 12, kDarkGrey, row);
                 pill->setObjectName(QStringLiteral("assignedEmployee"));
                 pill->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px "
-                                                   "solid #D1D5DB; border-radius: 11px; "
+                                                   "solid #D1D5DB; border-radius: 9px; "
                                                    "padding: 2px 10px; }"));
                 line->addWidget(pill);
             }
@@ -677,13 +693,13 @@ QWidget* AllCustomCard::buildFooter() {
     row->setContentsMargins(0, 4, 0, 0);
     row->setSpacing(8);
 
-    auto* scroller = new QScrollArea(footer);
+    auto* scroller = new ActionStrip(footer);
     scroller->setObjectName(QStringLiteral("cardActions"));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setFixedHeight(kButtonSize);
-    scroller->setWidgetResizable(false);
+    scroller->setWidgetResizable(true);
     scroller->viewport()->setAutoFillBackground(false);
     scroller->setAutoFillBackground(false);
     strip_ = new QWidget;
@@ -691,8 +707,8 @@ QWidget* AllCustomCard::buildFooter() {
     stripRow_ = new QHBoxLayout(strip_);
     stripRow_->setContentsMargins(0, 0, 0, 0);
     stripRow_->setSpacing(4);
-    scroller->setWidget(strip_);
     rebuildActionButtons();
+    scroller->setWidget(strip_);
     row->addWidget(scroller, 1);
 
     if (QWidget* status = buildStatusControl()) {
@@ -705,6 +721,8 @@ QWidget* AllCustomCard::buildFooter() {
 void AllCustomCard::rebuildActionButtons() {
     if (!strip_ || !stripRow_)
         return;
+    if (stripRow_->count() == 0)
+        stripRow_->addStretch(1);
     // Later: the click that changed the flags may still be running in one of them.
     for (auto* old : strip_->findChildren<ActionIconButton*>(Qt::FindDirectChildrenOnly)) {
         stripRow_->removeWidget(old);
@@ -720,7 +738,9 @@ void AllCustomCard::rebuildActionButtons() {
         params.iconSize = kButtonIconSize;
         auto* button = new ActionIconButton(std::move(params), strip_);
         button->setObjectName(name);
-        stripRow_->addWidget(button);
+        stripRow_->insertWidget(stripRow_->count() - 1, button);
+        // Shown now (not on the next turn), so that the strip measures it at once.
+        button->show();
     };
     const auto flagged = [this](const QString& flag, const AllCustomCardInputs::Action& action) {
         return [this, flag, action] { runFlaggedAction(flag, action); };
@@ -782,7 +802,7 @@ void AllCustomCard::rebuildActionButtons() {
         add(QStringLiteral("deleteButton"), {.icon = QStringLiteral("delete_outline"),
                                              .color = argb(0xFF9B2C2C),
                                              .onTap = plain(inputs_.onDelete)});
-    strip_->adjustSize();
+    stripRow_->invalidate();
 }
 
 QWidget* AllCustomCard::buildStatusControl() {
