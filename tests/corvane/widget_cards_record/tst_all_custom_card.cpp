@@ -305,6 +305,24 @@ private slots:
                  QStringLiteral("Ready  For"));
     }
 
+    // A rebuild with another record reads its status again; the record's state stays.
+    void rebuildReadsTheNewStatus() {
+        std::unique_ptr<AllCustomCard> card(
+            corvane::makeAllCustomCard(baseConfig(job(QStringLiteral("1"), "Pending"))));
+        corvane::RecordCardState* state = card->state();
+        QCOMPARE(card->status(), QStringLiteral("Pending"));
+        card->setInputs(
+            corvane::bindAllCustomCard(baseConfig(job(QStringLiteral("1"), "DELIVERED"))));
+        settle();
+        QCOMPARE(card->status(), QStringLiteral("DELIVERED"));
+        QCOMPARE(card->state(), state);
+        const auto chips = card->findChildren<QLabel*>(QStringLiteral("statusChip"));
+        QStringList shown;
+        for (auto* chip : chips)
+            shown.append(chip->text());
+        QCOMPARE(shown, QStringList{QStringLiteral("Delivered")});
+    }
+
     // ---- Draft ----
 
     void draft_data() {
