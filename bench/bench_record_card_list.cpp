@@ -1,7 +1,7 @@
 // The virtualised record card list under a long job card list: 1,000 job cards (the answer
 // generated here the way the model benchmark makes its own, read by the job card list model),
 // each a generic record card with every footer button, in a 420 x 800 list drawn offscreen.
-// The list is built and drawn (the first frame), then scrolled from top to bottom in wheel
+// The list is built, shown and painted (the first frame), then scrolled from top to bottom in wheel
 // steps of 100 points; each step is one frame: the list lays out (building the cards that come
 // near, dropping those that leave) and the view is painted. Reported: the time to the first
 // frame and the longest frame. Target: every frame under 16 ms in the release preset.
@@ -17,8 +17,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -128,13 +126,15 @@ corvane::AllCustomCardConfig<JobCard> configFor(std::shared_ptr<const JobCard> r
     return config;
 }
 
-// One frame: lay the list out at its current position and paint the view.
-void frame(corvane::RecordCardList& list, QImage& canvas) {
+// One frame: lay the list out at its current position, handle what the event loop would
+// handle, and paint the view into the window's backing store.
+void frame(corvane::RecordCardList& list) {
     list.layoutNow();
+    // What the event loop does in the frame: every posted event (polish, layout requests,
+    // shows, deferred deletes) is handled.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QPainter painter(&canvas);
-    list.render(&painter);
+    list.repaint();
 }
 
 void BM_RecordCardListScroll(benchmark::State& state) {
@@ -158,8 +158,8 @@ void BM_RecordCardListScroll(benchmark::State& state) {
             });
         list.resize(420, 800);
         list.show();
-        QImage canvas(list.size(), QImage::Format_ARGB32_Premultiplied);
-        frame(list, canvas);
+        QCoreApplication::processEvents(); // the window is exposed: it paints from now on
+        frame(list);
         firstFrameMs = clock.nsecsElapsed() / 1e6;
 
         QScrollBar* bar = list.verticalScrollBar();
@@ -172,7 +172,7 @@ void BM_RecordCardListScroll(benchmark::State& state) {
             offset = std::min(offset + kWheelStep, bar->maximum());
             clock.restart();
             bar->setValue(offset);
-            frame(list, canvas);
+            frame(list);
             longestFrameMs = std::max(longestFrameMs, clock.nsecsElapsed() / 1e6);
             ++frames;
         }

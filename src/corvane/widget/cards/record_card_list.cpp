@@ -5,6 +5,7 @@
 #include "corvane/widget/paged_card_list.h"
 
 #include <QKeyEvent>
+#include <QPalette>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -20,6 +21,12 @@ RecordCardList::RecordCardList(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     list_ = new PagedCardList(this);
+    // An opaque page under the cards: scrolling copies what stays in view instead of
+    // painting every card again.
+    list_->viewport()->setAutoFillBackground(true);
+    QPalette page = list_->viewport()->palette();
+    page.setColor(QPalette::Window, QColor(0xF3, 0xF4, 0xF6));
+    list_->viewport()->setPalette(page);
     list_->installEventFilter(this);
     column->addWidget(list_);
     scroller_ = new SmoothScrollWrapper(list_, {}, this);
