@@ -11,6 +11,7 @@
 #include <QLayout>
 
 #include <QTest>
+#include <QWheelEvent>
 #include <boost/json/parse.hpp>
 
 using corvane::AllCustomCard;
@@ -384,6 +385,36 @@ private slots:
         QCOMPARE(button(card.get(), "callButton")->params().color, QColor::fromRgba(0xFF2E7D32));
         QCOMPARE(button(card.get(), "deleteButton")->params().color, QColor::fromRgba(0xFF9B2C2C));
         QVERIFY(button(card.get(), "whatsAppButton")->shownChild());
+    }
+
+    // A strip wider than the card moves with a sideways wheel; a vertical wheel passes on.
+    void actionStripScrollsSideways() {
+        Journal journal;
+        auto config = baseConfig(job(QStringLiteral("1")));
+        addEveryAction(config, journal);
+        std::unique_ptr<AllCustomCard> card(corvane::makeAllCustomCard(config));
+        card->resize(260, card->heightForWidth(260));
+        card->show();
+        settle();
+        auto* strip = card->findChild<QWidget*>(QStringLiteral("cardActions"));
+        QWidget* content = button(card.get(), "callButton")->parentWidget();
+        QCOMPARE(content->x(), 0);
+        QVERIFY(content->width() > strip->width());
+        const QPointF at(10, 10);
+        QWheelEvent vertical(at, strip->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(strip, &vertical);
+        QVERIFY(!vertical.isAccepted());
+        QCOMPARE(content->x(), 0);
+        QWheelEvent sideways(at, strip->mapToGlobal(at), {}, QPoint(-120, 0), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(strip, &sideways);
+        QCOMPARE(content->x(), -100);
+        // Never past the last button.
+        QWheelEvent far(at, strip->mapToGlobal(at), {}, QPoint(-12000, 0), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(strip, &far);
+        QCOMPARE(content->x() + content->width(), strip->width());
     }
 
     void statusControlPrecedence() {

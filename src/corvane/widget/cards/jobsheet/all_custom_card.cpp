@@ -17,11 +17,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <exception>
 
 namespace corvane {
@@ -169,19 +168,59 @@ protected:
     }
 };
 
-// The footer's strip of buttons: scrolls sideways; a plain vertical wheel goes on to the list.
-class ActionStrip final : public QScrollArea {
+// The footer's strip of buttons, clipped to its width: a sideways wheel moves it; a plain
+// vertical wheel goes on to the list. Lighter than a scroll area (no viewport, no bars), which
+// matters with a strip on every card of a long list.
+class ActionStrip final : public QWidget {
 public:
-    using QScrollArea::QScrollArea;
+    explicit ActionStrip(QWidget* parent)
+        : QWidget(parent) {
+        setFixedHeight(AllCustomCard::kButtonSize);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+    void setContent(QWidget* content) {
+        content_ = content;
+        content_->setParent(this);
+        content_->installEventFilter(this);
+        place();
+    }
+    [[nodiscard]] int offset() const { return offset_; }
+    [[nodiscard]] QSize sizeHint() const override {
+        return {content_ ? content_->sizeHint().width() : 0, AllCustomCard::kButtonSize};
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override { return {0, AllCustomCard::kButtonSize}; }
 
 protected:
+    void resizeEvent(QResizeEvent*) override { place(); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == content_ && event->type() == QEvent::LayoutRequest)
+            place();
+        return false;
+    }
     void wheelEvent(QWheelEvent* event) override {
-        if (event->angleDelta().x() == 0 && event->pixelDelta().x() == 0) {
+        const int dx = event->pixelDelta().x() != 0 ? event->pixelDelta().x()
+                                                    : event->angleDelta().x() * 100 / 120;
+        if (dx == 0) {
             event->ignore();
             return;
         }
-        QScrollArea::wheelEvent(event);
+        offset_ -= dx;
+        place();
+        event->accept();
     }
+
+private:
+    void place() {
+        if (!content_)
+            return;
+        const int contentWidth = std::max(width(), content_->sizeHint().width());
+        offset_ = std::clamp(offset_, 0, contentWidth - width());
+        content_->setGeometry(-offset_, 0, contentWidth, height());
+    }
+
+    QPointer<QWidget> content_;
+    int offset_ = 0;
 };
 
 // A footer image, decoded once.
@@ -695,20 +734,13 @@ QWidget* AllCustomCard::buildFooter() {
 
     auto* scroller = new ActionStrip(footer);
     scroller->setObjectName(QStringLiteral("cardActions"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setFixedHeight(kButtonSize);
-    scroller->setWidgetResizable(true);
-    scroller->viewport()->setAutoFillBackground(false);
-    scroller->setAutoFillBackground(false);
     strip_ = new QWidget;
     strip_->setAutoFillBackground(false);
     stripRow_ = new QHBoxLayout(strip_);
     stripRow_->setContentsMargins(0, 0, 0, 0);
     stripRow_->setSpacing(4);
     rebuildActionButtons();
-    scroller->setWidget(strip_);
+    scroller->setContent(strip_);
     row->addWidget(scroller, 1);
 
     if (QWidget* status = buildStatusControl()) {
