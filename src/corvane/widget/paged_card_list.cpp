@@ -152,7 +152,10 @@ void PagedCardList::resizeEvent(QResizeEvent* event) {
     layoutContent();
 }
 
-void PagedCardList::scrollContentsBy(int, int) {
+void PagedCardList::scrollContentsBy(int dx, int dy) {
+    // Moves the cards and, on an opaque viewport, copies the pixels that stay in view, so
+    // that only the newly shown strip is painted.
+    viewport()->scroll(dx, dy);
     layoutContent();
 }
 

@@ -134,6 +134,12 @@ QString textWithoutPointZero(double value) {
     return fromUtf8(text);
 }
 
+QString amountTextWithoutPointZero(const QString& text) {
+    if (text.endsWith(QLatin1String(".0")))
+        return text.left(text.size() - 2);
+    return text;
+}
+
 QString textWithPointZero(double value) {
     if (value == 0.0)
         return QStringLiteral("0.0");

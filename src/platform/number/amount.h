@@ -37,6 +37,11 @@ namespace platform::number {
 // "500", 500.5 gives "500.5", 1e21 gives "1e+21". -0.0 gives "0".
 [[nodiscard]] QString textWithoutPointZero(double value);
 
+// An amount already written as text, with one trailing ".0" removed, as cards and lists show
+// money: "1200.0" gives "1200", "0.0" gives "0"; "1200.50", "1500.05" and "12.00" stay as they
+// are. Nothing else is changed (no rounding, no reading of the number).
+[[nodiscard]] QString amountTextWithoutPointZero(const QString& text);
+
 // The shortest text that reads back as the value, always with a fraction digit: 18 gives
 // "18.0", 12.5 gives "12.5", 1e21 gives "1e+21". -0.0 gives "0.0".
 [[nodiscard]] QString textWithPointZero(double value);

@@ -193,6 +193,35 @@ private slots:
         QCOMPARE(number::textWithoutPointZero(value), withoutPointZero);
         QCOMPARE(number::textWithPointZero(value), withPointZero);
     }
+
+    void amountTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole with .0") << "1200.0"
+                                       << "1200";
+        QTest::newRow("zero") << "0.0"
+                              << "0";
+        QTest::newRow("paise kept") << "1200.50"
+                                    << "1200.50";
+        QTest::newRow("ends in 0.05") << "1500.05"
+                                      << "1500.05";
+        QTest::newRow("two zero decimals kept") << "12.00"
+                                                << "12.00";
+        QTest::newRow("no fraction") << "1500"
+                                     << "1500";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("only .0") << ".0"
+                                 << "";
+        QTest::newRow("one .0 only") << "5.0.0"
+                                     << "5.0";
+    }
+
+    void amountTexts() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(number::amountTextWithoutPointZero(text), shown);
+    }
 };
 
 VELKORA_TEST(AmountTest)

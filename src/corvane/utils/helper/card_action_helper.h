@@ -11,8 +11,11 @@
 //     auto sending = CardActionHelper::handleWhatsApp(accessors.bind(job), "jobcard");
 //
 // Contact actions: card_action_helper_contact.cpp; PDF actions: card_action_helper_pdf.cpp;
-// the payment QR card: card_action_helper_qr.cpp.
+// the payment QR card: card_action_helper_qr.cpp; the employee of a card and the serialised
+// employee assignment: card_action_helper_employee.cpp.
 #pragma once
+
+#include "corvane/models/entity/employee_list_entity.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,6 +25,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -257,6 +261,82 @@ public:
 
     // How long the card waits for its logo (on the app's Clock).
     static constexpr int kLogoWaitMs = 5000;
+
+    // ---- Employee of a card and employee assignment ----
+
+    // The employee shown as a card's assignee: none when the id is absent or below 1;
+    // otherwise a new record with that id and, as its username, the trimmed name (none when
+    // the name is absent or blank).
+    [[nodiscard]] static std::optional<EmployeeListData>
+    selectedEmployee(std::optional<qint64> id, const std::optional<QString>& name);
+
+    template <typename T>
+    [[nodiscard]] static std::optional<EmployeeListData>
+    getSelectedEmployee(const T& record,
+                        const std::function<std::optional<qint64>(const T&)>& getEmployeeId,
+                        const std::function<std::optional<QString>(const T&)>& getEmployeeName) {
+        if (!getEmployeeId)
+            return std::nullopt;
+        const std::optional<qint64> id = getEmployeeId(record);
+        if (!id || *id < 1)
+            return std::nullopt;
+        return selectedEmployee(id, getEmployeeName ? getEmployeeName(record) : std::nullopt);
+    }
+
+    // The change handler of a card's employee chip: assigns the employees whose ids `ids`
+    // names ("7,,3,7": blanks dropped, each id once in order of first mention, ids that match
+    // no employee of getEmployees() dropped) to record `key` through `onAssign`. A blank
+    // `ids` assigns nobody (an empty list). Changes of one record run one after the other in
+    // the order they were made; changes of different records run side by side.
+    //
+    // Answers true only when onAssign was called and answered true: false when no employee
+    // matched (nothing was sent), when onAssign answered false or when it failed (logged,
+    // never thrown), so the chip never shows an assignment the server did not take.
+    template <typename E>
+    static QCoro::Task<bool>
+    assignEmployeesSerialised(QString key, QString ids, std::function<QList<E>()> getEmployees,
+                              std::function<std::optional<qint64>(const E&)> getEmployeeId,
+                              std::function<QCoro::Task<bool>(QString, QList<E>)> onAssign) {
+        AssignmentSend send = [key, ids, getEmployees = std::move(getEmployees),
+                               getEmployeeId = std::move(getEmployeeId),
+                               onAssign =
+                                   std::move(onAssign)]() -> std::optional<QCoro::Task<bool>> {
+            if (!onAssign)
+                return std::nullopt;
+            if (ids.trimmed().isEmpty())
+                return onAssign(key, QList<E>{});
+            QList<E> taken;
+            const QList<E> employees = getEmployees ? getEmployees() : QList<E>{};
+            for (const qint64 id : assignmentIds(ids)) {
+                for (const E& employee : employees) {
+                    if (getEmployeeId && getEmployeeId(employee) == id) {
+                        taken.append(employee);
+                        break;
+                    }
+                }
+            }
+            if (taken.isEmpty())
+                return std::nullopt;
+            return onAssign(key, std::move(taken));
+        };
+        auto running = runSerialisedAssignment(std::move(key), std::move(send));
+        const bool sent = co_await running;
+        co_return sent;
+    }
+
+    // What one assignment sends, made once its turn has come: the onAssign task, or none
+    // when there is nothing to send.
+    using AssignmentSend = std::function<std::optional<QCoro::Task<bool>>()>;
+    // Runs `send` for record `key` after every earlier assignment of that record has ended;
+    // false when nothing was sent or the send answered false or failed.
+    static QCoro::Task<bool> runSerialisedAssignment(QString key, AssignmentSend send);
+    // The ids above 0 of a joined ids text, in order of first mention, each once.
+    [[nodiscard]] static QList<qint64> assignmentIds(const QString& ids);
+    // Whether an assignment of record `key` is in the table (running, or ended less than
+    // kAssignmentReleaseMs ago).
+    [[nodiscard]] static bool hasAssignmentEntry(const QString& key);
+    // How long an ended assignment stays in the table (on the app's Clock).
+    static constexpr int kAssignmentReleaseMs = 300;
 };
 
 } // namespace corvane

@@ -1,0 +1,196 @@
+// The virtualised record card list under a long job card list: 1,000 job cards (the answer
+// generated here the way the model benchmark makes its own, read by the job card list model),
+// each a generic record card with every footer button, in a 420 x 800 list drawn offscreen.
+// The list is built, shown and painted (the first frame), then scrolled from top to bottom in wheel
+// steps of 100 points; each step is one frame: the list lays out (building the cards that come
+// near, dropping those that leave) and the view is painted. Reported: the time to the first
+// frame and the longest frame. Target: every frame under 16 ms in the release preset.
+// With --short (CI) the scroll stops after 40 frames, so the run stays quick.
+#include "bench_options.h"
+
+#include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
+#include "corvane/widget/cards/jobsheet/all_custom_card_config.h"
+#include "corvane/widget/cards/record_card_list.h"
+#include "corvane/widget/cards/record_card_state.h"
+#include "corvane/widget/paged_card_list.h"
+#include "platform/json/json.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using JobCard = corvane::GarageShopCustomerEmployeeReminderJobCardListData;
+using JobCardList = corvane::GarageShopCustomerEmployeeReminderJobCardListEntity;
+
+constexpr int kRecords = 1000;
+constexpr int kWheelStep = 100;
+constexpr int kShortFrames = 40;
+
+std::string jobCard(int i) {
+    const std::string n = std::to_string(i);
+    std::string s = R"({"id":)" + std::to_string(10000 + i) + R"(,"profile_id":77,)" +
+                    R"("customer_id":)" + std::to_string(3000 + i) +
+                    R"(,"invoice_number":"INV-2024-)" + n + R"(","job_card_number":"JC)" + n +
+                    R"(","status":")" + (i % 3 == 0 ? "In Process" : "Delivered") +
+                    R"(","created_at":"2024-06-10 09:15:42","meter_reading":"12850",)" +
+                    R"("next_reminder_km":1500,"days_until_reminder":"12",)" +
+                    R"("shopcustomer":{"username":"Ravi Kumar","countryCode":"+91",)" +
+                    R"("phoneno":"98765)" + std::to_string(10000 + i) + R"("},)" +
+                    R"("vehicle_info":{"id":)" + std::to_string(900 + i) +
+                    R"(,"vehicle_number":"MH12AB)" + std::to_string(1000 + i) +
+                    R"(","vehicle_name":"Splendor Plus","company_brand":"Hero",)" +
+                    R"("vehicle_variant":"Self Start"},)" + R"("upcoming_expiry_status":[)" +
+                    (i % 2 == 0 ? R"({"type":"Insurance","date":"15-08-2025","days":"30 days",)"
+                                  R"("status":"due"})"
+                                : "") +
+                    R"(],"time_ago":"2 days ago","bill_amount":4600.0,"due_amount":3600.0})";
+    return s;
+}
+
+QList<std::shared_ptr<const JobCard>> jobCards() {
+    std::string text = R"({"status":1,"message":"Job card list","total_page":1,"data":[)";
+    for (int i = 0; i < kRecords; ++i) {
+        if (i > 0)
+            text += ',';
+        text += jobCard(i);
+    }
+    text += "]}";
+    const JobCardList list = JobCardList::fromJson(platform::json::parseJsonObject(text));
+    QList<std::shared_ptr<const JobCard>> records;
+    for (const JobCard& card : list.data.value_or(QList<JobCard>{}))
+        records.append(std::make_shared<const JobCard>(card));
+    return records;
+}
+
+QCoro::Task<> nothing(std::shared_ptr<const JobCard>) {
+    co_return;
+}
+
+corvane::AllCustomCardConfig<JobCard> configFor(std::shared_ptr<const JobCard> record) {
+    corvane::AllCustomCardConfig<JobCard> config;
+    config.item = std::move(record);
+    config.getId = [](const JobCard& j) { return QString::number(j.id.value_or(0)); };
+    config.getStatus = [](const JobCard& j) { return j.status.value_or(QString()); };
+    config.getVehicleNumber = [](const JobCard& j) {
+        return j.vehicleInfo ? j.vehicleInfo->vehicleNumber : std::nullopt;
+    };
+    config.getVehicleName = [](const JobCard& j) {
+        return j.vehicleInfo ? j.vehicleInfo->vehicleName : std::nullopt;
+    };
+    config.getVehicleModel = [](const JobCard& j) {
+        return j.vehicleInfo ? j.vehicleInfo->vehicleVariant : std::nullopt;
+    };
+    config.getCompanyBrand = [](const JobCard& j) {
+        return j.vehicleInfo ? j.vehicleInfo->companyBrand : std::nullopt;
+    };
+    config.getOwnerName = [](const JobCard& j) {
+        return j.shopcustomer ? j.shopcustomer->username : std::nullopt;
+    };
+    config.getOwnerMobileNumber = [](const JobCard& j) {
+        return j.shopcustomer ? j.shopcustomer->phoneno : std::nullopt;
+    };
+    config.getBillAmount = [](const JobCard& j) -> std::optional<QString> {
+        if (!j.billAmount)
+            return std::nullopt;
+        return QString::number(*j.billAmount, 'f', 1);
+    };
+    config.getBillingDate = [](const JobCard& j) { return j.createdAt; };
+    config.getMeterReading = [](const JobCard& j) { return j.meterReading; };
+    config.getDaysUntilReminder = [](const JobCard& j) { return j.daysUntilReminder; };
+    config.getNextReminderKm = [](const JobCard& j) { return j.nextReminderKm; };
+    config.getUpcomingExpiryStatus =
+        [](const JobCard& j) -> std::optional<QList<corvane::CardExpiryEntry>> {
+        if (!j.upcomingExpiryStatus)
+            return std::nullopt;
+        QList<corvane::CardExpiryEntry> entries;
+        for (const auto& e : *j.upcomingExpiryStatus)
+            entries.append({e.type, e.date, e.days});
+        return entries;
+    };
+    config.onCall = nothing;
+    config.onWhatsApp = nothing;
+    config.onPdfView = nothing;
+    config.onJobsheetPrint = nothing;
+    config.onPdfShare = nothing;
+    config.onHistory = nothing;
+    config.onActivity = nothing;
+    config.onEmail = nothing;
+    config.onDelete = nothing;
+    config.onTap = nothing;
+    config.customActionButtons = {{QStringLiteral("star"), Qt::red, [] {}}};
+    return config;
+}
+
+// One frame: lay the list out at its current position, handle what the event loop would
+// handle, and paint the view into the window's backing store.
+void frame(corvane::RecordCardList& list) {
+    list.layoutNow();
+    // What the event loop does in the frame: every posted event (polish, layout requests,
+    // shows, deferred deletes) is handled.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    list.repaint();
+}
+
+void BM_RecordCardListScroll(benchmark::State& state) {
+    const QList<std::shared_ptr<const JobCard>> records = jobCards();
+    double firstFrameMs = 0;
+    double longestFrameMs = 0;
+    int frames = 0;
+    int cards = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        corvane::RecordCardList list;
+        list.setRecords(
+            [&records] { return int(records.size()); },
+            [&records](int index) { return QString::number(records[index]->id.value_or(index)); },
+            [&records](QWidget* parent, int index,
+                       std::shared_ptr<corvane::RecordCardState> cardState) -> QWidget* {
+                auto config = configFor(records[index]);
+                config.index = index;
+                return corvane::makeAllCustomCard(config, parent, std::move(cardState));
+            });
+        list.resize(420, 800);
+        list.show();
+        QCoreApplication::processEvents(); // the window is exposed: it paints from now on
+        frame(list);
+        firstFrameMs = clock.nsecsElapsed() / 1e6;
+
+        QScrollBar* bar = list.verticalScrollBar();
+        int offset = 0;
+        frames = 0;
+        longestFrameMs = 0;
+        while (offset < bar->maximum()) {
+            if (benchsupport::shortRun() && frames >= kShortFrames)
+                break;
+            offset = std::min(offset + kWheelStep, bar->maximum());
+            clock.restart();
+            bar->setValue(offset);
+            frame(list);
+            longestFrameMs = std::max(longestFrameMs, clock.nsecsElapsed() / 1e6);
+            ++frames;
+        }
+        cards = list.builtCardCount();
+    }
+    state.counters["first_frame_ms"] = firstFrameMs;
+    state.counters["longest_frame_ms"] = longestFrameMs;
+    state.counters["frames"] = frames;
+    state.counters["cards_alive"] = cards;
+}
+
+} // namespace
+
+BENCHMARK(BM_RecordCardListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return benchsupport::runBenchmarks(argc, argv);
+}
