@@ -2188,6 +2188,8 @@ QCoro::Task<> GenericProductServiceController::saveItem(bool update, QPointer<QW
             for (const TextEditingController* row : serialNoControllers.get())
                 if (row && givenText(row->text()))
                     ++entered;
+            // The form marks the empty serial fields while this is up.
+            serialNoError.set(entered != whole);
             if (entered != whole) {
                 const QString n = QString::number(whole);
                 ModernToast::showError(update

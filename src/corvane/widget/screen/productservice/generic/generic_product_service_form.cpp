@@ -608,6 +608,23 @@ QWidget* GenericProductServiceForm::buildAccountingBlock() {
     return card;
 }
 
+void GenericProductServiceForm::showMissingSerialNumbers() {
+    stockExpanded.set(true);
+    const QPointer<GenericProductServiceForm> self(this);
+    platform::async::afterNextFrame(this, [self] {
+        if (!self)
+            return;
+        for (auto* field : self->findChildren<BorderTextField*>(QStringLiteral("serialNoField"))) {
+            if (field->text().trimmed().isEmpty()) {
+                field->requestFocus();
+                if (auto* scroll = self->findChild<QScrollArea*>())
+                    scroll->ensureWidgetVisible(field);
+                return;
+            }
+        }
+    });
+}
+
 // ---- Submit ---------------------------------------------------------------------------------
 
 QWidget* GenericProductServiceForm::buildUnifiedButton() {
@@ -656,6 +673,8 @@ QCoro::Task<> GenericProductServiceForm::runSubmit() {
         co_await std::move(saving);
         if (!alive)
             co_return;
+        if (c->serialNoError.get())
+            showMissingSerialNumbers();
     }
     submitting_.set(false);
 }

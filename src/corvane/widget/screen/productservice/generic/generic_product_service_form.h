@@ -112,6 +112,9 @@ private:
     [[nodiscard]] bool shouldShowAccounting() const;
     void syncGstWithSettings();
     QCoro::Task<> runSubmit();
+    // A save refused for missing serial numbers: opens "Stock & Inventory" and focuses the
+    // first empty serial-number field.
+    void showMissingSerialNumbers();
     QCoro::Task<> runGstSwitch(bool on);
 
     QWidget* buildGstAction();
