@@ -60,6 +60,48 @@ private slots:
         save(t.form, QStringLiteral("catalogue_form_product_add_gst"));
     }
 
+    void productSectionsOpen() {
+        FormFixture t;
+        t.open(false, false);
+        t.f.c->nameController.setText(QStringLiteral("Valve Cap Set"));
+        t.f.c->sellingPriceController.setText(QStringLiteral("25.50"));
+        t.f.c->serialNoFlag.set(QStringLiteral("Yes"));
+        t.f.c->stockQtyController.setText(QStringLiteral("2"));
+        t.f.c->updateStockQtyFromText(QStringLiteral("2"));
+        t.f.c->warrantyController.setText(QStringLiteral("12"));
+        t.f.c->addSpecificationRow();
+        for (auto* flag :
+             {&t.form->skuExpanded, &t.form->stockExpanded, &t.form->marketplaceExpanded,
+              &t.form->detailsExpanded, &t.form->descriptionExpanded})
+            flag->set(true);
+        t.f.env.app->window.resize(560, 2600);
+        save(t.form, QStringLiteral("catalogue_form_product_sections_open"));
+    }
+
+    void tyreShopAddProduct() {
+        FormFixture t;
+        t.f.settings();
+        t.openVehicleFlow(QStringLiteral("TYRE SHOP"));
+        auto& lists = t.f.lists();
+        corvane::FuelTypeFuelType petrol;
+        petrol.id = 1;
+        petrol.name = QStringLiteral("Petrol");
+        corvane::FuelTypeFuelType diesel;
+        diesel.id = 2;
+        diesel.name = QStringLiteral("Diesel");
+        lists.fuelTypeList.assignAll({petrol, diesel});
+        corvane::VehicleColorVehicleColor white;
+        white.id = 1;
+        white.name = QStringLiteral("White");
+        corvane::VehicleColorVehicleColor red;
+        red.id = 2;
+        red.name = QStringLiteral("Red");
+        lists.vehicleColorList.assignAll({white, red});
+        t.f.c->vehicleNameController.setText(QStringLiteral("Activa"));
+        t.f.env.app->window.resize(560, 2400);
+        save(t.form, QStringLiteral("catalogue_form_tyre_shop_add_product"));
+    }
+
     void serviceEditForm() {
         FormFixture t;
         t.open(true, true);

@@ -47,6 +47,23 @@ struct FormFixture {
         customertest::settle(40);
     }
 
+    // A product add form of a vehicle-flow business (vehicle details shown).
+    void openVehicleFlow(const QString& business) {
+        f.make(false, false);
+        f.c->coreBusinessName.set(business);
+        f.env.app->navigator.pushNamed(QStringLiteral("/garage"));
+        GenericProductServiceFormOptions options = hostOptions(false, false);
+        const auto c = f.c;
+        options.showVehicleFields = [c] { return c->shouldShowVehicleFields(); };
+        page = f.env.app->navigator.push(
+            [this, options](const platform::nav::RouteSettings&) {
+                form = new GenericProductServiceForm(options);
+                return form.data();
+            },
+            QStringLiteral("ProductServiceForm"));
+        customertest::settle(40);
+    }
+
     // Host callbacks as the host screen gives them (the parts these tests need).
     GenericProductServiceFormOptions hostOptions(bool service, bool edit) {
         GenericProductServiceFormOptions o;

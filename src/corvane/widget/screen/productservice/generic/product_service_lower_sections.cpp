@@ -657,8 +657,8 @@ QWidget* ProductServiceLowerSections::buildVehicleSection() {
         const auto fuels = l.fuelTypeList.get();
         SelectionFieldOptions fuelLook;
         ItemColors fuelColors;
-        for (auto it = VehicleFieldHelper::getFuelColorMap().cbegin();
-             it != VehicleFieldHelper::getFuelColorMap().cend(); ++it)
+        const QMap<QString, QColor> fuelMap = VehicleFieldHelper::getFuelColorMap();
+        for (auto it = fuelMap.cbegin(); it != fuelMap.cend(); ++it)
             fuelColors.insert(it.key(), it.value());
         fuelLook.itemColors = fuelColors;
         const int fuelIndex = indexById(fuels, l.selectedFuelType.get());
@@ -682,8 +682,8 @@ QWidget* ProductServiceLowerSections::buildVehicleSection() {
         const auto gears = l.gearTypeList.get();
         SelectionFieldOptions gearLook;
         ItemColors gearColors;
-        for (auto it = VehicleFieldHelper::getGearColorMap().cbegin();
-             it != VehicleFieldHelper::getGearColorMap().cend(); ++it)
+        const QMap<QString, QColor> gearMap = VehicleFieldHelper::getGearColorMap();
+        for (auto it = gearMap.cbegin(); it != gearMap.cend(); ++it)
             gearColors.insert(it.key(), it.value());
         gearLook.itemColors = gearColors;
         const int gearIndex = indexById(gears, l.selectedGearType.get());
