@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(h.loads, loads);
         QCOMPARE(h.f.c->isEdit.get(), edit);
         QCOMPARE(ProductServiceForm::titleFor(edit, false), title);
-        QVERIFY(h.f.count(QStringLiteral("account_setting_list")) >= 1);
+        QVERIFY(h.f.env.waitFor(QStringLiteral("account_setting_list"), 1));
     }
 
     void employeeRightsAreReadAtThePress() {
@@ -273,6 +273,26 @@ private slots:
         h.screen->onVehicleTypeChanged(suv);
         QCOMPARE(h.f.c->vehicleVariantController.text(), QString());
         QVERIFY(h.f.env.waitFor(QStringLiteral("vehicle_variant_suggestion"), 1));
+    }
+
+    void returningReloadsTheCoreBusiness_data() {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("add") << false;
+        QTest::newRow("edit") << true;
+    }
+    void returningReloadsTheCoreBusiness() {
+        QFETCH(bool, edit);
+        Host h;
+        h.f.env.answer(QStringLiteral("getprofile"), R"({"status":0})");
+        h.open(false, edit);
+        customertest::settle(60);
+        const int first = h.f.count(QStringLiteral("getprofile"));
+        QCOMPARE(first > 0, !edit);
+        h.f.env.app->navigator.pushNamed(QStringLiteral("/shop"));
+        customertest::settle(30);
+        QVERIFY(h.f.env.app->navigator.back());
+        customertest::settle(60);
+        QCOMPARE(h.f.count(QStringLiteral("getprofile")) > first, !edit);
     }
 
     void stepperRule_data() {
