@@ -6,8 +6,11 @@
 
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/form_validation_ux.h"
+#include "corvane/widget/app_button.h"
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/month_picker_dialog.h"
+#include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/productservice/generic/product_service_lower_sections.h"
 #include "corvane/widget/screen/productservice/ui/product_service_form.h"
 #include "support/test_registry.h"
@@ -375,6 +378,29 @@ private slots:
         QCOMPARE(h.screen->findChildren<QToolButton*>(QStringLiteral("removeSpecificationButton"))
                      .size(),
                  2);
+    }
+
+    void warrantyPicker() {
+        Host h;
+        h.open(false, false);
+        h.screen->form()->detailsExpanded.set(true);
+        customertest::settle(10);
+        auto* field = h.find<corvane::BorderTextField>("warrantyField");
+        QVERIFY(field);
+        auto* icon = field->findChild<QToolButton*>(QStringLiteral("calendarIcon"));
+        QVERIFY(icon);
+        QTest::mouseClick(icon, Qt::LeftButton);
+        corvane::MonthPickerDialog* sheet = nullptr;
+        QVERIFY(customertest::spinUntil([&] {
+            sheet = h.f.env.app->window.findChild<corvane::MonthPickerDialog*>();
+            return sheet != nullptr && sheet->isVisible();
+        }));
+        QCOMPARE(sheet->selected(), 12); // an empty field opens at 12
+        sheet->navigateNext();
+        QTest::mouseClick(sheet->cellFor(24), Qt::LeftButton);
+        QTest::mouseClick(sheet->confirmButton(), Qt::LeftButton);
+        QVERIFY(customertest::spinUntil(
+            [&] { return h.f.c->warrantyController.text() == QLatin1String("24"); }));
     }
 
     void imageCaptions() {
