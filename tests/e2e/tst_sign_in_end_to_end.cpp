@@ -28,6 +28,7 @@
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/custom_otp_input.h"
 #include "corvane/widget/formatted_line_edit.h"
@@ -37,6 +38,9 @@
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/customer/ui/customer_form.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
+#include "corvane/widget/screen/productservice/generic/generic_product_service_form.h"
+#include "corvane/widget/screen/productservice/ui/product_service_form.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/config/app_config.h"
 #include "platform/nav/navigator.h"
@@ -429,6 +433,65 @@ private slots:
                      1);
         }
         platform::state::Registry::instance().remove<corvane::GenericCustomerController>();
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::PlaceholderPage>();
+
+        // The catalogue: a service and a product are added through the catalogue form; each
+        // save reaches the service with its price to the paise and closes the page.
+        for (const bool service : {true, false}) {
+            auto items = std::make_shared<corvane::GenericProductServiceController>();
+            items->isService.set(service);
+            items->initialize();
+            corvane::ProductServiceFormOptions options;
+            options.productServiceController = items;
+            options.isService = service;
+            const auto closed = navigator()->push(
+                [options](const platform::nav::RouteSettings&) {
+                    return new corvane::ProductServiceForm(options);
+                },
+                QStringLiteral("ProductServiceForm"));
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ProductServiceForm>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::ProductServiceForm* page = current<corvane::ProductServiceForm>();
+            QTRY_VERIFY2_WITH_TIMEOUT(page->form() != nullptr, where(), kStepTimeoutMs);
+            // The master lists are in once the GST slabs are.
+            QTRY_VERIFY2_WITH_TIMEOUT(!items->customListController->gstTaxList.get().isEmpty(),
+                                      where(), kStepTimeoutMs);
+            const auto fieldEditor = [page](const char* name) -> QWidget* {
+                auto* field = page->findChild<QWidget*>(QString::fromLatin1(name));
+                return field != nullptr ? field->findChild<QLineEdit*>() : nullptr;
+            };
+            const QString name =
+                service ? QStringLiteral("Wheel Balancing") : QStringLiteral("Valve Cap Set");
+            QVERIFY2(typeInto(fieldEditor("nameField"), name), where());
+            QVERIFY2(typeInto(fieldEditor("sellingPriceField"),
+                              service ? QStringLiteral("350.50") : QStringLiteral("25.50")),
+                     where());
+            const QString unit = service ? QStringLiteral("Job") : QStringLiteral("Piece");
+            QWidget* chip = nullptr;
+            for (QWidget* stop : page->findChildren<QWidget*>(QStringLiteral("selectionFieldStop")))
+                if (stop->accessibleName() == unit)
+                    chip = stop;
+            // The unit chips scroll sideways: the user tabs to the chip and presses Space.
+            QVERIFY2(chip != nullptr, where());
+            chip->setFocus();
+            QTest::keyClick(chip, Qt::Key_Space);
+            QTRY_COMPARE_WITH_TIMEOUT(items->unitOfMeasure.get(), unit, kStepTimeoutMs);
+            auto* submit = page->form()->submitButton();
+            QVERIFY2(submit != nullptr && submit->text() == QStringLiteral("Submit"), where());
+            QVERIFY2(click(submit), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(closed->isDone(), where(), kStepTimeoutMs);
+            QCOMPARE(closed->value(), QVariant(true));
+            const QString kind = service ? QStringLiteral("service") : QStringLiteral("product");
+            QCOMPARE(standin_->store().number(
+                         QStringLiteral("SELECT count(*) FROM catalogue WHERE owner_id = ? AND"
+                                        " kind = ? AND name = ? AND price_paise = ?"),
+                         {garageId, kind, name, service ? 35050 : 2550}),
+                     1);
+            QTRY_VERIFY2_WITH_TIMEOUT(!items->isLoading().get(), where(), kStepTimeoutMs);
+            items->close();
+        }
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::PlaceholderPage>();

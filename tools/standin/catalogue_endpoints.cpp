@@ -156,6 +156,14 @@ void CatalogueEndpoints::addTo(EndpointTable& table) {
               [this](EndpointCall& c) { return remove(c, true); });
     table.add(QStringLiteral("product_delete"),
               [this](EndpointCall& c) { return remove(c, false); });
+    table.add(QStringLiteral("service_create"),
+              [this](EndpointCall& c) { return save(c, true, false); });
+    table.add(QStringLiteral("product_create"),
+              [this](EndpointCall& c) { return save(c, false, false); });
+    table.add(QStringLiteral("service_update"),
+              [this](EndpointCall& c) { return save(c, true, true); });
+    table.add(QStringLiteral("product_update"),
+              [this](EndpointCall& c) { return save(c, false, true); });
     table.add(QStringLiteral("service_price_add_update"),
               [this](EndpointCall& c) { return priceUpdate(c, true); });
     table.add(QStringLiteral("part_price_add_update"),
@@ -372,6 +380,44 @@ JsonObject CatalogueEndpoints::priceUpdate(EndpointCall& call, bool services) {
                        where,
                    values + key);
     return StandinServer::envelope(1, QStringLiteral("Price updated successfully"));
+}
+
+// The name, selling price (exact to the paise), HSN/SAC code, GST rate and GST switch are
+// kept; the other fields of the form are checked where the app checks them and not stored
+// (the stand-in keeps no stock, pictures or vehicle fitment). An update changes only an item
+// of the business's own.
+JsonObject CatalogueEndpoints::save(EndpointCall& call, bool services, bool update) {
+    StandinStore& store = m_server.store();
+    const QString kind = services ? QStringLiteral("service") : QStringLiteral("product");
+    const QString noun = services ? QStringLiteral("Service") : QStringLiteral("Product");
+    const QString name = call.fields.requiredText("name");
+    const std::optional<qint64> price = call.fields.paise("selling_price");
+    if (!price || *price <= 0)
+        throw RequestRefused(QStringLiteral("\"selling_price\" must be more than 0"));
+    (void)call.fields.paise("mrp");            // refuses a text that is no amount
+    (void)call.fields.paise("purchase_price"); // likewise
+    const QString isGst = call.fields.text("is_gst");
+    if (!isGst.isEmpty() && isGst != QStringLiteral("0") && isGst != QStringLiteral("1"))
+        throw RequestRefused(QStringLiteral("\"is_gst\" must be 0 or 1"));
+    const QVariantList values{name, *price, call.fields.text("hsn_code"),
+                              call.fields.text("gst_tax"), isGst == QStringLiteral("0") ? 0 : 1};
+    if (update) {
+        const qint64 id = call.fields.requiredInteger(services ? "service_id" : "product_id");
+        const QVariantList key{id, kind, call.userId()};
+        const QString where = QStringLiteral(" WHERE id = ? AND kind = ? AND owner_id = ?");
+        if (store.number(QStringLiteral("SELECT count(*) FROM catalogue") + where, key) == 0)
+            throw RequestRefused(QStringLiteral("Unknown ") + kind + QStringLiteral(": ") +
+                                 QString::number(id));
+        store.exec(QStringLiteral("UPDATE catalogue SET name = ?, price_paise = ?, hsn_code = ?,"
+                                  " gst = ?, is_gst = ?") +
+                       where,
+                   values + key);
+        return StandinServer::envelope(1, noun + QStringLiteral(" updated successfully"));
+    }
+    store.exec(QStringLiteral("INSERT INTO catalogue (owner_id, kind, name, price_paise, hsn_code,"
+                              " gst, is_gst) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+               QVariantList{call.userId(), kind} + values);
+    return StandinServer::envelope(1, noun + QStringLiteral(" added successfully"));
 }
 
 // Codes whose number or description holds the search, of the type asked for (any when none).

@@ -1,7 +1,8 @@
 // The catalogue and the master lists a business picks from: services and spare parts (as the
 // selection sheet and the catalogue screens read them, and their deletion), the vehicle
-// masters, reminders, job card and delivery types, GST slabs, product types and categories,
-// HSN/SAC codes with their GST, brand suggestions, and the employees.
+// masters, reminders, the catalogue form's create and update, job card and delivery types, GST
+// slabs, product types and categories, HSN/SAC codes with their GST, brand suggestions, and the
+// employees.
 #pragma once
 
 #include "platform/json/json.h"
@@ -30,6 +31,8 @@ private:
     platform::json::JsonObject priceUpdate(EndpointCall& call, bool services);
     // A business deletes one of its items; a shared item is hidden from that business only.
     platform::json::JsonObject remove(EndpointCall& call, bool services);
+    // A business adds one of its own items, or changes one, from the catalogue form.
+    platform::json::JsonObject save(EndpointCall& call, bool services, bool update);
     platform::json::JsonObject hsnSearch(EndpointCall& call);
     // The GST (and code, type, description) of an HSN/SAC code changed from a catalogue form.
     platform::json::JsonObject hsnUpdate(EndpointCall& call);

@@ -157,6 +157,23 @@ DigitsOnlyPreservingComposingFormatter::formatEditUpdate(const TextEditingValue&
     return TextEditingValue::withCaret(result, caret, preserve ? newValue.composing : TextRange{});
 }
 
+TextEditingValue
+DecimalTextInputFormatter::formatEditUpdate(const TextEditingValue& oldValue,
+                                            const TextEditingValue& newValue) const {
+    static const QRegularExpression removal(QStringLiteral("[^0-9.]"));
+    static const QRegularExpression rule(
+        QStringLiteral("^[0-9]*(\\.[0-9]{0,%1})?$").arg(maxDecimals));
+    const QString result = removeMatches(newValue.text, removal);
+    if (!rule.match(result).hasMatch())
+        return oldValue;
+    if (result == newValue.text)
+        return newValue;
+    const int caret =
+        clampInt(newValue.selectionBase + static_cast<int>(result.size() - newValue.text.size()), 0,
+                 static_cast<int>(result.size()));
+    return TextEditingValue::withCaret(result, caret);
+}
+
 TextEditingValue DateMaskInputFormatter::formatEditUpdate(const TextEditingValue& oldValue,
                                                           const TextEditingValue& newValue) const {
     if (newValue.text.size() < oldValue.text.size())

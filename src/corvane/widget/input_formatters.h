@@ -65,6 +65,17 @@ public:
                      const TextEditingValue& newValue) const override;
 };
 
+// Prices, amounts and quantities: digits with at most one decimal point and two decimals
+// ("99.50" stays). Other characters are removed (the caret moves back by as many); an edit
+// that would still break the rule (a second point, a third decimal) keeps the old value.
+class DecimalTextInputFormatter final : public TextInputFormatter {
+public:
+    static constexpr int maxDecimals = 2;
+    [[nodiscard]] TextEditingValue
+    formatEditUpdate(const TextEditingValue& oldValue,
+                     const TextEditingValue& newValue) const override;
+};
+
 // The typed date: at most 8 digits written as DD-MM-YYYY; deleting is never reformatted.
 class DateMaskInputFormatter final : public TextInputFormatter {
 public:

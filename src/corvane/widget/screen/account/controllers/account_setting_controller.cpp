@@ -4,6 +4,7 @@
 #include "corvane/api/controller_request.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/logout_cleanup.h"
+#include "corvane/utils/modern_toast.h"
 #include "platform/json/json.h"
 
 #include <QPointer>
@@ -76,6 +77,46 @@ QCoro::Task<> AccountSettingController::fetchAccountSettingList(bool force) {
     }
     isLoading.set(false);
     isFetching.set(false);
+}
+
+QCoro::Task<bool> AccountSettingController::updateAccountSettings(QPointer<QWidget> context,
+                                                                  boost::json::object changes) {
+    const QPointer<AccountSettingController> self(this);
+    ToastOptions errorTitle;
+    errorTitle.title = QStringLiteral("Error");
+    ToastOptions successTitle;
+    successTitle.title = QStringLiteral("Success");
+    const bool hadContext = !context.isNull();
+    isUpdating.set(true);
+    auto sending =
+        ControllerRequest::post(this, QStringLiteral("account_setting_update"), std::move(changes));
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone() || !self)
+        co_return false;
+    isUpdating.set(false);
+    // No toast once the screen that asked is gone.
+    const bool mounted = !hadContext || !context.isNull();
+    if (result.failed()) {
+        if (mounted)
+            ModernToast::showError(QStringLiteral("An error occurred while updating settings"),
+                                   context.data(), errorTitle);
+        ControllerRequest::logFailure(result, QStringLiteral("Error updating account settings: "));
+        co_return false;
+    }
+    if (result.isHttpOk()) {
+        const QString text = QStringLiteral("Account settings updated successfully");
+        if (mounted)
+            ModernToast::showSuccess(text, context.data(), successTitle);
+        AppLogger::i(text);
+        co_return true;
+    }
+    if (mounted)
+        ModernToast::showError(
+            result.plainMessageOr(QStringLiteral("Failed to update account settings")),
+            context.data(), errorTitle);
+    AppLogger::e(QStringLiteral("Failed to update account settings: ") +
+                 QString::number(result.httpStatus()));
+    co_return false;
 }
 
 } // namespace corvane

@@ -1,11 +1,16 @@
 // The business's accounting settings. This holds what the job sheet, the item selection and the
 // catalogue form read: the GST switch and the sub-GST switch, each an observable integer (1 on,
 // 0 off; readers compare with 1), both 0 until the settings are loaded, and the cheque-number
-// switch. Updating the settings belongs to the accounting screens and joins this class with them.
+// switch; and the update of changed settings (the catalogue form's GST switch sends one).
 #pragma once
 
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <boost/json/object.hpp>
 
 #include <qcoro/qcorotask.h>
 
@@ -25,12 +30,18 @@ public:
     platform::state::Rx<bool> showChequeNumber{false};
     platform::state::Rx<bool> isLoading{false};
     platform::state::Rx<bool> isFetching{false};
+    platform::state::Rx<bool> isUpdating{false};
     // The settings were loaded successfully once.
     bool hasFetched = false;
 
     // Loads the switches from "account_setting_list" once per controller (`force` loads
     // again). Failures are logged; the switches keep their values. Never throws.
     QCoro::Task<> fetchAccountSettingList(bool force = false);
+
+    // Posts the changed keys to "account_setting_update". True on HTTP 200 whatever the body
+    // says. Shows the success or failure toast while `context` lives; changes no switch here
+    // (the caller sets them before and decides what a refusal undoes). Never throws.
+    QCoro::Task<bool> updateAccountSettings(QPointer<QWidget> context, boost::json::object changes);
 
     [[nodiscard]] bool isGstEnabled() const { return isGst.get() == 1; }
     [[nodiscard]] bool isSubGstEnabled() const { return isSubGst.get() == 1; }

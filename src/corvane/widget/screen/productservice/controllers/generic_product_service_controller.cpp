@@ -2,8 +2,11 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/models/entity/product_registration_entity.h"
+#include "corvane/utils/app_navigation.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/helper/keyboard_dismiss_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
@@ -11,9 +14,12 @@
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "corvane/widget/yes_no_dialog.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/json/json.h"
+#include "platform/json/text_forms.h"
 #include "platform/number/amount.h"
 #include "platform/state/registry.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include <cmath>
@@ -364,7 +370,41 @@ void GenericProductServiceController::resetSuccessStates() {
         flag->set(false);
 }
 
-void GenericProductServiceController::applyInitialValidation() {}
+void GenericProductServiceController::applyInitialValidation() {
+    if (isItemLoading.get())
+        return;
+    _resetValidationOnly();
+    const auto given = [](const TextEditingController& field) {
+        return !field.text().trimmed().isEmpty();
+    };
+    nameError.set(!given(nameController));
+    nameValid.set(false);
+    brandManufacturerError.set(false);
+    brandManufacturerValid.set(given(brandManufacturerController));
+    sellingPriceError.set(!given(sellingPriceController));
+    sellingPriceValid.set(false);
+    if (gstApplies()) {
+        hsnCodeError.set(!given(hsnCodeController));
+        hsnCodeValid.set(false);
+        gstTaxError.set(!given(gstTaxController));
+        gstTaxValid.set(false);
+    }
+    if (given(mrpController)) {
+        const std::optional<double> mrp = decimalOf(mrpController.text());
+        mrpError.set(!mrp || *mrp <= 0.0);
+    } else {
+        mrpError.set(false);
+    }
+    mrpValid.set(false);
+    if (!isEdit.get())
+        unitError.set(unitOfMeasure.get().isEmpty());
+    unitValid.set(false);
+    if (isCoreBusinessVehicleFlow() && !isService.get() && !isEdit.get())
+        productCategoryError.set(!given(productCategoryController) &&
+                                 !selectedProductCategory.get().has_value());
+    productCategoryValid.set(false);
+    validationStarted.set(true);
+}
 
 // ---- Rows -----------------------------------------------------------------------------------
 
@@ -1760,6 +1800,470 @@ void GenericProductServiceController::onVehicleColorSelected(
 void GenericProductServiceController::onNumberPlateColorSelected(
     const std::optional<NumberPlateColorListNumberPlateColor>& colour) {
     selectedNumberPlateColor.set(colour);
+}
+
+} // namespace corvane
+
+namespace corvane {
+
+// ---- Checks and save ------------------------------------------------------------------------
+
+namespace {
+
+bool givenText(const QString& text) {
+    return !text.trimmed().isEmpty();
+}
+
+QString idText(const std::optional<qint64>& id) {
+    return id ? QString::number(*id) : QString();
+}
+
+template <typename T>
+QString selectedIdText(const std::optional<T>& selected) {
+    return selected ? idText(selected->id) : QString();
+}
+
+void putText(boost::json::object& body, const char* key, const QString& value) {
+    body[key] = platform::json::toJsonString(value);
+}
+
+QString joinedRows(const QList<TextEditingController*>& rows) {
+    QStringList texts;
+    for (const TextEditingController* row : rows) {
+        const QString text = row ? row->text().trimmed() : QString();
+        if (!text.isEmpty())
+            texts.append(text);
+    }
+    return texts.join(QLatin1Char(','));
+}
+
+// The texts of one kind of save.
+struct SaveTexts {
+    QString endpoint;
+    QString success;
+    QString failure;
+};
+
+SaveTexts saveTexts(bool service, bool update) {
+    const QString kind = service ? QStringLiteral("service") : QStringLiteral("product");
+    const QString noun = service ? QStringLiteral("Service") : QStringLiteral("Product");
+    if (update)
+        return {kind + QStringLiteral("_update"), noun + QStringLiteral(" Updated"),
+                noun + QStringLiteral(" Update failed")};
+    return {kind + QStringLiteral("_create"), noun + QStringLiteral(" Created"),
+            noun + QStringLiteral(" Creation failed")};
+}
+
+} // namespace
+
+bool GenericProductServiceController::gstApplies() const {
+    const std::shared_ptr<AccountSettingController> settings = accountSettings();
+    return settings->isGstEnabled() && settings->isSubGstEnabled();
+}
+
+bool GenericProductServiceController::validateFields() {
+    KeyboardDismissHelper::dismiss(QApplication::focusWidget());
+    validationStarted.set(true);
+    const auto fail = [](const QString& message) {
+        ModernToast::showError(message);
+        return false;
+    };
+    const auto given = [](const TextEditingController& field) { return givenText(field.text()); };
+
+    // 2. Vehicle fitment: nothing fails here.
+    CustomListController& lists = *customListController;
+    const bool vehicleFlow = shouldShowVehicleFields();
+    vehicleNameError.set(false);
+    vehicleBrandError.set(false);
+    vehicleVariantError.set(false);
+    vehicleNameValid.set(vehicleFlow && given(vehicleNameController));
+    vehicleBrandValid.set(vehicleFlow && given(vehicleBrandController));
+    vehicleVariantValid.set(vehicleFlow && given(vehicleVariantController));
+    lists.vehicleCategoryError.set(false);
+    lists.vehicleTypeError.set(false);
+    lists.fuelTypeError.set(false);
+    lists.gearTypeError.set(false);
+    lists.vehicleCategoryValid.set(vehicleFlow && lists.selectedVehicleCategory.get().has_value());
+    lists.vehicleTypeValid.set(vehicleFlow && lists.selectedVehicleType.get().has_value());
+    lists.fuelTypeValid.set(vehicleFlow && lists.selectedFuelType.get().has_value());
+    lists.gearTypeValid.set(vehicleFlow && lists.selectedGearType.get().has_value());
+
+    // 3-4.
+    serviceError.set(false);
+    serviceValid.set(selectedService.get().has_value());
+    const bool vehicleProduct = isCoreBusinessVehicleFlow() && !isService.get();
+    productCategoryError.set(false);
+    productCategoryValid.set(vehicleProduct);
+
+    // 5. Name.
+    const bool named = given(nameController);
+    nameError.set(!named);
+    nameValid.set(named);
+    if (!named)
+        return fail(isService.get() ? QStringLiteral("Please enter Service Name")
+                                    : QStringLiteral("Please enter Part Name"));
+
+    // 6.
+    productTypeError.set(false);
+    productTypeValid.set(selectedProductType.get().has_value() || given(productTypeController));
+    brandManufacturerError.set(false);
+    brandManufacturerValid.set(given(brandManufacturerController));
+
+    const bool editing = isEdit.get();
+    const bool marketplace = isSellProduct.get().toLower() == QLatin1String("yes");
+    const auto positive = [](const QString& text) {
+        const std::optional<double> value = decimalOf(text);
+        return value && *value > 0.0;
+    };
+
+    // 7. MRP.
+    {
+        const QString text = mrpController.text();
+        bool passed = true;
+        if (marketplace && !givenText(text))
+            passed = false;
+        else if (givenText(text))
+            passed = positive(text);
+        mrpValid.set(givenText(text) && passed);
+        passed = passed || editing;
+        mrpError.set(!passed);
+        if (!passed)
+            return fail(QStringLiteral("Please enter a valid MRP"));
+    }
+
+    // 8. Selling price.
+    {
+        const bool passed = positive(sellingPriceController.text());
+        sellingPriceError.set(!passed);
+        sellingPriceValid.set(passed);
+        if (!passed)
+            return fail(QStringLiteral("Please enter a valid Selling Price"));
+    }
+
+    // 9. Stock quantity.
+    {
+        const bool stockGiven = given(stockQtyController);
+        bool passed = true;
+        if (marketplace && !stockGiven)
+            passed = false;
+        else if (stockGiven)
+            passed = stockQty.get() >= 0.0;
+        stockQtyValid.set(stockGiven && passed);
+        passed = passed || editing;
+        stockQtyError.set(!passed);
+        if (!passed)
+            return fail(QStringLiteral("Please enter Stock Quantity"));
+    }
+
+    // 10. Unit.
+    {
+        const bool passed = editing || !unitOfMeasure.get().isEmpty();
+        unitError.set(!passed);
+        if (!passed)
+            return fail(QStringLiteral("Please select Unit"));
+    }
+
+    // 11-12.
+    skuError.set(false);
+    skuValid.set(given(skuController));
+    serviceError.set(false);
+    serviceValid.set(selectedService.get().has_value());
+    manufacturingYearError.set(false);
+    manufacturingYearValid.set(true);
+
+    // 13. HSN/SAC code picked from the suggestions (or loaded with the item).
+    {
+        const bool hsnGiven = given(hsnCodeController);
+        const bool passed = !hsnGiven || isHsnCodeSelected.get();
+        hsnCodeError.set(!passed);
+        hsnCodeValid.set(hsnGiven && passed);
+        if (!passed)
+            return fail(QStringLiteral("Please select a valid HSN/SAC Code from suggestions"));
+    }
+
+    // 14. GST.
+    if (gstApplies()) {
+        if (!given(hsnCodeController)) {
+            hsnCodeError.set(true);
+            return fail(QStringLiteral("Please enter HSN/SAC Code"));
+        }
+        if (!given(gstTaxController) && selectedGstTax.get())
+            gstTaxController.setText(selectedGstTax.get()->gstPercentage.value_or(QString()));
+        const bool gstGiven = given(gstTaxController);
+        gstTaxError.set(!gstGiven);
+        gstTaxValid.set(gstGiven);
+        if (!gstGiven)
+            return fail(QStringLiteral("Please enter GST Tax"));
+    } else {
+        gstTaxError.set(false);
+        gstTaxValid.set(false);
+    }
+
+    // 15.
+    serialNoError.set(false);
+    serialNoValid.set(given(serialNoTextController));
+
+    // 16-17. Any number, negative ones too.
+    const auto numberRule = [&](TextEditingController& field, Rx<bool>& error, Rx<bool>& valid,
+                                const QString& message) {
+        if (!given(field)) {
+            error.set(false);
+            valid.set(false);
+            return true;
+        }
+        const bool parses = decimalOf(field.text()).has_value();
+        error.set(!parses);
+        valid.set(parses);
+        return parses ? true : fail(message);
+    };
+    if (!numberRule(minStockQtyController, minStockQtyError, minStockQtyValid,
+                    QStringLiteral("Please enter a valid number for Min Stock Quantity")))
+        return false;
+    return numberRule(purchasePriceController, purchasePriceError, purchasePriceValid,
+                      QStringLiteral("Please enter a valid number for Purchase Price"));
+}
+
+QString GenericProductServiceController::_mapBoolToApi(const QString& value) {
+    return value.isEmpty() ? QStringLiteral("no") : value.toLower();
+}
+
+QString GenericProductServiceController::_getTaxValueForApi(const QString& mode) {
+    const QString lower = mode.toLower();
+    if (lower.contains(QLatin1String("without")))
+        return kWithoutGst;
+    if (lower.contains(QLatin1String("with")))
+        return kWithGst;
+    return mode;
+}
+
+QString GenericProductServiceController::productServiceSerialNoCsv() const {
+    if (serialNoFlag.get() == QLatin1String("No"))
+        return {};
+    return joinedRows(serialNoControllers.get());
+}
+
+QString GenericProductServiceController::similarProductServiceNameCsv() const {
+    return joinedRows(similarProductServiceNameControllers.get());
+}
+
+QString GenericProductServiceController::similarProductServiceSkuCsv() const {
+    return joinedRows(similarProductServiceSkuControllers.get());
+}
+
+boost::json::array GenericProductServiceController::specificationsJson() const {
+    boost::json::array rows;
+    for (const SpecificationRow& row : specificationRows.get()) {
+        const QString key = row.name ? row.name->text().trimmed() : QString();
+        const QString value = row.value ? row.value->text().trimmed() : QString();
+        if (key.isEmpty() || value.isEmpty())
+            continue;
+        boost::json::object entry;
+        putText(entry, "key", key);
+        putText(entry, "value", value);
+        rows.push_back(std::move(entry));
+    }
+    return rows;
+}
+
+boost::json::object GenericProductServiceController::serviceBody(bool update) const {
+    boost::json::object body;
+    if (update)
+        putText(body, "service_id", productServiceId.get().value_or(QString()));
+    putText(body, "name", nameController.text());
+    putText(body, "mrp", mrpController.text());
+    putText(body, "selling_price", sellingPriceController.text());
+    putText(body, "selling_price_gst", _getTaxValueForApi(sellingPriceGstMode.get()));
+    putText(body, "purchase_price", purchasePriceController.text());
+    putText(body, "purchase_price_gst", _getTaxValueForApi(purchasePriceGstMode.get()));
+    putText(body, "qty", platform::number::textWithPointZero(stockQty.get()));
+    putText(body, "reverse_charge", _mapBoolToApi(reverseCharge.get()));
+    putText(body, "unit_of_measure", unitOfMeasure.get());
+    putText(body, "hsn_code", hsnCodeController.text());
+    putText(body, "gst_tax", gstTaxController.text());
+    putText(body, "description", descriptionController.text());
+    putText(body, "specifications", platform::json::compactJson(specificationsJson()));
+    putText(body, "similar_product_sku", similarProductServiceSkuCsv());
+    putText(body, "is_gst", isGst.get() ? QStringLiteral("1") : QStringLiteral("0"));
+    return body;
+}
+
+boost::json::object GenericProductServiceController::productBody(bool update) const {
+    boost::json::object body;
+    if (update)
+        putText(body, "product_id", productServiceId.get().value_or(QString()));
+    putText(body, "name", nameController.text());
+    putText(body, "sku_item_code_barcode", skuController.text());
+    putText(body, "brand_manufacturer", brandManufacturerController.text());
+    putText(body, "warranty", warrantyController.text());
+    putText(body, "prod_des", descriptionController.text());
+    putText(body, "mrp", mrpController.text());
+    putText(body, "stock_quantity", platform::number::textWithPointZero(stockQty.get()));
+    putText(body, "unit_of_measure", unitOfMeasure.get());
+    putText(body, "specifications", platform::json::compactJson(specificationsJson()));
+    putText(body, "hsn_code", hsnCodeController.text());
+    putText(body, "similar_product_sku", similarProductServiceSkuCsv());
+    putText(body, "similar_product_name", similarProductServiceNameCsv());
+    putText(body, "opening_qty", openingQtyController.text());
+    putText(body, "opening_amount", openingAmountController.text());
+    putText(body, "stock_maintain", _mapBoolToApi(stockMaintain.get()));
+    putText(body, "is_sell_product",
+            isSellProduct.get().isEmpty() ? QString() : isSellProduct.get().toLower());
+    putText(body, "gst_tax", gstTaxController.text());
+    putText(body, "reverse_charge", _mapBoolToApi(reverseCharge.get()));
+    putText(body, "serial_no", _mapBoolToApi(serialNoFlag.get()));
+    putText(body, "product_serial_no", productServiceSerialNoCsv());
+    putText(body, "min_stock_qty", minStockQtyController.text());
+    putText(body, "selling_price", sellingPriceController.text());
+    putText(body, "selling_price_gst", _getTaxValueForApi(sellingPriceGstMode.get()));
+    putText(body, "purchase_price", purchasePriceController.text());
+    putText(body, "purchase_price_gst", _getTaxValueForApi(purchasePriceGstMode.get()));
+    putText(body, "is_gst", isGst.get() ? QStringLiteral("1") : QStringLiteral("0"));
+
+    const bool vehicleFlow = shouldShowVehicleFields();
+    const CustomListController& lists = *customListController;
+    putText(body, "vehicle_name",
+            vehicleFlow ? vehicleNameController.text().section(QLatin1Char('-'), 0, 0).trimmed()
+                        : QString());
+    putText(body, "brand_name", vehicleFlow ? vehicleBrandController.text() : QString());
+    putText(body, "model_name", vehicleFlow ? vehicleVariantController.text() : QString());
+    putText(body, "category_id",
+            vehicleFlow ? selectedIdText(lists.selectedVehicleCategory.get()) : QString());
+    putText(body, "type_id",
+            vehicleFlow ? selectedIdText(lists.selectedVehicleType.get()) : QString());
+    putText(body, "fuel_type_id",
+            vehicleFlow ? selectedIdText(lists.selectedFuelType.get()) : QString());
+    putText(body, "gear_type_id",
+            vehicleFlow ? selectedIdText(lists.selectedGearType.get()) : QString());
+    putText(body, "product_type_id", selectedIdText(selectedProductType.get()));
+    putText(body, "product_category_id", selectedIdText(selectedProductCategory.get()));
+    putText(body, "manufacturing_year", idText(manufacturingYear.get()));
+    putText(body, "service_id", selectedIdText(selectedService.get()));
+
+    boost::json::object kept;
+    for (const auto& entry : body) {
+        if (!(entry.value().is_string() && entry.value().get_string().empty()))
+            kept.emplace(entry.key(), entry.value());
+    }
+    return kept;
+}
+
+QCoro::Task<>
+GenericProductServiceController::productServiceRegistration(QPointer<QWidget> context,
+                                                            std::function<void()> onSaved) {
+    auto saving = saveItem(false, std::move(context), std::move(onSaved));
+    co_await std::move(saving);
+}
+
+QCoro::Task<> GenericProductServiceController::productServiceUpdate(QPointer<QWidget> context,
+                                                                    std::function<void()> onSaved) {
+    auto saving = saveItem(true, std::move(context), std::move(onSaved));
+    co_await std::move(saving);
+}
+
+QCoro::Task<> GenericProductServiceController::saveItem(bool update, QPointer<QWidget> context,
+                                                        std::function<void()> onSaved) {
+    if (saving_)
+        co_return; // one save at a time, from the call on
+    saving_ = true;
+    const QPointer<GenericProductServiceController> self(this);
+    // Lowers the flags on every way out while the controller lives.
+    const auto finish = [self] {
+        if (!self)
+            return;
+        self->saving_ = false;
+        self->isLoading().set(false);
+        self->isItemLoading.set(false);
+    };
+
+    if (!validateFields()) {
+        saving_ = false;
+        co_return;
+    }
+
+    if (serialNoFlag.get() == QLatin1String("Yes")) {
+        const double units = stockQty.get() + openingQty.get();
+        if (units > 0.0) {
+            const qint64 whole = qint64(std::trunc(units));
+            qint64 entered = 0;
+            for (const TextEditingController* row : serialNoControllers.get())
+                if (row && givenText(row->text()))
+                    ++entered;
+            // The form marks the empty serial fields while this is up.
+            serialNoError.set(entered != whole);
+            if (entered != whole) {
+                const QString n = QString::number(whole);
+                ModernToast::showError(update
+                                           ? QStringLiteral("Please enter all serial numbers (") +
+                                                 n + QStringLiteral(")")
+                                           : QStringLiteral("Please enter all ") + n +
+                                                 QStringLiteral(" serial numbers"),
+                                       context.data());
+                saving_ = false;
+                co_return;
+            }
+        }
+    }
+
+    isLoading().set(true);
+    QStringList files;
+    for (const ProductServiceImage& image : images.get())
+        if (image.isLocal())
+            files.append(image.localPath);
+    const bool service = isService.get();
+    const SaveTexts texts = saveTexts(service, update);
+
+    ApiCall call =
+        ApiCall::post(texts.endpoint, service ? serviceBody(update) : productBody(update));
+    if (!files.isEmpty()) {
+        call.encoding = ApiCall::Encoding::Multipart;
+        call.fileField = QStringLiteral("image[]");
+        call.files = files;
+    }
+    auto sending = ControllerRequest::send(this, std::move(call));
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone() || !self)
+        co_return;
+
+    if (result.failed()) {
+        AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
+        // A failed save is said, not only logged: otherwise nothing seemed to happen.
+        ModernToast::showError(texts.failure + QStringLiteral(": ") + result.failure());
+        finish();
+        co_return;
+    }
+    if (!result.isHttpOk()) {
+        ModernToast::showError(texts.failure + QStringLiteral(": ") +
+                               CustomAddUpdateController::reasonPhrase(result.httpStatus()));
+        finish();
+        co_return;
+    }
+    const auto entity = ControllerRequest::read(result, QStringLiteral("Error: "),
+                                                &ProductRegistrationEntity::fromJson);
+    if (!entity) {
+        finish();
+        co_return;
+    }
+    const QString message = entity->message.value_or(QString());
+    if (entity->status != 1) {
+        ModernToast::showError(message.isEmpty() ? texts.failure : message);
+        finish();
+        co_return;
+    }
+    ModernToast::showSuccess(message.isEmpty() ? texts.success : message);
+    auto syncing = syncHsnUpdates();
+    co_await std::move(syncing);
+    if (!self)
+        co_return;
+    if (onSaved)
+        onSaved();
+    else
+        AppNavigation::back(true);
+    if (!self)
+        co_return;
+    isLoading().set(false);
+    auto refreshing = refreshProductServiceData();
+    co_await std::move(refreshing);
+    finish();
 }
 
 } // namespace corvane

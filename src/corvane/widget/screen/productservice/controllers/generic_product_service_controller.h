@@ -37,6 +37,10 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
 
 #include <qcoro/qcorotask.h>
 
@@ -224,8 +228,8 @@ public:
     void _resetValidationOnly();
     void resetErrorStates();
     void resetSuccessStates();
-    // The first validation pass of an add form; the form's checks are not held here yet, so
-    // it changes nothing.
+    // The first validation pass: marks the required fields of a fresh form. Does nothing while
+    // an item loads.
     void applyInitialValidation();
 
     // --- Rows ------------------------------------------------------------------------------------
@@ -314,6 +318,34 @@ public:
     onNumberPlateColorSelected(const std::optional<NumberPlateColorListNumberPlateColor>& colour);
     void triggerInitialValidation() { applyInitialValidation(); }
 
+    // --- Checks and save ---------------------------------------------------------------------
+    // The business charges GST and has sub-GST on.
+    [[nodiscard]] bool gstApplies() const;
+    // The full check of a submit: every field mark set, the first failure toasted.
+    bool validateFields();
+    // Check, then create or update the item. `context` takes the serial-number toast;
+    // `onSaved`, when given, runs after a successful save instead of closing the screen. A call
+    // while a save of this controller runs returns at once.
+    QCoro::Task<> productServiceRegistration(QPointer<QWidget> context,
+                                             std::function<void()> onSaved = {});
+    QCoro::Task<> productServiceUpdate(QPointer<QWidget> context,
+                                       std::function<void()> onSaved = {});
+    // A save of this controller runs (from the call, before its check).
+    [[nodiscard]] bool isSaving() const { return saving_; }
+
+    [[nodiscard]] QString productServiceSerialNoCsv() const;
+    [[nodiscard]] QString similarProductServiceNameCsv() const;
+    [[nodiscard]] QString similarProductServiceSkuCsv() const;
+    // The complete specification rows as {"key", "value"} maps, trimmed, in row order.
+    [[nodiscard]] boost::json::array specificationsJson() const;
+    // "no" for an empty text, else the text in lower case.
+    [[nodiscard]] static QString _mapBoolToApi(const QString& value);
+    // "Without GST" / "With GST" for a mode text holding "without" / "with"; else the text.
+    [[nodiscard]] static QString _getTaxValueForApi(const QString& mode);
+    // The save bodies, in key order (the id first for an update).
+    [[nodiscard]] boost::json::object serviceBody(bool update) const;
+    [[nodiscard]] boost::json::object productBody(bool update) const;
+
 protected:
     void onInit() override;
     void onClose() override;
@@ -346,9 +378,12 @@ private:
     QCoro::Task<> searchBrands(QString text, quint64 ticket);
     QCoro::Task<> searchVehicleBrands(QString text);
     QCoro::Task<> searchVehicleVariants(QString typeId, QString text);
+    QCoro::Task<> saveItem(bool update, QPointer<QWidget> context, std::function<void()> onSaved);
 
     std::map<const TextEditingController*, std::unique_ptr<TextEditingController>> ownedRows_;
     bool isDeleting_ = false;
+    // One save at a time: set at the call, before the check.
+    bool saving_ = false;
     // Every item load and every reset takes a new number; a load whose number is no longer
     // the newest writes nothing more.
     quint64 loadGeneration_ = 0;
