@@ -12,6 +12,7 @@
 #include "corvane/widget/dropdown_item.h"
 #include "platform/state/subscription.h"
 
+#include <QAbstractButton>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -20,8 +21,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QAbstractButton;
 
 namespace corvane {
 
