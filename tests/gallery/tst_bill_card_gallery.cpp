@@ -12,7 +12,6 @@
 #include "corvane/widget/cards/payment/discount_edit_row.h"
 #include "corvane/widget/cards/payment/round_off_edit_row.h"
 #include "corvane/widget/cards/payment/transport_edit_row.h"
-#include "corvane/widget/screen/settings/invoice_setting/controller/invoice_setting_controller.h"
 #include "platform/number/amount.h"
 
 #include <QApplication>
@@ -38,13 +37,6 @@ void save(QWidget* widget, const QString& name) {
 
 QString amountText(double value) {
     return platform::number::textWithoutPointZero(platform::number::roundTo2(value));
-}
-
-void settingsOn() {
-    auto invoice = platform::state::Registry::instance().put<corvane::InvoiceSettingController>(
-        [] { return std::make_shared<corvane::InvoiceSettingController>(); });
-    invoice->isCheckRoundOff.set(QStringLiteral("1"));
-    invoice->isCheckTransportation.set(QStringLiteral("1"));
 }
 
 } // namespace
@@ -89,8 +81,8 @@ private slots:
 
     void jobSheetBill() {
         paytest::Fixture f;
-        settingsOn();
         auto s = std::make_shared<FakeBillSource>();
+        s->transportationSetting = s->roundOffSetting = QStringLiteral("1");
         s->total = 1180.5;
         s->dueAmount = 380;
         s->withTax.set(1180.5);
@@ -114,8 +106,8 @@ private slots:
 
     void voucherBill() {
         paytest::Fixture f;
-        settingsOn();
         auto s = std::make_shared<FakeBillSource>(true);
+        s->transportationSetting = s->roundOffSetting = QStringLiteral("1");
         s->voucherTotal.set(2360.4);
         s->gstSetting = true;
         s->taxable.set(2000.4);

@@ -8,7 +8,7 @@
 
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/border_text_field.h"
-#include "corvane/widget/cash_bank_account_dropdown.h"
+#include "corvane/widget/payment/cash_bank_account_dropdown.h"
 
 #include <QApplication>
 #include <QDir>

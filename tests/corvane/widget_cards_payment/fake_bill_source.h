@@ -62,6 +62,9 @@ public:
     bool gstRelated = false;
     bool gstSetting = false;
     int calculations = 0;
+    // The invoice settings; none: the settings controller is not registered.
+    std::optional<QString> transportationSetting;
+    std::optional<QString> roundOffSetting;
 
     bool isVoucher() const override { return voucher_; }
     Rx<qint64>* paymentAmountTrigger() override { return voucher_ ? nullptr : &trigger; }
@@ -86,6 +89,10 @@ public:
     Rx<double>& roundOffAmount() override { return roundOff; }
     Rx<bool>& roundOffFlag() override { return roundOffOn; }
     Rx<QString>& roundOffErrorText() override { return roundOffError; }
+    std::optional<QString> invoiceTransportationSetting() const override {
+        return transportationSetting;
+    }
+    std::optional<QString> invoiceRoundOffSetting() const override { return roundOffSetting; }
     QCoro::Task<> fetchJobListDetail(QString jobsheetId) override {
         fetchedIds.append(jobsheetId);
         co_return;

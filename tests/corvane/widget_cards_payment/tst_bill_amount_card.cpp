@@ -12,7 +12,6 @@
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/normal_button.h"
-#include "corvane/widget/screen/settings/invoice_setting/controller/invoice_setting_controller.h"
 #include "platform/number/amount.h"
 
 #include <QAbstractButton>
@@ -29,13 +28,11 @@ namespace {
 const QString kUpdate = QStringLiteral("garage_shop_jobcard_payment_update");
 const QString kDelete = QStringLiteral("garage_shop_jobcard_payment_delete");
 
-void settings(const QString& value) {
+void settings(FakeBillSource& source, const QString& value) {
     if (value == QLatin1String("absent"))
         return;
-    auto invoice = platform::state::Registry::instance().put<corvane::InvoiceSettingController>(
-        [] { return std::make_shared<corvane::InvoiceSettingController>(); });
-    invoice->isCheckRoundOff.set(value);
-    invoice->isCheckTransportation.set(value);
+    source.transportationSetting = value;
+    source.roundOffSetting = value;
 }
 
 // A ready job sheet with a GST split and a bill of 1180.50.
@@ -152,8 +149,8 @@ private slots:
         QFETCH(QString, labels);
         QFETCH(bool, discountEditor);
         Fixture f;
-        settings(setting);
         auto s = std::make_shared<FakeBillSource>(voucher);
+        settings(*s, setting);
         s->total = total;
         s->ready = ready;
         s->roundOff.set(roundOff);

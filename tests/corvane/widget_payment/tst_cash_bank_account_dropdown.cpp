@@ -5,9 +5,9 @@
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/border_text_field_choice.h"
-#include "corvane/widget/cash_bank_account_dropdown.h"
 #include "corvane/widget/dropdown_popup.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/payment/cash_bank_account_dropdown.h"
 #include "platform/nav/navigator_host.h"
 #include "support/run_task.h"
 

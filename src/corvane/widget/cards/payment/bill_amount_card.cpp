@@ -12,7 +12,6 @@
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/payment/payment_edit_dialog.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
-#include "corvane/widget/screen/settings/invoice_setting/controller/invoice_setting_controller.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/number/amount.h"
@@ -39,13 +38,6 @@ using platform::number::roundTo2;
 
 const QColor kGrey(0x75, 0x75, 0x75);
 const QColor kTeal(0x00, 0x96, 0x88);
-
-std::shared_ptr<InvoiceSettingController> invoiceSettings() {
-    auto& registry = platform::state::Registry::instance();
-    if (!registry.isRegistered<InvoiceSettingController>())
-        return nullptr;
-    return registry.find<InvoiceSettingController>();
-}
 
 QString wordOf(const QString& kind) {
     return kind.section(QLatin1Char(' '), 0, 0);
@@ -182,10 +174,6 @@ void BillAmountCard::watch() {
         on(s.calculatedInvoiceType());
         on(s.totalAmountWithTax());
     }
-    if (const auto settings = invoiceSettings()) {
-        on(settings->isCheckRoundOff);
-        on(settings->isCheckTransportation);
-    }
     for (TextEditingController* field :
          {&s.receivedDiscountController(), &s.transportationAmountController()})
         connections_.push_back(connect(field, &TextEditingController::textChanged, this,
@@ -246,8 +234,8 @@ bool BillAmountCard::isEditable() const {
 }
 
 bool BillAmountCard::showsTransportation() const {
-    const auto settings = invoiceSettings();
-    return settings && settings->isCheckTransportation.get() == QLatin1String("1") && total() > 0 &&
+    // Off without the settings.
+    return source_->invoiceTransportationSetting() == QStringLiteral("1") && total() > 0 &&
            (source_->isVoucher() || source_->isReadyStatus());
 }
 
@@ -255,8 +243,9 @@ bool BillAmountCard::showsRoundOff() const {
     const double t = total();
     if (t <= 0)
         return false;
-    const auto settings = invoiceSettings();
-    const bool setting = !settings || settings->isCheckRoundOff.get() == QLatin1String("1");
+    // Unlike the transportation, the round-off counts as on without the settings.
+    const auto roundOffSetting = source_->invoiceRoundOffSetting();
+    const bool setting = !roundOffSetting || *roundOffSetting == QLatin1String("1");
     const double r = roundTo2(source_->roundOffAmount().get());
     const double transport =
         parseAmount(source_->transportationAmountController().text().trimmed());

@@ -77,6 +77,10 @@ public:
     [[nodiscard]] virtual platform::state::Rx<double>& roundOffAmount() = 0;
     [[nodiscard]] virtual platform::state::Rx<bool>& roundOffFlag() = 0;
     [[nodiscard]] virtual platform::state::Rx<QString>& roundOffErrorText() = 0;
+    // The invoice settings "is_check_transportation" and "is_check_round_off" ("1" on); none
+    // when the invoice settings controller is not registered.
+    [[nodiscard]] virtual std::optional<QString> invoiceTransportationSetting() const = 0;
+    [[nodiscard]] virtual std::optional<QString> invoiceRoundOffSetting() const = 0;
 
     // --- Job sheet ------------------------------------------------------------------------
     // Reloads the job sheet after a payment change; a voucher does nothing.

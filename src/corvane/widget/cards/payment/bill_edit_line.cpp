@@ -89,7 +89,8 @@ void BillEditLine::restyle() {
     if (alert_)
         hint.setAlphaF(0.5);
     editor_->setStyleSheet(
-        QStringLiteral("QLineEdit { color: %1; background: transparent; border: none; }").arg(value.name()));
+        QStringLiteral("QLineEdit { color: %1; background: transparent; border: none; }")
+            .arg(value.name()));
     QPalette palette = editor_->palette();
     palette.setColor(QPalette::PlaceholderText, hint);
     editor_->setPalette(palette);

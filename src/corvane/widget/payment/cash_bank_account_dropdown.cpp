@@ -1,4 +1,4 @@
-#include "corvane/widget/cash_bank_account_dropdown.h"
+#include "corvane/widget/payment/cash_bank_account_dropdown.h"
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/core/app_logger.h"
