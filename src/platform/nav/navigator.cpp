@@ -37,6 +37,9 @@ struct Navigator::Route {
     RouteSettings settings;
     QPointer<QWidget> page;
     std::shared_ptr<PendingResult> result;
+    // The dialogs and sheets that were open when this page was pushed: hidden under it, and
+    // shown again when it is removed.
+    QList<QPointer<ui::ModalLayer>> covered;
 };
 
 Navigator::Navigator(QObject* parent)
@@ -196,6 +199,13 @@ std::shared_ptr<PendingResult> Navigator::install(Mode mode, RouteSettings setti
     }
     raw->page = page;
     host()->showPage(page, transition, durationMs);
+    // A page pushed from inside a dialog (an account form from a payment dialog) shows above
+    // it. A replacing page covers nothing: the layers the replaced page covered show again.
+    if (mode == Mode::Push) {
+        if (auto* overlays = ui::OverlayHost::of(m_host); overlays != nullptr) {
+            raw->covered = overlays->coverOpenModals();
+        }
+    }
     std::shared_ptr<PendingResult> result = raw->result;
     for (quint64 old : replaced) {
         removeRoute(old, {});
@@ -218,6 +228,11 @@ void Navigator::removeRoute(quint64 id, const QVariant& result) {
         route->page->deleteLater();
     }
     disposeRouteScope(route->id);
+    if (!route->covered.isEmpty()) {
+        if (auto* overlays = ui::OverlayHost::of(m_host); overlays != nullptr) {
+            overlays->uncoverModals(route->covered);
+        }
+    }
     route->result->complete(result);
 }
 

@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace platform::ui {
 
 namespace {
@@ -124,7 +126,7 @@ std::shared_ptr<nav::PendingResult> OverlayHost::showModal(ModalLayer* layer) {
 
 ModalLayer* OverlayHost::topLayer() const {
     for (auto it = m_layers.crbegin(); it != m_layers.crend(); ++it) {
-        if (*it != nullptr && !(*it)->isClosed()) {
+        if (*it != nullptr && !(*it)->isClosed() && !isCovered(*it)) {
             return *it;
         }
     }
@@ -147,19 +149,59 @@ void OverlayHost::keepFocusInTopModal(QWidget* /*old*/, QWidget* now) {
 }
 
 void OverlayHost::layerClosed(ModalLayer* layer) {
+    m_covered.removeIf([layer](const QPointer<ModalLayer>& entry) {
+        return entry == nullptr || entry.data() == layer;
+    });
     m_layers.removeIf([layer](const QPointer<ModalLayer>& entry) {
         return entry == nullptr || entry.data() == layer;
     });
 }
 
 bool OverlayHost::closeTop(const QVariant& result) {
-    for (auto it = m_layers.crbegin(); it != m_layers.crend(); ++it) {
-        if (*it != nullptr && !(*it)->isClosed()) {
-            (*it)->close(result);
-            return true;
+    ModalLayer* top = topLayer();
+    if (top == nullptr) {
+        return false;
+    }
+    top->close(result);
+    return true;
+}
+
+bool OverlayHost::isCovered(const ModalLayer* layer) const {
+    return layer != nullptr && std::any_of(m_covered.cbegin(), m_covered.cend(),
+                                           [layer](const QPointer<ModalLayer>& entry) {
+                                               return entry.data() == layer;
+                                           });
+}
+
+QList<QPointer<ModalLayer>> OverlayHost::coverOpenModals() {
+    QList<QPointer<ModalLayer>> covered;
+    for (const auto& layer : m_layers) {
+        if (layer != nullptr && !layer->isClosed() && !isCovered(layer)) {
+            covered.append(layer);
+            m_covered.append(layer);
+            layer->hide();
         }
     }
-    return false;
+    return covered;
+}
+
+void OverlayHost::uncoverModals(const QList<QPointer<ModalLayer>>& layers) {
+    m_covered.removeIf([&layers](const QPointer<ModalLayer>& entry) {
+        return entry == nullptr || layers.contains(entry);
+    });
+    for (const auto& layer : layers) {
+        if (layer != nullptr && !layer->isClosed()) {
+            layer->relayout();
+            layer->show();
+            layer->raise();
+        }
+    }
+    if (m_toast != nullptr) {
+        m_toast->raise();
+    }
+    if (ModalLayer* top = topLayer(); top != nullptr && !layers.isEmpty()) {
+        top->focusFirstStop(Qt::PopupFocusReason);
+    }
 }
 
 bool OverlayHost::closeEnclosing(const QWidget* inside, const QVariant& result) {

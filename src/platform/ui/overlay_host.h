@@ -69,7 +69,16 @@ public:
     // Closes the dialog or sheet that holds `inside`; false when it is in none.
     static bool closeEnclosing(const QWidget* inside, const QVariant& result = {});
 
+    // The open dialogs and sheets, covered ones included.
     [[nodiscard]] int modalCount() const;
+
+    // A page pushed while dialogs or sheets are open shows above them: they are hidden, still
+    // open and holding their results, until uncovered. A covered layer is not the top layer:
+    // it takes no keyboard and no closeTop. Gives the layers it covered.
+    QList<QPointer<ModalLayer>> coverOpenModals();
+    // Shows the layers again (those still open), above the page they were under.
+    void uncoverModals(const QList<QPointer<ModalLayer>>& layers);
+    [[nodiscard]] bool isCovered(const ModalLayer* layer) const;
     // The content widget of the topmost dialog or sheet, or null.
     [[nodiscard]] QWidget* topModalContent() const;
     // The topmost open dialog or sheet, or null.
@@ -89,6 +98,7 @@ private:
     QPointer<ToastBar> m_toast;
     quint64 m_toastGeneration = 0;
     QList<QPointer<ModalLayer>> m_layers;
+    QList<QPointer<ModalLayer>> m_covered;
     bool m_guardingFocus = false;
 };
 

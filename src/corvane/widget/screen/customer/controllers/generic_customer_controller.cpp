@@ -31,6 +31,7 @@
 #include "platform/state/registry.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -38,6 +39,7 @@
 #include <boost/json.hpp>
 
 #include <exception>
+#include <vector>
 
 namespace corvane {
 
@@ -1837,6 +1839,152 @@ QCoro::Task<bool> GenericCustomerController::deleteCustomer(CustomerListData rec
     auto reloading = reloadCustomerList();
     co_await std::move(reloading);
     co_return true;
+}
+
+// --- Party lists ---------------------------------------------------------------------------
+
+namespace {
+
+QString lowerOf(const std::optional<QString>& text) {
+    return text.value_or(QString()).toLower();
+}
+
+} // namespace
+
+QCoro::Task<> GenericCustomerController::fetchAccountPartyList(QString type,
+                                                               PartyListFetchOptions options) {
+    const QString search = options.search;
+    if (search.isEmpty() && !options.force) {
+        if (type == QLatin1String("cash_bank") && !cashBankCache.get().isEmpty()) {
+            cashBankList.assignAll(cashBankCache.get());
+            co_return;
+        }
+        if (type == QLatin1String("cash") && !cashList.get().isEmpty())
+            co_return;
+        if (type == QLatin1String("bank") && !bankList.get().isEmpty())
+            co_return;
+        if (type == QLatin1String("expenses_account") && !expensesAccountCache.get().isEmpty()) {
+            expensesAccountList.assignAll(expensesAccountCache.get());
+            co_return;
+        }
+        if ((type == QLatin1String("account_customer") || type == QLatin1String("party")) &&
+            !accountCustomerCache.get().isEmpty()) {
+            accountCustomerList.assignAll(accountCustomerCache.get());
+            co_return;
+        }
+    }
+    if (!search.isEmpty() && !options.skipDebounce) {
+        partyFetchTimer.cancel();
+        partyFetchTimer.run([this, search, type] {
+            platform::async::fireAndForget(_performAccountPartyFetch(search, type), this);
+        });
+        co_return;
+    }
+    // A forced load never joins an unforced one that may have left before the change it is
+    // meant to see.
+    const QString key =
+        type + QLatin1Char('_') + search + (options.force ? QStringLiteral("#force") : QString());
+    auto operation = partyFetchesInFlight.value(key);
+    if (!operation) {
+        operation = std::make_shared<platform::async::SharedOperation<void>>();
+        partyFetchesInFlight.insert(key, operation);
+    }
+    QPointer<GenericCustomerController> self(this);
+    auto running =
+        operation->run([this, search, type] { return _performAccountPartyFetch(search, type); });
+    try {
+        co_await std::move(running);
+    } catch (...) {
+        ControllerRequest::logCaught(
+            QStringLiteral("Error fetching account party list (type=%1): ").arg(type));
+    }
+    if (self && partyFetchesInFlight.value(key) == operation && !operation->isRunning())
+        partyFetchesInFlight.remove(key);
+}
+
+QCoro::Task<> GenericCustomerController::_performAccountPartyFetch(QString search, QString type) {
+    const QString logText =
+        QStringLiteral("Error fetching account party list (type=%1): ").arg(type);
+    JsonObject body;
+    if (!type.isEmpty())
+        body["type"] = jsonText(type);
+    if (!search.isEmpty())
+        body["search"] = jsonText(search);
+    body["page"] = 1;
+    auto sending = ControllerRequest::post(this, QStringLiteral("customer_list"), std::move(body));
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return;
+    if (result.failed()) {
+        ControllerRequest::logFailure(result, logText);
+        co_return;
+    }
+    if (!result.isHttpOk() || !isStatusOne(result))
+        co_return;
+    const auto entity = ControllerRequest::read(result, logText, &CustomerListEntity::fromJson);
+    if (!entity)
+        co_return;
+    const QList<CustomerListData> rows = entity->data.value_or(QList<CustomerListData>());
+    if (type == QLatin1String("cash_bank")) {
+        if (search.isEmpty())
+            cashBankCache.assignAll(rows);
+        cashBankList.assignAll(rows);
+        QList<CustomerListData> cash;
+        QList<CustomerListData> bank;
+        QList<CustomerListData> notCash;
+        for (const CustomerListData& row : rows) {
+            const QString entry = lowerOf(row.acEntryType);
+            const QString group = lowerOf(row.groupName);
+            const QString user = lowerOf(row.username);
+            if (entry == QLatin1String("cash") || group == QLatin1String("cash") ||
+                user == QLatin1String("cash"))
+                cash.append(row);
+            if (entry == QLatin1String("bank") || group == QLatin1String("bank"))
+                bank.append(row);
+            if (entry != QLatin1String("cash") && group != QLatin1String("cash") &&
+                user != QLatin1String("cash"))
+                notCash.append(row);
+        }
+        if (bank.isEmpty())
+            bank = notCash;
+        cashList.assignAll(cash.isEmpty() ? rows : cash);
+        bankList.assignAll(bank.isEmpty() ? rows : bank);
+    } else if (type == QLatin1String("cash")) {
+        cashList.assignAll(rows);
+    } else if (type == QLatin1String("bank")) {
+        bankList.assignAll(rows);
+    } else if (type == QLatin1String("expenses_account")) {
+        if (search.isEmpty())
+            expensesAccountCache.assignAll(rows);
+        expensesAccountList.assignAll(rows);
+    } else if (type == QLatin1String("account_customer") || type == QLatin1String("party")) {
+        if (search.isEmpty())
+            accountCustomerCache.assignAll(rows);
+        accountCustomerList.assignAll(rows);
+    }
+}
+
+QCoro::Task<> GenericCustomerController::fetchRequiredPartyLists(PartyListRequest request) {
+    PartyListFetchOptions options;
+    options.force = request.force;
+    std::vector<QCoro::Task<>> loads;
+    if (request.cashBank || request.fetchCash || request.fetchBank)
+        loads.push_back(fetchAccountPartyList(request.cashBankType, options));
+    if (request.expenses)
+        loads.push_back(fetchAccountPartyList(QStringLiteral("expenses_account"), options));
+    if (request.accountCustomer)
+        loads.push_back(fetchAccountPartyList(QStringLiteral("account_customer"), options));
+    for (auto& load : loads)
+        co_await std::move(load);
+}
+
+QCoro::Task<> GenericCustomerController::fetchAllPartyLists() {
+    PartyListRequest request;
+    request.cashBank = true;
+    request.expenses = true;
+    request.accountCustomer = true;
+    auto loading = fetchRequiredPartyLists(request);
+    co_await std::move(loading);
 }
 
 } // namespace corvane

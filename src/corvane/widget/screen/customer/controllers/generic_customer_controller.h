@@ -22,6 +22,7 @@
 #include "corvane/utils/helper/debounce_helper.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/request_generation.h"
+#include "platform/async/shared_operation.h"
 #include "platform/json/json.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
@@ -60,6 +61,28 @@ struct CustomerDetailOptions {
     bool force = false;
     // Leave isLoading alone.
     bool silent = false;
+};
+
+// The lists GenericCustomerController::fetchRequiredPartyLists loads, and how.
+struct PartyListRequest {
+    bool accountCustomer = false;
+    bool cashBank = false;
+    // The "customer_list" type of the cash and bank load: "cash_bank", "cash" or "bank".
+    QString cashBankType = QStringLiteral("cash_bank");
+    bool expenses = false;
+    bool fetchBank = false;
+    bool fetchCash = false;
+    // Ask the server even when the kind's list is remembered (the reload after an account was
+    // added or edited). The lists are replaced when the answer arrives, never emptied first.
+    bool force = false;
+};
+
+// The options of GenericCustomerController::fetchAccountPartyList.
+struct PartyListFetchOptions {
+    QString search;
+    bool skipDebounce = false;
+    // See PartyListRequest::force.
+    bool force = false;
 };
 
 class GenericCustomerController final : public platform::state::Controller {
@@ -163,8 +186,8 @@ public:
     platform::state::Rx<bool> showTaxType{false};
     // "GST", "TDS" or empty.
     platform::state::Rx<QString> taxType;
-    // Party list loads in flight, by list key.
-    QHash<QString, bool> partyFetchesInFlight;
+    // Party list loads in flight, by list key (type, "_", search): equal loads share one.
+    QHash<QString, std::shared_ptr<platform::async::SharedOperation<void>>> partyFetchesInFlight;
     // The bank rows; the account form edits the first.
     platform::state::RxList<std::shared_ptr<BankDetailFormState>> bankDetailForms;
     platform::state::Rx<int> selectedBankIndex{0};
@@ -260,6 +283,18 @@ public:
     QCoro::Task<bool> deleteCustomer(CustomerListData record, QWidget* context = nullptr);
     // Drops a cached customer (an account save of that id calls it too).
     void dropCachedCustomer(const QString& customerId);
+
+    // --- Party lists -------------------------------------------------------------------------
+    // One "customer_list" kind: "cash_bank", "cash", "bank", "expenses_account",
+    // "account_customer" or "party". Unsearched and unforced, a remembered list answers; a
+    // searched call (without skipDebounce) returns at once and loads after the quiet time.
+    QCoro::Task<> fetchAccountPartyList(QString type, PartyListFetchOptions options = {});
+    // The request itself; replaces the lists of its kind on an accepted answer.
+    QCoro::Task<> _performAccountPartyFetch(QString search, QString type);
+    // Starts every load asked for at once and completes when all have.
+    QCoro::Task<> fetchRequiredPartyLists(PartyListRequest request);
+    // The cash and bank, expense and trading party lists.
+    QCoro::Task<> fetchAllPartyLists();
 
     // Body of the save, in key order; exposed for the account save which shares its rules.
     [[nodiscard]] platform::json::JsonObject customerBody(const std::optional<QString>& customerId);

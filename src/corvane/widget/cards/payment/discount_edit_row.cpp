@@ -1,0 +1,61 @@
+#include "corvane/widget/cards/payment/discount_edit_row.h"
+
+#include "corvane/widget/cards/payment/bill_card_source.h"
+#include "corvane/widget/cards/payment/bill_edit_line.h"
+#include "corvane/widget/decimal_amount_input_formatter.h"
+#include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/text_editing_controller.h"
+#include "platform/number/amount.h"
+
+#include <QVBoxLayout>
+
+namespace corvane {
+
+DiscountEditRow::DiscountEditRow(std::shared_ptr<BillCardSource> source, QWidget* parent)
+    : QWidget(parent)
+    , source_(std::move(source)) {
+    setObjectName(QStringLiteral("discountEditRow"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    line_ = new BillEditLine(QStringLiteral("Discount"), QStringLiteral("local_offer"),
+                             QColor(0x00, 0x96, 0x88), QStringLiteral("0.00"), this);
+    line_->editor()->setInputFormatters({std::make_shared<DecimalAmountInputFormatter>()});
+    line_->setController(&source_->receivedDiscountController());
+    connect(line_->editor(), &FormattedLineEdit::userEdited, this, [this] { applyDiscount(); });
+    layout->addWidget(line_);
+    errorWatch_ = source_->discountErrorText().listen([this](const QString&) { refreshMessage(); });
+    refreshMessage();
+}
+
+void DiscountEditRow::applyDiscount() {
+    const QString text = source_->receivedDiscountController().text().trimmed();
+    const double value = platform::number::parseAmount(text);
+    const double limit =
+        source_->isVoucher() ? source_->totalAmount().get() : source_->totalAmountWithTax().get();
+    if (value > limit)
+        error_ = QStringLiteral("Max discount: ₹") + platform::number::fixed2(limit);
+    else
+        error_.reset();
+    refreshMessage();
+    if (source_->isVoucher()) {
+        source_->calculateTotals();
+        return;
+    }
+    source_->recalculateRoundOff();
+    if (!text.isEmpty())
+        source_->paymentReceiveOrPending().set(QStringLiteral("received"));
+}
+
+void DiscountEditRow::clearMessage() {
+    error_.reset();
+    refreshMessage();
+}
+
+void DiscountEditRow::refreshMessage() {
+    std::optional<QString> shown = error_;
+    if (!shown && !source_->isVoucher() && !source_->discountErrorText().get().isEmpty())
+        shown = source_->discountErrorText().get();
+    line_->setMessage(shown);
+}
+
+} // namespace corvane

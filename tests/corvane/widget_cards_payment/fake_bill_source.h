@@ -1,0 +1,161 @@
+// A bill controller for the bill card tests: every member BillCardSource reads is a plain
+// field the test sets, and the operations count their calls.
+#pragma once
+
+#include "corvane/widget/cards/payment/bill_card_source.h"
+#include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
+#include "corvane/widget/text_editing_controller.h"
+
+#include <QStringList>
+
+namespace billtest {
+
+using corvane::BillCardSource;
+using platform::state::Rx;
+using platform::state::RxList;
+
+class FakeBillSource final : public BillCardSource {
+public:
+    explicit FakeBillSource(bool voucher = false)
+        : voucher_(voucher) {}
+
+    bool voucher_;
+    Rx<qint64> trigger{0};
+    Rx<bool> editMode{false};
+    RxList<JobCard> details;
+    double total = 0.0;
+    double dueAmount = 0.0;
+    corvane::TextEditingController discount;
+    corvane::TextEditingController transport;
+    Rx<double> finalTotal{0.0};
+    RxList<AdvancePayment> advances;
+    RxList<ReceivedPayment> received;
+    RxList<DiscountPayment> discounts;
+    bool delivered = false;
+    Rx<bool> disabled{false};
+    MessageCallback onError;
+    Rx<std::optional<QString>> selectedId;
+    std::shared_ptr<corvane::GenericCustomerController> customers;
+    Rx<double> roundOff{0.0};
+    Rx<bool> roundOffOn{false};
+    Rx<QString> roundOffError;
+    QStringList fetchedIds;
+    QString gstOption = QStringLiteral("With GST");
+    Rx<double> taxableJob{0.0};
+    Rx<double> igstJob{0.0};
+    Rx<double> sgstJob{0.0};
+    Rx<double> cgstJob{0.0};
+    Rx<QString> invoiceType{QStringLiteral("GST")};
+    bool ready = true;
+    Rx<double> withTax{0.0};
+    Rx<QString> receiveOrPending;
+    int recalculations = 0;
+    Rx<QString> transportError;
+    Rx<QString> discountError;
+    Rx<double> taxable{0.0};
+    Rx<double> igst{0.0};
+    Rx<double> sgst{0.0};
+    Rx<double> cgst{0.0};
+    Rx<double> tax{0.0};
+    Rx<std::optional<QString>> gst;
+    Rx<double> voucherTotal{0.0};
+    bool gstRelated = false;
+    bool gstSetting = false;
+    int calculations = 0;
+    // The invoice settings; none: the settings controller is not registered.
+    std::optional<QString> transportationSetting;
+    std::optional<QString> roundOffSetting;
+
+    bool isVoucher() const override { return voucher_; }
+    Rx<qint64>* paymentAmountTrigger() override { return voucher_ ? nullptr : &trigger; }
+    Rx<bool>& isEditMode() override { return editMode; }
+    RxList<JobCard>& jobListDetail() override { return details; }
+    double computedTotal() override { return voucher_ ? voucherTotal.get() : total; }
+    double computedDue() override { return voucher_ ? finalTotal.get() : dueAmount; }
+    double computedDynamicDueFromDetails() override { return computedDue(); }
+    corvane::TextEditingController& receivedDiscountController() override { return discount; }
+    corvane::TextEditingController& transportationAmountController() override { return transport; }
+    Rx<double>& finalTotalAmount() override { return finalTotal; }
+    RxList<AdvancePayment>& advancePayments() override { return advances; }
+    RxList<ReceivedPayment>& receivedPayments() override { return received; }
+    RxList<DiscountPayment>& discountPayments() override { return discounts; }
+    bool isDeliveredStatus() const override { return delivered; }
+    Rx<bool>& shouldDisableFields() override { return disabled; }
+    MessageCallback onErrorMessage() const override { return onError; }
+    Rx<std::optional<QString>>& selectedJobsheetId() override { return selectedId; }
+    std::shared_ptr<corvane::GenericCustomerController> genericCustomerController() override {
+        return customers;
+    }
+    Rx<double>& roundOffAmount() override { return roundOff; }
+    Rx<bool>& roundOffFlag() override { return roundOffOn; }
+    Rx<QString>& roundOffErrorText() override { return roundOffError; }
+    std::optional<QString> invoiceTransportationSetting() const override {
+        return transportationSetting;
+    }
+    std::optional<QString> invoiceRoundOffSetting() const override { return roundOffSetting; }
+    QCoro::Task<> fetchJobListDetail(QString jobsheetId) override {
+        fetchedIds.append(jobsheetId);
+        co_return;
+    }
+    QString resolvedGstOption() const override { return gstOption; }
+    Rx<double>& totalTaxableAmount() override { return taxableJob; }
+    Rx<double>& totalIgstAmount() override { return igstJob; }
+    Rx<double>& totalSgstAmount() override { return sgstJob; }
+    Rx<double>& totalCgstAmount() override { return cgstJob; }
+    Rx<QString>& calculatedInvoiceType() override { return invoiceType; }
+    bool isReadyStatus() const override { return ready; }
+    Rx<double>& totalAmountWithTax() override { return withTax; }
+    Rx<QString>& paymentReceiveOrPending() override { return receiveOrPending; }
+    void recalculateRoundOff() override {
+        ++recalculations;
+        trigger.set(trigger.get() + 1);
+    }
+    Rx<QString>& transportationErrorText() override { return transportError; }
+    Rx<QString>& discountErrorText() override { return discountError; }
+    Rx<double>& taxableAmount() override { return taxable; }
+    Rx<double>& igstAmount() override { return igst; }
+    Rx<double>& sgstAmount() override { return sgst; }
+    Rx<double>& cgstAmount() override { return cgst; }
+    Rx<double>& totalTax() override { return tax; }
+    Rx<std::optional<QString>>& gstType() override { return gst; }
+    Rx<double>& totalAmount() override { return voucherTotal; }
+    bool isGstRelated() const override { return gstRelated; }
+    bool isGstSettingOn() const override { return gstSetting; }
+    void calculateTotals() override { ++calculations; }
+};
+
+inline BillCardSource::AdvancePayment advance(qint64 id, std::optional<double> amount,
+                                              std::optional<QString> by) {
+    BillCardSource::AdvancePayment p;
+    p.id = id;
+    p.paymentAmount = amount;
+    p.paymentBy = std::move(by);
+    p.paymentDate = QStringLiteral("2024-02-20 10:00:00");
+    return p;
+}
+
+inline BillCardSource::ReceivedPayment receivedPayment(qint64 id, std::optional<double> amount,
+                                                       std::optional<QString> by) {
+    BillCardSource::ReceivedPayment p;
+    p.id = id;
+    p.paymentAmount = amount;
+    p.paymentBy = std::move(by);
+    return p;
+}
+
+inline BillCardSource::DiscountPayment discountPayment(qint64 id, std::optional<double> amount) {
+    BillCardSource::DiscountPayment p;
+    p.id = id;
+    p.paymentAmount = amount;
+    p.paymentDate = QStringLiteral("05-03-2024 02:07 PM");
+    return p;
+}
+
+inline BillCardSource::JobCard jobCard(std::optional<qint64> id, std::optional<double> bill) {
+    BillCardSource::JobCard card;
+    card.id = id;
+    card.billAmount = bill;
+    return card;
+}
+
+} // namespace billtest
