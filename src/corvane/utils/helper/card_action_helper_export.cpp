@@ -216,10 +216,8 @@ QToolButton* CardActionHelper::buildExportMenu(const QString& title, ExportMenuO
                                                QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("exportMenuButton"));
-    button->setPopupMode(QToolButton::InstantPopup);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::StrongFocus);
-    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     if (options.child) {
         // The caller's widget is the face of the button; clicks go to the button.
         auto* layout = new QHBoxLayout(button);
@@ -248,7 +246,11 @@ QToolButton* CardActionHelper::buildExportMenu(const QString& title, ExportMenuO
     options.child = nullptr;
     QObject::connect(menu, &QMenu::aboutToShow, menu,
                      [menu, title, options] { fillMenu(menu, title, options); });
-    button->setMenu(menu);
+    // Opened without a nested event loop, below the button (a click, or Space on the focused
+    // button); the menu itself takes the arrows, Enter and Esc.
+    QObject::connect(button, &QToolButton::clicked, menu, [button, menu] {
+        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    });
     return button;
 }
 
