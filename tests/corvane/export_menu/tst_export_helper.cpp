@@ -24,7 +24,7 @@ Q_DECLARE_METATYPE(ExportParams)
 
 namespace {
 
-const QStringList kDeviceHeaders{u"x-device"_qs,       u"x-devicename"_qs, u"x-version"_qs,
+const QStringList kDeviceHeaders{u"x-device"_qs,         u"x-devicename"_qs, u"x-version"_qs,
                                  u"x-androidversion"_qs, u"x-device-id"_qs,  u"x-serial-number"_qs};
 
 QString exportUrl(const QString& endpoint, const ExportParams& params) {
@@ -61,7 +61,7 @@ private slots:
         QTest::addColumn<QString>("endpoint");
         QTest::addColumn<std::optional<QString>>("token");
         QTest::addColumn<ExportParams>("params");
-        QTest::addColumn<QString>("separator"); // what follows the endpoint
+        QTest::addColumn<QString>("separator");   // what follows the endpoint
         QTest::addColumn<QStringList>("leading"); // the pieces before the device headers
         QTest::newRow("plain endpoint")
             << "customer_sample_file_export" << std::optional<QString>(cardtest::kToken)
@@ -71,9 +71,8 @@ private slots:
             << "voucher_export?type=sales" << std::optional<QString>(cardtest::kToken)
             << ExportParams{{u"format"_qs, u"pdf"_qs}} << "&"
             << QStringList{u"userToken=tok-secret-123"_qs, u"format=pdf"_qs};
-        QTest::newRow("no stored token")
-            << "ledger_export" << std::optional<QString>() << ExportParams{} << "?"
-            << QStringList{u"userToken="_qs};
+        QTest::newRow("no stored token") << "ledger_export" << std::optional<QString>()
+                                         << ExportParams{} << "?" << QStringList{u"userToken="_qs};
         QTest::newRow("values encoded, names kept, order kept")
             << "report_export" << std::optional<QString>(u"a b&c'd/é"_qs)
             << ExportParams{{u"to_date"_qs, u"31/03/2026"_qs},
@@ -105,9 +104,9 @@ private slots:
 
     void exportSavesAndOpensTheFile() {
         const QString path = u"/api/customer_export"_qs;
-        env->api.setAnswer(
-            path, FakeAnswer::raw("PK-sheet", "application/vnd.ms-excel")
-                      .withHeader("Content-Disposition", "attachment; filename=\"customers.xlsx\""));
+        env->api.setAnswer(path, FakeAnswer::raw("PK-sheet", "application/vnd.ms-excel")
+                                     .withHeader("Content-Disposition",
+                                                 "attachment; filename=\"customers.xlsx\""));
         testsupport::LogCapture capture;
         const ExportParams params{{u"format"_qs, u"excel"_qs}};
         testsupport::runTask(ExportHelper::exportFile(u"customer_export"_qs, params));
@@ -149,8 +148,7 @@ private slots:
         QFETCH(QString, name);
         env->api.setAnswer(u"/api/due_export"_qs, FakeAnswer::raw("data", "application/pdf"));
         testsupport::runTask(ExportHelper::exportFile(u"due_export"_qs, params));
-        QVERIFY(QFile::exists(
-            QDir(env->fakes.desktopPaths->downloadsDirectory()).filePath(name)));
+        QVERIFY(QFile::exists(QDir(env->fakes.desktopPaths->downloadsDirectory()).filePath(name)));
     }
 
     void dispositionNames() {
@@ -172,8 +170,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(bool, launchFails);
         env->fakes.urlLauncher->setLaunchSucceeds(!launchFails);
-        env->api.setAnswer(u"/api/due_export"_qs,
-                           FakeAnswer::raw("oops", "text/plain", status));
+        env->api.setAnswer(u"/api/due_export"_qs, FakeAnswer::raw("oops", "text/plain", status));
         testsupport::LogCapture capture;
         testsupport::runTask(
             ExportHelper::exportFile(u"due_export"_qs, {{u"format"_qs, u"pdf"_qs}}));
@@ -181,8 +178,8 @@ private slots:
         QCOMPARE(failures.size(), 1);
         QVERIFY(failures.first().contains(u"due_export"_qs));
         QVERIFY(!capture.joined().contains(cardtest::kToken));
-        const int saved = int(
-            QDir(env->fakes.desktopPaths->downloadsDirectory()).entryList(QDir::Files).size());
+        const int saved =
+            int(QDir(env->fakes.desktopPaths->downloadsDirectory()).entryList(QDir::Files).size());
         QCOMPARE(saved, launchFails ? 1 : 0);
     }
 };

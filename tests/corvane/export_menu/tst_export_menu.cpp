@@ -67,8 +67,7 @@ private:
     static void chooseByMouse(QMenu* menu, const QString& text) {
         for (QAction* action : menu->actions()) {
             if (action->text() == text) {
-                QTest::mouseClick(menu, Qt::LeftButton, {},
-                                  menu->actionGeometry(action).center());
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
                 return;
             }
         }
@@ -264,30 +263,30 @@ private slots:
         QTest::addColumn<QString>("errorFile"); // opened by a tap; "" when a tap opens nothing
         const QString fallback =
             u"Import failed due to validation errors. Please download and check the error file."_qs;
-        QTest::newRow("1 with message") << QByteArray(R"({"status":1,"message":"12 imported"})")
-                                        << "12 imported" << true << "";
+        QTest::newRow("1 with message")
+            << QByteArray(R"({"status":1,"message":"12 imported"})") << "12 imported" << true << "";
         QTest::newRow("1 without message") << QByteArray(R"({"status":1})") << "" << true << "";
         QTest::newRow("1 with empty message")
             << QByteArray(R"({"status":1.0,"message":""})") << "" << true << "";
         QTest::newRow("0 with message and error file")
-            << importtest::kRejectedWithFile
-            << "3 rows rejected" << false << "https://files.example/errors.xlsx";
-        QTest::newRow("0 without message") << QByteArray(R"({"status":0})") << fallback << false
-                                           << "";
-        QTest::newRow("0 with empty message") << QByteArray(R"({"status":0,"message":""})") << ""
-                                              << false << "";
+            << importtest::kRejectedWithFile << "3 rows rejected" << false
+            << "https://files.example/errors.xlsx";
+        QTest::newRow("0 without message")
+            << QByteArray(R"({"status":0})") << fallback << false << "";
+        QTest::newRow("0 with empty message")
+            << QByteArray(R"({"status":0,"message":""})") << "" << false << "";
         QTest::newRow("0 with empty error file")
             << QByteArray(R"({"status":0,"message":"bad","error_file_url":""})") << "bad" << false
             << "";
         QTest::newRow("0 with a number as message")
             << QByteArray(R"({"status":0,"message":42})") << "42" << false << "";
-        QTest::newRow("1 as text") << QByteArray(R"({"status":"1","message":"odd"})") << "odd"
-                                   << false << "";
+        QTest::newRow("1 as text")
+            << QByteArray(R"({"status":"1","message":"odd"})") << "odd" << false << "";
         QTest::newRow("other status with message")
             << QByteArray(R"({"status":2,"message":"Server busy"})") << "Server busy" << false
             << "";
-        QTest::newRow("other status without message") << QByteArray(R"({"status":2})") << ""
-                                                      << false << "";
+        QTest::newRow("other status without message")
+            << QByteArray(R"({"status":2})") << "" << false << "";
     }
     void importReply() {
         QFETCH(QByteArray, reply);

@@ -94,7 +94,8 @@ private:
     std::unique_ptr<cardtest::Environment> env;
 
     void apply(Form& form, bool edit, const QString& type = QStringLiteral("sales_invoice")) {
-        testsupport::runTask(InvoiceSequenceHelper::fetchAndApplySequence(form.targets(edit), type));
+        testsupport::runTask(
+            InvoiceSequenceHelper::fetchAndApplySequence(form.targets(edit), type));
     }
     int loads() const { return int(env->api.requestsTo(kPath).size()); }
 
@@ -122,22 +123,19 @@ private slots:
         const Opt on = QStringLiteral("on");
         const OptInt none;
         const QDateTime march = day(2026, 3, 15);
-        QTest::newRow("numbering off") << Opt(u"off"_qs) << Opt(u"INV"_qs) << on << on
-                                       << OptInt(1) << OptInt(5) << qint64(0) << march << "";
-        QTest::newRow("numbering missing")
-            << Opt() << Opt(u"INV"_qs) << on << on << OptInt(1) << OptInt(5) << qint64(0) << march
-            << "";
+        QTest::newRow("numbering off") << Opt(u"off"_qs) << Opt(u"INV"_qs) << on << on << OptInt(1)
+                                       << OptInt(5) << qint64(0) << march << "";
+        QTest::newRow("numbering missing") << Opt() << Opt(u"INV"_qs) << on << on << OptInt(1)
+                                           << OptInt(5) << qint64(0) << march << "";
         QTest::newRow("start and last null")
             << on << Opt() << on << on << none << none << qint64(0) << march << "INV-|001|-25/26";
-        QTest::newRow("current above last + 1")
-            << on << Opt() << on << on << none << OptInt(41) << qint64(120) << march
-            << "INV-|120|-25/26";
+        QTest::newRow("current above last + 1") << on << Opt() << on << on << none << OptInt(41)
+                                                << qint64(120) << march << "INV-|120|-25/26";
         QTest::newRow("start above the rest")
             << on << Opt(u" BL "_qs) << on << on << OptInt(50) << OptInt(7) << qint64(3) << march
             << "BL-|050|-25/26";
-        QTest::newRow("sequence above 999") << on << Opt(u"S"_qs) << on << Opt(u"off"_qs)
-                                            << none << OptInt(1233) << qint64(0) << march
-                                            << "S-|1234|";
+        QTest::newRow("sequence above 999") << on << Opt(u"S"_qs) << on << Opt(u"off"_qs) << none
+                                            << OptInt(1233) << qint64(0) << march << "S-|1234|";
         QTest::newRow("empty prefix shown") << on << Opt(u"  "_qs) << on << on << none << none
                                             << qint64(0) << march << "|001|-25/26";
         QTest::newRow("prefix hidden") << on << Opt(u"INV"_qs) << Opt(u"no"_qs) << on << none
@@ -231,17 +229,29 @@ private slots:
         QTest::addColumn<QString>("invoiceAfter");
         QTest::addColumn<QString>("voucherAfter");
         QTest::addColumn<bool>("active");
-        QTest::newRow("current prefix and suffix")
-            << "INV-007-25/26" << "INV-007-25/26" << "007" << "007" << true;
-        QTest::newRow("one field empty") << "INV-007-25/26" << "" << "007" << "" << true;
-        QTest::newRow("last year's suffix")
-            << "INV-007-24/25" << "INV-007-24/25" << "INV-007-24/25" << "INV-007-24/25" << false;
-        QTest::newRow("numbered before the prefix changed")
-            << "BILL-007-25/26" << "BILL-007-25/26" << "BILL-007-25/26" << "BILL-007-25/26"
-            << false;
-        QTest::newRow("one field of another shape")
-            << "INV-007-25/26" << "7" << "INV-007-25/26" << "7" << false;
-        QTest::newRow("prefix and suffix overlap") << "INV-25/26" << "INV-25/26" << "INV-25/26"
+        QTest::newRow("current prefix and suffix") << "INV-007-25/26"
+                                                   << "INV-007-25/26"
+                                                   << "007"
+                                                   << "007" << true;
+        QTest::newRow("one field empty") << "INV-007-25/26"
+                                         << ""
+                                         << "007"
+                                         << "" << true;
+        QTest::newRow("last year's suffix") << "INV-007-24/25"
+                                            << "INV-007-24/25"
+                                            << "INV-007-24/25"
+                                            << "INV-007-24/25" << false;
+        QTest::newRow("numbered before the prefix changed") << "BILL-007-25/26"
+                                                            << "BILL-007-25/26"
+                                                            << "BILL-007-25/26"
+                                                            << "BILL-007-25/26" << false;
+        QTest::newRow("one field of another shape") << "INV-007-25/26"
+                                                    << "7"
+                                                    << "INV-007-25/26"
+                                                    << "7" << false;
+        QTest::newRow("prefix and suffix overlap") << "INV-25/26"
+                                                   << "INV-25/26"
+                                                   << "INV-25/26"
                                                    << "INV-25/26" << false;
     }
     void editedVoucher() {
@@ -308,10 +318,10 @@ private slots:
         Form second;
         bool firstDone = false;
         bool secondDone = false;
-        platform::async::fireAndForget(applyAndMark(first.targets(false), u"sales_invoice"_qs,
-                                                    &firstDone));
-        platform::async::fireAndForget(applyAndMark(second.targets(false), u"sales_invoice"_qs,
-                                                    &secondDone));
+        platform::async::fireAndForget(
+            applyAndMark(first.targets(false), u"sales_invoice"_qs, &firstDone));
+        platform::async::fireAndForget(
+            applyAndMark(second.targets(false), u"sales_invoice"_qs, &secondDone));
         QVERIFY(env->api.waitForHeld(kPath, 1));
         env->clock.advance(InvoiceSequenceHelper::kPollIntervalMs);
         QVERIFY(env->api.releaseHeld(kPath));
@@ -329,10 +339,10 @@ private slots:
         Form second;
         bool firstDone = false;
         bool secondDone = false;
-        platform::async::fireAndForget(applyAndMark(first.targets(false), u"sales_invoice"_qs,
-                                                    &firstDone));
-        platform::async::fireAndForget(applyAndMark(second.targets(false), u"sales_invoice"_qs,
-                                                    &secondDone));
+        platform::async::fireAndForget(
+            applyAndMark(first.targets(false), u"sales_invoice"_qs, &firstDone));
+        platform::async::fireAndForget(
+            applyAndMark(second.targets(false), u"sales_invoice"_qs, &secondDone));
         QVERIFY(env->api.waitForHeld(kPath, 1));
         for (int poll = 0; poll < InvoiceSequenceHelper::kMaxPolls; ++poll) {
             QVERIFY(!secondDone);
@@ -357,8 +367,8 @@ private slots:
     void failedLoadIsRetried() {
         QFETCH(QByteArray, body);
         QFETCH(int, httpStatus);
-        env->api.queueAnswers(kPath, {FakeAnswer::json(body, httpStatus),
-                                      FakeAnswer::json(settingsAnswer(kSales))});
+        env->api.queueAnswers(
+            kPath, {FakeAnswer::json(body, httpStatus), FakeAnswer::json(settingsAnswer(kSales))});
         Form form;
         apply(form, false);
         QCOMPARE(form.invoiceNumber.text(), QString());

@@ -50,27 +50,25 @@ private slots:
         QTest::newRow("purchase order setting beats the purchase entry")
             << "Purchase Order" << none << no << Opt(u" purchase_order "_qs)
             << u"Purchase Order|purchase_order|Purchase Order Voucher Setting"_qs;
-        QTest::newRow("sales by setting") << "x" << none << no << Opt(u"sales_invoice"_qs)
-                                          << salesRow;
+        QTest::newRow("sales by setting")
+            << "x" << none << no << Opt(u"sales_invoice"_qs) << salesRow;
         QTest::newRow("sales by entry") << " SALES " << none << no << no << salesRow;
-        QTest::newRow("entry containing sales") << "Estimate Sales" << none << no << no
-                                                << salesRow;
+        QTest::newRow("entry containing sales") << "Estimate Sales" << none << no << no << salesRow;
         QTest::newRow("purchase invoice setting")
             << "x" << none << no << Opt(u"purchase_invoice"_qs) << purchaseRow;
         QTest::newRow("entry containing purchase")
             << "Purchase Order" << none << no << no << purchaseRow;
         QTest::newRow("cash by entry") << "Cash" << none << no << no << cashRow;
-        QTest::newRow("bank by setting") << "x" << none << no << Opt(u"bank_voucher"_qs)
-                                         << bankRow;
+        QTest::newRow("bank by setting") << "x" << none << no << Opt(u"bank_voucher"_qs) << bankRow;
         QTest::newRow("CashBank, cash payment")
             << "CashBank" << none << Opt(u"Cash"_qs) << Opt(u"cash_voucher"_qs) << cashRow;
         QTest::newRow("CashBank, cash payment, no setting")
             << "CashBank" << none << Opt(u"CASH"_qs) << no << cashRow;
-        QTest::newRow("CashBank, other payment") << "CashBank" << none << Opt(u"UPI"_qs) << no
-                                                 << bankRow;
+        QTest::newRow("CashBank, other payment")
+            << "CashBank" << none << Opt(u"UPI"_qs) << no << bankRow;
         QTest::newRow("CashBank, no payment") << "cashbank" << none << no << no << bankRow;
-        QTest::newRow("journal")
-            << "Journal" << none << no << no << u"Journal|journal_voucher|Journal Voucher Setting"_qs;
+        QTest::newRow("journal") << "Journal" << none << no << no
+                                 << u"Journal|journal_voucher|Journal Voucher Setting"_qs;
         QTest::newRow("gst expense by word")
             << "Gst Expenses" << none << no << no
             << u"GstExpense|gst_expense_voucher|GST Expenses Voucher Setting"_qs;
@@ -107,8 +105,8 @@ private slots:
             << "Other" << none << no << Opt(u"gst_expenses"_qs)
             << u"Other|gst_expenses|GST Expenses Voucher Setting"_qs;
         QTest::newRow("unresolved, no setting") << "Expense" << none << no << no << "";
-        QTest::newRow("unresolved, blank setting") << "Expense" << none << no << Opt(u"  "_qs)
-                                                   << "";
+        QTest::newRow("unresolved, blank setting")
+            << "Expense" << none << no << Opt(u"  "_qs) << "";
     }
     void config() {
         QFETCH(QString, entry);
@@ -116,7 +114,8 @@ private slots:
         QFETCH(Opt, payment);
         QFETCH(Opt, setting);
         QFETCH(QString, expected);
-        const auto config = VoucherSettingEntryHelper::getConfig(entry, withStock, payment, setting);
+        const auto config =
+            VoucherSettingEntryHelper::getConfig(entry, withStock, payment, setting);
         if (expected.isEmpty()) {
             QVERIFY(!config);
             return;
@@ -141,10 +140,10 @@ private slots:
         QTest::addColumn<QString>("wanted");
         QTest::addColumn<bool>("match");
         QTest::newRow("missing setting type") << Opt() << "cash" << false;
-        QTest::newRow("same, blanks and case") << Opt(u" Sales_Invoice "_qs) << "sales_invoice"
-                                               << true;
-        QTest::newRow("cash with blanks -> cash_voucher") << Opt(u" Cash "_qs) << "cash_voucher"
-                                                          << true;
+        QTest::newRow("same, blanks and case")
+            << Opt(u" Sales_Invoice "_qs) << "sales_invoice" << true;
+        QTest::newRow("cash with blanks -> cash_voucher")
+            << Opt(u" Cash "_qs) << "cash_voucher" << true;
         QTest::newRow("cash_voucher -> cash") << Opt(u"cash_voucher"_qs) << "cash" << true;
         QTest::newRow("purchase_invoice -> purchase_voucher")
             << Opt(u"purchase_invoice"_qs) << "purchase_voucher" << true;
