@@ -129,6 +129,7 @@ QCoro::Task<DocumentAnswer> DocumentRequest::get(QString url, bool withAppHeader
         DocumentAnswer answer;
         answer.statusCode = code;
         answer.contentType = QString::fromUtf8(reply->rawHeader("content-type"));
+        answer.contentDisposition = QString::fromUtf8(reply->rawHeader("content-disposition"));
         answer.body = reply->readAll();
         co_return answer;
     }

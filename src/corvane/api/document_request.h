@@ -21,6 +21,8 @@ struct DocumentAnswer {
     int statusCode = 0;
     // The "content-type" header as sent; empty when absent.
     QString contentType;
+    // The "content-disposition" header as sent (the server's file name); empty when absent.
+    QString contentDisposition;
     QByteArray body;
 };
 

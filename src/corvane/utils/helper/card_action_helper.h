@@ -12,12 +12,18 @@
 //
 // Contact actions: card_action_helper_contact.cpp; PDF actions: card_action_helper_pdf.cpp;
 // the payment QR card: card_action_helper_qr.cpp; the employee of a card and the serialised
-// employee assignment: card_action_helper_employee.cpp.
+// employee assignment: card_action_helper_employee.cpp; the export menu and the import reply:
+// card_action_helper_export.cpp.
 #pragma once
 
 #include "corvane/models/entity/employee_list_entity.h"
+#include "corvane/utils/helper/export_helper.h"
+
+#include <boost/json/fwd.hpp>
 
 #include <QByteArray>
+#include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +33,7 @@
 #include <optional>
 #include <utility>
 
+class QToolButton;
 class QWidget;
 
 namespace corvane {
@@ -134,6 +141,29 @@ struct QrBusinessDetails {
     std::optional<QString> tradeLine;
     std::optional<QString> logoUrl;
     std::optional<QString> place;
+};
+
+// The entries of the export menu, in this order.
+enum class ExportAction { excel, pdf, print, whatsapp, voucherSetting };
+
+// What the export menu is built from. A handler given for an entry runs instead of the built-in
+// export (not awaited); without it the entry exports `endpoint` with a copy of `extraParams`.
+struct ExportMenuOptions {
+    // Shown as the button instead of the three-dot icon (the menu button then owns it).
+    QPointer<QWidget> child{};
+    std::optional<QString> countryCode{};
+    std::optional<QString> endpoint{};
+    std::optional<ExportParams> extraParams{};
+    // The three-dot icon's colour; black when none.
+    std::optional<QColor> iconColor{};
+    std::function<void()> onExcel{};
+    std::function<void()> onPdf{};
+    std::function<void()> onPrint{};
+    std::function<void()> onVoucherSetting{};
+    std::function<void()> onWhatsapp{};
+    std::optional<QString> phoneNumber{};
+    bool showExportOptions = true;
+    std::optional<QString> voucherSettingTitle{};
 };
 
 class CardActionHelper final {
@@ -258,6 +288,30 @@ public:
     using BusinessDetailsReader = std::function<void(QrBusinessDetails& details)>;
     static void setBusinessDetailsReader(BusinessDetailsReader reader);
     [[nodiscard]] static QrBusinessDetails collectBusinessDetails();
+
+    // ---- Export menu and import reply ----
+
+    // The three-dot export menu button of a list or report. Its entries are built each time
+    // it opens: the voucher setting entry first when `onVoucherSetting` is given, then, with
+    // `showExportOptions`, "Excel File", "PDF File", "Print" and "Whatsapp".
+    [[nodiscard]] static QToolButton* buildExportMenu(const QString& title,
+                                                      ExportMenuOptions options = {},
+                                                      QWidget* parent = nullptr);
+    // What a choice of the menu does (the caller's handler, or the built-in export); returns
+    // without waiting for either.
+    static void runExportAction(ExportAction action, const QString& title,
+                                const ExportMenuOptions& options);
+    // The record the menu's WhatsApp entry shares: the export URL, the phone number and
+    // country code, the title as invoice number, status "delivered", the rest empty.
+    [[nodiscard]] static CardRecord exportShareRecord(const QString& url, const QString& title,
+                                                      const std::optional<QString>& phoneNumber,
+                                                      const std::optional<QString>& countryCode);
+
+    // The server's reply to a spreadsheet import: status 1 shows its message (when there is
+    // one) and calls `onSuccess`; status 0 shows the error toast, a tap on it opening the
+    // server's file of rejected rows; any other status shows its message, if any.
+    static void handleImportResponse(const boost::json::object& response,
+                                     const std::function<void()>& onSuccess);
 
     // How long the card waits for its logo (on the app's Clock).
     static constexpr int kLogoWaitMs = 5000;

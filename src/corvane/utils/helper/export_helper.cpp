@@ -1,0 +1,135 @@
+#include "corvane/utils/helper/export_helper.h"
+
+#include "corvane/api/api_log_text.h"
+#include "corvane/api/build_headers.h"
+#include "corvane/api/document_request.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/core/session.h"
+#include "platform/config/app_config.h"
+#include "platform/services/desktop_paths.h"
+#include "platform/services/services.h"
+#include "platform/services/url_launcher.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <exception>
+#include <stdexcept>
+
+namespace corvane {
+
+namespace {
+
+const QString kCouldNotLaunch = QStringLiteral("Could not launch export URL: ");
+
+QString formatOf(const ExportParams& params) {
+    for (const auto& [name, value] : params) {
+        if (name == QLatin1String("format"))
+            return value;
+    }
+    return {};
+}
+
+} // namespace
+
+QString ExportHelper::encodeUriComponent(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value, "!'()*"));
+}
+
+QCoro::Task<QString> ExportHelper::getExportUrl(QString endpoint, ExportParams params) {
+    QString token;
+    try {
+        auto reading = Session::accessToken();
+        token = co_await std::move(reading);
+    } catch (const std::exception& error) {
+        // An unreadable store counts as no token: the server then answers as for a sign-out.
+        AppLogger::e(QStringLiteral("Error reading the access token for an export: ") +
+                     QString::fromUtf8(error.what()));
+    }
+    auto building = buildHeaders();
+    const HeaderMap headers = co_await std::move(building);
+
+    QString url = platform::config::AppConfig::apiBaseUrl() + QStringLiteral("/api/") + endpoint;
+    bool first = !endpoint.contains(QLatin1Char('?'));
+    const auto append = [&url, &first](const QString& name, const QString& value) {
+        url += first ? QLatin1Char('?') : QLatin1Char('&');
+        first = false;
+        url += name + QLatin1Char('=') + encodeUriComponent(value);
+    };
+    append(QStringLiteral("userToken"), token);
+    for (const auto& [name, value] : params)
+        append(name, value);
+    for (const auto& [name, value] : headers.entries()) {
+        if (name.startsWith(QLatin1String("x-"), Qt::CaseInsensitive))
+            append(name, value);
+    }
+    co_return url;
+}
+
+QString ExportHelper::fileNameFromDisposition(const QString& disposition) {
+    static const QRegularExpression extended(
+        QStringLiteral("filename\\*\\s*=\\s*([^']*)'[^']*'([^;]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression quoted(QStringLiteral("filename\\s*=\\s*\"([^\"]*)\""),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression plain(QStringLiteral("filename\\s*=\\s*([^;\"]+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatch match = extended.match(disposition);
+    if (match.hasMatch()) {
+        const QString name =
+            QUrl::fromPercentEncoding(match.captured(2).trimmed().toUtf8()).trimmed();
+        if (!name.isEmpty())
+            return name;
+    }
+    match = quoted.match(disposition);
+    if (match.hasMatch() && !match.captured(1).trimmed().isEmpty())
+        return match.captured(1).trimmed();
+    match = plain.match(disposition);
+    if (match.hasMatch())
+        return match.captured(1).trimmed();
+    return {};
+}
+
+QString ExportHelper::defaultFileName(const QString& endpoint, const ExportParams& params) {
+    QString base = endpoint.section(QLatin1Char('?'), 0, 0).section(QLatin1Char('/'), -1);
+    if (base.isEmpty())
+        base = QStringLiteral("export");
+    const bool pdf = formatOf(params) == QLatin1String("pdf");
+    return base + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".xlsx"));
+}
+
+QCoro::Task<> ExportHelper::exportFile(QString endpoint, ExportParams params) {
+    QString masked;
+    try {
+        auto building = getExportUrl(endpoint, params);
+        const QString url = co_await std::move(building);
+        masked = ApiLogText::urlText(url);
+        AppLogger::d(QStringLiteral("Exporting file via ExportHelper: ") + masked);
+
+        // Without the app's headers: the export endpoint reads the token from the query.
+        auto getting = DocumentRequest::get(url, false);
+        const DocumentAnswer answer = co_await std::move(getting);
+        if (answer.statusCode != 200) {
+            AppLogger::e(kCouldNotLaunch + masked,
+                         QStringLiteral("HTTP %1").arg(answer.statusCode));
+            co_return;
+        }
+        QString name = fileNameFromDisposition(answer.contentDisposition);
+        if (name.isEmpty())
+            name = defaultFileName(endpoint, params);
+        auto& services = platform::services::Services::instance();
+        const QString path = services.desktopPaths().saveToDownloads(answer.body, name);
+        if (!services.urlLauncher().launch(QUrl::fromLocalFile(path)))
+            AppLogger::e(kCouldNotLaunch + masked);
+    } catch (const std::exception& error) {
+        const QString text = ApiLogText::urlText(QString::fromUtf8(error.what()));
+        if (masked.isEmpty())
+            AppLogger::e(QStringLiteral("Export helper error: ") + text);
+        else
+            AppLogger::e(kCouldNotLaunch + masked, text);
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Export helper error: unknown error"));
+    }
+}
+
+} // namespace corvane
