@@ -32,6 +32,8 @@ struct Host {
     QStringList loads;
     QSet<QString> rights;
 
+    bool useOption = true; // false: the screen asks the employee permission controller
+
     void open(bool service, bool edit, std::optional<QString> id = std::nullopt,
               const QString& business = QStringLiteral("GARAGE"), bool employee = false) {
         if (employee)
@@ -52,7 +54,10 @@ struct Host {
                          QLatin1Char(':') + itemId);
             co_return;
         };
-        o.employeeHasPermission = [this](const QString& right) { return rights.contains(right); };
+        if (useOption)
+            o.employeeHasPermission = [this](const QString& right) {
+                return rights.contains(right);
+            };
         page = f.env.app->navigator.push(
             [this, o](const platform::nav::RouteSettings&) {
                 screen = new ProductServiceForm(o);
@@ -159,6 +164,40 @@ private slots:
         h.rights.insert(ProductServiceForm::kAddItems);
         h.submit();
         QVERIFY(h.f.env.waitFor(QStringLiteral("product_create"), 1));
+    }
+
+    // Without a permission test of its own the screen registers the employee permission
+    // controller: the server's answer decides, and a refusal shows the controller's message.
+    void employeeRightsComeFromThePermissionController_data() {
+        QTest::addColumn<QByteArray>("permissions");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("add product granted")
+            << QByteArray(R"({"status":1,"permission":[{"id":1,"name":"Items",)"
+                          R"("check_main_permission":true,"permission_type":[{"id":2,)"
+                          R"("name":"ADD PRODUCT","check_sub_permission":true}]}]})")
+            << true;
+        QTest::newRow("nothing granted")
+            << QByteArray(R"({"status":1,"permission":[]})") << false;
+    }
+    void employeeRightsComeFromThePermissionController() {
+        QFETCH(QByteArray, permissions);
+        QFETCH(bool, saves);
+        Host h;
+        h.useOption = false;
+        h.f.env.answer(QStringLiteral("check_permission"), permissions);
+        h.f.env.answer(QStringLiteral("product_create"), R"({"status":1})");
+        h.open(false, false, std::nullopt, QStringLiteral("GARAGE"), true);
+        QVERIFY(h.f.env.waitFor(QStringLiteral("check_permission"), 1));
+        customertest::settle(10);
+        h.fillProduct();
+        h.submit();
+        if (saves) {
+            QVERIFY(h.f.env.waitFor(QStringLiteral("product_create"), 1));
+        } else {
+            customertest::settle(30);
+            QCOMPARE(h.f.count(QStringLiteral("product_create")), 0);
+            QVERIFY(h.f.env.app->toastText().startsWith(QStringLiteral("Permission Denied")));
+        }
     }
 
     void handlers_data() {

@@ -3,6 +3,7 @@
 #include "corvane/api/controller_request.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/login_type_helper.h"
+#include "corvane/utils/helper/permission_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/helper/core_business_refresh_helper.h"
@@ -50,6 +51,8 @@ ProductServiceForm::ProductServiceForm(ProductServiceFormOptions options, QWidge
     const QString loginType = LoginTypeHelper::getLoginType().value_or(QString());
     isEmployee_ = loginType == QLatin1String("garage_employee") ||
                   loginType == QLatin1String("shop_employee");
+    if (isEmployee_ && !options_.employeeHasPermission)
+        permissionController_ = EmployeePermissionController::put();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -291,13 +294,20 @@ void ProductServiceForm::onGearTypeChanged(std::optional<GearTypeGearType> gear)
 bool ProductServiceForm::isSavingBlocked() const {
     if (!isEmployee_)
         return false;
-    const QString right = c_->isEdit.get() ? kEditItems : kAddItems;
+    const bool edit = c_->isEdit.get();
+    if (permissionController_)
+        return !(edit ? permissionController_->editProductServicePermission.get()
+                      : permissionController_->addProductServicePermission.get());
+    const QString right = edit ? kEditItems : kAddItems;
     return !(options_.employeeHasPermission && options_.employeeHasPermission(right));
 }
 
 bool ProductServiceForm::checkPermission() {
     if (!isSavingBlocked())
         return true;
+    if (permissionController_) // its refusal toast
+        return c_->isEdit.get() ? permissionController_->checkEditProductServicePermission(this)
+                                : permissionController_->checkAddProductServicePermission(this);
     const QString right = c_->isEdit.get() ? kEditItems : kAddItems;
     ToastOptions titled;
     titled.title = QStringLiteral("Permission Denied");

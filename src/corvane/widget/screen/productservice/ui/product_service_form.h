@@ -42,11 +42,12 @@ struct ProductServiceFormOptions {
     bool hideScaffold = false;
     // Called after a successful save instead of closing the screen.
     std::function<void()> onSaved{};
-    // Stand-in for the employee permission controller until it lands: whether the signed-in
-    // employee holds a permission ("add items", "edit items"), asked at each press. Without it
-    // an employee holds none.
+    // Whether the signed-in employee holds a permission ("add items", "edit items"), asked at
+    // each press. Without it the screen asks the employee permission controller it registers.
     std::function<bool(const QString& permission)> employeeHasPermission{};
 };
+
+class EmployeePermissionController;
 
 class ProductServiceForm final : public QWidget {
     Q_OBJECT
@@ -94,6 +95,7 @@ private:
     CoreBusinessRefreshMixin* coreBusiness_ = nullptr;
     QPointer<GenericProductServiceForm> form_;
     bool isEmployee_ = false;
+    std::shared_ptr<EmployeePermissionController> permissionController_;
 };
 
 } // namespace corvane
