@@ -76,11 +76,22 @@ QWidget* MultipleUpiFields::buildRow(int index, const std::shared_ptr<UpiDetailS
     cells->setContentsMargins(0, 0, 0, 0);
     cells->setSpacing(2);
     if (upi->isPrimary.get()) {
-        auto* primary = NormalTextButton::icon(
-            NormalTextButton::Icon{QStringLiteral("check_circle"), 16, StandardShades::green},
-            QStringLiteral("Primary"), {});
+        // Green even though disabled: the mark says which id is primary.
+        auto* primary = new QToolButton();
         primary->setObjectName(QStringLiteral("upiPrimaryMark"));
-        primary->setLabelStyle(StandardShades::green, 600, 12);
+        primary->setText(QStringLiteral("Primary"));
+        primary->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        const QPixmap check = platform::ui::materialIconPixmap(QStringLiteral("check_circle"), 16,
+                                                               StandardShades::green);
+        QIcon icon;
+        icon.addPixmap(check, QIcon::Normal);
+        icon.addPixmap(check, QIcon::Disabled);
+        primary->setIcon(icon);
+        primary->setAutoRaise(true);
+        primary->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-weight: 600; "
+                                              "border: none; background: transparent; } "
+                                              "QToolButton:disabled { color: %1; }")
+                                   .arg(StandardShades::green.name()));
         primary->setEnabled(false);
         cells->addWidget(primary);
     } else {
