@@ -1,6 +1,7 @@
 #include "standin/standin_server.h"
 
 #include "standin/account_endpoints.h"
+#include "standin/bank_endpoints.h"
 #include "standin/catalogue_endpoints.h"
 #include "standin/customer_book_endpoints.h"
 #include "standin/endpoint_table.h"
@@ -113,6 +114,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_notifications = std::make_unique<NotificationEndpoints>(*this);
     m_vehicles = std::make_unique<VehicleEndpoints>(*this);
     m_customerBook = std::make_unique<CustomerBookEndpoints>(*this);
+    m_banks = std::make_unique<BankEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -121,6 +123,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_notifications->addTo(*m_table);
     m_vehicles->addTo(*m_table);
     m_customerBook->addTo(*m_table);
+    m_banks->addTo(*m_table); // after the party list it extends
 }
 
 StandinServer::~StandinServer() {

@@ -36,6 +36,7 @@ class AccountEndpoints;
 class NotificationEndpoints;
 class VehicleEndpoints;
 class CustomerBookEndpoints;
+class BankEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -115,6 +116,7 @@ private:
     std::unique_ptr<NotificationEndpoints> m_notifications;
     std::unique_ptr<VehicleEndpoints> m_vehicles;
     std::unique_ptr<CustomerBookEndpoints> m_customerBook;
+    std::unique_ptr<BankEndpoints> m_banks;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

@@ -13,6 +13,7 @@
 #include "corvane/utils/pending_voucher_controllers.h"
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/pdf_viewer_screen.h"
+#include "corvane/widget/screen/bank/bank.h"
 
 #include <QHash>
 
@@ -260,7 +261,8 @@ QList<RouteEntry> buildRoutes() {
                                         .dueAmount = a.dueAmount});
         },
         true);
-    r << route(text("/storebankdetails"), A, placeholder(text("Bank")));
+    r << route(text("/storebankdetails"), A,
+               [](const RouteSettings&) -> QWidget* { return new Bank(); });
     r << route(text("/garagereviews"), A, placeholder(text("GarageReview")));
     r << route(text("/referEarn"), A, placeholder(text("ReferEarnScreen")));
     r << route(text("/amcPlanList"), A, placeholder(text("AmcPlanListScreen")));

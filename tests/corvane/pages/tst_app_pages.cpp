@@ -55,7 +55,8 @@ PlaceholderPage* placeholderOf(Navigator& navigator) {
 const QHash<QString, QString> kBuiltScreens{
     {"/login", "loginScreen"},          {"/garageemail", "emailScreen"},
     {"/selection", "selectionScreen"},  {"/multipleLogout", ""},
-    {"/pdf-viewer", "pdfViewerScreen"}, {"/notification", "notificationPage"}};
+    {"/pdf-viewer", "pdfViewerScreen"}, {"/notification", "notificationPage"},
+    {"/storebankdetails", "bankPage"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

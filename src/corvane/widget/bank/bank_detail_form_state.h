@@ -34,19 +34,19 @@ public:
     [[nodiscard]] static bool readsAsYes(const QVariant& value);
 
     TextEditingController bankNameController;
-    TextEditingController ifscCodeController;
-    TextEditingController branchNameController;
+    TextEditingController ifscController;
+    TextEditingController branchController;
     TextEditingController accountNumberController;
-    TextEditingController accountHolderNameController;
+    TextEditingController holderNameController;
 
     platform::state::RxList<std::shared_ptr<UpiDetailState>> upiDetails;
 
     platform::state::Rx<bool> bankNameError{false};
     platform::state::Rx<bool> bankNameValid{false};
-    platform::state::Rx<bool> ifscCodeError{false};
-    platform::state::Rx<bool> ifscCodeValid{false};
-    platform::state::Rx<bool> branchNameError{false};
-    platform::state::Rx<bool> branchNameValid{false};
+    platform::state::Rx<bool> ifscError{false};
+    platform::state::Rx<bool> ifscValid{false};
+    platform::state::Rx<bool> branchError{false};
+    platform::state::Rx<bool> branchValid{false};
     platform::state::Rx<bool> accountNumberError{false};
     platform::state::Rx<bool> accountNumberValid{false};
 

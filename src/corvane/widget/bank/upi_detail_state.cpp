@@ -3,8 +3,8 @@
 namespace corvane {
 
 UpiDetailState::UpiDetailState(bool primary, const QString& upiId)
-    : controller(upiId)
+    : upiController(upiId)
     , isPrimary(primary)
-    , success(!upiId.isEmpty()) {}
+    , isValid(!upiId.isEmpty()) {}
 
 } // namespace corvane

@@ -14,11 +14,11 @@ public:
     UpiDetailState(const UpiDetailState&) = delete;
     UpiDetailState& operator=(const UpiDetailState&) = delete;
 
-    TextEditingController controller;
+    TextEditingController upiController;
     platform::state::Rx<bool> isPrimary{false};
-    platform::state::Rx<bool> error{false};
-    // Set while the id is not empty.
-    platform::state::Rx<bool> success{false};
+    platform::state::Rx<bool> hasError{false};
+    // The id given at construction was not empty.
+    platform::state::Rx<bool> isValid{false};
 };
 
 } // namespace corvane

@@ -1172,7 +1172,7 @@ bool GenericCustomerController::validateBankFields() {
     };
     const Field required[] = {
         {&row.bankNameController, &row.bankNameError, &row.bankNameValid},
-        {&row.ifscCodeController, &row.ifscCodeError, &row.ifscCodeValid},
+        {&row.ifscController, &row.ifscError, &row.ifscValid},
         {&row.accountNumberController, &row.accountNumberError, &row.accountNumberValid}};
     bool anyFilled = false;
     for (const Field& field : required)
@@ -1182,8 +1182,8 @@ bool GenericCustomerController::validateBankFields() {
             field.error->set(false);
             field.valid->set(false);
         }
-        row.branchNameError.set(false);
-        row.branchNameValid.set(false);
+        row.branchError.set(false);
+        row.branchValid.set(false);
         return true;
     }
     bool valid = true;
@@ -1193,8 +1193,8 @@ bool GenericCustomerController::validateBankFields() {
         field.valid->set(filled);
         valid = valid && filled;
     }
-    if (!row.branchNameController.text().trimmed().isEmpty())
-        row.branchNameValid.set(true);
+    if (!row.branchController.text().trimmed().isEmpty())
+        row.branchValid.set(true);
     return valid;
 }
 

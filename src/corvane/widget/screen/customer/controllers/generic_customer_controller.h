@@ -55,6 +55,18 @@ struct CustomerSaveOptions {
     bool silent = false;
 };
 
+// The options of GenericCustomerController::fetchGetBankDetails.
+struct BankDetailsFetchOptions {
+    // Load even when the rows are already loaded.
+    bool force = false;
+};
+
+// The options of GenericCustomerController::updateSelectedBankDetails.
+struct BankSaveOptions {
+    // Close the current screen with true once saved.
+    bool goBack = true;
+};
+
 // The options of GenericCustomerController::fetchcustomerListDetail.
 struct CustomerDetailOptions {
     // Ask the server even when a fresh copy is cached.
@@ -190,7 +202,12 @@ public:
     QHash<QString, std::shared_ptr<platform::async::SharedOperation<void>>> partyFetchesInFlight;
     // The bank rows; the account form edits the first.
     platform::state::RxList<std::shared_ptr<BankDetailFormState>> bankDetailForms;
+    // The bank screen's name for the same rows.
+    platform::state::RxList<std::shared_ptr<BankDetailFormState>>& bankForms = bankDetailForms;
+    // The row used for payments.
     platform::state::Rx<int> selectedBankIndex{0};
+    // An account save runs.
+    platform::state::Rx<bool> isAccountSaving{false};
 
     // The timers: the list search, the group search, the bank name search and the party list
     // load. All run on the app Clock.
@@ -267,6 +284,34 @@ public:
     // The registered AccountSettingController, registered first when none is.
     [[nodiscard]] std::shared_ptr<AccountSettingController> _accountCtrl() const;
 
+    // --- Bank rows (the business's own bank accounts, party type "bank_list") -----------------
+    // Loads the bank rows: one per "bank_list" party with bank details, else the one
+    // "STORE_BANK" placeholder. Without force nothing is sent while the first row has an id; a
+    // call during a load joins it. A failed load keeps the rows.
+    QCoro::Task<> fetchGetBankDetails(BankDetailsFetchOptions options = {});
+    // fetchGetBankDetails with force.
+    QCoro::Task<> refreshData();
+    // Saves the row at index as its account party (through accountPartyAddUpdate). True when the
+    // server accepted it (status 1); with goBack the current screen then closes with true.
+    QCoro::Task<bool> updateSelectedBankDetails(int index, BankSaveOptions options = {});
+    // The "account_party_add_update" body; the bank fields come from the selected row.
+    [[nodiscard]] platform::json::JsonObject
+    prepareAccountSubmitBody(std::optional<qint64> customerId);
+    // Posts an account body. On status 1 runs onSuccess (else goes back with true) and shows
+    // the success toast; otherwise the error toast. True when accepted.
+    QCoro::Task<bool> accountPartyAddUpdate(platform::json::JsonObject body, QWidget* context,
+                                            std::function<void()> onSuccess = {});
+    // Fills the party form from a party record.
+    void onCustomerSelected(const CustomerListData& record);
+    // The UPI rows of the first bank row (the account form's).
+    void addUpiField();
+    void removeUpiField(int index);
+    void setPrimaryUpi(int index);
+    // The bank name search: 500 ms after the last change.
+    void onBankNameChanged(const QString& text);
+    QCoro::Task<> fetchBankName(QString search);
+    void onBankNameSuggestionTap(const FetchBranchNameBank& bank);
+
     // --- Save, load, list, delete ---------------------------------------------------------------
     // Checks the form, then posts "customer_add_update" (an id edits that customer). True when
     // saved. A call while a save of this controller runs returns false at once.
@@ -337,6 +382,9 @@ private:
     platform::async::RequestGeneration detailGeneration_;
     int detailLoadsInFlight_ = 0;
     bool detailRaisedLoading_ = false;
+    QCoro::Task<> loadBankDetails();
+    // One bank row load at a time; a second call joins it.
+    platform::async::SharedOperation<void> bankLoad_;
     // The search text of the first page in flight, to skip a repeat.
     std::optional<QString> searchInFlight_;
 };
