@@ -4116,28 +4116,16 @@ QCoro::Task<bool> GenericJobsheetController::createJobSheet(QStringList imageFil
                     else
                         resetForm();
                 }
-                auto refreshing = refreshBusinessHome();
-                co_await std::move(refreshing);
-                if (!self)
+                auto leaving = leaveAfterSave(draft);
+                if (!co_await std::move(leaving))
                     co_return true;
-                if (!draft) {
-                    auto navigating = NavigationHelper::navigateToFirstScreenWithIndex0();
-                    co_await std::move(navigating);
-                    if (!self)
-                        co_return true;
-                }
                 created = true;
             }
         }
     } catch (...) {
         if (!self)
             co_return false;
-        const QString error = errorText();
-        AppLogger::e(QStringLiteral("Error: ") + error);
-        if (onErrorMessage)
-            onErrorMessage(QStringLiteral("Error: ") + error, options.context);
-        else
-            ModernToast::showError(kSomethingWentWrong, options.context);
+        reportSaveFailure(QStringLiteral("Error: "), options.context);
     }
     isLoading.set(false);
     co_return created;
@@ -4183,6 +4171,30 @@ QCoro::Task<> GenericJobsheetController::sellChosenAmcPlan() {
         if (self)
             AppLogger::e(QStringLiteral("Exception during AMC plan purchase: ") + errorText());
     }
+}
+
+QCoro::Task<bool> GenericJobsheetController::leaveAfterSave(bool draft) {
+    QPointer<GenericJobsheetController> self(this);
+    auto refreshing = refreshBusinessHome();
+    co_await std::move(refreshing);
+    if (!self)
+        co_return false;
+    if (!draft) {
+        auto navigating = NavigationHelper::navigateToFirstScreenWithIndex0();
+        co_await std::move(navigating);
+        if (!self)
+            co_return false;
+    }
+    co_return true;
+}
+
+void GenericJobsheetController::reportSaveFailure(const QString& logPrefix, QWidget* context) {
+    const QString error = errorText();
+    AppLogger::e(logPrefix + error);
+    if (onErrorMessage)
+        onErrorMessage(QStringLiteral("Error: ") + error, context);
+    else
+        ModernToast::showError(kSomethingWentWrong, context);
 }
 
 QCoro::Task<> GenericJobsheetController::refreshBusinessHome() {
@@ -4288,27 +4300,15 @@ QCoro::Task<bool> GenericJobsheetController::updateJobSheet(QStringList imageFil
                 else
                     resetForm();
             }
-            auto refreshing = refreshBusinessHome();
-            co_await std::move(refreshing);
-            if (!self)
+            auto leaving = leaveAfterSave(draft);
+            if (!co_await std::move(leaving))
                 co_return true;
-            if (!draft) {
-                auto navigating = NavigationHelper::navigateToFirstScreenWithIndex0();
-                co_await std::move(navigating);
-                if (!self)
-                    co_return true;
-            }
             updated = true;
         }
     } catch (...) {
         if (!self)
             co_return false;
-        const QString error = errorText();
-        AppLogger::e(QStringLiteral("Error during editJobSheet: ") + error);
-        if (onErrorMessage)
-            onErrorMessage(QStringLiteral("Error: ") + error, options.context);
-        else
-            ModernToast::showError(kSomethingWentWrong, options.context);
+        reportSaveFailure(QStringLiteral("Error during editJobSheet: "), options.context);
     }
     isLoading.set(false);
     co_return updated;

@@ -587,6 +587,12 @@ private:
     QCoro::Task<bool> awaitDraftSave();
     QCoro::Task<> sellChosenAmcPlan();
     QCoro::Task<> refreshBusinessHome();
+    // After an accepted save: the business home reloads, and a save that was no draft returns
+    // to the first screen. False when the controller went away meanwhile.
+    QCoro::Task<bool> leaveAfterSave(bool draft);
+    // A save that threw, inside its handler: the error logged after `logPrefix`, then shown
+    // through the error callback or as the fixed toast.
+    void reportSaveFailure(const QString& logPrefix, QWidget* context);
     // The payment types whose entry could not be recorded.
     QCoro::Task<QStringList> recordUpdatePayments(QString jobSheetId);
     QCoro::Task<> moveStatusAfterUpdate(QString jobSheetId);
