@@ -58,6 +58,7 @@ public:
 
     // Pushes the screen on the current navigator and returns at once.
     static void show(Params params);
+    using QWidget::show;
 
     explicit ImagePreviewScreen(Params params, QWidget* parent = nullptr);
 
