@@ -365,6 +365,44 @@ private slots:
         QCOMPARE(w.screen(), screen); // the preview stays open
     }
 
+    // Through the sheet with mouse clicks: "Gallery" picks a photo, the caller gets the final
+    // file, the preview shows it and the action turns into the check, which closes.
+    void pickedPhotoReachesTheCallerThroughTheSheet() {
+        Window w;
+        croppedBytes = 400 * 1024;
+        fakes.imageCompressor->setScript({FakeCompressStep::ofBytes(120 * 1024)});
+        ImagePreviewScreen::Params params;
+        params.canEdit = true;
+        params.webImageBytes = QByteArray("not shown after the pick");
+        QList<std::optional<QString>> images;
+        params.onImageChanged = [&images](std::optional<QString> file) { images.append(file); };
+        ImagePreviewScreen::show(params);
+        drain();
+        ImagePreviewScreen* screen = w.screen();
+        fakes.filePicker->queueResult({fileOf(QStringLiteral("shop.jpg"), 900 * 1024)});
+
+        QTest::mouseClick(screen->actionButton(), Qt::LeftButton);
+        drain();
+        auto* option = w.overlays->topModalContent()->findChild<QPushButton*>(
+            QStringLiteral("imagePreviewOption_Gallery"));
+        QVERIFY(option != nullptr);
+        QTest::mouseClick(option, Qt::LeftButton);
+        drain();
+
+        QCOMPARE(images.size(), 1);
+        QVERIFY(images.first().has_value());
+        QVERIFY(QFileInfo(*images.first()).fileName().startsWith(QStringLiteral("compressed_")));
+        QCOMPARE(screen->heldImageFile(), images.first());
+        QCOMPARE(screen->content(), ImagePreviewScreen::Content::ImageFile);
+        QCOMPARE(fakes.filePicker->requests().first().type,
+                 platform::services::FilePickType::Image);
+        QCOMPARE(screen->actionButton()->toolTip(), QStringLiteral("Done"));
+        QTest::mouseClick(screen->actionButton(), Qt::LeftButton);
+        drain();
+        QVERIFY(w.screen() == nullptr);
+        QCOMPARE(images.size(), 1);
+    }
+
     void pdfWithoutItsCallbackTellsTheImageCallback() {
         Window w;
         ImagePreviewScreen::Params params;
