@@ -10,6 +10,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::services {
 
@@ -30,10 +31,21 @@ std::optional<QString> DesktopImageCompressor::compressNow(const ImageCompressRe
     if (image.isNull())
         return std::nullopt;
 
-    const int maxWidth = std::max(1, request.maxWidth);
-    const int maxHeight = std::max(1, request.maxHeight);
-    if (image.width() > maxWidth || image.height() > maxHeight)
-        image = image.scaled(maxWidth, maxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (request.minWidth > 0 || request.minHeight > 0) {
+        const double factor = std::max(static_cast<double>(request.minWidth) / image.width(),
+                                       static_cast<double>(request.minHeight) / image.height());
+        if (factor < 1.0) {
+            const int width = std::max(1, static_cast<int>(std::lround(image.width() * factor)));
+            const int height = std::max(1, static_cast<int>(std::lround(image.height() * factor)));
+            image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+    } else {
+        const int maxWidth = std::max(1, request.maxWidth);
+        const int maxHeight = std::max(1, request.maxHeight);
+        if (image.width() > maxWidth || image.height() > maxHeight)
+            image =
+                image.scaled(maxWidth, maxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
 
     // JPEG has no transparency: transparent parts become white, not black.
     if (image.hasAlphaChannel()) {

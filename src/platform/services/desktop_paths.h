@@ -10,6 +10,8 @@ namespace platform::services {
 class DesktopPaths {
 public:
     virtual ~DesktopPaths() = default;
+    // The app's own data folder (created): working and kept files of photo uploads go here,
+    // never into the user's Documents folder.
     [[nodiscard]] virtual QString documentsDirectory() const = 0;
     [[nodiscard]] virtual QString cacheDirectory() const = 0;
     [[nodiscard]] virtual QString temporaryDirectory() const = 0;

@@ -1,5 +1,5 @@
-// Shrinking photos before upload: re-encoded as JPEG at a given quality, scaled down to fit a
-// largest size.
+// Shrinking photos before upload: re-encoded as JPEG at a given quality, scaled down either to
+// fit a largest size or to a smallest size both sides keep.
 #pragma once
 
 #include <QString>
@@ -16,6 +16,11 @@ struct ImageCompressRequest {
     int quality = 80;   // 0 to 100
     int maxWidth = 1920;
     int maxHeight = 1920;
+    // Set (above 0), these replace the fit-inside bounds: the picture is only scaled down,
+    // keeping its aspect, by max(minWidth / width, minHeight / height) when that is below 1, so
+    // both sides stay at least these bounds.
+    int minWidth = 0;
+    int minHeight = 0;
 };
 
 class ImageCompressor {

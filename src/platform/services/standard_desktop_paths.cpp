@@ -25,7 +25,9 @@ QString location(QStandardPaths::StandardLocation which) {
 } // namespace
 
 QString StandardDesktopPaths::documentsDirectory() const {
-    return ensured(location(QStandardPaths::DocumentsLocation));
+    // The app's own data folder: working files of photo uploads never land in the user's
+    // Documents folder.
+    return ensured(location(QStandardPaths::AppLocalDataLocation));
 }
 
 QString StandardDesktopPaths::cacheDirectory() const {

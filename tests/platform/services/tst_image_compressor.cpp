@@ -4,6 +4,8 @@
 
 #include "platform/services/desktop_image_compressor.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -31,7 +33,90 @@ private:
         return path;
     }
 
+    // A JPEG whose stored picture has its upper left quarter red (the rest blue) and an Exif
+    // orientation of 6: shown upright, it turns a quarter clockwise.
+    QString writeRotatedJpeg(const QString& name, QSize stored) {
+        QImage image(stored, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QPainter painter(&image);
+        painter.fillRect(0, 0, stored.width() / 2, stored.height() / 2, Qt::red);
+        painter.end();
+        QByteArray jpeg;
+        {
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "JPEG", 90);
+        }
+        // APP1 "Exif": big-endian TIFF header, one IFD entry (0x0112 orientation, SHORT, 1, 6).
+        const QByteArray tiff = QByteArray::fromHex("4d4d002a00000008"
+                                                    "0001"
+                                                    "011200030000000100060000"
+                                                    "00000000");
+        const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+        QByteArray app1 = QByteArray::fromHex("ffe1");
+        const int length = static_cast<int>(payload.size()) + 2;
+        app1.append(static_cast<char>(length >> 8));
+        app1.append(static_cast<char>(length & 0xff));
+        app1.append(payload);
+        jpeg.insert(2, app1); // right after the start-of-image marker
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size())
+            qFatal("cannot write the rotated JPEG");
+        return path;
+    }
+
 private slots:
+    // Minimum bounds only shrink, keeping the aspect, until one side meets its bound.
+    void minimumBoundsScaleDownOnly_data() {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("minimum");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("landscape") << QSize(4000, 3000) << QSize(1920, 1920) << QSize(2560, 1920);
+        QTest::newRow("portrait") << QSize(1500, 3000) << QSize(1200, 1200) << QSize(1200, 2400);
+        QTest::newRow("smaller than the bounds stays")
+            << QSize(1000, 800) << QSize(1920, 1920) << QSize(1000, 800);
+        QTest::newRow("one side below stays")
+            << QSize(3000, 600) << QSize(1920, 1920) << QSize(3000, 600);
+        QTest::newRow("exactly the bounds")
+            << QSize(1920, 1920) << QSize(1920, 1920) << QSize(1920, 1920);
+    }
+    void minimumBoundsScaleDownOnly() {
+        QFETCH(QSize, source);
+        QFETCH(QSize, minimum);
+        QFETCH(QSize, expected);
+        ImageCompressRequest request;
+        request.sourcePath = writeImage(QStringLiteral("min.png"), source);
+        request.targetPath = dir_.filePath(QStringLiteral("min.jpg"));
+        request.minWidth = minimum.width();
+        request.minHeight = minimum.height();
+        QCOMPARE(DesktopImageCompressor::compressNow(request), std::optional(request.targetPath));
+        QCOMPARE(QImageReader(request.targetPath).size(), expected);
+    }
+
+    void turnsThePhotoUprightAndDropsTheTag() {
+        ImageCompressRequest request;
+        request.sourcePath = writeRotatedJpeg(QStringLiteral("camera.jpg"), {4000, 3000});
+        QCOMPARE(QImageReader(request.sourcePath).transformation(),
+                 QImageIOHandler::TransformationRotate90);
+        request.targetPath = dir_.filePath(QStringLiteral("upright.jpg"));
+        request.quality = 60;
+        request.minWidth = 1920;
+        request.minHeight = 1920;
+        QCOMPARE(DesktopImageCompressor::compressNow(request), std::optional(request.targetPath));
+
+        QImageReader reader(request.targetPath);
+        QCOMPARE(reader.transformation(), QImageIOHandler::TransformationNone);
+        const QImage out = reader.read();
+        QCOMPARE(out.size(), QSize(1920, 2560)); // upright 3000 x 4000 scaled by 0.64
+        // The stored upper left quarter now lies upper right.
+        QCOMPARE(QColor(out.pixel(1440, 640)).red() > 200, true);
+        QCOMPARE(QColor(out.pixel(480, 640)).blue() > 200, true);
+        QFile written(request.targetPath);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(!written.readAll().contains("Exif"));
+    }
+
     void scalesDownToFitKeepingShape_data() {
         QTest::addColumn<QSize>("source");
         QTest::addColumn<QSize>("limit");

@@ -1,5 +1,6 @@
 #include "platform/services/fakes/fake_desktop_paths.h"
 
+#include "platform/services/service_errors.h"
 #include "platform/services/standard_desktop_paths.h"
 
 #include <QDir>
@@ -24,6 +25,8 @@ QString FakeDesktopPaths::folder(const QString& name) const {
 }
 
 QString FakeDesktopPaths::documentsDirectory() const {
+    if (documentsError_)
+        throw ServiceError(*documentsError_);
     return folder(QStringLiteral("Documents"));
 }
 

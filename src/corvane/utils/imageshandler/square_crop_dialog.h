@@ -1,0 +1,73 @@
+// The app's own square cropper: the picture on black with a square frame the user moves and
+// resizes with the mouse (drag inside to move, drag the lower right corner to resize), arrows
+// move it, + and - resize it, Enter keeps the framed pixels and Esc cancels. It is shown
+// directly on the window's overlay host (the upload sections hold the dialog lock with their
+// loading dialog while it is open).
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace corvane {
+
+class SquareCropDialog final : public QWidget {
+    Q_OBJECT
+public:
+    // JPEG quality of the cropped file.
+    static constexpr int kOutputQuality = 90;
+
+    explicit SquareCropDialog(QImage image, QWidget* parent = nullptr);
+
+    // Crops the picture at `path` in the window of `context` (null: the current navigator's
+    // window). Gives the cropped JPEG, written in the cache folder, or nothing when the user
+    // cancels, the picture cannot be read or there is no window to show in.
+    [[nodiscard]] static QCoro::Task<std::optional<QString>> crop(QString path,
+                                                                  QWidget* context = nullptr);
+
+    // The frame, in pixels of the picture.
+    [[nodiscard]] QRect frameRect() const { return m_frame; }
+    void setFrameRect(const QRect& frame);
+    [[nodiscard]] const QImage& image() const { return m_image; }
+    // Where the picture is drawn inside the canvas, and its scale there.
+    [[nodiscard]] QRectF imageArea() const;
+    [[nodiscard]] QWidget* canvas() const { return m_canvas; }
+    [[nodiscard]] QPushButton* doneButton() const { return m_done; }
+    [[nodiscard]] QPushButton* cancelButton() const { return m_cancel; }
+
+    // Writes the framed pixels to a new JPEG in the cache folder and closes with its path;
+    // closes with nothing when it cannot be written.
+    void accept();
+    // Closes with nothing.
+    void reject();
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+    // Used by the canvas: the frame moved by a distance or resized by a side change, both in
+    // picture pixels, kept square and inside the picture.
+    void moveFrameBy(int dx, int dy);
+    void resizeFrameBy(int delta);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    [[nodiscard]] int step() const;
+    [[nodiscard]] int minimumSide() const;
+
+    QImage m_image;
+    QRect m_frame;
+    QWidget* m_canvas = nullptr;
+    QPushButton* m_done = nullptr;
+    QPushButton* m_cancel = nullptr;
+    bool m_closed = false;
+};
+
+} // namespace corvane
