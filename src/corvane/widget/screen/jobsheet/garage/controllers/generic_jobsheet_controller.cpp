@@ -2470,6 +2470,39 @@ QList<RowEntry> convertedEntries(const QList<Entry>& entries) {
     return out;
 }
 
+// A stored GST rate as the rate fields show it ("18.0"); nothing when none was stored.
+template <typename Rate>
+std::optional<QString> storedRateOf(const std::optional<Rate>& rate) {
+    return rate ? std::optional(platform::number::textWithPointZero(*rate)) : std::nullopt;
+}
+
+// The picked row of a loaded service or part: the catalogue row's identity when the item is
+// listed, else the stored name ("<word>" + id when it has none); the stored price, GST switch
+// and rate (else the listed rate), and the stored commission entries (else the listed ones).
+template <typename Row>
+Row loadedItemRow(const Row* listed, qint64 id, const QString& storedName, const QString& word,
+                  double price, std::optional<QString> storedRate, decltype(Row::isGst) isGst,
+                  decltype(Row::employeeCommission) entries) {
+    Row row;
+    row.price = price;
+    row.isGst = isGst;
+    row.employeeCommission = std::move(entries);
+    if (!listed) {
+        row.id = id;
+        row.name = storedName.isEmpty() ? word + QString::number(id) : storedName;
+        row.gstTax = std::move(storedRate);
+        return row;
+    }
+    row.id = listed->id;
+    row.name = listed->name;
+    row.isFavourite = listed->isFavourite;
+    row.gstTax = storedRate ? storedRate : listed->gstTax;
+    if (!row.employeeCommission && listed->employeeCommission &&
+        !listed->employeeCommission->isEmpty())
+        row.employeeCommission = listed->employeeCommission;
+    return row;
+}
+
 QList<qint64> selectedEmployeeIdList(const QList<EmployeeListData>& employees) {
     QList<qint64> ids;
     for (const EmployeeListData& employee : employees) {
@@ -3311,36 +3344,19 @@ void GenericJobsheetController::restoreLoadedServices(const JobCard& record) {
             applyStoredRule(storedPicks(*entries), employees, *commissionField);
         }
         const ServiceListVehicleService* listed = itemWithId(selection.serviceList.get(), id);
-        ServiceListVehicleService row;
-        row.price =
+        const ServiceListVehicleService row = loadedItemRow(
+            listed, id, trimmedText(stored.serviceName), QStringLiteral("Service #"),
             platform::number::parsePriceText(selection.getPriceController(id, priceText)->text())
-                .value_or(0.0);
-        const std::optional<QString> storedRate =
-            stored.gstTax ? std::optional(platform::number::textWithPointZero(*stored.gstTax))
-                          : std::nullopt;
-        row.isGst = stored.isGst;
-        if (hasEntries)
-            row.employeeCommission =
-                convertedEntries<ServiceListVehicleServiceEmployeeCommission>(*entries);
-        if (!listed) {
-            row.id = id;
-            const QString name = trimmedText(stored.serviceName);
-            row.name = name.isEmpty() ? QStringLiteral("Service #") + QString::number(id) : name;
-            row.gstTax = storedRate;
-            selection.selectedServices.add(row);
-            if (hasEntries && !employees.isEmpty())
-                applyRowRule(rowPicks(*row.employeeCommission), employees, *commissionField);
-        } else {
-            row.id = listed->id;
-            row.name = listed->name;
-            row.isFavourite = listed->isFavourite;
-            row.gstTax = storedRate ? storedRate : listed->gstTax;
-            if (!hasEntries && listed->employeeCommission && !listed->employeeCommission->isEmpty())
-                row.employeeCommission = listed->employeeCommission;
-            selection.selectedServices.add(row);
-            if (row.employeeCommission && !row.employeeCommission->isEmpty())
-                applyRowRule(rowPicks(*row.employeeCommission), employees, *commissionField);
-        }
+                .value_or(0.0),
+            storedRateOf(stored.gstTax), stored.isGst,
+            hasEntries
+                ? std::optional(
+                      convertedEntries<ServiceListVehicleServiceEmployeeCommission>(*entries))
+                : std::nullopt);
+        selection.selectedServices.add(row);
+        if (listed ? row.employeeCommission && !row.employeeCommission->isEmpty()
+                   : hasEntries && !employees.isEmpty())
+            applyRowRule(rowPicks(*row.employeeCommission), employees, *commissionField);
     }
 }
 
@@ -3404,38 +3420,23 @@ void GenericJobsheetController::restoreLoadedParts(const JobCard& record) {
         selection.getVehicleProductQuantityController(id, quantity);
         const VehicleProductListVehicleProducts* listed =
             itemWithId(selection.vehicleproductList.get(), id);
-        VehicleProductListVehicleProducts row;
-        row.price = platform::number::parsePriceText(
-                        selection.getvehicleproductsPriceController(id, priceText)->text())
-                        .value_or(0.0);
-        const std::optional<QString> storedRate =
-            stored.gstTax ? std::optional(platform::number::textWithPointZero(*stored.gstTax))
-                          : std::nullopt;
-        row.isGst = stored.isGst;
-        if (hasEntries)
-            row.employeeCommission =
-                convertedEntries<VehicleProductListVehicleProductsEmployeeCommission>(*entries);
-        if (!listed) {
-            row.id = id;
-            const QString name = trimmedText(stored.name);
-            row.name = name.isEmpty() ? QStringLiteral("Part #") + QString::number(id) : name;
-            row.gstTax = storedRate;
-            selection.selectedVehicleProducts.add(row);
-            if (hasEntries && !employees.isEmpty())
-                applyRowRule(rowPicks(*row.employeeCommission), employees, *commissionField);
-        } else {
-            row.id = listed->id;
-            row.name = listed->name;
-            row.isFavourite = listed->isFavourite;
-            row.gstTax = storedRate ? storedRate : listed->gstTax;
-            if (!hasEntries && listed->employeeCommission && !listed->employeeCommission->isEmpty())
-                row.employeeCommission = listed->employeeCommission;
-            selection.selectedVehicleProducts.add(row);
+        const VehicleProductListVehicleProducts row = loadedItemRow(
+            listed, id, trimmedText(stored.name), QStringLiteral("Part #"),
+            platform::number::parsePriceText(
+                selection.getvehicleproductsPriceController(id, priceText)->text())
+                .value_or(0.0),
+            storedRateOf(stored.gstTax), stored.isGst,
+            hasEntries ? std::optional(
+                             convertedEntries<VehicleProductListVehicleProductsEmployeeCommission>(
+                                 *entries))
+                       : std::nullopt);
+        selection.selectedVehicleProducts.add(row);
+        if (listed)
             AppLogger::d(QStringLiteral("Added part: ") + row.name.value_or(QString()) +
                          QStringLiteral(" (ID: ") + QString::number(id) + QLatin1Char(')'));
-            if (row.employeeCommission && !row.employeeCommission->isEmpty())
-                applyRowRule(rowPicks(*row.employeeCommission), employees, *commissionField);
-        }
+        if (listed ? row.employeeCommission && !row.employeeCommission->isEmpty()
+                   : hasEntries && !employees.isEmpty())
+            applyRowRule(rowPicks(*row.employeeCommission), employees, *commissionField);
     }
 }
 
