@@ -417,6 +417,40 @@ private slots:
         QCOMPARE(content->x() + content->width(), strip->width());
     }
 
+    // With an ordinary mouse (no sideways wheel) Shift with the wheel moves the strip, and a
+    // button reached with Tab is brought into view.
+    void actionStripReachesEveryButton() {
+        Journal journal;
+        auto config = baseConfig(job(QStringLiteral("1")));
+        addEveryAction(config, journal);
+        std::unique_ptr<AllCustomCard> card(corvane::makeAllCustomCard(config));
+        card->resize(260, card->heightForWidth(260));
+        card->show();
+        settle();
+        auto* strip = card->findChild<QWidget*>(QStringLiteral("cardActions"));
+        QWidget* content = button(card.get(), "callButton")->parentWidget();
+        const QPointF at(10, 10);
+        QWheelEvent shifted(at, strip->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton,
+                            Qt::ShiftModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(strip, &shifted);
+        QVERIFY(shifted.isAccepted());
+        QCOMPARE(content->x(), -100);
+
+        QWidget* last = nullptr;
+        for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisibleTo(content) && (!last || child->x() > last->x()))
+                last = child;
+        }
+        QVERIFY(last);
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(last, &focusIn);
+        const QRect shown(last->mapTo(strip, QPoint(0, 0)), last->size());
+        QVERIFY2(strip->rect().contains(shown), "the focused button is out of view");
+        QWidget* first = button(card.get(), "callButton");
+        QCoreApplication::sendEvent(first, &focusIn);
+        QCOMPARE(content->x(), 0);
+    }
+
     void statusControlPrecedence() {
         auto config = baseConfig(job(QStringLiteral("7"), QStringLiteral("Pending")));
         QString dropdownArgs;

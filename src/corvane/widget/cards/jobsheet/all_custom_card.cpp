@@ -168,9 +168,10 @@ protected:
     }
 };
 
-// The footer's strip of buttons, clipped to its width: a sideways wheel moves it; a plain
-// vertical wheel goes on to the list. Lighter than a scroll area (no viewport, no bars), which
-// matters with a strip on every card of a long list.
+// The footer's strip of buttons, clipped to its width: a sideways wheel (or Shift with the
+// wheel, for a mouse without a sideways one) moves it, and a button that takes the keyboard
+// focus is brought into view; a plain vertical wheel goes on to the list. Lighter than a
+// scroll area (no viewport, no bars), which matters with a strip on every card of a long list.
 class ActionStrip final : public QWidget {
 public:
     explicit ActionStrip(QWidget* parent)
@@ -183,6 +184,8 @@ public:
         content_ = content;
         content_->setParent(this);
         content_->installEventFilter(this);
+        for (QWidget* child : content_->findChildren<QWidget*>())
+            child->installEventFilter(this);
         place();
     }
     [[nodiscard]] int offset() const { return offset_; }
@@ -196,11 +199,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == content_ && event->type() == QEvent::LayoutRequest)
             place();
+        else if (event->type() == QEvent::FocusIn && content_)
+            if (auto* child = qobject_cast<QWidget*>(watched))
+                showChild(child);
         return false;
     }
     void wheelEvent(QWheelEvent* event) override {
-        const int dx = event->pixelDelta().x() != 0 ? event->pixelDelta().x()
-                                                    : event->angleDelta().x() * 100 / 120;
+        int dx = event->pixelDelta().x() != 0 ? event->pixelDelta().x()
+                                              : event->angleDelta().x() * 100 / 120;
+        if (dx == 0 && (event->modifiers() & Qt::ShiftModifier))
+            dx = event->pixelDelta().y() != 0 ? event->pixelDelta().y()
+                                              : event->angleDelta().y() * 100 / 120;
         if (dx == 0) {
             event->ignore();
             return;
@@ -211,6 +220,14 @@ protected:
     }
 
 private:
+    void showChild(QWidget* child) {
+        const QRect area(child->mapTo(content_, QPoint(0, 0)), child->size());
+        if (area.left() < offset_)
+            offset_ = area.left();
+        else if (area.right() + 1 > offset_ + width())
+            offset_ = area.right() + 1 - width();
+        place();
+    }
     void place() {
         if (!content_)
             return;
