@@ -242,6 +242,47 @@ private slots:
         QCOMPARE(app.navigator.currentPage(), screen);
     }
 
+    // A review or reply without an id: its actions show but open nothing, except "Edit".
+    void actionsWithoutIdsOpenNothing_data() {
+        QTest::addColumn<QString>("loginType");
+        QTest::newRow("business") << QStringLiteral("garage");
+        QTest::newRow("customer") << QStringLiteral("customer");
+    }
+    void actionsWithoutIdsOpenNothing() {
+        QFETCH(QString, loginType);
+        Environment env(loginType);
+        env.server->setAnswer(
+            reviewtest::kList,
+            FakeAnswer::json(R"({"status":1,"review":[{"user_name":"Ravi","rating":3,)"
+                             R"("replay_add_by_check":"0","reply_list":[{"message":"Hello"}]}]})"));
+        logouttest::AppWindow app(corvane::AppPages::routes());
+        GarageReview* screen = openScreen(app, env);
+        QVERIFY(screen != nullptr);
+        const auto cards = cardsOf(screen);
+        QCOMPARE(cards.size(), 1);
+        const bool customer = loginType == QLatin1String("customer");
+        QPushButton* action =
+            buttonIn(cards.at(0), customer ? QStringLiteral("Delete") : QStringLiteral("Reply"));
+        QVERIFY(action != nullptr);
+        QTest::mouseClick(action, Qt::LeftButton);
+        logouttest::drainEvents();
+        QCOMPARE(app.overlays->modalCount(), 0);
+        if (customer)
+            return;
+        auto* reply = cards.at(0)->replyItems().at(0);
+        QVERIFY(reply->triggerMenuEntry(QStringLiteral("Delete")));
+        logouttest::drainEvents();
+        QCOMPARE(app.overlays->modalCount(), 0);
+        QVERIFY(reply->triggerMenuEntry(QStringLiteral("Edit")));
+        logouttest::drainEvents();
+        QWidget* sheet = app.overlays->topModalContent();
+        QVERIFY(sheet != nullptr);
+        QCOMPARE(sheet->findChild<QLabel*>(QStringLiteral("sheetHeading"))->text(),
+                 QStringLiteral("Edit reply"));
+        QVERIFY(buttonIn(sheet, QStringLiteral("Update Reply")) != nullptr);
+        QCOMPARE(sheet->findChild<corvane::BorderTextField*>()->text(), QStringLiteral("Hello"));
+    }
+
     // No reviews: the empty state, and the refresh button (and F5) load again.
     void emptyStateRefreshes() {
         Environment env;

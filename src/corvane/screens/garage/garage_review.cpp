@@ -232,7 +232,9 @@ QWidget* GarageReview::buildCard(const ReviewListReview& review) {
             if (self.isNull())
                 return;
             self->dropFocus();
-            self->showDeleteConfirmation(reply.id.value_or(QString()));
+            const QString replyId = reply.id.value_or(QString());
+            if (!replyId.isEmpty())
+                self->showDeleteConfirmation(replyId);
         };
     }
     auto* card = new ReviewItemCard(std::move(params));
