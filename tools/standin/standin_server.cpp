@@ -9,6 +9,7 @@
 #include "standin/notification_endpoints.h"
 #include "standin/party_endpoints.h"
 #include "standin/request_refused.h"
+#include "standin/review_endpoints.h"
 #include "standin/sign_in_endpoints.h"
 #include "standin/standin_request.h"
 #include "standin/standin_store.h"
@@ -115,6 +116,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_vehicles = std::make_unique<VehicleEndpoints>(*this);
     m_customerBook = std::make_unique<CustomerBookEndpoints>(*this);
     m_banks = std::make_unique<BankEndpoints>(*this);
+    m_reviews = std::make_unique<ReviewEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -124,6 +126,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_vehicles->addTo(*m_table);
     m_customerBook->addTo(*m_table);
     m_banks->addTo(*m_table); // after the party list it extends
+    m_reviews->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -71,6 +71,12 @@ const char* const kSchema[] = {
     " created_at TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS settings (owner_id INTEGER NOT NULL, kind TEXT NOT NULL,"
     " json TEXT NOT NULL, PRIMARY KEY(owner_id, kind))",
+    "CREATE TABLE IF NOT EXISTS reviews (id INTEGER PRIMARY KEY, business_id INTEGER NOT NULL,"
+    " customer_id INTEGER NOT NULL, user_name TEXT, rating INTEGER, message TEXT,"
+    " created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS review_replies (id INTEGER PRIMARY KEY,"
+    " review_id INTEGER NOT NULL, business_id INTEGER NOT NULL, message TEXT NOT NULL,"
+    " created_at TEXT NOT NULL)",
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "corvane/pages/placeholder_page.h"
 #include "corvane/pages/route_arguments.h"
 #include "corvane/pages/voucher_route.h"
+#include "corvane/screens/garage/garage_review.h"
+#include "corvane/screens/garage/garage_review_controller.h"
 #include "corvane/screens/multiple_logout/multiple_logout_controller.h"
 #include "corvane/screens/multiple_logout/multiple_logout_screen.h"
 #include "corvane/screens/register/email.h"
@@ -190,6 +192,20 @@ RouteEntry multipleLogoutRoute(const QString& name) {
     return entry;
 }
 
+// The reviews screen: its controller is registered with the route and built on the screen's
+// first lookup, which starts the list load.
+RouteEntry garageReviewRoute(const QString& name) {
+    RouteEntry entry = route(name, Guard::Auth, [](const RouteSettings&) -> QWidget* {
+        return new GarageReview(
+            platform::state::Registry::instance().find<GarageReviewController>());
+    });
+    entry.binding = [] {
+        platform::state::Registry::instance().lazyPut<GarageReviewController>(
+            [] { return std::make_shared<GarageReviewController>(); });
+    };
+    return entry;
+}
+
 VoucherRouteRow row(const QString& kind, const QString& tag, const QString& title,
                     const QString& label) {
     VoucherRouteRow r;
@@ -263,7 +279,7 @@ QList<RouteEntry> buildRoutes() {
         true);
     r << route(text("/storebankdetails"), A,
                [](const RouteSettings&) -> QWidget* { return new Bank(); });
-    r << route(text("/garagereviews"), A, placeholder(text("GarageReview")));
+    r << garageReviewRoute(text("/garagereviews"));
     r << route(text("/referEarn"), A, placeholder(text("ReferEarnScreen")));
     r << route(text("/amcPlanList"), A, placeholder(text("AmcPlanListScreen")));
     r << route(text("/amcRevenueReport"), A, placeholder(text("AmcRevenueReport")));

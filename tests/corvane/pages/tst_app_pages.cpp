@@ -56,7 +56,7 @@ const QHash<QString, QString> kBuiltScreens{
     {"/login", "loginScreen"},          {"/garageemail", "emailScreen"},
     {"/selection", "selectionScreen"},  {"/multipleLogout", ""},
     {"/pdf-viewer", "pdfViewerScreen"}, {"/notification", "notificationPage"},
-    {"/storebankdetails", "bankPage"}};
+    {"/storebankdetails", "bankPage"},  {"/garagereviews", "garageReview"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

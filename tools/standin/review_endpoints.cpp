@@ -1,0 +1,135 @@
+#include "standin/review_endpoints.h"
+
+#include "standin/endpoint_call.h"
+#include "standin/endpoint_table.h"
+#include "standin/model_shape.h"
+#include "standin/request_refused.h"
+#include "standin/row_json.h"
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include "corvane/models/entity/review_list_entity.h"
+
+namespace standin {
+
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+
+void ReviewEndpoints::addTo(EndpointTable& table) {
+    table.add(QStringLiteral("garage_shop_review_list"),
+              [this](EndpointCall& c) { return list(c); });
+    table.add(QStringLiteral("garage_shop_review_replay_add"),
+              [this](EndpointCall& c) { return addReply(c); });
+    table.add(QStringLiteral("garage_shop_review_replay_update"),
+              [this](EndpointCall& c) { return updateReply(c); });
+    table.add(QStringLiteral("garage_shop_review_replay_delete"),
+              [this](EndpointCall& c) { return remove(c); });
+}
+
+bool ReviewEndpoints::isCustomer(qint64 userId) {
+    const auto rows = m_server.store().rows(
+        QStringLiteral("SELECT login_type FROM users WHERE id = ?"), {userId});
+    return !rows.isEmpty() &&
+           rows.first().value(QStringLiteral("login_type")).toString() == QLatin1String("customer");
+}
+
+JsonObject ReviewEndpoints::list(EndpointCall& call) {
+    StandinStore& store = m_server.store();
+    const qint64 userId = call.userId();
+    const bool customer = isCustomer(userId);
+    JsonArray reviews;
+    for (const QVariantMap& row : store.rows(
+             customer
+                 ? QStringLiteral("SELECT * FROM reviews WHERE customer_id = ? ORDER BY id DESC")
+                 : QStringLiteral("SELECT * FROM reviews WHERE business_id = ? ORDER BY id DESC"),
+             {userId})) {
+        const qint64 reviewId = row.value(QStringLiteral("id")).toLongLong();
+        JsonObject review;
+        review["id"] = reviewId;
+        review["user_name"] = RowJson::value(row.value(QStringLiteral("user_name")));
+        review["rating"] = RowJson::value(row.value(QStringLiteral("rating")));
+        review["message"] = RowJson::value(row.value(QStringLiteral("message")));
+        review["created_date"] = RowJson::value(row.value(QStringLiteral("created_at")));
+        review["time_ago"] = RowJson::value(row.value(QStringLiteral("created_at")));
+        JsonArray replies;
+        bool repliedByMe = false;
+        for (const QVariantMap& reply :
+             store.rows(QStringLiteral("SELECT r.id, r.business_id, r.message, r.created_at,"
+                                       " u.business_name FROM review_replies r"
+                                       " LEFT JOIN users u ON u.id = r.business_id"
+                                       " WHERE r.review_id = ? ORDER BY r.id"),
+                        {reviewId})) {
+            repliedByMe =
+                repliedByMe || reply.value(QStringLiteral("business_id")).toLongLong() == userId;
+            JsonObject item;
+            item["id"] = reply.value(QStringLiteral("id")).toLongLong();
+            item["garage_name"] = RowJson::value(reply.value(QStringLiteral("business_name")));
+            item["message"] = RowJson::value(reply.value(QStringLiteral("message")));
+            item["created_at"] = RowJson::value(reply.value(QStringLiteral("created_at")));
+            item["time_ago"] = RowJson::value(reply.value(QStringLiteral("created_at")));
+            replies.push_back(std::move(item));
+        }
+        review["replay_add_by_check"] = repliedByMe ? "1" : "0";
+        review["reply_list"] = std::move(replies);
+        reviews.push_back(std::move(review));
+    }
+    JsonObject raw = StandinServer::envelope(1, QString());
+    raw["review"] = std::move(reviews);
+    return shapedAs<corvane::ReviewListEntity>(raw);
+}
+
+JsonObject ReviewEndpoints::addReply(EndpointCall& call) {
+    const qint64 reviewId = call.fields.requiredInteger("review_id");
+    const QString message = call.fields.requiredText("message").trimmed();
+    if (message.isEmpty())
+        throw RequestRefused(QStringLiteral("\"message\" is required"));
+    StandinStore& store = m_server.store();
+    if (store.number(
+            QStringLiteral("SELECT count(*) FROM reviews WHERE id = ? AND business_id = ?"),
+            {reviewId, call.userId()}) == 0)
+        throw RequestRefused(QStringLiteral("Review not found"));
+    store.insert(QStringLiteral("INSERT INTO review_replies (review_id, business_id, message,"
+                                " created_at) VALUES (?, ?, ?, ?)"),
+                 {reviewId, call.userId(), message, StandinServer::nowText()});
+    return StandinServer::envelope(1, QStringLiteral("Reply added"));
+}
+
+JsonObject ReviewEndpoints::updateReply(EndpointCall& call) {
+    const qint64 replyId = call.fields.requiredInteger("replay_id");
+    const QString message = call.fields.requiredText("message").trimmed();
+    if (message.isEmpty())
+        throw RequestRefused(QStringLiteral("\"message\" is required"));
+    StandinStore& store = m_server.store();
+    if (store.number(QStringLiteral("SELECT count(*) FROM review_replies WHERE id = ?"
+                                    " AND business_id = ?"),
+                     {replyId, call.userId()}) == 0)
+        throw RequestRefused(QStringLiteral("Reply not found"));
+    store.exec(QStringLiteral("UPDATE review_replies SET message = ? WHERE id = ?"),
+               {message, replyId});
+    return StandinServer::envelope(1, QStringLiteral("Reply updated"));
+}
+
+// "replay_id" deletes the business's reply; "review_id" deletes the customer's own review
+// with its replies.
+JsonObject ReviewEndpoints::remove(EndpointCall& call) {
+    StandinStore& store = m_server.store();
+    if (!call.fields.text("replay_id").isEmpty()) {
+        const qint64 replyId = call.fields.requiredInteger("replay_id");
+        if (store.number(QStringLiteral("SELECT count(*) FROM review_replies WHERE id = ?"
+                                        " AND business_id = ?"),
+                         {replyId, call.userId()}) == 0)
+            throw RequestRefused(QStringLiteral("Reply not found"));
+        store.exec(QStringLiteral("DELETE FROM review_replies WHERE id = ?"), {replyId});
+        return StandinServer::envelope(1, QStringLiteral("Reply deleted"));
+    }
+    const qint64 reviewId = call.fields.requiredInteger("review_id");
+    if (store.number(
+            QStringLiteral("SELECT count(*) FROM reviews WHERE id = ? AND customer_id = ?"),
+            {reviewId, call.userId()}) == 0)
+        throw RequestRefused(QStringLiteral("Review not found"));
+    store.exec(QStringLiteral("DELETE FROM review_replies WHERE review_id = ?"), {reviewId});
+    store.exec(QStringLiteral("DELETE FROM reviews WHERE id = ?"), {reviewId});
+    return StandinServer::envelope(1, QStringLiteral("Review deleted"));
+}
+
+} // namespace standin

@@ -1,0 +1,31 @@
+// The reviews customers wrote about a business, and the business's replies: a business lists
+// the reviews of its business and adds, changes and deletes its own replies; a customer lists
+// their own reviews and deletes them.
+#pragma once
+
+#include "platform/json/json.h"
+
+namespace standin {
+
+class EndpointTable;
+class StandinServer;
+struct EndpointCall;
+
+class ReviewEndpoints final {
+public:
+    explicit ReviewEndpoints(StandinServer& server)
+        : m_server(server) {}
+
+    void addTo(EndpointTable& table);
+
+private:
+    [[nodiscard]] bool isCustomer(qint64 userId);
+    platform::json::JsonObject list(EndpointCall& call);
+    platform::json::JsonObject addReply(EndpointCall& call);
+    platform::json::JsonObject updateReply(EndpointCall& call);
+    platform::json::JsonObject remove(EndpointCall& call);
+
+    StandinServer& m_server;
+};
+
+} // namespace standin
