@@ -5,6 +5,7 @@
 
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/keyboard_focus_helper.h"
+#include "corvane/widget/camera_capture_screen.h"
 #include "corvane/widget/common_image_thumbnail.h"
 #include "corvane/widget/custom_network_image.h"
 #include "platform/async/fake_clock.h"
@@ -204,6 +205,13 @@ private slots:
         settle();
         QVERIFY(thumbs.at(1)->grab().save(galleryPath(QStringLiteral("thumbnail_badge_focused"))));
         QVERIFY(row.grab().save(galleryPath(QStringLiteral("thumbnail_row"))));
+    }
+
+    void cameraPage() {
+        // The camera answers nothing on this desktop; the page is drawn before it closes.
+        corvane::CameraCaptureScreen page(corvane::CustomImageSource::camera);
+        page.resize(360, 640);
+        QVERIFY(page.grab().save(galleryPath(QStringLiteral("camera_capture"))));
     }
 };
 
