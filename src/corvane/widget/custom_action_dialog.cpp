@@ -38,7 +38,10 @@ CustomActionDialog::CustomActionDialog(const QString& title, const QString& butt
     image->setObjectName(QStringLiteral("actionDialogImage"));
     image->setAlignment(Qt::AlignCenter);
     image->setFixedHeight(imageHeight);
-    const QPixmap picture(imageAsset);
+    // An asset name ("assets/images/boy.png") is looked up among the app's resources first.
+    QPixmap picture(QStringLiteral(":/corvane/") + imageAsset);
+    if (picture.isNull())
+        picture = QPixmap(imageAsset);
     if (!picture.isNull()) {
         image->setPixmap(picture.scaled(preferredWidth - 2 * kSidePadding, imageHeight,
                                         Qt::KeepAspectRatio, Qt::SmoothTransformation));

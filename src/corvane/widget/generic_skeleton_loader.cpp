@@ -12,7 +12,6 @@ namespace {
 
 constexpr QColor kBase{0xE0, 0xE0, 0xE0};
 constexpr QColor kHighlight{0xF5, 0xF5, 0xF5};
-constexpr QColor kBar{0xBD, 0xBD, 0xBD};
 constexpr int kShimmerMs = 1500;
 
 // Paints shapes under a highlight that sweeps from left to right.
@@ -33,7 +32,6 @@ public:
 
 protected:
     virtual void shapes(QPainterPath& path) const = 0;
-    virtual bool paintsSurface() const { return false; }
 
     void showEvent(QShowEvent* event) override {
         QWidget::showEvent(event);
@@ -46,18 +44,13 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        if (paintsSurface()) {
-            QPainterPath surface;
-            surface.addRoundedRect(QRectF(rect()), 16, 16);
-            p.fillPath(surface, Qt::white);
-        }
         QPainterPath path;
         shapes(path);
         const qreal x = -width() + phase_ * width() * 3;
         QLinearGradient gradient(x, 0, x + width(), 0);
-        gradient.setColorAt(0.0, paintsSurface() ? kBar : kBase);
+        gradient.setColorAt(0.0, kBase);
         gradient.setColorAt(0.5, kHighlight);
-        gradient.setColorAt(1.0, paintsSurface() ? kBar : kBase);
+        gradient.setColorAt(1.0, kBase);
         p.fillPath(path, gradient);
     }
 
@@ -84,32 +77,18 @@ class CardShimmer final : public Shimmer {
 public:
     explicit CardShimmer(QWidget* parent)
         : Shimmer(parent) {
-        setFixedHeight(12 + 40 + 12 + 14 + 12 + 14 + 12 + 34 + 12);
+        setFixedHeight(GenericSkeletonLoader::kCardHeight);
         setMinimumWidth(300);
     }
 
 protected:
-    bool paintsSurface() const override { return true; }
+    // The whole card, its surface included, lies under the shimmer: the shimmer paints every
+    // opaque part of the card, so the card shows as one sweeping grey surface.
     void shapes(QPainterPath& path) const override {
-        const qreal w = width();
-        const qreal left = 12;
-        const qreal right = w - 12;
-        qreal y = 12;
-        // Title block and status pill.
-        path.addRoundedRect(QRectF(left, y, qMax(0.0, right - left - 80 - 12), 20), 4, 4);
-        path.addRoundedRect(QRectF(left, y + 26, 180, 14), 4, 4);
-        path.addRoundedRect(QRectF(right - 80, y, 80, 28), 14, 14);
-        y += 40 + 12;
-        path.addRoundedRect(QRectF(left, y, 60, 14), 4, 4);
-        path.addRoundedRect(QRectF(left + 72, y, 100, 14), 4, 4);
-        path.addRoundedRect(QRectF(right - 100, y, 100, 14), 4, 4);
-        y += 14 + 12;
-        path.addRoundedRect(QRectF(left, y, 80, 14), 4, 4);
-        path.addRoundedRect(QRectF(left + 92, y, 90, 14), 4, 4);
-        y += 14 + 12;
-        for (int i = 0; i < 3; ++i)
-            path.addEllipse(QRectF(left + i * 42, y, 34, 34));
-        path.addEllipse(QRectF(right - 34, y, 34, 34));
+        path.setFillRule(Qt::WindingFill);
+        path.addRoundedRect(QRectF(rect()), 16, 16);
+        for (const QRectF& shape : GenericSkeletonLoader::cardShapes(width()))
+            path.addRect(shape);
     }
 };
 
@@ -130,6 +109,30 @@ GenericSkeletonLoader::GenericSkeletonLoader(bool showHeader, int itemCount, QWi
     for (int i = 0; i < itemCount_; ++i)
         column->addWidget(buildSingleCard(this));
     column->addStretch(1);
+}
+
+QList<QRectF> GenericSkeletonLoader::cardShapes(qreal width) {
+    QList<QRectF> shapes;
+    const qreal left = 12;
+    const qreal right = width - 12;
+    qreal y = 12;
+    // Title block (the first bar fills the free width) and the status pill.
+    shapes.append(QRectF(left, y, qMax(0.0, right - left - 80 - 12), 20));
+    shapes.append(QRectF(left, y + 20 + 6, 180, 14));
+    shapes.append(QRectF(right - 80, y, 80, 28));
+    y += 40 + 12;
+    shapes.append(QRectF(left, y, 60, 14));
+    shapes.append(QRectF(left + 60 + 12, y, 100, 14));
+    shapes.append(QRectF(right - 100, y, 100, 14));
+    y += 14 + 12;
+    shapes.append(QRectF(left, y, 80, 14));
+    shapes.append(QRectF(left + 80 + 12, y, 90, 14));
+    y += 14 + 12;
+    // Three action circles 8 apart, and one at the end.
+    for (int i = 0; i < 3; ++i)
+        shapes.append(QRectF(left + i * (34 + 8), y, 34, 34));
+    shapes.append(QRectF(right - 34, y, 34, 34));
+    return shapes;
 }
 
 QWidget* GenericSkeletonLoader::buildSingleCard(QWidget* parent) {

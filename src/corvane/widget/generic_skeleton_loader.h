@@ -2,6 +2,8 @@
 // and `itemCount` card outlines, 12 px apart.
 #pragma once
 
+#include <QList>
+#include <QRectF>
 #include <QWidget>
 
 class QVariantAnimation;
@@ -15,6 +17,12 @@ public:
 
     // One card placeholder followed by a 12-px gap (the rows of a loading list).
     [[nodiscard]] static QWidget* buildSingleCard(QWidget* parent = nullptr);
+    // The card: padding 12, rows 40, 14, 14 and 34 high, 12 apart.
+    static constexpr int kCardHeight = 12 + 40 + 12 + 14 + 12 + 14 + 12 + 34 + 12;
+    // The bars and circles of a card `width` wide, in reading order: title bar, its second
+    // line, the status pill; 60, 100 and the end 100 bar; 80 and 90 bars; three circles and
+    // the end circle.
+    [[nodiscard]] static QList<QRectF> cardShapes(qreal width);
     [[nodiscard]] int cardCount() const { return itemCount_; }
     [[nodiscard]] bool showsHeader() const { return showHeader_; }
 
