@@ -1,24 +1,30 @@
 #include "corvane/widget/custom_network_image.h"
 
+#include "corvane/api/api_log_text.h"
 #include "corvane/api/document_request.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/widget/image_loading_placeholder.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/ui/material_icon.h"
 
-#include <QHash>
+#include <QCache>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace corvane {
 
 namespace {
 
-QHash<QString, QImage>& imageCache() {
-    static QHash<QString, QImage> cache;
+// Decoded pictures by address, the least recently shown dropped first once they hold more
+// than 64 MB: a counter app runs all day and sees many pictures.
+constexpr qsizetype kCacheKilobytes = 64 * 1024;
+
+QCache<QString, QImage>& imageCache() {
+    static QCache<QString, QImage> cache(kCacheKilobytes);
     return cache;
 }
 
@@ -47,8 +53,7 @@ CustomNetworkImage::CustomNetworkImage(QString url, std::optional<int> width,
         showFailure();
         return;
     }
-    const auto cached = imageCache().constFind(m_url);
-    if (cached != imageCache().constEnd()) {
+    if (const QImage* cached = imageCache().object(m_url)) {
         showLoaded(*cached);
         return;
     }
@@ -83,12 +88,12 @@ QCoro::Task<> CustomNetworkImage::load(QString url) {
     if (self == nullptr)
         co_return;
     if (!error.isEmpty()) {
-        AppLogger::d(QStringLiteral("[CustomNetworkImage] Failed to load image: ") + url +
-                     QStringLiteral(". Error: ") + error);
+        AppLogger::d(QStringLiteral("[CustomNetworkImage] Failed to load image: ") +
+                     ApiLogText::urlText(url) + QStringLiteral(". Error: ") + error);
         showFailure();
         co_return;
     }
-    imageCache().insert(url, image);
+    imageCache().insert(url, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     showLoaded(image);
 }
 

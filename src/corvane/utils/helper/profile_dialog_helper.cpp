@@ -58,7 +58,7 @@ QWidget* buildDialog(const ProfileDialogHelper::Target& target) {
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);
 
-    const QPixmap picture(QStringLiteral("assets/images/boy.png"));
+    const QPixmap picture(QStringLiteral(":/corvane/assets/images/boy.png"));
     QLabel* image = nullptr;
     if (!picture.isNull()) {
         image = new QLabel(body);
