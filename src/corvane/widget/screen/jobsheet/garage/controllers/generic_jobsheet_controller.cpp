@@ -2016,6 +2016,48 @@ QString entryCommissionText(const JsonObject& entry) {
     return value ? platform::json::anyAsText(*value) : QStringLiteral("0");
 }
 
+// The commission entries of one item when its employees change: each stored entry of a chosen
+// employee (the picked row's own commission wins), then a new entry for each chosen employee
+// without one, at the picked row's commission or else `fallback`'s.
+template <typename Row, typename Fallback>
+QList<JsonObject> changedItemEntries(const QList<JsonObject>& stored, const char* idKey,
+                                     const QString& itemIdText, qint64 itemId,
+                                     const QList<qint64>& employees, const Row* picked,
+                                     Fallback fallback) {
+    QList<JsonObject> entries;
+    QList<qint64> done;
+    for (const JsonObject& entry : stored) {
+        const auto employee = entryId(entry, "employee_id");
+        const auto entryItem = entryId(entry, idKey);
+        if (!employee || !entryItem || !employees.contains(*employee) || *entryItem != itemId)
+            continue;
+        double commission = commissionOf(entryCommissionText(entry)).value_or(0.0);
+        if (picked) {
+            if (const auto own = ownCommission(*picked, *employee))
+                commission = *own;
+        }
+        JsonObject copy = entry;
+        copy["is_check"] = jsonText(QStringLiteral("1"));
+        copy["commission"] = jsonText(amountText(commission));
+        entries.append(std::move(copy));
+        done.append(*employee);
+    }
+    for (const qint64 employee : employees) {
+        if (done.contains(employee))
+            continue;
+        double commission = picked ? ownCommission(*picked, employee).value_or(0.0) : 0.0;
+        if (commission == 0.0)
+            commission = fallback(employee);
+        JsonObject entry;
+        entry["employee_id"] = jsonText(QString::number(employee));
+        entry[idKey] = jsonText(itemIdText);
+        entry["commission"] = jsonText(amountText(commission));
+        entry["is_check"] = jsonText(QStringLiteral("1"));
+        entries.append(std::move(entry));
+    }
+    return entries;
+}
+
 QString joinedJson(const QList<JsonObject>& entries) {
     JsonArray list;
     for (const JsonObject& entry : entries)
@@ -2081,78 +2123,23 @@ GenericJobsheetController::changeJobsheetEmployees(QString employeeIds, QString 
     QList<JsonObject> serviceEntries;
     const std::optional<qint64> service = positiveId(serviceId);
     if (!serviceId.isEmpty() && !employees.isEmpty() && service) {
-        const ServiceListVehicleService* picked =
-            itemWithId(selection.selectedServices.get(), *service);
         const ServiceListVehicleService* listed = itemWithId(selection.serviceList.get(), *service);
-        QList<qint64> done;
-        for (const JsonObject& entry : employeeServiceCommissionJson()) {
-            const auto employee = entryId(entry, "employee_id");
-            const auto entryService = entryId(entry, "service_id");
-            if (!employee || !entryService || !employees.contains(*employee) ||
-                *entryService != *service)
-                continue;
-            double commission = commissionOf(entryCommissionText(entry)).value_or(0.0);
-            if (picked) {
-                if (const auto own = ownCommission(*picked, *employee))
-                    commission = *own;
-            }
-            JsonObject copy = entry;
-            copy["is_check"] = jsonText(QStringLiteral("1"));
-            copy["commission"] = jsonText(amountText(commission));
-            serviceEntries.append(std::move(copy));
-            done.append(*employee);
-        }
-        for (const qint64 employee : employees) {
-            if (done.contains(employee))
-                continue;
-            double commission = picked ? ownCommission(*picked, employee).value_or(0.0) : 0.0;
-            if (commission == 0.0 && listed)
-                commission = ownCommission(*listed, employee).value_or(0.0);
-            JsonObject entry;
-            entry["employee_id"] = jsonText(QString::number(employee));
-            entry["service_id"] = jsonText(serviceId);
-            entry["commission"] = jsonText(amountText(commission));
-            entry["is_check"] = jsonText(QStringLiteral("1"));
-            serviceEntries.append(std::move(entry));
-        }
+        serviceEntries = changedItemEntries(
+            employeeServiceCommissionJson(), "service_id", serviceId, *service, employees,
+            itemWithId(selection.selectedServices.get(), *service), [listed](qint64 employee) {
+                return listed ? ownCommission(*listed, employee).value_or(0.0) : 0.0;
+            });
     }
 
     QList<JsonObject> productEntries;
     const std::optional<qint64> product = positiveId(productId);
     if (!productId.isEmpty() && !employees.isEmpty() && product) {
-        const VehicleProductListVehicleProducts* picked =
-            itemWithId(selection.selectedVehicleProducts.get(), *product);
-        QList<qint64> done;
-        for (const JsonObject& entry : employeeProductCommissionJson()) {
-            const auto employee = entryId(entry, "employee_id");
-            const auto entryProduct = entryId(entry, "product_id");
-            if (!employee || !entryProduct || !employees.contains(*employee) ||
-                *entryProduct != *product)
-                continue;
-            double commission = commissionOf(entryCommissionText(entry)).value_or(0.0);
-            if (picked) {
-                if (const auto own = ownCommission(*picked, *employee))
-                    commission = *own;
-            }
-            JsonObject copy = entry;
-            copy["is_check"] = jsonText(QStringLiteral("1"));
-            copy["commission"] = jsonText(amountText(commission));
-            productEntries.append(std::move(copy));
-            done.append(*employee);
-        }
-        for (const qint64 employee : employees) {
-            if (done.contains(employee))
-                continue;
-            double commission = picked ? ownCommission(*picked, employee).value_or(0.0) : 0.0;
-            if (commission == 0.0)
-                commission = getEmployeeProductCommission(employee, *product);
-            JsonObject entry;
-            entry["employee_id"] = jsonText(QString::number(employee));
-            entry["product_id"] = jsonText(productId);
-            entry["commission"] = jsonText(amountText(commission));
-            entry["is_check"] = jsonText(QStringLiteral("1"));
-            productEntries.append(std::move(entry));
-        }
+        productEntries = changedItemEntries(
+            employeeProductCommissionJson(), "product_id", productId, *product, employees,
+            itemWithId(selection.selectedVehicleProducts.get(), *product),
+            [this, product](qint64 employee) {
+                return getEmployeeProductCommission(employee, *product);
+            });
     }
 
     JsonObject body;
