@@ -159,11 +159,12 @@ private slots:
                                   << ""
                                   << "stock_quantity"
                                   << "0.0";
-        QTest::newRow("complete specification rows only") << "GARAGE"
-                                                          << ""
-                                                          << ""
-                                                          << "specifications"
-                                                          << R"([{"key":"Size","value":"17 in"}])";
+        QTest::newRow("complete product attribute rows only")
+            << "GARAGE"
+            << ""
+            << ""
+            << "specifications"
+            << R"([{"key":"Size","value":"17 in"}])";
         QTest::newRow("similar names") << "GARAGE"
                                        << ""
                                        << ""

@@ -172,7 +172,7 @@ private slots:
     void rowEdits() {
         Fixture f;
         GenericProductServiceController& c = f.make();
-        // The only specification row stays; indexes outside the rows change nothing.
+        // The only product attribute row stays; indexes outside the rows change nothing.
         const QPointer<TextEditingController> only = c.specificationRows.at(0).name;
         c.removeSpecificationRow(0);
         QCOMPARE(c.specificationRows.size(), qsizetype(1));

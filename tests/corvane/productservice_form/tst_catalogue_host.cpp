@@ -1,6 +1,6 @@
 // The catalogue host screen and the lower sections of its form, offscreen against the API
 // double: what the screen loads and in which order, the employee's rights, the screen's change
-// handlers, the quantity stepper, the marketplace switch, the specification rows, the serial
+// handlers, the quantity stepper, the marketplace switch, the product attribute rows, the serial
 // numbers and the vehicle details.
 #include "catalogue_form_fixture.h"
 
@@ -176,8 +176,7 @@ private slots:
                           R"("check_main_permission":true,"permission_type":[{"id":2,)"
                           R"("name":"ADD PRODUCT","check_sub_permission":true}]}]})")
             << true;
-        QTest::newRow("nothing granted")
-            << QByteArray(R"({"status":1,"permission":[]})") << false;
+        QTest::newRow("nothing granted") << QByteArray(R"({"status":1,"permission":[]})") << false;
     }
     void employeeRightsComeFromThePermissionController() {
         QFETCH(QByteArray, permissions);

@@ -1,6 +1,6 @@
 // The state of one catalogue item form: a service (SAC code, hour or visit units, reverse
 // charge) or a product (HSN code, stock and opening stock, serial numbers, marketplace listing,
-// vehicle fitment, specifications, pictures), with its GST modes, row lists, quantity values,
+// vehicle fitment, product attributes, pictures), with its GST modes, row lists, quantity values,
 // serial-number rows and field marks. The same controller drives the list of its kind (the
 // shared own-product or service list of CustomListController): reload, paging, search, delete,
 // and the master data every catalogue form needs.
@@ -62,7 +62,7 @@ public:
     // awaited, by onInit.
     using LoadCoreBusiness = std::function<QCoro::Task<>(GenericProductServiceController*)>;
 
-    // One specification row: the attribute name and its value.
+    // One product attribute row: the attribute name and its value.
     struct SpecificationRow {
         TextEditingController* name = nullptr;
         TextEditingController* value = nullptr;
@@ -336,7 +336,7 @@ public:
     [[nodiscard]] QString productServiceSerialNoCsv() const;
     [[nodiscard]] QString similarProductServiceNameCsv() const;
     [[nodiscard]] QString similarProductServiceSkuCsv() const;
-    // The complete specification rows as {"key", "value"} maps, trimmed, in row order.
+    // The complete product attribute rows as {"key", "value"} maps, trimmed, in row order.
     [[nodiscard]] boost::json::array specificationsJson() const;
     // "no" for an empty text, else the text in lower case.
     [[nodiscard]] static QString _mapBoolToApi(const QString& value);
