@@ -41,10 +41,9 @@ bool isTrueOrOne(const boost::json::value& value) {
     return false;
 }
 
-bool answersConnected(const QString& body) {
-    const QByteArray utf8 = body.toUtf8();
-    const auto parsed =
-        platform::json::tryParseJson(std::string_view(utf8.constData(), size_t(utf8.size())));
+// The gateway's status answer, as the request path read it on the way in.
+bool answersConnected(const ApiResponse& response) {
+    const auto& parsed = response.json;
     if (!parsed || !parsed->is_object())
         throw std::runtime_error("The gateway status is not a JSON object");
     const boost::json::object& status = parsed->get_object();
@@ -118,7 +117,7 @@ QCoro::Task<bool> DirectWhatsappWebSendHelper::isProfileConnected(QString profil
             lastConnectedCheckTime().remove(profileId);
             co_return false;
         }
-        const bool connected = answersConnected(response.body);
+        const bool connected = answersConnected(response);
         if (connected)
             lastConnectedCheckTime().insert(profileId, now);
         else

@@ -6,9 +6,11 @@
 #include "platform/config/app_config.h"
 #include "platform/json/json.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QUrl>
 
@@ -23,6 +25,15 @@
 namespace corvane {
 
 namespace {
+
+// One connection pool for the places host for the app's life: the search after each pause in
+// typing reuses its connection instead of opening (and securing) a new one.
+QNetworkAccessManager& placesNetwork() {
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager)
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return *manager;
+}
 
 std::optional<QString>& apiKeyOverride() {
     static std::optional<QString> key;
@@ -93,11 +104,10 @@ GooglePlacesService::textSearch(QString query) const {
         body["textQuery"] = platform::json::toJsonString(query);
         const std::string bodyText = boost::json::serialize(body);
 
-        // Released later, not here: this coroutine may resume from inside the reply's abort.
-        auto* manager = new QNetworkAccessManager();
-        const auto release = qScopeGuard([manager] { manager->deleteLater(); });
         QNetworkReply* reply =
-            manager->post(request, QByteArray(bodyText.data(), qsizetype(bodyText.size())));
+            placesNetwork().post(request, QByteArray(bodyText.data(), qsizetype(bodyText.size())));
+        // Released later, not here: this coroutine may resume from inside the reply's abort.
+        const auto release = qScopeGuard([reply] { reply->deleteLater(); });
         auto timedOut = std::make_shared<bool>(false);
         QNetworkReply* raw = reply;
         platform::async::Timer limit =
