@@ -7,6 +7,7 @@
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/input_formatters.h"
+#include "corvane/widget/paged_card_list.h"
 #include "corvane/widget/review/review_item_card.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "corvane/widget/text_editing_controller.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -170,19 +170,18 @@ QWidget* GarageReview::buildEmpty() {
 }
 
 QWidget* GarageReview::buildList() {
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("reviewList"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(12);
-    for (const ReviewListReview& review : controller_->reviews.get())
-        layout->addWidget(buildCard(review));
-    layout->addStretch();
-    scroll->setWidget(content);
-    return scroll;
+    // Cards are built only for the reviews in and near the view: a business may have hundreds.
+    auto* list = new PagedCardList;
+    list->setObjectName(QStringLiteral("reviewList"));
+    list->setAccessibleName(QStringLiteral("Reviews"));
+    const QList<ReviewListReview> reviews = controller_->reviews.get();
+    list->setRows([reviews] { return int(reviews.size()); },
+                  [this, reviews](QWidget* parent, int index) {
+                      QWidget* card = buildCard(reviews.at(index));
+                      card->setParent(parent);
+                      return card;
+                  });
+    return list;
 }
 
 QWidget* GarageReview::buildCard(const ReviewListReview& review) {

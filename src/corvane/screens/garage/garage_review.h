@@ -14,8 +14,6 @@
 
 #include <qcoro/qcorotask.h>
 
-class QScrollArea;
-
 namespace platform::ui {
 class RxRebuilder;
 }
