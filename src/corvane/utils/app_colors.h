@@ -36,6 +36,7 @@ struct AppColors final {
     // Text
     static constexpr QColor redText = detail::argb(0xFFF04319);
     static constexpr QColor blackText = detail::argb(0xFF000000);
+    static constexpr QColor homeTitleText = detail::argb(0xFF1A1A2E); // the homes' top bar
     static constexpr QColor white = detail::argb(0xFFFFFFFF);
     static constexpr QColor greenBorder = detail::argb(0xFF4CAF50);
 

@@ -2,6 +2,7 @@
 
 #include "corvane/api/api_log_text.h"
 #include "corvane/api/document_request.h"
+#include "corvane/utils/app_colors.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/widget/image_loading_placeholder.h"
 #include "platform/async/fire_and_forget.h"
@@ -114,13 +115,13 @@ void CustomNetworkImage::showFailure() {
         box->setObjectName(QStringLiteral("customNetworkImageFailure"));
         box->setAutoFillBackground(true);
         QPalette palette = box->palette();
-        palette.setColor(QPalette::Window, QColor(0xEE, 0xEE, 0xEE));
+        palette.setColor(QPalette::Window, AppColors::grey200);
         box->setPalette(palette);
         auto* column = new QVBoxLayout(box);
         column->setContentsMargins(0, 0, 0, 0);
         const int iconSize = failureIconSize(m_width);
         auto* icon = platform::ui::makeMaterialIcon(QStringLiteral("broken_image"), iconSize,
-                                                    QColor(0xBD, 0xBD, 0xBD));
+                                                    AppColors::grey400);
         icon->setObjectName(QStringLiteral("customNetworkImageBrokenIcon"));
         icon->setFixedSize(iconSize, iconSize);
         column->addWidget(icon, 0, Qt::AlignCenter);

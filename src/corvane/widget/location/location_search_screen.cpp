@@ -182,10 +182,10 @@ QWidget* placeRow(const SearchLocationPlaces& place, bool isResult, std::functio
     texts->setSpacing(2);
     const QString name =
         place.displayName && place.displayName->text ? *place.displayName->text : QString();
-    auto* title = elidedLabel(name, 15, 600, QColor(0x21, 0x21, 0x21), row);
+    auto* title = elidedLabel(name, 15, 600, AppColors::grey900, row);
     title->setObjectName(QStringLiteral("placeName"));
-    auto* subtitle = elidedLabel(place.formattedAddress.value_or(QString()), 13, 400,
-                                 QColor(0x75, 0x75, 0x75), row);
+    auto* subtitle =
+        elidedLabel(place.formattedAddress.value_or(QString()), 13, 400, AppColors::grey600, row);
     subtitle->setObjectName(QStringLiteral("placeAddress"));
     texts->addWidget(title);
     texts->addWidget(subtitle);
@@ -290,7 +290,7 @@ LocationSearchScreen::LocationSearchScreen(std::optional<QString> initialValue, 
         elidedLabel(QStringLiteral("Use Current Location"), 15, 600, StandardShades::blue, tile_);
     tileTitle_->setObjectName(QStringLiteral("currentLocationTitle"));
     auto* tileSubtitle = elidedLabel(QStringLiteral("Detect my location automatically"), 13, 400,
-                                     QColor(0x75, 0x75, 0x75), tile_);
+                                     AppColors::grey600, tile_);
     tileSubtitle->setObjectName(QStringLiteral("currentLocationSubtitle"));
     tileTexts->addWidget(tileTitle_);
     tileTexts->addWidget(tileSubtitle);

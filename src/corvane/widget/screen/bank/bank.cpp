@@ -204,7 +204,7 @@ QWidget* Bank::buildBankCard(int index, const std::shared_ptr<BankDetailFormStat
     header->addWidget(radio);
     auto* name = new NormalTextButton(rowLabel(*row, index), [this, index] { selectRow(index); });
     name->setObjectName(QStringLiteral("bankLabel"));
-    name->setLabelStyle(selected ? AppColors::primaryColor : QColor(0x75, 0x75, 0x75), 700, 15);
+    name->setLabelStyle(selected ? AppColors::primaryColor : AppColors::grey600, 700, 15);
     header->addWidget(name);
     header->addStretch(1);
     if (row->customerRawData) {

@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/generic_home/generic_home.h"
 
+#include "corvane/utils/app_colors.h"
 #include "corvane/utils/helper/smooth_scroll_helper.h"
 
 #include "corvane/utils/app_text_style.h"
@@ -252,17 +253,17 @@ QWidget* GenericHome::buildTopBar() {
     } else {
         auto* title = new QLabel(config_.title, titleArea_);
         title->setObjectName(QStringLiteral("homeTitle"));
-        getAppTextStyle(QColor(0x1A, 0x1A, 0x2E), 700, 18).applyTo(title);
+        getAppTextStyle(AppColors::homeTitleText, 700, 18).applyTo(title);
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         titleColumn->addWidget(title);
         if (config_.subtitle) {
             auto* subtitleLine = new QHBoxLayout;
             subtitleLine->setSpacing(4);
             subtitleLine->addWidget(platform::ui::makeMaterialIcon(
-                QStringLiteral("location_on"), 14, QColor(0x75, 0x75, 0x75), titleArea_));
+                QStringLiteral("location_on"), 14, AppColors::grey600, titleArea_));
             auto* subtitle = new QLabel(*config_.subtitle, titleArea_);
             subtitle->setObjectName(QStringLiteral("homeSubtitle"));
-            getAppTextStyle(QColor(0x75, 0x75, 0x75), 500, 12).applyTo(subtitle);
+            getAppTextStyle(AppColors::grey600, 500, 12).applyTo(subtitle);
             subtitleLine->addWidget(subtitle, 1);
             titleColumn->addLayout(subtitleLine);
         }
@@ -273,7 +274,7 @@ QWidget* GenericHome::buildTopBar() {
     AppTheme::makeIconButton(bell);
     bell->setFixedSize(40, 40);
     bell->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("notifications_none"), 24,
-                                                         QColor(0x1A, 0x1A, 0x2E))));
+                                                         AppColors::homeTitleText)));
     bell->setIconSize(QSize(24, 24));
     bell->setToolTip(QStringLiteral("Notifications"));
     bell->setAccessibleName(QStringLiteral("Notifications"));

@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/generic_home/home_branch_block.h"
 
+#include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
 #include "corvane/widget/screen/generic_home/home_branch_selection.h"
 #include "platform/ui/material_icon.h"
@@ -28,10 +29,10 @@ HomeBranchBlock::HomeBranchBlock(const std::optional<GetBranchListBranchs>& bran
     texts->setSpacing(2);
     name_ = new QLabel(HomeBranchSelection::blockName(branch, profileName), this);
     name_->setObjectName(QStringLiteral("branchBlockName"));
-    getAppTextStyle(QColor(0x1A, 0x1A, 0x2E), 700, 16).applyTo(name_);
+    getAppTextStyle(AppColors::homeTitleText, 700, 16).applyTo(name_);
     type_ = new QLabel(HomeBranchSelection::blockType(branch), this);
     type_->setObjectName(QStringLiteral("branchBlockType"));
-    getAppTextStyle(QColor(0x75, 0x75, 0x75), 500, 12).applyTo(type_);
+    getAppTextStyle(AppColors::grey600, 500, 12).applyTo(type_);
     texts->addWidget(name_);
     texts->addWidget(type_);
     line->addLayout(texts);
