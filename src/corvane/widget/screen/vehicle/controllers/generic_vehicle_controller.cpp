@@ -245,9 +245,9 @@ void GenericVehicleController::onInit() {
 }
 
 void GenericVehicleController::onClose() {
-    cancelTimer(nameDebounce);
-    cancelTimer(brandDebounce);
-    cancelTimer(variantDebounce);
+    nameDebounce.cancel();
+    brandDebounce.cancel();
+    variantDebounce.cancel();
     for (QMetaObject::Connection* listener :
          {&mobileListener, &vehicleNumberListener, &vehicleNameListener, &brandListener,
           &variantListener, &chassisNumberListener, &engineNumberListener, &policyNumberListener}) {
@@ -664,7 +664,7 @@ void GenericVehicleController::resetForm() {
     lists.selectedNumberPlateColor.set(std::nullopt);
     lists.selectedReminderMonth.set(std::nullopt);
     lists.selectedReminderKm.set(std::nullopt);
-    cancelTimer(nameDebounce);
+    nameDebounce.cancel();
     identitySectionExpanded.set(false);
     customerSelection->identityExpanded.set(false);
     customerSelection->locationExpanded.set(false);
@@ -1077,18 +1077,7 @@ void GenericVehicleController::onCustomerSelected(const CustomerListData& custom
     taxType.set(tax == QStringLiteral("GST") || tax == QStringLiteral("TDS") ? tax : QString());
 }
 
-// --- Timers and the busy count -----------------------------------------------------------------
-
-void GenericVehicleController::restartTimer(std::optional<platform::async::Timer>& timer,
-                                            std::function<void()> fire) {
-    cancelTimer(timer);
-    timer = platform::async::Clock::instance().callAfter(500, this, std::move(fire));
-}
-
-void GenericVehicleController::cancelTimer(std::optional<platform::async::Timer>& timer) {
-    if (timer)
-        timer->cancel();
-}
+// --- The busy count -----------------------------------------------------------------
 
 void GenericVehicleController::holdBusy() {
     ++busyCount_;
@@ -1115,7 +1104,7 @@ void GenericVehicleController::onVehicleNameChanged(const QString& text) {
     vehicleNameError.set(!valid);
     vehicleNameSuccess.set(valid);
     showValidation.set(false);
-    restartTimer(nameDebounce, [this, trimmed] {
+    nameDebounce.run([this, trimmed] {
         auto fetching = customListController->fetchVehicleName(trimmed);
         platform::async::fireAndForget(std::move(fetching), this);
     });
@@ -1214,7 +1203,7 @@ void GenericVehicleController::onVehicleBrandChanged(const QString& text) {
     brandError.set(false);
     brandSuccess.set(!trimmed.isEmpty());
     showValidation.set(false);
-    restartTimer(brandDebounce, [this, trimmed] {
+    brandDebounce.run([this, trimmed] {
         auto copying = copyWhenApplied(
             customListController->fetchVehicleCompanies(trimmed), platform::async::Guard(this),
             [this] { brandSuggestions.assignAll(customListController->vehicleCompanyList.get()); });
@@ -1234,14 +1223,14 @@ void GenericVehicleController::onVehicleVariantChanged(const QString& text) {
     variantError.set(false);
     variantSuccess.set(!trimmed.isEmpty());
     showValidation.set(false);
-    cancelTimer(variantDebounce);
+    variantDebounce.cancel();
     const auto type = customListController->selectedVehicleType.get();
     if (!type || !type->id) {
         variantSuggestions.clear();
         return;
     }
     const QString typeId = QString::number(*type->id);
-    restartTimer(variantDebounce, [this, typeId, trimmed] {
+    variantDebounce.run([this, typeId, trimmed] {
         auto copying = copyWhenApplied(customListController->fetchVehicleVariants(typeId, trimmed),
                                        platform::async::Guard(this), [this] {
                                            variantSuggestions.assignAll(
@@ -1286,7 +1275,7 @@ void GenericVehicleController::onGroupNameChanged(const QString& text) {
     }
     // The search is sent as typed (not trimmed); an empty one asks for every group.
     const QString search = text.trimmed().isEmpty() ? QString() : text;
-    restartTimer(groupDebounce, [this, search] {
+    groupDebounce.run([this, search] {
         auto copying = copyWhenApplied(
             customListController->fetchGroupNameList(search, true), platform::async::Guard(this),
             [this] { groupSuggestions.assignAll(customListController->groupNameList.get()); });
@@ -1563,9 +1552,9 @@ void GenericVehicleController::resetFormAddNewVehicle() {
           &lists.gearTypeValid, &lists.vehicleColorError, &lists.vehicleColorValid,
           &lists.numberPlateColorError, &lists.numberPlateColorValid})
         flag->set(false);
-    cancelTimer(nameDebounce);
-    cancelTimer(brandDebounce);
-    cancelTimer(variantDebounce);
+    nameDebounce.cancel();
+    brandDebounce.cancel();
+    variantDebounce.cancel();
     applyDefaultGroup(lists.groupNameList.get());
 }
 

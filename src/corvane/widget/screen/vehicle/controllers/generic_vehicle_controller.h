@@ -14,6 +14,8 @@
 //     auto loading = vehicles->fetchVehicleListDetail(QStringLiteral("42"));
 #pragma once
 
+#include "corvane/utils/helper/debounce_helper.h"
+
 #include "corvane/models/entity/account_master_data.h"
 #include "corvane/models/entity/customer_list_data.h"
 #include "corvane/models/entity/fetch_vehicle_company_company.h"
@@ -150,11 +152,11 @@ public:
     // Field errors are shown. Made last (its creation clears a pending submit attempt).
     ValidationRxBool showValidation{false};
 
-    // --- Timers of the field handlers (none until first started) -----------------------------
-    std::optional<platform::async::Timer> nameDebounce;
-    std::optional<platform::async::Timer> brandDebounce;
-    std::optional<platform::async::Timer> variantDebounce;
-    std::optional<platform::async::Timer> groupDebounce;
+    // --- The quiet times of the field handlers' searches -------------------------------------
+    DebounceHelper nameDebounce;
+    DebounceHelper brandDebounce;
+    DebounceHelper variantDebounce;
+    DebounceHelper groupDebounce;
 
     // --- Getters of the owner block ---------------------------------------------------------
     TextEditingController& mobile() { return customerSelection->mobile; }
@@ -263,8 +265,6 @@ private:
                                         Flag& success, std::function<bool(const QString&)> valid,
                                         bool errorWhenInvalid);
     // Restarts one of the field timers (500 ms on the app clock).
-    void restartTimer(std::optional<platform::async::Timer>& timer, std::function<void()> fire);
-    void cancelTimer(std::optional<platform::async::Timer>& timer);
     void endRunningDetailLoad();
     void holdBusy();
     void releaseBusy();
