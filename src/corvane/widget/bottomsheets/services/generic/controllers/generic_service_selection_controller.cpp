@@ -329,7 +329,7 @@ void GenericServiceSelectionController::onInit() {
 
 void GenericServiceSelectionController::onClose() {
     // The search debounces stopped with the controller's workers, before this hook.
-    hsnSearchTimer_.cancel();
+    hsnSearchDebounce_.cancel();
     priceControllers.clear();
     vehicleProductPriceControllers.clear();
     vehicleProductQuantityControllers.clear();
@@ -2273,12 +2273,10 @@ void GenericServiceSelectionController::handleVehicleProductCommissionFocusLost(
 
 void GenericServiceSelectionController::onHsnCodeChanged(const QString& searchText,
                                                          bool isService) {
-    hsnSearchTimer_.cancel();
-    hsnSearchTimer_ =
-        platform::async::Clock::instance().callAfter(500, this, [this, searchText, isService] {
-            ControllerRequest::startLogged(searchHsnCodes(searchText, isService),
-                                           QStringLiteral("Error searching HSN codes: "), this);
-        });
+    hsnSearchDebounce_.run([this, searchText, isService] {
+        ControllerRequest::startLogged(searchHsnCodes(searchText, isService),
+                                       QStringLiteral("Error searching HSN codes: "), this);
+    });
 }
 
 QCoro::Task<> GenericServiceSelectionController::searchHsnCodes(QString searchText,

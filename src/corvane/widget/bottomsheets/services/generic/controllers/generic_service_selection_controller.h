@@ -12,6 +12,8 @@
 // item models; a picked item is a copy of its list row. Amounts are rupees with their paise.
 #pragma once
 
+#include "corvane/utils/helper/debounce_helper.h"
+
 #include "corvane/api/paged_list.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/service_selection_controller_interface.h"
@@ -482,7 +484,7 @@ private:
     // The newest price write-back per item id: an older one neither confirms nor restores.
     QHash<qint64, quint64> serviceWriteTickets_;
     QHash<qint64, quint64> partWriteTickets_;
-    platform::async::Timer hsnSearchTimer_;
+    DebounceHelper hsnSearchDebounce_;
     platform::async::RequestGeneration hsnSearches_;
 };
 
