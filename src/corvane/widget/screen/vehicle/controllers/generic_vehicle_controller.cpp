@@ -1322,7 +1322,8 @@ void GenericVehicleController::validateRegistrationDependentFields() {
     }
 }
 
-QCoro::Task<bool> GenericVehicleController::searchCustomerList(QString text) {
+QCoro::Task<bool> GenericVehicleController::searchCustomerList(QString text,
+                                                               std::function<bool()> stillWanted) {
     if (text.isEmpty()) {
         customerSuggestions.clear();
         co_return false;
@@ -1335,6 +1336,10 @@ QCoro::Task<bool> GenericVehicleController::searchCustomerList(QString text) {
         const QList<CustomerListData> owners = co_await std::move(searching);
         if (!alive)
             co_return false;
+        if (stillWanted && !stillWanted()) {
+            releaseBusy();
+            co_return false;
+        }
         customerSuggestions.assignAll(owners);
         if (!owners.isEmpty()) {
             onCustomerSelected(owners.constFirst());

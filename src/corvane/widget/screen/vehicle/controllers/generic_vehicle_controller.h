@@ -225,8 +225,9 @@ public:
     void onGroupNameChanged(const QString& text);
     void onGroupNameSuggestionTap(const AccountMasterData& group);
     void validateRegistrationDependentFields();
-    // True when an owner was found and selected.
-    QCoro::Task<bool> searchCustomerList(QString text);
+    // True when an owner was found and selected. With `stillWanted`, an answer that arrives
+    // when it gives false is dropped (the user has moved on): nothing is written.
+    QCoro::Task<bool> searchCustomerList(QString text, std::function<bool()> stillWanted = {});
     void populateFromSharedSettings();
     QCoro::Task<> ensureIndiaCountry();
     void triggerInitialValidation();
