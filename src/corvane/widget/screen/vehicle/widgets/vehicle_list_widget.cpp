@@ -4,6 +4,7 @@
 #include "corvane/widget/form_ui_helper.h"
 #include "platform/ui/rx_rebuilder.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -31,8 +32,10 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-            onClick_)
+        const QPoint at = event->position().toPoint();
+        // The row's own buttons (radio, delete) act for themselves.
+        const bool onButton = qobject_cast<QAbstractButton*>(childAt(at)) != nullptr;
+        if (event->button() == Qt::LeftButton && rect().contains(at) && !onButton && onClick_)
             onClick_();
         QFrame::mouseReleaseEvent(event);
     }
