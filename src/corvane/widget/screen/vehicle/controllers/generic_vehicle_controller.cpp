@@ -1488,6 +1488,8 @@ QCoro::Task<> GenericVehicleController::deleteVehicle(QWidget* context, QString 
         co_return;
     deleteRunning_ = true;
     holdBusy();
+    // Watched from before the request: the screen may close while it runs.
+    const QPointer<QWidget> toastContext(context);
     boost::json::object body;
     body["vehicle_id"] = platform::json::toJsonString(vehicleId);
     auto sending =
@@ -1495,7 +1497,6 @@ QCoro::Task<> GenericVehicleController::deleteVehicle(QWidget* context, QString 
     const ApiResult result = co_await std::move(sending);
     if (result.ownerGone())
         co_return;
-    const QPointer<QWidget> toastContext(context);
     if (result.failed()) {
         ControllerRequest::logFailure(result, QStringLiteral("Error deleting vehicle: "));
         ModernToast::showError(QStringLiteral("An error occurred while deleting the vehicle"),
