@@ -41,6 +41,8 @@
 #include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_form.h"
 #include "corvane/widget/screen/productservice/ui/product_service_form.h"
+#include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
+#include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/config/app_config.h"
 #include "platform/nav/navigator.h"
@@ -433,6 +435,55 @@ private slots:
                      1);
         }
         platform::state::Registry::instance().remove<corvane::GenericCustomerController>();
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::PlaceholderPage>();
+
+        // A vehicle is registered for that customer: the screen opens with the customer's phone,
+        // finds the customer, and the number and name typed are saved for them.
+        {
+            auto vehicles =
+                platform::state::Registry::instance().put<corvane::GenericVehicleController>(
+                    [] { return std::make_shared<corvane::GenericVehicleController>(); });
+            vehicles->resetForm();
+            corvane::VehicleFormOptions options;
+            options.preFilledCustomerPhone = QStringLiteral("9898989898");
+            const auto closed = navigator()->push(
+                [vehicles, options](const platform::nav::RouteSettings&) {
+                    return new corvane::VehicleForm(vehicles, corvane::CountryInitializer{}, true,
+                                                    QString(), options);
+                },
+                QStringLiteral("VehicleForm"));
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleForm>() != nullptr, where(),
+                                      kStepTimeoutMs);
+
+            corvane::VehicleForm* page = current<corvane::VehicleForm>();
+            QTRY_VERIFY2_WITH_TIMEOUT(page->isOpened() && page->selectedCustomer.get().has_value(),
+                                      where(), kStepTimeoutMs);
+            QCOMPARE(vehicles->ownerName().text(), QStringLiteral("Asha Patel"));
+            const auto fieldEditor = [page](const char* name) -> QWidget* {
+                auto* field = page->findChild<QWidget*>(QString::fromLatin1(name));
+                return field != nullptr ? field->findChild<QLineEdit*>() : nullptr;
+            };
+            // The owner card briefly shows some of its parts as windows of their own while it
+            // is built, which takes the activation from the main window: give it back.
+            page->window()->activateWindow();
+            QVERIFY2(QTest::qWaitForWindowActive(page->window()), where());
+            QVERIFY2(typeInto(fieldEditor("vehicleNumberField"), QStringLiteral("mh12ab1234")),
+                     where());
+            QVERIFY2(typeInto(fieldEditor("vehicle_name_field"), QStringLiteral("swift")), where());
+            auto* save =
+                page->findChild<corvane::NormalButton*>(QStringLiteral("saveVehicleButton"));
+            QVERIFY2(save != nullptr && save->text() == QStringLiteral("Save Vehicle"), where());
+            QVERIFY2(click(save), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(closed->isDone(), where(), kStepTimeoutMs);
+            QCOMPARE(closed->value(), QVariant(true));
+            QCOMPARE(standinCount("SELECT count(*) FROM vehicles v JOIN customers c"
+                                  " ON c.id = v.customer_id WHERE v.vehicle_number = 'MH12AB1234'"
+                                  " AND v.vehicle_name = 'SWIFT' AND c.phone = '9898989898'"),
+                     1);
+        }
+        platform::state::Registry::instance().remove<corvane::GenericVehicleController>();
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::PlaceholderPage>();

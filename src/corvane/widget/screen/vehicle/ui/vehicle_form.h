@@ -102,7 +102,8 @@ private:
     std::shared_ptr<EmployeePermissionController> permissionController_;
     bool ownerCardBuilt_ = false;
     bool opened_ = false;
-    QPointer<GenericVehicleForm> form_;
+    // A child of this page.
+    GenericVehicleForm* form_ = nullptr;
 };
 
 } // namespace corvane
