@@ -529,6 +529,37 @@ private slots:
         QCOMPARE(f.count(kDelete), 1);
     }
 
+    // The screen that asked may close while the deletion runs: its answer is still handled.
+    void deleteOutlivesTheScreenThatAsked() {
+        Fixture f;
+        auto& c = f.ready();
+        f.queueHeld(kDelete, R"({"status":1,"message":"Vehicle deleted successfully"})");
+        auto* screen = new QWidget;
+        auto deleting = c.deleteVehicle(screen, QStringLiteral("11"));
+        QVERIFY(f.env.server.waitForHeld(1));
+        delete screen;
+        QVERIFY(f.env.server.releaseHeld());
+        testsupport::runTask(std::move(deleting));
+        QVERIFY(!c.isLoading.get());
+    }
+
+    // A late owner answer is dropped when the asker no longer wants it.
+    void ownerSearchDroppedWhenNoLongerWanted() {
+        Fixture f;
+        auto& c = f.ready();
+        f.queueHeld(kCustomers, R"({"status":1,"data":[{"id":40,"phoneno":"9876543210"}]})");
+        bool wanted = true;
+        auto searching =
+            c.searchCustomerList(QStringLiteral("9876543210"), [&wanted] { return wanted; });
+        QVERIFY(f.env.server.waitForHeld(1));
+        wanted = false;
+        QVERIFY(f.env.server.releaseHeld());
+        QVERIFY(!testsupport::runTask(std::move(searching)));
+        QVERIFY(!c.selectedCustomer.get().has_value());
+        QVERIFY(c.customerSuggestions.get().isEmpty());
+        QVERIFY(!c.isLoading.get());
+    }
+
     void busyUntilSaveAndOwnerSearchBothEnd() {
         Fixture f;
         auto& c = f.ready();
