@@ -56,6 +56,30 @@ inline QByteArray invoicedRepair() {
         R"("shopcustomer":{"countryCode":"+91","phoneno":"98"}}]})");
 }
 
+// Two days of a job sheet's trail, with users, descriptions and tags.
+inline QByteArray sampleDays() {
+    return QByteArrayLiteral(
+        R"({"status":1,"data":[{"date_label":"Today","activities":[)"
+        R"({"action":"status_changed","description":"Status changed from Pending to In Progress",)"
+        R"("login_type":"garage","created_date":"2024-05-01 14:05:00",)"
+        R"("user_info":{"username":"Ravi Kumar"}},)"
+        R"({"action":"payment_added","description":"Advance of 500 received",)"
+        R"("login_type":"garage_employee","created_date":"2024-05-01 11:20:00",)"
+        R"("user_info":{"username":"Asha"}}]},)"
+        R"({"date_label":"30 Apr 2024","activities":[)"
+        R"({"action":"created","login_type":"customer","created_date":"2024-04-30 09:15:00"}]}]})");
+}
+
+// Two repairs, the first with an invoice.
+inline QByteArray sampleRepairs() {
+    return QByteArrayLiteral(
+        R"({"status":1,"repair_history":[{"date":"01-05-2024","meter_reading":"42,150 km",)"
+        R"("total_amount":4850.5,"days_until_reminder":"90","next_reminder_km":47000,)"
+        R"("invoice_number":"17","invoice_url":"bill.pdf"},)"
+        R"({"date":"12-01-2024","meter_reading":"37,020 km","total_amount":1500.0,)"
+        R"("days_until_reminder":"","next_reminder_km":0}]})");
+}
+
 struct Environment {
     platform::services::FakeServices fakes = platform::services::Services::installFakes();
     std::unique_ptr<testsupport::FakeApiServer> server =
