@@ -53,14 +53,15 @@ private slots:
     void history() {
         QFETCH(bool, withRows);
         Environment env;
-        env.server->setAnswer(panelstest::kHistory,
-                              FakeAnswer::json(withRows ? panelstest::sampleRepairs()
-                                                        : panelstest::repairs({})));
+        env.server->setAnswer(
+            panelstest::kHistory,
+            FakeAnswer::json(withRows ? panelstest::sampleRepairs() : panelstest::repairs({})));
         HistoryWidget panel(QStringLiteral("5"), QStringLiteral("MH12 AB 1234 · Swift"), [] {});
         panel.resize(420, 640);
         panel.show();
-        QVERIFY(panelstest::waitFor(
-            [&] { return withRows ? panel.list()->cardAt(1) != nullptr : panel.showsEmptyState(); }));
+        QVERIFY(panelstest::waitFor([&] {
+            return withRows ? panel.list()->cardAt(1) != nullptr : panel.showsEmptyState();
+        }));
         QVERIFY(save(&panel, QString::fromLatin1(QTest::currentDataTag())));
     }
 
@@ -72,16 +73,17 @@ private slots:
     void activity() {
         QFETCH(bool, withRows);
         Environment env;
-        env.server->setAnswer(panelstest::kActivity,
-                              FakeAnswer::json(withRows ? panelstest::sampleDays()
-                                                        : panelstest::days({})));
-        ActivityWidget panel(QStringLiteral("Job Card #305"), [] {},
-                             {.actionModal = QStringLiteral("job_sheet"),
-                              .jobsheetId = QStringLiteral("305")});
+        env.server->setAnswer(
+            panelstest::kActivity,
+            FakeAnswer::json(withRows ? panelstest::sampleDays() : panelstest::days({})));
+        ActivityWidget panel(
+            QStringLiteral("Job Card #305"), [] {},
+            {.actionModal = QStringLiteral("job_sheet"), .jobsheetId = QStringLiteral("305")});
         panel.resize(420, 640);
         panel.show();
-        QVERIFY(panelstest::waitFor(
-            [&] { return withRows ? panel.list()->cardAt(1) != nullptr : panel.showsEmptyState(); }));
+        QVERIFY(panelstest::waitFor([&] {
+            return withRows ? panel.list()->cardAt(1) != nullptr : panel.showsEmptyState();
+        }));
         QVERIFY(save(&panel, QString::fromLatin1(QTest::currentDataTag())));
     }
 
@@ -96,14 +98,14 @@ private slots:
         QFETCH(bool, withRemarks);
         QFETCH(bool, editing);
         Environment env;
-        env.server->setAnswer(remarktest::kJobList,
-                              FakeAnswer::json(withRemarks ? remarktest::twoRemarks()
-                                                           : remarktest::noRemarks()));
+        env.server->setAnswer(
+            remarktest::kJobList,
+            FakeAnswer::json(withRemarks ? remarktest::twoRemarks() : remarktest::noRemarks()));
         auto screen = remarktest::makeScreen(remarktest::Kind::JobSheet, QStringLiteral("55"));
         screen->resize(420, 560);
         QVERIFY(env.server->waitForRequestsTo(remarktest::kJobList, 1));
-        QVERIFY(panelstest::waitFor(
-            [&] { return screen->bubbles().size() == (withRemarks ? 2 : 0); }));
+        QVERIFY(
+            panelstest::waitFor([&] { return screen->bubbles().size() == (withRemarks ? 2 : 0); }));
         if (editing)
             screen->startEdit(screen->controller()->remarkList.get().at(0));
         QVERIFY(save(screen.get(), QString::fromLatin1(QTest::currentDataTag())));

@@ -59,9 +59,9 @@ private slots:
     }
 
     void entryParts() {
-        GenericActivityCard bare(Texts{.description = QStringLiteral("  "),
-                                       .userName = QStringLiteral("null")},
-                                 true, true);
+        GenericActivityCard bare(
+            Texts{.description = QStringLiteral("  "), .userName = QStringLiteral("null")}, true,
+            true);
         QCOMPARE(bare.findChild<QLabel*>(QStringLiteral("actionLabel"))->text(),
                  QStringLiteral("Activity"));
         QVERIFY(bare.findChild<QLabel*>(QStringLiteral("userLabel")) == nullptr);

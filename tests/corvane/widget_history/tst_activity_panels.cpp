@@ -2,8 +2,8 @@
 
 #include "panels_fixture.h"
 
-#include "corvane/widget/cards/activity/activity_card.h"
 #include "corvane/screens/salesmen/models/salesmen_garage_activities_entity.h"
+#include "corvane/widget/cards/activity/activity_card.h"
 #include "corvane/widget/screen/history/activity_widget.h"
 #include "platform/async/fire_and_forget.h"
 #include "support/fake_answer.h"
@@ -36,7 +36,8 @@ QStringList labelsOf(const ActivityListController& controller) {
 }
 
 std::unique_ptr<ActivityWidget> open(Options options) {
-    auto panel = std::make_unique<ActivityWidget>(QStringLiteral("Record"), [] {}, options);
+    auto panel = std::make_unique<ActivityWidget>(
+        QStringLiteral("Record"), [] {}, options);
     panel->resize(480, 640);
     panel->show();
     return panel;
@@ -65,10 +66,10 @@ private slots:
         QTest::newRow("order") << Options{.actionModal = "order", .orderId = "31"} << kActivity
                                << QByteArray(R"({"action_modal":"order","order_id":"31","page":1})")
                                << "Activity";
-        QTest::newRow("lead")
-            << Options{.actionModal = "customer_lead", .leadId = "8"} << kActivity
-            << QByteArray(R"({"action_modal":"customer_lead","lead_id":"8","page":1})")
-            << "Activity";
+        QTest::newRow("lead") << Options{.actionModal = "customer_lead", .leadId = "8"} << kActivity
+                              << QByteArray(
+                                     R"({"action_modal":"customer_lead","lead_id":"8","page":1})")
+                              << "Activity";
         QTest::newRow("salesman access: the activity id is not sent")
             << Options{.actionModal = "salesmen_access", .activityId = "77"} << kActivity
             << QByteArray(R"({"action_modal":"salesmen_access","page":1})") << "Activity";
@@ -113,10 +114,11 @@ private slots:
 
     void pagingAndDaysSpanningPages() {
         Environment env;
-        env.server->queueAnswers(kActivity, {FakeAnswer::json(panelstest::days({"Today", "Yesterday"})),
-                                             FakeAnswer::json(panelstest::days({"Yesterday"})),
-                                             FakeAnswer::json(panelstest::days({})),
-                                             FakeAnswer::json(panelstest::days({"Today"}))});
+        env.server->queueAnswers(kActivity,
+                                 {FakeAnswer::json(panelstest::days({"Today", "Yesterday"})),
+                                  FakeAnswer::json(panelstest::days({"Yesterday"})),
+                                  FakeAnswer::json(panelstest::days({})),
+                                  FakeAnswer::json(panelstest::days({"Today"}))});
         auto panel = open(Options{.actionModal = "job_sheet", .jobsheetId = "12"});
         auto controller = panel->controller();
         QVERIFY(waitFor([&] { return controller->rows.size() == 2; }));

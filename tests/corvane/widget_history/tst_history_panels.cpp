@@ -66,7 +66,8 @@ private slots:
         QCOMPARE(env.server->lastRequest().body, QByteArray(R"({"customer_id":"C7","page":1})"));
         // Each customer has a controller of its own tag; vehicles share the untagged one.
         auto& registry = platform::state::Registry::instance();
-        QVERIFY(registry.isRegistered<RepairHistoryController>(QStringLiteral("customer_history_C7")));
+        QVERIFY(
+            registry.isRegistered<RepairHistoryController>(QStringLiteral("customer_history_C7")));
         QVERIFY(registry.isRegistered<RepairHistoryController>());
         QCOMPARE(customer.title(), QStringLiteral("Repair History"));
         QCOMPARE(customer.subtitle(), QStringLiteral("Asha"));
@@ -167,13 +168,15 @@ private slots:
         QTest::addColumn<OptAmount>("amount");
         QTest::addColumn<QString>("reminder");
         QTest::addColumn<QString>("amountText");
-        QTest::newRow("days and km") << Opt("5") << OptKm(12000) << OptAmount(1500.0)
-                                     << "Due Days: 5 - KM: 12000" << "₹1500";
+        QTest::newRow("days and km")
+            << Opt("5") << OptKm(12000) << OptAmount(1500.0) << "Due Days: 5 - KM: 12000"
+            << "₹1500";
         QTest::newRow("days only") << Opt("5") << OptKm(0) << OptAmount(99.5) << "Due Days: 5"
                                    << "₹99.5";
         QTest::newRow("km only") << Opt("") << OptKm(8000) << OptAmount(0.0) << "KM: 8000"
                                  << "₹0";
-        QTest::newRow("neither") << Opt("") << OptKm(0) << OptAmount() << "" << "₹0";
+        QTest::newRow("neither") << Opt("") << OptKm(0) << OptAmount() << ""
+                                 << "₹0";
         QTest::newRow("absent") << Opt() << OptKm() << OptAmount(1250.75) << ""
                                 << "₹1250.75";
     }
@@ -191,7 +194,8 @@ private slots:
                                 [] {});
         QCOMPARE(card.findChild<QLabel*>(QStringLiteral("reminderText"))->text(), reminder);
         QCOMPARE(card.findChild<QLabel*>(QStringLiteral("amountText"))->text(), amountText);
-        QCOMPARE(card.findChild<QLabel*>(QStringLiteral("dateText"))->text(), QStringLiteral("N/A"));
+        QCOMPARE(card.findChild<QLabel*>(QStringLiteral("dateText"))->text(),
+                 QStringLiteral("N/A"));
         QCOMPARE(card.findChild<QLabel*>(QStringLiteral("readingText"))->text(),
                  QStringLiteral("N/A"));
         QVERIFY(card.viewInvoiceButton() == nullptr);
@@ -222,9 +226,7 @@ private slots:
             return new QWidget;
         };
         logouttest::AppWindow app({viewer});
-        env.server->setAnswer(
-            kHistory,
-            FakeAnswer::json(panelstest::invoicedRepair()));
+        env.server->setAnswer(kHistory, FakeAnswer::json(panelstest::invoicedRepair()));
         auto panel = openVehicle(QStringLiteral("5"));
         QVERIFY(waitFor([&] { return panel->list()->cardAt(0) != nullptr; }));
         auto* button =

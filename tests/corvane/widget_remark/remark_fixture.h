@@ -14,7 +14,8 @@ namespace remarktest {
 inline const QString kJobList = QStringLiteral("/api/garage_shop_customer_jobsheet_remark_list");
 inline const QString kJobSave =
     QStringLiteral("/api/garage_shop_customer_jobsheet_remark_add_update");
-inline const QString kJobDelete = QStringLiteral("/api/garage_shop_customer_jobsheet_remark_delete");
+inline const QString kJobDelete =
+    QStringLiteral("/api/garage_shop_customer_jobsheet_remark_delete");
 inline const QString kLeadList = QStringLiteral("/api/garage_shop_customer_lead_remark_list");
 inline const QString kLeadSave = QStringLiteral("/api/garage_shop_customer_lead_remark_add_update");
 inline const QString kSalesList = QStringLiteral("/api/salesman_garage_shop_remark_list");

@@ -86,31 +86,35 @@ private slots:
         const OptDate none;
         const OptDate march(QDateTime(QDate(2025, 3, 1), QTime(15, 30)));
         QTest::newRow("job sheet, remark alone")
-            << Kind::JobSheet << "  Called  " << "" << none << ""
-            << QByteArray(R"({"jobsheet_id":"55","remark":"Called"})");
+            << Kind::JobSheet << "  Called  "
+            << "" << none << "" << QByteArray(R"({"jobsheet_id":"55","remark":"Called"})");
         QTest::newRow("job sheet, status alone")
-            << Kind::JobSheet << "" << "Pending" << none << ""
-            << QByteArray(R"({"jobsheet_id":"55","status":"Pending"})");
-        QTest::newRow("nothing to send") << Kind::JobSheet << "   " << "" << none
-                                         << "Please select a status or enter a remark"
-                                         << QByteArray();
+            << Kind::JobSheet << ""
+            << "Pending" << none << "" << QByteArray(R"({"jobsheet_id":"55","status":"Pending"})");
+        QTest::newRow("nothing to send")
+            << Kind::JobSheet << "   "
+            << "" << none << "Please select a status or enter a remark" << QByteArray();
         QTest::newRow("lead, time-related without a date")
-            << Kind::Lead << "Ring back" << "Callback Scheduled" << none
-            << "Please select a follow-up date" << QByteArray();
+            << Kind::Lead << "Ring back"
+            << "Callback Scheduled" << none << "Please select a follow-up date" << QByteArray();
         QTest::newRow("lead, time-related in another case, with a date")
-            << Kind::Lead << "Ring back" << "callback SCHEDULED" << march << ""
+            << Kind::Lead << "Ring back"
+            << "callback SCHEDULED" << march << ""
             << QByteArray(R"({"lead_id":"55","remark":"Ring back","status":"callback SCHEDULED",)"
                           R"("follow_up":"2025-03-01 15:30:00"})");
         QTest::newRow("job sheet, date with a plain status")
-            << Kind::JobSheet << "" << "Pending" << march << ""
+            << Kind::JobSheet << ""
+            << "Pending" << march << ""
             << QByteArray(R"({"jobsheet_id":"55","status":"Pending",)"
                           R"("follow_up":"2025-03-01 15:30:00"})");
         QTest::newRow("salesman, time-related without a date")
-            << Kind::Salesman << "Visit again" << "Callback Next Week" << none << ""
+            << Kind::Salesman << "Visit again"
+            << "Callback Next Week" << none << ""
             << QByteArray(
                    R"({"profile_id":"55","remark":"Visit again","status":"Callback Next Week"})");
         QTest::newRow("salesman, never a follow-up")
-            << Kind::Salesman << "Visit again" << "Callback Next Week" << march << ""
+            << Kind::Salesman << "Visit again"
+            << "Callback Next Week" << march << ""
             << QByteArray(
                    R"({"profile_id":"55","remark":"Visit again","status":"Callback Next Week"})");
     }
@@ -173,16 +177,23 @@ private slots:
         QTest::addColumn<QString>("followUp");
         QTest::addColumn<QString>("line");
         QTest::newRow("midnight") << Family::JobSheet << "Callback Scheduled"
-                                  << "2025-03-01 00:00:00" << "Follow-up: 01 Mar 2025";
-        QTest::newRow("afternoon") << Family::Lead << "ready for pickup" << "2025-03-01T15:30:00"
+                                  << "2025-03-01 00:00:00"
+                                  << "Follow-up: 01 Mar 2025";
+        QTest::newRow("afternoon") << Family::Lead << "ready for pickup"
+                                   << "2025-03-01T15:30:00"
                                    << "Follow-up: 01 Mar 2025, 03:30 PM";
-        QTest::newRow("unparseable") << Family::Lead << "Appointment Booked" << "next Monday"
+        QTest::newRow("unparseable") << Family::Lead << "Appointment Booked"
+                                     << "next Monday"
                                      << "Follow-up: next Monday";
-        QTest::newRow("status not time-related")
-            << Family::JobSheet << "Pending" << "2025-03-01 15:30:00" << "";
+        QTest::newRow("status not time-related") << Family::JobSheet << "Pending"
+                                                 << "2025-03-01 15:30:00"
+                                                 << "";
         QTest::newRow("salesman") << Family::SalesmanBusiness << "Callback Next Week"
-                                  << "2025-03-01 15:30:00" << "";
-        QTest::newRow("empty follow-up") << Family::JobSheet << "Callback Scheduled" << "" << "";
+                                  << "2025-03-01 15:30:00"
+                                  << "";
+        QTest::newRow("empty follow-up") << Family::JobSheet << "Callback Scheduled"
+                                         << ""
+                                         << "";
     }
     void followUpLine() {
         QFETCH(Family, family);

@@ -78,8 +78,7 @@ bool GenericActivityCard::hasText(const std::optional<QString>& text) {
     return !trimmed.isEmpty() && trimmed.toLower() != QStringLiteral("null");
 }
 
-QString GenericActivityCard::safeText(const std::optional<QString>& text,
-                                      const QString& fallback) {
+QString GenericActivityCard::safeText(const std::optional<QString>& text, const QString& fallback) {
     return hasText(text) ? text->trimmed() : fallback;
 }
 
@@ -88,9 +87,9 @@ QString GenericActivityCard::formatTime(const std::optional<QString>& text) {
         return {};
     // Date, a blank or "T", time (seconds and their fraction optional), an optional zone. The
     // time is shown as written: the zone is not converted.
-    static const QRegularExpression iso(QStringLiteral(
-        R"(^\s*(\d{4})-(\d{2})-(\d{2})[ T](\d{2}):(\d{2})(?::(\d{2})(?:[.,]\d+)?)?)"
-        R"((?:Z|z|[+-]\d{2}(?::?\d{2})?)?\s*$)"));
+    static const QRegularExpression iso(
+        QStringLiteral(R"(^\s*(\d{4})-(\d{2})-(\d{2})[ T](\d{2}):(\d{2})(?::(\d{2})(?:[.,]\d+)?)?)"
+                       R"((?:Z|z|[+-]\d{2}(?::?\d{2})?)?\s*$)"));
     const QRegularExpressionMatch parts = iso.match(*text);
     if (parts.hasMatch()) {
         const QDate date(parts.captured(1).toInt(), parts.captured(2).toInt(),
@@ -100,7 +99,8 @@ QString GenericActivityCard::formatTime(const std::optional<QString>& text) {
         if (date.isValid() && time.isValid())
             return QLocale::c().toString(time, QStringLiteral("hh:mm AP"));
     }
-    static const QRegularExpression twelveHour(QStringLiteral(R"(\d{1,2}:\d{2}\s?(?:AM|PM|am|pm))"));
+    static const QRegularExpression twelveHour(
+        QStringLiteral(R"(\d{1,2}:\d{2}\s?(?:AM|PM|am|pm))"));
     const QRegularExpressionMatch withMarker = twelveHour.match(*text);
     if (withMarker.hasMatch())
         return withMarker.captured(0);
@@ -153,17 +153,17 @@ GenericActivityCard::GenericActivityCard(Texts texts, bool isFirst, bool isLast,
                                .arg(AppColors::grey100.name()));
         auto* boxLayout = new QVBoxLayout(box);
         boxLayout->setContentsMargins(12, 12, 12, 12);
-        auto* description = textLabel(QStringLiteral("descriptionLabel"),
-                                      texts.description->trimmed(), 13, 400, AppColors::grey700,
-                                      box);
+        auto* description =
+            textLabel(QStringLiteral("descriptionLabel"), texts.description->trimmed(), 13, 400,
+                      AppColors::grey700, box);
         description->setWordWrap(true);
         boxLayout->addWidget(description);
         content->addWidget(box);
     }
     if (hasText(texts.tag)) {
         content->addSpacing(8);
-        auto* tag = textLabel(QStringLiteral("tagChip"), texts.tag->trimmed(), 10, 600, tagColor,
-                              this);
+        auto* tag =
+            textLabel(QStringLiteral("tagChip"), texts.tag->trimmed(), 10, 600, tagColor, this);
         // The tag colour at 10 %.
         tag->setStyleSheet(QStringLiteral("#tagChip { background: rgba(%1, %2, %3, 26); "
                                           "border-radius: 4px; padding: 2px 8px; }")

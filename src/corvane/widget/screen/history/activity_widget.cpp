@@ -33,7 +33,8 @@ QString errorText(const std::exception_ptr& error) {
 // A salesman's visits as day groups: the day is the visit date up to its first blank.
 ActivityCardListEntity salesmanDays(const platform::json::JsonObject& json) {
     try {
-        const SalesmenGarageActivitiesEntity visits = SalesmenGarageActivitiesEntity::fromJson(json);
+        const SalesmenGarageActivitiesEntity visits =
+            SalesmenGarageActivitiesEntity::fromJson(json);
         QList<ActivityCardListData> days;
         for (const SalesmenGarageActivitiesSalesmanActivities& visit :
              visits.salesmanActivities.value_or(
@@ -79,7 +80,7 @@ QString ActivityWidget::tagFor(const std::optional<QString>& endpoint) {
 
 QString ActivityWidget::titleFor(const std::optional<QString>& endpoint) {
     return endpoint == QString(kSalesmanHistory) ? QStringLiteral("History")
-                                                  : QStringLiteral("Activity");
+                                                 : QStringLiteral("Activity");
 }
 
 boost::json::object ActivityWidget::buildBody(const ActivityBodyArgs& args) {
@@ -118,8 +119,8 @@ QWidget* ActivityWidget::buildDateGroupCard(const ActivityCardListData& day, QWi
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* strip = new QLabel(day.dateLabel.value_or(QStringLiteral("Unknown Date")).toUpper(),
-                             group);
+    auto* strip =
+        new QLabel(day.dateLabel.value_or(QStringLiteral("Unknown Date")).toUpper(), group);
     strip->setObjectName(QStringLiteral("dayStrip"));
     strip->setStyleSheet(QStringLiteral("background: #F1F5F9; color: %1; font-size: 12px; "
                                         "font-weight: 600; padding: 8px 16px;")
@@ -133,9 +134,7 @@ QWidget* ActivityWidget::buildDateGroupCard(const ActivityCardListData& day, QWi
     getters.getUserName = [](const ActivityCardListDataActivities& a) {
         return a.userInfo ? a.userInfo->username : std::nullopt;
     };
-    getters.getDescription = [](const ActivityCardListDataActivities& a) {
-        return a.description;
-    };
+    getters.getDescription = [](const ActivityCardListDataActivities& a) { return a.description; };
     getters.getTime = [](const ActivityCardListDataActivities& a) { return a.createdDate; };
     getters.getTag = [](const ActivityCardListDataActivities& a) { return a.loginType; };
     for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -152,16 +151,13 @@ ActivityWidget::ActivityWidget(QString subtitle, std::function<void()> onClose, 
                          tagFor(options.endpoint)),
                      std::move(subtitle), std::move(onClose), options, parent) {}
 
-ActivityWidget::ActivityWidget(std::shared_ptr<ActivityListController> controller,
-                               QString subtitle, std::function<void()> onClose, Options options,
-                               QWidget* parent)
+ActivityWidget::ActivityWidget(std::shared_ptr<ActivityListController> controller, QString subtitle,
+                               std::function<void()> onClose, Options options, QWidget* parent)
     : GenericActivityWidget(
           titleFor(options.endpoint), std::move(subtitle), std::move(onClose),
           rowsOf<ActivityListController, ActivityCardListData>(
-              controller,
-              [](const ActivityCardListData& day, int, QWidget* rowParent) {
-                  return buildDateGroupCard(day, rowParent);
-              }),
+              controller, [](const ActivityCardListData& day, int,
+                             QWidget* rowParent) { return buildDateGroupCard(day, rowParent); }),
           parent)
     , controller_(std::move(controller)) {
     platform::async::fireAndForget(

@@ -37,9 +37,7 @@ public:
     ActivityWidget(QString subtitle, std::function<void()> onClose, Options options,
                    QWidget* parent = nullptr);
 
-    [[nodiscard]] std::shared_ptr<ActivityListController> controller() const {
-        return controller_;
-    }
+    [[nodiscard]] std::shared_ptr<ActivityListController> controller() const { return controller_; }
 
     // The registry tag of an endpoint's controller.
     [[nodiscard]] static QString tagFor(const std::optional<QString>& endpoint);

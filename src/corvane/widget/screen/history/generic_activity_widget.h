@@ -9,8 +9,8 @@ namespace corvane {
 class GenericActivityWidget : public PagedSheet {
     Q_OBJECT
 public:
-    GenericActivityWidget(QString title, QString subtitle, std::function<void()> onClose,
-                          Rows rows, QWidget* parent = nullptr);
+    GenericActivityWidget(QString title, QString subtitle, std::function<void()> onClose, Rows rows,
+                          QWidget* parent = nullptr);
 };
 
 } // namespace corvane

@@ -95,9 +95,10 @@ GenericHistoryCard::GenericHistoryCard(Data data, std::function<void()> onOpenIn
         viewInvoice_->setCursor(Qt::PointingHandCursor);
         viewInvoice_->setIcon(QIcon(platform::ui::materialIconPixmap(
             QStringLiteral("picture_as_pdf"), 18, AppColors::primaryColor, 1.0)));
-        viewInvoice_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; "
-                                                   "font-weight: 600; text-align: left; }")
-                                        .arg(AppColors::primaryColor.name()));
+        viewInvoice_->setStyleSheet(
+            QStringLiteral("QPushButton { border: none; background: transparent; color: %1; "
+                           "font-weight: 600; text-align: left; }")
+                .arg(AppColors::primaryColor.name()));
         connect(viewInvoice_, &QPushButton::clicked, this, &GenericHistoryCard::open);
         layout->addWidget(viewInvoice_, 0, Qt::AlignLeft);
     }

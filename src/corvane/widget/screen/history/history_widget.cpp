@@ -32,8 +32,7 @@ std::shared_ptr<RepairHistoryController> HistoryWidget::makeController(QLatin1St
 
 boost::json::object HistoryWidget::body(QLatin1String key, const QString& id, int page) {
     boost::json::object json;
-    json[std::string_view(key.data(), static_cast<std::size_t>(key.size()))] =
-        id.toStdString();
+    json[std::string_view(key.data(), static_cast<std::size_t>(key.size()))] = id.toStdString();
     json["page"] = page;
     return json;
 }
@@ -49,10 +48,8 @@ PagedSheet::Texts HistoryWidget::texts(const QString& label) {
 PagedSheet::Rows HistoryWidget::rows(std::shared_ptr<RepairHistoryController> controller,
                                      QString label) {
     return rowsOf<RepairHistoryController, JobCardHistoryListRepairHistory>(
-        std::move(controller),
-        [label](const JobCardHistoryListRepairHistory& row, int, QWidget* parent) {
-            return buildCard(row, label, parent);
-        });
+        std::move(controller), [label](const JobCardHistoryListRepairHistory& row, int,
+                                       QWidget* parent) { return buildCard(row, label, parent); });
 }
 
 std::optional<QString> HistoryWidget::profileUserName() {
@@ -66,8 +63,8 @@ std::optional<QString> HistoryWidget::profileUserName() {
     return std::nullopt;
 }
 
-QWidget* HistoryWidget::buildCard(const JobCardHistoryListRepairHistory& row,
-                                  const QString& label, QWidget* parent) {
+QWidget* HistoryWidget::buildCard(const JobCardHistoryListRepairHistory& row, const QString& label,
+                                  QWidget* parent) {
     GenericHistoryCard::Data data{.date = row.date,
                                   .reading = row.meterReading,
                                   .amount = row.totalAmount,
@@ -96,15 +93,14 @@ QWidget* HistoryWidget::buildCard(const JobCardHistoryListRepairHistory& row,
     return new GenericHistoryCard(std::move(data), std::move(open), parent);
 }
 
-HistoryWidget::HistoryWidget(QString vehicleId, QString vehicleLabel,
-                             std::function<void()> onClose, QWidget* parent)
+HistoryWidget::HistoryWidget(QString vehicleId, QString vehicleLabel, std::function<void()> onClose,
+                             QWidget* parent)
     : HistoryWidget(platform::state::Registry::instance().put<RepairHistoryController>(
                         [] { return makeController(QLatin1String("vehicle_id")); }),
                     std::move(vehicleId), std::move(vehicleLabel), std::move(onClose), parent) {}
 
-HistoryWidget::HistoryWidget(std::shared_ptr<RepairHistoryController> controller,
-                             QString vehicleId, QString vehicleLabel,
-                             std::function<void()> onClose, QWidget* parent)
+HistoryWidget::HistoryWidget(std::shared_ptr<RepairHistoryController> controller, QString vehicleId,
+                             QString vehicleLabel, std::function<void()> onClose, QWidget* parent)
     : PagedSheet(texts(vehicleLabel), rows(controller, vehicleLabel), std::move(onClose), parent)
     , controller_(std::move(controller)) {
     platform::async::fireAndForget(controller_->setHistoryIdAndFetch(std::move(vehicleId)), this);

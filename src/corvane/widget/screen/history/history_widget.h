@@ -29,8 +29,7 @@ public:
 
     // The controller of one kind of history panel: `key` names the subject in the body
     // ("vehicle_id", "customer_id").
-    [[nodiscard]] static std::shared_ptr<RepairHistoryController>
-    makeController(QLatin1String key);
+    [[nodiscard]] static std::shared_ptr<RepairHistoryController> makeController(QLatin1String key);
     // {key: id, "page": page}.
     [[nodiscard]] static boost::json::object body(QLatin1String key, const QString& id, int page);
     // The panel's texts and rows over `controller`, each row a card under `label`.

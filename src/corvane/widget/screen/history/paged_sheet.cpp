@@ -41,8 +41,8 @@ QWidget* emptyState(const PagedSheet::Texts& texts) {
     icon->setFixedSize(96, 96);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(platform::ui::materialIconPixmap(texts.icon, 48, AppColors::grey400, 2.0));
-    icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 48px;")
-                            .arg(AppColors::grey100.name()));
+    icon->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 48px;").arg(AppColors::grey100.name()));
     column->addWidget(icon, 0, Qt::AlignHCenter);
     auto* title = new QLabel(texts.emptyTitle, box);
     title->setObjectName(QStringLiteral("emptyTitle"));
@@ -137,9 +137,8 @@ PagedSheet::PagedSheet(Texts texts, Rows rows, std::function<void()> onClose, QW
     if (rows_.isLoading)
         subscriptions_.push_back(rows_.isLoading->listen([this](bool) { updateBody(); }));
     if (rows_.isLoadingMore) {
-        subscriptions_.push_back(rows_.isLoadingMore->listen([this](bool loading) {
-            list_->setLoadingMore(loading);
-        }));
+        subscriptions_.push_back(
+            rows_.isLoadingMore->listen([this](bool loading) { list_->setLoadingMore(loading); }));
         list_->setLoadingMore(rows_.isLoadingMore->get());
     }
     updateBody();

@@ -95,9 +95,9 @@ std::optional<QDateTime> GenericRemarkScreen::parseFollowUp(const platform::json
     if (value.is_null())
         return std::nullopt;
     const QString text = platform::json::anyAsText(value).trimmed();
-    static const QRegularExpression iso(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2})(?::(\d{2})(?:[.,]\d+)?)?)"
-        R"((?:Z|z|[+-]\d{2}(?::?\d{2})?)?)?$)"));
+    static const QRegularExpression iso(
+        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2})(?::(\d{2})(?:[.,]\d+)?)?)"
+                       R"((?:Z|z|[+-]\d{2}(?::?\d{2})?)?)?$)"));
     const QRegularExpressionMatch parts = iso.match(text);
     if (!parts.hasMatch())
         return std::nullopt;
@@ -186,9 +186,8 @@ GenericRemarkScreen::GenericRemarkScreen(std::optional<QString> jobsheetId,
     followUp_->setObjectName(QStringLiteral("followUpPicker"));
     followUp_->setLabel(QStringLiteral("Select Follow-up Date"));
     followUp_->setIncludeTime(true);
-    followUp_->setOnDateSelected([this](std::optional<QDateTime> date) {
-        setFollowUpDate(std::move(date));
-    });
+    followUp_->setOnDateSelected(
+        [this](std::optional<QDateTime> date) { setFollowUpDate(std::move(date)); });
     cardColumn->addWidget(followUp_);
 
     auto* inputRow = new QHBoxLayout;
@@ -225,9 +224,8 @@ GenericRemarkScreen::GenericRemarkScreen(std::optional<QString> jobsheetId,
     column->addWidget(thread_);
     column->addStretch(1);
 
-    subscriptions_.push_back(controller_->selectedStatus.listen([this](const QString&) {
-        refreshInput();
-    }));
+    subscriptions_.push_back(
+        controller_->selectedStatus.listen([this](const QString&) { refreshInput(); }));
     subscriptions_.push_back(controller_->isSaving.listen([this](bool) { refreshInput(); }));
     refreshInput();
 
@@ -334,17 +332,15 @@ void GenericRemarkScreen::refreshInput() {
     remarkField_->setHint(editing ? QStringLiteral("Edit remark...")
                                   : QStringLiteral("Add remark..."));
     cancelEdit_->setVisible(editing);
-    const bool empty =
-        remarkField_->text().trimmed().isEmpty() && statusText_.trimmed().isEmpty();
+    const bool empty = remarkField_->text().trimmed().isEmpty() && statusText_.trimmed().isEmpty();
     send_->setEnabled(!busy && !empty);
     send_->setVisible(!busy);
     sendSpinner_->setVisible(busy);
     send_->setIcon(QIcon(platform::ui::materialIconPixmap(
         editing ? QStringLiteral("check") : QStringLiteral("send"), 20, Qt::white, 2.0)));
-    send_->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 22px; }")
-                             .arg((send_->isEnabled() ? AppColors::primaryColor
-                                                      : AppColors::grey400)
-                                      .name()));
+    send_->setStyleSheet(
+        QStringLiteral("QToolButton { background: %1; border-radius: 22px; }")
+            .arg((send_->isEnabled() ? AppColors::primaryColor : AppColors::grey400).name()));
 }
 
 QWidget* GenericRemarkScreen::buildStatusChip() {
@@ -529,12 +525,11 @@ QWidget* GenericRemarkScreen::buildThread() {
                                          .arg(AppColors::grey700.name()),
                                      empty),
                                0, Qt::AlignHCenter);
-        emptyColumn->addWidget(label(QStringLiteral("emptyText"),
-                                     QStringLiteral("Be the first to add a remark"),
-                                     QStringLiteral("font-size: 13px; color: %1;")
-                                         .arg(AppColors::grey500.name()),
-                                     empty),
-                               0, Qt::AlignHCenter);
+        emptyColumn->addWidget(
+            label(QStringLiteral("emptyText"), QStringLiteral("Be the first to add a remark"),
+                  QStringLiteral("font-size: 13px; color: %1;").arg(AppColors::grey500.name()),
+                  empty),
+            0, Qt::AlignHCenter);
         column->addWidget(empty);
         return box;
     }
@@ -554,7 +549,8 @@ QWidget* GenericRemarkScreen::buildBubble(const RemarkGarageCustomerListData& re
     bubble->setProperty("own", own);
     bubble->setMaximumWidth(520);
     const QString text = own ? QStringLiteral("white") : QStringLiteral("black");
-    const QString muted = own ? QStringLiteral("rgba(255, 255, 255, 200)") : AppColors::grey600.name();
+    const QString muted =
+        own ? QStringLiteral("rgba(255, 255, 255, 200)") : AppColors::grey600.name();
     // The corner on the writer's side is the sharp one.
     bubble->setStyleSheet(
         own ? QStringLiteral("#remarkBubble { background: %1; border-radius: 12px; "
@@ -578,10 +574,9 @@ QWidget* GenericRemarkScreen::buildBubble(const RemarkGarageCustomerListData& re
             parts << *name;
         if (!status.isEmpty())
             parts << status;
-        column->addWidget(label(QStringLiteral("bubbleHeader"), parts.join(QStringLiteral(" • ")),
-                                QStringLiteral("font-size: 12px; font-weight: 600; color: %1;")
-                                    .arg(muted),
-                                bubble));
+        column->addWidget(label(
+            QStringLiteral("bubbleHeader"), parts.join(QStringLiteral(" • ")),
+            QStringLiteral("font-size: 12px; font-weight: 600; color: %1;").arg(muted), bubble));
     }
     if (nonEmpty(remark.remark)) {
         column->addWidget(label(QStringLiteral("bubbleText"), *remark.remark,
@@ -602,14 +597,15 @@ QWidget* GenericRemarkScreen::buildBubble(const RemarkGarageCustomerListData& re
     }
     auto* footer = new QHBoxLayout;
     footer->setSpacing(4);
-    footer->addWidget(label(QStringLiteral("bubbleFooter"),
-                            remark.timeAgo ? *remark.timeAgo : remark.createdDate.value_or(QString()),
-                            QStringLiteral("font-size: 11px; color: %1;").arg(muted), bubble),
-                      1);
+    footer->addWidget(
+        label(QStringLiteral("bubbleFooter"),
+              remark.timeAgo ? *remark.timeAgo : remark.createdDate.value_or(QString()),
+              QStringLiteral("font-size: 11px; color: %1;").arg(muted), bubble),
+        1);
     if (own && controller_->canEditRemark(remark)) {
         const QColor iconColor = own ? QColor(Qt::white) : AppColors::grey600;
-        auto* edit = iconButton(QStringLiteral("editRemark"), QStringLiteral("edit"), iconColor,
-                                16, QStringLiteral("Edit remark"), bubble);
+        auto* edit = iconButton(QStringLiteral("editRemark"), QStringLiteral("edit"), iconColor, 16,
+                                QStringLiteral("Edit remark"), bubble);
         connect(edit, &QToolButton::clicked, this, [this, remark] { startEdit(remark); });
         footer->addWidget(edit);
         auto* remove = iconButton(QStringLiteral("deleteRemark"), QStringLiteral("delete"),

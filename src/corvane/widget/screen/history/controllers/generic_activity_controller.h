@@ -65,12 +65,13 @@ public:
         , readRows_(std::move(readRows))
         , buildBody_(std::move(buildBody))
         , activities(this, {.logPrefix = QStringLiteral("Error fetching activity data: "),
-                            .rows = [this](const platform::json::JsonObject& json) {
-                                E answer = readAnswer_(json);
-                                QList<T> rows = readRows_(answer);
-                                lastAnswer.set(std::move(answer));
-                                return rows;
-                            },
+                            .rows =
+                                [this](const platform::json::JsonObject& json) {
+                                    E answer = readAnswer_(json);
+                                    QList<T> rows = readRows_(answer);
+                                    lastAnswer.set(std::move(answer));
+                                    return rows;
+                                },
                             .hasMore = PageRules::rowsBrought()}) {}
 
     // The last answer read.
@@ -113,8 +114,8 @@ public:
             co_return;
         const QPointer<GenericActivityController> self(this);
         auto fetching = activities.fetch(
-            {.call = ApiCall::post(endpoint_(), buildBody_(ActivityBodyArgs{.subject = subject,
-                                                                            .page = page})),
+            {.call = ApiCall::post(endpoint_(),
+                                   buildBody_(ActivityBodyArgs{.subject = subject, .page = page})),
              .page = page,
              .firstPage = page == 1 || reset,
              .showLoading = !silent});

@@ -44,12 +44,13 @@ public:
         , readRows_(std::move(readRows))
         , buildBody_(std::move(buildBody))
         , history(this, {.logPrefix = QStringLiteral("Error fetching history data: "),
-                         .rows = [this](const platform::json::JsonObject& json) {
-                             E answer = readAnswer_(json);
-                             QList<T> rows = readRows_(answer);
-                             lastAnswer.set(std::move(answer));
-                             return rows;
-                         },
+                         .rows =
+                             [this](const platform::json::JsonObject& json) {
+                                 E answer = readAnswer_(json);
+                                 QList<T> rows = readRows_(answer);
+                                 lastAnswer.set(std::move(answer));
+                                 return rows;
+                             },
                          .hasMore = PageRules::rowsBrought()}) {}
 
     // The last answer read.
@@ -89,10 +90,11 @@ public:
             co_return;
         const QPointer<GenericHistoryController> self(this);
         const bool firstPage = page == 1 || reset;
-        auto fetching = history.fetch({.call = ApiCall::post(endpoint_(), buildBody_(*historyId, page)),
-                                       .page = page,
-                                       .firstPage = firstPage,
-                                       .showLoading = !silent});
+        auto fetching =
+            history.fetch({.call = ApiCall::post(endpoint_(), buildBody_(*historyId, page)),
+                           .page = page,
+                           .firstPage = firstPage,
+                           .showLoading = !silent});
         const bool applied = co_await std::move(fetching);
         if (!self || !applied)
             co_return;
