@@ -94,7 +94,8 @@ JsonObject RemarkEndpoints::repairHistory(EndpointCall& call) {
         item["meter_reading"] = RowJson::value(row.value(QStringLiteral("meter_reading")));
         item["date"] = row.value(QStringLiteral("created_at")).toString().left(10).toStdString();
         item["total_amount"] =
-            static_cast<double>(row.value(QStringLiteral("final_total_paise")).toLongLong()) / 100.0;
+            static_cast<double>(row.value(QStringLiteral("final_total_paise")).toLongLong()) /
+            100.0;
         item["next_reminder_km"] = RowJson::value(row.value(QStringLiteral("reminder_km")));
         item["created_date"] = RowJson::value(row.value(QStringLiteral("created_at")));
         rows.push_back(std::move(item));
@@ -145,13 +146,13 @@ JsonObject RemarkEndpoints::remarkSave(const Family& family, EndpointCall& call)
     if (remarkId && *remarkId > 0) {
         if (store.number(QStringLiteral("SELECT count(*) FROM remarks WHERE id = ? AND family = ?"
                                         " AND record_id = ? AND owner_id = ?"),
-                         {*remarkId, QString::fromLatin1(family.name), recordId,
-                          call.userId()}) == 0)
+                         {*remarkId, QString::fromLatin1(family.name), recordId, call.userId()}) ==
+            0)
             throw RequestRefused(QStringLiteral("Remark not found"));
-        store.exec(QStringLiteral("UPDATE remarks SET remark = ?, status = ?, follow_up = ?"
-                                  " WHERE id = ?"),
-                   {remark, status, followUp.isEmpty() ? QVariant() : QVariant(followUp),
-                    *remarkId});
+        store.exec(
+            QStringLiteral("UPDATE remarks SET remark = ?, status = ?, follow_up = ?"
+                           " WHERE id = ?"),
+            {remark, status, followUp.isEmpty() ? QVariant() : QVariant(followUp), *remarkId});
         logActivity(call.userId(), family.actionModal, recordId, QStringLiteral("remark_updated"),
                     status);
         return StandinServer::envelope(1, QStringLiteral("Remark updated"));
@@ -180,9 +181,8 @@ JsonObject RemarkEndpoints::remarkDelete(const Family& family, EndpointCall& cal
     return StandinServer::envelope(1, QStringLiteral("Remark deleted"));
 }
 
-void RemarkEndpoints::logActivity(qint64 ownerId, const char* actionModal,
-                                  const QString& recordId, const QString& action,
-                                  const QString& description) {
+void RemarkEndpoints::logActivity(qint64 ownerId, const char* actionModal, const QString& recordId,
+                                  const QString& action, const QString& description) {
     m_server.store().insert(
         QStringLiteral("INSERT INTO activity_log (owner_id, action_modal, record_id, action,"
                        " description, created_at) VALUES (?, ?, ?, ?, ?, ?)"),

@@ -216,6 +216,22 @@ private slots:
         QCOMPARE(opened, 1);
     }
 
+    void opensAsASheetAndCloses() {
+        Environment env;
+        logouttest::AppWindow app;
+        env.server->setAnswer(kHistory, FakeAnswer::json(panelstest::repairs({"d1"})));
+        HistoryWidget::open(&app.window, QStringLiteral("5"), QStringLiteral("MH12"));
+        HistoryWidget* panel = nullptr;
+        QVERIFY(waitFor([&] {
+            panel = app.window.findChild<HistoryWidget*>();
+            return panel != nullptr && panel->isVisible();
+        }));
+        QCOMPARE(panel->height(), static_cast<int>(app.window.height() * 0.85));
+        QVERIFY(waitFor([&] { return panel->showsRows(); }));
+        QTest::mouseClick(panel->closeButton(), Qt::LeftButton);
+        QVERIFY(waitFor([&] { return app.overlays->modalCount() == 0; }));
+    }
+
     void viewInvoiceOpensTheViewer() {
         Environment env;
         QList<QVariantMap> pushed;

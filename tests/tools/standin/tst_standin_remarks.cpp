@@ -100,8 +100,7 @@ private slots:
     void remarkThreadsAndTheirTrail() {
         Fixture f;
         JsonObject blank{{"jobsheet_id", "12"}, {"remark", "  "}};
-        QCOMPARE(textAt(f.post("garage_shop_customer_jobsheet_remark_add_update", blank),
-                        "status"),
+        QCOMPARE(textAt(f.post("garage_shop_customer_jobsheet_remark_add_update", blank), "status"),
                  QStringLiteral("0"));
         JsonObject add{{"jobsheet_id", "12"},
                        {"remark", "Called"},
@@ -128,9 +127,9 @@ private slots:
                           {"remark", "Called again"},
                           {"status", "Pending"},
                           {"remark_id", id.toStdString()}};
-        QCOMPARE(textAt(f.post("garage_shop_customer_jobsheet_remark_add_update", update),
-                        "status"),
-                 QStringLiteral("1"));
+        QCOMPARE(
+            textAt(f.post("garage_shop_customer_jobsheet_remark_add_update", update), "status"),
+            QStringLiteral("1"));
         job = f.remarks("garage_shop_customer_jobsheet_remark_list", "jobsheet_id", "12");
         QCOMPARE(textAt(job.at(0).as_object(), "remark"), QStringLiteral("Called again"));
         QCOMPARE(textAt(job.at(0).as_object(), "follow_up"), QString());
@@ -142,7 +141,8 @@ private slots:
         JsonObject remove{{"jobsheet_id", "12"}, {"remark_id", id.toStdString()}};
         QCOMPARE(textAt(f.post("garage_shop_customer_jobsheet_remark_delete", remove), "status"),
                  QStringLiteral("1"));
-        QVERIFY(f.remarks("garage_shop_customer_jobsheet_remark_list", "jobsheet_id", "12").empty());
+        QVERIFY(
+            f.remarks("garage_shop_customer_jobsheet_remark_list", "jobsheet_id", "12").empty());
 
         // The trail of the job sheet: newest first, one day group.
         JsonObject trail{{"action_modal", "job_sheet"}, {"jobsheet_id", "12"}, {"page", 1}};

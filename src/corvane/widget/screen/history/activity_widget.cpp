@@ -2,7 +2,9 @@
 
 #include "corvane/screens/salesmen/models/salesmen_garage_activities_entity.h"
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/cards/activity/activity_card.h"
+#include "corvane/widget/screen/history/history_widget.h"
 #include "platform/json/text_forms.h"
 #include "platform/state/registry.h"
 
@@ -142,6 +144,18 @@ QWidget* ActivityWidget::buildDateGroupCard(const ActivityCardListData& day, QWi
                                                       i == entries.size() - 1, group));
     }
     return group;
+}
+
+void ActivityWidget::open(QWidget* context, QString subtitle, Options options) {
+    auto opening = AppDialogHelper::showModalBottomSheet(
+        context,
+        [subtitle, options] {
+            return new ActivityWidget(subtitle, HistoryWidget::closeTop, options);
+        },
+        SheetStyle{.backgroundColor = QColor(Qt::transparent),
+                   .topCornerRadius = 24,
+                   .isScrollControlled = true});
+    platform::async::fireAndForget(std::move(opening));
 }
 
 ActivityWidget::ActivityWidget(QString subtitle, std::function<void()> onClose, Options options,

@@ -37,6 +37,9 @@ public:
     ActivityWidget(QString subtitle, std::function<void()> onClose, Options options,
                    QWidget* parent = nullptr);
 
+    // Opens the panel as a bottom sheet of `context`'s window; its close button closes it.
+    static void open(QWidget* context, QString subtitle, Options options);
+
     [[nodiscard]] std::shared_ptr<ActivityListController> controller() const { return controller_; }
 
     // The registry tag of an endpoint's controller.

@@ -1,9 +1,22 @@
 #include "corvane/widget/screen/history/customer_history_widget.h"
 
+#include "corvane/utils/helper/app_dialog_helper.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/registry.h"
 
 namespace corvane {
+
+void CustomerHistoryWidget::open(QWidget* context, QString customerId, QString customerName) {
+    auto opening = AppDialogHelper::showModalBottomSheet(
+        context,
+        [customerId, customerName] {
+            return new CustomerHistoryWidget(customerId, customerName, HistoryWidget::closeTop);
+        },
+        SheetStyle{.backgroundColor = QColor(Qt::transparent),
+                   .topCornerRadius = 24,
+                   .isScrollControlled = true});
+    platform::async::fireAndForget(std::move(opening));
+}
 
 CustomerHistoryWidget::CustomerHistoryWidget(QString customerId, QString customerName,
                                              std::function<void()> onClose, QWidget* parent)

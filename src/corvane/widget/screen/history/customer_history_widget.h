@@ -12,6 +12,9 @@ public:
     CustomerHistoryWidget(QString customerId, QString customerName, std::function<void()> onClose,
                           QWidget* parent = nullptr);
 
+    // Opens the panel of the customer as a bottom sheet of `context`'s window.
+    static void open(QWidget* context, QString customerId, QString customerName);
+
     [[nodiscard]] static QString tagFor(const QString& customerId) {
         return QStringLiteral("customer_history_") + customerId;
     }

@@ -1,9 +1,11 @@
 #include "corvane/widget/screen/history/history_widget.h"
 
+#include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/widget/screen/history/generic_history_card.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "platform/json/text_forms.h"
+#include "platform/nav/navigator.h"
 #include "platform/state/registry.h"
 
 namespace corvane {
@@ -91,6 +93,21 @@ QWidget* HistoryWidget::buildCard(const JobCardHistoryListRepairHistory& row, co
         CardActionHelper::handlePdfView(std::move(record));
     };
     return new GenericHistoryCard(std::move(data), std::move(open), parent);
+}
+
+void HistoryWidget::closeTop() {
+    if (auto* navigator = platform::nav::Navigator::current())
+        navigator->back();
+}
+
+void HistoryWidget::open(QWidget* context, QString vehicleId, QString vehicleLabel) {
+    auto opening = AppDialogHelper::showModalBottomSheet(
+        context,
+        [vehicleId, vehicleLabel] { return new HistoryWidget(vehicleId, vehicleLabel, closeTop); },
+        SheetStyle{.backgroundColor = QColor(Qt::transparent),
+                   .topCornerRadius = 24,
+                   .isScrollControlled = true});
+    platform::async::fireAndForget(std::move(opening));
 }
 
 HistoryWidget::HistoryWidget(QString vehicleId, QString vehicleLabel, std::function<void()> onClose,

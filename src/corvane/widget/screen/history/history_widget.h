@@ -23,6 +23,12 @@ public:
     HistoryWidget(QString vehicleId, QString vehicleLabel, std::function<void()> onClose,
                   QWidget* parent = nullptr);
 
+    // Opens the panel of the vehicle as a bottom sheet of `context`'s window; its close button
+    // closes the sheet.
+    static void open(QWidget* context, QString vehicleId, QString vehicleLabel);
+    // Closes the sheet on top (the panels' close action).
+    static void closeTop();
+
     [[nodiscard]] std::shared_ptr<RepairHistoryController> controller() const {
         return controller_;
     }

@@ -145,8 +145,11 @@ PagedSheet::PagedSheet(Texts texts, Rows rows, std::function<void()> onClose, QW
 }
 
 PagedSheet::~PagedSheet() {
-    // The subscriptions end before the scroll wrapper and the list go.
+    // Everything that watches the controller's flags or reads its rows goes while the
+    // controller is surely alive (the rows hold the last reference to it).
     subscriptions_.clear();
+    delete scroll_;
+    delete list_;
 }
 
 QString PagedSheet::title() const {
