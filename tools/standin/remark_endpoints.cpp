@@ -54,9 +54,8 @@ void RemarkEndpoints::addTo(EndpointTable& table) {
     }
 }
 
+// Every call makes sure: a refused request rolls back its transaction, tables made in it too.
 void RemarkEndpoints::ensureTables() {
-    if (m_tablesReady)
-        return;
     StandinStore& store = m_server.store();
     store.exec(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS remarks (id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL,"
@@ -66,7 +65,6 @@ void RemarkEndpoints::ensureTables() {
         "CREATE TABLE IF NOT EXISTS activity_log (id INTEGER PRIMARY KEY,"
         " owner_id INTEGER NOT NULL, action_modal TEXT NOT NULL, record_id TEXT NOT NULL,"
         " action TEXT NOT NULL, description TEXT, created_at TEXT NOT NULL)"));
-    m_tablesReady = true;
 }
 
 // The job cards of the signed-in business for one vehicle or customer, newest first.

@@ -41,7 +41,6 @@ private:
                      const QString& action, const QString& description);
 
     StandinServer& m_server;
-    bool m_tablesReady = false;
 };
 
 } // namespace standin

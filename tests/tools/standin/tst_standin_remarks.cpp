@@ -106,8 +106,9 @@ private slots:
                        {"remark", "Called"},
                        {"status", "Callback Scheduled"},
                        {"follow_up", "2025-03-01 15:30:00"}};
-        QCOMPARE(textAt(f.post("garage_shop_customer_jobsheet_remark_add_update", add), "status"),
-                 QStringLiteral("1"));
+        const JsonObject added = f.post("garage_shop_customer_jobsheet_remark_add_update", add);
+        QVERIFY2(textAt(added, "status") == QStringLiteral("1"),
+                 qPrintable(textAt(added, "message")));
         JsonObject lead{{"lead_id", "12"}, {"status", "Interested"}};
         QCOMPARE(textAt(f.post("garage_shop_customer_lead_remark_add_update", lead), "status"),
                  QStringLiteral("1"));
