@@ -8,6 +8,7 @@
 #include "standin/job_card_endpoints.h"
 #include "standin/notification_endpoints.h"
 #include "standin/party_endpoints.h"
+#include "standin/remark_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/review_endpoints.h"
 #include "standin/sign_in_endpoints.h"
@@ -117,6 +118,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_customerBook = std::make_unique<CustomerBookEndpoints>(*this);
     m_banks = std::make_unique<BankEndpoints>(*this);
     m_reviews = std::make_unique<ReviewEndpoints>(*this);
+    m_remarks = std::make_unique<RemarkEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -127,6 +129,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_customerBook->addTo(*m_table);
     m_banks->addTo(*m_table); // after the party list it extends
     m_reviews->addTo(*m_table);
+    m_remarks->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

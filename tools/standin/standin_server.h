@@ -34,6 +34,7 @@ class PartyEndpoints;
 class CatalogueEndpoints;
 class AccountEndpoints;
 class NotificationEndpoints;
+class RemarkEndpoints;
 class ReviewEndpoints;
 class VehicleEndpoints;
 class CustomerBookEndpoints;
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<AccountEndpoints> m_account;
     std::unique_ptr<NotificationEndpoints> m_notifications;
     std::unique_ptr<ReviewEndpoints> m_reviews;
+    std::unique_ptr<RemarkEndpoints> m_remarks;
     std::unique_ptr<VehicleEndpoints> m_vehicles;
     std::unique_ptr<CustomerBookEndpoints> m_customerBook;
     std::unique_ptr<BankEndpoints> m_banks;

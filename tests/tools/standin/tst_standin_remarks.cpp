@@ -1,0 +1,162 @@
+#include "support/test_registry.h"
+
+#include "standin_client.h"
+
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include "platform/json/text_forms.h"
+
+#include <QTest>
+
+using platform::json::Json;
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+using standin::StandinServer;
+using standintest::StandinClient;
+
+namespace {
+
+QString textAt(const JsonObject& object, const char* key) {
+    const Json* value = platform::json::find(object, key);
+    if (!value || value->is_null())
+        return {};
+    return platform::json::anyAsText(*value);
+}
+
+// A stand-in in this process, signed in through the sign-in steps, whose business has two job
+// cards for vehicle 4 (customer 9) and one for vehicle 5; another business has one for
+// vehicle 4.
+struct Fixture {
+    StandinServer server{
+        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
+    QString lastCode;
+    std::unique_ptr<StandinClient> client;
+    qint64 me = 0;
+
+    Fixture() {
+        QObject::connect(&server, &StandinServer::codeSent,
+                         [this](const QString&, const QString& code) { lastCode = code; });
+        QString error;
+        if (!server.start(0, &error))
+            qFatal("stand-in did not start: %s", qPrintable(error));
+        client = std::make_unique<StandinClient>(server.baseUrl());
+        JsonObject phone;
+        phone["phoneno"] = "9123456785";
+        phone["countryCode"] = "+91";
+        client->post(QStringLiteral("step1"), phone);
+        phone["otp"] = platform::json::toJsonString(lastCode);
+        const JsonObject verified = client->post(QStringLiteral("verifyphone"), phone);
+        client->token = textAt(verified.at("user_data").as_object(), "userToken");
+        auto& store = server.store();
+        me = store.number(QStringLiteral("SELECT max(id) FROM users"));
+        const QString sql = QStringLiteral(
+            "INSERT INTO job_cards (owner_id, number, customer_id, vehicle_id, status,"
+            " meter_reading, final_total_paise, reminder_km, created_at, updated_at)"
+            " VALUES (?, ?, ?, ?, 'Delivered', ?, ?, 0, ?, ?)");
+        const QVariantList rows[] = {
+            {me, 101, 9, 4, QStringLiteral("1200"), 150050, QStringLiteral("2024-01-05 10:00:00")},
+            {me, 102, 9, 4, QStringLiteral("2400"), 90000, QStringLiteral("2024-03-05 10:00:00")},
+            {me, 103, 8, 5, QStringLiteral("300"), 1000, QStringLiteral("2024-03-06 10:00:00")},
+            {me + 50, 104, 9, 4, QStringLiteral("10"), 1000,
+             QStringLiteral("2024-03-07 10:00:00")}};
+        for (QVariantList values : rows) {
+            values.append(values.last());
+            store.insert(sql, values);
+        }
+    }
+
+    JsonObject post(const char* endpoint, JsonObject body = {}) {
+        return client->post(QString::fromLatin1(endpoint), body);
+    }
+    JsonArray remarks(const char* family, const char* key, const char* id) {
+        JsonObject body{{key, id}};
+        return post(family, body).at("data").as_array();
+    }
+};
+
+} // namespace
+
+class StandinRemarksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void repairHistoryOfAVehicleOrCustomer() {
+        Fixture f;
+        JsonObject vehicle{{"vehicle_id", "4"}, {"page", 1}};
+        const JsonObject answer = f.post("repair_history_list", vehicle);
+        const JsonArray& rows = answer.at("repair_history").as_array();
+        QCOMPARE(rows.size(), std::size_t{2});
+        QCOMPARE(textAt(rows.at(0).as_object(), "invoice_number"), QStringLiteral("102"));
+        QCOMPARE(textAt(rows.at(0).as_object(), "date"), QStringLiteral("2024-03-05"));
+        QCOMPARE(textAt(rows.at(1).as_object(), "total_amount"), QStringLiteral("1500.5"));
+        QCOMPARE(textAt(answer, "total_page"), QStringLiteral("1"));
+        vehicle["page"] = 2;
+        QVERIFY(f.post("repair_history_list", vehicle).at("repair_history").as_array().empty());
+        JsonObject customer{{"customer_id", "8"}, {"page", 1}};
+        QCOMPARE(f.post("repair_history_list", customer).at("repair_history").as_array().size(),
+                 std::size_t{1});
+    }
+
+    void remarkThreadsAndTheirTrail() {
+        Fixture f;
+        JsonObject blank{{"jobsheet_id", "12"}, {"remark", "  "}};
+        QCOMPARE(textAt(f.post("garage_shop_customer_jobsheet_remark_add_update", blank), "status"),
+                 QStringLiteral("0"));
+        JsonObject add{{"jobsheet_id", "12"},
+                       {"remark", "Called"},
+                       {"status", "Callback Scheduled"},
+                       {"follow_up", "2025-03-01 15:30:00"}};
+        const JsonObject added = f.post("garage_shop_customer_jobsheet_remark_add_update", add);
+        QVERIFY2(textAt(added, "status") == QStringLiteral("1"),
+                 qPrintable(textAt(added, "message")));
+        JsonObject lead{{"lead_id", "12"}, {"status", "Interested"}};
+        QCOMPARE(textAt(f.post("garage_shop_customer_lead_remark_add_update", lead), "status"),
+                 QStringLiteral("1"));
+
+        // A job sheet and a lead with the same id keep their own threads.
+        JsonArray job = f.remarks("garage_shop_customer_jobsheet_remark_list", "jobsheet_id", "12");
+        QCOMPARE(job.size(), std::size_t{1});
+        const JsonObject& first = job.at(0).as_object();
+        QCOMPARE(textAt(first, "remark"), QStringLiteral("Called"));
+        QCOMPARE(textAt(first, "follow_up"), QStringLiteral("2025-03-01 15:30:00"));
+        QCOMPARE(textAt(first, "profile_id"), QString::number(f.me));
+        QCOMPARE(f.remarks("garage_shop_customer_lead_remark_list", "lead_id", "12").size(),
+                 std::size_t{1});
+
+        const QString id = textAt(first, "id");
+        JsonObject update{{"jobsheet_id", "12"},
+                          {"remark", "Called again"},
+                          {"status", "Pending"},
+                          {"remark_id", id.toStdString()}};
+        QCOMPARE(
+            textAt(f.post("garage_shop_customer_jobsheet_remark_add_update", update), "status"),
+            QStringLiteral("1"));
+        job = f.remarks("garage_shop_customer_jobsheet_remark_list", "jobsheet_id", "12");
+        QCOMPARE(textAt(job.at(0).as_object(), "remark"), QStringLiteral("Called again"));
+        QCOMPARE(textAt(job.at(0).as_object(), "follow_up"), QString());
+
+        // Only the thread's own remark is deleted.
+        JsonObject foreign{{"jobsheet_id", "13"}, {"remark_id", id.toStdString()}};
+        QCOMPARE(textAt(f.post("garage_shop_customer_jobsheet_remark_delete", foreign), "status"),
+                 QStringLiteral("0"));
+        JsonObject remove{{"jobsheet_id", "12"}, {"remark_id", id.toStdString()}};
+        QCOMPARE(textAt(f.post("garage_shop_customer_jobsheet_remark_delete", remove), "status"),
+                 QStringLiteral("1"));
+        QVERIFY(
+            f.remarks("garage_shop_customer_jobsheet_remark_list", "jobsheet_id", "12").empty());
+
+        // The trail of the job sheet: newest first, one day group.
+        JsonObject trail{{"action_modal", "job_sheet"}, {"jobsheet_id", "12"}, {"page", 1}};
+        const JsonArray days = f.post("garage_shop_activity_list", trail).at("data").as_array();
+        QCOMPARE(days.size(), std::size_t{1});
+        const JsonArray& entries = days.at(0).as_object().at("activities").as_array();
+        QCOMPARE(entries.size(), std::size_t{3});
+        QCOMPARE(textAt(entries.at(0).as_object(), "action"), QStringLiteral("remark_deleted"));
+        QCOMPARE(textAt(entries.at(2).as_object(), "action"), QStringLiteral("remark_added"));
+        trail["page"] = 2;
+        QVERIFY(f.post("garage_shop_activity_list", trail).at("data").as_array().empty());
+    }
+};
+
+VELKORA_TEST(StandinRemarksTest)
+#include "tst_standin_remarks.moc"

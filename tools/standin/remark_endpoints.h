@@ -1,0 +1,46 @@
+// The history panels' data: the repair history of a vehicle or customer (from the job cards),
+// the remark threads of job sheets, leads and a salesman's business profiles, and the
+// activity trail that the remark writes leave, grouped by day.
+#pragma once
+
+#include "platform/json/json.h"
+
+#include <QString>
+
+namespace standin {
+
+class EndpointTable;
+class StandinServer;
+struct EndpointCall;
+
+class RemarkEndpoints final {
+public:
+    explicit RemarkEndpoints(StandinServer& server)
+        : m_server(server) {}
+
+    void addTo(EndpointTable& table);
+
+    // The rows of one page.
+    static constexpr int kPageSize = 10;
+
+    // One kind of remark owner: its request key and the word its activity rows carry.
+    struct Family {
+        const char* name;
+        const char* ownerKey;
+        const char* actionModal;
+    };
+
+private:
+    void ensureTables();
+    platform::json::JsonObject repairHistory(EndpointCall& call);
+    platform::json::JsonObject remarkList(const Family& family, EndpointCall& call);
+    platform::json::JsonObject remarkSave(const Family& family, EndpointCall& call);
+    platform::json::JsonObject remarkDelete(const Family& family, EndpointCall& call);
+    platform::json::JsonObject activityList(EndpointCall& call);
+    void logActivity(qint64 ownerId, const char* actionModal, const QString& recordId,
+                     const QString& action, const QString& description);
+
+    StandinServer& m_server;
+};
+
+} // namespace standin
