@@ -49,7 +49,7 @@ private slots:
         QTest::newRow("null") << QByteArray("null") << Entries{};
         QTest::newRow("object without id") << QByteArray(R"({"is_primary":true})") << Entries{};
         QTest::newRow("object whose id is a list")
-            << banktest::upiObjectWithListId() << Entries{{"a@hdfc", true}, {"b@ybl", true}};
+            << banktest::upiObjectWithListId() << Entries{{"a@hdfc", false}, {"b@ybl", false}};
     }
     void upiIdsAsStored() {
         QFETCH(QByteArray, stored);
@@ -98,7 +98,7 @@ private slots:
         const auto sent = f.requests(QStringLiteral("customer_list"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(hometest::jsonText(*sent.first().jsonBody),
-                 QByteArray(R"({"search":"","page":1,"type":"bank_list"})"));
+                 QByteArray(R"({"page":1,"type":"bank_list"})"));
     }
 
     void noAccountGivesThePlaceholderRow() {
@@ -170,7 +170,7 @@ private slots:
         const auto sent = f.requests(QStringLiteral("account_party_add_update"));
         QCOMPARE(sent.size(), 1);
         const boost::json::object body = sent.first().jsonBody->as_object();
-        QCOMPARE(body.at("customer_id").as_int64(), 12);
+        QCOMPARE(body.at("customer_id").as_string(), "12");
         QCOMPARE(body.at("name").as_string(), "Ravi Kumar");
         QCOMPARE(body.at("bank_name").as_string(), "ICICI Bank");
         QCOMPARE(body.at("bank_account_number").as_string(), banktest::kAccount2);

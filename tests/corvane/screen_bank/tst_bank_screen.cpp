@@ -164,7 +164,7 @@ private slots:
         const auto sent = f.requests(QStringLiteral("account_party_add_update"));
         QCOMPARE(sent.size(), 1);
         const boost::json::object body = sent.first().jsonBody->as_object();
-        QCOMPARE(body.at("customer_id").as_int64(), 11);
+        QCOMPARE(body.at("customer_id").as_string(), "11");
         QCOMPARE(body.at("name").as_string(), "Ravi Kumar");
         QCOMPARE(body.at("bank_name").as_string(), "HDFC Bank");
         QCOMPARE(body.at("upi_id").as_string(), R"([{"upi_id":"ravi@hdfc","is_primary":true}])");
@@ -237,7 +237,7 @@ private slots:
 
         const boost::json::object body =
             f.requests(QStringLiteral("account_party_add_update")).first().jsonBody->as_object();
-        QCOMPARE(body.at("customer_id").as_int64(), 12);
+        QCOMPARE(body.at("customer_id").as_string(), "12");
         QCOMPARE(
             body.at("upi_id").as_string(),
             R"([{"upi_id":"ravi@icici","is_primary":false},{"upi_id":"ravi@ybl","is_primary":true}])");

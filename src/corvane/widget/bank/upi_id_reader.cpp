@@ -1,5 +1,7 @@
 #include "corvane/widget/bank/upi_id_reader.h"
 
+#include "corvane/utils/core/app_logger.h"
+
 #include <QRegularExpression>
 
 #include <boost/json.hpp>
@@ -42,55 +44,68 @@ bool isBracketed(const QString& text) {
 
 } // namespace
 
-QList<UpiIdReader::Entry> UpiIdReader::read(const platform::json::Json& value) {
+QList<UpiIdReader::Entry> UpiIdReader::read(const platform::json::Json& value, bool isPrimary,
+                                            const QString& trace) {
     QList<Entry> out;
-    readInto(value, out);
+    readInto(value, isPrimary, trace, out);
     return out;
 }
 
-QList<UpiIdReader::Entry> UpiIdReader::readText(const QString& text) {
+QList<UpiIdReader::Entry> UpiIdReader::readText(const QString& text, bool isPrimary,
+                                                const QString& trace) {
     QList<Entry> out;
-    readTextInto(text, out);
+    readTextInto(text, isPrimary, trace, out);
     return out;
 }
 
-void UpiIdReader::readInto(const platform::json::Json& value, QList<Entry>& out) {
+void UpiIdReader::readInto(const platform::json::Json& value, bool isPrimary, const QString& trace,
+                           QList<Entry>& out) {
+    const bool traced = !trace.isEmpty();
+    if (traced)
+        AppLogger::d(QStringLiteral("PROCESSING %1 VALUE: %2 (%3)")
+                         .arg(trace, QString::fromStdString(boost::json::serialize(value)),
+                              QString::fromLatin1(boost::json::to_string(value.kind()).data())));
+    if (value.is_string()) {
+        readTextInto(textOf(value), isPrimary, trace, out);
+        return;
+    }
     if (value.is_array()) {
         for (const boost::json::value& element : value.get_array())
-            readInto(element, out);
+            readInto(element, false, trace, out);
         return;
     }
-    if (value.is_object()) {
-        const boost::json::object& map = value.get_object();
-        const boost::json::value* id = map.if_contains("upi_id");
-        const boost::json::value* primary = map.if_contains("is_primary");
-        const QString upiId = id ? textOf(*id).trimmed() : QString();
-        const bool isPrimary = primary && isYes(*primary);
-        if (upiId.isEmpty())
-            return;
-        if (isBracketed(upiId)) {
-            QList<Entry> inner;
-            readTextInto(upiId, inner);
-            for (Entry& entry : inner) {
-                entry.isPrimary = isPrimary;
-                out.append(entry);
-            }
-            return;
-        }
-        out.append({upiId, isPrimary});
+    if (!value.is_object())
+        return; // null, numbers and booleans hold no id
+    const boost::json::object& map = value.get_object();
+    if (traced)
+        AppLogger::d(QStringLiteral("MAP PROCESSING: ") +
+                     QString::fromStdString(boost::json::serialize(map)));
+    const boost::json::value* id = map.if_contains("upi_id");
+    const boost::json::value* primary = map.if_contains("is_primary");
+    const QString upiId = id ? textOf(*id).trimmed() : QString();
+    const bool mapPrimary = primary && isYes(*primary);
+    if (upiId.isEmpty())
+        return;
+    if (isBracketed(upiId)) {
+        if (traced)
+            AppLogger::d(QStringLiteral("MAP CONTAINS NESTED ARRAY: ") + upiId);
+        readTextInto(upiId, mapPrimary, trace, out);
         return;
     }
-    if (value.is_null())
-        return;
-    readTextInto(textOf(value), out);
+    if (traced)
+        AppLogger::d(
+            QStringLiteral("MAP EXTRACTED: %1 primary=%2")
+                .arg(upiId, mapPrimary ? QStringLiteral("true") : QStringLiteral("false")));
+    out.append({upiId, mapPrimary});
 }
 
-void UpiIdReader::readTextInto(const QString& raw, QList<Entry>& out) {
+void UpiIdReader::readTextInto(const QString& raw, bool isPrimary, const QString& trace,
+                               QList<Entry>& out) {
     const QString text = raw.trimmed();
     if (text.isEmpty())
         return;
     if (!isBracketed(text)) {
-        out.append({text, false});
+        out.append({text, isPrimary});
         return;
     }
     boost::system::error_code error;
@@ -98,7 +113,9 @@ void UpiIdReader::readTextInto(const QString& raw, QList<Entry>& out) {
     const boost::json::value decoded =
         boost::json::parse(std::string_view(utf8.constData(), std::size_t(utf8.size())), error);
     if (!error && decoded.is_array()) {
-        readInto(decoded, out);
+        // The elements carry their own flags.
+        for (const boost::json::value& element : decoded.get_array())
+            readInto(element, false, trace, out);
         return;
     }
     static const QRegularExpression loose(
@@ -107,12 +124,17 @@ void UpiIdReader::readTextInto(const QString& raw, QList<Entry>& out) {
     for (auto it = loose.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         matched = true;
-        const QString flag = match.captured(2);
-        out.append({match.captured(1).trimmed(),
-                    flag == QLatin1String("true") || flag == QLatin1String("1")});
+        const QString flag = match.captured(2).trimmed();
+        const Entry entry{match.captured(1).trimmed(),
+                          flag == QLatin1String("true") || flag == QLatin1String("1")};
+        if (!trace.isEmpty())
+            AppLogger::d(QStringLiteral("REGEX MATCH EXTRACTED: %1 primary=%2")
+                             .arg(entry.upiId, entry.isPrimary ? QStringLiteral("true")
+                                                               : QStringLiteral("false")));
+        out.append(entry);
     }
     if (!matched)
-        out.append({text, false});
+        out.append({text, isPrimary});
 }
 
 QString UpiIdReader::bodyText(const QList<Entry>& entries) {

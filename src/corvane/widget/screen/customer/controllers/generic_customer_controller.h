@@ -20,6 +20,7 @@
 #include "corvane/models/entity/customer_list_data.h"
 #include "corvane/models/entity/fetch_branch_name_bank.h"
 #include "corvane/utils/helper/debounce_helper.h"
+#include "corvane/widget/bank/upi_id_reader.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/request_generation.h"
 #include "platform/async/shared_operation.h"
@@ -198,7 +199,8 @@ public:
     platform::state::Rx<bool> showTaxType{false};
     // "GST", "TDS" or empty.
     platform::state::Rx<QString> taxType;
-    // Party list loads in flight, by list key (type, "_", search): equal loads share one.
+    // Party list loads in flight, by list key (type, "_", search; a forced load has a key of
+    // its own): equal loads share one.
     QHash<QString, std::shared_ptr<platform::async::SharedOperation<void>>> partyFetchesInFlight;
     // The bank rows; the account form edits the first.
     platform::state::RxList<std::shared_ptr<BankDetailFormState>> bankDetailForms;
@@ -206,15 +208,12 @@ public:
     platform::state::RxList<std::shared_ptr<BankDetailFormState>>& bankForms = bankDetailForms;
     // The row used for payments.
     platform::state::Rx<int> selectedBankIndex{0};
-    // An account save runs.
-    platform::state::Rx<bool> isAccountSaving{false};
 
-    // The timers: the list search, the group search, the bank name search and the party list
-    // load. All run on the app Clock.
+    // The timers: the list search, the group search and the bank name search (each party
+    // list type has a timer of its own, see fetchAccountPartyList). All run on the app Clock.
     DebounceHelper searchTimer{searchDelayMs};
     DebounceHelper groupSearchTimer{searchDelayMs};
     DebounceHelper bankNameTimer{searchDelayMs};
-    DebounceHelper partyFetchTimer{searchDelayMs};
 
     // --- The selection controller's fields ----------------------------------------------------
     [[nodiscard]] TextEditingController& mobile() const;
@@ -291,18 +290,29 @@ public:
     QCoro::Task<> fetchGetBankDetails(BankDetailsFetchOptions options = {});
     // fetchGetBankDetails with force.
     QCoro::Task<> refreshData();
-    // Saves the row at index as its account party (through accountPartyAddUpdate). True when the
-    // server accepted it (status 1); with goBack the current screen then closes with true.
+    // Saves the row at index as its account party (through accountPartyAddUpdate): the row's
+    // record goes into the party fields, the name is the row's holder name, and the bank fields
+    // and UPI ids are the row's own. No bank row is rewritten and selectedBankIndex stays. True
+    // when the server accepted it (status 1); with goBack the current screen then closes.
     QCoro::Task<bool> updateSelectedBankDetails(int index, BankSaveOptions options = {});
     // The "account_party_add_update" body; the bank fields come from the selected row.
     [[nodiscard]] platform::json::JsonObject
     prepareAccountSubmitBody(std::optional<qint64> customerId);
-    // Posts an account body. On status 1 runs onSuccess (else goes back with true) and shows
-    // the success toast; otherwise the error toast. True when accepted.
+    // Posts an account body. On status 1 reloads the party lists the account belongs to, runs
+    // onSuccess (else goes back with true) and shows the success toast; otherwise the error
+    // toast. Nothing is shown once `context` is gone. A call while a save runs returns false at
+    // once. True when accepted.
     QCoro::Task<bool> accountPartyAddUpdate(platform::json::JsonObject body, QWidget* context,
                                             std::function<void()> onSuccess = {});
-    // Fills the party form from a party record.
+    // Fills the party form from a party record; the first bank row takes its bank fields at
+    // once and its UPI ids on the next turn of the event loop.
     void onCustomerSelected(const CustomerListData& record);
+    // The UPI ids of a stored value, as the bank rows load reads them and as the account form's
+    // copy reads them (they differ only in their debug lines).
+    [[nodiscard]] static QList<UpiIdReader::Entry>
+    processBankUpiValue(const platform::json::Json& value);
+    [[nodiscard]] static QList<UpiIdReader::Entry>
+    processUpiValue(const platform::json::Json& value);
     // The UPI rows of the first bank row (the account form's).
     void addUpiField();
     void removeUpiField(int index);
@@ -332,7 +342,8 @@ public:
     // --- Party lists -------------------------------------------------------------------------
     // One "customer_list" kind: "cash_bank", "cash", "bank", "expenses_account",
     // "account_customer" or "party". Unsearched and unforced, a remembered list answers; a
-    // searched call (without skipDebounce) returns at once and loads after the quiet time.
+    // searched call (without skipDebounce) returns at once and loads after the quiet time of
+    // its type's own timer. An answer never replaces the lists of a newer answer of its type.
     QCoro::Task<> fetchAccountPartyList(QString type, PartyListFetchOptions options = {});
     // The request itself; replaces the lists of its kind on an accepted answer.
     QCoro::Task<> _performAccountPartyFetch(QString search, QString type);
@@ -359,6 +370,11 @@ private:
     QCoro::Task<> searchGroups(QString text);
     QCoro::Task<> runSearch(QString text);
     void copyIntoForm(const CustomerListData& record);
+    // onCustomerSelected; withBank false leaves the bank rows alone.
+    void copyPartyRecord(const CustomerListData& record, bool withBank);
+    // The account body with the bank fields of `row` (none: no bank fields).
+    [[nodiscard]] platform::json::JsonObject accountBody(std::optional<qint64> customerId,
+                                                         const BankDetailFormState* row);
 
     struct CachedCustomer {
         CustomerListData record;
@@ -378,6 +394,16 @@ private:
     std::shared_ptr<AccountSettingController> accountSettings_;
     // One save at a time.
     bool saving_ = false;
+    // One account save at a time.
+    bool accountSaving_ = false;
+    // Only the answer to the newest bank name search fills the suggestions.
+    platform::async::RequestGeneration bankNameGeneration_;
+    // The quiet time of each party list type's search.
+    QHash<QString, std::shared_ptr<DebounceHelper>> partyFetchTimers_;
+    // Per party list type: the number of the newest request sent and of the newest answer
+    // applied, so that an older answer never replaces a newer one.
+    QHash<QString, quint64> partyFetchSent_;
+    QHash<QString, quint64> partyFetchApplied_;
     // Only the newest detail load copies into the form.
     platform::async::RequestGeneration detailGeneration_;
     int detailLoadsInFlight_ = 0;
