@@ -138,9 +138,10 @@ GenericBusinessImageSection::GenericBusinessImageSection(Params params, QWidget*
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // The strip shows whatever lies under the section (a card, the form's background).
+    scroll->viewport()->setAutoFillBackground(false);
     m_strip = new platform::ui::RxRebuilder([this] { return buildStrip(); });
-    m_strip->setAttribute(Qt::WA_TranslucentBackground);
+    m_strip->setAutoFillBackground(false);
     m_strip->watch(m_other);
     scroll->setWidget(m_strip);
     column->addWidget(scroll);
@@ -182,7 +183,6 @@ void GenericBusinessImageSection::changed() {
 QWidget* GenericBusinessImageSection::buildStrip() {
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("businessImageRow"));
-    row->setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
