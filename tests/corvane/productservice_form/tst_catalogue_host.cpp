@@ -6,15 +6,22 @@
 
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/form_validation_ux.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/imageshandler/image_pipeline.h"
+#include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/widget/app_button.h"
+#include "corvane/widget/bottomsheets/generic_image_picker_bottomsheet.h"
+#include "corvane/widget/common_image_thumbnail.h"
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/imagesection/generic_business_image_section.h"
 #include "corvane/widget/month_picker_dialog.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/productservice/generic/product_service_lower_sections.h"
 #include "corvane/widget/screen/productservice/ui/product_service_form.h"
 #include "support/test_registry.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -446,6 +453,99 @@ private slots:
                  QStringLiteral("Other Business"));
         QCOMPARE(ProductServiceLowerSections::imageCaption(QStringLiteral("http://x/img/cap.png")),
                  QStringLiteral("cap.png"));
+    }
+
+    void pictureSection_data() {
+        QTest::addColumn<bool>("service");
+        QTest::addColumn<bool>("shownAtStart");
+        QTest::newRow("product: always open") << false << true;
+        QTest::newRow("service: collapsible, closed") << true << false;
+    }
+    void pictureSection() {
+        QFETCH(bool, service);
+        QFETCH(bool, shownAtStart);
+        Host h;
+        corvane::ProductServiceImage stored;
+        stored.url = QStringLiteral("http://x/img/front.png");
+        corvane::ProductServiceImage picked;
+        picked.localPath = QStringLiteral("/tmp/picked.jpg");
+        h.open(service, false);
+        // The flow is built again when a load ends, from the form's list.
+        h.f.c->isItemLoading.set(true);
+        h.f.c->images.assignAll({stored, picked});
+        h.f.c->isItemLoading.set(false);
+        customertest::settle(5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        corvane::GenericBusinessImageSection* section = h.screen->imageSection();
+        QVERIFY(section != nullptr);
+        QCOMPARE(section->isVisibleTo(h.screen), shownAtStart);
+        if (service) {
+            h.screen->form()->imageExpanded.set(true);
+            customertest::settle(5);
+            QVERIFY(section->isVisibleTo(h.screen));
+        }
+        // No fixed slots: one tile per picture, captioned by its address.
+        QCOMPARE(section->getPhotoLabels(), QStringList());
+        const auto tiles = section->tiles();
+        QCOMPARE(tiles.size(), 2);
+        QCOMPARE(tiles.at(0)->params().label, QStringLiteral("front.png"));
+        QCOMPARE(tiles.at(1)->params().label, QStringLiteral("Other Business"));
+        // A stored picture has no server entry here, so no delete badge; a picked one has.
+        QVERIFY(!tiles.at(0)->params().onRemove);
+        QVERIFY(tiles.at(1)->params().onRemove);
+        // Its removal is written back to the form's list member for member.
+        QTest::mouseClick(tiles.at(1)->badgeStop()->child(), Qt::LeftButton);
+        QCOMPARE(h.f.c->images.get(), QList<corvane::ProductServiceImage>{stored});
+    }
+
+    void loadedPicturesShowWhenLoadingEnds() {
+        Host h;
+        h.open(false, true);
+        QCOMPARE(h.screen->imageSection()->tiles().size(), 0);
+        h.f.c->isItemLoading.set(true);
+        corvane::ProductServiceImage stored;
+        stored.url = QStringLiteral("http://x/img/side.png");
+        h.f.c->images.assignAll({stored});
+        h.f.c->isItemLoading.set(false);
+        customertest::settle(5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(h.screen->imageSection()->tiles().size(), 1);
+        QCOMPARE(h.screen->imageSection()->tiles().at(0)->params().label,
+                 QStringLiteral("side.png"));
+    }
+
+    void pickedPictureIsWrittenBack() {
+        Host h;
+        h.open(false, false);
+        const QString folder = h.f.env.fakes.desktopPaths->temporaryDirectory();
+        const QString cropped = folder + QStringLiteral("/cropped.jpg");
+        corvane::ImagePipeline::setCropper(
+            [cropped](QString) -> QCoro::Task<std::optional<QString>> {
+                QFile file(cropped);
+                if (file.open(QIODevice::WriteOnly))
+                    file.resize(2048);
+                co_return std::optional<QString>(cropped);
+            });
+        QFile source(folder + QStringLiteral("/picked.jpg"));
+        QVERIFY(source.open(QIODevice::WriteOnly) && source.resize(4096));
+        source.close();
+        h.f.env.fakes.filePicker->queueResult({source.fileName()});
+        corvane::GenericBusinessImageSection* section = h.screen->imageSection();
+        QTest::mouseClick(section->addTile()->child(), Qt::LeftButton);
+        corvane::GenericImagePickerBottomSheet* sheet = nullptr;
+        QVERIFY(customertest::spinUntil([&] {
+            sheet = qobject_cast<corvane::GenericImagePickerBottomSheet*>(
+                h.f.env.app->overlays->topModalContent());
+            return sheet != nullptr;
+        }));
+        QTest::mouseClick(sheet->stopOf(QStringLiteral("Gallery"))->child(), Qt::LeftButton);
+        customertest::settle(2);
+        h.f.env.clock->advance(corvane::AppDialogHelper::releaseDelayMs);
+        QVERIFY(customertest::spinUntil([&] { return h.f.c->images.size() == 1; }));
+        corvane::ImagePipeline::setCropper({});
+        QCOMPARE(h.f.c->images.at(0).localPath, cropped);
+        QCOMPARE(h.f.c->images.at(0).url, QString());
+        QVERIFY(customertest::spinUntil([&] { return h.f.env.app->overlays->modalCount() == 0; }));
     }
 
     void serialNumbers() {

@@ -85,6 +85,7 @@ QCoro::Task<QVariant> openLocked(Request request) {
                 options.topCornerRadius = *request.sheet.topCornerRadius;
             }
             options.isScrollControlled = request.sheet.isScrollControlled;
+            options.barrierDismissible = request.sheet.barrierDismissible;
             pending = host->showSheet(content, options);
         }
     } catch (...) {

@@ -21,6 +21,8 @@ struct SheetStyle {
     std::optional<QColor> backgroundColor;
     std::optional<int> topCornerRadius; // the sheet's shape
     bool isScrollControlled = false;
+    // False: a tap on the dimmed area leaves the sheet open.
+    bool barrierDismissible = true;
 };
 
 class AppDialogHelper final {

@@ -32,6 +32,7 @@
 namespace corvane {
 
 class AccountSettingController;
+class GenericBusinessImageSection;
 class GenericProductServiceController;
 class NormalButton;
 class ShakeWidget;
@@ -67,6 +68,8 @@ struct GenericProductServiceFormOptions {
     std::function<void()> onSavingBlocked{};
     // The save (create or update), called with the form still shown after the check passed.
     std::function<QCoro::Task<>()> onSave{};
+    // The host's handle on the picture section, pointed at the section of the latest build.
+    std::shared_ptr<QPointer<GenericBusinessImageSection>> imageSectionKey{};
 };
 
 class GenericProductServiceForm final : public QWidget {

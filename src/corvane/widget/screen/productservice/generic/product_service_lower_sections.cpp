@@ -11,6 +11,7 @@
 #include "corvane/widget/custom_year_picker.h"
 #include "corvane/widget/dropdown_item.h"
 #include "corvane/widget/form_ui_helper.h"
+#include "corvane/widget/imagesection/generic_business_image_section.h"
 #include "corvane/widget/input_formatters.h"
 #include "corvane/widget/modern_suggestion_field.h"
 #include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
@@ -187,6 +188,20 @@ QString ProductServiceLowerSections::imageCaption(const QString& url) {
     return url.section(QLatin1Char('/'), -1);
 }
 
+BusinessImage ProductServiceLowerSections::toBusinessImage(const ProductServiceImage& image) {
+    BusinessImage photo;
+    if (!image.localPath.isEmpty())
+        photo.file = image.localPath;
+    if (!image.url.isEmpty())
+        photo.imageUrl = image.url;
+    photo.status = imageCaption(image.url);
+    return photo;
+}
+
+ProductServiceImage ProductServiceLowerSections::toProductServiceImage(const BusinessImage& image) {
+    return ProductServiceImage{image.file.value_or(QString()), image.imageUrl.value_or(QString())};
+}
+
 QList<QWidget*> ProductServiceLowerSections::build() {
     QList<QWidget*> sections;
     if (!options_.isService) {
@@ -197,6 +212,7 @@ QList<QWidget*> ProductServiceLowerSections::build() {
             sections.append(buildVehicleSection());
     }
     sections.append(buildDescriptionSection());
+    sections.append(buildImageSection());
     return sections;
 }
 
@@ -836,6 +852,51 @@ QWidget* ProductServiceLowerSections::buildDescriptionSection() {
         QStringLiteral("Description & specifications"));
     section->setObjectName(QStringLiteral("descriptionSection"));
     return section;
+}
+
+QWidget* ProductServiceLowerSections::buildImageSection() {
+    const std::shared_ptr<GenericProductServiceController> c = c_;
+    // The host's handle on the section; a form without a host keeps its own.
+    auto key = options_.imageSectionKey ? options_.imageSectionKey
+                                        : std::make_shared<QPointer<GenericBusinessImageSection>>();
+    GenericBusinessImageSection::Params params;
+    params.photoLabels = QStringList{};
+    // Built afresh from the form's picture list at every build of the flow: the list is the
+    // one source, and the section's own changes were written back to it first.
+    QList<BusinessImage> pictures;
+    for (const ProductServiceImage& image : c->images.get())
+        pictures.append(toBusinessImage(image));
+    params.initialImages = pictures;
+    params.showValidation = BoolFlagRef::of(c->validationStarted);
+    params.isLoading = BoolFlagRef::of(c->isItemLoading);
+    params.onChanged = [c, key] {
+        if (!*key)
+            return;
+        QList<ProductServiceImage> images;
+        for (const GenericBusinessImageSection::Entry& entry : (*key)->getOtherImagesList()) {
+            if (entry)
+                images.append(toProductServiceImage(*entry));
+        }
+        c->images.assignAll(images);
+    };
+    auto* section = new GenericBusinessImageSection(std::move(params));
+    *key = section;
+    QWidget* card = FormUIHelper::buildRedesignCard({section});
+    card->setObjectName(QStringLiteral("imageCard"));
+    if (options_.isService) {
+        QWidget* expandable = FormUIHelper::buildRedesignExpandableSection(
+            {card}, BoolFlagRef::of(form_->imageExpanded), QStringLiteral("Image"));
+        expandable->setObjectName(QStringLiteral("imageSection"));
+        return expandable;
+    }
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("imageSection"));
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(FormUIHelper::buildRedesignSectionHeader(QStringLiteral("Image")));
+    column->addWidget(card);
+    return box;
 }
 
 } // namespace corvane

@@ -3,6 +3,8 @@
 // flow, "Vehicle details"; for both kinds "Description & specifications" and the pictures.
 #pragma once
 
+#include "corvane/utils/imageshandler/business_image.h"
+#include "corvane/widget/screen/productservice/controllers/product_service_image.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_form.h"
 
 #include <QList>
@@ -37,6 +39,9 @@ public:
     [[nodiscard]] static std::optional<QString> stepped(const QString& text, int step);
     // A picture's caption: the last part of its address, or "Other Business" without one.
     [[nodiscard]] static QString imageCaption(const QString& url);
+    // A catalogue picture as a photo of the picture section (captioned as above) and back.
+    [[nodiscard]] static BusinessImage toBusinessImage(const ProductServiceImage& image);
+    [[nodiscard]] static ProductServiceImage toProductServiceImage(const BusinessImage& image);
 
 private:
     QWidget* buildStockSection();
@@ -45,6 +50,7 @@ private:
     QWidget* buildDetailsSection();
     QWidget* buildVehicleSection();
     QWidget* buildDescriptionSection();
+    QWidget* buildImageSection();
     // A quantity field: decimal input, `handler` on typing and stepping, the stepper at its end.
     static BorderTextField* quantityField(const char* name, const QString& label,
                                           const QString& hint, TextEditingController* controller,

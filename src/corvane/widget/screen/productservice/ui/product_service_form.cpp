@@ -1,4 +1,5 @@
 #include "corvane/widget/screen/productservice/ui/product_service_form.h"
+#include "corvane/widget/imagesection/generic_business_image_section.h"
 
 #include "corvane/api/controller_request.h"
 #include "corvane/utils/core/app_logger.h"
@@ -88,6 +89,10 @@ GenericProductServiceForm* ProductServiceForm::form() const {
     return form_;
 }
 
+GenericBusinessImageSection* ProductServiceForm::imageSection() const {
+    return imageSectionKey_->data();
+}
+
 bool ProductServiceForm::isVehicleFlow() const {
     return c_->isCoreBusinessVehicleFlow();
 }
@@ -99,6 +104,7 @@ QWidget* ProductServiceForm::buildForm() {
     o.isService = options_.isService;
     o.hideScaffold = options_.hideScaffold;
     o.controller = c_;
+    o.imageSectionKey = imageSectionKey_;
     const QPointer<ProductServiceForm> self(this);
     const auto text = [self](void (ProductServiceForm::*handler)(const QString&)) {
         return [self, handler](const QString& value) {

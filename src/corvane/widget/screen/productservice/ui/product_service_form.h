@@ -31,6 +31,7 @@ namespace corvane {
 class CoreBusinessRefreshMixin;
 class GenericProductServiceController;
 class GenericProductServiceForm;
+class GenericBusinessImageSection;
 
 struct ProductServiceFormOptions {
     std::shared_ptr<GenericProductServiceController> productServiceController{};
@@ -62,6 +63,8 @@ public:
     // "Edit Service", "Edit Product", "Add Service" or "Add Product".
     [[nodiscard]] static QString titleFor(bool isEdit, bool isService);
     [[nodiscard]] GenericProductServiceForm* form() const;
+    // The picture section of the form's latest build (null before the first).
+    [[nodiscard]] GenericBusinessImageSection* imageSection() const;
     [[nodiscard]] bool isEmployee() const { return isEmployee_; }
 
     // --- The screen's own change handlers (what the form calls) ------------------------------
@@ -96,6 +99,8 @@ private:
     QPointer<GenericProductServiceForm> form_;
     bool isEmployee_ = false;
     std::shared_ptr<EmployeePermissionController> permissionController_;
+    std::shared_ptr<QPointer<GenericBusinessImageSection>> imageSectionKey_ =
+        std::make_shared<QPointer<GenericBusinessImageSection>>();
 };
 
 } // namespace corvane

@@ -1,0 +1,192 @@
+#include "corvane/widget/bottomsheets/generic_image_picker_bottomsheet.h"
+
+#include "corvane/utils/app_colors.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/keyboard_focus_helper.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/ui/material_icon.h"
+#include "platform/ui/overlay_host.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+struct OptionLook {
+    QString icon;
+    QColor accent;
+};
+
+OptionLook lookOf(const QString& option) {
+    if (option == QLatin1String("Camera"))
+        return {QStringLiteral("camera_alt"), QColor(0x21, 0x96, 0xF3)};
+    if (option == QLatin1String("PDF"))
+        return {QStringLiteral("picture_as_pdf"), QColor(0xE5, 0x39, 0x35)};
+    return {QStringLiteral("photo_library"), QColor(0x8E, 0x24, 0xAA)};
+}
+
+// A frame that runs its action on a left click inside it.
+class TapFrame final : public QFrame {
+public:
+    explicit TapFrame(std::function<void()> onTap, QWidget* parent = nullptr)
+        : QFrame(parent)
+        , m_onTap(std::move(onTap)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+            m_onTap)
+            m_onTap();
+    }
+
+private:
+    std::function<void()> m_onTap;
+};
+
+void styleCard(QWidget* card, const QColor& accent, bool focused) {
+    const QString style =
+        focused ? QStringLiteral("#pickerCard { background: rgba(%1,%2,%3,20); border: 2.5px solid "
+                                 "%4; border-radius: 14px; }")
+                      .arg(accent.red())
+                      .arg(accent.green())
+                      .arg(accent.blue())
+                      .arg(accent.name())
+                : QStringLiteral("#pickerCard { background: #FAFAFA; border: 1.5px solid #E0E0E0; "
+                                 "border-radius: 14px; }");
+    card->setStyleSheet(style);
+}
+
+} // namespace
+
+QStringList GenericImagePickerBottomSheet::optionsFor(bool allowPdf) {
+    // No camera on this desktop: the gallery is the file dialog.
+    QStringList options{QStringLiteral("Gallery")};
+    if (allowPdf)
+        options.append(QStringLiteral("PDF"));
+    return options;
+}
+
+GenericImagePickerBottomSheet::GenericImagePickerBottomSheet(Params params, QWidget* parent)
+    : QWidget(parent)
+    , m_params(std::move(params)) {
+    setObjectName(QStringLiteral("imagePickerSheet"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 10, 20, 20);
+    column->setSpacing(12);
+
+    auto* handle = new QFrame(this);
+    handle->setFixedSize(40, 4);
+    handle->setStyleSheet(QStringLiteral("background: #E0E0E0; border-radius: 2px;"));
+    column->addWidget(handle, 0, Qt::AlignHCenter);
+
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(m_params.title, this);
+    title->setObjectName(QStringLiteral("imagePickerTitle"));
+    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 700; color: #212121;"));
+    title->setWordWrap(true);
+    header->addWidget(title, 1);
+    auto* closeCircle = new TapFrame([this] { choose(QStringLiteral("Close")); });
+    closeCircle->setObjectName(QStringLiteral("pickerClose"));
+    closeCircle->setFixedSize(32, 32);
+    auto* closeLayout = new QVBoxLayout(closeCircle);
+    closeLayout->setContentsMargins(0, 0, 0, 0);
+    closeLayout->addWidget(
+        platform::ui::makeMaterialIcon(QStringLiteral("close"), 18, QColor(0x61, 0x61, 0x61)), 0,
+        Qt::AlignCenter);
+    auto* closeStop = new KeyboardFocusHelper(
+        closeCircle, [this] { choose(QStringLiteral("Close")); }, this);
+    closeStop->setObjectName(QStringLiteral("pickerStop_Close"));
+    closeStop->setFocusLook([](QWidget* child, bool focused) {
+        child->setStyleSheet(
+            focused ? QStringLiteral("#pickerClose { background: #EEEEEE; border-radius: 16px; "
+                                     "border: 2px solid %1; }")
+                          .arg(AppColors::primaryColor.name())
+                    : QStringLiteral("#pickerClose { background: #EEEEEE; border-radius: 16px; }"));
+    });
+    header->addWidget(closeStop);
+    column->addLayout(header);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    for (const QString& option : optionsFor(m_params.allowPdf)) {
+        const OptionLook look = lookOf(option);
+        auto* card = new TapFrame([this, option] { choose(option); });
+        card->setObjectName(QStringLiteral("pickerCard"));
+        card->setMinimumHeight(96);
+        auto* cardColumn = new QVBoxLayout(card);
+        cardColumn->setContentsMargins(8, 14, 8, 12);
+        cardColumn->setSpacing(8);
+        auto* tile = new QFrame(card);
+        tile->setFixedSize(48, 48);
+        tile->setStyleSheet(QStringLiteral("background: rgba(%1,%2,%3,30); border-radius: 12px;")
+                                .arg(look.accent.red())
+                                .arg(look.accent.green())
+                                .arg(look.accent.blue()));
+        auto* tileLayout = new QVBoxLayout(tile);
+        tileLayout->setContentsMargins(0, 0, 0, 0);
+        tileLayout->addWidget(platform::ui::makeMaterialIcon(look.icon, 26, look.accent), 0,
+                              Qt::AlignCenter);
+        cardColumn->addWidget(tile, 0, Qt::AlignHCenter);
+        auto* label = new QLabel(option, card);
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 600; color: #424242;"));
+        cardColumn->addWidget(label);
+        auto* stop = new KeyboardFocusHelper(
+            card, [this, option] { choose(option); }, this);
+        stop->setObjectName(QStringLiteral("pickerStop_") + option);
+        const QColor accent = look.accent;
+        stop->setFocusLook(
+            [accent](QWidget* child, bool focused) { styleCard(child, accent, focused); });
+        row->addWidget(stop, 1);
+    }
+    column->addLayout(row);
+}
+
+KeyboardFocusHelper* GenericImagePickerBottomSheet::stopOf(const QString& option) const {
+    return findChild<KeyboardFocusHelper*>(QStringLiteral("pickerStop_") + option);
+}
+
+void GenericImagePickerBottomSheet::choose(const QString& option) {
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    std::function<void()> action;
+    if (option == QLatin1String("Gallery"))
+        action = m_params.onGallerySelected;
+    else if (option == QLatin1String("Camera"))
+        action = m_params.onCameraSelected;
+    else if (option == QLatin1String("PDF"))
+        action = m_params.onPdfSelected;
+    // Closing deletes the sheet later; the action is copied out first and runs after the close.
+    platform::ui::OverlayHost::closeEnclosing(this);
+    if (action)
+        action();
+}
+
+void showGenericImagePickerBottomSheet(QWidget* context, std::function<void()> onCameraSelected,
+                                       std::function<void()> onGallerySelected, bool allowPdf,
+                                       const QString& title, std::function<void()> onPdfSelected) {
+    GenericImagePickerBottomSheet::Params params;
+    params.title = title;
+    params.allowPdf = allowPdf;
+    params.onCameraSelected = std::move(onCameraSelected);
+    params.onGallerySelected = std::move(onGallerySelected);
+    params.onPdfSelected = std::move(onPdfSelected);
+    SheetStyle style;
+    style.backgroundColor = QColor(Qt::white);
+    style.isScrollControlled = true;
+    style.barrierDismissible = false;
+    auto opening = AppDialogHelper::showModalBottomSheet(
+        context, [params] { return new GenericImagePickerBottomSheet(params); }, style);
+    platform::async::fireAndForget(std::move(opening));
+}
+
+} // namespace corvane
