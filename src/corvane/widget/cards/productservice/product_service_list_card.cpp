@@ -253,7 +253,7 @@ QWidget* ProductServiceListCard::buildImageSection(QWidget* parent, qint64 stock
         image->setObjectName(QStringLiteral("tileImage"));
         fill->addWidget(image);
     } else {
-        fill->addWidget(buildStatusIcon(tile));
+        fill->addWidget(buildStatusIcon(tile), 0, Qt::AlignCenter);
     }
 
     QFrame* badge = nullptr;
