@@ -14,7 +14,7 @@
 
 #include "corvane/widget/cards/productservice/product_service_list_card.h"
 #include "corvane/widget/cards/productservice/product_service_list_card_inputs.h"
-#include "corvane/widget/cards/productservice/required_accessor.h"
+#include "corvane/widget/cards/productservice/required_input.h"
 
 #include <memory>
 
@@ -29,25 +29,25 @@ struct ProductServiceListCardConfig final {
     using QuantityAction = std::function<void(Record, int)>;
 
     Record item;
-    RequiredAccessor<Text> getName;
-    RequiredAccessor<Text> getCategoryName;
-    RequiredAccessor<Text> getProductTypeName;
-    RequiredAccessor<Text> getBrandName;
-    RequiredAccessor<Text> getSkuCode;
-    RequiredAccessor<Text> getSellingPrice;
-    RequiredAccessor<Text> getMrp;
+    RequiredInput<Text> getName;
+    RequiredInput<Text> getCategoryName;
+    RequiredInput<Text> getProductTypeName;
+    RequiredInput<Text> getBrandName;
+    RequiredInput<Text> getSkuCode;
+    RequiredInput<Text> getSellingPrice;
+    RequiredInput<Text> getMrp;
     Text getUnit{};
-    RequiredAccessor<Text> getStockQuantity;
-    RequiredAccessor<std::function<QStringList(const T&)>> getImageUrls;
-    RequiredAccessor<Text> getGstTax;
-    RequiredAccessor<Flag> isService;
+    RequiredInput<Text> getStockQuantity;
+    RequiredInput<std::function<QStringList(const T&)>> getImageUrls;
+    RequiredInput<Text> getGstTax;
+    RequiredInput<Flag> isService;
     Action onTap{};
     Action onEdit{};
     Action onDelete{};
     QuantityAction onOrderNow{};
-    RequiredAccessor<Flag> isInCart;
-    RequiredAccessor<std::function<int(const T&)>> getCartQuantity;
-    RequiredAccessor<Flag> isInWishlist;
+    RequiredInput<Flag> isInCart;
+    RequiredInput<std::function<int(const T&)>> getCartQuantity;
+    RequiredInput<Flag> isInWishlist;
     QuantityAction onCartToggle{};
     Action onWishlistToggle{};
 };
