@@ -1,10 +1,12 @@
-// Renders the order, employee and report cards, the catalogue item card (a product in and out of
-// stock, a service) and the picture slider to gallery/list_card_*.png beside this test program,
-// for people to check the looks.
+// Renders the order, employee, report, commission and appointment cards, the catalogue item card (a
+// product in and out of stock, a service) and the picture slider to gallery/list_card_*.png beside
+// this test program, for people to check the looks.
 #include "support/fake_api_server.h"
 #include "support/test_registry.h"
 
 #include "corvane/utils/app_theme.h"
+#include "corvane/widget/cards/appointment/appointment_card_config.h"
+#include "corvane/widget/cards/commission/commission_card_config.h"
 #include "corvane/widget/cards/employee/employee_card_config.h"
 #include "corvane/widget/cards/order/order_card_config.h"
 #include "corvane/widget/cards/productservice/product_image_slider.h"
@@ -20,6 +22,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPainter>
 #include <QTest>
 
@@ -251,6 +254,63 @@ private slots:
         report.hideVehicleInfo = &shown;
         report.billAmountLabel = QStringLiteral("Job Value");
         QVERIFY(save(corvane::makeReportCard(report), QStringLiteral("report")));
+    }
+
+    void commissionRow() {
+        corvane::CommissionCardConfig<Sample> row{
+            .buildCustomSection =
+                [](const Sample&) {
+                    auto* label = new QLabel(QStringLiteral("General service 10% · Painting 5%"));
+                    label->setStyleSheet(QStringLiteral("color: #4B5563; font-size: 12px;"));
+                    return static_cast<QWidget*>(label);
+                },
+            .item = std::make_shared<const Sample>(Sample{.id = "7",
+                                                          .title = "Vikram Singh",
+                                                          .first = "Mechanic",
+                                                          .third = "Commission on labour",
+                                                          .status = "Active"}),
+            .getCompanyBrand = [](const Sample& s) { return s.third; },
+            .getId = [](const Sample& s) { return s.id; },
+            .getStatus = [](const Sample& s) { return OptText(s.status); },
+            .getVehicleVariant = [](const Sample& s) { return s.second; },
+            .getVehicleName = [](const Sample& s) { return s.first; },
+            .getVehicleNumber = [](const Sample& s) { return s.title; },
+            .onTap = nothing<Sample>,
+        };
+        row.getOwnerMobileNumber = [](const Sample&) { return OptText("9822012345"); };
+        row.onCall = nothing<Sample>;
+        row.onWhatsApp = nothing<Sample>;
+        row.isCommissionRow = true;
+        QVERIFY(save(corvane::makeCommissionCard(row), QStringLiteral("commission")));
+    }
+
+    void appointmentCard() {
+        const corvane::AppointmentCardConfig<Sample> appointment{
+            .item = std::make_shared<const Sample>(Sample{.id = "88",
+                                                          .title = "KA01MX2231",
+                                                          .first = "Activa 6G",
+                                                          .second = "Deluxe",
+                                                          .third = "Honda",
+                                                          .owner = "Priya Nair",
+                                                          .status = "Pending"}),
+            .index = 0,
+            .getId = [](const Sample& s) { return s.id; },
+            .getVehicleNumber = [](const Sample& s) { return s.title; },
+            .getVehicleName = [](const Sample& s) { return s.first; },
+            .getVehicleModel = [](const Sample& s) { return s.second; },
+            .getCompanyBrand = [](const Sample& s) { return s.third; },
+            .getOwnerName = [](const Sample& s) { return s.owner; },
+            .getStatus = [](const Sample& s) { return s.status; },
+            .getOwnerMobileNumber = [](const Sample&) { return OptText("9900012345"); },
+            .buildStatusDropdown = nullptr,
+            .onCall = nothing<Sample>,
+            .onWhatsApp = nothing<Sample>,
+            .onHistory = nothing<Sample>,
+            .onActivity = nothing<Sample>,
+            .hideVehicleInfo = &shown,
+            .hideMeterInfo = &hidden,
+        };
+        QVERIFY(save(corvane::makeAppointmentCard(appointment), QStringLiteral("appointment")));
     }
 
     void productInStock() {

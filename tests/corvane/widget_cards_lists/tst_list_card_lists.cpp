@@ -1,6 +1,7 @@
-// The order, employee and report cards in the virtualised record card list, as their screens
-// use them: a click on a footer button of one card reaches the list's callback with that card's
-// record.
+// The order, employee, report, commission, commission report and appointment cards in the
+// virtualised record card list, as their screens use them: a click on a footer button of one
+// card reaches the list's callback with that card's record.
+#include "commission_fixture.h"
 #include "list_card_fixture.h"
 #include "support/test_registry.h"
 
@@ -88,6 +89,16 @@ private slots:
                     employee.hideMeterReading = &flag;
                     return corvane::makeEmployeeCard(employee, parent, std::move(state));
                 }
+                if (kind == QLatin1String("commission"))
+                    return corvane::makeCommissionCard(commissionConfig(record, journal), parent,
+                                                       std::move(state));
+                if (kind == QLatin1String("commission report"))
+                    return corvane::makeCommissionReportCard(
+                        commissionReportConfig(record, journal, std::nullopt), parent,
+                        std::move(state));
+                if (kind == QLatin1String("appointment"))
+                    return corvane::makeAppointmentCard(appointmentConfig(record, journal), parent,
+                                                        std::move(state));
                 corvane::ReportCardConfig<Rec> report;
                 report.item = record;
                 report.getId = [](const Rec& r) { return r.id; };
