@@ -209,6 +209,8 @@ void scrollThrough(benchmark::State& state,
                    const std::function<void(corvane::RecordCardList&)>& fill) {
     double firstFrameMs = 0;
     double longestFrameMs = 0;
+    double totalFrameMs = 0;
+    int framesOver16 = 0;
     int frames = 0;
     int cards = 0;
     for (auto _ : state) {
@@ -226,6 +228,8 @@ void scrollThrough(benchmark::State& state,
         int offset = 0;
         frames = 0;
         longestFrameMs = 0;
+        totalFrameMs = 0;
+        framesOver16 = 0;
         while (offset < bar->maximum()) {
             if (benchsupport::shortRun() && frames >= kShortFrames)
                 break;
@@ -233,13 +237,19 @@ void scrollThrough(benchmark::State& state,
             clock.restart();
             bar->setValue(offset);
             frame(list);
-            longestFrameMs = std::max(longestFrameMs, clock.nsecsElapsed() / 1e6);
+            const double frameMs = clock.nsecsElapsed() / 1e6;
+            longestFrameMs = std::max(longestFrameMs, frameMs);
+            totalFrameMs += frameMs;
+            if (frameMs >= 16)
+                ++framesOver16;
             ++frames;
         }
         cards = list.builtCardCount();
     }
     state.counters["first_frame_ms"] = firstFrameMs;
     state.counters["longest_frame_ms"] = longestFrameMs;
+    state.counters["mean_frame_ms"] = frames > 0 ? totalFrameMs / frames : 0;
+    state.counters["frames_over_16ms"] = framesOver16;
     state.counters["frames"] = frames;
     state.counters["cards_alive"] = cards;
 }

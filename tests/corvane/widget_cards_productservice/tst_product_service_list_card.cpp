@@ -34,7 +34,7 @@ QStringList menuItems(const QWidget* card) {
     if (!button)
         return {QStringLiteral("<no menu>")};
     QStringList items;
-    for (const QAction* action : button->menu()->actions())
+    for (const QAction* action : button->findChild<QMenu*>(QStringLiteral("cardMenu"))->actions())
         items.append(action->text() + QLatin1Char('=') + action->data().toString());
     return items;
 }
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(menuItems(card.get()), items);
         if (const auto* button =
                 qobject_cast<const QToolButton*>(shownWidget(card.get(), "menuButton"))) {
-            for (QAction* action : button->menu()->actions())
+            for (QAction* action : button->findChild<QMenu*>(QStringLiteral("cardMenu"))->actions())
                 action->trigger();
         }
         QStringList expected;

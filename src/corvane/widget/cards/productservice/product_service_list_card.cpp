@@ -1,5 +1,6 @@
 #include "corvane/widget/cards/productservice/product_service_list_card.h"
 
+#include "corvane/widget/cards/productservice/product_card_chip.h"
 #include "corvane/widget/custom_network_image.h"
 #include "corvane/widget/quantity_selector_widget.h"
 #include "corvane/widget/shop_bottom_action_bar_widget.h"
@@ -60,10 +61,8 @@ QLabel* twoLineLabel(const QString& text, int pixelSize, int weight, const QColo
 // A rounded, filled chip with an optional leading icon.
 QFrame* chip(const QString& name, const QString& icon, const QString& text, int pixelSize,
              const QColor& color, const QColor& fill, QWidget* parent) {
-    auto* box = new QFrame(parent);
+    auto* box = new ProductCardChip(fill, 6, std::nullopt, parent);
     box->setObjectName(name);
-    box->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 6px; }")
-                           .arg(name, fill.name(QColor::HexArgb)));
     auto* line = new QHBoxLayout(box);
     line->setContentsMargins(6, 2, 6, 2);
     line->setSpacing(3);
@@ -237,12 +236,11 @@ QWidget* ProductServiceListCard::buildStatusIcon(QWidget* parent) const {
 
 QWidget* ProductServiceListCard::buildImageSection(QWidget* parent, qint64 stock) {
     const bool inStock = stock > 0;
-    auto* tile = new QFrame(parent);
+    auto* tile = new ProductCardChip(inStock ? QColor(0xDC, 0xFC, 0xE7) : QColor(0xF3, 0xF4, 0xF6),
+                                     12, std::nullopt, parent);
     tile->setObjectName(QStringLiteral("imageTile"));
     tile->setFixedSize(kTileSize, kTileSize);
     tile->setProperty("inStock", inStock);
-    tile->setStyleSheet(QStringLiteral("#imageTile { background: %1; border-radius: 12px; }")
-                            .arg(inStock ? QStringLiteral("#DCFCE7") : QStringLiteral("#F3F4F6")));
     auto* fill = new QVBoxLayout(tile);
     fill->setContentsMargins(0, 0, 0, 0);
     const QStringList urls = inputs_.getImageUrls ? inputs_.getImageUrls() : QStringList();
@@ -283,14 +281,20 @@ QWidget* ProductServiceListCard::buildWishlistButton(QWidget* parent, bool boxed
     heart->setIconSize(QSize(20, 20));
     heart->setAutoRaise(true);
     heart->setCursor(Qt::PointingHandCursor);
-    heart->setStyleSheet(boxed ? QStringLiteral("QToolButton { border: 1px solid #E5E7EB; "
-                                                "border-radius: 8px; padding: 3px; }")
-                               : QStringLiteral("QToolButton { border: none; padding: 2px; }"));
     connect(heart, &QToolButton::clicked, this, [this] {
         if (inputs_.onWishlistToggle)
             inputs_.onWishlistToggle();
     });
-    return heart;
+    if (!boxed)
+        return heart;
+    auto* box = new ProductCardChip(Qt::white, 8, kBorder, parent);
+    box->setObjectName(QStringLiteral("wishlistBox"));
+    auto* fill = new QHBoxLayout(box);
+    fill->setContentsMargins(2, 2, 2, 2);
+    heart->setParent(box);
+    fill->addWidget(heart);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return box;
 }
 
 QWidget* ProductServiceListCard::buildMenuButton(QWidget* parent) {
@@ -302,10 +306,12 @@ QWidget* ProductServiceListCard::buildMenuButton(QWidget* parent) {
                                                            devicePixelRatioF())));
     button->setIconSize(QSize(20, 20));
     button->setAutoRaise(true);
-    button->setPopupMode(QToolButton::InstantPopup);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 2px; } "
-                                         "QToolButton::menu-indicator { image: none; }"));
+    button->setCursor(Qt::PointingHandCursor);
+    // Opened by hand rather than as the button's menu, so that the button draws no arrow.
     auto* menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("cardMenu"));
+    connect(button, &QToolButton::clicked, menu,
+            [button, menu] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); });
     if (inputs_.onEdit) {
         QAction* edit = menu->addAction(QStringLiteral("Edit"));
         edit->setData(QStringLiteral("edit"));
@@ -322,7 +328,6 @@ QWidget* ProductServiceListCard::buildMenuButton(QWidget* parent) {
                 inputs_.onDelete();
         });
     }
-    button->setMenu(menu);
     return button;
 }
 
