@@ -5,11 +5,15 @@
 // steps of 100 points; each step is one frame: the list lays out (building the cards that come
 // near, dropping those that leave) and the view is painted. Reported: the time to the first
 // frame and the longest frame. Target: every frame under 16 ms in the release preset.
+// The same for 1,000 catalogue item cards (products, every fifth a service), each with its
+// cart, order, edit and delete actions and no picture (the network is not measured here).
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
 #include "bench_options.h"
 
+#include "corvane/models/entity/dashboard_shop_product_list_items.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card_config.h"
+#include "corvane/widget/cards/productservice/product_service_list_card_config.h"
 #include "corvane/widget/cards/record_card_list.h"
 #include "corvane/widget/cards/record_card_state.h"
 #include "corvane/widget/paged_card_list.h"
@@ -20,6 +24,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -137,25 +142,82 @@ void frame(corvane::RecordCardList& list) {
     list.repaint();
 }
 
-void BM_RecordCardListScroll(benchmark::State& state) {
-    const QList<std::shared_ptr<const JobCard>> records = jobCards();
+using Product = corvane::DashboardShopProductListItems;
+
+QList<std::shared_ptr<const Product>> products() {
+    QList<std::shared_ptr<const Product>> records;
+    for (int i = 0; i < kRecords; ++i) {
+        auto product = std::make_shared<Product>();
+        product->id = 20000 + i;
+        product->name = QStringLiteral("Brake Pad Set %1").arg(i);
+        product->brandManufacturer = QStringLiteral("Bosch");
+        product->productTypeName = QStringLiteral("Spare Part");
+        product->skuProductCodeBarcode = QStringLiteral("BP-%1").arg(i);
+        product->sellingPrice = QStringLiteral("1,250");
+        product->mrp = 1499.5;
+        product->stockQuantity = QString::number(i % 7);
+        product->gstTax = QStringLiteral("18");
+        product->unitOfMeasure = QStringLiteral("Piece");
+        product->productCategoryName = QStringLiteral("Brakes");
+        if (i % 5 == 4)
+            product->serviceId = i;
+        product->cartQuantity = i % 3;
+        product->isWishlist = i % 2 == 0;
+        records.append(std::move(product));
+    }
+    return records;
+}
+
+corvane::ProductServiceListCardConfig<Product> productConfig(std::shared_ptr<const Product> p) {
+    const auto text = [](std::optional<QString> Product::*field) {
+        return [field](const Product& product) { return product.*field; };
+    };
+    return {
+        .item = std::move(p),
+        .getName = text(&Product::name),
+        .getCategoryName = text(&Product::productCategoryName),
+        .getProductTypeName = text(&Product::productTypeName),
+        .getBrandName = text(&Product::brandManufacturer),
+        .getSkuCode = text(&Product::skuProductCodeBarcode),
+        .getSellingPrice = text(&Product::sellingPrice),
+        .getMrp = [](const Product& product) -> std::optional<QString> {
+            if (!product.mrp)
+                return std::nullopt;
+            return QString::number(*product.mrp);
+        },
+        .getUnit = text(&Product::unitOfMeasure),
+        .getStockQuantity = text(&Product::stockQuantity),
+        .getImageUrls = [](const Product&) { return QStringList(); },
+        .getGstTax = text(&Product::gstTax),
+        .isService = [](const Product& product) { return product.serviceId.value_or(0) != 0; },
+        .onTap = [](std::shared_ptr<const Product>) {},
+        .onEdit = [](std::shared_ptr<const Product>) {},
+        .onDelete = [](std::shared_ptr<const Product>) {},
+        .onOrderNow = [](std::shared_ptr<const Product>, int) {},
+        .isInCart = [](const Product& product) { return product.isCart.value_or(false); },
+        .getCartQuantity =
+            [](const Product& product) { return int(product.cartQuantity.value_or(0)); },
+        .isInWishlist = [](const Product& product) { return product.isWishlist.value_or(false); },
+        .onCartToggle = [](std::shared_ptr<const Product>, int) {},
+        .onWishlistToggle = [](std::shared_ptr<const Product>) {},
+    };
+}
+
+// Scrolls `list` (1,000 rows, 420 x 800) from the top to the bottom in wheel steps and reports
+// the first and the longest frame.
+void scrollThrough(benchmark::State& state,
+                   const std::function<void(corvane::RecordCardList&)>& fill) {
     double firstFrameMs = 0;
     double longestFrameMs = 0;
+    double totalFrameMs = 0;
+    int framesOver16 = 0;
     int frames = 0;
     int cards = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         corvane::RecordCardList list;
-        list.setRecords(
-            [&records] { return int(records.size()); },
-            [&records](int index) { return QString::number(records[index]->id.value_or(index)); },
-            [&records](QWidget* parent, int index,
-                       std::shared_ptr<corvane::RecordCardState> cardState) -> QWidget* {
-                auto config = configFor(records[index]);
-                config.index = index;
-                return corvane::makeAllCustomCard(config, parent, std::move(cardState));
-            });
+        fill(list);
         list.resize(420, 800);
         list.show();
         QCoreApplication::processEvents(); // the window is exposed: it paints from now on
@@ -166,6 +228,8 @@ void BM_RecordCardListScroll(benchmark::State& state) {
         int offset = 0;
         frames = 0;
         longestFrameMs = 0;
+        totalFrameMs = 0;
+        framesOver16 = 0;
         while (offset < bar->maximum()) {
             if (benchsupport::shortRun() && frames >= kShortFrames)
                 break;
@@ -173,20 +237,55 @@ void BM_RecordCardListScroll(benchmark::State& state) {
             clock.restart();
             bar->setValue(offset);
             frame(list);
-            longestFrameMs = std::max(longestFrameMs, clock.nsecsElapsed() / 1e6);
+            const double frameMs = clock.nsecsElapsed() / 1e6;
+            longestFrameMs = std::max(longestFrameMs, frameMs);
+            totalFrameMs += frameMs;
+            if (frameMs >= 16)
+                ++framesOver16;
             ++frames;
         }
         cards = list.builtCardCount();
     }
     state.counters["first_frame_ms"] = firstFrameMs;
     state.counters["longest_frame_ms"] = longestFrameMs;
+    state.counters["mean_frame_ms"] = frames > 0 ? totalFrameMs / frames : 0;
+    state.counters["frames_over_16ms"] = framesOver16;
     state.counters["frames"] = frames;
     state.counters["cards_alive"] = cards;
+}
+
+void BM_ProductCardListScroll(benchmark::State& state) {
+    const QList<std::shared_ptr<const Product>> records = products();
+    scrollThrough(state, [&records](corvane::RecordCardList& list) {
+        list.setRecords(
+            [&records] { return int(records.size()); },
+            [&records](int index) { return QString::number(records[index]->id.value_or(index)); },
+            [&records](QWidget* parent, int index,
+                       std::shared_ptr<corvane::RecordCardState>) -> QWidget* {
+                return corvane::makeProductServiceListCard(productConfig(records[index]), parent);
+            });
+    });
+}
+
+void BM_RecordCardListScroll(benchmark::State& state) {
+    const QList<std::shared_ptr<const JobCard>> records = jobCards();
+    scrollThrough(state, [&records](corvane::RecordCardList& list) {
+        list.setRecords(
+            [&records] { return int(records.size()); },
+            [&records](int index) { return QString::number(records[index]->id.value_or(index)); },
+            [&records](QWidget* parent, int index,
+                       std::shared_ptr<corvane::RecordCardState> cardState) -> QWidget* {
+                auto config = configFor(records[index]);
+                config.index = index;
+                return corvane::makeAllCustomCard(config, parent, std::move(cardState));
+            });
+    });
 }
 
 } // namespace
 
 BENCHMARK(BM_RecordCardListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProductCardListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
