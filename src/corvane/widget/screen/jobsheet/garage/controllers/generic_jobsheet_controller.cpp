@@ -145,6 +145,7 @@ GenericJobsheetController::GenericJobsheetController(Callbacks callbacks)
         .owner = this,
         .isEditMode = &isEditMode,
         .calculatedInvoiceType = &calculatedInvoiceType,
+        .selectedJobsheetId = &selectedJobsheetId,
         .jobListDetail = &jobListDetail,
         .resolvedGstOption = [this] { return resolvedGstOption(); },
     });
