@@ -352,6 +352,18 @@ private slots:
             QCOMPARE(selection.selectedServices.size(), 1);
             QCOMPARE(selection.priceControllers.value(serviceId)->text(), QStringLiteral("150.5"));
             QCOMPARE(selection.selectedComplaints.size(), 1);
+
+            // Saving the selection with a changed price writes it back to the catalogue.
+            if (selection.isWithGst.get()) {
+                selection.getServiceHsnController(serviceId, {})->setText(QStringLiteral("9987"));
+                selection.getServiceGstTaxController(serviceId, {})->setText(QStringLiteral("18"));
+            }
+            selection.priceControllers.value(serviceId)->setText(QStringLiteral("175"));
+            QVERIFY2(testsupport::runTask(selection.save(nullptr)), where());
+            QCOMPARE(standinCount("SELECT price_paise FROM catalogue WHERE kind = 'service'"
+                                  " ORDER BY id LIMIT 1"),
+                     17500);
+            QCOMPARE(selection.selectedServices.at(0).price, std::optional(175.0));
         }
         platform::state::Registry::instance().remove<corvane::GenericJobsheetController>();
 

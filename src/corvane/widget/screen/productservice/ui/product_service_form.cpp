@@ -6,6 +6,7 @@
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/helper/permission_helper.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/helper/core_business_refresh_helper.h"
 #include "corvane/widget/helper/core_business_refresh_mixin.h"
@@ -336,5 +337,23 @@ QCoro::Task<> ProductServiceForm::save() {
         co_await std::move(creating);
     }
 }
+
+namespace {
+
+// The item selection sheet opens this screen to add or edit a catalogue item.
+[[maybe_unused]] const bool kSelectionFormInstalled = [] {
+    GenericServiceSelectionController::setCatalogueFormPageBuilder(
+        [](const CatalogueFormPage& page) -> QWidget* {
+            return new ProductServiceForm(
+                {.productServiceController = page.controller,
+                 .isEdit = page.isEdit,
+                 .isService = page.isService,
+                 .productServiceId = page.productServiceId,
+                 .onFetchProductServiceDetail = page.onFetchProductServiceDetail});
+        });
+    return true;
+}();
+
+} // namespace
 
 } // namespace corvane

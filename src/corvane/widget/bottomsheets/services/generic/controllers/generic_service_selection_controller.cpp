@@ -6,23 +6,33 @@
 #include "corvane/models/entity/hsn_code_entity.h"
 #include "corvane/models/entity/service_list_entity.h"
 #include "corvane/models/entity/vehicle_product_list_entity.h"
+#include "corvane/utils/app_navigation.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/employee_helper.h"
+#include "corvane/utils/helper/login_type_helper.h"
+#include "corvane/utils/helper/permission_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
+#include "corvane/widget/helper/core_business_refresh_helper.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
+#include "corvane/widget/screen/amc/controllers/amc_revenue_report_controller.h"
+#include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
+#include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/clock.h"
 #include "platform/async/guard.h"
 #include "platform/async/next_turn.h"
 #include "platform/config/app_config.h"
+#include "platform/json/text_forms.h"
 #include "platform/number/amount.h"
 #include "platform/state/registry.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -554,7 +564,13 @@ GenericServiceSelectionController::readPartPage(const JsonObject& answer, bool f
     partRowsRead_ = rows.size();
     if (!firstPage)
         return newRows(rows, vehicleproductList.get());
-    return mergePicked(std::move(rows), selectedVehicleProducts, mergedPart);
+    // A part just edited in the catalogue form takes its catalogue row as it comes.
+    const std::optional<qint64> edited = partFromCatalogue_;
+    return mergePicked(std::move(rows), selectedVehicleProducts,
+                       [edited](const VehicleProductListVehicleProducts& row,
+                                const VehicleProductListVehicleProducts& picked) {
+                           return edited && picked.id == edited ? row : mergedPart(row, picked);
+                       });
 }
 
 QList<ComplainListComplaints>
@@ -2332,6 +2348,722 @@ void GenericServiceSelectionController::onHsnCodeSuggestionTap(const HsnCodeData
     if (onSelectionChanged)
         onSelectionChanged();
     hsnCodeSuggestions.clear();
+}
+
+// ---- Saving the selection ----
+
+bool GenericServiceSelectionController::canConfirmSelection(bool validateQuantity) const {
+    if (!getServicesWithoutPrice().isEmpty() || !getVehicleProductsWithoutPrice().isEmpty())
+        return false;
+    return !validateQuantity || getVehicleProductsWithoutQuantity().isEmpty();
+}
+
+bool GenericServiceSelectionController::validateGstConfiguration() {
+    if (!isWithGst.get())
+        return true;
+    const QString none;
+    for (const ServiceListVehicleService& service : selectedServices.get()) {
+        const qint64 id = idOf(service);
+        const TextField hsn = getServiceHsnController(id, none);
+        const TextField gst = getServiceGstTaxController(id, none);
+        if (hsn->text().trimmed().isEmpty() || gst->text().trimmed().isEmpty())
+            return false;
+    }
+    for (const VehicleProductListVehicleProducts& part : selectedVehicleProducts.get()) {
+        const qint64 id = idOf(part);
+        const TextField hsn = getProductHsnController(id, none);
+        const TextField gst = getProductGstTaxController(id, none);
+        if (hsn->text().trimmed().isEmpty() || gst->text().trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+QCoro::Task<bool> GenericServiceSelectionController::save(QWidget*, SelectionSaveOptions options) {
+    if (isSaving) {
+        AppLogger::d(QStringLiteral("save() already in progress, ignoring duplicate call."));
+        co_return false;
+    }
+    isSaving = true;
+    const platform::async::Guard alive(this);
+    bool accepted = false;
+    try {
+        auto saving = runSave(options);
+        accepted = co_await std::move(saving);
+    } catch (...) {
+        if (alive)
+            isSaving = false;
+        throw;
+    }
+    if (alive)
+        isSaving = false;
+    co_return accepted;
+}
+
+namespace {
+
+// A commission or price text read as a number; 0 when it does not read.
+double numberOrZero(const QString& text) {
+    return platform::number::parsePriceText(text).value_or(0.0);
+}
+
+// A typed price as the picked item takes it: empty or "0" is 0.
+double typedPrice(const QString& trimmed) {
+    if (trimmed.isEmpty() || trimmed == QStringLiteral("0"))
+        return 0.0;
+    return numberOrZero(trimmed);
+}
+
+// A part's price seed: whole numbers without a fraction, none when not above 0.
+QString partPriceSeed(std::optional<double> price) {
+    if (!price || *price <= 0)
+        return {};
+    return platform::number::textWithoutPointZero(*price);
+}
+
+} // namespace
+
+bool GenericServiceSelectionController::commissionFits(const QString& commission,
+                                                       const QString& price) {
+    const QString commissionText = commission.trimmed();
+    if (commissionText.isEmpty())
+        return false;
+    const double priceValue = numberOrZero(price.trimmed());
+    return !(numberOrZero(commissionText) > priceValue && priceValue > 0);
+}
+
+bool GenericServiceSelectionController::commissionsWithinPrices() const {
+    const auto fits = [](const TextField& commission, const TextField& price) {
+        return commissionFits(commission ? commission->text() : QString(),
+                              price ? price->text() : QString());
+    };
+    for (const ServiceListVehicleService& service : selectedServices.get()) {
+        const qint64 id = idOf(service);
+        if (!fits(commissionControllers.value(id), priceControllers.value(id)))
+            return false;
+    }
+    for (const VehicleProductListVehicleProducts& part : selectedVehicleProducts.get()) {
+        const qint64 id = idOf(part);
+        if (!fits(vehicleProductCommissionControllers.value(id),
+                  vehicleProductPriceControllers.value(id)))
+            return false;
+    }
+    return true;
+}
+
+QCoro::Task<> GenericServiceSelectionController::writeChangedPricesBack() {
+    const bool purchase = isPurchaseEntry(entryType.get());
+    std::vector<QCoro::Task<>> writes;
+    const QList<ServiceListVehicleService> services = selectedServices.get();
+    for (const ServiceListVehicleService& service : services) {
+        const qint64 id = idOf(service);
+        TextField field = priceControllers.value(id);
+        if (!field) {
+            const double price = service.price.value_or(0.0);
+            field = getPriceController(id, price > 0 ? platform::number::textWithPointZero(price)
+                                                     : QString());
+        }
+        const QString typed = field->text().trimmed();
+        if (typed != savedServicePrices.value(id))
+            writes.push_back(servicePriceAdd(QString::number(id), typed));
+    }
+    const QList<VehicleProductListVehicleProducts> parts = selectedVehicleProducts.get();
+    for (const VehicleProductListVehicleProducts& part : parts) {
+        const qint64 id = idOf(part);
+        TextField field = vehicleProductPriceControllers.value(id);
+        if (!field)
+            field = getvehicleproductsPriceController(
+                id, partPriceSeed(purchase ? part.purchasePrice : part.price));
+        const QString typed = field->text().trimmed();
+        if (typed != savedVehicleProductPrices.value(id)) {
+            const double quantity = getVehicleProductQuantityController(id)->get();
+            writes.push_back(vehiclePriceAdd(QString::number(id), typed, {.quantity = quantity}));
+        }
+    }
+    // They run side by side from here; each reports its own failure.
+    for (QCoro::Task<>& write : writes)
+        co_await std::move(write);
+}
+
+void GenericServiceSelectionController::_updateSelectedItemsWithLatestPrices() {
+    const bool purchase = isPurchaseEntry(entryType.get());
+    const auto typedOr = [](const TextField& field, const std::optional<QString>& own) {
+        return field ? field->text().trimmed() : own.value_or(QString());
+    };
+
+    QList<ServiceListVehicleService> services;
+    for (const ServiceListVehicleService& service : selectedServices.get()) {
+        const qint64 id = idOf(service);
+        const TextField priceField = priceControllers.value(id);
+        if (!priceField) {
+            services.append(service);
+            continue;
+        }
+        const double price = typedPrice(priceField->text().trimmed());
+        const QString hsn = typedOr(serviceHsnControllers.value(id), service.hsnCode);
+        const QString gst = typedOr(serviceGstTaxControllers.value(id), service.gstTax);
+        const double reference =
+            purchase ? priceOf(service.purchasePrice) : service.price.value_or(0.0);
+        if (price == reference && hsn == service.hsnCode.value_or(QString()) &&
+            gst == service.gstTax.value_or(QString())) {
+            services.append(service);
+            continue;
+        }
+        ServiceListVehicleService copy = service;
+        copy.hsnCode = hsn;
+        copy.gstTax = gst;
+        if (purchase)
+            copy.purchasePrice = platform::number::textWithPointZero(price);
+        else
+            copy.price = price;
+        services.append(std::move(copy));
+    }
+
+    QList<VehicleProductListVehicleProducts> parts;
+    for (const VehicleProductListVehicleProducts& part : selectedVehicleProducts.get()) {
+        const qint64 id = idOf(part);
+        const TextField priceField = vehicleProductPriceControllers.value(id);
+        if (!priceField) {
+            parts.append(part);
+            continue;
+        }
+        const double price = typedPrice(priceField->text().trimmed());
+        VehicleProductListVehicleProducts copy;
+        copy.id = part.id;
+        copy.name = part.name;
+        copy.sequence = part.sequence;
+        copy.isFavourite = part.isFavourite;
+        copy.stockMaintain = part.stockMaintain;
+        copy.employeeCommission = part.employeeCommission;
+        copy.quantity =
+            platform::number::textWithPointZero(getVehicleProductQuantityController(id)->get());
+        copy.hsnCode = typedOr(productHsnControllers.value(id), part.hsnCode);
+        copy.gstTax = typedOr(productGstTaxControllers.value(id), part.gstTax);
+        if (purchase) {
+            copy.price = part.price;
+            copy.purchasePrice = price;
+        } else {
+            copy.price = price;
+            copy.purchasePrice = part.purchasePrice;
+        }
+        parts.append(std::move(copy));
+    }
+    selectedServices.assignAll(services);
+    selectedVehicleProducts.assignAll(parts);
+    refreshUI.set(refreshUI.get() + 1);
+}
+
+bool GenericServiceSelectionController::jobsheetExistsOnServer() const {
+    const JobsheetLookup* jobsheet = jobsheetLookup();
+    if (!jobsheet)
+        return true;
+    if (!jobsheet->selectedJobsheetId)
+        return false;
+    const std::optional<QString>& id = jobsheet->selectedJobsheetId->get();
+    return id && !id->trimmed().isEmpty();
+}
+
+QCoro::Task<bool> GenericServiceSelectionController::runSave(SelectionSaveOptions options) {
+    const platform::async::Guard alive(this);
+    const bool anyPicked = !selectedServices.isEmpty() || !selectedVehicleProducts.isEmpty() ||
+                           !selectedComplaints.isEmpty();
+    if (anyPicked && !validateGstConfiguration())
+        co_return false;
+    if (anyPicked && !canConfirmSelection(options.validateQuantity))
+        co_return false;
+    if (options.showCommissionFields && anyPicked && !commissionsWithinPrices())
+        co_return false;
+
+    auto writing = writeChangedPricesBack();
+    co_await std::move(writing);
+    if (!alive)
+        co_return false;
+    _updateSelectedItemsWithLatestPrices();
+
+    const std::optional<AmcListPlans> plan = selectedAmcPlan.get();
+    if (!options.purchasePlan || !plan || !plan->id || !customerId || *customerId <= 0 ||
+        !jobsheetExistsOnServer())
+        co_return true;
+    const auto amc = platform::state::Registry::instance().put<AmcRevenueReportController>(
+        [] { return std::make_shared<AmcRevenueReportController>(); });
+    // The plan is sold for its price in whole rupees, the paise cut off.
+    const double effective = priceOf(plan->effectivePrice);
+    const auto amount = static_cast<qint64>(std::trunc(std::isfinite(effective) ? effective : 0));
+    auto buying = amc->purchasePackage(*customerId, amount, QStringLiteral("Cash"), *plan->id);
+    const bool sold = co_await std::move(buying);
+    if (!alive)
+        co_return false;
+    if (!sold) {
+        ModernToast::showError(QStringLiteral("Failed to purchase AMC plan. Please try again."));
+        co_return false;
+    }
+    selectedAmcPlan.set(std::nullopt);
+    if (onAmcPurchased) {
+        auto after = onAmcPurchased();
+        co_await std::move(after);
+    }
+    co_return true;
+}
+
+// ---- Catalogue items from the sheet ----
+
+QCoro::Task<> GenericServiceSelectionController::serviceAdd(QString name) {
+    auto creating = quickCreate(std::move(name), true);
+    co_await std::move(creating);
+}
+
+QCoro::Task<> GenericServiceSelectionController::vehicleProductsAdd(QString name) {
+    auto creating = quickCreate(std::move(name), false);
+    co_await std::move(creating);
+}
+
+namespace {
+
+const JsonObject* objectAt(const JsonObject& object, std::string_view key) {
+    const auto* value = object.if_contains(key);
+    return value && value->is_object() ? &value->as_object() : nullptr;
+}
+
+// A member as text, none when absent or null.
+std::optional<QString> textAt(const JsonObject& object, std::string_view key) {
+    const auto* value = object.if_contains(key);
+    if (!value || value->is_null())
+        return std::nullopt;
+    return platform::json::anyAsText(*value);
+}
+
+QString nameKey(const std::optional<QString>& name) {
+    return name.value_or(QString()).trimmed().toLower();
+}
+
+template <class T>
+std::optional<T> rowNamed(const QList<T>& rows, const QString& name) {
+    const QString wanted = name.trimmed().toLower();
+    for (const T& row : rows) {
+        if (nameKey(row.name) == wanted)
+            return row;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<> GenericServiceSelectionController::quickCreate(QString name, bool isService) {
+    const QString failure =
+        isService ? QStringLiteral("Failed to add service") : QStringLiteral("Failed to add part");
+    const QString errorLog = isService ? QStringLiteral("Error adding service: ")
+                                       : QStringLiteral("Error adding part: ");
+    const platform::async::Guard alive(this);
+    try {
+        JsonObject body;
+        body["name"] = text(name);
+        auto sending = ControllerRequest::post(
+            this, isService ? QStringLiteral("service_create") : QStringLiteral("product_create"),
+            std::move(body));
+        const ApiResult result = co_await std::move(sending);
+        if (result.ownerGone())
+            co_return;
+        result.throwIfFailed();
+        if (!result.isHttpOk())
+            co_return;
+        if (!isStatusOne(result)) {
+            ModernToast::showError(result.plainMessageOr(failure));
+            co_return;
+        }
+        const JsonObject& answer = result.object();
+        const auto reload = [this, isService]() -> QCoro::Task<> {
+            if (isService)
+                return fetchServiceList({.search = std::nullopt,
+                                         .page = 1,
+                                         .reset = true,
+                                         .employeeId = lastServiceEmployeeId,
+                                         .employeeIds = lastServiceEmployeeIds});
+            return fetchSpareproductList({.search = std::nullopt,
+                                          .page = 1,
+                                          .reset = true,
+                                          .employeeId = lastVehicleProductEmployeeId,
+                                          .employeeIds = lastVehicleProductEmployeeIds});
+        };
+        if (isService) {
+            lastServiceSearch.reset();
+            if (newServiceController.get())
+                newServiceController.get()->clear();
+        } else {
+            lastVehicleProductSearch.reset();
+            if (newVehicleProductController.get())
+                newVehicleProductController.get()->clear();
+        }
+        auto reloading = reload();
+        co_await std::move(reloading);
+        if (!alive)
+            co_return;
+
+        // The new id and the record the answer describes it with.
+        const QList<std::string_view> holders =
+            isService ? QList<std::string_view>{"service"}
+                      : QList<std::string_view>{"service", "part", "product"};
+        std::optional<qint64> id = integerAt(answer, isService ? "service_id" : "product_id");
+        const JsonObject* created = nullptr;
+        for (const std::string_view key : holders) {
+            const JsonObject* holder = objectAt(answer, key);
+            if (!holder)
+                continue;
+            if (!created)
+                created = holder;
+            if (!id)
+                id = integerAt(*holder, "id");
+        }
+
+        if (!id || *id < 1) {
+            if (isService) {
+                if (const auto found = rowNamed(serviceList.get(), name))
+                    toggleServiceSelection(*found);
+            } else if (const auto found = rowNamed(vehicleproductList.get(), name)) {
+                toggleVehicleProductsSelection(*found);
+            }
+            co_return;
+        }
+        const auto listed = [this, isService, id] {
+            return isService ? rowWithId(serviceList.get(), id) != nullptr
+                             : rowWithId(vehicleproductList.get(), id) != nullptr;
+        };
+        if (!listed()) {
+            auto again = reload();
+            co_await std::move(again);
+            if (!alive)
+                co_return;
+        }
+        if (listed()) {
+            if (isService) {
+                const ServiceListVehicleService found = *rowWithId(serviceList.get(), id);
+                toggleServiceSelection(found);
+            } else {
+                const VehicleProductListVehicleProducts found =
+                    *rowWithId(vehicleproductList.get(), id);
+                toggleVehicleProductsSelection(found);
+            }
+            co_return;
+        }
+        if (!created)
+            co_return;
+        const QString madeName = textAt(*created, "name").value_or(name);
+        if (isService) {
+            ServiceListVehicleService made;
+            made.id = id;
+            made.name = madeName;
+            made.isFavourite = QStringLiteral("0");
+            made.price = 0.0;
+            serviceList.add(made);
+            toggleServiceSelection(made);
+        } else {
+            VehicleProductListVehicleProducts made;
+            made.id = id;
+            made.name = madeName;
+            made.isFavourite = QStringLiteral("0");
+            made.price = 0.0;
+            made.quantity = textAt(*created, "quantity")
+                                .value_or(textAt(*created, "stock_quantity").value_or(QString()));
+            made.stockMaintain = textAt(*created, "stock_maintain").value_or(QString());
+            vehicleproductList.add(made);
+            toggleVehicleProductsSelection(made);
+        }
+    } catch (...) {
+        const QString error = errorText();
+        AppLogger::e(errorLog + error);
+        ModernToast::showError(failure + QStringLiteral(": ") + error);
+    }
+}
+
+namespace {
+
+GenericServiceSelectionController::CatalogueFormPageBuilder& catalogueFormPageBuilder() {
+    static GenericServiceSelectionController::CatalogueFormPageBuilder builder;
+    return builder;
+}
+
+// Loads the business's core business into a catalogue form; a failure is logged when asked.
+QCoro::Task<> loadFormCoreBusiness(QPointer<GenericProductServiceController> form, QString kind,
+                                   bool logFailure) {
+    if (!form)
+        co_return;
+    try {
+        const auto profile = platform::state::Registry::instance().put<ProfileDetailController>(
+            [] { return std::make_shared<ProfileDetailController>(); });
+        CoreBusinessRefreshHelper helper(profile.get());
+        auto loading = helper.loadCoreBusinessFromProfile(&form->coreBusinessController,
+                                                          form->coreBusinessName,
+                                                          form->coreBusinessId, {}, form.data());
+        co_await std::move(loading);
+    } catch (...) {
+        if (logFailure)
+            AppLogger::e(QStringLiteral("onLoadCoreBusiness (") + kind +
+                         QStringLiteral(") failed: ") + errorText());
+    }
+}
+
+// Removes the form controller registered under `tag` when it goes out of scope, unless done.
+class TaggedFormRegistration final {
+public:
+    explicit TaggedFormRegistration(QString tag)
+        : tag_(std::move(tag)) {}
+    ~TaggedFormRegistration() { remove(); }
+    TaggedFormRegistration(const TaggedFormRegistration&) = delete;
+    TaggedFormRegistration& operator=(const TaggedFormRegistration&) = delete;
+    void remove() {
+        if (done_)
+            return;
+        done_ = true;
+        platform::state::Registry::instance().remove<GenericProductServiceController>(tag_, true);
+    }
+
+private:
+    QString tag_;
+    bool done_ = false;
+};
+
+} // namespace
+
+void GenericServiceSelectionController::setCatalogueFormPageBuilder(
+    CatalogueFormPageBuilder builder) {
+    catalogueFormPageBuilder() = std::move(builder);
+}
+
+std::shared_ptr<GenericProductServiceController>
+GenericServiceSelectionController::registerCatalogueForm(const QString& tag, bool isService,
+                                                         bool isEdit) const {
+    const QString kind = isService ? QStringLiteral("Service") : QStringLiteral("Product");
+    // The form's core business comes from the business profile.
+    GenericProductServiceController::LoadCoreBusiness loadCoreBusiness =
+        [kind, isEdit](GenericProductServiceController* form) {
+            return loadFormCoreBusiness(form, kind, isEdit);
+        };
+    return platform::state::Registry::instance().put<GenericProductServiceController>(
+        [loadCoreBusiness] {
+            return std::make_shared<GenericProductServiceController>(loadCoreBusiness);
+        },
+        tag);
+}
+
+QCoro::Task<bool> GenericServiceSelectionController::pushCatalogueForm(CatalogueFormPage page) {
+    const CatalogueFormPageBuilder builder = catalogueFormPageBuilder();
+    if (!builder)
+        co_return false;
+    auto pushing = AppNavigation::to(
+        [builder, page](const platform::nav::RouteSettings&) { return builder(page); },
+        QStringLiteral("ProductServiceForm"));
+    const QVariant result = co_await std::move(pushing);
+    co_return result.typeId() == QMetaType::Bool&& result.toBool();
+}
+
+QCoro::Task<> GenericServiceSelectionController::openAddService(QWidget* context,
+                                                                std::optional<QString> name) {
+    auto opening = openAddForm(context, std::move(name), true);
+    co_await std::move(opening);
+}
+
+QCoro::Task<> GenericServiceSelectionController::openAddProduct(QWidget* context,
+                                                                std::optional<QString> name) {
+    auto opening = openAddForm(context, std::move(name), false);
+    co_await std::move(opening);
+}
+
+QCoro::Task<> GenericServiceSelectionController::openAddForm(QWidget* context,
+                                                             std::optional<QString> name,
+                                                             bool isService) {
+    const QPointer<QWidget> page(context);
+    const platform::async::Guard alive(this);
+    const QString tag = isService ? kAddServiceTag : kAddProductTag;
+    const auto form = registerCatalogueForm(tag, isService, false);
+    TaggedFormRegistration registration(tag);
+    if (!isService) {
+        // An employee needs the add-items right; the check shows its own refusal.
+        const QString loginType = LoginTypeHelper::getLoginType().value_or(QString());
+        if (context && !page)
+            co_return;
+        if (loginType == QStringLiteral("garage_employee") ||
+            loginType == QStringLiteral("shop_employee")) {
+            const auto permissions = EmployeePermissionController::put();
+            if (!permissions->checkAddProductServicePermission(page))
+                co_return;
+        }
+    }
+    form->isService.set(isService);
+    form->isEdit.set(false);
+    form->resetForm();
+    if (const std::optional<qint64> employee = selectedEmployeeId.get(); employee && *employee > 0)
+        form->employeeId = QString::number(*employee);
+    if (name && !name->isEmpty()) {
+        form->nameController.setText(*name);
+        form->isNamePrefilled = true;
+    }
+    auto loading = form->ensureMasterDataLoaded();
+    co_await std::move(loading);
+    auto pushing = pushCatalogueForm({.controller = form, .isEdit = false, .isService = isService});
+    const bool saved = co_await std::move(pushing);
+    const QString savedName = form->nameController.text();
+    registration.remove();
+    if (!saved || !alive)
+        co_return;
+    if (isService) {
+        auto reloading = fetchServiceList({.page = 1, .reset = true});
+        co_await std::move(reloading);
+        if (!alive)
+            co_return;
+        if (const auto found = rowNamed(serviceList.get(), savedName))
+            addServiceToSelection(*found);
+    } else {
+        auto reloading = fetchSpareproductList({.page = 1, .reset = true});
+        co_await std::move(reloading);
+        if (!alive)
+            co_return;
+        if (const auto found = rowNamed(vehicleproductList.get(), savedName))
+            addPartToSelection(*found);
+    }
+}
+
+void GenericServiceSelectionController::overlayTypedValues(GenericProductServiceController& form,
+                                                           qint64 id, bool isService) {
+    const auto typed = [](const TextFields& fields, qint64 key) {
+        const TextField field = fields.value(key);
+        return field ? field->text().trimmed() : QString();
+    };
+    const QString hsn = typed(isService ? serviceHsnControllers : productHsnControllers, id);
+    if (!hsn.isEmpty()) {
+        form.hsnCodeController.setText(hsn);
+        form.isHsnSet = true;
+    }
+    const QString gst = typed(isService ? serviceGstTaxControllers : productGstTaxControllers, id);
+    if (!gst.isEmpty()) {
+        form.gstTaxController.setText(gst);
+        form.setGstTaxByPercentage(gst);
+    }
+    const QString price = typed(isService ? priceControllers : vehicleProductPriceControllers, id);
+    if (!price.isEmpty())
+        form.sellingPriceController.setText(price);
+}
+
+void GenericServiceSelectionController::rewriteItemInputs(qint64 id, bool isService, double price,
+                                                          const std::optional<QString>& hsn,
+                                                          const std::optional<QString>& gst) {
+    if (id <= 0)
+        return;
+    if (const TextField field =
+            (isService ? priceControllers : vehicleProductPriceControllers).value(id))
+        field->setText(price > 0 ? platform::number::textWithPointZero(price) : QString());
+    if (const TextField field =
+            (isService ? serviceHsnControllers : productHsnControllers).value(id))
+        field->setText(hsn.value_or(QString()));
+    if (const TextField field =
+            (isService ? serviceGstTaxControllers : productGstTaxControllers).value(id))
+        field->setText(gst.value_or(QString()));
+}
+
+QCoro::Task<> GenericServiceSelectionController::loadEditedItem(
+    QPointer<GenericServiceSelectionController> self,
+    std::shared_ptr<GenericProductServiceController> form, qint64 id, bool isService,
+    QString itemId) {
+    try {
+        if (form->onLoadCoreBusiness) {
+            auto core = form->onLoadCoreBusiness(form.get());
+            co_await std::move(core);
+        }
+        auto master = form->ensureMasterDataLoaded();
+        co_await std::move(master);
+        auto detail = form->fetchShopListDetail(itemId);
+        co_await std::move(detail);
+        if (self)
+            self->overlayTypedValues(*form, id, isService);
+    } catch (...) {
+        AppLogger::e(QStringLiteral("onFetchProductServiceDetail (") +
+                     (isService ? QStringLiteral("Service") : QStringLiteral("Product")) +
+                     QStringLiteral(") failed: ") + errorText());
+    }
+}
+
+QCoro::Task<>
+GenericServiceSelectionController::openEditService(QWidget*, ServiceListVehicleService service) {
+    const platform::async::Guard alive(this);
+    const qint64 id = idOf(service);
+    const auto form = registerCatalogueForm(kEditServiceTag, true, true);
+    TaggedFormRegistration registration(kEditServiceTag);
+    form->isService.set(true);
+    form->isEdit.set(true);
+    const QPointer<GenericServiceSelectionController> self(this);
+    CatalogueFormPage page{.controller = form,
+                           .isEdit = true,
+                           .isService = true,
+                           .productServiceId = QString::number(id),
+                           .onFetchProductServiceDetail = {}};
+    page.onFetchProductServiceDetail = [self, form, id](QString itemId) {
+        return loadEditedItem(self, form, id, true, std::move(itemId));
+    };
+    auto pushing = pushCatalogueForm(std::move(page));
+    const bool saved = co_await std::move(pushing);
+    registration.remove();
+    if (!saved || !alive)
+        co_return;
+    auto reloading = fetchServiceList({.page = 1, .reset = true});
+    co_await std::move(reloading);
+    if (!alive)
+        co_return;
+    const qsizetype index = indexOfId(selectedServices.get(), service.id);
+    const ServiceListVehicleService* row = rowWithId(serviceList.get(), service.id);
+    if (index < 0 || !row)
+        co_return;
+    const ServiceListVehicleService& picked = selectedServices.get().at(index);
+    ServiceListVehicleService refreshed = *row;
+    const bool amc = picked.isAmcService == QStringLiteral("1");
+    refreshed.price =
+        picked.price && (*picked.price > 0 || amc) ? *picked.price : row->price.value_or(0.0);
+    refreshed.isAmcService = picked.isAmcService;
+    refreshed.amcRemainingQuantity = picked.amcRemainingQuantity;
+    refreshed.amcSubscriptionId = picked.amcSubscriptionId;
+    selectedServices.setAt(index, refreshed);
+    rewriteItemInputs(id, true, refreshed.price.value_or(0.0), refreshed.hsnCode, refreshed.gstTax);
+    if (onSelectionChanged)
+        onSelectionChanged();
+}
+
+QCoro::Task<>
+GenericServiceSelectionController::openEditProduct(QWidget*,
+                                                   VehicleProductListVehicleProducts part) {
+    const platform::async::Guard alive(this);
+    const qint64 id = idOf(part);
+    const auto form = registerCatalogueForm(kEditProductTag, false, true);
+    TaggedFormRegistration registration(kEditProductTag);
+    form->isService.set(false);
+    form->isEdit.set(true);
+    const QPointer<GenericServiceSelectionController> self(this);
+    CatalogueFormPage page{.controller = form,
+                           .isEdit = true,
+                           .isService = false,
+                           .productServiceId = QString::number(id),
+                           .onFetchProductServiceDetail = {}};
+    page.onFetchProductServiceDetail = [self, form, id](QString itemId) {
+        return loadEditedItem(self, form, id, false, std::move(itemId));
+    };
+    auto pushing = pushCatalogueForm(std::move(page));
+    const bool saved = co_await std::move(pushing);
+    registration.remove();
+    if (!saved || !alive)
+        co_return;
+    partFromCatalogue_ = part.id;
+    auto reloading = fetchSpareproductList({.page = 1, .reset = true});
+    co_await std::move(reloading);
+    if (!alive)
+        co_return;
+    partFromCatalogue_.reset();
+    const qsizetype index = indexOfId(selectedVehicleProducts.get(), part.id);
+    const VehicleProductListVehicleProducts* row = rowWithId(vehicleproductList.get(), part.id);
+    if (index < 0 || !row)
+        co_return;
+    // The catalogue row as the server sends it: a price typed for this sheet only is replaced.
+    const VehicleProductListVehicleProducts refreshed = *row;
+    selectedVehicleProducts.setAt(index, refreshed);
+    rewriteItemInputs(id, false, refreshed.price.value_or(0.0), refreshed.hsnCode,
+                      refreshed.gstTax);
+    if (onSelectionChanged)
+        onSelectionChanged();
 }
 
 } // namespace corvane

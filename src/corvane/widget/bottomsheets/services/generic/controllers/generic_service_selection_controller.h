@@ -26,13 +26,19 @@
 #include "platform/state/subscription.h"
 
 #include <QHash>
+#include <QPointer>
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
+
+class QWidget;
 
 namespace corvane {
 
 class AccountSettingController;
+class GenericProductServiceController;
 
 // What a write-back to the catalogue stores besides the price; absent entries are not sent.
 struct CatalogueWrite {
@@ -41,6 +47,28 @@ struct CatalogueWrite {
     std::optional<bool> isGst{};
     // Spare parts only.
     std::optional<double> quantity{};
+};
+
+// The named flags of a save of the selection.
+struct SelectionSaveOptions {
+    // Picked parts need a quantity above 0.
+    bool validateQuantity = true;
+    // The commission inputs are shown and must be filled (at most the item's price).
+    bool showCommissionFields = false;
+    // A chosen AMC plan may be sold. Only an explicit confirm passes true: the back flow of the
+    // selection screen passes false, so leaving the page never spends the customer's money.
+    bool purchasePlan = true;
+};
+
+// The catalogue form the selection opens to add or edit an item, for the page builder the form
+// installs (the form lives in a higher layer than this controller).
+struct CatalogueFormPage {
+    std::shared_ptr<GenericProductServiceController> controller{};
+    bool isEdit = false;
+    bool isService = false;
+    std::optional<QString> productServiceId{};
+    // Loads the item into the controller (edit only).
+    std::function<QCoro::Task<>(QString id)> onFetchProductServiceDetail{};
 };
 
 class GenericServiceSelectionController final : public platform::state::Controller,
@@ -83,6 +111,8 @@ public:
         const void* owner = nullptr;
         platform::state::Rx<bool>* isEditMode = nullptr;
         platform::state::Rx<QString>* calculatedInvoiceType = nullptr;
+        // The id of the job sheet on the server; absent or blank for a new job sheet.
+        platform::state::Rx<std::optional<QString>>* selectedJobsheetId = nullptr;
         // The loaded job sheet, as first and only element.
         platform::state::RxList<GarageShopCustomerEmployeeReminderJobCardListData>* jobListDetail =
             nullptr;
@@ -346,6 +376,41 @@ public:
     void onHsnCodeChanged(const QString& text, bool isService);
     void onHsnCodeSuggestionTap(const HsnCodeData& record, qint64 id, bool isService);
 
+    // ---- Saving the selection ----
+    // Confirms the selection: checks the picked items (GST data, prices, quantities and, when
+    // shown, commissions), writes changed prices back to the catalogue together, folds the typed
+    // prices, codes and rates into the picked items and, for a job sheet that exists on the
+    // server, sells the chosen AMC plan. True when the sheet may close. One save at a time: a
+    // second one answers false at once. The context is not used.
+    QCoro::Task<bool> save(QWidget* context, SelectionSaveOptions options = {});
+    // No picked service or part lacks a valid price and, with the flag, no part a quantity.
+    [[nodiscard]] bool canConfirmSelection(bool validateQuantity) const;
+    // With GST on: every picked item has an HSN/SAC code and a GST rate (missing inputs are
+    // created empty).
+    bool validateGstConfiguration();
+    // The commission rule of a save with commissions shown: a commission is required, and one
+    // above a price that is above 0 is refused (texts trimmed; one that does not read is 0).
+    [[nodiscard]] static bool commissionFits(const QString& commission, const QString& price);
+
+    // ---- Catalogue items from the sheet ----
+    // Creates a service (a spare part) by name and picks it once page 1 is reloaded.
+    QCoro::Task<> serviceAdd(QString name);
+    QCoro::Task<> vehicleProductsAdd(QString name);
+    // The catalogue form as a page, its controller registered under a tag of its own only while
+    // it is open. After a save an added item is picked by name, an edited one refreshed among
+    // the picks.
+    QCoro::Task<> openAddService(QWidget* context, std::optional<QString> name = std::nullopt);
+    QCoro::Task<> openAddProduct(QWidget* context, std::optional<QString> name = std::nullopt);
+    QCoro::Task<> openEditService(QWidget* context, ServiceListVehicleService service);
+    QCoro::Task<> openEditProduct(QWidget* context, VehicleProductListVehicleProducts part);
+    static inline const QString kAddServiceTag = QStringLiteral("selection_add_service");
+    static inline const QString kAddProductTag = QStringLiteral("selection_add_product");
+    static inline const QString kEditServiceTag = QStringLiteral("selection_edit_service");
+    static inline const QString kEditProductTag = QStringLiteral("selection_edit_product");
+    // The page of the catalogue form; installed by the form. Without one nothing opens.
+    using CatalogueFormPageBuilder = std::function<QWidget*(const CatalogueFormPage&)>;
+    static void setCatalogueFormPageBuilder(CatalogueFormPageBuilder builder);
+
     // ---- The interface's accessors ----
     platform::state::RxList<ServiceListVehicleService>& selectedServicesRef() override {
         return selectedServices;
@@ -461,6 +526,30 @@ private:
     [[nodiscard]] QList<ComplainListComplaints>
     readComplaintPage(const platform::json::JsonObject& answer, bool firstPage);
 
+    // Saving steps.
+    QCoro::Task<bool> runSave(SelectionSaveOptions options);
+    [[nodiscard]] bool commissionsWithinPrices() const;
+    QCoro::Task<> writeChangedPricesBack();
+    void _updateSelectedItemsWithLatestPrices();
+    [[nodiscard]] bool jobsheetExistsOnServer() const;
+    // Quick creation of a service or spare part; `isService` picks the endpoint and texts.
+    QCoro::Task<> quickCreate(QString name, bool isService);
+    // Catalogue form steps.
+    [[nodiscard]] std::shared_ptr<GenericProductServiceController>
+    registerCatalogueForm(const QString& tag, bool isService, bool isEdit) const;
+    QCoro::Task<bool> pushCatalogueForm(CatalogueFormPage page);
+    QCoro::Task<> openAddForm(QWidget* context, std::optional<QString> name, bool isService);
+    // The edit form's loader: core business, master data, the item, then the sheet's typed
+    // values laid over it.
+    static QCoro::Task<> loadEditedItem(QPointer<GenericServiceSelectionController> self,
+                                        std::shared_ptr<GenericProductServiceController> form,
+                                        qint64 id, bool isService, QString itemId);
+    // Lays the sheet's typed HSN, GST % and price of the item over the loaded form.
+    void overlayTypedValues(GenericProductServiceController& form, qint64 id, bool isService);
+    // Rewrites a picked item's price, HSN and GST inputs from its refreshed row.
+    void rewriteItemInputs(qint64 id, bool isService, double price,
+                           const std::optional<QString>& hsn, const std::optional<QString>& gst);
+
     // Picking, commissions and write-backs.
     void addServiceToSelection(const ServiceListVehicleService& service);
     void addPartToSelection(const VehicleProductListVehicleProducts& part);
@@ -477,6 +566,8 @@ private:
     quint64 serviceFirstPages_ = 0;
     quint64 partFirstPages_ = 0;
 
+    // The part whose catalogue row replaces its pick on the next page 1 (after its edit form).
+    std::optional<qint64> partFromCatalogue_{};
     SearchField serviceSearch_;
     SearchField vehicleProductSearch_;
     SearchField complaintSearch_;

@@ -1,4 +1,5 @@
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_draft_snapshot.h"
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/api_call.h"
@@ -144,6 +145,7 @@ GenericJobsheetController::GenericJobsheetController(Callbacks callbacks)
         .owner = this,
         .isEditMode = &isEditMode,
         .calculatedInvoiceType = &calculatedInvoiceType,
+        .selectedJobsheetId = &selectedJobsheetId,
         .jobListDetail = &jobListDetail,
         .resolvedGstOption = [this] { return resolvedGstOption(); },
     });
@@ -3963,6 +3965,93 @@ QCoro::Task<bool> GenericJobsheetController::awaitDraftSave() {
         // The draft's own failure is its own; this save goes on.
     }
     co_return bool(self);
+}
+
+// ---- Draft auto-save ----
+
+QString GenericJobsheetController::_calculateDataHash(const QString& imageStatuses) {
+    const QString snapshot = JobsheetDraftSnapshot::of(*this, imageStatuses);
+    AppLogger::d(QStringLiteral("Calculating hash: ") + snapshot);
+    return snapshot;
+}
+
+void GenericJobsheetController::seedDraftBaselineHash() {
+    _lastDraftHash = _calculateDataHash(getImageStatuses());
+    _lastDraftSaveTime.reset();
+}
+
+QCoro::Task<> GenericJobsheetController::saveAsDraft(bool force, JobsheetDraftPhotos photos) {
+    if (isReadyStatus() || isDeliveredStatus()) {
+        AppLogger::d(
+            QStringLiteral("saveAsDraft: skipping because current status is Ready or Delivered"));
+        co_return;
+    }
+    if (isSavingDraft.get()) {
+        AppLogger::d(QStringLiteral("saveAsDraft: already saving, skipping duplicate call"));
+        co_return;
+    }
+    // The form holds no stored job sheet after a failed load: a draft would overwrite it.
+    if (_jobsheetNotLoaded) {
+        AppLogger::d(
+            QStringLiteral("saveAsDraft: skipping because the job sheet could not be loaded"));
+        co_return;
+    }
+    isSavingDraft.set(true);
+    const qint64 startedMs = platform::async::Clock::instance().nowMs();
+    QPointer<GenericJobsheetController> self(this);
+    try {
+        if (!force && _lastDraftSaveTime && (startedMs - *_lastDraftSaveTime) / 1000 < 5) {
+            AppLogger::d(QStringLiteral("saveAsDraft: saved too recently, skipping"));
+            isSavingDraft.set(false);
+            co_return;
+        }
+        const auto vehicle = selectedVehicle().get();
+        if (!vehicle && ownerName().text().trimmed().isEmpty() &&
+            mobile().text().trimmed().isEmpty()) {
+            isSavingDraft.set(false);
+            co_return;
+        }
+        const QString imageStatuses = photos.imageStatuses.value_or(getImageStatuses());
+        const QString snapshot = _calculateDataHash(imageStatuses);
+        if (_lastDraftHash && *_lastDraftHash == snapshot) {
+            AppLogger::d(QStringLiteral(
+                "saveAsDraft: No changes detected (hash match), skipping auto-save."));
+            isSavingDraft.set(false);
+            co_return;
+        }
+        AppLogger::d(QStringLiteral("saveAsDraft: Changes detected!\nOLD HASH: ") +
+                     _lastDraftHash.value_or(QStringLiteral("null")) +
+                     QStringLiteral("\nNEW HASH: ") + snapshot);
+        const std::optional<QString> vehicleId =
+            vehicle && vehicle->id ? std::optional<QString>(QString::number(*vehicle->id))
+                                   : std::nullopt;
+        const JobsheetSaveOptions options{.context = nullptr, .draftTag = kDraft};
+        bool saved = false;
+        if (isEditMode.get()) {
+            const QString id = selectedJobsheetId.get().value_or(QString()).trimmed();
+            if (!id.isEmpty()) {
+                // The gate holds whatever the outcome; only an accepted draft is the baseline.
+                _lastDraftSaveTime = startedMs;
+                auto updating = editJobSheet(photos.imageFiles, imageStatuses, id, vehicleId,
+                                             photos.webImageFiles, options);
+                saved = co_await std::move(updating);
+            }
+        } else {
+            _lastDraftSaveTime = startedMs;
+            auto creating = addJobSheet(photos.imageFiles, imageStatuses, vehicleId,
+                                        photos.webImageFiles, options);
+            saved = co_await std::move(creating);
+        }
+        if (!self)
+            co_return;
+        if (saved)
+            _lastDraftHash = snapshot;
+    } catch (...) {
+        if (self)
+            isSavingDraft.set(false);
+        throw;
+    }
+    isSavingDraft.set(false);
 }
 
 QCoro::Task<bool> GenericJobsheetController::addJobSheet(QStringList imageFiles,

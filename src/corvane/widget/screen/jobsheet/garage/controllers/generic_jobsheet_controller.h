@@ -40,6 +40,7 @@
 #include <QHash>
 #include <QMetaObject>
 #include <QString>
+#include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
@@ -78,6 +79,14 @@ struct JobsheetSaveOptions {
     QWidget* context = nullptr;
     // "draft" for the draft auto-save.
     std::optional<QString> draftTag{};
+};
+
+// What a draft auto-save passes on to the create or the update unchanged: the photo files, the
+// photos' status text (the controller's own when absent) and the in-memory photo files.
+struct JobsheetDraftPhotos {
+    QStringList imageFiles{};
+    std::optional<QString> imageStatuses{};
+    QList<ApiFilePart> webImageFiles{};
 };
 
 // True for the statuses that settle a job sheet and ask for its final payment: the trimmed,
@@ -403,6 +412,20 @@ public:
                                            QString jobSheetId, std::optional<QString> vehicleId,
                                            QList<ApiFilePart> webImageFiles,
                                            JobsheetSaveOptions options = {});
+    // --- Draft auto-save ------------------------------------------------------------------------
+    // Saves the form as a draft job sheet when one is due: not for a ready-like or delivered
+    // status, nor a job sheet whose load failed, nor while a draft save runs, nor within 5 whole
+    // seconds of the last one unless forced, nor for a form without vehicle, owner name and
+    // mobile number, nor when the snapshot equals the last saved one. The first draft creates
+    // the job sheet, later ones update it. Only an accepted save becomes the new baseline, so a
+    // failed draft is tried again. Callers do not await it: start it through fireAndForget.
+    QCoro::Task<> saveAsDraft(bool force = false, JobsheetDraftPhotos photos = {});
+    // The form as it is now becomes the draft baseline (photos' status from the stored photos),
+    // and the 5-second gate is opened.
+    void seedDraftBaselineHash();
+    // The form's snapshot with `imageStatuses` as photo status text; logs it.
+    [[nodiscard]] QString _calculateDataHash(const QString& imageStatuses);
+
     // The records sent with a job sheet.
     [[nodiscard]] platform::json::JsonArray serviceTypeJson() const;
     [[nodiscard]] platform::json::JsonArray partsTypeJson() const;
@@ -636,7 +659,8 @@ private:
     std::optional<QString> _cachedLoginType;
     std::optional<QString> _fetchingJobsheetId;
     std::optional<QDateTime> _lastFetchDetailTime;
-    std::optional<QDateTime> _lastDraftSaveTime;
+    // App clock milliseconds of the last draft sent; the snapshot it was accepted with.
+    std::optional<qint64> _lastDraftSaveTime;
     std::optional<QString> _lastDraftHash;
     // 500 ms debounces of product name and brand typing, on the app clock.
     DebounceHelper _productSearchDebounce;
