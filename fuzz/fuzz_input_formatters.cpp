@@ -18,14 +18,22 @@ using corvane::TextEditingValue;
 
 std::unique_ptr<corvane::TextInputFormatter> chooseFormatter(FuzzedDataProvider& input) {
     switch (input.ConsumeIntegralInRange(0, 9)) {
-    case 0: return std::make_unique<corvane::CapitalizingTextInputFormatter>();
-    case 1: return std::make_unique<corvane::AllCapsNoSpaceInputFormatter>();
-    case 2: return std::make_unique<corvane::AllCapsWithSpaceInputFormatter>();
-    case 3: return std::make_unique<corvane::AllCapsForInquiryWithSpaceInputFormatter>();
-    case 4: return std::make_unique<corvane::AddressTextInputFormatter>();
-    case 5: return std::make_unique<corvane::DigitsOnlyPreservingComposingFormatter>();
-    case 6: return std::make_unique<corvane::DecimalTextInputFormatter>();
-    case 7: return std::make_unique<corvane::DateMaskInputFormatter>();
+    case 0:
+        return std::make_unique<corvane::CapitalizingTextInputFormatter>();
+    case 1:
+        return std::make_unique<corvane::AllCapsNoSpaceInputFormatter>();
+    case 2:
+        return std::make_unique<corvane::AllCapsWithSpaceInputFormatter>();
+    case 3:
+        return std::make_unique<corvane::AllCapsForInquiryWithSpaceInputFormatter>();
+    case 4:
+        return std::make_unique<corvane::AddressTextInputFormatter>();
+    case 5:
+        return std::make_unique<corvane::DigitsOnlyPreservingComposingFormatter>();
+    case 6:
+        return std::make_unique<corvane::DecimalTextInputFormatter>();
+    case 7:
+        return std::make_unique<corvane::DateMaskInputFormatter>();
     case 8:
         return std::make_unique<corvane::LengthLimitingTextInputFormatter>(
             input.ConsumeIntegralInRange(0, 64));
@@ -45,8 +53,8 @@ TextEditingValue consumeValue(FuzzedDataProvider& input) {
     value.text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     const int length = static_cast<int>(value.text.size());
     value.selectionBase = input.ConsumeIntegralInRange(-1, length);
-    value.selectionExtent = input.ConsumeBool() ? value.selectionBase
-                                                : input.ConsumeIntegralInRange(-1, length);
+    value.selectionExtent =
+        input.ConsumeBool() ? value.selectionBase : input.ConsumeIntegralInRange(-1, length);
     if (input.ConsumeBool()) {
         value.composing.start = input.ConsumeIntegralInRange(0, length);
         value.composing.end = input.ConsumeIntegralInRange(value.composing.start, length);
@@ -63,10 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TextEditingValue newValue = consumeValue(input);
     const TextEditingValue result = formatter->formatEditUpdate(oldValue, newValue);
     const int length = static_cast<int>(result.text.size());
-    if (result.selectionBase < -1 || result.selectionBase > length ||
-        result.selectionExtent < -1 || result.selectionExtent > length) {
-        std::fprintf(stderr, "caret %d..%d outside a text of %d characters\n",
-                     result.selectionBase, result.selectionExtent, length);
+    if (result.selectionBase < -1 || result.selectionBase > length || result.selectionExtent < -1 ||
+        result.selectionExtent > length) {
+        std::fprintf(stderr, "caret %d..%d outside a text of %d characters\n", result.selectionBase,
+                     result.selectionExtent, length);
         std::abort();
     }
     return 0;

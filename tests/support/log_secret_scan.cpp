@@ -12,8 +12,8 @@ const QString kSecretKeys = QStringLiteral(
     "aadhar_number|aadhaar_number|pan_number|bank_account_number|driving_licence_number");
 
 bool isMasked(const QString& value) {
-    return value.isEmpty() || value == QLatin1String("null") || value.startsWith(QLatin1String("***")) ||
-           value == QLatin1String("<hidden>");
+    return value.isEmpty() || value == QLatin1String("null") ||
+           value.startsWith(QLatin1String("***")) || value == QLatin1String("<hidden>");
 }
 
 } // namespace
@@ -28,8 +28,8 @@ const QStringList& LogSecretScan::fixtureSecrets() {
         QStringLiteral("663344"), QStringLiteral("778899"),
         // Aadhaar and PAN numbers
         QStringLiteral("123412341234"), QStringLiteral("123456789012"),
-        QStringLiteral("ABCDE1234F"), QStringLiteral("AAACP1234F"),
-        QStringLiteral("ABCPM1234K"), QStringLiteral("PQRST6789K")};
+        QStringLiteral("ABCDE1234F"), QStringLiteral("AAACP1234F"), QStringLiteral("ABCPM1234K"),
+        QStringLiteral("PQRST6789K")};
     return secrets;
 }
 
@@ -43,14 +43,15 @@ QStringList LogSecretScan::findings(const QString& line) {
             out.append(QStringLiteral("bearer credential"));
     }
 
-    // "key": "value" | key: value | key=value, the key in any letter case and quoted or not.
+    // A key of a JSON object ("key": value), of a map's text ({key: value, key2: value}) or of a
+    // URL query (?key=value), in any letter case.
     static const QRegularExpression pair(
-        QStringLiteral(R"re(\b(%1)"?\s*[:=]\s*("((?:[^"\\]|\\.)*)"|[^\s,}&\]]+))re").arg(kSecretKeys),
+        QStringLiteral(R"re((?:^|["{?&]|,\s*)(%1)"?\s*[:=]\s*("((?:[^"\\]|\\.)*)"|[^\s,}&\]]+))re")
+            .arg(kSecretKeys),
         QRegularExpression::CaseInsensitiveOption);
     for (auto it = pair.globalMatch(line); it.hasNext();) {
         const auto match = it.next();
-        const QString value =
-            match.captured(3).isNull() ? match.captured(2) : match.captured(3);
+        const QString value = match.captured(3).isNull() ? match.captured(2) : match.captured(3);
         if (!isMasked(value))
             out.append(QStringLiteral("value of ") + match.captured(1));
     }

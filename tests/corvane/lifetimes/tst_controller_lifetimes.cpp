@@ -65,14 +65,14 @@ Case row(const char* name, Op op) {
 
 const QList<Case>& cases() {
     static const QList<Case> list = {
-        row<GenericRemarkController>("remark list",
-                                     [](auto& c) { return c.fetchRemarkList(QStringLiteral("7")); }),
+        row<GenericRemarkController>(
+            "remark list", [](auto& c) { return c.fetchRemarkList(QStringLiteral("7")); }),
         row<GenericRemarkController>(
             "remark delete", [](auto& c) { return c.deleteRemark(QStringLiteral("7"), 3); }),
         row<CustomListController>("fuel types", [](auto& c) { return c.fetchFuelTypes(); }),
-        row<CustomListController>("vehicle companies", [](auto& c) {
-            return c.fetchVehicleCompanies(QStringLiteral("ma"));
-        }),
+        row<CustomListController>(
+            "vehicle companies",
+            [](auto& c) { return c.fetchVehicleCompanies(QStringLiteral("ma")); }),
         row<LogoutController>("logout", [](auto& c) { return c.logoutUser(); }),
         row<NotificationController>("notifications",
                                     [](auto& c) { return c.fetchUserNotificationList(); }),
@@ -80,9 +80,11 @@ const QList<Case>& cases() {
                                     [](auto& c) { return c.markAsRead(1, false); }),
         row<CustomAddUpdateController>(
             "job sheet delete", [](auto& c) { return c.deleteJobsheet(QStringLiteral("5")); }),
-        row<CustomAddUpdateController>("order status", [](auto& c) {
-            return c.updateOrderStatus(QStringLiteral("9"), QStringLiteral("Completed"));
-        }),
+        row<CustomAddUpdateController>("order status",
+                                       [](auto& c) {
+                                           return c.updateOrderStatus(QStringLiteral("9"),
+                                                                      QStringLiteral("Completed"));
+                                       }),
         row<GenericCustomerController>("customer groups",
                                        [](auto& c) { return c.fetchGroupNameList(); }),
         row<GenericCustomerController>(
@@ -93,23 +95,23 @@ const QList<Case>& cases() {
                                       [](auto& c) { return c.fetchAccountSettingList(true); }),
         row<GenericVehicleController>("registration types",
                                       [](auto& c) { return c.fetchRegistrationTypeList(); }),
-        row<GenericVehicleController>("vehicle customer search", [](auto& c) {
-            return c.searchCustomerList(QStringLiteral("ra"));
-        }),
+        row<GenericVehicleController>(
+            "vehicle customer search",
+            [](auto& c) { return c.searchCustomerList(QStringLiteral("ra")); }),
         row<GarageReviewController>("reviews", [](auto& c) { return c.fetchUserReviewList(); }),
-        row<GarageReviewController>(
-            "review delete", [](auto& c) { return c.deleteReview(QStringLiteral("3")); }),
+        row<GarageReviewController>("review delete",
+                                    [](auto& c) { return c.deleteReview(QStringLiteral("3")); }),
         row<SelectionController>("categories", [](auto& c) { return c.fetchCategories(); }),
         row<SelectionController>("registration step", [](auto& c) { return c.fetchStep(); }),
         row<MultipleLogoutController>("login devices", [](auto& c) { return c.fetchDeviceList(); }),
         row<MultipleLogoutController>("device logout", [](auto& c) { return c.logoutDevice(4); }),
         row<SendEmailController>(
             "send e-mail", [](auto& c) { return c.sendEmail(QStringLiteral("a@example.com")); }),
-        row<AmcRevenueReportController>("AMC purchase", [](auto& c) {
-            return c.purchasePackage(1, 500, QStringLiteral("Cash"), 2);
-        }),
-        row<GenericProductServiceController>(
-            "catalogue", [](auto& c) { return c.refreshProductServiceData(); }),
+        row<AmcRevenueReportController>(
+            "AMC purchase",
+            [](auto& c) { return c.purchasePackage(1, 500, QStringLiteral("Cash"), 2); }),
+        row<GenericProductServiceController>("catalogue",
+                                             [](auto& c) { return c.refreshProductServiceData(); }),
         row<GenericUserHomeController>("user home jobs",
                                        [](auto& c) { return c.fetchJobList(1, true, false); }),
     };

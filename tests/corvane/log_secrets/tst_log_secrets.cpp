@@ -37,13 +37,15 @@ private slots:
         row("numeric code", QStringLiteral("Body: {\"email_code\":7312}"), true);
         row("code as text", QStringLiteral("Body: {\"sms_code\":\"4821\"}"), true);
         row("otp in any case", QStringLiteral("Body: {\"OTP\":\"1234\"}"), true);
-        row("aadhaar under its key", QStringLiteral("{\"aadhar_number\":\"1111 2222 3333\"}"), true);
+        row("aadhaar under its key", QStringLiteral("{\"aadhar_number\":\"1111 2222 3333\"}"),
+            true);
         row("fixture code alone", QStringLiteral("Code 482913 accepted"), true);
         row("fixture PAN alone", QStringLiteral("KYC saved for ABCDE1234F"), true);
         row("fixture token alone", QStringLiteral("token tok-1 refreshed"), true);
         row("longer word is no token", QStringLiteral("row tok-10 moved"), false);
         row("plain line", QStringLiteral("Error fetching Job List: No Internet Connection"), false);
         row("bearer as a word", QStringLiteral("sends the bearer token"), false);
+        row("key named in prose", QStringLiteral("Verify OTP: success"), false);
     }
     void scanFindsSecrets() {
         QFETCH(QString, line);
