@@ -8,6 +8,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <QLoggingCategory>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -63,6 +65,13 @@ TextEditingValue consumeValue(FuzzedDataProvider& input) {
 }
 
 } // namespace
+
+// The digits formatter writes a diagnostic line per edit; a million of them would only slow the
+// run down.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
