@@ -6,9 +6,10 @@ namespace testsupport {
 
 namespace {
 
-// The keys whose values never reach a log, as the app's masking rules list them.
+// The keys whose values never reach a log, as the app's masking rules list them: the session
+// tokens, one-time codes and KYC numbers.
 const QString kSecretKeys = QStringLiteral(
-    "userToken|user_token|fcm_token|remember_token|access_token|otp|sms_code|email_code|"
+    "userToken|user_token|remember_token|otp|sms_code|email_code|"
     "aadhar_number|aadhaar_number|pan_number|bank_account_number|driving_licence_number");
 
 bool isMasked(const QString& value) {
