@@ -98,8 +98,10 @@ private slots:
         QTest::newRow("A tested first") << "DA" << u"A \u2014 Premium"_qs << QRgb(0xFF3B6D11);
         QTest::newRow("c padded") << " c " << u"C \u2014 Occasional"_qs << QRgb(0xFF854F0B);
         QTest::newRow("d") << "d" << u"D \u2014 Inactive"_qs << QRgb(0xFFA32D2D);
-        QTest::newRow("Gold stays, grey") << "Gold"
-                                          << "Gold" << QRgb(0xFF4B5563);
+        QTest::newRow("Silver stays, grey") << "Silver"
+                                            << "Silver" << QRgb(0xFF4B5563);
+        // Any contained letter counts: the D of GOLD.
+        QTest::newRow("Gold holds a D") << "Gold" << u"D \u2014 Inactive"_qs << QRgb(0xFFA32D2D);
     }
     void grade() {
         QFETCH(QString, grade);
