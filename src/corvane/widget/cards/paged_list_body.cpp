@@ -1,4 +1,4 @@
-#include "corvane/widget/paged_list_body.h"
+#include "corvane/widget/cards/paged_list_body.h"
 
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
