@@ -23,7 +23,6 @@
 #include <optional>
 #include <vector>
 
-
 namespace platform::nav {
 class PageReturnWatcher;
 }
