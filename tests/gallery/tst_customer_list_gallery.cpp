@@ -141,7 +141,8 @@ private slots:
         QTRY_COMPARE(card->currentStatus(), QStringLiteral("Interested"));
         QVERIFY(host.grab().save(galleryPath(QStringLiteral("card"))));
         QTest::mouseClick(card->statusButton(), Qt::LeftButton);
-        QTRY_VERIFY(card->panelContent() && card->panelContent()->height() > 100);
+        // The panel has grown to its full height (300 ms).
+        QTRY_VERIFY(card->findChild<QWidget*>(QStringLiteral("remarkPanel"))->height() > 130);
         QVERIFY(host.grab().save(galleryPath(QStringLiteral("card_remark_panel"))));
         corvane::RemarkPanelFactory::resetBuilder();
     }
