@@ -9,9 +9,11 @@
 #include "corvane/utils/helper/push_token_retry.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/web/web_shortcut_helper.h"
+#include "corvane/widget/cards/remark_panel_factory.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_hooks.h"
 #include "corvane/widget/helper/branch_change_helper.h"
+#include "corvane/widget/screen/remark/generic_remark_screen.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/config/app_config.h"
@@ -28,6 +30,43 @@
 namespace corvane {
 
 namespace {
+
+// A card's status callback as the remark thread awaits it: the card has no refusal to report, so
+// a status saved there is always taken.
+QCoro::Task<bool> remarkStatusUpdate(std::function<QCoro::Task<>(QString, QString)> update,
+                                     QString ownerId, QString status) {
+    if (update) {
+        QCoro::Task<> task = update(std::move(ownerId), std::move(status));
+        co_await std::move(task);
+    }
+    co_return true;
+}
+
+// The remark panel under a card is the remark thread of its job sheet, lead or profile.
+QWidget* buildRemarkPanel(const RemarkPanelRequest& request, QWidget* parent) {
+    std::optional<QString> jobsheetId;
+    std::optional<QString> leadId;
+    std::optional<QString> profileId;
+    switch (request.ownerKind) {
+    case RemarkOwnerKind::JobSheet:
+        jobsheetId = request.ownerId;
+        break;
+    case RemarkOwnerKind::Lead:
+        leadId = request.ownerId;
+        break;
+    case RemarkOwnerKind::Profile:
+        profileId = request.ownerId;
+        break;
+    }
+    auto update = request.onStatusUpdate;
+    const QList<StatusEntry> statuses = request.statusList;
+    return new GenericRemarkScreen(
+        std::move(jobsheetId), std::move(leadId), std::move(profileId), request.currentStatus,
+        [update](QString ownerId, QString status) {
+            return remarkStatusUpdate(update, std::move(ownerId), std::move(status));
+        },
+        [statuses] { return statuses; }, request.controllerTag, true, parent);
+}
 
 using platform::services::Services;
 
@@ -114,6 +153,7 @@ void AppStartup::installHooks() {
     });
     // An employee reassignment carries the commission rows of every item on the job sheet.
     CustomAddUpdateController::setCommissionBuilder(&CommissionHelper::buildCommissionJson);
+    RemarkPanelFactory::setBuilder(&buildRemarkPanel);
 }
 
 void AppStartup::initAsync(PushTokenRetry& retries) {

@@ -158,6 +158,9 @@ private slots:
         QVERIFY2(watched.isNull(), "the controller outlived its removal");
 
         // Every answer held on the path: a controller may also have asked on its own when made.
+        // What is asked after the release (a further page, a retry) is answered at once, so the
+        // task cannot end up waiting on an answer held after the release loop.
+        env.server.setAnswer(path, testsupport::FakeAnswer::json(kAnswer));
         QVERIFY(env.server.releaseHeld(path));
         while (env.server.releaseHeld()) {
         }

@@ -4,12 +4,14 @@
 
 #include "corvane/controllers_home/home_test_support.h"
 
+#include "corvane/app_startup.h"
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/customer/customer_card_config.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/cards/remark_panel_factory.h"
 #include "corvane/widget/cards/remark_panel_group.h"
 #include "corvane/widget/controllers/generic_remark_controller.h"
+#include "corvane/widget/screen/remark/generic_remark_screen.h"
 #include "platform/state/registry.h"
 
 #include <QLabel>
@@ -374,6 +376,21 @@ private slots:
         QVERIFY(!b->isPanelOpen());
         QVERIFY(!customerGroup().openId());
         QTRY_VERIFY(!b->panelContent());
+    }
+
+    // In the app the panel is the lead's remark thread, sharing the card's remark controller.
+    void theAppsPanelIsTheLeadsRemarkThread() {
+        env->answer(kRemarkList, kNoRemarks);
+        corvane::AppStartup::installHooks();
+        CustomerCard* card = showCard(u"A1"_qs);
+        QTRY_COMPARE(card->statusLoadsDone(), 1);
+        QTest::mouseClick(card->statusButton(), Qt::LeftButton);
+        auto* thread = qobject_cast<corvane::GenericRemarkScreen*>(card->panelContent());
+        QVERIFY(thread != nullptr);
+        QCOMPARE(thread->family(), corvane::GenericRemarkController::Family::Lead);
+        QCOMPARE(thread->ownerId(), u"A1"_qs);
+        QCOMPARE(thread->controllerTag(), u"lead_A1"_qs);
+        QCOMPARE(thread->controller(), card->remarkController());
     }
 
     void destroyingTheOpenCardClearsTheOpenId() {
