@@ -2,9 +2,11 @@
 // deletes locally and on the server, and the circle driven with keys against the API double.
 #include "image_section_fixture.h"
 
+#include "support/refused_port.h"
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/imagesection/generic_profile_image_section.h"
 #include "platform/state/rx.h"
 
@@ -137,7 +139,7 @@ private slots:
     }
 
     void deletes_data() {
-        QTest::addColumn<QString>("kind"); // local, ok, refused, http500, refusedPort, noId
+        QTest::addColumn<QString>("kind"); // local, ok, refused, http500, refusedPort, throws, noId
         QTest::addColumn<int>("requests");
         QTest::addColumn<bool>("cleared");
         QTest::addColumn<QString>("toast");
@@ -146,6 +148,11 @@ private slots:
         QTest::newRow("stored, refused") << "refused" << 1 << false << "Failed to delete image";
         QTest::newRow("stored, HTTP 500")
             << "http500" << 1 << false << "Failed to delete image: Internal Server Error";
+        // Nobody listens: the controller's own message, the photo stays.
+        QTest::newRow("stored, refused port")
+            << "refusedPort" << 0 << false << "Something went wrong. Please try again.: ";
+        QTest::newRow("stored, delete throws")
+            << "throws" << 0 << false << GenericProfileImageSection::kDeleteFailed;
         QTest::newRow("stored, set by the parent without an entry")
             << "noId" << 0 << true << QString();
     }
@@ -162,6 +169,17 @@ private slots:
         if (kind == QLatin1String("http500"))
             env.server.setAnswer(QStringLiteral("/api/user_image_delete"),
                                  testsupport::FakeAnswer::json(R"({"success":0})", 500));
+        if (kind == QLatin1String("throws")) {
+            // The app's controller cannot be had: the delete throws inside the section.
+            platform::state::Registry::instance().lazyPut<corvane::CustomAddUpdateController>(
+                [] { return nullptr; });
+        }
+        testsupport::RefusedPort refused;
+        std::optional<platform::config::AppConfig::ScopedOverride> unreachable;
+        if (kind == QLatin1String("refusedPort")) {
+            QVERIFY(refused.port() != 0);
+            unreachable.emplace(refused.baseUrl(), refused.baseUrl());
+        }
         Placed placed(&env.window);
         if (kind == QLatin1String("local"))
             placed.imageFile.set(env.fileOf(QStringLiteral("face.jpg"), 1024));
@@ -173,11 +191,16 @@ private slots:
         QTest::mouseClick(placed.section->deleteStop()->child(), Qt::LeftButton);
         if (requests > 0)
             QVERIFY(env.server.waitForRequestsTo(QStringLiteral("/api/user_image_delete"), 1));
+        if (!toast.isEmpty())
+            QTRY_VERIFY(!env.toast().isEmpty());
         env.settle();
         QCOMPARE(int(env.server.requestsTo(QStringLiteral("/api/user_image_delete")).size()),
                  requests);
         QCOMPARE(!placed.section->hasPhoto(), cleared);
-        QCOMPARE(env.toast(), toast);
+        if (kind == QLatin1String("refusedPort"))
+            QVERIFY2(env.toast().startsWith(toast), qPrintable(env.toast()));
+        else
+            QCOMPARE(env.toast(), toast);
         const QStringList expected = cleared ? QStringList{"web:none", "changed"} : QStringList();
         QCOMPARE(placed.calls, expected);
     }
