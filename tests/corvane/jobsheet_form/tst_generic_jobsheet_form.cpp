@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QVariantAnimation>
 
+#include <stdexcept>
+
 using corvane::GenericBusinessImageSection;
 using jobformtest::FormHost;
 using jobformtest::GenericJobsheetForm;
@@ -371,6 +373,26 @@ private slots:
         QVERIFY(!form.isSubmitting());
         // Once ended, the next press submits again.
         QTest::mouseClick(form.submitButton(), Qt::LeftButton);
+        f.advance(60);
+        QVERIFY(QTest::qWaitFor([&f] { return f.submits == 2; }, 3000));
+    }
+
+    void failedHostSubmitFreesTheButton() {
+        FormHost f;
+        GenericJobsheetFormOptions o = FormHost::pickers();
+        o.onSubmit = [&f]() -> QCoro::Task<> {
+            ++f.submits;
+            throw std::runtime_error("save failed");
+            co_return;
+        };
+        GenericJobsheetForm& form = f.open(std::move(o));
+        fillGarage(f);
+        form.submit();
+        f.advance(60);
+        QVERIFY(QTest::qWaitFor([&f] { return f.submits == 1; }, 3000));
+        settle();
+        QVERIFY(!form.isSubmitting());
+        form.submit();
         f.advance(60);
         QVERIFY(QTest::qWaitFor([&f] { return f.submits == 2; }, 3000));
     }

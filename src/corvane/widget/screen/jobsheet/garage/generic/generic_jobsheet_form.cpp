@@ -694,6 +694,14 @@ void GenericJobsheetForm::endSubmit() {
 
 QCoro::Task<> GenericJobsheetForm::runSubmit() {
     const platform::async::Guard alive(this);
+    // The busy flag drops however the submit ends, also when the host's handler throws.
+    struct EndSubmit {
+        QPointer<GenericJobsheetForm> form;
+        ~EndSubmit() {
+            if (form)
+                form->endSubmit();
+        }
+    } const ending{this};
     const bool shop = isShopUser();
     if (shop)
         c_->triggerInitialValidationShop();
@@ -723,10 +731,7 @@ QCoro::Task<> GenericJobsheetForm::runSubmit() {
     if (valid && options_.onSubmit) {
         auto submitting = options_.onSubmit();
         co_await std::move(submitting);
-        if (!alive)
-            co_return;
     }
-    endSubmit();
 }
 
 // --- Lifecycle ---------------------------------------------------------------------------------
