@@ -280,6 +280,9 @@ private slots:
         settle();
         QVERIFY(!f.lists().selectedReminderMonth.get());
         QVERIFY(!f.lists().reminderMonthValid.get());
+        // The field shows the stored (empty) choice again.
+        field = form.findChild<corvane::BorderTextField*>(QStringLiteral("reminderDueDaysField"));
+        QVERIFY(!field->choice()->selectedValue().isValid());
 
         auto* remarks = form.findChild<corvane::BorderTextField*>(QStringLiteral("remarksField"));
         QVERIFY(remarks);
@@ -406,9 +409,11 @@ private slots:
             return false;
         };
         GenericJobsheetForm& form = f.open(std::move(o));
+        // The setup's own lookups are done before the press.
+        QVERIFY(f.waitForSetup());
+        settle();
         fillGarage(f);
         f.c->meterReadingController.setText(QString());
-        const int before = int(f.env.server.requests().size());
         QTest::mouseClick(form.submitButton(), Qt::LeftButton);
         f.advance(60);
         QVERIFY(QTest::qWaitFor(
@@ -421,7 +426,9 @@ private slots:
         QVERIFY(formChecks >= 2);
         // The controller's check ran although the form's failed.
         QVERIFY(f.c->meterReadingError.get());
-        QCOMPARE(int(f.env.server.requests().size()), before);
+        // No save went out (the setup's account lookups may still arrive).
+        QCOMPARE(f.count(QStringLiteral("garage_shop_jobcard_create")), 0);
+        QCOMPARE(f.count(QStringLiteral("garage_shop_jobcard_update")), 0);
         QVERIFY(!form.isSubmitting());
     }
 
