@@ -326,9 +326,9 @@ private slots:
     void gradeChipsToggle() {
         CardFixture f;
         f.lists->customerGradeList.assignAll({grade(7, "PLATINUM"), grade(8, "Silver")});
-        f.settle();
+        // The chips are rebuilt on a later turn of the event loop.
+        QTRY_COMPARE(gradeChips(f.card).size(), 2);
         QList<QLabel*> chips = gradeChips(f.card);
-        QCOMPARE(chips.size(), 2);
         QCOMPARE(chips.at(0)->text(), QStringLiteral("A \u2014 Premium"));
         QTest::mouseClick(chips.at(1), Qt::LeftButton);
         QCOMPARE(f.c->customerGradeId.get(), 8);
