@@ -11,6 +11,7 @@
 
 #include <boost/json/parse.hpp>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -124,6 +125,8 @@ private slots:
         if (how == QLatin1String("cancel")) {
             QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         } else if (how == QLatin1String("esc")) {
+            QApplication::setActiveWindow(&app.window);
+            dialog->cancelButton()->setFocus();
             QTest::keyClick(dialog->cancelButton(), Qt::Key_Escape);
         } else {
             QTest::mouseClick(app.overlays->topLayer(), Qt::LeftButton, {}, QPoint(3, 3));

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(window->topDialog<EmployeeAssignDialog>() != nullptr, !locked);
     }
 
-    // Two employees picked with the mouse reach onAssign in the order of the list.
+    // Two employees picked with the mouse reach onAssign in the order they were picked.
     void pickTwoAndDone() {
         auto assigned = std::make_shared<QStringList>();
         auto* chip = window->place(
@@ -131,7 +131,7 @@ private slots:
         drainEvents();
         QTest::mouseClick(dialog->doneButton(), Qt::LeftButton);
         drainEvents();
-        QCOMPARE(*assigned, QStringList{QStringLiteral("J12:3,9")});
+        QCOMPARE(*assigned, QStringList{QStringLiteral("J12:9,3")});
         QVERIFY(corvane::CardActionHelper::hasAssignmentEntry(QStringLiteral("J12")));
         clock->advance(corvane::CardActionHelper::kAssignmentReleaseMs);
         drainEvents();

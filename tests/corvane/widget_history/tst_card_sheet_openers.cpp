@@ -25,12 +25,12 @@ using Opt = std::optional<QString>;
 
 // A card's record: every accessor reads one of these.
 struct Card {
-    Opt id;
-    Opt title;
-    Opt activityId;
-    Opt jobsheetId;
-    Opt leadId;
-    Opt orderId;
+    Opt id{};
+    Opt title{};
+    Opt activityId{};
+    Opt jobsheetId{};
+    Opt leadId{};
+    Opt orderId{};
 };
 
 CardActionHelper::TextOf<Card> field(Opt Card::*member) {

@@ -6,6 +6,7 @@
 
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/widget/chips/employee_assign_chip.h"
+#include "corvane/widget/chips/employee_assign_dialog.h" // the chip header's dialog() needs it complete
 
 #include <QList>
 #include <QString>
