@@ -13,9 +13,9 @@
 #include "platform/services/desktop_pdf_printer.h"
 #include "platform/services/desktop_url_launcher.h"
 #include "platform/services/json_file_preferences.h"
+#include "platform/services/qt_location.h"
 #include "platform/services/qt_pdf_renderer.h"
 #include "platform/services/services.h"
-#include "platform/services/unavailable_location.h"
 #include "platform/services/unavailable_push_crash_startup.h"
 #include "platform/services/unavailable_push_messaging.h"
 #include "platform/services/unavailable_speech_to_text.h"
@@ -61,7 +61,7 @@ void registerLocalNotifications(PluginRegistrar& r) {
     install<ps::DesktopLocalNotifications>(r, &ps::Services::setLocalNotifications);
 }
 void registerLocation(PluginRegistrar& r) {
-    install<ps::UnavailableLocation>(r, &ps::Services::setLocation);
+    install<ps::QtLocation>(r, &ps::Services::setLocation);
 }
 void registerAppInfo(PluginRegistrar& r) {
     install<ps::DesktopAppInfo>(r, &ps::Services::setAppInfo);

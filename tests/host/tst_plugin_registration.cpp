@@ -4,6 +4,7 @@
 #include "register_generated_plugins.h"
 
 #include "platform/services/json_file_preferences.h"
+#include "platform/services/qt_location.h"
 #include "platform/services/services.h"
 
 #include <QSet>
@@ -62,6 +63,8 @@ private slots:
         QCOMPARE(installedIn(services), plugins);
         // The preferences plugin gives the store kept in a file of the app.
         QVERIFY(dynamic_cast<platform::services::JsonFilePreferences*>(&services.preferences()));
+        // The position comes from Qt's positioning backends (none: "location services off").
+        QVERIFY(dynamic_cast<platform::services::QtLocation*>(&services.location()));
     }
 
     // Each key's registration installs its own service and no other.

@@ -13,7 +13,7 @@
 // Contact actions: card_action_helper_contact.cpp; PDF actions: card_action_helper_pdf.cpp;
 // the payment QR card: card_action_helper_qr.cpp; the employee of a card and the serialised
 // employee assignment: card_action_helper_employee.cpp; the export menu and the import reply:
-// card_action_helper_export.cpp.
+// card_action_helper_export.cpp; the history and activity sheets: card_action_helper_sheets.cpp.
 #pragma once
 
 #include "corvane/models/entity/employee_list_entity.h"
@@ -316,6 +316,101 @@ public:
     // How long the card waits for its logo (on the app's Clock).
     static constexpr int kLogoWaitMs = 5000;
 
+    // ---- History and activity sheets ----
+
+    // What an activity sheet is opened with; ids as texts, nothing where absent.
+    struct ActivitySheetArgs {
+        std::optional<QString> actionModal{};
+        std::optional<QString> activityId{};
+        std::optional<QString> jobsheetId{};
+        std::optional<QString> leadId{};
+        std::optional<QString> orderId{};
+        std::optional<QString> profileId{};
+        std::optional<QString> endpoint{};
+    };
+    // The sheets live above this layer; the widget layer installs what opens them. Each opens
+    // its sheet as a bottom sheet of `context`'s window and returns without waiting for it.
+    struct SheetOpeners {
+        std::function<void(QWidget* context, QString vehicleId, QString title)> history{};
+        std::function<void(QWidget* context, QString customerId, QString name)> customerHistory{};
+        std::function<void(QWidget* context, QString title, ActivitySheetArgs args)> activity{};
+    };
+    static void setSheetOpeners(SheetOpeners openers);
+
+    // A record accessor: a value as text, or nothing.
+    template <typename T>
+    using TextOf = std::function<std::optional<QString>(const T&)>;
+
+    // The repair history of the record's vehicle, titled with getTitle (or "Unknown
+    // Vehicle"). Without an id, `errorMessage` (when given) as an error toast.
+    template <typename T>
+    static void handleHistory(QWidget* context, const T& record, const TextOf<T>& getId,
+                              const TextOf<T>& getTitle,
+                              std::optional<QString> errorMessage = std::nullopt) {
+        openHistory(context, readField(record, getId), readField(record, getTitle),
+                    std::move(errorMessage));
+    }
+    // The history of the record's customer, or the toast "No customer data available for this
+    // report" without a customer id.
+    template <typename T>
+    static void handleHistoryForCustomer(QWidget* context, const T& record,
+                                         const TextOf<T>& getCustomerId,
+                                         const TextOf<T>& getCustomerName) {
+        openCustomerHistory(context, readField(record, getCustomerId),
+                            readField(record, getCustomerName));
+    }
+    // The record's activity accessors; only the given ones are read.
+    template <typename T>
+    struct ActivityAccessors {
+        std::optional<QString> errorMessage{};
+        TextOf<T> getActivityId{};
+        TextOf<T> getJobsheetId{};
+        TextOf<T> getLeadId{};
+        TextOf<T> getOrderId{};
+    };
+    // The activity log of the record under `actionModal` ("job_sheet", "order", ...), titled
+    // with getTitle (or "Activity"); without any id, `errorMessage` (when given) as a toast.
+    template <typename T>
+    static void handleActivity(QString actionModal, QWidget* context, const T& record,
+                               const TextOf<T>& getTitle,
+                               const ActivityAccessors<T>& options = {}) {
+        ActivitySheetArgs args;
+        args.actionModal = std::move(actionModal);
+        args.activityId = readField(record, options.getActivityId);
+        args.jobsheetId = readField(record, options.getJobsheetId);
+        args.leadId = readField(record, options.getLeadId);
+        args.orderId = readField(record, options.getOrderId);
+        openActivity(context, readField(record, getTitle), std::move(args), options.errorMessage);
+    }
+    // The activity ("salesman_user_activity") and the visit history ("salesman_user_history")
+    // of a salesman's business; nothing, and no toast, without a profile id.
+    template <typename T>
+    static void handleSalesmanUserActivity(QWidget* context, const T& record,
+                                           const TextOf<T>& getName,
+                                           const TextOf<T>& getProfileId) {
+        openSalesmanSheet(context, readField(record, getName), readField(record, getProfileId),
+                          QStringLiteral("salesman_user_activity"));
+    }
+    template <typename T>
+    static void handleSalesmanUserHistory(QWidget* context, const T& record,
+                                          const TextOf<T>& getName, const TextOf<T>& getProfileId) {
+        openSalesmanSheet(context, readField(record, getName), readField(record, getProfileId),
+                          QStringLiteral("salesman_user_history"));
+    }
+
+    // The steps of the handlers above once the record has been read.
+    static void openHistory(QWidget* context, std::optional<QString> id,
+                            std::optional<QString> title, std::optional<QString> errorMessage);
+    static void openCustomerHistory(QWidget* context, std::optional<QString> customerId,
+                                    std::optional<QString> name);
+    static void openActivity(QWidget* context, std::optional<QString> title, ActivitySheetArgs args,
+                             std::optional<QString> errorMessage);
+    static void openSalesmanSheet(QWidget* context, std::optional<QString> name,
+                                  std::optional<QString> profileId, QString endpoint);
+
+    // Whether a status locks a card's employee chip ("delivered" or "closed job", any case).
+    [[nodiscard]] static bool isAssignmentLockedStatus(const QString& status);
+
     // ---- Employee of a card and employee assignment ----
 
     // The employee shown as a card's assignee: none when the id is absent or below 1;
@@ -391,6 +486,12 @@ public:
     [[nodiscard]] static bool hasAssignmentEntry(const QString& key);
     // How long an ended assignment stays in the table (on the app's Clock).
     static constexpr int kAssignmentReleaseMs = 300;
+
+private:
+    template <typename T>
+    static std::optional<QString> readField(const T& record, const TextOf<T>& get) {
+        return get ? get(record) : std::nullopt;
+    }
 };
 
 } // namespace corvane

@@ -181,7 +181,7 @@ void PagedSheet::showEvent(QShowEvent* event) {
     QFrame::showEvent(event);
     QWidget* host = window();
     if (host != nullptr && host != this)
-        setFixedHeight(static_cast<int>(host->height() * heightShare));
+        setFixedHeight(static_cast<int>(host->height() * heightShare_));
 }
 
 void PagedSheet::updateBody() {

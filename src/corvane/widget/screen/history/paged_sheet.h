@@ -96,6 +96,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The share of the window's height the panel takes (heightShare unless set).
+    void setHeightShare(double share) { heightShare_ = share; }
 
 private:
     void updateBody();
@@ -103,6 +105,7 @@ private:
     Texts texts_;
     Rows rows_;
     std::function<void()> onClose_;
+    double heightShare_ = heightShare;
     QLabel* title_ = nullptr;
     QLabel* subtitle_ = nullptr;
     QToolButton* refresh_ = nullptr;
