@@ -45,6 +45,9 @@ struct FormFixture {
             },
             QStringLiteral("ProductServiceForm"));
         customertest::settle(40);
+        // Sections rebuilt while the form opened leave their old content to a later deletion:
+        // run it now, so that only the shown content is found.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // A product add form of a vehicle-flow business (vehicle details shown).
@@ -62,6 +65,9 @@ struct FormFixture {
             },
             QStringLiteral("ProductServiceForm"));
         customertest::settle(40);
+        // Sections rebuilt while the form opened leave their old content to a later deletion:
+        // run it now, so that only the shown content is found.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Host callbacks as the host screen gives them (the parts these tests need).
