@@ -6,7 +6,8 @@
 // an e-mail address with its code, chooses the garage business type, reaches the garage's
 // first screen, finds a vehicle for a job card by its number, reads and marks its notifications,
 // saves a job card for it from the job sheet form and opens it again, adds a customer through
-// the customer form, and logs out again through the dialog.
+// the customer form, finds it in the customer list by a search and opens it, and logs out
+// again through the dialog.
 #include "support/test_registry.h"
 
 #include "application_setup.h"
@@ -28,15 +29,23 @@
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
+#include "corvane/widget/cards/customer/customer_card.h"
+#include "corvane/widget/cards/jobsheet/all_custom_card.h"
+#include "corvane/widget/cards/paged_list_body.h"
+#include "corvane/widget/cards/record_card_list.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/custom_otp_input.h"
+#include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/notifications/notification_card.h"
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
+#include "corvane/widget/screen/customer/generic/generic_customer_list.h"
 #include "corvane/widget/screen/customer/ui/customer_form.h"
+#include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_form.h"
@@ -499,6 +508,41 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::PlaceholderPage>();
+        // The customer book: "/customerlist" finds the customer added above by a search and
+        // opens it in the customer form.
+        {
+            QVERIFY2(navigator()->pushNamed(QStringLiteral("/customerlist")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerList>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::CustomerList* page = current<corvane::CustomerList>();
+            QTRY_VERIFY2_WITH_TIMEOUT(page->list() != nullptr &&
+                                          page->list()->body()->shown() ==
+                                              corvane::PagedListBody::Shown::Rows,
+                                      where(), kStepTimeoutMs);
+            QVERIFY2(typeInto(page->list()->searchRow()->searchField()->editor(),
+                              QStringLiteral("Asha")),
+                     where());
+            const auto lists =
+                platform::state::Registry::instance().find<corvane::CustomListController>();
+            QTRY_VERIFY2_WITH_TIMEOUT(lists->customerList.size() == 1 &&
+                                          lists->customerList.at(0).username ==
+                                              std::optional<QString>(QStringLiteral("Asha Patel")),
+                                      where(), kStepTimeoutMs);
+            corvane::RecordCardList* rows = page->list()->body()->list();
+            rows->layoutNow();
+            auto* card = qobject_cast<corvane::CustomerCard*>(rows->cardAt(0));
+            QVERIFY2(card != nullptr, where());
+            QTest::mouseClick(card->card(), Qt::LeftButton, {}, QPoint(20, 20));
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerForm>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            navigator()->back();
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerList>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            navigator()->back();
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::PlaceholderPage>();
+        }
 
         // The catalogue: a service and a product are added through the catalogue form; each
         // save reaches the service with its price to the paise and closes the page.

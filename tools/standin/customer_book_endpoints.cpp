@@ -65,6 +65,19 @@ void CustomerBookEndpoints::addTo(EndpointTable& table) {
               [](EndpointCall& c) { return registrationTypes(c); });
     table.add(QStringLiteral("customer_delete"),
               [this](EndpointCall& c) { return deleteCustomer(c); });
+    table.add(QStringLiteral("profile_setting_list"),
+              [](EndpointCall& c) { return profileSettings(c); });
+}
+
+JsonObject CustomerBookEndpoints::profileSettings(EndpointCall&) {
+    // Every spreadsheet import switched off: the stand-in takes no spreadsheets.
+    JsonObject setting;
+    for (const char* key : {"is_customer_import", "is_vehicle_import", "is_complaint_import",
+                            "is_service_import", "is_product_import"})
+        setting[key] = 0;
+    JsonObject answer = StandinServer::envelope(1, QString());
+    answer["profile_setting"] = std::move(setting);
+    return answer;
 }
 
 JsonObject CustomerBookEndpoints::groups(EndpointCall& call) {

@@ -20,6 +20,8 @@ public:
 
 private:
     static platform::json::JsonObject groups(EndpointCall& call);
+    // The business profile settings the list screens read (the import switches).
+    static platform::json::JsonObject profileSettings(EndpointCall& call);
     static platform::json::JsonObject registrationTypes(EndpointCall& call);
     platform::json::JsonObject deleteCustomer(EndpointCall& call);
 

@@ -116,6 +116,14 @@ JsonObject PartyEndpoints::customers(EndpointCall& call) {
         const QString pattern = QLatin1Char('%') + search + QLatin1Char('%');
         values << pattern << pattern << pattern;
     }
+    // The list screen's location filters: each sent only when set, matched ignoring case.
+    for (const char* column : {"city", "state", "country"}) {
+        const QString value = call.fields.text(column).trimmed();
+        if (value.isEmpty())
+            continue;
+        where += QStringLiteral(" AND lower(%1) = lower(?)").arg(QLatin1String(column));
+        values.append(value);
+    }
     const qint64 page = pageOf(call);
     const qint64 total =
         store.number(QStringLiteral("SELECT count(*) FROM customers WHERE ") + where, values);

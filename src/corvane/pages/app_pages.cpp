@@ -16,6 +16,7 @@
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/pdf_viewer_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
+#include "corvane/widget/screen/customer/ui/customer_list.h"
 
 #include <QHash>
 
@@ -263,7 +264,7 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/notification"), A, screen<NotificationPage>());
     r << route(text("/vehiclelist"), A, placeholder(text("VehicleList")));
     r << route(text("/employeelist"), A, placeholder(text("EmployeeList")));
-    r << route(text("/customerlist"), A, placeholder(text("CustomerList")));
+    r << route(text("/customerlist"), A, screen<CustomerList>());
     r << route(
         text("/pdf-viewer"), A,
         [](const RouteSettings& s) -> QWidget* {

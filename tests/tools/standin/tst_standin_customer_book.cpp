@@ -132,6 +132,32 @@ private slots:
         QCOMPARE(f.server.store().number(QStringLiteral("SELECT count(*) FROM customers")), 1);
     }
 
+    void theListFiltersByCityAndTheSettingsAllowNoImport() {
+        Fixture f;
+        f.addCustomer("Ravi Kumar", "9876543210");
+        JsonObject inPune;
+        inPune["name"] = "Anil";
+        inPune["mobile_number"] = "9876543211";
+        inPune["city"] = "Pune";
+        f.client->post(QStringLiteral("customer_add_update"), inPune);
+        JsonObject query;
+        query["page"] = 1;
+        query["city"] = "PUNE";
+        const JsonObject answer = f.client->post(QStringLiteral("customer_list"), query);
+        QCOMPARE(answer.at("data").as_array().size(), 1u);
+        QCOMPARE(textAt(answer.at("data").as_array().at(0).as_object(), "username"),
+                 QStringLiteral("Anil"));
+        query.erase("city");
+        QCOMPARE(
+            f.client->post(QStringLiteral("customer_list"), query).at("data").as_array().size(),
+            2u);
+
+        const JsonObject settings = f.client->post(QStringLiteral("profile_setting_list"), {});
+        QCOMPARE(textAt(settings, "status"), QStringLiteral("1"));
+        QCOMPARE(textAt(settings.at("profile_setting").as_object(), "is_customer_import"),
+                 QStringLiteral("0"));
+    }
+
     void aCustomerWithAVehicleIsKept() {
         Fixture f;
         const qint64 id = f.addCustomer("Ravi Kumar", "9876543210");

@@ -802,6 +802,7 @@ void CustomListController::clearAllLists() {
     employees.clear();
     employees.hasMore.set(false);
     customers.clear();
+    customerSearch.set(QString());
     vehicles.clear();
     productServices.clear();
     dashboardProducts.clear();

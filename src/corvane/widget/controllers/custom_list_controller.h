@@ -253,6 +253,8 @@ public:
     platform::state::Rx<QString> customerCityFilter;
     platform::state::Rx<QString> customerStateFilter;
     platform::state::Rx<QString> customerCountryFilter;
+    // The customer list screen's search text, shared by the screens that start its first page.
+    platform::state::Rx<QString> customerSearch;
 
     PagedList<GarageVehicleListData> vehicles;
     platform::state::RxList<GarageVehicleListData>& vehicleList = vehicles.items;
