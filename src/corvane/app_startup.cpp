@@ -9,9 +9,11 @@
 #include "corvane/utils/helper/push_token_retry.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/web/web_shortcut_helper.h"
+#include "corvane/widget/cards/remark_panel_factory.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_hooks.h"
 #include "corvane/widget/helper/branch_change_helper.h"
+#include "corvane/widget/screen/remark/remark_screen_panel.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/config/app_config.h"
@@ -114,6 +116,8 @@ void AppStartup::installHooks() {
     });
     // An employee reassignment carries the commission rows of every item on the job sheet.
     CustomAddUpdateController::setCommissionBuilder(&CommissionHelper::buildCommissionJson);
+    // The cards' remark panels show the record's remark thread.
+    RemarkPanelFactory::setBuilder(&buildRemarkScreenPanel);
 }
 
 void AppStartup::initAsync(PushTokenRetry& retries) {
