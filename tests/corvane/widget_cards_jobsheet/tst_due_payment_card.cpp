@@ -345,6 +345,8 @@ private slots:
         QTest::mouseClick(card->toggleButton(), Qt::LeftButton);
         method.set(u"Cash"_qs);
         amount.setText(u"500"_qs);
+        // The form has unfolded.
+        QTRY_VERIFY(card->formArea()->height() > 50);
         auto* submit = card->formContent()->findChild<QPushButton*>(u"submitButton"_qs);
         QTest::mouseClick(submit, Qt::LeftButton);
         QTRY_COMPARE(payments.size(), 1);

@@ -16,6 +16,7 @@
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/nav/navigator.h"
+#include "platform/nav/navigator_host.h"
 #include "platform/state/registry.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/overlay_host.h"

@@ -33,7 +33,7 @@ QString rgba(QRgb rgb, qreal alpha) {
         .arg(alpha, 0, 'f', 2);
 }
 
-void clearFocus() {
+void dropKeyboardFocus() {
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus();
 }
@@ -280,19 +280,19 @@ void DuePaymentCard::animateForm(int target) {
 }
 
 void DuePaymentCard::togglePaymentForm() {
-    clearFocus();
+    dropKeyboardFocus();
     if (inputs_.onTogglePaymentForm)
         inputs_.onTogglePaymentForm(id());
 }
 
 void DuePaymentCard::selectPaymentMethod(const QString& method) {
-    clearFocus();
+    dropKeyboardFocus();
     if (inputs_.selectedPaymentMethod)
         inputs_.selectedPaymentMethod->set(method);
 }
 
 void DuePaymentCard::selectPaymentDate(const QDateTime& date) {
-    clearFocus();
+    dropKeyboardFocus();
     if (inputs_.selectedPaymentDate)
         inputs_.selectedPaymentDate->set(date);
     if (inputs_.paymentDateText)
