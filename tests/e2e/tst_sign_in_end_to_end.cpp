@@ -486,9 +486,7 @@ private slots:
                 auto* field = page->findChild<QWidget*>(QString::fromLatin1(name));
                 return field != nullptr ? field->findChild<QLineEdit*>() : nullptr;
             };
-            // The owner card briefly shows some of its parts as windows of their own while it
-            // is built, which takes the activation from the main window: give it back.
-            page->window()->activateWindow();
+            // The form keeps the main window active: typing goes straight to its fields.
             QVERIFY2(QTest::qWaitForWindowActive(page->window()), where());
             QVERIFY2(typeInto(fieldEditor("vehicleNumberField"), QStringLiteral("mh12ab1234")),
                      where());

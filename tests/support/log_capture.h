@@ -55,7 +55,10 @@ private:
         LogCapture* self = current();
         if (self && context.category && std::strcmp(context.category, "velkora") == 0) {
             self->m_lines.append({type, text});
-            return;
+            // The log-secret test runs suites with every line shown, captured ones included.
+            static const bool showAll = qEnvironmentVariableIsSet("VELKORA_LOG_ALL_LINES");
+            if (!showAll)
+                return;
         }
         if (self && self->m_previous)
             self->m_previous(type, context, text);

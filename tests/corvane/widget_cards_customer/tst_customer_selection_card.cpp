@@ -138,6 +138,32 @@ private slots:
         QVERIFY(f.visible("mobileEditButton"));
     }
 
+    // Every part of the card is built inside it: none may flash up as a window of its own
+    // (that takes the keyboard away from the page the card sits on).
+    void buildingTheCardOpensNoWindows() {
+        struct WindowWatch : QObject {
+            QWidget* allowed = nullptr;
+            QStringList shown;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                auto* widget = qobject_cast<QWidget*>(watched);
+                if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow() &&
+                    widget != allowed)
+                    shown << QString::fromLatin1(widget->metaObject()->className()) + u' ' +
+                                 widget->objectName();
+                return false;
+            }
+        } watch;
+        qApp->installEventFilter(&watch);
+        {
+            CardFixture f;
+            watch.allowed = &f.window;
+            // The fixture's own window is shown after the card is built; only it may appear.
+            watch.shown.removeAll(QStringLiteral("QWidget "));
+            qApp->removeEventFilter(&watch);
+        }
+        QVERIFY2(watch.shown.isEmpty(), qPrintable(watch.shown.join(u", ")));
+    }
+
     void clearingTheMobile_data() {
         QTest::addColumn<bool>("optional");
         QTest::newRow("required") << false;

@@ -157,7 +157,7 @@ BorderTextField* CustomerSelectionCard::textField(const char* name, const QStrin
                                                   const QString& hint, TextEditingController& text,
                                                   Rx<bool>* error, Rx<bool>* success,
                                                   const Rx<QString>* record) {
-    auto* field = new BorderTextField;
+    auto* field = new BorderTextField(this);
     field->setObjectName(QString::fromLatin1(name));
     field->setLabel(label);
     field->setHint(hint);
@@ -189,7 +189,7 @@ BorderTextField* CustomerSelectionCard::textField(const char* name, const QStrin
 
 QWidget* CustomerSelectionCard::buildMobileBlock() {
     CustomerSelectionController& c = controller_;
-    auto* block = new QWidget;
+    auto* block = new QWidget(this);
     block->setObjectName(QStringLiteral("mobileBlock"));
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
@@ -306,7 +306,7 @@ QWidget* CustomerSelectionCard::buildExtraPhoneRow(int which) {
     Rx<bool>& success = second ? c.mobilephone2Success : c.mobilephone3Success;
     Rx<QString>& record = second ? c.recordPhone2 : c.recordPhone3;
 
-    auto* row = new QWidget;
+    auto* row = new QWidget(this);
     row->setObjectName(second ? QStringLiteral("phone2Row") : QStringLiteral("phone3Row"));
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
@@ -438,7 +438,7 @@ QWidget* CustomerSelectionCard::buildContactSection() {
     rows.append(FormUIHelper::buildRedesignRow({name, company}));
 
     // The e-mail: the masked address, read-only, when the record's own is locked.
-    auto* emailBox = new QWidget;
+    auto* emailBox = new QWidget(this);
     auto* emailColumn = new QVBoxLayout(emailBox);
     emailColumn->setContentsMargins(0, 0, 0, 0);
     BorderTextField* email =
@@ -474,7 +474,7 @@ QWidget* CustomerSelectionCard::buildContactSection() {
         rows.append(options_.extraContactContent);
 
     if (options_.isContactSectionFixed) {
-        auto* box = new QWidget;
+        auto* box = new QWidget(this);
         box->setObjectName(QStringLiteral("contactSection"));
         auto* boxColumn = new QVBoxLayout(box);
         boxColumn->setContentsMargins(0, 0, 0, 0);
@@ -494,7 +494,7 @@ QWidget* CustomerSelectionCard::buildContactSection() {
 
 QWidget* CustomerSelectionCard::buildIdentitySection() {
     CustomerSelectionController& c = controller_;
-    auto* holder = new QWidget;
+    auto* holder = new QWidget(this);
     holder->setObjectName(QStringLiteral("identitySection"));
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
@@ -546,7 +546,7 @@ QWidget* CustomerSelectionCard::buildIdentitySection() {
 
 QWidget* CustomerSelectionCard::buildLocationSection() {
     CustomerSelectionController& c = controller_;
-    auto* holder = new QWidget;
+    auto* holder = new QWidget(this);
     holder->setObjectName(QStringLiteral("locationSection"));
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
@@ -568,7 +568,7 @@ QWidget* CustomerSelectionCard::buildLocationSection() {
         field->setOnChanged([&touched](const QString&) { touched.set(true); });
         return field;
     };
-    auto* laundry = new QWidget;
+    auto* laundry = new QWidget(this);
     laundry->setObjectName(QStringLiteral("laundryAddress"));
     auto* laundryColumn = new QVBoxLayout(laundry);
     laundryColumn->setContentsMargins(0, 0, 0, 0);
@@ -756,7 +756,7 @@ void CustomerSelectionCard::toggleGrade(const CategoryData& grade) {
 
 QWidget* CustomerSelectionCard::buildGradeChips() {
     CustomerSelectionController& c = controller_;
-    auto* scroll = new QScrollArea;
+    auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("gradeChips"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -792,7 +792,7 @@ QWidget* CustomerSelectionCard::buildGradeChips() {
 
 QWidget* CustomerSelectionCard::buildGradeDateSection() {
     CustomerSelectionController& c = controller_;
-    auto* holder = new QWidget;
+    auto* holder = new QWidget(this);
     holder->setObjectName(QStringLiteral("gradeSection"));
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
@@ -801,12 +801,12 @@ QWidget* CustomerSelectionCard::buildGradeDateSection() {
     grades->setObjectName(QStringLiteral("gradeRow"));
     grades->watch(c.customListController->customerGradeList);
 
-    auto* tags = new TagSelectorWidget(c, options_.isDisabled);
+    auto* tags = new TagSelectorWidget(c, options_.isDisabled, this);
 
     const auto datePicker = [this](const char* name, const QString& label,
                                    Rx<std::optional<QDate>>& date, Rx<bool>& error,
                                    Rx<bool>& success) {
-        auto* picker = new CustomDateTimePicker;
+        auto* picker = new CustomDateTimePicker(this);
         picker->setObjectName(QString::fromLatin1(name));
         picker->setLabel(label);
         picker->setHint(QStringLiteral("DD-MM-YYYY"));

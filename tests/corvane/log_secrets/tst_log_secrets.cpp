@@ -1,0 +1,97 @@
+// No log line gives a secret away. The suites of the REST client, sign-in, logout, the list
+// controllers and the home controllers run as they do in CI, with every line they log shown
+// (lines the tests capture included); each line is searched for a bearer credential, a token or
+// one-time-code value, a KYC number, and the secret values their fixtures use.
+#include "support/log_secret_scan.h"
+#include "support/test_registry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+using testsupport::LogSecretScan;
+
+class LogSecretsTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The scan itself: what it must find, and what a masked line looks like.
+    void scanFindsSecrets_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("secret");
+        const auto row = [](const char* name, const QString& line, bool secret) {
+            QTest::newRow(name) << line << secret;
+        };
+        row("bearer header", QStringLiteral("Headers: {Authorization: Bearer tok-abc123}"), true);
+        row("masked bearer", QStringLiteral("Headers: {Authorization: Bearer ***}"), false);
+        row("userToken in JSON",
+            QStringLiteral("Response: {\"status\":1,\"userToken\":\"eyJ.x.y\"}"), true);
+        row("masked userToken", QStringLiteral("Response: {\"userToken\":\"***\"}"), false);
+        row("null user_token", QStringLiteral("Body: {\"user_token\":null}"), false);
+        row("user_token as a map", QStringLiteral("Body: {user_token: abc, name: A}"), true);
+        row("token in a URL", QStringLiteral("GET /api/x?userToken=abc&page=1"), true);
+        row("masked URL", QStringLiteral("GET /api/x?userToken=***&page=1"), false);
+        row("numeric code", QStringLiteral("Body: {\"email_code\":7312}"), true);
+        row("code as text", QStringLiteral("Body: {\"sms_code\":\"4821\"}"), true);
+        row("otp in any case", QStringLiteral("Body: {\"OTP\":\"1234\"}"), true);
+        row("aadhaar under its key", QStringLiteral("{\"aadhar_number\":\"1111 2222 3333\"}"),
+            true);
+        row("fixture code alone", QStringLiteral("Code 482913 accepted"), true);
+        row("fixture PAN alone", QStringLiteral("KYC saved for ABCDE1234F"), true);
+        row("fixture token alone", QStringLiteral("token tok-1 refreshed"), true);
+        row("longer word is no token", QStringLiteral("row tok-10 moved"), false);
+        row("plain line", QStringLiteral("Error fetching Job List: No Internet Connection"), false);
+        row("bearer as a word", QStringLiteral("sends the bearer token"), false);
+        row("key named in prose", QStringLiteral("Verify OTP: success"), false);
+    }
+    void scanFindsSecrets() {
+        QFETCH(QString, line);
+        QFETCH(bool, secret);
+        QCOMPARE(!LogSecretScan::findings(line).isEmpty(), secret);
+    }
+
+    void suitesLogNoSecret_data() {
+        QTest::addColumn<QString>("program");
+        for (const char* area : {"api", "signin", "logout", "controllers_list", "controllers_home"})
+            QTest::newRow(area) << QStringLiteral("tst_corvane_") + QLatin1String(area);
+    }
+    void suitesLogNoSecret() {
+        QFETCH(QString, program);
+        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(program);
+        QProcess suite;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELKORA_LOG_ALL_LINES"), QStringLiteral("1"));
+        env.insert(QStringLiteral("VELKORA_TEST_MODE"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        suite.setProcessEnvironment(env);
+        suite.setProcessChannelMode(QProcess::MergedChannels);
+        // Every line, however many the suite writes.
+        suite.start(path, {QStringLiteral("-maxwarnings"), QStringLiteral("0")});
+        QVERIFY2(suite.waitForStarted(), qPrintable(path));
+        QVERIFY(suite.waitForFinished(10 * 60 * 1000));
+        const QString output = QString::fromUtf8(suite.readAll());
+        QCOMPARE(suite.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(suite.exitCode() == 0, qPrintable(program + QStringLiteral(" failed")));
+
+        const QStringList lines = output.split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() > 10, "the suite wrote almost nothing");
+        QStringList leaks;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QStringList found = LogSecretScan::findings(lines.at(i));
+            if (!found.isEmpty())
+                leaks.append(QStringLiteral("line %1 (%2): %3")
+                                 .arg(i + 1)
+                                 .arg(found.join(QStringLiteral(", ")), lines.at(i).left(300)));
+        }
+        QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
+    }
+};
+
+} // namespace
+
+VELKORA_TEST(LogSecretsTest)
+
+#include "tst_log_secrets.moc"

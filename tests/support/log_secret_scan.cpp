@@ -1,0 +1,75 @@
+#include "support/log_secret_scan.h"
+
+#include <QRegularExpression>
+
+namespace testsupport {
+
+namespace {
+
+// The keys whose values never reach a log, as the app's masking rules list them: the session
+// tokens, one-time codes and KYC numbers.
+const QString kSecretKeys = QStringLiteral(
+    "userToken|user_token|remember_token|otp|sms_code|email_code|"
+    "aadhar_number|aadhaar_number|pan_number|bank_account_number|driving_licence_number");
+
+bool isMasked(const QString& value) {
+    return value.isEmpty() || value == QLatin1String("null") ||
+           value.startsWith(QLatin1String("***")) || value == QLatin1String("<hidden>");
+}
+
+} // namespace
+
+const QStringList& LogSecretScan::fixtureSecrets() {
+    static const QStringList secrets = {
+        // bearer tokens and userToken values
+        QStringLiteral("eyJhbGciOi.secret"), QStringLiteral("tok-abc123"),
+        QStringLiteral("tok-secret"), QStringLiteral("tok-1"), QStringLiteral("tok-2"),
+        // one-time codes
+        QStringLiteral("482913"), QStringLiteral("118204"), QStringLiteral("551122"),
+        QStringLiteral("663344"), QStringLiteral("778899"),
+        // Aadhaar and PAN numbers
+        QStringLiteral("123412341234"), QStringLiteral("123456789012"),
+        QStringLiteral("ABCDE1234F"), QStringLiteral("AAACP1234F"), QStringLiteral("ABCPM1234K"),
+        QStringLiteral("PQRST6789K")};
+    return secrets;
+}
+
+QStringList LogSecretScan::findings(const QString& line) {
+    QStringList out;
+
+    static const QRegularExpression bearer(QStringLiteral(R"re(\bBearer\s+([^\s"',}\]]+))re"));
+    for (auto it = bearer.globalMatch(line); it.hasNext();) {
+        const auto match = it.next();
+        if (!isMasked(match.captured(1)))
+            out.append(QStringLiteral("bearer credential"));
+    }
+
+    // A key of a JSON object ("key": value), of a map's text ({key: value, key2: value}) or of a
+    // URL query (?key=value), in any letter case.
+    static const QRegularExpression pair(
+        QStringLiteral(R"re((?:^|["{?&]|,\s*)(%1)"?\s*[:=]\s*("((?:[^"\\]|\\.)*)"|[^\s,}&\]]+))re")
+            .arg(kSecretKeys),
+        QRegularExpression::CaseInsensitiveOption);
+    for (auto it = pair.globalMatch(line); it.hasNext();) {
+        const auto match = it.next();
+        const QString value = match.captured(3).isNull() ? match.captured(2) : match.captured(3);
+        if (!isMasked(value))
+            out.append(QStringLiteral("value of ") + match.captured(1));
+    }
+
+    // Each secret as a whole word: "tok-1" is not found in "tok-10".
+    static const QList<QRegularExpression> words = [] {
+        QList<QRegularExpression> list;
+        for (const QString& secret : fixtureSecrets())
+            list.append(QRegularExpression(QStringLiteral("(?<![A-Za-z0-9-])") +
+                                           QRegularExpression::escape(secret) +
+                                           QStringLiteral("(?![A-Za-z0-9])")));
+        return list;
+    }();
+    for (qsizetype i = 0; i < words.size(); ++i)
+        if (line.contains(words.at(i)))
+            out.append(QStringLiteral("fixture secret ") + fixtureSecrets().at(i));
+    return out;
+}
+
+} // namespace testsupport
