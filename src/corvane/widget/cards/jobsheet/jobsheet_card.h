@@ -17,14 +17,13 @@
 
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
 #include <QRgb>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
-
-class QPushButton;
 
 namespace corvane {
 

@@ -16,6 +16,7 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QPushButton>
 #include <QRgb>
 #include <QString>
 #include <QWidget>
@@ -25,7 +26,6 @@
 #include <vector>
 
 class QPropertyAnimation;
-class QPushButton;
 class QVBoxLayout;
 
 namespace corvane {

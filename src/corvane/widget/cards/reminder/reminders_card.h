@@ -13,13 +13,12 @@
 
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
 #include <QRgb>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
-
-class QPushButton;
 
 namespace corvane {
 
