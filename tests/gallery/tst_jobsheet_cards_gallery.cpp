@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -130,7 +131,8 @@ private slots:
         column()->addStretch(1);
         host->show();
         QTest::mouseClick(card->statusPill(), Qt::LeftButton);
-        QTRY_VERIFY(card->panel()->height() > 130);
+        QTRY_VERIFY(card->panel()->height() > 130 &&
+                    card->panel()->animation()->state() == QAbstractAnimation::Stopped);
         save(QStringLiteral("customer_panel"));
         QTest::mouseClick(card->statusPill(), Qt::LeftButton);
     }
@@ -194,7 +196,8 @@ private slots:
         save(QStringLiteral("due_closed"));
         QTest::mouseClick(card->toggleButton(), Qt::LeftButton);
         card->selectPaymentDate(QDateTime(QDate(2024, 6, 28), QTime(9, 7)));
-        QTRY_VERIFY(card->formArea()->height() > 100);
+        QTRY_VERIFY(card->formArea()->height() > 100 &&
+                    card->formAnimation()->state() == QAbstractAnimation::Stopped);
         save(QStringLiteral("due_open"));
         delete card;
     }
@@ -217,7 +220,8 @@ private slots:
         column()->addStretch(1);
         host->show();
         QTest::mouseClick(card->statusButton(), Qt::LeftButton);
-        QTRY_VERIFY(card->panel()->height() > 130);
+        QTRY_VERIFY(card->panel()->height() > 130 &&
+                    card->panel()->animation()->state() == QAbstractAnimation::Stopped);
         save(QStringLiteral("reminder_panel"));
         QTest::mouseClick(card->statusButton(), Qt::LeftButton);
     }
