@@ -7,20 +7,27 @@
 // frame and the longest frame. Target: every frame under 16 ms in the release preset.
 // The same for 1,000 catalogue item cards (products, every fifth a service), each with its
 // cart, order, edit and delete actions and no picture (the network is not measured here).
+// The same for 1,000 job sheet cards (JobsheetCard) in the business view: the home's status
+// chip and the delete action on every card that is not delivered.
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
 #include "bench_options.h"
 
 #include "corvane/models/entity/dashboard_shop_product_list_items.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
+#include "corvane/utils/core/constants.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card_config.h"
+#include "corvane/widget/cards/jobsheet/jobsheet_card_config.h"
 #include "corvane/widget/cards/productservice/product_service_list_card_config.h"
 #include "corvane/widget/cards/record_card_list.h"
 #include "corvane/widget/cards/record_card_state.h"
 #include "corvane/widget/paged_card_list.h"
 #include "platform/json/json.h"
+#include "platform/services/fakes/fake_services.h"
+#include "platform/services/services.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -282,10 +289,59 @@ void BM_RecordCardListScroll(benchmark::State& state) {
     });
 }
 
+corvane::JobsheetCardConfig<JobCard> jobsheetConfigFor(std::shared_ptr<const JobCard> record) {
+    const corvane::AllCustomCardConfig<JobCard> generic = configFor(record);
+    corvane::JobsheetCardConfig<JobCard> config;
+    config.item = std::move(record);
+    config.getId = generic.getId;
+    config.getStatus = [](const JobCard& j) { return j.status; };
+    config.getVehicleNumber = generic.getVehicleNumber;
+    config.getVehicleName = generic.getVehicleName;
+    config.getVehicleModel = generic.getVehicleModel;
+    config.getCompanyBrand = generic.getCompanyBrand;
+    config.getOwnerName = generic.getOwnerName;
+    config.getOwnerMobileNumber = generic.getOwnerMobileNumber;
+    config.getBillAmount = generic.getBillAmount;
+    config.getMeterReading = generic.getMeterReading;
+    config.buildStatusDropdown = [](QString status, QString) -> QWidget* {
+        return new QLabel(status);
+    };
+    config.onTap = nothing;
+    config.onCall = nothing;
+    config.onWhatsApp = nothing;
+    config.onPdfView = nothing;
+    config.onPdfShare = nothing;
+    config.onHistory = nothing;
+    config.onActivity = nothing;
+    config.onJobsheetPrint = nothing;
+    config.onDelete = nothing;
+    return config;
+}
+
+void BM_JobsheetCardListScroll(benchmark::State& state) {
+    // The business view: the card reads the stored login type.
+    platform::services::FakeServices fakes = platform::services::Services::installFakes();
+    fakes.preferences->setString(corvane::Constants::kSelectedLoginType, QStringLiteral("garage"));
+    const QList<std::shared_ptr<const JobCard>> records = jobCards();
+    scrollThrough(state, [&records](corvane::RecordCardList& list) {
+        list.setRecords(
+            [&records] { return int(records.size()); },
+            [&records](int index) { return QString::number(records[index]->id.value_or(index)); },
+            [&records](QWidget* parent, int index,
+                       std::shared_ptr<corvane::RecordCardState> cardState) -> QWidget* {
+                auto config = jobsheetConfigFor(records[index]);
+                config.index = index;
+                return corvane::makeJobsheetCard(config, parent, std::move(cardState));
+            });
+    });
+    platform::services::Services::instance().reset();
+}
+
 } // namespace
 
 BENCHMARK(BM_RecordCardListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ProductCardListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_JobsheetCardListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -13,7 +13,7 @@
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_hooks.h"
 #include "corvane/widget/helper/branch_change_helper.h"
-#include "corvane/widget/screen/remark/generic_remark_screen.h"
+#include "corvane/widget/screen/remark/remark_screen_panel.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/config/app_config.h"
@@ -30,43 +30,6 @@
 namespace corvane {
 
 namespace {
-
-// A card's status callback as the remark thread awaits it: the card has no refusal to report, so
-// a status saved there is always taken.
-QCoro::Task<bool> remarkStatusUpdate(std::function<QCoro::Task<>(QString, QString)> update,
-                                     QString ownerId, QString status) {
-    if (update) {
-        QCoro::Task<> task = update(std::move(ownerId), std::move(status));
-        co_await std::move(task);
-    }
-    co_return true;
-}
-
-// The remark panel under a card is the remark thread of its job sheet, lead or profile.
-QWidget* buildRemarkPanel(const RemarkPanelRequest& request, QWidget* parent) {
-    std::optional<QString> jobsheetId;
-    std::optional<QString> leadId;
-    std::optional<QString> profileId;
-    switch (request.ownerKind) {
-    case RemarkOwnerKind::JobSheet:
-        jobsheetId = request.ownerId;
-        break;
-    case RemarkOwnerKind::Lead:
-        leadId = request.ownerId;
-        break;
-    case RemarkOwnerKind::Profile:
-        profileId = request.ownerId;
-        break;
-    }
-    auto update = request.onStatusUpdate;
-    const QList<StatusEntry> statuses = request.statusList;
-    return new GenericRemarkScreen(
-        std::move(jobsheetId), std::move(leadId), std::move(profileId), request.currentStatus,
-        [update](QString ownerId, QString status) {
-            return remarkStatusUpdate(update, std::move(ownerId), std::move(status));
-        },
-        [statuses] { return statuses; }, request.controllerTag, true, parent);
-}
 
 using platform::services::Services;
 
@@ -153,7 +116,8 @@ void AppStartup::installHooks() {
     });
     // An employee reassignment carries the commission rows of every item on the job sheet.
     CustomAddUpdateController::setCommissionBuilder(&CommissionHelper::buildCommissionJson);
-    RemarkPanelFactory::setBuilder(&buildRemarkPanel);
+    // The cards' remark panels show the record's remark thread.
+    RemarkPanelFactory::setBuilder(&buildRemarkScreenPanel);
 }
 
 void AppStartup::initAsync(PushTokenRetry& retries) {

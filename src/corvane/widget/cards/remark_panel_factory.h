@@ -29,6 +29,9 @@ struct RemarkPanelRequest final {
     // Awaited by the panel after a status was saved: (owner id, status).
     std::function<QCoro::Task<>(QString, QString)> onStatusUpdate{};
     QList<StatusEntry> statusList{};
+    // When given, asked for the statuses each time the panel needs them (after the panel's
+    // controller is registered), in place of statusList.
+    std::function<QList<StatusEntry>()> getStatusList{};
     // The registry tag of the remark controller the panel and its card share.
     QString controllerTag{};
 };
