@@ -13,6 +13,7 @@
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "support/test_registry.h"
 
 #include <QLabel>
@@ -115,15 +116,22 @@ private slots:
         QTest::addColumn<bool>("services");
         QTest::addColumn<bool>("parts");
         QTest::addColumn<bool>("amc");
+        QTest::addColumn<int>("jobsheet"); // 0 none, 1 without a vehicle, 2 with one
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("all four") << true << true << true << true
+        QTest::newRow("all four") << true << true << true << true << 0
                                   << QStringList{"Complaints", "Services", "Spare Parts",
                                                  "AMC Plans"};
         QTest::newRow("services and parts")
-            << false << true << true << false << QStringList{"Services", "Spare Parts"};
-        QTest::newRow("only AMC") << false << false << false << true << QStringList{"AMC Plans"};
-        QTest::newRow("one tab") << true << false << false << false << QStringList{"Complaints"};
-        QTest::newRow("none") << false << false << false << false << QStringList{};
+            << false << true << true << false << 0 << QStringList{"Services", "Spare Parts"};
+        QTest::newRow("only AMC") << false << false << false << true << 0
+                                  << QStringList{"AMC Plans"};
+        QTest::newRow("one tab") << true << false << false << false << 0
+                                 << QStringList{"Complaints"};
+        QTest::newRow("none") << false << false << false << false << 0 << QStringList{};
+        QTest::newRow("AMC, job sheet without a vehicle")
+            << false << true << false << true << 1 << QStringList{"Services"};
+        QTest::newRow("AMC, job sheet with a vehicle")
+            << false << true << false << true << 2 << QStringList{"Services", "AMC Plans"};
     }
     // The tabs asked for, in their fixed order; the bar only from two tabs.
     void tabs() {
@@ -131,7 +139,18 @@ private slots:
         QFETCH(bool, services);
         QFETCH(bool, parts);
         QFETCH(bool, amc);
+        QFETCH(int, jobsheet);
         QFETCH(QStringList, labels);
+        if (jobsheet > 0) {
+            auto sheet =
+                platform::state::Registry::instance().put<corvane::GenericJobsheetController>(
+                    [] { return std::make_shared<corvane::GenericJobsheetController>(); });
+            if (jobsheet == 2) {
+                corvane::GarageVehicleListData vehicle;
+                vehicle.id = 7;
+                sheet->selectedVehicle().set(vehicle);
+            }
+        }
         auto* screen = open(complaints, services, parts, amc);
         QVERIFY(screen);
         QCOMPARE(screen->tabLabels(), labels);

@@ -6,6 +6,7 @@
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"
 #include "corvane/utils/shake_widget.h"
+#include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
@@ -14,11 +15,11 @@
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/customer/controllers/import_export_controller.h"
-#include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/delay.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/nav/navigator.h"
+#include "platform/number/amount.h"
 #include "platform/state/registry.h"
 #include "platform/ui/rx_rebuilder.h"
 
@@ -41,11 +42,9 @@ namespace {
 
 using platform::state::Registry;
 
-// A text read as a decimal; 0 when it is none.
+// An amount text ("1,250" reads as 1250); 0 when it is none.
 double amountOf(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0.0;
+    return platform::number::parseAmount(text.trimmed());
 }
 
 QString fieldText(const ServiceSelectionControllerInterface::TextFields& fields, qint64 id) {
@@ -77,11 +76,7 @@ QCoro::Task<bool> saveStrict(GenericServiceSelectionScreen::Controller controlle
 
 // The AMC tab needs a vehicle when a job sheet is open.
 bool amcAllowed() {
-    Registry& registry = Registry::instance();
-    if (!registry.isRegistered<GenericJobsheetController>())
-        return true;
-    const auto jobsheet = registry.find<GenericJobsheetController>();
-    return jobsheet && jobsheet->selectedVehicle().get().has_value();
+    return GenericServiceSelectionController::jobsheetAllowsAmc();
 }
 
 } // namespace

@@ -108,11 +108,15 @@ public:
         // "With GST" or "Without GST" for the loaded job sheet; when unset, the business's GST
         // settings decide.
         std::function<QString()> resolvedGstOption{};
+        // The job sheet has a vehicle picked.
+        std::function<bool()> hasVehicle{};
     };
     // Sets the lookup of `lookup.owner`; the newest job sheet controller's lookup answers.
     static void setJobsheetLookup(JobsheetLookup lookup);
     // Drops the lookup `owner` set, if any.
     static void clearJobsheetLookup(const void* owner);
+    // AMC plans may be offered: no job sheet is open, or the open one has a vehicle.
+    [[nodiscard]] static bool jobsheetAllowsAmc();
 
     // ---- Configuration and owner links ----
     const FavouriteBody complaintFavouriteBody;
