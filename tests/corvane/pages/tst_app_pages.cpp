@@ -52,11 +52,15 @@ PlaceholderPage* placeholderOf(Navigator& navigator) {
 
 // The routes whose screens are built, with the object name of each screen (empty: any page but
 // a placeholder).
-const QHash<QString, QString> kBuiltScreens{
-    {"/login", "loginScreen"},          {"/garageemail", "emailScreen"},
-    {"/selection", "selectionScreen"},  {"/multipleLogout", ""},
-    {"/pdf-viewer", "pdfViewerScreen"}, {"/notification", "notificationPage"},
-    {"/storebankdetails", "bankPage"},  {"/garagereviews", "garageReview"}};
+const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
+                                            {"/garageemail", "emailScreen"},
+                                            {"/selection", "selectionScreen"},
+                                            {"/multipleLogout", ""},
+                                            {"/pdf-viewer", "pdfViewerScreen"},
+                                            {"/notification", "notificationPage"},
+                                            {"/storebankdetails", "bankPage"},
+                                            {"/garagereviews", "garageReview"},
+                                            {"/customerlist", "customerListPage"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {
@@ -219,8 +223,8 @@ private slots:
     void placeholderOffersBackOrLogout_data() {
         QTest::addColumn<QStringList>("before");
         QTest::newRow("first page") << QStringList{};
-        QTest::newRow("in place of one page") << QStringList{"/customerlist"};
-        QTest::newRow("in place of two pages") << QStringList{"/customerlist", "/vehiclelist"};
+        QTest::newRow("in place of one page") << QStringList{"/accountLedger"};
+        QTest::newRow("in place of two pages") << QStringList{"/accountLedger", "/vehiclelist"};
     }
     void placeholderOffersBackOrLogout() {
         QFETCH(QStringList, before);
@@ -247,7 +251,7 @@ private slots:
         QVERIFY(home->logoutButton()->isVisible());
         QVERIFY(home->backButton()->isHidden());
 
-        navigator.pushNamed("/customerlist");
+        navigator.pushNamed("/accountLedger");
         PlaceholderPage* list = placeholderOf(navigator);
         QVERIFY(list != nullptr && list != home);
         QVERIFY(list->backButton()->isVisible());
