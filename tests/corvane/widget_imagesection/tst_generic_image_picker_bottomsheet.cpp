@@ -1,5 +1,5 @@
 // The picker sheet: the options offered, an option's action running only after the sheet
-// closed, and a barrier click that leaves it open.
+// closed, and a barrier click or the user's back (Esc) that leaves it open.
 #include "image_section_fixture.h"
 
 #include "support/test_registry.h"
@@ -91,6 +91,18 @@ private slots:
         QTest::mouseClick(layer, Qt::LeftButton, {}, QPoint(5, 5));
         imagesectiontest::drain();
         QVERIFY(env.pickerSheet() != nullptr);
+    }
+
+    // Esc is the desktop's back: it leaves the picker open, as on the window's back.
+    void backLeavesItOpen() {
+        Env env;
+        corvane::showGenericImagePickerBottomSheet(nullptr, {}, {}, true,
+                                                   QStringLiteral("Add Document"), [] {});
+        QVERIFY(env.pickerSheet() != nullptr);
+        QTest::keyClick(&env.window, Qt::Key_Escape);
+        imagesectiontest::drain();
+        QVERIFY(env.pickerSheet() != nullptr);
+        QCOMPARE(env.navigator.depth(), 1);
     }
 };
 

@@ -79,6 +79,8 @@ GenericImagePickerBottomSheet::GenericImagePickerBottomSheet(Params params, QWid
     : QWidget(parent)
     , m_params(std::move(params)) {
     setObjectName(QStringLiteral("imagePickerSheet"));
+    // Esc, Alt+Left and the window's back leave it open (read by the navigator's back).
+    setProperty("keepOpenOnBack", true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 10, 20, 20);
     column->setSpacing(12);

@@ -1,7 +1,8 @@
 // The sheet that asks where a picture or a document should come from. It picks nothing
 // itself: choosing an option takes the keyboard focus away, closes the sheet and then runs the
 // caller's action. This desktop has no camera, so the sheet offers "Gallery" and, when
-// allowed, "PDF". Only its close button and its options close it (not the barrier).
+// allowed, "PDF". Only its close button and its options close it (not the barrier, nor Esc or
+// the window's back).
 #pragma once
 
 #include <QString>

@@ -376,6 +376,11 @@ GenericServiceSelectionController::jobsheetLookup() {
     return stored.empty() ? nullptr : &stored.back();
 }
 
+bool GenericServiceSelectionController::jobsheetAllowsAmc() {
+    const JobsheetLookup* jobsheet = jobsheetLookup();
+    return jobsheet == nullptr || (jobsheet->hasVehicle && jobsheet->hasVehicle());
+}
+
 bool GenericServiceSelectionController::jobsheetControllerRegistered() const {
     return jobsheetLookup() != nullptr;
 }

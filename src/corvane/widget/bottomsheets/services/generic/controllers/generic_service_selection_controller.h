@@ -49,17 +49,6 @@ struct CatalogueWrite {
     std::optional<double> quantity{};
 };
 
-// The named flags of a save of the selection.
-struct SelectionSaveOptions {
-    // Picked parts need a quantity above 0.
-    bool validateQuantity = true;
-    // The commission inputs are shown and must be filled (at most the item's price).
-    bool showCommissionFields = false;
-    // A chosen AMC plan may be sold. Only an explicit confirm passes true: the back flow of the
-    // selection screen passes false, so leaving the page never spends the customer's money.
-    bool purchasePlan = true;
-};
-
 // The catalogue form the selection opens to add or edit an item, for the page builder the form
 // installs (the form lives in a higher layer than this controller).
 struct CatalogueFormPage {
@@ -119,11 +108,15 @@ public:
         // "With GST" or "Without GST" for the loaded job sheet; when unset, the business's GST
         // settings decide.
         std::function<QString()> resolvedGstOption{};
+        // The job sheet has a vehicle picked.
+        std::function<bool()> hasVehicle{};
     };
     // Sets the lookup of `lookup.owner`; the newest job sheet controller's lookup answers.
     static void setJobsheetLookup(JobsheetLookup lookup);
     // Drops the lookup `owner` set, if any.
     static void clearJobsheetLookup(const void* owner);
+    // AMC plans may be offered: no job sheet is open, or the open one has a vehicle.
+    [[nodiscard]] static bool jobsheetAllowsAmc();
 
     // ---- Configuration and owner links ----
     const FavouriteBody complaintFavouriteBody;
@@ -267,13 +260,14 @@ public:
     QCoro::Task<> loadMoreVehicleProducts();
     QCoro::Task<> loadMoreComplaints();
     // The loaded rows in display order: search matches, picked, favourites, then server order.
-    [[nodiscard]] QList<ServiceListVehicleService> sortedServiceList() const;
-    [[nodiscard]] QList<VehicleProductListVehicleProducts> sortedVehicleProductList() const;
-    [[nodiscard]] QList<ComplainListComplaints> sortedComplaintList() const;
+    [[nodiscard]] QList<ServiceListVehicleService> sortedServiceList() const override;
+    [[nodiscard]] QList<VehicleProductListVehicleProducts>
+    sortedVehicleProductList() const override;
+    [[nodiscard]] QList<ComplainListComplaints> sortedComplaintList() const override;
     void resetSearchState() override;
     // Reloads page 1 of the three lists together; a call while one runs returns at once.
     // `force` is accepted from callers and changes nothing.
-    QCoro::Task<> refreshAllData(bool force = true);
+    QCoro::Task<> refreshAllData(bool force = true) override;
 
     // ---- Housekeeping ----
     void resetSelections();
@@ -302,7 +296,7 @@ public:
     [[nodiscard]] static QString quantityText(double quantity);
 
     // ---- GST ----
-    void updateGstStatus();
+    void updateGstStatus() override;
     [[nodiscard]] bool getServiceIsGstOn(qint64 serviceId) const;
     [[nodiscard]] bool getProductIsGstOn(qint64 productId) const;
     [[nodiscard]] bool getServiceIsInclusive(qint64 serviceId) const;
@@ -319,9 +313,9 @@ public:
     // A tap on an item: picks it, or unpicks it when an item with its id is picked. An
     // unpicked service keeps its inputs (only its commission is emptied); an unpicked part also
     // loses its quantity. Neither bumps refreshUI nor calls onSelectionChanged.
-    void toggleServiceSelection(const ServiceListVehicleService& service);
-    void toggleVehicleProductsSelection(const VehicleProductListVehicleProducts& part);
-    void toggleComplaintSelection(const ComplainListComplaints& complaint);
+    void toggleServiceSelection(const ServiceListVehicleService& service) override;
+    void toggleVehicleProductsSelection(const VehicleProductListVehicleProducts& part) override;
+    void toggleComplaintSelection(const ComplainListComplaints& complaint) override;
     [[nodiscard]] bool isServiceSelected(const ServiceListVehicleService& service) const;
     [[nodiscard]] bool
     isVehicleProductSelected(const VehicleProductListVehicleProducts& part) const;
@@ -329,11 +323,12 @@ public:
     // Creates a complaint by name on the server, reloads the complaints and picks it.
     QCoro::Task<> complainServiceadd(QString name);
     // The picked items, in order, whose price text is no valid price.
-    [[nodiscard]] QList<ServiceListVehicleService> getServicesWithoutPrice() const;
-    [[nodiscard]] QList<VehicleProductListVehicleProducts> getVehicleProductsWithoutPrice() const;
+    [[nodiscard]] QList<ServiceListVehicleService> getServicesWithoutPrice() const override;
+    [[nodiscard]] QList<VehicleProductListVehicleProducts>
+    getVehicleProductsWithoutPrice() const override;
     // The picked parts whose quantity is not above 0.
     [[nodiscard]] QList<VehicleProductListVehicleProducts>
-    getVehicleProductsWithoutQuantity() const;
+    getVehicleProductsWithoutQuantity() const override;
     // A price text that reads as money (platform::number::parsePriceText) above 0.
     [[nodiscard]] static bool hasValidPrice(const QString& text);
 
@@ -382,7 +377,7 @@ public:
     // prices, codes and rates into the picked items and, for a job sheet that exists on the
     // server, sells the chosen AMC plan. True when the sheet may close. One save at a time: a
     // second one answers false at once. The context is not used.
-    QCoro::Task<bool> save(QWidget* context, SelectionSaveOptions options = {});
+    QCoro::Task<bool> save(QWidget* context, SelectionSaveOptions options = {}) override;
     // No picked service or part lacks a valid price and, with the flag, no part a quantity.
     [[nodiscard]] bool canConfirmSelection(bool validateQuantity) const;
     // With GST on: every picked item has an HSN/SAC code and a GST rate (missing inputs are
@@ -460,6 +455,15 @@ public:
     platform::state::Rx<bool>& isWithGstRef() override { return isWithGst; }
     platform::state::Rx<int>& refreshUIRef() override { return refreshUI; }
     platform::state::Rx<QString>& entryTypeRef() override { return entryType; }
+    platform::state::Rx<TextField>& newComplaintControllerRef() override {
+        return newComplaintController;
+    }
+    platform::state::Rx<TextField>& newServiceControllerRef() override {
+        return newServiceController;
+    }
+    platform::state::Rx<TextField>& newVehicleProductControllerRef() override {
+        return newVehicleProductController;
+    }
     platform::state::Rx<TextField>& newAmcPlanControllerRef() override {
         return newAmcPlanController;
     }

@@ -24,9 +24,22 @@
 #include <memory>
 #include <optional>
 
+class QWidget;
+
 namespace corvane {
 
 class TextEditingController;
+
+// The named flags of a save of the selection.
+struct SelectionSaveOptions {
+    // Picked parts need a quantity above 0.
+    bool validateQuantity = true;
+    // The commission inputs are shown and must be filled (at most the item's price).
+    bool showCommissionFields = false;
+    // A chosen AMC plan may be sold. Only an explicit confirm passes true: the back flow of the
+    // selection screen passes false, so leaving the page never spends the customer's money.
+    bool purchasePlan = true;
+};
 
 // Why the selection screen is open; set by the launchers, read by the screen and the editors.
 enum class SelectionFlow { simple, commission, account };
@@ -66,6 +79,27 @@ public:
     virtual QCoro::Task<> fetchSpareproductList(ListFetch args) = 0;
     virtual void resetSearchState() = 0;
     virtual void onAmcPlanSearchChanged(const QString& text) = 0;
+
+    // What the selection screen drives: the first load, the GST mode, the keyboard picks and
+    // the save.
+    virtual QCoro::Task<> refreshAllData(bool force = true) = 0;
+    virtual void updateGstStatus() = 0;
+    [[nodiscard]] virtual QList<ComplainListComplaints> sortedComplaintList() const = 0;
+    [[nodiscard]] virtual QList<ServiceListVehicleService> sortedServiceList() const = 0;
+    [[nodiscard]] virtual QList<VehicleProductListVehicleProducts>
+    sortedVehicleProductList() const = 0;
+    virtual void toggleComplaintSelection(const ComplainListComplaints& complaint) = 0;
+    virtual void toggleServiceSelection(const ServiceListVehicleService& service) = 0;
+    virtual void toggleVehicleProductsSelection(const VehicleProductListVehicleProducts& part) = 0;
+    [[nodiscard]] virtual QList<ServiceListVehicleService> getServicesWithoutPrice() const = 0;
+    [[nodiscard]] virtual QList<VehicleProductListVehicleProducts>
+    getVehicleProductsWithoutPrice() const = 0;
+    [[nodiscard]] virtual QList<VehicleProductListVehicleProducts>
+    getVehicleProductsWithoutQuantity() const = 0;
+    virtual QCoro::Task<bool> save(QWidget* context, SelectionSaveOptions options = {}) = 0;
+    virtual platform::state::Rx<TextField>& newComplaintControllerRef() = 0;
+    virtual platform::state::Rx<TextField>& newServiceControllerRef() = 0;
+    virtual platform::state::Rx<TextField>& newVehicleProductControllerRef() = 0;
 
     // The picks and the loaded rows.
     virtual platform::state::RxList<ServiceListVehicleService>& selectedServicesRef() = 0;

@@ -148,6 +148,7 @@ GenericJobsheetController::GenericJobsheetController(Callbacks callbacks)
         .selectedJobsheetId = &selectedJobsheetId,
         .jobListDetail = &jobListDetail,
         .resolvedGstOption = [this] { return resolvedGstOption(); },
+        .hasVehicle = [this] { return selectedVehicle().get().has_value(); },
     });
 }
 

@@ -1,0 +1,156 @@
+// Renders the selection page and the sheets it shares to PNG files under gallery/ beside this
+// test program, for people to look at: three tabs with picked items, the page without tabs,
+// the employee permissions sheet, the image picker without and with PDF, and a wrapped form.
+#include "support/test_registry.h"
+
+#include "corvane/selection/selection_rows.h"
+#include "corvane/selection/selection_test_env.h"
+#include "corvane/selection/selection_toast_window.h"
+
+#include "corvane/utils/app_theme.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/widget/bottomsheets/generic_bottom_sheet_wrapper.h"
+#include "corvane/widget/bottomsheets/generic_employee_permissions_bottom_sheet.h"
+#include "corvane/widget/bottomsheets/generic_image_picker_bottomsheet.h"
+#include "corvane/widget/bottomsheets/services/generic/generic_service_selection_screen.h"
+#include "corvane/widget/screen/account/controllers/account_setting_controller.h"
+#include "corvane/widget/screen/employee/controllers/generic_employee_controller.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QTest>
+
+using corvane::GenericServiceSelectionScreen;
+using selectiontest::Env;
+
+namespace {
+
+QString galleryDir() {
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void save(QWidget* widget, const QString& name) {
+    Env::settle();
+    QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+class SelectionScreenGalleryTest : public QObject {
+    Q_OBJECT
+private:
+    Env env;
+    std::unique_ptr<selectiontest::ToastWindow> window;
+
+    GenericServiceSelectionScreen* push(bool complaints, bool services, bool parts) {
+        auto selection = env.selection;
+        window->navigator.push(
+            [=](const platform::nav::RouteSettings&) -> QWidget* {
+                return new GenericServiceSelectionScreen(complaints, services, parts, false, false,
+                                                         corvane::SelectionFlow::simple, selection);
+            },
+            GenericServiceSelectionScreen::kRouteName);
+        Env::settle();
+        return qobject_cast<GenericServiceSelectionScreen*>(window->navigator.currentPage());
+    }
+
+private slots:
+    void initTestCase() { corvane::AppTheme::apply(*qApp); }
+    void init() {
+        QVERIFY(env.setUp());
+        corvane::AppDialogHelper::resetLock();
+        window = std::make_unique<selectiontest::ToastWindow>();
+        window->window.resize(420, 760);
+    }
+    void cleanup() {
+        window.reset();
+        env.tearDown();
+    }
+
+    void threeTabsWithPicks() {
+        auto settings =
+            platform::state::Registry::instance().put<corvane::AccountSettingController>(
+                [] { return std::make_shared<corvane::AccountSettingController>(); });
+        settings->hasFetched = true;
+        settings->isGst.set(1);
+        settings->isSubGst.set(1);
+        auto* screen = push(true, true, true);
+        QVERIFY(screen);
+        const auto service = selectiontest::serviceRow(10, 500.0);
+        const auto part = selectiontest::partRow(20, 250.0);
+        env.selection->serviceList.assignAll({service});
+        env.selection->vehicleproductList.assignAll({part});
+        env.selection->toggleServiceSelection(service);
+        env.selection->toggleVehicleProductsSelection(part);
+        screen->selectTab(1);
+        save(&window->window, QStringLiteral("selection_screen_three_tabs"));
+    }
+
+    void emptyPage() {
+        QVERIFY(push(false, false, false));
+        save(&window->window, QStringLiteral("selection_screen_empty"));
+    }
+
+    void permissionsSheet() {
+        auto employees = std::make_shared<corvane::GenericEmployeeController>();
+        corvane::EmployeePermissionListPermissionList jobs;
+        jobs.name = QStringLiteral("Job Cards");
+        corvane::EmployeePermissionListPermissionList unnamed;
+        QList<corvane::EmployeePermissionListPermissionListPermissionType> types;
+        for (const char* name : {"Add", "Edit", "Delete"}) {
+            corvane::EmployeePermissionListPermissionListPermissionType type;
+            type.name = QString::fromLatin1(name);
+            types.append(type);
+        }
+        jobs.permissionType = types;
+        unnamed.permissionType = types.mid(0, 2);
+        employees->setPermissionGroups({jobs, unnamed});
+        employees->toggleSelectAllInCategory(0);
+        employees->togglePermissionTypeSelected(1, 1);
+        corvane::GenericEmployeePermissionsBottomSheet::show(
+            nullptr, [employees] { return employees->getSelectedPermissionCount(); },
+            [employees](int g) {
+                const auto& flags = employees->selectedPermissionTypes.get();
+                return g < flags.size() && !flags.at(g).contains(false);
+            },
+            employees->permissionList, employees->selectedPermissionTypes,
+            [employees](int g, int t) { employees->togglePermissionTypeSelected(g, t); },
+            [employees](int g) { employees->toggleSelectAllInCategory(g); });
+        save(&window->window, QStringLiteral("selection_permissions_sheet"));
+        window->overlays->closeTop();
+        Env::settle();
+    }
+
+    void picker_data() {
+        QTest::addColumn<bool>("allowPdf");
+        QTest::newRow("gallery only") << false;
+        QTest::newRow("with pdf") << true;
+    }
+    void picker() {
+        QFETCH(bool, allowPdf);
+        corvane::showGenericImagePickerBottomSheet(
+            nullptr, {}, [] {}, allowPdf, QStringLiteral("Upload Document"), [] {});
+        save(&window->window, allowPdf ? QStringLiteral("selection_picker_with_pdf")
+                                       : QStringLiteral("selection_picker_gallery"));
+        window->overlays->closeTop();
+        Env::settle();
+    }
+
+    void wrappedForm() {
+        auto* form = new QWidget;
+        auto* layout = new QFormLayout(form);
+        layout->addRow(QStringLiteral("Amount"), new QLineEdit(QStringLiteral("1200")));
+        layout->addRow(QStringLiteral("Note"), new QLineEdit(QStringLiteral("Cash sale")));
+        corvane::GenericBottomSheetWrapper wrapper(QStringLiteral("Add Quick Entry"), form, [] {});
+        wrapper.resize(420, 320);
+        save(&wrapper, QStringLiteral("selection_wrapped_form"));
+    }
+};
+
+VELKORA_TEST(SelectionScreenGalleryTest)
+
+#include "tst_selection_screen_gallery.moc"
