@@ -404,35 +404,33 @@ QWidget* GenericVehicleForm::buildVehicleNameField() {
     return field;
 }
 
-QWidget* GenericVehicleForm::buildBrandField() {
-    auto* field = new ModernSuggestionField<FetchVehicleCompanyCompany>;
-    field->setObjectName(QStringLiteral("vehicleBrandField"));
-    field->setLabel(QStringLiteral("Vehicle Brand"));
-    field->setHint(QStringLiteral("Search Vehicle Brand"));
-    field->setController(options_.brand.text);
+template <typename T>
+QWidget* GenericVehicleForm::buildMasterSuggestionField(
+    const char* name, const QString& label, const QString& hint, const VehicleTextInput& in,
+    platform::state::RxList<T>* suggestions, platform::state::Rx<bool>& loading,
+    GenericVehicleFormOptions::TextChanged onChanged, std::function<void(const T&)> onSelected) {
+    auto* field = new ModernSuggestionField<T>;
+    field->setObjectName(QString::fromLatin1(name));
+    field->setLabel(label);
+    field->setHint(hint);
+    field->setController(in.text);
     field->setInputFormatters(suggestionFormatters());
     field->setDebounceDuration(500);
-    field->setDisplayStringForOption([](const FetchVehicleCompanyCompany& item) {
-        return item.name.value_or(QString()).toUpper();
-    });
-    field->setOnChanged([handler = options_.onVehicleBrandChanged](const QString& text) {
+    field->setDisplayStringForOption(
+        [](const T& item) { return item.name.value_or(QString()).toUpper(); });
+    field->setOnChanged([handler = std::move(onChanged)](const QString& text) {
         if (handler)
             handler(text);
     });
-    field->setOnSelected(
-        [handler = options_.onVehicleBrandSuggestionTap](const FetchVehicleCompanyCompany& item) {
-            dropFocus();
-            if (handler)
-                handler(item);
-        });
-    CustomListController* lists = options_.customListController;
-    auto* suggestions = options_.brandSuggestions;
+    field->setOnSelected([handler = std::move(onSelected)](const T& item) {
+        dropFocus();
+        if (handler)
+            handler(item);
+    });
     follow(
         field, [field, suggestions] { field->setSuggestions(suggestions->get()); }, *suggestions);
     follow(
-        field, [field, lists] { field->setIsLoading(lists->isVehicleCompanyLoading.get()); },
-        lists->isVehicleCompanyLoading);
-    const VehicleTextInput in = options_.brand;
+        field, [field, &loading] { field->setIsLoading(loading.get()); }, loading);
     follow(
         field,
         [field, in] {
@@ -443,42 +441,20 @@ QWidget* GenericVehicleForm::buildBrandField() {
     return field;
 }
 
+QWidget* GenericVehicleForm::buildBrandField() {
+    return buildMasterSuggestionField<FetchVehicleCompanyCompany>(
+        "vehicleBrandField", QStringLiteral("Vehicle Brand"),
+        QStringLiteral("Search Vehicle Brand"), options_.brand, options_.brandSuggestions,
+        options_.customListController->isVehicleCompanyLoading, options_.onVehicleBrandChanged,
+        options_.onVehicleBrandSuggestionTap);
+}
+
 QWidget* GenericVehicleForm::buildVariantField() {
-    auto* field = new ModernSuggestionField<VehicleVariantVVariant>;
-    field->setObjectName(QStringLiteral("vehicleVariantField"));
-    field->setLabel(QStringLiteral("Variant Name"));
-    field->setHint(QStringLiteral("Search Vehicle Variant"));
-    field->setController(options_.variant.text);
-    field->setInputFormatters(suggestionFormatters());
-    field->setDebounceDuration(500);
-    field->setDisplayStringForOption(
-        [](const VehicleVariantVVariant& item) { return item.name.value_or(QString()).toUpper(); });
-    field->setOnChanged([handler = options_.onVehicleVariantChanged](const QString& text) {
-        if (handler)
-            handler(text);
-    });
-    field->setOnSelected(
-        [handler = options_.onVehicleVariantSuggestionTap](const VehicleVariantVVariant& item) {
-            dropFocus();
-            if (handler)
-                handler(item);
-        });
-    CustomListController* lists = options_.customListController;
-    auto* suggestions = options_.variantSuggestions;
-    follow(
-        field, [field, suggestions] { field->setSuggestions(suggestions->get()); }, *suggestions);
-    follow(
-        field, [field, lists] { field->setIsLoading(lists->isVehicleVariantLoading.get()); },
-        lists->isVehicleVariantLoading);
-    const VehicleTextInput in = options_.variant;
-    follow(
-        field,
-        [field, in] {
-            field->setHasError(flagOf(in.error));
-            field->setShowValidState(flagOf(in.success));
-        },
-        *in.error, *in.success);
-    return field;
+    return buildMasterSuggestionField<VehicleVariantVVariant>(
+        "vehicleVariantField", QStringLiteral("Variant Name"),
+        QStringLiteral("Search Vehicle Variant"), options_.variant, options_.variantSuggestions,
+        options_.customListController->isVehicleVariantLoading, options_.onVehicleVariantChanged,
+        options_.onVehicleVariantSuggestionTap);
 }
 
 QWidget* GenericVehicleForm::buildCategoryTypeRow() {

@@ -162,6 +162,15 @@ private:
     QWidget* buildVehicleNameField();
     QWidget* buildBrandField();
     QWidget* buildVariantField();
+    // A master-list suggestion field (brand, variant): upper-case choices, its suggestions and
+    // loading flag followed, its error and tick from its input.
+    template <typename T>
+    QWidget* buildMasterSuggestionField(const char* name, const QString& label, const QString& hint,
+                                        const VehicleTextInput& in,
+                                        platform::state::RxList<T>* suggestions,
+                                        platform::state::Rx<bool>& loading,
+                                        GenericVehicleFormOptions::TextChanged onChanged,
+                                        std::function<void(const T&)> onSelected);
     QWidget* buildCategoryTypeRow();
     QWidget* buildChoiceFields();
     QWidget* buildPlainTextField(const char* name, const QString& label, const QString& hint,
