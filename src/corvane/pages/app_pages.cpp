@@ -16,6 +16,7 @@
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/pdf_viewer_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
+#include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 
 #include <QHash>
 
@@ -264,6 +265,7 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/vehiclelist"), A, placeholder(text("VehicleList")));
     r << route(text("/employeelist"), A, placeholder(text("EmployeeList")));
     r << route(text("/customerlist"), A, placeholder(text("CustomerList")));
+    r << route(text("/garment-form"), A, screen<GarmentFormScreen>());
     r << route(
         text("/pdf-viewer"), A,
         [](const RouteSettings& s) -> QWidget* {

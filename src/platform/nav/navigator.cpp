@@ -278,7 +278,7 @@ void Navigator::backUntilNamed(const QString& name) {
 
 QCoro::Task<> Navigator::requestBack() {
     if (auto* overlays = ui::OverlayHost::of(m_host); overlays != nullptr) {
-        if (overlays->closeTop({})) {
+        if (overlays->dismissTop()) {
             co_return;
         }
     }
