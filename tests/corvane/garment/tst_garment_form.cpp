@@ -5,6 +5,7 @@
 #include "garment_fixture.h"
 
 #include "corvane/widget/border_text_field.h"
+#include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/normal_button.h"
 #include "support/refused_port.h"
 

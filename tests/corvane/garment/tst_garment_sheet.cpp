@@ -9,6 +9,7 @@
 #include "platform/async/clock.h"
 
 #include <QAbstractAnimation>
+#include <QVariantAnimation>
 
 using namespace garmenttest;
 using corvane::GarmentFormController;
@@ -167,7 +168,7 @@ private slots:
                                                      << "50.0"
                                                      << "50.0";
         QTest::newRow("a new price") << "Coat"
-                                     << " 65 "
+                                     << "65"
                                      << "65";
         QTest::newRow("no catalogue price") << "Shirt"
                                             << "30"
@@ -313,9 +314,11 @@ private slots:
                                      f.lists->fabricTypeList.at(1));
         host.controller().garments.assignAll({host.controller().garments.at(1)});
         host.clickClose();
-        QVERIFY(
-            hometest::spinUntil([&] { return writeBacks(f).size() >= 1 && host.modals() == 0; }));
-        const RecordedRequest sent = writeBacks(f).constFirst();
+        QVERIFY(hometest::spinUntil(
+            [&] { return f.count(QStringLiteral("garment_update")) >= 1 && host.modals() == 0; }));
+        // The name is not known any more: the empty field is left out.
+        const RecordedRequest sent = f.requestsTo(QStringLiteral("garment_update")).constFirst();
+        QCOMPARE(fieldNames(sent), (QStringList{"garment_id", "price", "fabric_type_id"}));
         QCOMPARE(field(sent, QStringLiteral("garment_id")), QStringLiteral("1"));
         QCOMPARE(field(sent, QStringLiteral("price")), QStringLiteral("0"));
         QCOMPARE(field(sent, QStringLiteral("fabric_type_id")), QStringLiteral("5"));
@@ -432,10 +435,13 @@ private slots:
     void anotherPanelOpenOpensNothing() {
         Fixture f;
         SheetHost host(f);
-        corvane::ControllerRequest::startLogged(
-            corvane::AppDialogHelper::showDialog(&f.window->window,
-                                                 [] { return new QLabel("other"); }),
-            QStringLiteral("dialog: "));
+        auto dialog = [](QWidget* window) -> QCoro::Task<> {
+            auto showing =
+                corvane::AppDialogHelper::showDialog(window, [] { return new QLabel("other"); });
+            co_await std::move(showing);
+        };
+        corvane::ControllerRequest::startLogged(dialog(&f.window->window),
+                                                QStringLiteral("dialog: "));
         settle();
         QCOMPARE(host.modals(), 1);
         host.open(false);

@@ -197,8 +197,13 @@ QWidget* GarmentFormScreen::buildPictureBox() {
         auto* image = new QLabel(box);
         image->setObjectName(QStringLiteral("garmentPickedImage"));
         image->setAlignment(Qt::AlignCenter);
-        image->setPixmap(QPixmap(picked).scaled(100, 100, Qt::KeepAspectRatioByExpanding,
-                                                Qt::SmoothTransformation));
+        const QPixmap pixmap(picked);
+        if (pixmap.isNull())
+            image->setPixmap(
+                platform::ui::materialIconPixmap(QStringLiteral("image"), 36, kIconGrey));
+        else
+            image->setPixmap(
+                pixmap.scaled(100, 100, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
         layout->addWidget(image);
     } else if (!url.isEmpty()) {
         auto* failed = platform::ui::makeMaterialIcon(QStringLiteral("image"), 36, kIconGrey);
