@@ -14,6 +14,7 @@
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/screen/garment/controllers/garment_form_controller.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/garment_job_card_source.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "platform/services/fakes/fake_file_picker.h"
 #include "platform/state/registry.h"

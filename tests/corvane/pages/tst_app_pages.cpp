@@ -52,11 +52,15 @@ PlaceholderPage* placeholderOf(Navigator& navigator) {
 
 // The routes whose screens are built, with the object name of each screen (empty: any page but
 // a placeholder).
-const QHash<QString, QString> kBuiltScreens{
-    {"/login", "loginScreen"},          {"/garageemail", "emailScreen"},
-    {"/selection", "selectionScreen"},  {"/multipleLogout", ""},
-    {"/pdf-viewer", "pdfViewerScreen"}, {"/notification", "notificationPage"},
-    {"/storebankdetails", "bankPage"},  {"/garagereviews", "garageReview"}};
+const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
+                                            {"/garageemail", "emailScreen"},
+                                            {"/selection", "selectionScreen"},
+                                            {"/multipleLogout", ""},
+                                            {"/pdf-viewer", "pdfViewerScreen"},
+                                            {"/notification", "notificationPage"},
+                                            {"/storebankdetails", "bankPage"},
+                                            {"/garagereviews", "garageReview"},
+                                            {"/garment-form", "garmentFormScreen"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {
@@ -118,7 +122,7 @@ private slots:
 
     void tableHasEveryRouteOnce() {
         const auto& routes = AppPages::routes();
-        QCOMPARE(routes.size(), 93);
+        QCOMPARE(routes.size(), 94);
         QSet<QString> names;
         for (const auto& entry : routes) {
             QVERIFY2(!names.contains(entry.name), qPrintable(entry.name));

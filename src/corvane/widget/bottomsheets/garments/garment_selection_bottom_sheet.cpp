@@ -13,7 +13,6 @@
 #include "corvane/widget/decimal_amount_input_formatter.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/garment/controllers/garment_form_controller.h"
-#include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/clock.h"
@@ -194,11 +193,10 @@ QWidget* laundryTile(QWidget* parent = nullptr) {
 } // namespace
 
 GarmentSelectionBottomSheet::GarmentSelectionBottomSheet(
-    std::shared_ptr<GarmentSelectionController> controller, GenericJobsheetController* jobsheet,
-    QWidget* parent)
+    std::shared_ptr<GarmentSelectionController> controller, GarmentJobCard jobCard, QWidget* parent)
     : QWidget(parent)
     , controller_(std::move(controller))
-    , jobsheet_(jobsheet) {
+    , jobCard_(std::move(jobCard)) {
     setObjectName(QStringLiteral("garmentSelectionSheet"));
     auto& registry = platform::state::Registry::instance();
     customListController_ =
@@ -223,8 +221,8 @@ GarmentSelectionBottomSheet::GarmentSelectionBottomSheet(
     list->watch(controller_->filteredGarments);
     list->watch(controller_->isLoading);
     list->watch(expanded_);
-    if (jobsheet_)
-        list->watch(jobsheet_->garmentItems);
+    if (hasJobCard())
+        list->watch(rows());
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("garmentListScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -569,10 +567,10 @@ bool GarmentSelectionBottomSheet::isItemMatched(const LaundryGarmentItem& row,
 }
 
 bool GarmentSelectionBottomSheet::isTicked(const GarmentListEntity& garment) const {
-    if (!jobsheet_)
+    if (!hasJobCard())
         return false;
-    const auto& rows = jobsheet_->garmentItems.get();
-    return std::any_of(rows.cbegin(), rows.cend(), [&garment](const GarmentLine& row) {
+    const auto& lines = rows().get();
+    return std::any_of(lines.cbegin(), lines.cend(), [&garment](const GarmentLine& row) {
         return row && isItemMatched(*row, garment);
     });
 }
@@ -587,12 +585,11 @@ QList<GarmentListEntity> GarmentSelectionBottomSheet::shownGarments() const {
 
 void GarmentSelectionBottomSheet::onToggle(const QString& name, const GarmentListEntity& garment,
                                            bool ticked) {
-    if (!jobsheet_)
+    if (!hasJobCard())
         return;
-    GenericJobsheetController* jobsheet = jobsheet_.data();
     if (ticked) {
         expanded_.remove(name);
-        jobsheet->garmentItems.removeWhere(
+        rows().removeWhere(
             [&garment](const GarmentLine& row) { return row && isItemMatched(*row, garment); });
     } else {
         const QString rowId = garment.id
@@ -600,21 +597,22 @@ void GarmentSelectionBottomSheet::onToggle(const QString& name, const GarmentLis
                                   : QString::number(platform::async::Clock::instance().nowMs());
         const qint64 quantity = wholeOr(garment.quantity.value_or(QStringLiteral("1")), 1);
         const double rate = numberOr(garment.price.value_or(QStringLiteral("0")), 0.0);
-        QPointer<GenericJobsheetController> owner(jobsheet);
+        const QPointer<QObject> owner = jobCard_.owner;
+        const std::function<void()> recalculateTotals = jobCard_.recalculateTotals;
         auto row = std::make_shared<LaundryGarmentItem>(
             rowId, garment.fabricTypeName.value_or(QString()), idText(garment.fabricTypeId), name,
-            quantity, rate, [owner] {
-                if (owner)
-                    owner->recalculateTotalsPublic();
+            quantity, rate, [owner, recalculateTotals] {
+                if (owner && recalculateTotals)
+                    recalculateTotals();
             });
         // The price text shows the rate as a decimal number (50 as "50.0").
         row->priceController.set(rate > 0 ? decimalText(rate) : QString());
         row->garmentId.set(idText(garment.id));
         row->isSelected.set(true);
-        jobsheet->garmentItems.add(row);
+        rows().add(row);
         expanded_.insert(name, true);
     }
-    jobsheet->recalculateTotalsPublic();
+    recalculate();
 }
 
 void GarmentSelectionBottomSheet::toggleExpanded(const QString& name) {
@@ -627,9 +625,9 @@ bool GarmentSelectionBottomSheet::isExpanded(const QString& name) const {
 
 GarmentSelectionBottomSheet::GarmentLine
 GarmentSelectionBottomSheet::rowOf(const GarmentListEntity& garment) {
-    if (!jobsheet_)
+    if (!hasJobCard())
         return {};
-    for (const GarmentLine& row : jobsheet_->garmentItems.get()) {
+    for (const GarmentLine& row : rows().get()) {
         if (!row || !isItemMatched(*row, garment))
             continue;
         if (row->garmentId.get().isEmpty() && garment.id)
@@ -691,11 +689,11 @@ void GarmentSelectionBottomSheet::onFabricChosen(LaundryGarmentItem& row,
 // ---- Price check and closing ----
 
 bool GarmentSelectionBottomSheet::validatePrices() {
-    if (!jobsheet_)
+    if (!hasJobCard())
         return true;
     bool passed = true;
-    const QList<GarmentLine> rows = jobsheet_->garmentItems.get();
-    for (const GarmentLine& row : rows) {
+    const QList<GarmentLine> lines = rows().get();
+    for (const GarmentLine& row : lines) {
         if (!row)
             continue;
         const double price = numberOr(row->priceController.get(), 0.0);
@@ -722,7 +720,7 @@ QCoro::Task<> GarmentSelectionBottomSheet::saveAndClose() {
     closing_ = true;
     QPointer<GarmentSelectionBottomSheet> self(this);
     const std::shared_ptr<GarmentSelectionController> controller = controller_;
-    const QPointer<GenericJobsheetController> jobsheet = jobsheet_;
+    const GarmentJobCard jobCard = jobCard_;
     controller->isSaving.set(true);
     try {
         const PendingEdits edits = pendingEdits_;
@@ -748,11 +746,11 @@ QCoro::Task<> GarmentSelectionBottomSheet::saveAndClose() {
         }
         if (self)
             self->pendingEdits_.clear();
-        if (jobsheet) {
-            for (const GarmentLine& row : jobsheet->garmentItems.get())
-                ControllerRequest::startLogged(jobsheet->handlePriceUpdatePublic(row),
+        if (jobCard.owner && jobCard.rows != nullptr && jobCard.autoSave) {
+            for (const GarmentLine& row : jobCard.rows->get())
+                ControllerRequest::startLogged(jobCard.autoSave(row),
                                                QStringLiteral("Error auto-saving garment: "),
-                                               jobsheet.data());
+                                               jobCard.owner.data());
         }
         if (self && self->isVisible()) {
             self->canPop_ = true;
@@ -819,8 +817,7 @@ QCoro::Task<> GarmentSelectionBottomSheet::openEditForm(GarmentListEntity garmen
 
 // ---- Opening ----
 
-QCoro::Task<> showGarmentSelectionBottomSheet(QWidget* context,
-                                              QPointer<GenericJobsheetController> jobsheet) {
+QCoro::Task<> showGarmentSelectionBottomSheet(QWidget* context, GarmentJobCard jobCard) {
     auto& registry = platform::state::Registry::instance();
     registry.remove<GarmentSelectionController>({}, true);
     const auto controller = registry.put<GarmentSelectionController>(
@@ -829,8 +826,8 @@ QCoro::Task<> showGarmentSelectionBottomSheet(QWidget* context,
     SheetStyle style;
     style.isScrollControlled = true;
     style.topCornerRadius = 20;
-    auto builder = [controller, jobsheet, anchor]() -> QWidget* {
-        auto* sheet = new GarmentSelectionBottomSheet(controller, jobsheet.data());
+    auto builder = [controller, jobCard, anchor]() -> QWidget* {
+        auto* sheet = new GarmentSelectionBottomSheet(controller, jobCard);
         const QWidget* window = anchor ? anchor->window() : nullptr;
         if (window != nullptr)
             sheet->setFixedHeight(qRound(window->height() * kSheetHeightShare));

@@ -6,12 +6,14 @@
 // fabric types changed here are written back to the catalogue.
 //
 //     auto opening = corvane::showGarmentSelectionBottomSheet(this, jobsheetController);
+//                                           // (garment_job_card_source.h, for the job card)
 //     co_await std::move(opening);   // ends when the sheet has closed
 #pragma once
 
 #include "corvane/models/entity/common_dropdown_entity.h"
 #include "corvane/models/entity/laundry_garment_item.h"
 #include "corvane/models/response/garment_list_entity.h"
+#include "corvane/widget/bottomsheets/garments/garment_job_card.h"
 #include "platform/state/rx_map.h"
 #include "platform/state/subscription.h"
 
@@ -32,7 +34,6 @@ namespace corvane {
 
 class CustomListController;
 class GarmentSelectionController;
-class GenericJobsheetController;
 class ShakeWidget;
 
 // The route of the garment form, opened from a ticked garment's edit icon.
@@ -48,7 +49,7 @@ public:
     using PendingEdits = QList<std::pair<QString, QMap<QString, QString>>>;
 
     GarmentSelectionBottomSheet(std::shared_ptr<GarmentSelectionController> controller,
-                                GenericJobsheetController* jobsheet, QWidget* parent = nullptr);
+                                GarmentJobCard jobCard, QWidget* parent = nullptr);
     ~GarmentSelectionBottomSheet() override;
 
     // Whether the row belongs to the catalogue garment: same id, else same name (trimmed,
@@ -107,7 +108,14 @@ private:
     bool allowDismiss();
 
     std::shared_ptr<GarmentSelectionController> controller_;
-    QPointer<GenericJobsheetController> jobsheet_;
+    [[nodiscard]] bool hasJobCard() const { return jobCard_.owner && jobCard_.rows != nullptr; }
+    [[nodiscard]] platform::state::RxList<GarmentLine>& rows() const { return *jobCard_.rows; }
+    void recalculate() const {
+        if (hasJobCard() && jobCard_.recalculateTotals)
+            jobCard_.recalculateTotals();
+    }
+
+    GarmentJobCard jobCard_;
     std::shared_ptr<CustomListController> customListController_;
     platform::state::RxMap<QString, bool> expanded_;
     PendingEdits pendingEdits_;
@@ -123,7 +131,6 @@ private:
 // Registers a new GarmentSelectionController, opens the sheet at 90 % of the window's height
 // through the app's one-dialog lock, and removes the controller when the sheet has closed
 // however it closed (at once when another dialog or sheet kept it from opening).
-QCoro::Task<> showGarmentSelectionBottomSheet(QWidget* context,
-                                              QPointer<GenericJobsheetController> jobsheet);
+QCoro::Task<> showGarmentSelectionBottomSheet(QWidget* context, GarmentJobCard jobCard);
 
 } // namespace corvane
