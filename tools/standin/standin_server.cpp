@@ -3,6 +3,7 @@
 #include "standin/account_endpoints.h"
 #include "standin/bank_endpoints.h"
 #include "standin/catalogue_endpoints.h"
+#include "standin/garment_endpoints.h"
 #include "standin/customer_book_endpoints.h"
 #include "standin/endpoint_table.h"
 #include "standin/job_card_endpoints.h"
@@ -119,6 +120,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_banks = std::make_unique<BankEndpoints>(*this);
     m_reviews = std::make_unique<ReviewEndpoints>(*this);
     m_remarks = std::make_unique<RemarkEndpoints>(*this);
+    m_garments = std::make_unique<GarmentEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -130,6 +132,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_banks->addTo(*m_table); // after the party list it extends
     m_reviews->addTo(*m_table);
     m_remarks->addTo(*m_table);
+    m_garments->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -35,6 +35,7 @@ class CatalogueEndpoints;
 class AccountEndpoints;
 class NotificationEndpoints;
 class RemarkEndpoints;
+class GarmentEndpoints;
 class ReviewEndpoints;
 class VehicleEndpoints;
 class CustomerBookEndpoints;
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<NotificationEndpoints> m_notifications;
     std::unique_ptr<ReviewEndpoints> m_reviews;
     std::unique_ptr<RemarkEndpoints> m_remarks;
+    std::unique_ptr<GarmentEndpoints> m_garments;
     std::unique_ptr<VehicleEndpoints> m_vehicles;
     std::unique_ptr<CustomerBookEndpoints> m_customerBook;
     std::unique_ptr<BankEndpoints> m_banks;

@@ -17,6 +17,7 @@
 #include "corvane/widget/pdf_viewer_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
+#include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 
 #include <QHash>
 
@@ -265,6 +266,7 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/vehiclelist"), A, placeholder(text("VehicleList")));
     r << route(text("/employeelist"), A, placeholder(text("EmployeeList")));
     r << route(text("/customerlist"), A, screen<CustomerList>());
+    r << route(text("/garment-form"), A, screen<GarmentFormScreen>());
     r << route(
         text("/pdf-viewer"), A,
         [](const RouteSettings& s) -> QWidget* {

@@ -278,13 +278,7 @@ void Navigator::backUntilNamed(const QString& name) {
 
 QCoro::Task<> Navigator::requestBack() {
     if (auto* overlays = ui::OverlayHost::of(m_host); overlays != nullptr) {
-        // A sheet that asks to stay open on the user's back (property "keepOpenOnBack") uses
-        // the back up and stays; it closes only by its own controls.
-        if (QWidget* top = overlays->topModalContent();
-            top != nullptr && top->property("keepOpenOnBack").toBool()) {
-            co_return;
-        }
-        if (overlays->closeTop({})) {
+        if (overlays->dismissTop()) {
             co_return;
         }
     }

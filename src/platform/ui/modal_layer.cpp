@@ -198,10 +198,25 @@ void ModalLayer::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(rect(), m_style.barrierColor);
 }
 
+bool ModalLayer::requestDismiss() {
+    if (m_closed) {
+        return false;
+    }
+    if (m_dismissGuard) {
+        // The guard may close the layer itself; a copy keeps it alive while it runs.
+        const DismissGuard guard = m_dismissGuard;
+        if (!guard()) {
+            return false;
+        }
+    }
+    close();
+    return true;
+}
+
 void ModalLayer::mousePressEvent(QMouseEvent* event) {
     if (!m_surface->geometry().contains(event->position().toPoint()) &&
         m_style.barrierDismissible) {
-        close();
+        requestDismiss();
     }
     event->accept();
 }

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -47,6 +48,13 @@ public:
     // Hides and deletes the layer and completes its result with `value`; once only. The focus
     // returns to where it was when the layer opened.
     void close(const QVariant& value = {});
+    // Asked before the user dismisses the layer (a tap on the barrier, the back action); false
+    // keeps it open. Content that must finish work before it goes sets it; programmatic closes
+    // never ask it.
+    using DismissGuard = std::function<bool()>;
+    void setDismissGuard(DismissGuard guard) { m_dismissGuard = std::move(guard); }
+    // The user's dismissal: closes the layer unless its guard refuses. True when it closed.
+    bool requestDismiss();
     // Fits the barrier to the window and places the surface.
     void relayout();
 
@@ -80,6 +88,7 @@ private:
     std::shared_ptr<nav::PendingResult> m_result;
     QPointer<QWidget> m_returnFocus;
     bool m_closed = false;
+    DismissGuard m_dismissGuard;
 };
 
 } // namespace platform::ui

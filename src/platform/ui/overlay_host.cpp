@@ -166,6 +166,15 @@ bool OverlayHost::closeTop(const QVariant& result) {
     return true;
 }
 
+bool OverlayHost::dismissTop() {
+    ModalLayer* top = topLayer();
+    if (top == nullptr) {
+        return false;
+    }
+    top->requestDismiss();
+    return true;
+}
+
 bool OverlayHost::isCovered(const ModalLayer* layer) const {
     return layer != nullptr && std::any_of(m_covered.cbegin(), m_covered.cend(),
                                            [layer](const QPointer<ModalLayer>& entry) {

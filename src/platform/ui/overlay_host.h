@@ -66,6 +66,9 @@ public:
 
     // Closes the topmost dialog or sheet; false when none is open.
     bool closeTop(const QVariant& result = {});
+    // The user's dismissal of the topmost dialog or sheet, which its dismiss guard may refuse;
+    // false when none is open.
+    bool dismissTop();
     // Closes the dialog or sheet that holds `inside`; false when it is in none.
     static bool closeEnclosing(const QWidget* inside, const QVariant& result = {});
 

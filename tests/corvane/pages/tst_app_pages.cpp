@@ -60,7 +60,8 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/notification", "notificationPage"},
                                             {"/storebankdetails", "bankPage"},
                                             {"/garagereviews", "garageReview"},
-                                            {"/customerlist", "customerListPage"}};
+                                            {"/customerlist", "customerListPage"},
+                                            {"/garment-form", "garmentFormScreen"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {
@@ -122,7 +123,7 @@ private slots:
 
     void tableHasEveryRouteOnce() {
         const auto& routes = AppPages::routes();
-        QCOMPARE(routes.size(), 93);
+        QCOMPARE(routes.size(), 94);
         QSet<QString> names;
         for (const auto& entry : routes) {
             QVERIFY2(!names.contains(entry.name), qPrintable(entry.name));

@@ -65,6 +65,8 @@ public:
     platform::state::Rx<QString> colorId;
     platform::state::Rx<QString> selectedColor; // colour name
     platform::state::Rx<bool> isSelected;
+    // Set by a price check that found no price above 0; the price field shows its error look.
+    platform::state::Rx<bool> hasPriceError{false};
 
     TextController garmentNameController;
     TextController quantityController;

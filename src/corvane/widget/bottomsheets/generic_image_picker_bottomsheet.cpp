@@ -5,6 +5,7 @@
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/ui/material_icon.h"
+#include "platform/ui/modal_layer.h"
 #include "platform/ui/overlay_host.h"
 
 #include <QApplication>
@@ -67,6 +68,13 @@ void styleCard(QWidget* card, const QColor& accent, bool focused) {
 
 } // namespace
 
+void GenericImagePickerBottomSheet::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Esc, Alt+Left and the window's back leave it open: only its own controls close it.
+    if (auto* layer = platform::ui::ModalLayer::enclosing(this))
+        layer->setDismissGuard([] { return false; });
+}
+
 QStringList GenericImagePickerBottomSheet::optionsFor(bool allowPdf) {
     // No camera on this desktop: the gallery is the file dialog.
     QStringList options{QStringLiteral("Gallery")};
@@ -79,8 +87,6 @@ GenericImagePickerBottomSheet::GenericImagePickerBottomSheet(Params params, QWid
     : QWidget(parent)
     , m_params(std::move(params)) {
     setObjectName(QStringLiteral("imagePickerSheet"));
-    // Esc, Alt+Left and the window's back leave it open (read by the navigator's back).
-    setProperty("keepOpenOnBack", true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 10, 20, 20);
     column->setSpacing(12);

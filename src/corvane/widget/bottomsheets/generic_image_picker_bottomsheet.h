@@ -36,6 +36,9 @@ public:
     // Runs an option as a tap on it does.
     void choose(const QString& option);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Params m_params;
 };
