@@ -5,6 +5,7 @@
 #include "corvane/garment/sheet_host.h"
 
 #include "corvane/utils/app_theme.h"
+#include "corvane/widget/custom_network_image.h"
 
 #include <QApplication>
 #include <QBuffer>
