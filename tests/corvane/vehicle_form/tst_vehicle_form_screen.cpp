@@ -252,6 +252,8 @@ private slots:
             f.pick(QStringLiteral("vehicleCategoryField"), 0);
             QVERIFY(!f.lists().selectedVehicleType.get().has_value());
             QVERIFY(QTest::qWaitFor([&f, round] { return f.count(kTypes) == round; }, 5000));
+            // A load still on its way would be shared by the next pick: let it end first.
+            QVERIFY(QTest::qWaitFor([&f] { return !f.lists().isVehicleTypeLoading.get(); }, 5000));
         }
         QCOMPARE(f.lists().selectedVehicleCategory.get()->id, std::optional<qint64>(2));
     }
