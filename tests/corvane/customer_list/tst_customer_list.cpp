@@ -1,6 +1,7 @@
 // The real "/customerlist" offscreen against the API double with the fake clock: the spinner,
 // empty state and refresh, the row rules and actions, the filter sheet's apply and reset, the
 // debounced search with a late older answer, the import flag and the add and open actions.
+#include "support/log_capture.h"
 #include "support/test_registry.h"
 
 #include "corvane/controllers_home/home_test_support.h"
@@ -246,6 +247,7 @@ private slots:
     }
 
     void searchBurstSendsOnceAndKeepsTheNewest() {
+        testsupport::LogCapture log;
         QVERIFY(open(custlisttest::kEmpty));
         env->server.setAnswer(kList, FakeAnswer::json(custlisttest::kOld).heldBack());
         for (const QChar key : u"rav"_qs) {
@@ -266,8 +268,9 @@ private slots:
         QTRY_COMPARE(lists->customerList.size(), 1);
         QTRY_COMPARE(lists->customerList.at(0).username, std::optional<QString>(u"New answer"_qs));
         QVERIFY(env->server.releaseHeld());
-        // The older answer lands (or not) meanwhile; the newer rows stay.
-        (void)QTest::qWaitFor([] { return false; }, 50);
+        // The older answer is read by the client; the newer rows stay.
+        QTRY_VERIFY(log.texts().join(u'\n').contains(u"Old answer"_qs));
+        QCoreApplication::processEvents();
         QCOMPARE(lists->customerList.at(0).username, std::optional<QString>(u"New answer"_qs));
     }
 

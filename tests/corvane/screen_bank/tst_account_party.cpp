@@ -1,6 +1,7 @@
 // An account party as the party controller handles it: the UPI values as each caller reads
 // them, copying a stored party into the form, the save body and the save, one bank row saved
 // on its own, the bank name suggestions' order and the party lists.
+#include "support/log_capture.h"
 #include "support/test_registry.h"
 
 #include "bank_fixture.h"
@@ -13,10 +14,10 @@
 #include <QTest>
 
 using banktest::Fixture;
-using corvane::BankDetailFormState;
-using corvane::GenericCustomerController;
 using corvane::AccountMasterData;
+using corvane::BankDetailFormState;
 using corvane::CustomerListData;
+using corvane::GenericCustomerController;
 using corvane::UpiIdReader;
 using testsupport::FakeAnswer;
 using Entries = QList<UpiIdReader::Entry>;
@@ -411,6 +412,7 @@ private slots:
     // --- Bank name suggestions -----------------------------------------------------------------
 
     void aSlowEarlierSuggestionAnswerLeavesTheLaterList() {
+        testsupport::LogCapture log;
         Fixture f;
         const QString path = QStringLiteral("/api/bank_suggestion");
         f.env.server.queueAnswers(
@@ -424,7 +426,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&f] { return f.c->bankNameSuggestions.get().size() == 2; }, 5000));
         QVERIFY(!f.c->isBankNameLoading.get());
         f.env.server.releaseHeld(path);
-        QTest::qWait(50);
+        // The older answer is read by the client; the newer suggestions stay.
+        QTRY_VERIFY(log.texts().join(u'\n').contains(QStringLiteral("Old Bank")));
+        QCoreApplication::processEvents();
         QCOMPARE(f.c->bankNameSuggestions.get().size(), 2);
         QCOMPARE(
             f.requests(QStringLiteral("bank_suggestion")).last().jsonBody->as_object().at("search"),
