@@ -61,8 +61,9 @@ void styleCard(QWidget* card, const QColor& accent, bool focused) {
                       .arg(accent.green())
                       .arg(accent.blue())
                       .arg(accent.name())
-                : QStringLiteral("#pickerCard { background: #FAFAFA; border: 1.5px solid #E0E0E0; "
-                                 "border-radius: 14px; }");
+                : QStringLiteral("#pickerCard { background: %1; border: 1.5px solid %2; "
+                                 "border-radius: 14px; }")
+                      .arg(AppColors::grey50.name(), AppColors::grey300.name());
     card->setStyleSheet(style);
 }
 
@@ -93,13 +94,15 @@ GenericImagePickerBottomSheet::GenericImagePickerBottomSheet(Params params, QWid
 
     auto* handle = new QFrame(this);
     handle->setFixedSize(40, 4);
-    handle->setStyleSheet(QStringLiteral("background: #E0E0E0; border-radius: 2px;"));
+    handle->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 2px;").arg(AppColors::grey300.name()));
     column->addWidget(handle, 0, Qt::AlignHCenter);
 
     auto* header = new QHBoxLayout;
     auto* title = new QLabel(m_params.title, this);
     title->setObjectName(QStringLiteral("imagePickerTitle"));
-    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 700; color: #212121;"));
+    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 700; color: %1;")
+                             .arg(AppColors::grey900.name()));
     title->setWordWrap(true);
     header->addWidget(title, 1);
     auto* closeCircle = new TapFrame([this] { choose(QStringLiteral("Close")); });
@@ -108,17 +111,18 @@ GenericImagePickerBottomSheet::GenericImagePickerBottomSheet(Params params, QWid
     auto* closeLayout = new QVBoxLayout(closeCircle);
     closeLayout->setContentsMargins(0, 0, 0, 0);
     closeLayout->addWidget(
-        platform::ui::makeMaterialIcon(QStringLiteral("close"), 18, QColor(0x61, 0x61, 0x61)), 0,
+        platform::ui::makeMaterialIcon(QStringLiteral("close"), 18, AppColors::grey700), 0,
         Qt::AlignCenter);
     auto* closeStop = new KeyboardFocusHelper(
         closeCircle, [this] { choose(QStringLiteral("Close")); }, this);
     closeStop->setObjectName(QStringLiteral("pickerStop_Close"));
     closeStop->setFocusLook([](QWidget* child, bool focused) {
         child->setStyleSheet(
-            focused ? QStringLiteral("#pickerClose { background: #EEEEEE; border-radius: 16px; "
-                                     "border: 2px solid %1; }")
-                          .arg(AppColors::primaryColor.name())
-                    : QStringLiteral("#pickerClose { background: #EEEEEE; border-radius: 16px; }"));
+            focused ? QStringLiteral("#pickerClose { background: %1; border-radius: 16px; "
+                                     "border: 2px solid %2; }")
+                          .arg(AppColors::grey200.name(), AppColors::primaryColor.name())
+                    : QStringLiteral("#pickerClose { background: %1; border-radius: 16px; }")
+                          .arg(AppColors::grey200.name()));
     });
     header->addWidget(closeStop);
     column->addLayout(header);

@@ -1,5 +1,7 @@
 #include "corvane/widget/cards/customer/customer_card.h"
 
+#include "corvane/utils/app_colors.h"
+
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/cards/record_card_state.h"
@@ -284,7 +286,7 @@ QWidget* CustomerCard::buildVehicleRow() const {
     if (!row.more.isEmpty()) {
         auto* more = new QLabel(row.more, box);
         more->setObjectName(QStringLiteral("vehicleMore"));
-        more->setStyleSheet(QStringLiteral("color: #3E3C98;"));
+        more->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::primaryColor.name()));
         line->addWidget(more, 0, Qt::AlignVCenter);
     }
     line->addStretch(1);
