@@ -46,6 +46,7 @@
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
 #include "corvane/widget/screen/customer/ui/customer_form.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
+#include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_form.h"
@@ -539,6 +540,28 @@ private slots:
             navigator()->back();
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
                                       kStepTimeoutMs);
+            home = current<corvane::PlaceholderPage>();
+        }
+
+        // The garment catalogue: "/garment-form" adds a garment with its price and closes.
+        {
+            QVERIFY2(navigator()->pushNamed(QStringLiteral("/garment-form")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GarmentFormScreen>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::GarmentFormScreen* page = current<corvane::GarmentFormScreen>();
+            const auto editorOf = [page](const char* name) -> QWidget* {
+                auto* field = page->findChild<corvane::BorderTextField*>(QString::fromLatin1(name));
+                return field != nullptr ? field->editor() : nullptr;
+            };
+            QVERIFY2(typeInto(editorOf("garmentNameField"), QStringLiteral("Silk Saree")), where());
+            QVERIFY2(typeInto(editorOf("garmentPriceField"), QStringLiteral("150")), where());
+            QVERIFY2(click(page->findChild<QWidget*>(QStringLiteral("garmentSaveButton"))),
+                     where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            QCOMPARE(standinCount("SELECT count(*) FROM garments WHERE name = 'Silk Saree'"
+                                  " AND price = '150'"),
+                     1);
             home = current<corvane::PlaceholderPage>();
         }
 
