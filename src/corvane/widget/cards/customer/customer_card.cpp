@@ -4,6 +4,7 @@
 
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
+#include "corvane/widget/cards/jobsheet/remark_fold_panel.h"
 #include "corvane/widget/cards/record_card_state.h"
 #include "corvane/widget/cards/remark_panel_factory.h"
 #include "corvane/widget/cards/remark_panel_group.h"
@@ -16,7 +17,6 @@
 #include <QEasingCurve>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -74,31 +74,12 @@ CustomerCard::CustomerCard(CustomerCardInputs inputs, std::shared_ptr<RecordCard
     card_ = new AllCustomCard(cardInputs(), std::move(state), this);
     column->addWidget(card_);
 
-    panel_ = new QWidget(this);
-    panel_->setObjectName(QStringLiteral("remarkPanel"));
-    panel_->setAttribute(Qt::WA_StyledBackground);
-    panel_->setStyleSheet(QStringLiteral(
-        "#remarkPanel { background: white; border: 1px solid #D1D5DB; border-radius: 12px; }"));
-    panelLayout_ = new QVBoxLayout(panel_);
-    panelLayout_->setContentsMargins(1, 1, 1, 1);
-    panel_->setMaximumHeight(0);
-    panel_->hide();
+    panel_ = new RemarkFoldPanel(this, {});
     column->addWidget(panel_);
-
-    animation_ = new QPropertyAnimation(panel_, "maximumHeight", this);
-    animation_->setDuration(kPanelAnimationMs);
-    animation_->setEasingCurve(QEasingCurve::InOutCubic);
-    connect(animation_, &QPropertyAnimation::finished, this, [this] {
-        if (!expanded_) {
-            if (panelContent_)
-                panelContent_->deleteLater();
-            panel_->hide();
-        }
-    });
 
     if (remarksOn()) {
         group().registerPanel(this, id(), [self = QPointer<CustomerCard>(this)] {
-            if (self && self->expanded_)
+            if (self && self->panel_->isOpen())
                 self->closeRemarkPanel();
         });
         setupRemarks(id());
@@ -130,12 +111,12 @@ void CustomerCard::setInputs(CustomerCardInputs inputs) {
     inputs_ = std::move(inputs);
     const QString newId = id();
     if (newId != oldId) {
-        if (expanded_)
+        if (panel_->isOpen())
             closeRemarkPanel();
         status_.clear();
         if (remarksOn()) {
             group().registerPanel(this, newId, [self = QPointer<CustomerCard>(this)] {
-                if (self && self->expanded_)
+                if (self && self->panel_->isOpen())
                     self->closeRemarkPanel();
             });
             setupRemarks(newId);
@@ -410,7 +391,7 @@ void CustomerCard::setStatus(const QString& status) {
 // ---- The panel ----
 
 void CustomerCard::toggleRemarkPanel() {
-    if (expanded_) {
+    if (panel_->isOpen()) {
         closeRemarkPanel();
         return;
     }
@@ -419,7 +400,6 @@ void CustomerCard::toggleRemarkPanel() {
 }
 
 void CustomerCard::openRemarkPanel() {
-    expanded_ = true;
     // The panel's remark screen shares (and may have removed, on an earlier close) the
     // controller under the card's tag: follow the one registered now.
     const QString tag = remarkTag(id());
@@ -429,8 +409,6 @@ void CustomerCard::openRemarkPanel() {
     if (controller != remarkController_)
         follow(controller);
 
-    if (panelContent_)
-        delete panelContent_.data();
     RemarkPanelRequest request;
     request.ownerId = id();
     request.ownerKind = RemarkOwnerKind::Lead;
@@ -439,29 +417,14 @@ void CustomerCard::openRemarkPanel() {
     request.onStatusUpdate = inputs_.onStatusUpdate;
     request.statusList = StatusListHelper::getGarageLeadStatusList();
     request.controllerTag = tag;
-    panelContent_ = RemarkPanelFactory::create(request, panel_);
-    panelLayout_->addWidget(panelContent_);
-    panelContent_->show();
-    animatePanel(true);
+    panel_->open(request);
 }
 
 void CustomerCard::closeRemarkPanel() {
-    if (!expanded_)
+    if (!panel_->isOpen())
         return;
-    expanded_ = false;
     group().closed(this);
-    animatePanel(false);
-}
-
-void CustomerCard::animatePanel(bool open) {
-    animation_->stop();
-    const int target =
-        open ? std::min(kPanelMaxHeight, std::max(panel_->sizeHint().height(), 1)) : 0;
-    if (open)
-        panel_->show();
-    animation_->setStartValue(panel_->maximumHeight());
-    animation_->setEndValue(target);
-    animation_->start();
+    panel_->close();
 }
 
 } // namespace corvane

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "corvane/widget/cards/customer/customer_card_inputs.h"
+#include "corvane/widget/cards/jobsheet/remark_fold_panel.h"
 
 #include "platform/state/subscription.h"
 
@@ -24,9 +25,7 @@
 #include <optional>
 
 class QLabel;
-class QPropertyAnimation;
 class QPushButton;
-class QVBoxLayout;
 
 namespace corvane {
 
@@ -37,8 +36,6 @@ class RecordCardState;
 class CustomerCard final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kPanelMaxHeight = 500;
-    static constexpr int kPanelAnimationMs = 300;
     static constexpr int kBadgeGap = 8;
     static constexpr QRgb kStatusColor = 0xFF3E3C98;
 
@@ -80,8 +77,8 @@ public:
 
     [[nodiscard]] AllCustomCard* card() const { return card_; }
     [[nodiscard]] QString currentStatus() const { return status_; }
-    [[nodiscard]] bool isPanelOpen() const { return expanded_; }
-    [[nodiscard]] QWidget* panelContent() const { return panelContent_; }
+    [[nodiscard]] bool isPanelOpen() const { return panel_->isOpen(); }
+    [[nodiscard]] QWidget* panelContent() const { return panel_->content(); }
     [[nodiscard]] QPushButton* statusButton() const { return statusButton_; }
     [[nodiscard]] std::shared_ptr<GenericRemarkController> remarkController() const {
         return remarkController_;
@@ -103,7 +100,6 @@ private:
     void follow(std::shared_ptr<GenericRemarkController> controller);
     void setStatus(const QString& status);
     void openRemarkPanel();
-    void animatePanel(bool open);
     static QCoro::Task<> loadStatus(QPointer<CustomerCard> self,
                                     std::shared_ptr<GenericRemarkController> controller,
                                     QString id);
@@ -111,14 +107,10 @@ private:
     CustomerCardInputs inputs_;
     QString setupId_;
     QString status_;
-    bool expanded_ = false;
     int statusLoadsDone_ = 0;
     AllCustomCard* card_ = nullptr;
-    QWidget* panel_ = nullptr;
-    QVBoxLayout* panelLayout_ = nullptr;
-    QPointer<QWidget> panelContent_;
+    RemarkFoldPanel* panel_ = nullptr;
     QPointer<QPushButton> statusButton_;
-    QPropertyAnimation* animation_ = nullptr;
     std::shared_ptr<GenericRemarkController> remarkController_;
     platform::state::Subscription statusWatch_;
 };

@@ -8,11 +8,11 @@
 
 namespace corvane {
 
-RemarkFoldPanel::RemarkFoldPanel(QWidget* parent)
+RemarkFoldPanel::RemarkFoldPanel(QWidget* parent, QMargins margins)
     : QWidget(parent) {
     setObjectName(QStringLiteral("remarkFoldPanel"));
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(10, 4, 10, 10);
+    outer->setContentsMargins(margins);
     box_ = new QWidget(this);
     box_->setObjectName(QStringLiteral("remarkPanel"));
     box_->setAttribute(Qt::WA_StyledBackground);

@@ -6,6 +6,7 @@
 
 #include "corvane/widget/cards/remark_panel_factory.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
@@ -20,7 +21,8 @@ public:
     static constexpr int kMaxHeight = 500;
     static constexpr int kAnimationMs = 300;
 
-    explicit RemarkFoldPanel(QWidget* parent = nullptr);
+    // `margins` surround the box inside the panel (the job sheet and reminder cards inset it).
+    explicit RemarkFoldPanel(QWidget* parent = nullptr, QMargins margins = {10, 4, 10, 10});
 
     // Builds the content for `request` and unfolds.
     void open(const RemarkPanelRequest& request);
