@@ -13,6 +13,8 @@
 
 #include <boost/json/parse.hpp>
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -248,11 +250,14 @@ private slots:
                  QByteArray(R"({"country_code":"+44","phoneno":"222","page":1})"));
         QCOMPARE(platform::state::Registry::instance().find<SalesGarageActivitiesController>(),
                  controller);
-        GenericSalesGarageActivitiesWidget* second = nullptr;
+        // The closed sheet may still be on its way out, and the new one may even take its
+        // address, so look for the sheet that shows the second business's rows.
         QVERIFY(waitFor([&] {
-            second = app.window.findChild<GenericSalesGarageActivitiesWidget*>();
-            return second != nullptr && second != first &&
-                   salesmenShown(second) == QStringList({"Meera", "Kiran"});
+            const auto sheets = app.window.findChildren<GenericSalesGarageActivitiesWidget*>();
+            return std::any_of(sheets.begin(), sheets.end(), [](auto* sheet) {
+                return sheet->isVisible() &&
+                       salesmenShown(sheet) == QStringList({"Meera", "Kiran"});
+            });
         }));
     }
 
