@@ -34,6 +34,7 @@
 #include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/cards/record_card_list.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/custom_otp_input.h"
 #include "corvane/widget/custom_search_field.h"
@@ -52,7 +53,9 @@
 #include "corvane/widget/screen/productservice/generic/generic_product_service_form.h"
 #include "corvane/widget/screen/productservice/ui/product_service_form.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
+#include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
+#include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/config/app_config.h"
 #include "platform/nav/navigator.h"
@@ -542,6 +545,49 @@ private slots:
                                       kStepTimeoutMs);
             home = current<corvane::PlaceholderPage>();
         }
+
+        // The vehicle list: "/vehiclelist" finds the vehicle registered above by a search and
+        // opens it in the registration screen for editing.
+        {
+            QVERIFY2(navigator()->pushNamed(QStringLiteral("/vehiclelist")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleList>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::VehicleList* page = current<corvane::VehicleList>();
+            QTRY_VERIFY2_WITH_TIMEOUT(page->list()->body()->shown() ==
+                                          corvane::PagedListBody::Shown::Rows,
+                                      where(), kStepTimeoutMs);
+            QVERIFY2(typeInto(page->list()->searchField()->editor(), QStringLiteral("MH12")),
+                     where());
+            const std::shared_ptr<corvane::GarageEmpHomeController> shown = page->home();
+            QTRY_VERIFY2_WITH_TIMEOUT(shown->vehicleSearch.get() == QStringLiteral("MH12") &&
+                                          shown->vehicleList.size() == 1 &&
+                                          shown->vehicleList.at(0).vehicleNumber ==
+                                              std::optional<QString>(QStringLiteral("MH12AB1234")),
+                                      where(), kStepTimeoutMs);
+            corvane::RecordCardList* rows = page->list()->body()->list();
+            rows->layoutNow();
+            auto* card = qobject_cast<corvane::CustomerCard*>(rows->cardAt(0));
+            QVERIFY2(card != nullptr, where());
+            QTest::mouseClick(card->card(), Qt::LeftButton, {}, QPoint(20, 20));
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleForm>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::VehicleForm* form = current<corvane::VehicleForm>();
+            QCOMPARE(form->title(), QStringLiteral("Edit Vehicle"));
+            QTRY_VERIFY2_WITH_TIMEOUT(form->isOpened() &&
+                                          form->controller()->vehicleNumberController.text() ==
+                                              QStringLiteral("MH12AB1234") &&
+                                          form->controller()->ownerName().text() ==
+                                              QStringLiteral("Asha Patel"),
+                                      where(), kStepTimeoutMs);
+            navigator()->back();
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleList>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            navigator()->back();
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::PlaceholderPage>();
+        }
+        platform::state::Registry::instance().remove<corvane::GenericVehicleController>();
 
         // The garment catalogue: "/garment-form" adds a garment with its price and closes.
         {

@@ -18,6 +18,7 @@
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
+#include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 
 #include <QHash>
 
@@ -263,7 +264,7 @@ QList<RouteEntry> buildRoutes() {
                        {QStringLiteral("isEmployee"), yesNo(ProfileRouteArgs::from(s).isEmployee)}};
                }));
     r << route(text("/notification"), A, screen<NotificationPage>());
-    r << route(text("/vehiclelist"), A, placeholder(text("VehicleList")));
+    r << route(text("/vehiclelist"), A, screen<VehicleList>());
     r << route(text("/employeelist"), A, placeholder(text("EmployeeList")));
     r << route(text("/customerlist"), A, screen<CustomerList>());
     r << route(text("/garment-form"), A, screen<GarmentFormScreen>());

@@ -61,6 +61,7 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/storebankdetails", "bankPage"},
                                             {"/garagereviews", "garageReview"},
                                             {"/customerlist", "customerListPage"},
+                                            {"/vehiclelist", "vehicleListPage"},
                                             {"/garment-form", "garmentFormScreen"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
