@@ -549,6 +549,14 @@ private slots:
         // The vehicle list: "/vehiclelist" finds the vehicle registered above by a search and
         // opens it in the registration screen for editing.
         {
+            // The list's rows are the business home's; the garage home is not built yet, so the
+            // home controller comes with the list. Its profile-completion prompt belongs to the
+            // home screen and is kept out of this step.
+            platform::state::Registry::instance().put<corvane::GarageEmpHomeController>([] {
+                auto business = std::make_shared<corvane::GarageEmpHomeController>();
+                business->suppressProfileDialog.set(true);
+                return business;
+            });
             QVERIFY2(navigator()->pushNamed(QStringLiteral("/vehiclelist")), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleList>() != nullptr, where(),
                                       kStepTimeoutMs);
@@ -588,6 +596,7 @@ private slots:
             home = current<corvane::PlaceholderPage>();
         }
         platform::state::Registry::instance().remove<corvane::GenericVehicleController>();
+        platform::state::Registry::instance().remove<corvane::GarageEmpHomeController>();
 
         // The garment catalogue: "/garment-form" adds a garment with its price and closes.
         {
