@@ -18,8 +18,8 @@
 #include "platform/state/rx_list.h"
 
 #include <QPushButton>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace corvane {

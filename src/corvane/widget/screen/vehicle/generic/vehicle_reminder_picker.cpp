@@ -26,10 +26,7 @@ QWidget* buildSheet(const QList<ReminderChoice>& choices) {
     column->setSpacing(4);
     auto* title = new QLabel(QStringLiteral("Select Reminder Type"), sheet);
     title->setObjectName(QStringLiteral("reminderSheetTitle"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() + 2);
-    title->setFont(bold);
+    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600; color: #1A1A18;"));
     column->addWidget(title);
     column->addSpacing(8);
     for (const ReminderChoice& choice : choices) {
@@ -38,7 +35,11 @@ QWidget* buildSheet(const QList<ReminderChoice>& choices) {
         row->setFlat(true);
         row->setCursor(Qt::PointingHandCursor);
         row->setMinimumHeight(44);
-        row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0 8px; }"));
+        row->setStyleSheet(QStringLiteral(
+            "QPushButton { text-align: left; padding: 0 12px; background: transparent;"
+            " color: #1A1A18; border: none; border-bottom: 1px solid #ECECEC;"
+            " font-size: 15px; }"
+            " QPushButton:hover { background: #F1F0FA; }"));
         const QString kind = choice.kind;
         QObject::connect(row, &QPushButton::clicked, row,
                          [row, kind] { platform::ui::OverlayHost::closeEnclosing(row, kind); });
