@@ -29,8 +29,11 @@
 #include "platform/state/registry.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -423,6 +426,54 @@ private slots:
         QVERIFY(!form->controller()->isEditMode.get());
         QCOMPARE(form->controller()->vehicleNumberController.text(), QString());
         QCOMPARE(form->selectedVehicleId.get().value_or(QString()), QString());
+    }
+
+    void importReloadsAndExportAsksForTheSample() {
+        QVERIFY(open(vehlisttest::kRows));
+        lists->isVehicleImport.set(true);
+        QTRY_VERIFY(list()->exportButton());
+
+        // Export: the Excel entry downloads the sample as a spreadsheet.
+        env->server.setAnswer(u"/api/vehicle_sample_file_export"_qs,
+                              FakeAnswer::json(R"({"status":0})"));
+        QTest::mouseClick(list()->exportButton(), Qt::LeftButton);
+        auto* menu = list()->exportButton()->findChild<QMenu*>(u"exportMenu"_qs);
+        QVERIFY(menu);
+        QAction* excel = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == u"Excel File"_qs)
+                excel = action;
+        QVERIFY(excel);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(excel).center());
+        QVERIFY(env->server.waitForRequestsTo(u"/api/vehicle_sample_file_export"_qs, 1));
+        QCOMPARE(env->server.requestsTo(u"/api/vehicle_sample_file_export"_qs)
+                     .constFirst()
+                     .query.queryItemValue(u"format"_qs),
+                 u"excel"_qs);
+
+        // Import: once the server took the sheet, page 1 again half a second later.
+        QTemporaryDir dir;
+        const QString sheet = dir.filePath(u"vehicles.xlsx"_qs);
+        QFile file(sheet);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("PK-sheet-bytes");
+        file.close();
+        env->fakes.filePicker->queueResult({sheet});
+        env->answer(u"vehicle_import"_qs, R"({"status":1,"message":"3 imported"})");
+        env->answer(u"profile_setting_list"_qs, R"({"status":1,"data":[]})");
+        releaseDialogLock();
+        const int before = fetches().size();
+        QTRY_VERIFY(list()->addBulkButton());
+        QTest::mouseClick(list()->addBulkButton(), Qt::LeftButton);
+        QVERIFY(env->server.waitForRequestsTo(u"/api/vehicle_import"_qs, 1));
+        QTRY_COMPARE(app->toastText(), u"3 imported"_qs);
+        logouttest::drainEvents();
+        env->clock.advance(499);
+        logouttest::drainEvents();
+        QCOMPARE(fetches().size(), before);
+        env->clock.advance(1);
+        QVERIFY(waitForFetches(before + 1));
+        QVERIFY(!hometest::keysOf(fetches().constLast()).contains(u"search"_qs));
     }
 
     void employeeWithoutPermissionCannotAdd() {
