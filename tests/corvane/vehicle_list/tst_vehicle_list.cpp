@@ -238,6 +238,32 @@ private slots:
         QTRY_COMPARE(page()->home()->vehicleList.size(), 3);
     }
 
+    void reopenedAfterASearchListsEverything() {
+        // The home outlives the page (the business shell keeps it).
+        const auto home =
+            platform::state::Registry::instance().put<corvane::GarageEmpHomeController>(
+                [] { return std::make_shared<corvane::GarageEmpHomeController>(); }, QString(),
+                true);
+        QVERIFY(open(vehlisttest::kRows));
+        env->server.setAnswer(kList, FakeAnswer::json(vehlisttest::kSearched));
+        typeSearch(u"MH"_qs);
+        passSearchDelay();
+        QVERIFY(waitForFetches(2));
+        QTRY_COMPARE(home->vehicleList.size(), 1);
+        app->navigator.back();
+        QTRY_VERIFY(!page());
+        logouttest::drainEvents();
+
+        env->server.setAnswer(kList, FakeAnswer::json(vehlisttest::kRows));
+        QVERIFY(app->navigator.pushNamed(u"/vehiclelist"_qs));
+        QTRY_VERIFY(list());
+        QCOMPARE(list()->searchField()->editor()->text(), QString());
+        passSearchDelay();
+        QVERIFY(waitForFetches(3));
+        QVERIFY(!hometest::keysOf(fetches().constLast()).contains(u"search"_qs));
+        QTRY_COMPARE(home->vehicleList.size(), 3);
+    }
+
     void rowsOnScreen() {
         QVERIFY(open(vehlisttest::kRows));
         corvane::CustomerCard* first = cardAt(0);

@@ -106,12 +106,16 @@ VehicleList::VehicleList(QWidget* parent)
     list_->setParent(this);
     column->addWidget(list_);
 
-    // The owner's first phone starts as India in the forms this page opens.
+    // The owner's first phone starts as India in the forms this page opens. Rows kept by the
+    // home from an earlier search would show under this page's empty box: the empty search
+    // goes to the home, which reloads the whole list when its rows were a search's.
     platform::async::afterNextFrame(this, [this] {
         if (countryInitialized_)
             return;
         countryInitialized_ = true;
         countryInitializer_.initCountry(controller()->customerSelection->mobileCountry);
+        if (!home_->vehicleList.isEmpty() && !home_->vehicleSearch.get().isEmpty())
+            onSearchChanged(QString());
     });
 }
 
