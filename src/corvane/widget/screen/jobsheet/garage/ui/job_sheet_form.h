@@ -16,6 +16,7 @@
 
 #include "corvane/api/api_helper.h"
 #include "corvane/models/entity/garage_vehicle_list_data.h"
+#include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form_state.h"
 #include "platform/state/rx.h"
 
 #include <QPointer>
@@ -33,7 +34,6 @@ namespace corvane {
 
 class GenericJobsheetController;
 class GenericVehicleController;
-class JobSheetFormState;
 
 struct JobSheetFormParams {
     std::shared_ptr<GenericJobsheetController> controller{};
