@@ -130,12 +130,15 @@ private slots:
         // A first draft, so the next one falls within the 5 s spacing.
         h.state().triggerSilentAutoSave(true);
         const bool saves = saved;
-        if (saves)
-            QVERIFY(hometest::spinUntil([&h] { return h.saves() == 1; }));
+        if (saves) {
+            QVERIFY(
+                hometest::spinUntil([&h] { return h.saves() == 1 && !h.c->isSavingDraft.get(); }));
+        }
         settle();
         const int before = h.saves();
         h.c->meterReadingController.setText(QStringLiteral("1300"));
         h.c->remarkController.setText(QStringLiteral("changed"));
+        h.c->ownerName().setText(QStringLiteral("Asha Rao"));
         h.c->isPickingImage.set(picking);
         settle();
 
@@ -148,8 +151,10 @@ private slots:
             }
         };
         fire();
-        if (forced)
-            QVERIFY(hometest::spinUntil([&h, before] { return h.saves() == before + 1; }));
+        if (forced) {
+            QVERIFY(hometest::spinUntil(
+                [&h, before] { return h.saves() == before + 1 && !h.c->isSavingDraft.get(); }));
+        }
         settle(12);
         QCOMPARE(h.saves(), before + (forced ? 1 : 0));
         if (trigger == QLatin1String("pop") || forced)
@@ -157,8 +162,10 @@ private slots:
         // Later than 5 s: a draft that is not forced is saved too.
         h.env.clock.advance(6000);
         fire();
-        if (saved)
-            QVERIFY(hometest::spinUntil([&h, before] { return h.saves() == before + 1; }));
+        if (saved) {
+            QVERIFY(hometest::spinUntil(
+                [&h, before] { return h.saves() == before + 1 && !h.c->isSavingDraft.get(); }));
+        }
         settle(12);
         QCOMPARE(h.saves(), before + (saved ? 1 : 0));
     }

@@ -21,7 +21,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QStackedWidget>
+#include <QLayout>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -386,9 +386,11 @@ void JobSheetFormState::followNavigator() {
                 pageOfScreen_ = page;
             return;
         }
-        // The navigator's host takes a page it removes out of its stack before it says so.
-        const auto* stack = qobject_cast<QStackedWidget*>(pageOfScreen_->parentWidget());
-        if (stack && stack->indexOf(pageOfScreen_) < 0)
+        // The navigator's host takes a page it removes out of its page layout before it says
+        // so; a page only covered by another stays in it.
+        const QWidget* host = pageOfScreen_->parentWidget();
+        const QLayout* pages = host ? host->layout() : nullptr;
+        if (pages && pages->indexOf(pageOfScreen_) < 0)
             pageLeftNavigator();
     });
     afterNextFrame(this, [this, navigator = QPointer<platform::nav::Navigator>(navigator)] {
