@@ -49,6 +49,8 @@
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
+#include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
 #include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_form.h"
 #include "corvane/widget/screen/productservice/ui/product_service_form.h"
@@ -64,6 +66,7 @@
 #include "platform/services/preferences.h"
 #include "platform/services/services.h"
 #include "platform/state/registry.h"
+#include "platform/ui/overlay_host.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 #include "support/run_task.h"
@@ -678,6 +681,54 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::PlaceholderPage>();
+
+        // The job card: "/jobsheet-form" is filled and "Create Job Card" pressed; the toast
+        // shows and the job card is stored with its vehicle and meter reading.
+        {
+            const qint64 vehicleId = standin_->store().insert(
+                QStringLiteral("INSERT INTO vehicles (owner_id, vehicle_number, created_at)"
+                               " VALUES (?, 'GJ05JC1234', ?)"),
+                {garageId, StandinServer::nowText()});
+            QVERIFY2(navigator()->pushNamed(QStringLiteral("/jobsheet-form")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::JobSheetForm>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::JobSheetForm* page = current<corvane::JobSheetForm>();
+            QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::GenericJobsheetController& jobsheet = *page->params().controller;
+            // The first frame has cleaned the new job card before the user starts typing.
+            QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.followUpDateTime.get().has_value(), where(),
+                                      kStepTimeoutMs);
+            // The vehicle and job detail pickers plug into their slots later: their values go
+            // into the job card as those pickers write them.
+            corvane::GarageVehicleListData vehicle;
+            vehicle.id = vehicleId;
+            vehicle.vehicleNumber = QStringLiteral("GJ05JC1234");
+            jobsheet.selectedVehicle().set(vehicle);
+            jobsheet.meterReadingController.setText(QStringLiteral("51200"));
+            corvane::ComplainListComplaints complaint;
+            complaint.id = 0;
+            complaint.name = QStringLiteral("Brake noise");
+            jobsheet.serviceSelectionController->selectedComplaints.add(complaint);
+            auto* submit = page->state()->genericForm()->submitButton();
+            QVERIFY2(submit != nullptr && submit->text() == QStringLiteral("Create Job Card"),
+                     where());
+            QVERIFY2(click(submit), where());
+            QTRY_COMPARE_WITH_TIMEOUT(
+                standin_->store().number(QStringLiteral("SELECT count(*) FROM job_cards WHERE"
+                                                        " owner_id = ? AND vehicle_id = ? AND"
+                                                        " meter_reading = '51200'"),
+                                         {garageId, vehicleId}),
+                qint64(1), kStepTimeoutMs);
+            const auto* overlays = platform::ui::OverlayHost::of(window_.get());
+            QTRY_VERIFY2_WITH_TIMEOUT(overlays != nullptr && overlays->toast() != nullptr &&
+                                          overlays->toast()->text() ==
+                                              QStringLiteral("Jobsheet Created"),
+                                      where(), kStepTimeoutMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::PlaceholderPage>();
+        }
 
         // Log out: nothing to go back to, so the page offers Log out; confirm the dialog.
         QVERIFY(!home->backButton()->isVisible());

@@ -1,6 +1,7 @@
 #include "corvane/pages/app_pages.h"
 
 #include "corvane/middleware/auth_middleware.h"
+#include "corvane/pages/job_sheet_form_route.h"
 #include "corvane/pages/placeholder_page.h"
 #include "corvane/pages/route_arguments.h"
 #include "corvane/pages/voucher_route.h"
@@ -268,6 +269,7 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/employeelist"), A, placeholder(text("EmployeeList")));
     r << route(text("/customerlist"), A, screen<CustomerList>());
     r << route(text("/garment-form"), A, screen<GarmentFormScreen>());
+    r << jobSheetFormRoute(text("/jobsheet-form"));
     r << route(
         text("/pdf-viewer"), A,
         [](const RouteSettings& s) -> QWidget* {
