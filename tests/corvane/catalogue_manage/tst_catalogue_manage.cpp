@@ -19,6 +19,7 @@
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/quantity_selector_widget.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_list.h"
 #include "corvane/widget/screen/productservice/ui/product_service_form.h"
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
@@ -240,6 +241,39 @@ private slots:
         const auto sent = lastBody(u"cart_add_remove"_qs);
         QCOMPARE(textOf(sent, "product_id"), u"21"_qs);
         QCOMPARE(textOf(sent, "quantity"), u"1"_qs);
+    }
+
+    // Cards are kept per item: a card's chosen quantity survives a row above it leaving, and
+    // "Order Now" pressed twice while the order is under way places one order.
+    void cardKeepsQuantityAndOrdersOnce() {
+        env->fakes.preferences->setString(QString(corvane::Constants::kSelectedLoginType),
+                                          u"shop"_qs);
+        QVERIFY(openMarketplace());
+        GenericProductServiceList* list = screen()->productList();
+        QTRY_COMPARE(list->visibleRows().size(), qsizetype(2));
+        ProductServiceListCard* second = cardAt(list, 1);
+        QVERIFY(second);
+        QTest::mouseClick(second->bottomBar()->selector()->plusButton(), Qt::LeftButton);
+        QTest::mouseClick(second->bottomBar()->selector()->plusButton(), Qt::LeftButton);
+        QCOMPARE(second->quantity(), 3);
+        lists->productServiceList.removeAt(0);
+        QTRY_COMPARE(list->visibleRows().size(), qsizetype(1));
+        ProductServiceListCard* moved = cardAt(list, 0);
+        QVERIFY(moved);
+        QCOMPARE(moved->quantity(), 3);
+
+        env->server.setAnswer(u"/api/order_create"_qs,
+                              testsupport::FakeAnswer::json("{\"status\":1}").heldBack());
+        QTest::mouseClick(moved->bottomBar()->orderButton(), Qt::LeftButton);
+        QVERIFY(env->server.waitForHeld(u"/api/order_create"_qs, 1));
+        QTRY_VERIFY(!cardAt(list, 0)->bottomBar()->orderButton()->isEnabled());
+        QMetaObject::invokeMethod(cardAt(list, 0)->bottomBar()->orderButton(), "click");
+        QVERIFY(env->server.releaseHeld());
+        QTRY_COMPARE(app->toastText(), u"Order placed successfully"_qs);
+        QCOMPARE(count(u"order_create"_qs), 1);
+        const auto sent = lastBody(u"order_create"_qs);
+        QVERIFY(QString::fromStdString(boost::json::serialize(sent)).contains(u"\"quantity\""_qs));
+        QTRY_VERIFY(cardAt(list, 0)->bottomBar()->orderButton()->isEnabled());
     }
 
     void customerHasNoAddButtonAndEmptyMarketplace() {

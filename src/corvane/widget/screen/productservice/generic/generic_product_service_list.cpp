@@ -7,12 +7,15 @@
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/screen/shop/shop_product_card_config.h"
+#include "corvane/widget/shop_bottom_action_bar_widget.h"
+#include "platform/async/fire_and_forget.h"
 #include "platform/nav/page_return_watcher.h"
 #include "platform/state/registry.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
 #include "platform/ui/material_icon.h"
 
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -23,6 +26,9 @@ namespace corvane {
 namespace {
 
 using platform::state::Registry;
+
+const QString kOrderNow = QStringLiteral("orderNow");
+const QString kQuantity = QStringLiteral("quantity");
 
 } // namespace
 
@@ -222,16 +228,50 @@ QWidget* GenericProductServiceList::buildCard(QWidget* parent, int index,
         config.onEdit = [act = params_.onEdit, row](Record item) { act(row(item)); };
     if (params_.onDelete)
         config.onDelete = [act = params_.onDelete, row](Record item) { act(row(item)); };
-    if (params_.onOrderNow)
-        config.onOrderNow = [act = params_.onOrderNow, row](Record item, int quantity) {
-            act(row(item), quantity);
+    if (params_.onOrderNow) {
+        config.onOrderNow = [act = params_.onOrderNow, state](Record item, int quantity) {
+            if (state && state->isBusy(kOrderNow))
+                return;
+            if (state)
+                state->setBusy(kOrderNow, true);
+            platform::async::fireAndForget(
+                [](GenericProductServiceListParams::OrderAction act,
+                   DashboardShopProductListItems row, int quantity,
+                   std::shared_ptr<RecordCardState> state) -> QCoro::Task<> {
+                    auto ordering = act(std::move(row), quantity);
+                    co_await std::move(ordering);
+                    if (state)
+                        state->setBusy(kOrderNow, false);
+                }(act, *item, quantity, state));
         };
+    }
     if (params_.onCartToggle)
         config.onCartToggle = [act = params_.onCartToggle, row](Record item, int quantity) {
             act(row(item), quantity);
         };
-    Q_UNUSED(state);
-    return makeProductServiceListCard(config, parent);
+    auto* card = makeProductServiceListCard(config, parent);
+    if (state) {
+        // The chosen quantity follows the item when the list is redrawn.
+        if (const QVariant kept = state->value(kQuantity); kept.isValid())
+            card->setQuantity(kept.toInt());
+        const std::weak_ptr<RecordCardState> weak = state;
+        connect(card, &ProductServiceListCard::quantityChanged, card, [weak](int quantity) {
+            if (const auto kept = weak.lock())
+                kept->setValue(kQuantity, quantity);
+        });
+        if (ShopBottomActionBarWidget* bar = card->bottomBar()) {
+            if (QPushButton* order = bar->orderButton()) {
+                order->setEnabled(!state->isBusy(kOrderNow));
+                const QPointer<QPushButton> button(order);
+                connect(state.get(), &RecordCardState::changed, order, [button, weak] {
+                    const auto kept = weak.lock();
+                    if (button && kept)
+                        button->setEnabled(!kept->isBusy(kOrderNow));
+                });
+            }
+        }
+    }
+    return card;
 }
 
 } // namespace corvane

@@ -6,7 +6,9 @@
 // Rows shown: the business's own items (owner tag "Own") always; other businesses' items only
 // when they are for sale (`is_sell_product` not "no" in any letter case; a missing value counts
 // as for sale). Coming back to the page empties a non-empty search and tells the host (which
-// reloads the unfiltered rows), so the rows always match the box.
+// reloads the unfiltered rows), so the rows always match the box. A card keeps its chosen
+// quantity when the list is redrawn (it is kept per item), and its "Order Now" stays disabled
+// from the press until the order is answered.
 #pragma once
 
 #include "corvane/models/entity/dashboard_shop_product_list_items.h"
@@ -17,6 +19,8 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <memory>
@@ -44,6 +48,8 @@ struct GenericProductServiceListParams {
     using Row = DashboardShopProductListItems;
     using RowAction = std::function<void(Row)>;
     using QuantityAction = std::function<void(Row, int)>;
+    // Runs until the order is answered; the card's "Order Now" is disabled meanwhile.
+    using OrderAction = std::function<QCoro::Task<>(Row, int)>;
 
     // The observables must outlive the list.
     platform::state::RxList<Row>* items = nullptr;
@@ -59,7 +65,7 @@ struct GenericProductServiceListParams {
     std::function<void()> onAdd;
     RowAction onEdit;
     RowAction onDelete;
-    QuantityAction onOrderNow;
+    OrderAction onOrderNow;
     QuantityAction onCartToggle;
     bool showAddButton = true;
     // When given, the add button shows only while it is true.

@@ -298,8 +298,9 @@ GenericProductServiceList* ShopProductServiceList::buildProductList() {
         };
     }
     if (marketplace_) {
-        p.onOrderNow = [this](DashboardShopProductListItems row, int quantity) {
-            orderNow(std::move(row), quantity);
+        p.onOrderNow = [self = QPointer<ShopProductServiceList>(this)](
+                           DashboardShopProductListItems row, int quantity) -> QCoro::Task<> {
+            return OrderHelper::handleOrderNow(self.data(), std::move(row), quantity);
         };
         p.onCartToggle = [this](DashboardShopProductListItems row, int quantity) {
             cartToggle(std::move(row), quantity);
@@ -514,10 +515,6 @@ void ShopProductServiceList::cartToggle(DashboardShopProductListItems item, int 
                                                : QStringLiteral("Removed from Cart"));
         }(QPointer<ShopProductServiceList>(this), lists_, std::move(item), quantity, nowInCart),
         this);
-}
-
-void ShopProductServiceList::orderNow(DashboardShopProductListItems item, int quantity) {
-    fireAndForget(OrderHelper::handleOrderNow(this, std::move(item), quantity), this);
 }
 
 } // namespace corvane

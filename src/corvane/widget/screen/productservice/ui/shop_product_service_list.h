@@ -92,7 +92,6 @@ private:
     void openAddService();
     void openForm(bool isService, bool isEdit, std::optional<DashboardShopProductListItems> row);
     void cartToggle(DashboardShopProductListItems item, int quantity);
-    void orderNow(DashboardShopProductListItems item, int quantity);
     static QCoro::Task<> loadCoreBusiness(QPointer<ShopProductServiceList> screen);
 
     bool manageFlow_;
