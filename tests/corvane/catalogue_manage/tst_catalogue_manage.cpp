@@ -29,6 +29,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
 using corvane::GenericProductServiceList;
@@ -310,6 +311,47 @@ private slots:
         screen()->selectTab(1);
         QMetaObject::invokeMethod(screen()->serviceList()->addButton(), "click");
         QTRY_VERIFY(qobject_cast<corvane::ProductServiceForm*>(app->navigator.currentPage()));
+    }
+
+    // The form closing after a save moves to the item's tab and reloads it; closing it
+    // without saving changes nothing and sends nothing.
+    void addFormResult_data() {
+        QTest::addColumn<bool>("service");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("product saved") << false << true;
+        QTest::newRow("product closed") << false << false;
+        QTest::newRow("service saved") << true << true;
+        QTest::newRow("service closed") << true << false;
+    }
+    void addFormResult() {
+        QFETCH(bool, service);
+        QFETCH(bool, saved);
+        QVERIFY(openManage());
+        QVERIFY(env->server.waitForRequestsTo(u"/api/"_qs + kProducts, 1));
+        // Start on the other tab, so that a save visibly moves to the item's tab.
+        screen()->selectTab(service ? 0 : 1);
+        QTRY_VERIFY(!lists->isAccountServiceLoading.get());
+        GenericProductServiceList* list =
+            service ? screen()->serviceList() : screen()->productList();
+        QMetaObject::invokeMethod(list->addButton(), "click");
+        QTRY_VERIFY(qobject_cast<corvane::ProductServiceForm*>(app->navigator.currentPage()));
+        const QString endpoint = service ? kServices : kProducts;
+        env->clock.advance(1000);
+        const int before = count(endpoint);
+        const int tabBefore = screen() ? screen()->currentTab() : -1;
+        QVERIFY(app->navigator.back(saved ? QVariant(true) : QVariant()));
+        QTRY_VERIFY(screen());
+        if (saved) {
+            QTRY_COMPARE(screen()->currentTab(), service ? 1 : 0);
+            // Reloaded (the tab's own first fetch of an emptied list may come too).
+            QTRY_VERIFY(count(endpoint) >= before + 1);
+            QCOMPARE(textOf(lastBody(endpoint), "page"), u"#1"_qs);
+        } else {
+            env->clock.advance(1000);
+            QCOMPARE(count(endpoint), before);
+            QCOMPARE(screen()->currentTab(), service ? 0 : 1);
+        }
+        Q_UNUSED(tabBefore);
     }
 
     void productsSearchPausesAndComingBackClearsIt() {
