@@ -302,8 +302,9 @@ private slots:
         QCOMPARE(textOf(lastBody(kWishlist), "page"), u"#2"_qs);
 
         env->answer(u"wishlist_add_remove"_qs, "{\"status\":1}");
+        body()->list()->verticalScrollBar()->setValue(0); // the card of item 5 in view
+        QTRY_VERIFY(cardAt(4));
         ProductServiceListCard* fifth = cardAt(4);
-        QVERIFY(fifth);
         QTest::mouseClick(fifth->findChild<QAbstractButton*>(u"wishlistButton"_qs), Qt::LeftButton);
         QTRY_COMPARE(app->toastText(), u"Removed from Wishlist"_qs);
         QCOMPARE(lists->wishlistProductList.size(), qsizetype(19));
@@ -359,6 +360,7 @@ private slots:
         QVERIFY(app->navigator.back());
         QTRY_COMPARE(count(kCart), 2);
 
+        QTRY_VERIFY(!lists->isCartLoading.get());
         env->answer(kCart, shoptest::itemsAnswer(2));
         testsupport::runTask(GenericShopScreen::refresh());
         QCOMPARE(count(kCart), 3);
