@@ -38,6 +38,7 @@
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/custom_otp_input.h"
 #include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/normal_button.h"
@@ -53,7 +54,9 @@
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
 #include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_form.h"
+#include "corvane/widget/screen/productservice/generic/generic_product_service_list.h"
 #include "corvane/widget/screen/productservice/ui/product_service_form.h"
+#include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
@@ -725,6 +728,30 @@ private slots:
                                           overlays->toast()->text() ==
                                               QStringLiteral("Jobsheet Created"),
                                       where(), kStepTimeoutMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::PlaceholderPage>();
+        }
+
+        // The catalogue manage screen: "/productManage" lists the product and the service
+        // added above, each on its tab.
+        {
+            QVERIFY2(navigator()->pushNamed(QStringLiteral("/productManage")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ShopProductServiceList>() != nullptr,
+                                      where(), kStepTimeoutMs);
+            corvane::ShopProductServiceList* manage = current<corvane::ShopProductServiceList>();
+            const auto lists = [](corvane::GenericProductServiceList* list, const char* name) {
+                for (const auto& row : list->visibleRows())
+                    if (row.name == QString::fromLatin1(name))
+                        return true;
+                return false;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(lists(manage->productList(), "Valve Cap Set"), where(),
+                                      kStepTimeoutMs);
+            QVERIFY2(click(manage->tabBar()->segment(1)), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(lists(manage->serviceList(), "Wheel Balancing"), where(),
+                                      kStepTimeoutMs);
+            QVERIFY2(navigator()->back(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::PlaceholderPage>();

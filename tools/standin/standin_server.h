@@ -37,6 +37,7 @@ class NotificationEndpoints;
 class RemarkEndpoints;
 class GarmentEndpoints;
 class PermissionEndpoints;
+class MarketplaceEndpoints;
 class ReviewEndpoints;
 class VehicleEndpoints;
 class CustomerBookEndpoints;
@@ -124,6 +125,7 @@ private:
     std::unique_ptr<RemarkEndpoints> m_remarks;
     std::unique_ptr<GarmentEndpoints> m_garments;
     std::unique_ptr<PermissionEndpoints> m_permissions;
+    std::unique_ptr<MarketplaceEndpoints> m_marketplace;
     std::unique_ptr<VehicleEndpoints> m_vehicles;
     std::unique_ptr<CustomerBookEndpoints> m_customerBook;
     std::unique_ptr<BankEndpoints> m_banks;
