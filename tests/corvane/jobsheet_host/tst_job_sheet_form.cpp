@@ -303,6 +303,8 @@ private slots:
         h.push(p);
         QVERIFY(hometest::spinUntil(
             [&h] { return h.count(QStringLiteral("garage_shop_jobcard_list")) >= 1; }));
+        // The refusal must have been read before the user leaves: a slow answer is not a failure.
+        QVERIFY(hometest::spinUntil([c] { return !c->isLoading.get(); }));
         settle(12);
         h.fillGarage();
         h.window.navigator.back();
