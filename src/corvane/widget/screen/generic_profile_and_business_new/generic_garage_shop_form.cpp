@@ -55,6 +55,16 @@ QString textOf(const TextEditingController* controller) {
     return controller != nullptr ? controller->text() : QString();
 }
 
+// No widget between `widget` and `root` was hidden (a rebuilt part's old widgets are hidden at
+// once and deleted later).
+bool shownUnder(const QWidget* widget, const QWidget* root) {
+    for (const QWidget* w = widget; w != nullptr && w != root; w = w->parentWidget()) {
+        if (w->isHidden())
+            return false;
+    }
+    return true;
+}
+
 void dropFocus() {
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus();
@@ -797,11 +807,19 @@ bool GenericGarageShopForm::hasCardBoardImage() const {
 }
 
 QWidget* GenericGarageShopForm::field(const QString& label) const {
-    return findChild<QWidget*>(kFieldPrefix + label);
+    for (QWidget* candidate : findChildren<QWidget*>(kFieldPrefix + label)) {
+        if (shownUnder(candidate, this))
+            return candidate;
+    }
+    return nullptr;
 }
 
 QAbstractButton* GenericGarageShopForm::addPhoneButton() const {
-    return findChild<QAbstractButton*>(QStringLiteral("addAnotherPhone"));
+    for (auto* button : findChildren<QAbstractButton*>(QStringLiteral("addAnotherPhone"))) {
+        if (shownUnder(button, this))
+            return button;
+    }
+    return nullptr;
 }
 
 bool GenericGarageShopForm::eventFilter(QObject* watched, QEvent* event) {

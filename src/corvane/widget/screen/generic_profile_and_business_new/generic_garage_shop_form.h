@@ -10,6 +10,8 @@
 #pragma once
 
 #include "corvane/utils/imageshandler/business_image.h"
+#include "corvane/widget/imagesection/generic_business_image_section.h"
+#include "corvane/widget/imagesection/generic_document_image_section.h"
 #include "corvane/widget/screen/generic_profile_and_business_new/garage_shop_edit_rules.h"
 #include "corvane/widget/screen/generic_profile_and_business_new/garage_shop_field_style.h"
 #include "corvane/widget/screen/generic_profile_and_business_new/garage_shop_image_data.h"
@@ -28,8 +30,6 @@ class QScrollArea;
 namespace corvane {
 
 class BorderTextField;
-class GenericBusinessImageSection;
-class GenericDocumentImageSection;
 
 class GenericGarageShopForm final : public QWidget {
     Q_OBJECT
