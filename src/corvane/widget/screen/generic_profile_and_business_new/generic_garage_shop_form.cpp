@@ -113,6 +113,8 @@ GenericGarageShopForm::GenericGarageShopForm(Bindings bindings, QWidget* parent)
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("garageShopBody"));
     content->installEventFilter(this);
+    content->setAutoFillBackground(true);
+    content->setPalette(background);
     buildBody(content);
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("garageShopScroll"));

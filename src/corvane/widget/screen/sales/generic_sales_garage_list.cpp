@@ -179,10 +179,12 @@ QWidget* GenericSalesGarageList::buildFloatingActionButtons() {
             onAddLead_();
     });
     lead->setObjectName(QStringLiteral("addLeadButton"));
-    row->addStretch(1);
-    row->addWidget(garage, 2);
-    row->addWidget(lead, 2);
-    row->addStretch(1);
+    for (QWidget* button : {static_cast<QWidget*>(garage), static_cast<QWidget*>(lead)}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setMinimumWidth(0);
+        button->setMaximumWidth(QWIDGETSIZE_MAX);
+        row->addWidget(button, 1);
+    }
     addGarage_ = garage;
     addLead_ = lead;
     return bar;
