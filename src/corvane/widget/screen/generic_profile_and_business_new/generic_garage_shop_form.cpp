@@ -149,6 +149,8 @@ GenericGarageShopForm::GenericGarageShopForm(Bindings bindings, QWidget* parent)
 
 GenericGarageShopForm::~GenericGarageShopForm() {
     watches_.clear();
+    // The child widgets read this widget's members: they go before the members do.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void GenericGarageShopForm::watch(platform::state::Subscription subscription) {

@@ -96,6 +96,8 @@ GenericSalesGarageList::GenericSalesGarageList(Erased erased, QWidget* parent)
 
 GenericSalesGarageList::~GenericSalesGarageList() {
     watches_.clear();
+    // The child widgets read this widget's members: they go before the members do.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 QList<int> GenericSalesGarageList::shownRows(int index) const {
