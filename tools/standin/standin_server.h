@@ -36,6 +36,7 @@ class AccountEndpoints;
 class NotificationEndpoints;
 class RemarkEndpoints;
 class GarmentEndpoints;
+class PermissionEndpoints;
 class ReviewEndpoints;
 class VehicleEndpoints;
 class CustomerBookEndpoints;
@@ -74,6 +75,8 @@ public:
 
     // Used by the endpoint groups.
     [[nodiscard]] StandinStore& store() { return *m_store; }
+    // Grants of the employees' permissions (tests and seeding).
+    [[nodiscard]] PermissionEndpoints& permissions() { return *m_permissions; }
     // One line on the console: the stand-in's own log and its text messages.
     void console(const QString& line);
     // The stand-in's SMS or e-mail: prints the one-time code for `recipient` on one line.
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<ReviewEndpoints> m_reviews;
     std::unique_ptr<RemarkEndpoints> m_remarks;
     std::unique_ptr<GarmentEndpoints> m_garments;
+    std::unique_ptr<PermissionEndpoints> m_permissions;
     std::unique_ptr<VehicleEndpoints> m_vehicles;
     std::unique_ptr<CustomerBookEndpoints> m_customerBook;
     std::unique_ptr<BankEndpoints> m_banks;
