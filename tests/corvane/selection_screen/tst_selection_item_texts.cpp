@@ -107,7 +107,6 @@ private slots:
     }
 };
 
-
 VELKORA_TEST(SelectionItemTextsTest)
 
 #include "tst_selection_item_texts.moc"
