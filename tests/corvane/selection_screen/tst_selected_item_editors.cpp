@@ -431,8 +431,8 @@ private slots:
                                        QStringLiteral("editItemButton"));
         QVERIFY(button);
         auto* line = button->findChild<QWidget*>(QStringLiteral("redesignEditLine"));
-        << (line ? line->geometry() : QRect()) << button->window()->size();
-        QTest::mouseClick(line ? line : button, Qt::LeftButton);
+        QVERIFY(line);
+        QTest::mouseClick(line, Qt::LeftButton);
         QTRY_COMPARE(forms, 1);
         GenericServiceSelectionController::setCatalogueFormPageBuilder({});
     }
