@@ -5,7 +5,7 @@
 #include "selection_tab_fixture.h"
 
 #include "corvane/widget/border_text_field.h"
-#include "corvane/widget/bottomsheets/services/generic/ui/selected_item_editors.h"
+#include "corvane/widget/bottomsheets/services/generic/selected_item_editors.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/formatted_line_edit.h"

@@ -7,7 +7,7 @@
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
-#include "corvane/widget/bottomsheets/services/generic/ui/selection_list_tab.h"
+#include "corvane/widget/bottomsheets/services/generic/selection_list_tab.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"

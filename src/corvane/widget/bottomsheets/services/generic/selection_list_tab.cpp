@@ -1,11 +1,11 @@
-#include "corvane/widget/bottomsheets/services/generic/ui/selection_list_tab.h"
+#include "corvane/widget/bottomsheets/services/generic/selection_list_tab.h"
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/helper/smooth_scroll_helper.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/bottomsheets/services/generic/generic_service_selection_screen.h"
-#include "corvane/widget/bottomsheets/services/generic/ui/selected_item_editors.h"
+#include "corvane/widget/bottomsheets/services/generic/selected_item_editors.h"
 #include "corvane/widget/bottomsheets/services/generic/ui/selection_item_row.h"
 #include "corvane/widget/bottomsheets/services/generic/ui/selection_item_texts.h"
 #include "corvane/widget/formatted_line_edit.h"

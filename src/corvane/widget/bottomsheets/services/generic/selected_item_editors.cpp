@@ -1,4 +1,4 @@
-#include "corvane/widget/bottomsheets/services/generic/ui/selected_item_editors.h"
+#include "corvane/widget/bottomsheets/services/generic/selected_item_editors.h"
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/widget/border_text_field.h"
