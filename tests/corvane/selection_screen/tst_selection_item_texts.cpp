@@ -107,6 +107,7 @@ private slots:
     }
 };
 
+
 VELKORA_TEST(SelectionItemTextsTest)
 
 #include "tst_selection_item_texts.moc"
