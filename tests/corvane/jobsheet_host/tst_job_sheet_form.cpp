@@ -129,7 +129,8 @@ private slots:
             h.fillGarage();
         // A first draft, so the next one falls within the 5 s spacing.
         h.state().triggerSilentAutoSave(true);
-        const bool saves = saved;
+        // Garage and shop logins save this first draft; picking starts only afterwards.
+        const bool saves = saved || picking;
         if (saves) {
             QVERIFY(
                 hometest::spinUntil([&h] { return h.saves() == 1 && !h.c->isSavingDraft.get(); }));
