@@ -9,6 +9,7 @@
 #include "standin/job_card_endpoints.h"
 #include "standin/notification_endpoints.h"
 #include "standin/party_endpoints.h"
+#include "standin/item_work_endpoints.h"
 #include "standin/remark_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/review_endpoints.h"
@@ -121,6 +122,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_reviews = std::make_unique<ReviewEndpoints>(*this);
     m_remarks = std::make_unique<RemarkEndpoints>(*this);
     m_garments = std::make_unique<GarmentEndpoints>(*this);
+    m_itemWork = std::make_unique<ItemWorkEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -133,6 +135,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_reviews->addTo(*m_table);
     m_remarks->addTo(*m_table);
     m_garments->addTo(*m_table);
+    m_itemWork->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -277,7 +277,10 @@ private slots:
         ServicesPartsCard& card = f.open(o);
         QCOMPARE(card.getButtonText(), expected);
         QVERIFY(f.addButton());
-        QCOMPARE(f.addButton()->text(), expected);
+        QCOMPARE(f.addButton()->accessibleName(), expected);
+        // "&" is shown, not taken as a shortcut mark.
+        QCOMPARE(f.addButton()->text(),
+                 QString(expected).replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
 
     // Rows in kind order with positions counted over every kind, hidden ones included.
@@ -649,7 +652,7 @@ private slots:
         f.open();
 
         f.click(f.link(key));
-        QCOMPARE(f.link(key)->text(), QStringLiteral("Cancel"));
+        QCOMPARE(f.link(key)->accessibleName(), QStringLiteral("Cancel"));
         corvane::EmployeeAssignChip* chip = f.chip(key);
         QVERIFY(chip);
         QCOMPARE(chip->label(), QStringLiteral("Employee 9"));
@@ -704,10 +707,11 @@ private slots:
         QTest::keyClick(focus, Qt::Key_Return);
         settle();
         QVERIFY(f.chip(QStringLiteral("service_5")));
-        QCOMPARE(f.link(QStringLiteral("service_5"))->text(), QStringLiteral("Cancel"));
+        QCOMPARE(f.link(QStringLiteral("service_5"))->accessibleName(), QStringLiteral("Cancel"));
         f.click(f.link(QStringLiteral("service_5")));
         QVERIFY(!f.chip(QStringLiteral("service_5")));
-        QCOMPARE(f.link(QStringLiteral("service_5"))->text(), QStringLiteral("Assign Employee"));
+        QCOMPARE(f.link(QStringLiteral("service_5"))->accessibleName(),
+                 QStringLiteral("Assign Employee"));
         QVERIFY(f.card->editModeKeys().isEmpty());
         QCOMPARE(f.count(kChange), 0);
         QVERIFY(f.c->employeeServiceCheckStatus.isEmpty());

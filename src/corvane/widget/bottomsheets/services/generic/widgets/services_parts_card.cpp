@@ -95,6 +95,12 @@ QString itemKey(bool isService, qint64 id) {
     return (isService ? QStringLiteral("service_") : QStringLiteral("part_")) + QString::number(id);
 }
 
+// A button's text shown as it is: "&" is no shortcut mark here.
+void setButtonText(QPushButton* button, const QString& text) {
+    button->setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    button->setAccessibleName(text);
+}
+
 QString fallbackFormat(double amount) {
     return platform::number::textWithoutPointZero(amount);
 }
@@ -120,6 +126,7 @@ ServicesPartsCard::ServicesPartsCard(ServicesPartsCardOptions options, QWidget* 
     : QWidget(parent)
     , options_(std::move(options)) {
     setObjectName(QStringLiteral("ServicesPartsCard"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     jobsheet_ = std::dynamic_pointer_cast<GenericJobsheetController>(options_.controller);
     selection_ =
         std::dynamic_pointer_cast<ServiceSelectionControllerInterface>(options_.controller);
@@ -377,7 +384,8 @@ QWidget* ServicesPartsCard::buildEmptyBox(bool error) {
     line->setAlignment(Qt::AlignHCenter);
     column->addWidget(line);
     if (!options_.readOnly) {
-        auto* button = new QPushButton(getButtonText());
+        auto* button = new QPushButton;
+        setButtonText(button, getButtonText());
         button->setObjectName(QStringLiteral("servicesPartsAddButton"));
         button->setIcon(platform::ui::materialIconPixmap(QStringLiteral("add"), 18, Qt::white));
         button->setCursor(Qt::PointingHandCursor);
@@ -641,14 +649,17 @@ QWidget* ServicesPartsCard::buildEmployeeAssignment(bool isService, qint64 itemI
     if (open)
         column->addWidget(buildChip(isService, itemId, employees), 0, Qt::AlignLeft);
 
-    auto* link = new QPushButton(open ? QString(kCancel) : QString(kAssignEmployee));
+    auto* link = new QPushButton;
+    setButtonText(link, open ? QString(kCancel) : QString(kAssignEmployee));
     link->setObjectName(QStringLiteral("assignLinkButton"));
+    link->setProperty("variant", QStringLiteral("text"));
     link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
     link->setIcon(platform::ui::materialIconPixmap(
         open ? QStringLiteral("close") : QStringLiteral("edit"), 14, kPrimary));
-    link->setStyleSheet(QStringLiteral("QPushButton { color: #3E3C98; font-size: 12px;"
-                                       " font-weight: 600; border: none; padding: 2px 0; }"));
+    link->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: #3E3C98;"
+                                       " font-size: 12px; font-weight: 600; border: none;"
+                                       " padding: 2px 0; }"));
     connect(link, &QPushButton::clicked, this, [this, key] { toggleEditMode(key); });
     auto* focus = new KeyboardFocusHelper(link, [this, key] { toggleEditMode(key); });
     focus->setObjectName(QStringLiteral("assignLink"));
@@ -769,7 +780,8 @@ void ServicesPartsCard::applyAssignment(bool isService, qint64 itemId,
 
 QWidget* ServicesPartsCard::buildAddBand() {
     const bool delivered = isDeliveredStatus();
-    auto* button = new QPushButton(getButtonText());
+    auto* button = new QPushButton;
+    setButtonText(button, getButtonText());
     button->setObjectName(QStringLiteral("servicesPartsAddBandButton"));
     button->setIcon(
         platform::ui::materialIconPixmap(QStringLiteral("add_circle_outline"), 18, kPrimary));
