@@ -65,10 +65,10 @@ JsonArray storedList(const QVariant& text) {
 
 // The job card's stored item list of `column`, the card checked to be the caller's.
 JsonArray loadItems(StandinStore& store, qint64 owner, qint64 jobsheetId, const char* column) {
-    const auto row = store.row(
-        QStringLiteral("SELECT %1 FROM job_cards WHERE id = ? AND owner_id = ?")
-            .arg(QLatin1String(column)),
-        {jobsheetId, owner});
+    const auto row =
+        store.row(QStringLiteral("SELECT %1 FROM job_cards WHERE id = ? AND owner_id = ?")
+                      .arg(QLatin1String(column)),
+                  {jobsheetId, owner});
     if (!row)
         throw RequestRefused(QStringLiteral("Unknown job sheet: %1").arg(jobsheetId));
     return storedList(row->value(QString::fromLatin1(column)));
@@ -128,8 +128,8 @@ JsonObject ItemWorkEndpoints::changeEmployees(EndpointCall& call) {
         return StandinServer::envelope(0, QStringLiteral("Item not found on this job sheet"));
 
     const bool isService = QLatin1String(ref->idKey) == QLatin1String("service_id");
-    const JsonArray sent = f.objectList(isService ? "employee_service_commisson"
-                                                  : "employee_product_commisson");
+    const JsonArray sent =
+        f.objectList(isService ? "employee_service_commisson" : "employee_product_commisson");
     JsonArray records;
     for (const qint64 employee : employees) {
         JsonObject record;
