@@ -8,6 +8,7 @@
 
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/bottomsheets/services/generic/widgets/services_parts_card.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_services_card_source.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,7 +46,7 @@ struct Env : jobsheettest::Fixture {
     }
     ServicesPartsCard& open() {
         ServicesPartsCardOptions o;
-        o.controller = c;
+        o.jobsheet = std::make_shared<corvane::JobsheetServicesCardSource>(c);
         o.formatAmount = [](double v) { return QString::number(v, 'g', 12); };
         // On its own, at its natural height.
         card = std::make_unique<ServicesPartsCard>(std::move(o));

@@ -12,6 +12,7 @@
 #include "corvane/widget/bottomsheets/services/generic/widgets/services_parts_card.h"
 #include "corvane/widget/chips/employee_assign_chip.h"
 #include "corvane/widget/chips/employee_assign_dialog.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_services_card_source.h"
 #include "platform/json/text_forms.h"
 #include "platform/ui/toast_bar.h"
 
@@ -99,7 +100,7 @@ struct Env : jobsheettest::Fixture {
     }
 
     ServicesPartsCard& open(ServicesPartsCardOptions o = {}) {
-        o.controller = Fixture::c;
+        o.jobsheet = std::make_shared<corvane::JobsheetServicesCardSource>(Fixture::c);
         if (!o.formatAmount)
             o.formatAmount = plainAmount;
         card = window.place(new ServicesPartsCard(std::move(o)));
@@ -517,7 +518,7 @@ private slots:
         f.selection().selectedServices.add(service(5));
         f.saved({3});
         ServicesPartsCardOptions o;
-        o.controller = f.Fixture::c;
+        o.jobsheet = std::make_shared<corvane::JobsheetServicesCardSource>(f.Fixture::c);
         auto* card = f.window.place(new ServicesPartsCard(o));
         f.card = card;
         // ChipWindow::place has let the queued read run; a fresh card has not.
@@ -681,6 +682,9 @@ private slots:
         f.env.server.releaseHeld();
         settle();
         QTRY_VERIFY(f.card->checkStatus(9, isService, item) == (taken ? 0 : 1));
+        // An accepted change reloads the job sheet.
+        if (taken)
+            QTRY_VERIFY(f.count(QStringLiteral("garage_shop_jobcard_list")) > 0);
         settle();
         if (!taken) {
             QCOMPARE(f.card->checkStatus(3, isService, item), 0);
@@ -689,9 +693,11 @@ private slots:
             QCOMPARE(statuses.value(9).value(item), 1);
             QCOMPARE(f.chip(key)->label(), QStringLiteral("Employee 9"));
         }
-        // The row stays in edit mode until the link is tapped again.
+        // The row stays in edit mode until the link is tapped again (an accepted change
+        // reloads the job sheet, which may redraw the rows from the server's answer).
         QVERIFY(f.card->editModeKeys().contains(key));
-        QVERIFY(f.chip(key));
+        if (!taken)
+            QVERIFY(f.chip(key));
     }
 
     // "Cancel" closes the chip without sending anything; Enter on the link works as a click.

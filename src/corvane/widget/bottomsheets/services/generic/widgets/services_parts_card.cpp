@@ -8,7 +8,6 @@
 #include "corvane/widget/bottomsheets/services/service_bottomsheet.h"
 #include "corvane/widget/chips/employee_assign_chip.h"
 #include "corvane/widget/chips/employee_assign_dialog.h"
-#include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/number/amount.h"
@@ -105,8 +104,9 @@ QString fallbackFormat(double amount) {
     return platform::number::textWithoutPointZero(amount);
 }
 
-QCoro::Task<> refreshEmployees(std::shared_ptr<GenericJobsheetController> jobsheet) {
-    co_await jobsheet->refreshEmployeeList();
+QCoro::Task<> refreshEmployees(std::shared_ptr<ServicesCardJobsheet> jobsheet) {
+    auto refresh = jobsheet->refreshEmployeeList();
+    co_await std::move(refresh);
 }
 
 } // namespace
@@ -127,11 +127,11 @@ ServicesPartsCard::ServicesPartsCard(ServicesPartsCardOptions options, QWidget* 
     , options_(std::move(options)) {
     setObjectName(QStringLiteral("ServicesPartsCard"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    jobsheet_ = std::dynamic_pointer_cast<GenericJobsheetController>(options_.controller);
+    jobsheet_ = options_.jobsheet;
     selection_ =
         std::dynamic_pointer_cast<ServiceSelectionControllerInterface>(options_.controller);
     if (!selection_ && jobsheet_)
-        selection_ = jobsheet_->serviceSelectionController;
+        selection_ = jobsheet_->selection();
     if (!selection_)
         selection_ = options_.serviceSelectionController;
 
@@ -148,11 +148,11 @@ ServicesPartsCard::ServicesPartsCard(ServicesPartsCardOptions options, QWidget* 
         root_->watch(selection_->refreshUIRef());
     }
     if (jobsheet_) {
-        root_->watch(jobsheet_->servicesError);
-        root_->watch(jobsheet_->jobStatus);
-        root_->watch(jobsheet_->shouldDisableFields);
-        root_->watch(jobsheet_->selectedJobsheetId);
-        root_->watch(jobsheet_->selectedEmployees);
+        root_->watch(jobsheet_->servicesError());
+        root_->watch(jobsheet_->jobStatus());
+        root_->watch(jobsheet_->shouldDisableFields());
+        root_->watch(jobsheet_->selectedJobsheetId());
+        root_->watch(jobsheet_->selectedEmployees());
     }
     // The role is learnt after the first frame, which treats the user as an owner.
     QMetaObject::invokeMethod(
@@ -219,10 +219,6 @@ QString ServicesPartsCard::money(double amount) const {
 
 // --- Derived values ----------------------------------------------------------------------
 
-GenericJobsheetController* ServicesPartsCard::jobsheet() const {
-    return jobsheet_.get();
-}
-
 ServiceSelectionControllerInterface* ServicesPartsCard::selection() const {
     return selection_.get();
 }
@@ -240,7 +236,7 @@ bool ServicesPartsCard::isDeliveredStatus() const {
 std::optional<QString> ServicesPartsCard::jobsheetId() const {
     if (!jobsheet_)
         return std::nullopt;
-    return jobsheet_->selectedJobsheetId.get();
+    return jobsheet_->selectedJobsheetId().get();
 }
 
 bool ServicesPartsCard::hasItems() const {
@@ -252,7 +248,7 @@ bool ServicesPartsCard::hasItems() const {
 }
 
 bool ServicesPartsCard::isErrorLook() const {
-    return jobsheet_ && jobsheet_->servicesError.get();
+    return jobsheet_ && jobsheet_->servicesError().get();
 }
 
 QString ServicesPartsCard::getButtonText() const {
@@ -292,12 +288,11 @@ QString ServicesPartsCard::displayProductPrice(qint64 productId, const QString& 
 int ServicesPartsCard::checkStatus(qint64 employeeId, bool isService, qint64 itemId) const {
     if (!jobsheet_)
         return 0;
-    return isService ? jobsheet_->getEmployeeServiceCheckStatus(employeeId, itemId)
-                     : jobsheet_->getEmployeeProductCheckStatus(employeeId, itemId);
+    return jobsheet_->getCheckStatus(isService, employeeId, itemId);
 }
 
 QList<EmployeeListData> ServicesPartsCard::assignableEmployees() const {
-    return jobsheet_ ? jobsheet_->selectedEmployees.get() : QList<EmployeeListData>();
+    return jobsheet_ ? jobsheet_->selectedEmployees().get() : QList<EmployeeListData>();
 }
 
 QWidget* ServicesPartsCard::content() const {
@@ -396,6 +391,7 @@ QWidget* ServicesPartsCard::buildEmptyBox(bool error) {
         connect(button, &QPushButton::clicked, this, [this] { handleAddItemsTap(); });
         auto* focus = new KeyboardFocusHelper(button, [this] { handleAddItemsTap(); });
         focus->setObjectName(QStringLiteral("servicesPartsAddFocus"));
+        focus->setAccessibleName(button->accessibleName());
         focus->setOpenOnFocus(true);
         column->addWidget(focus, 0, Qt::AlignHCenter);
     }
@@ -593,12 +589,11 @@ QCheckBox* ServicesPartsCard::buildCheckbox(bool isService, qint64 itemId) {
     if (isEmployee_ != true || !id || !currentEmployeeId_)
         return nullptr;
     const qint64 employee = *currentEmployeeId_;
-    const bool disabled = isService ? jobsheet_->getEmployeeServiceCheckDisabled(employee, itemId)
-                                    : jobsheet_->getEmployeeProductCheckDisabled(employee, itemId);
-    if (disabled)
+    if (jobsheet_->getCheckDisabled(isService, employee, itemId))
         return nullptr;
     auto* tick = new QCheckBox;
     tick->setObjectName(QStringLiteral("workTick"));
+    tick->setAccessibleName(QStringLiteral("Work done"));
     tick->setProperty("itemKey", itemKey(isService, itemId));
     tick->setChecked(checkStatus(employee, isService, itemId) == 1);
     tick->setEnabled(!isDeliveredStatus());
@@ -614,13 +609,11 @@ QCoro::Task<> ServicesPartsCard::toggleCheck(QPointer<ServicesPartsCard> card, b
                                              qint64 itemId) {
     if (!card || card->isDeliveredStatus() || !card->jobsheet_ || !card->currentEmployeeId_)
         co_return;
-    const std::shared_ptr<GenericJobsheetController> jobsheet = card->jobsheet_;
+    const std::shared_ptr<ServicesCardJobsheet> jobsheet = card->jobsheet_;
     const qint64 employee = *card->currentEmployeeId_;
     const QString jobsheetId = card->jobsheetId().value_or(QString());
     const int next = card->checkStatus(employee, isService, itemId) == 1 ? 0 : 1;
-    auto update = jobsheet->updateCheckWorkStatus(
-        employee, next, jobsheetId, isService ? std::nullopt : std::optional<qint64>(itemId),
-        isService ? std::optional<qint64>(itemId) : std::nullopt);
+    auto update = jobsheet->updateCheckWorkStatus(employee, next, jobsheetId, isService, itemId);
     const bool ok = co_await std::move(update);
     if (!card)
         co_return;
@@ -663,6 +656,7 @@ QWidget* ServicesPartsCard::buildEmployeeAssignment(bool isService, qint64 itemI
     connect(link, &QPushButton::clicked, this, [this, key] { toggleEditMode(key); });
     auto* focus = new KeyboardFocusHelper(link, [this, key] { toggleEditMode(key); });
     focus->setObjectName(QStringLiteral("assignLink"));
+    focus->setAccessibleName(link->accessibleName());
     focus->setProperty("itemKey", key);
     column->addWidget(focus, 0, Qt::AlignLeft);
     return box;
@@ -677,21 +671,13 @@ EmployeeAssignChip* ServicesPartsCard::buildChip(bool isService, qint64 itemId,
     }
     const QString key = itemKey(isService, itemId);
     const QPointer<ServicesPartsCard> self(this);
-    const std::shared_ptr<GenericJobsheetController> jobsheet = jobsheet_;
+    const std::shared_ptr<ServicesCardJobsheet> jobsheet = jobsheet_;
 
     EmployeeAssignChipConfig<EmployeeListData> config;
     config.selectedEmployees = assigned;
     config.jobsheetId = jobsheetId().value_or(QString());
-    config.getEmployees = [jobsheet] {
-        return jobsheet->getEmployeeList ? jobsheet->getEmployeeList().get()
-                                         : QList<EmployeeListData>();
-    };
-    if (jobsheet->getEmployeeList) {
-        config.watchEmployees = [jobsheet](std::function<void()> changed) {
-            return jobsheet->getEmployeeList().listen(
-                [changed = std::move(changed)](const auto&) { changed(); });
-        };
-    }
+    config.getEmployees = [jobsheet] { return jobsheet->employeeList(); };
+    config.watchEmployees = jobsheet->employeeListWatch();
     config.onRefresh = [jobsheet] { return refreshEmployees(jobsheet); };
     config.getId = [](const EmployeeListData& e) { return e.id; };
     config.getName = [](const EmployeeListData& e) { return e.username; };
@@ -716,16 +702,14 @@ EmployeeAssignChip* ServicesPartsCard::buildChip(bool isService, qint64 itemId,
 }
 
 // Sends one item's employees; a refusal puts the item's statuses back as they were before.
-QCoro::Task<bool> ServicesPartsCard::sendAssignment(
-    QPointer<ServicesPartsCard> card, std::shared_ptr<GenericJobsheetController> jobsheet,
-    bool isService, qint64 itemId, Snapshot before, QString jobsheetId, QString ids) {
-    JobsheetEmployeeChangeItem item;
-    (isService ? item.serviceId : item.productId) = QString::number(itemId);
-    auto change = jobsheet->changeJobsheetEmployees(ids, jobsheetId, item);
+QCoro::Task<bool> ServicesPartsCard::sendAssignment(QPointer<ServicesPartsCard> card,
+                                                    std::shared_ptr<ServicesCardJobsheet> jobsheet,
+                                                    bool isService, qint64 itemId, Snapshot before,
+                                                    QString jobsheetId, QString ids) {
+    auto change = jobsheet->changeItemEmployees(ids, jobsheetId, isService, itemId);
     const bool taken = co_await std::move(change);
     if (!taken) {
-        auto& statuses =
-            isService ? jobsheet->employeeServiceCheckStatus : jobsheet->employeeProductCheckStatus;
+        ServicesCardJobsheet::StatusMap& statuses = jobsheet->checkStatus(isService);
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
             if (it.value())
                 statuses[it.key()][itemId] = *it.value();
@@ -746,8 +730,7 @@ void ServicesPartsCard::applyAssignment(bool isService, qint64 itemId,
                                         const QList<EmployeeListData>& chosen) {
     if (!jobsheet_)
         return;
-    auto& statuses =
-        isService ? jobsheet_->employeeServiceCheckStatus : jobsheet_->employeeProductCheckStatus;
+    const ServicesCardJobsheet::StatusMap& statuses = jobsheet_->checkStatus(isService);
     Snapshot before;
     const auto remember = [&](qint64 employee) {
         if (before.contains(employee))
@@ -763,18 +746,10 @@ void ServicesPartsCard::applyAssignment(bool isService, qint64 itemId,
     for (const EmployeeListData& e : chosen)
         remember(e.id.value_or(0));
     pendingBefore_.insert(itemKey(isService, itemId), before);
-    for (const EmployeeListData& e : copy) {
-        if (isService)
-            jobsheet_->updateEmployeeServiceCheckStatus(e.id.value_or(0), itemId, 0);
-        else
-            jobsheet_->updateEmployeeProductCheckStatus(e.id.value_or(0), itemId, 0);
-    }
-    for (const EmployeeListData& e : chosen) {
-        if (isService)
-            jobsheet_->updateEmployeeServiceCheckStatus(e.id.value_or(0), itemId, 1);
-        else
-            jobsheet_->updateEmployeeProductCheckStatus(e.id.value_or(0), itemId, 1);
-    }
+    for (const EmployeeListData& e : copy)
+        jobsheet_->updateCheckStatus(isService, e.id.value_or(0), itemId, 0);
+    for (const EmployeeListData& e : chosen)
+        jobsheet_->updateCheckStatus(isService, e.id.value_or(0), itemId, 1);
     redraw();
 }
 
@@ -797,6 +772,7 @@ QWidget* ServicesPartsCard::buildAddBand() {
     connect(button, &QPushButton::clicked, this, [this] { handleAddItemsTap(); });
     auto* focus = new KeyboardFocusHelper(button, [this] { handleAddItemsTap(); });
     focus->setObjectName(QStringLiteral("servicesPartsAddBand"));
+    focus->setAccessibleName(button->accessibleName());
     focus->setOpenOnFocus(true);
     focus->setDisabled(delivered);
     return focus;

@@ -6,7 +6,7 @@
 // commission forms reuse it with other settings.
 //
 //     ServicesPartsCardOptions o;
-//     o.controller = jobsheet;                       // or a selection controller
+//     o.jobsheet = std::make_shared<JobsheetServicesCardSource>(jobsheet); // or o.controller
 //     o.formatAmount = [](double v) { return QString::number(v, 'f', 2); };
 //     o.isDelivered = [j = jobsheet.get()] { return j->shouldDisableFields.get(); };
 //     auto* card = new ServicesPartsCard(std::move(o));
@@ -17,6 +17,7 @@
 #pragma once
 
 #include "corvane/widget/bottomsheets/services/generic/controllers/service_selection_controller_interface.h"
+#include "corvane/widget/bottomsheets/services/generic/widgets/services_card_jobsheet.h"
 #include "platform/state/subscription.h"
 
 #include <QHash>
@@ -43,12 +44,13 @@ class RxRebuilder;
 
 namespace corvane {
 
-class GenericJobsheetController;
 class EmployeeAssignChip;
-struct EmployeeListData;
 
 struct ServicesPartsCardOptions {
-    // The owner: a job sheet controller, a selection controller, or any controller implementing
+    // The owner when it is a job sheet: the adapter of its controller
+    // (JobsheetServicesCardSource). Its selection is the card's selection.
+    std::shared_ptr<ServicesCardJobsheet> jobsheet{};
+    // The owner when it is a selection controller, or any controller implementing
     // ServiceSelectionControllerInterface.
     std::shared_ptr<platform::state::Controller> controller{};
     // The selection of an owner that is neither of those but holds one.
@@ -134,7 +136,6 @@ public:
 private:
     struct Row;
 
-    [[nodiscard]] GenericJobsheetController* jobsheet() const;
     [[nodiscard]] ServiceSelectionControllerInterface* selection() const;
     [[nodiscard]] std::shared_ptr<ServiceSelectionControllerInterface> selectionShared() const;
     [[nodiscard]] QString money(double amount) const;
@@ -158,12 +159,12 @@ private:
     static QCoro::Task<> toggleCheck(QPointer<ServicesPartsCard> card, bool isService,
                                      qint64 itemId);
     static QCoro::Task<bool> sendAssignment(QPointer<ServicesPartsCard> card,
-                                            std::shared_ptr<GenericJobsheetController> jobsheet,
+                                            std::shared_ptr<ServicesCardJobsheet> jobsheet,
                                             bool isService, qint64 itemId, Snapshot before,
                                             QString jobsheetId, QString ids);
 
     ServicesPartsCardOptions options_;
-    std::shared_ptr<GenericJobsheetController> jobsheet_;
+    std::shared_ptr<ServicesCardJobsheet> jobsheet_;
     std::shared_ptr<ServiceSelectionControllerInterface> selection_;
     platform::ui::RxRebuilder* root_ = nullptr;
     std::optional<bool> isEmployee_{};

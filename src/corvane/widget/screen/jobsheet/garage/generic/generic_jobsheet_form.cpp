@@ -16,6 +16,7 @@
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_services_card_source.h"
 #include "corvane/widget/text_input_action.h"
 #include "platform/async/clock.h"
 #include "platform/async/delay.h"
@@ -58,7 +59,7 @@ QString formatCurrency(double amount) {
 // The "SERVICES & PARTS" card: the job sheet's picks, locked while the form is.
 QWidget* makeServicesCard(const GenericJobsheetFormOptions& options) {
     ServicesPartsCardOptions o;
-    o.controller = options.controller;
+    o.jobsheet = std::make_shared<JobsheetServicesCardSource>(options.controller);
     o.formatAmount = formatCurrency;
     o.isDelivered = [c = options.controller.get()] { return c->shouldDisableFields.get(); };
     o.showComplaints = true;
