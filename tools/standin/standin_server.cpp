@@ -10,6 +10,7 @@
 #include "standin/notification_endpoints.h"
 #include "standin/party_endpoints.h"
 #include "standin/item_work_endpoints.h"
+#include "standin/permission_endpoints.h"
 #include "standin/remark_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/review_endpoints.h"
@@ -123,6 +124,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_remarks = std::make_unique<RemarkEndpoints>(*this);
     m_garments = std::make_unique<GarmentEndpoints>(*this);
     m_itemWork = std::make_unique<ItemWorkEndpoints>(*this);
+    m_permissions = std::make_unique<PermissionEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -136,6 +138,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_remarks->addTo(*m_table);
     m_garments->addTo(*m_table);
     m_itemWork->addTo(*m_table);
+    m_permissions->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -1,6 +1,7 @@
 #include "corvane/pages/app_pages.h"
 
 #include "corvane/middleware/auth_middleware.h"
+#include "corvane/pages/job_sheet_form_route.h"
 #include "corvane/pages/placeholder_page.h"
 #include "corvane/pages/route_arguments.h"
 #include "corvane/pages/voucher_route.h"
@@ -18,6 +19,7 @@
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
+#include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 
 #include <QHash>
 
@@ -263,10 +265,11 @@ QList<RouteEntry> buildRoutes() {
                        {QStringLiteral("isEmployee"), yesNo(ProfileRouteArgs::from(s).isEmployee)}};
                }));
     r << route(text("/notification"), A, screen<NotificationPage>());
-    r << route(text("/vehiclelist"), A, placeholder(text("VehicleList")));
+    r << route(text("/vehiclelist"), A, screen<VehicleList>());
     r << route(text("/employeelist"), A, placeholder(text("EmployeeList")));
     r << route(text("/customerlist"), A, screen<CustomerList>());
     r << route(text("/garment-form"), A, screen<GarmentFormScreen>());
+    r << jobSheetFormRoute(text("/jobsheet-form"));
     r << route(
         text("/pdf-viewer"), A,
         [](const RouteSettings& s) -> QWidget* {
