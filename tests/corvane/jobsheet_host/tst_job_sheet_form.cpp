@@ -129,7 +129,8 @@ private slots:
             h.fillGarage();
         // A first draft, so the next one falls within the 5 s spacing.
         h.state().triggerSilentAutoSave(true);
-        const bool saves = saved;
+        // The first draft is sent whenever a later one may be (a business login), picking or not.
+        const bool saves = saved || picking;
         if (saves) {
             QVERIFY(
                 hometest::spinUntil([&h] { return h.saves() == 1 && !h.c->isSavingDraft.get(); }));
