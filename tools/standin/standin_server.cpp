@@ -10,6 +10,7 @@
 #include "standin/marketplace_endpoints.h"
 #include "standin/notification_endpoints.h"
 #include "standin/party_endpoints.h"
+#include "standin/item_work_endpoints.h"
 #include "standin/permission_endpoints.h"
 #include "standin/remark_endpoints.h"
 #include "standin/request_refused.h"
@@ -123,6 +124,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_reviews = std::make_unique<ReviewEndpoints>(*this);
     m_remarks = std::make_unique<RemarkEndpoints>(*this);
     m_garments = std::make_unique<GarmentEndpoints>(*this);
+    m_itemWork = std::make_unique<ItemWorkEndpoints>(*this);
     m_permissions = std::make_unique<PermissionEndpoints>(*this);
     m_marketplace = std::make_unique<MarketplaceEndpoints>(*this);
     m_signIn->addTo(*m_table);
@@ -137,6 +139,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_reviews->addTo(*m_table);
     m_remarks->addTo(*m_table);
     m_garments->addTo(*m_table);
+    m_itemWork->addTo(*m_table);
     m_permissions->addTo(*m_table);
     m_marketplace->addTo(*m_table);
 }

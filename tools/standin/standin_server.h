@@ -36,6 +36,7 @@ class AccountEndpoints;
 class NotificationEndpoints;
 class RemarkEndpoints;
 class GarmentEndpoints;
+class ItemWorkEndpoints;
 class PermissionEndpoints;
 class MarketplaceEndpoints;
 class ReviewEndpoints;
@@ -124,6 +125,7 @@ private:
     std::unique_ptr<ReviewEndpoints> m_reviews;
     std::unique_ptr<RemarkEndpoints> m_remarks;
     std::unique_ptr<GarmentEndpoints> m_garments;
+    std::unique_ptr<ItemWorkEndpoints> m_itemWork;
     std::unique_ptr<PermissionEndpoints> m_permissions;
     std::unique_ptr<MarketplaceEndpoints> m_marketplace;
     std::unique_ptr<VehicleEndpoints> m_vehicles;
