@@ -25,9 +25,7 @@ const QString kBranchProfileRoute = QStringLiteral("/branchprofile");
 } // namespace
 
 BranchListScreen::BranchListScreen(QWidget* parent)
-    : ControllerPage(platform::state::Registry::instance().put<BranchProfileController>(
-                         [] { return std::make_shared<BranchProfileController>(); }),
-                     parent) {
+    : ControllerPage(BranchProfileController::findOrPut(), parent) {
     setObjectName(QStringLiteral("branchListPage"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();

@@ -38,9 +38,7 @@ CardAccessors<PartnerRow> partnerAccessors() {
 } // namespace
 
 PartnerListScreen::PartnerListScreen(QWidget* parent)
-    : ControllerPage(platform::state::Registry::instance().put<PartnerProfileController>(
-                         [] { return std::make_shared<PartnerProfileController>(); }),
-                     parent) {
+    : ControllerPage(PartnerProfileController::findOrPut(), parent) {
     setObjectName(QStringLiteral("partnerListPage"));
     PartnerProfileController* c = controller();
     auto* column = new QVBoxLayout(this);

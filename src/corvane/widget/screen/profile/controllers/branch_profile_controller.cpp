@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "platform/state/registry.h"
 #include "corvane/models/entity/get_branch_list_entity.h"
 #include "corvane/utils/logout_cleanup.h"
 
@@ -20,6 +21,16 @@ BranchProfileController::BranchProfileController(QObject* parent)
     : Controller(parent) {}
 
 BranchProfileController::~BranchProfileController() = default;
+
+std::shared_ptr<BranchProfileController> BranchProfileController::findOrPut() {
+    auto& registry = platform::state::Registry::instance();
+    // An empty page id binds to no page.
+    platform::state::RouteBinding unbound = registry.bindToRoute(QString());
+    std::shared_ptr<BranchProfileController> found =
+        registry.put<BranchProfileController>([] { return std::make_shared<BranchProfileController>(); });
+    unbound.release();
+    return found;
+}
 
 QCoro::Task<> BranchProfileController::fetchBranchList(int page, bool reset,
                                                        std::optional<QString> search) {

@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
 #include <optional>
 
 namespace corvane {
@@ -24,6 +25,10 @@ public:
     // Fetches nothing.
     explicit BranchProfileController(QObject* parent = nullptr);
     ~BranchProfileController() override;
+
+    // The registered instance, or a new one registered not permanently and bound to no page,
+    // so that it stays registered when the page that asked for it closes.
+    [[nodiscard]] static std::shared_ptr<BranchProfileController> findOrPut();
 
     // The branches, in the order of the answers.
     platform::state::RxList<GetBranchListBranchs> branchList;

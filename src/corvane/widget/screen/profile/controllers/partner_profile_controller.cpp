@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "platform/state/registry.h"
 #include "corvane/models/entity/partner_list_entity.h"
 #include "corvane/utils/core/app_logger.h"
 
@@ -17,6 +18,16 @@ PartnerProfileController::PartnerProfileController(QObject* parent)
     : Controller(parent) {}
 
 PartnerProfileController::~PartnerProfileController() = default;
+
+std::shared_ptr<PartnerProfileController> PartnerProfileController::findOrPut() {
+    auto& registry = platform::state::Registry::instance();
+    // An empty page id binds to no page.
+    platform::state::RouteBinding unbound = registry.bindToRoute(QString());
+    std::shared_ptr<PartnerProfileController> found =
+        registry.put<PartnerProfileController>([] { return std::make_shared<PartnerProfileController>(); });
+    unbound.release();
+    return found;
+}
 
 QCoro::Task<> PartnerProfileController::fetchPartnerList(int page, bool reset,
                                                          std::optional<QString> search) {

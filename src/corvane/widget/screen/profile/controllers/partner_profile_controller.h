@@ -10,6 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
 #include <optional>
 
 namespace corvane {
@@ -23,6 +24,10 @@ public:
     // Fetches nothing.
     explicit PartnerProfileController(QObject* parent = nullptr);
     ~PartnerProfileController() override;
+
+    // The registered instance, or a new one registered not permanently and bound to no page,
+    // so that it stays registered when the page that asked for it closes.
+    [[nodiscard]] static std::shared_ptr<PartnerProfileController> findOrPut();
 
     // The partners loaded so far.
     platform::state::RxList<PartnerListPartners> partnerList;

@@ -9,9 +9,7 @@
 namespace corvane {
 
 PartnerProfile::PartnerProfile(std::optional<PartnerListPartners> partnerData, QWidget* parent)
-    : ControllerPage(platform::state::Registry::instance().put<PartnerProfileController>(
-                         [] { return std::make_shared<PartnerProfileController>(); }),
-                     parent)
+    : ControllerPage(PartnerProfileController::findOrPut(), parent)
     , partnerData_(std::move(partnerData)) {
     setObjectName(QStringLiteral("partnerProfilePage"));
     auto* column = new QVBoxLayout(this);
