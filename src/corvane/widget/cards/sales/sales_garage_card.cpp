@@ -4,6 +4,7 @@
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/custom_network_image.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/ui/material_icon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,10 +53,12 @@ SalesGarageCard::SalesGarageCard(Params params, QWidget* parent)
         picture_ = new CustomNetworkImage(v.images.first(), std::nullopt, kImageHeight,
                                           CustomNetworkImage::Fit::Cover, nullptr, this);
     } else {
-        placeholder_ = new QLabel(QStringLiteral("image"), this);
+        placeholder_ = new QLabel(this);
         placeholder_->setObjectName(QStringLiteral("cardPlaceholder"));
+        placeholder_->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("image"), 40,
+                                                                 QColor(0x9E, 0x9E, 0x9E)));
         placeholder_->setAlignment(Qt::AlignCenter);
-        placeholder_->setStyleSheet(QStringLiteral("background:#EEEEEE;color:#9E9E9E;"));
+        placeholder_->setStyleSheet(QStringLiteral("background:#EEEEEE;"));
         picture_ = placeholder_;
     }
     picture_->setFixedHeight(kImageHeight);
