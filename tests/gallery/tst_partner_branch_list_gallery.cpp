@@ -10,9 +10,9 @@
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/cards/branch/branch_list_screen.h"
 #include "corvane/widget/cards/paged_list_body.h"
-#include "corvane/widget/cards/partner/partner_list_screen.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/screen/profile/ui/partner_list_screen.h"
 #include "platform/state/registry.h"
 
 #include <QApplication>

@@ -14,12 +14,12 @@
 #include "corvane/screens/splash/splash_screen.h"
 #include "corvane/utils/pending_voucher_controllers.h"
 #include "corvane/widget/cards/branch/branch_list_screen.h"
-#include "corvane/widget/cards/partner/partner_list_screen.h"
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/pdf_viewer_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
+#include "corvane/widget/screen/profile/ui/partner_list_screen.h"
 
 #include <QHash>
 

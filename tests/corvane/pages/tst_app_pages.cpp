@@ -61,7 +61,9 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/storebankdetails", "bankPage"},
                                             {"/garagereviews", "garageReview"},
                                             {"/customerlist", "customerListPage"},
-                                            {"/garment-form", "garmentFormScreen"}};
+                                            {"/garment-form", "garmentFormScreen"},
+                                            {"/partnerlist", "partnerListPage"},
+                                            {"/branchlist", "branchListPage"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

@@ -10,12 +10,12 @@
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/cards/paged_list_body.h"
-#include "corvane/widget/cards/partner/partner_list_screen.h"
 #include "corvane/widget/cards/record_card_list.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/screen/profile/ui/partner_list_screen.h"
 #include "corvane/widget/screen/profile/ui/partner_profile.h"
 #include "platform/state/registry.h"
 

@@ -1,4 +1,4 @@
-#include "corvane/widget/cards/partner/partner_list_screen.h"
+#include "corvane/widget/screen/profile/ui/partner_list_screen.h"
 
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/helper/card_action_helper.h"
