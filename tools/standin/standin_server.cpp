@@ -10,6 +10,7 @@
 #include "standin/job_card_endpoints.h"
 #include "standin/marketplace_endpoints.h"
 #include "standin/notification_endpoints.h"
+#include "standin/partner_branch_endpoints.h"
 #include "standin/party_endpoints.h"
 #include "standin/permission_endpoints.h"
 #include "standin/remark_endpoints.h"
@@ -127,6 +128,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_itemWork = std::make_unique<ItemWorkEndpoints>(*this);
     m_permissions = std::make_unique<PermissionEndpoints>(*this);
     m_marketplace = std::make_unique<MarketplaceEndpoints>(*this);
+    m_partnerBranches = std::make_unique<PartnerBranchEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -142,6 +144,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_itemWork->addTo(*m_table);
     m_permissions->addTo(*m_table);
     m_marketplace->addTo(*m_table);
+    m_partnerBranches->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

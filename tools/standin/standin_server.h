@@ -39,6 +39,7 @@ class GarmentEndpoints;
 class ItemWorkEndpoints;
 class PermissionEndpoints;
 class MarketplaceEndpoints;
+class PartnerBranchEndpoints;
 class ReviewEndpoints;
 class VehicleEndpoints;
 class CustomerBookEndpoints;
@@ -128,6 +129,7 @@ private:
     std::unique_ptr<ItemWorkEndpoints> m_itemWork;
     std::unique_ptr<PermissionEndpoints> m_permissions;
     std::unique_ptr<MarketplaceEndpoints> m_marketplace;
+    std::unique_ptr<PartnerBranchEndpoints> m_partnerBranches;
     std::unique_ptr<VehicleEndpoints> m_vehicles;
     std::unique_ptr<CustomerBookEndpoints> m_customerBook;
     std::unique_ptr<BankEndpoints> m_banks;
