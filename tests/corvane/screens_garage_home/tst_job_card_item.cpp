@@ -43,13 +43,14 @@ struct ItemFixture {
     QStringList opened;
 
     explicit ItemFixture(bool employee) {
-        env.answer("garage_shop_jobcard_list", answerOf({{"status", 1}, {"data", hometest::rows(0)}}));
+        env.answer("garage_shop_jobcard_list",
+                   answerOf({{"status", 1}, {"data", hometest::rows(0)}}));
         env.answer("garage_shop_dashboard_overview", answerOf({{"status", 1}}));
-        home->jobList.assignAll({Job{.id = 5,
-                                     .garageEmployeeId = 2,
-                                     .status = QStringLiteral("Created"),
-                                     .assigneemployee = QList<Assignee>{
-                                         {.employeeId = 2, .employeeName = "Old"}}}});
+        home->jobList.assignAll(
+            {Job{.id = 5,
+                 .garageEmployeeId = 2,
+                 .status = QStringLiteral("Created"),
+                 .assigneemployee = QList<Assignee>{{.employeeId = 2, .employeeName = "Old"}}}});
         item = std::make_unique<GarageJobCardItem>(GarageJobCardItem::Context{
             .home = home,
             .lists = lists,
@@ -84,12 +85,15 @@ private slots:
         QTest::addColumn<QString>("sent");
         QTest::addColumn<QString>("rowStatus");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("ready accepted") << false << answerOf({{"status", 1}}) << "Ready" << "Ready"
+        QTest::newRow("ready accepted") << false << answerOf({{"status", 1}}) << "Ready"
+                                        << "Ready"
                                         << "Status updated successfully";
         QTest::newRow("ready refused")
             << false << answerOf({{"status", 0}, {"message", "Not allowed"}}) << "Ready"
-            << "Created" << "Not allowed";
-        QTest::newRow("recall") << true << answerOf({{"status", 1}}) << "Created" << "Created"
+            << "Created"
+            << "Not allowed";
+        QTest::newRow("recall") << true << answerOf({{"status", 1}}) << "Created"
+                                << "Created"
                                 << "Status updated successfully";
     }
     void changeAndRecall() {
@@ -99,14 +103,17 @@ private slots:
         QFETCH(QString, rowStatus);
         QFETCH(QString, toast);
         ItemFixture f(false);
-        f.home->jobList.update([](QList<Job>& jobs) { jobs[0].status = QStringLiteral("Canceled"); });
+        f.home->jobList.update(
+            [](QList<Job>& jobs) { jobs[0].status = QStringLiteral("Canceled"); });
         f.env.answer("garage_shop_jobcard_status_update", answer);
         if (!recall)
-            f.home->jobList.update([](QList<Job>& jobs) { jobs[0].status = QStringLiteral("Created"); });
+            f.home->jobList.update(
+                [](QList<Job>& jobs) { jobs[0].status = QStringLiteral("Created"); });
         const bool accepted =
             recall ? runTask(f.item->recallStatus(QStringLiteral("5")))
                    : runTask(f.item->changeStatus(QStringLiteral("5"), QStringLiteral("Ready")));
-        const auto request = f.env.requestsTo(QStringLiteral("garage_shop_jobcard_status_update")).last();
+        const auto request =
+            f.env.requestsTo(QStringLiteral("garage_shop_jobcard_status_update")).last();
         QCOMPARE(hometest::keysOf(request), QStringList({"jobsheet_id", "status"}));
         QCOMPARE(textOf(request, "jobsheet_id"), QStringLiteral("5"));
         QCOMPARE(textOf(request, "status"), sent);
@@ -283,8 +290,10 @@ private slots:
         QTest::addColumn<QString>("toast");
         QTest::addColumn<QString>("endpoint");
         QTest::newRow("history") << Action::History << Permission::ViewHistory
-                                 << "No vehicle data available for this report" << "";
-        QTest::newRow("email") << Action::Email << Permission::Email << "" << "click_to_mail_send";
+                                 << "No vehicle data available for this report"
+                                 << "";
+        QTest::newRow("email") << Action::Email << Permission::Email << ""
+                               << "click_to_mail_send";
     }
     void allowed() {
         QFETCH(Action, action);
@@ -295,8 +304,8 @@ private slots:
         f.permissions->flag(permission).set(true);
         f.env.answer("click_to_mail_send", answerOf({{"status", 1}, {"message", "sent"}}));
         Job job = f.home->jobList.at(0);
-        job.shopcustomer =
-            corvane::GarageShopCustomerEmployeeReminderJobCardListDataShopcustomer{.email = "a@b.in"};
+        job.shopcustomer = corvane::GarageShopCustomerEmployeeReminderJobCardListDataShopcustomer{
+            .email = "a@b.in"};
         runTask(f.item->run(action, job));
         QVERIFY(!f.window.toast().startsWith(QStringLiteral("Permission Denied")));
         if (!toast.isEmpty())

@@ -107,25 +107,34 @@ private slots:
         QTest::addColumn<std::optional<QString>>("number");
         QTest::addColumn<std::optional<QString>>("names");
         QTest::addColumn<QString>("bill");
-        const auto text = [](const char* t) { return std::optional<QString>(QString::fromUtf8(t)); };
-        QTest::newRow("empty record") << Job{} << "Unknown" << std::optional<QString>()
-                                      << std::optional<QString>() << "0";
+        const auto text = [](const char* t) {
+            return std::optional<QString>(QString::fromUtf8(t));
+        };
+        QTest::newRow("empty record")
+            << Job{} << "Unknown" << std::optional<QString>() << std::optional<QString>() << "0";
         QTest::newRow("invoice wins")
-            << Job{.invoiceNumber = "INV 9", .estimateNumber = "EST 4", .jobCardNumber = "JC 1",
-                   .status = "Ready", .billAmount = 450.0}
+            << Job{.invoiceNumber = "INV 9",
+                   .estimateNumber = "EST 4",
+                   .jobCardNumber = "JC 1",
+                   .status = "Ready",
+                   .billAmount = 450.0}
             << "Ready" << text("INV 9") << std::optional<QString>() << "450";
         QTest::newRow("estimate when invoice empty")
-            << Job{.invoiceNumber = "", .estimateNumber = "EST 4", .jobCardNumber = "JC 1",
+            << Job{.invoiceNumber = "",
+                   .estimateNumber = "EST 4",
+                   .jobCardNumber = "JC 1",
                    .billAmount = 450.5}
             << "Unknown" << text("EST 4") << std::optional<QString>() << "450.5";
         QTest::newRow("job card number when both empty")
-            << Job{.invoiceNumber = "", .estimateNumber = "", .jobCardNumber = "JC 1",
+            << Job{.invoiceNumber = "",
+                   .estimateNumber = "",
+                   .jobCardNumber = "JC 1",
                    .assigneemployee = QList<Assignee>{}}
             << "Unknown" << text("JC 1") << std::optional<QString>() << "0";
         QTest::newRow("empty assignee name skipped")
             << Job{.assigneemployee = QList<Assignee>{{.employeeId = 3, .employeeName = "Ravi"},
-                                                     {.employeeId = 4, .employeeName = ""},
-                                                     {.employeeId = 5, .employeeName = "Asha"}}}
+                                                      {.employeeId = 4, .employeeName = ""},
+                                                      {.employeeId = 5, .employeeName = "Asha"}}}
             << "Unknown" << std::optional<QString>() << text("Ravi, Asha") << "0";
     }
     void texts() {
