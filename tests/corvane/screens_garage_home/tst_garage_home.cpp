@@ -1,7 +1,7 @@
 // The two garage homes offscreen against the API double: the six tabs, the statistics tiles and
 // their taps, the job card filter sheet's Apply and Reset, the employee's status options, the
 // new job card and the opening of one, the back button and the shells' statics.
-#include "corvane/controllers_home/home_test_support.h"
+#include "garage_home_fixture.h"
 
 #include "corvane/screens/garage/garage_home.h"
 #include "corvane/screens/garage_employee/employee_home.h"
@@ -36,97 +36,7 @@ using Tile = GarageHomeFrame::Tile;
 Q_DECLARE_METATYPE(GarageHomeFrame::Tile)
 Q_DECLARE_METATYPE(std::optional<qint64>)
 
-namespace {
-
-QByteArray fixture(const QString& name) {
-    QFile file(testsupport::testDataDir() + QLatin1Char('/') + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A window whose navigator starts on the role's shell route, which shows the role's home.
-struct HomeFixture {
-    ApiEnvironment env;
-    QMainWindow window;
-    platform::nav::Navigator navigator;
-    platform::ui::OverlayHost* overlays = nullptr;
-    QList<corvane::JobCardFormRequest> forms;
-    QVariant formResult;
-
-    explicit HomeFixture(bool employee, const QString& coreBusiness = {}) {
-        const QString login =
-            employee ? QStringLiteral("garage_employee") : QStringLiteral("garage");
-        env.fakes.preferences->setString(QString(corvane::Constants::kSelectedLoginType), login);
-        env.answer(
-            "user_login_type",
-            answerOf({{"status", 1}, {"login_type", hometest::str(login.toLatin1().constData())}}));
-        env.answer("user_registration_step", answerOf({{"status", 1}, {"registration_step", "4"}}));
-        env.answer("garage_shop_dashboard_overview", fixture(QStringLiteral("overview.json")));
-        env.answer("garage_shop_jobcard_list", fixture(QStringLiteral("job_list.json")));
-        env.answer("garage_shop_employee_list", answerOf({{"status", 1}}));
-        if (!coreBusiness.isEmpty()) {
-            auto profile =
-                platform::state::Registry::instance().put<corvane::ProfileDetailController>(
-                    [] { return std::make_shared<corvane::ProfileDetailController>(); }, {}, true);
-            profile->coreBusinessController.setText(coreBusiness);
-        }
-        GarageHomeFrame::setJobCardFormOpener(
-            [this](corvane::JobCardFormRequest request) -> QCoro::Task<QVariant> {
-                forms.append(request);
-                QVariant result = formResult;
-                co_return result;
-            });
-        QList<platform::nav::RouteEntry> routes;
-        for (const char* name :
-             {"/customerlist", "/duepaymentlist", "/vehiclelist", "/workReport", "/notification"}) {
-            platform::nav::RouteEntry route;
-            route.name = QString::fromLatin1(name);
-            route.page = [](const platform::nav::RouteSettings& s) { return new QLabel(s.name); };
-            routes.append(route);
-        }
-        for (const bool isEmployee : {false, true}) {
-            platform::nav::RouteEntry shell;
-            shell.name = isEmployee ? QStringLiteral("/employee") : QStringLiteral("/garage");
-            shell.page = [isEmployee](const platform::nav::RouteSettings&) -> QWidget* {
-                if (isEmployee)
-                    return new corvane::EmployeeHome();
-                return new corvane::GarageHome();
-            };
-            routes.append(shell);
-        }
-        navigator.setRoutes(routes);
-        navigator.makeCurrent();
-        window.setCentralWidget(navigator.host());
-        overlays = platform::ui::OverlayHost::install(&window);
-        window.resize(900, 900);
-        window.show();
-        navigator.replaceAllNamed(employee ? QStringLiteral("/employee")
-                                           : QStringLiteral("/garage"));
-    }
-    ~HomeFixture() {
-        GarageHomeFrame::setJobCardFormOpener({});
-        window.takeCentralWidget();
-    }
-
-    [[nodiscard]] GarageHomeFrame* home() const {
-        return qobject_cast<GarageHomeFrame*>(navigator.currentPage());
-    }
-    [[nodiscard]] corvane::GarageEmpHomeController& controller() const {
-        return *home()->homeController();
-    }
-    // Waits for the first load: the overview and both job cards.
-    bool loaded() {
-        return spinUntil([this] {
-            return home() && !controller().isInitialLoading.get() &&
-                   controller().dashboardOverview.get().has_value() &&
-                   controller().jobList.size() == 2;
-        });
-    }
-    [[nodiscard]] int requests(const char* endpoint) const {
-        return int(env.requestsTo(QString::fromLatin1(endpoint)).size());
-    }
-};
-
-} // namespace
+using garagehometest::HomeFixture;
 
 class GarageHomeTest : public QObject {
     Q_OBJECT
