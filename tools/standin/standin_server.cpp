@@ -3,6 +3,7 @@
 #include "standin/account_endpoints.h"
 #include "standin/bank_endpoints.h"
 #include "standin/catalogue_endpoints.h"
+#include "standin/garage_home_endpoints.h"
 #include "standin/garment_endpoints.h"
 #include "standin/customer_book_endpoints.h"
 #include "standin/endpoint_table.h"
@@ -121,6 +122,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_reviews = std::make_unique<ReviewEndpoints>(*this);
     m_remarks = std::make_unique<RemarkEndpoints>(*this);
     m_garments = std::make_unique<GarmentEndpoints>(*this);
+    m_garageHome = std::make_unique<GarageHomeEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -133,6 +135,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_reviews->addTo(*m_table);
     m_remarks->addTo(*m_table);
     m_garments->addTo(*m_table);
+    m_garageHome->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -36,6 +36,7 @@ class AccountEndpoints;
 class NotificationEndpoints;
 class RemarkEndpoints;
 class GarmentEndpoints;
+class GarageHomeEndpoints;
 class ReviewEndpoints;
 class VehicleEndpoints;
 class CustomerBookEndpoints;
@@ -120,6 +121,7 @@ private:
     std::unique_ptr<ReviewEndpoints> m_reviews;
     std::unique_ptr<RemarkEndpoints> m_remarks;
     std::unique_ptr<GarmentEndpoints> m_garments;
+    std::unique_ptr<GarageHomeEndpoints> m_garageHome;
     std::unique_ptr<VehicleEndpoints> m_vehicles;
     std::unique_ptr<CustomerBookEndpoints> m_customerBook;
     std::unique_ptr<BankEndpoints> m_banks;
