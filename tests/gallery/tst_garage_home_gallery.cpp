@@ -46,12 +46,11 @@ private slots:
         QFETCH(QString, name);
         garagehometest::HomeFixture f(employee);
         QVERIFY(f.loaded());
-        QVERIFY(hometest::spinUntil(
-            [&f] { return f.home()->findChildren<corvane::JobsheetCard*>().size() == 2; }));
+        QVERIFY(hometest::spinUntil([&f] { return f.shown<corvane::JobsheetCard>().size() == 2; }));
         settle();
         QVERIFY(f.window.grab().save(garageGalleryDir() + QLatin1Char('/') + name +
                                      QStringLiteral(".png")));
-        const auto cards = f.home()->findChildren<corvane::JobsheetCard*>();
+        const auto cards = f.shown<corvane::JobsheetCard>();
         QVERIFY(cards.first()->grab().save(garageGalleryDir() + QLatin1Char('/') +
                                            (employee ? QStringLiteral("garage_card_employee_locked")
                                                      : QStringLiteral("garage_card_owner")) +

@@ -5,8 +5,8 @@
 
 #include "corvane/controllers_home/home_test_support.h"
 
+#include "corvane/screens/garage/employee_home.h"
 #include "corvane/screens/garage/garage_home.h"
-#include "corvane/screens/garage_employee/employee_home.h"
 #include "corvane/utils/core/constants.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
@@ -16,10 +16,10 @@
 
 namespace garagehometest {
 
+using corvane::GarageHomeFrame;
 using hometest::answerOf;
 using hometest::ApiEnvironment;
 using hometest::spinUntil;
-using corvane::GarageHomeFrame;
 
 // The dashboard overview and two job cards the homes load.
 inline const QByteArray kOverview =
@@ -113,6 +113,16 @@ struct HomeFixture {
                    controller().dashboardOverview.get().has_value() &&
                    controller().jobList.size() == 2;
         });
+    }
+    // The home's widgets of type T on screen now (views replaced by a rebuild go first).
+    template <class T>
+    [[nodiscard]] QList<T*> shown() const {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<T*> out;
+        for (T* widget : home()->template findChildren<T*>())
+            if (widget->isVisibleTo(home()))
+                out.append(widget);
+        return out;
     }
     [[nodiscard]] int requests(const char* endpoint) const {
         return int(env.requestsTo(QString::fromLatin1(endpoint)).size());

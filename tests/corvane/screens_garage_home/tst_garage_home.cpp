@@ -3,8 +3,8 @@
 // new job card and the opening of one, the back button and the shells' statics.
 #include "garage_home_fixture.h"
 
+#include "corvane/screens/garage/employee_home.h"
 #include "corvane/screens/garage/garage_home.h"
-#include "corvane/screens/garage_employee/employee_home.h"
 #include "corvane/screens/garage_employee/first_screen_employee_controller.h"
 #include "corvane/utils/back_button_handler.h"
 #include "corvane/utils/core/constants.h"
@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(f.home()->tileValue(Tile::Customer), QStringLiteral("9"));
         QCOMPARE(f.home()->tileValue(Tile::Vehicle), QStringLiteral("12"));
         QStringList shown;
-        for (auto* card : f.home()->findChildren<corvane::StatCard*>())
+        for (auto* card : f.shown<corvane::StatCard>())
             shown.append(card->value());
         shown.sort();
         QCOMPARE(shown, QStringList({"12", "3 - 4500", "31", "9"}));
@@ -312,10 +312,9 @@ private slots:
     void rowsAndCustomerTile() {
         HomeFixture f(false);
         QVERIFY(f.loaded());
-        QVERIFY(spinUntil(
-            [&f] { return f.home()->findChildren<corvane::JobsheetCard*>().size() == 2; }));
+        QVERIFY(spinUntil([&f] { return f.shown<corvane::JobsheetCard>().size() == 2; }));
         corvane::StatCard* customer = nullptr;
-        for (auto* card : f.home()->findChildren<corvane::StatCard*>())
+        for (auto* card : f.shown<corvane::StatCard>())
             if (card->value() == QLatin1String("9"))
                 customer = card;
         QVERIFY(customer);
@@ -328,9 +327,8 @@ private slots:
     void lockedStatusChipSendsNothing() {
         HomeFixture f(true);
         QVERIFY(f.loaded());
-        QVERIFY(spinUntil(
-            [&f] { return f.home()->findChildren<corvane::JobsheetCard*>().size() == 2; }));
-        const auto chips = f.home()->findChildren<corvane::StatusDropDownChip*>();
+        QVERIFY(spinUntil([&f] { return f.shown<corvane::JobsheetCard>().size() == 2; }));
+        const auto chips = f.shown<corvane::StatusDropDownChip>();
         QVERIFY(!chips.isEmpty());
         for (auto* chip : chips) {
             QVERIFY(chip->isLocked());

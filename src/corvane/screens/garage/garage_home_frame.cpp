@@ -475,7 +475,8 @@ QList<QWidget*> GarageHomeFrame::buildJobCardHeaderWidgets(QWidget* parent) {
         cards.append(made);
         return made;
     };
-    const qreal width = std::max(parent ? parent->width() : 0, 360);
+    // The rows take the header's width less the list's side margins.
+    const qreal width = std::max((parent ? parent->width() : 0) - 24, 336);
     column->addWidget(new StatCardsRowWidget(width,
                                              card(QStringLiteral("Due Payment"), Tile::DuePayment),
                                              card(QStringLiteral("Job Card"), Tile::JobCard), box));

@@ -48,7 +48,7 @@ void BusinessHome::scrollToTopOf(const QString& role) {
         home->scrollToTop();
 }
 
-QCoro::Task<> BusinessHome::refreshOf(const QString& role) {
+QCoro::Task<> BusinessHome::refreshOf(QString role) {
     QPointer<BusinessHome> home = currentOf(role);
     if (!home)
         co_return;
@@ -56,7 +56,7 @@ QCoro::Task<> BusinessHome::refreshOf(const QString& role) {
     co_await std::move(refreshing);
 }
 
-QCoro::Task<bool> BusinessHome::handleBackButtonOf(const QString& role) {
+QCoro::Task<bool> BusinessHome::handleBackButtonOf(QString role) {
     QPointer<BusinessHome> home = currentOf(role);
     if (!home)
         co_return false;

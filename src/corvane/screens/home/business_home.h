@@ -38,8 +38,8 @@ public:
     [[nodiscard]] static BusinessHome* currentOf(const QString& role);
     // The entry points of the shells, by role.
     static void scrollToTopOf(const QString& role);
-    static QCoro::Task<> refreshOf(const QString& role);
-    static QCoro::Task<bool> handleBackButtonOf(const QString& role);
+    static QCoro::Task<> refreshOf(QString role);
+    static QCoro::Task<bool> handleBackButtonOf(QString role);
 
     // The tabbed home, once built (start()).
     [[nodiscard]] GenericHome* genericHome() const;

@@ -1,4 +1,4 @@
-#include "corvane/screens/garage_employee/employee_home.h"
+#include "corvane/screens/garage/employee_home.h"
 
 namespace corvane {
 
