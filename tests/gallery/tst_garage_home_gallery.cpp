@@ -46,7 +46,8 @@ private slots:
         QFETCH(QString, name);
         garagehometest::HomeFixture f(employee);
         QVERIFY(f.loaded());
-        QVERIFY(hometest::spinUntil([&f] { return f.shown<corvane::JobsheetCard>().size() == 2; }));
+        QVERIFY(garagehometest::spinUntil(
+            [&f] { return f.shown<corvane::JobsheetCard>().size() == 2; }));
         settle();
         QVERIFY(f.window.grab().save(garageGalleryDir() + QLatin1Char('/') + name +
                                      QStringLiteral(".png")));

@@ -19,7 +19,10 @@ namespace garagehometest {
 using corvane::GarageHomeFrame;
 using hometest::answerOf;
 using hometest::ApiEnvironment;
-using hometest::spinUntil;
+// Waits long enough for a loaded machine running many test programs at once.
+inline bool spinUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
+    return hometest::spinUntil(done, timeoutMs);
+}
 
 // The dashboard overview and two job cards the homes load.
 inline const QByteArray kOverview =

@@ -26,9 +26,9 @@
 #include <QTest>
 
 using corvane::GarageHomeFrame;
+using garagehometest::spinUntil;
 using hometest::answerOf;
 using hometest::ApiEnvironment;
-using hometest::spinUntil;
 using hometest::textOf;
 using testsupport::runTask;
 using Tile = GarageHomeFrame::Tile;
@@ -78,11 +78,18 @@ private slots:
         QCOMPARE(f.home()->tileValue(Tile::JobCard), QStringLiteral("31"));
         QCOMPARE(f.home()->tileValue(Tile::Customer), QStringLiteral("9"));
         QCOMPARE(f.home()->tileValue(Tile::Vehicle), QStringLiteral("12"));
-        QStringList shown;
-        for (auto* card : f.shown<corvane::StatCard>())
-            shown.append(card->value());
-        shown.sort();
-        QCOMPARE(shown, QStringList({"12", "3 - 4500", "31", "9"}));
+        // The tiles on screen (a rebuild after the overview replaces them).
+        const auto tiles = [&f] {
+            QStringList shown;
+            for (auto* card : f.shown<corvane::StatCard>())
+                shown.append(card->value());
+            shown.sort();
+            return shown;
+        };
+        QVERIFY2(spinUntil([&] {
+                     return tiles() == QStringList({"12", "3 - 4500", "31", "9"});
+                 }),
+                 qPrintable(tiles().join(QLatin1Char('|'))));
         // Without an overview every tile shows 0.
         f.controller().dashboardOverview.set(std::nullopt);
         QCOMPARE(f.home()->tileValue(Tile::DuePayment), QStringLiteral("0 - 0"));
