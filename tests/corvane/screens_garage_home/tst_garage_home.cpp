@@ -12,7 +12,9 @@
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
+#include "corvane/widget/chips/status_grid_cell.h"
 #include "corvane/widget/chips/status_list_helper.h"
+#include "corvane/widget/chips/status_selection_dialog.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/screen/generic_home/generic_home.h"
 #include "corvane/widget/screen/generic_home/home_tab_page.h"
@@ -328,6 +330,41 @@ private slots:
         QTest::mouseClick(customer, Qt::LeftButton);
         QVERIFY(spinUntil(
             [&f] { return f.navigator.currentRoute() == QLatin1String("/customerlist"); }));
+    }
+
+    // The owner clicks the first row's status chip, then "Ready": the change is posted.
+    void statusChipPostsTheChoice() {
+        HomeFixture f(false);
+        QVERIFY(f.loaded());
+        f.env.answer("garage_shop_jobcard_status_update", answerOf({{"status", 1}}));
+        QVERIFY(spinUntil([&f] { return f.shown<corvane::StatusDropDownChip>().size() == 2; }));
+        corvane::StatusDropDownChip* chip = nullptr;
+        for (auto* shown : f.shown<corvane::StatusDropDownChip>()) {
+            QWidget* up = shown->parentWidget();
+            while (up && !qobject_cast<corvane::JobsheetCard*>(up))
+                up = up->parentWidget();
+            if (up && static_cast<corvane::JobsheetCard*>(up)->id() == QLatin1String("41"))
+                chip = shown;
+        }
+        QVERIFY(chip);
+        QTest::mouseClick(chip, Qt::LeftButton);
+        f.env.clock.advance(corvane::StatusDropDownChip::openDelayMs);
+        corvane::StatusSelectionDialog* dialog = nullptr;
+        QVERIFY(spinUntil([&] {
+            dialog = qobject_cast<corvane::StatusSelectionDialog*>(f.overlays->topModalContent());
+            return dialog != nullptr;
+        }));
+        QWidget* ready = nullptr;
+        for (auto* cell : dialog->cells())
+            if (cell->entry().value == QLatin1String("Ready"))
+                ready = cell;
+        QVERIFY(ready);
+        QTest::mouseClick(ready, Qt::LeftButton);
+        QVERIFY(spinUntil([&f] { return f.requests("garage_shop_jobcard_status_update") == 1; }));
+        const auto sent =
+            f.env.requestsTo(QStringLiteral("garage_shop_jobcard_status_update")).last();
+        QCOMPARE(textOf(sent, "jobsheet_id"), QStringLiteral("41"));
+        QCOMPARE(textOf(sent, "status"), QStringLiteral("Ready"));
     }
 
     // An employee without CHANGE STATUS clicks the locked chip: nothing is sent.
