@@ -72,8 +72,8 @@ struct HomeFixture {
                 co_return result;
             });
         QList<platform::nav::RouteEntry> routes;
-        for (const char* name :
-             {"/customerlist", "/duepaymentlist", "/vehiclelist", "/workReport", "/notification"}) {
+        for (const char* name : {"/customerlist", "/duepaymentlist", "/vehiclelist", "/workReport",
+                                 "/jobsheet-form", "/notification"}) {
             platform::nav::RouteEntry route;
             route.name = QString::fromLatin1(name);
             route.page = [](const platform::nav::RouteSettings& s) { return new QLabel(s.name); };

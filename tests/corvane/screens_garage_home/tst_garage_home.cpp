@@ -268,6 +268,24 @@ private slots:
         QVERIFY(f.home()->jobsheetController()->isEditMode.get());
     }
 
+    // Without an opener of its own the home opens the "/jobsheet-form" page with the job card's
+    // ids; a save (closing with true) reloads page 1.
+    void openThroughTheJobSheetRoute() {
+        HomeFixture f(false);
+        QVERIFY(f.loaded());
+        GarageHomeFrame::setJobCardFormOpener({});
+        const int lists = f.requests("garage_shop_jobcard_list");
+        f.home()->openJobCard(f.controller().jobList.at(0));
+        QVERIFY(spinUntil(
+            [&f] { return f.navigator.currentRoute() == QLatin1String("/jobsheet-form"); }));
+        const QVariantMap arguments = f.navigator.arguments().toMap();
+        QCOMPARE(arguments.value(QStringLiteral("jobSheetId")).toString(), QStringLiteral("41"));
+        QCOMPARE(arguments.value(QStringLiteral("vehicleId")).toString(), QStringLiteral("8"));
+        QCOMPARE(arguments.value(QStringLiteral("showVehicleSection")).toBool(), true);
+        f.navigator.back(true);
+        QVERIFY(spinUntil([&] { return f.requests("garage_shop_jobcard_list") == lists + 1; }));
+    }
+
     // Off the first sub-tab back returns to it and keeps the app; on it a second press within
     // 2 s leaves, one 2.5 s later asks again.
     void backButton() {

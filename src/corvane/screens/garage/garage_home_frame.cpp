@@ -37,7 +37,22 @@ GarageHomeFrame::JobCardFormOpener& formOpener() {
     return opener;
 }
 
-QCoro::Task<QVariant> openFormPlaceholder(JobCardFormRequest) {
+const QString kJobSheetFormRoute = QStringLiteral("/jobsheet-form");
+
+// The job card page of the route table when it has one ("jobSheetId" and "vehicleId" to edit,
+// with the vehicle section of the garage homes); else a labelled placeholder page.
+QCoro::Task<QVariant> openJobSheetFormPage(JobCardFormRequest request) {
+    platform::nav::Navigator* navigator = platform::nav::Navigator::current();
+    if (navigator && navigator->findRoute(kJobSheetFormRoute)) {
+        QVariantMap arguments{{QStringLiteral("showVehicleSection"), true}};
+        if (request.jobSheetId)
+            arguments.insert(QStringLiteral("jobSheetId"), *request.jobSheetId);
+        if (request.vehicleId)
+            arguments.insert(QStringLiteral("vehicleId"), *request.vehicleId);
+        auto opening = AppNavigation::toNamed(kJobSheetFormRoute, arguments);
+        QVariant result = co_await std::move(opening);
+        co_return result;
+    }
     auto opening = AppNavigation::to(
         [](const platform::nav::RouteSettings&) -> QWidget* {
             auto* page = new QLabel(QStringLiteral("JobSheetForm"));
@@ -541,7 +556,7 @@ void GarageHomeFrame::onTileTap(Tile tile) {
 QCoro::Task<> GarageHomeFrame::openForm(JobCardFormRequest request, bool refreshAfterSave) {
     const std::shared_ptr<GarageEmpHomeController> home = home_;
     const JobCardFormOpener opener =
-        formOpener() ? formOpener() : JobCardFormOpener(openFormPlaceholder);
+        formOpener() ? formOpener() : JobCardFormOpener(openJobSheetFormPage);
     auto opening = opener(std::move(request));
     const QVariant result = co_await std::move(opening);
     if (!refreshAfterSave || result != QVariant(true))

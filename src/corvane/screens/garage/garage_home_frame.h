@@ -56,7 +56,7 @@ public:
     using Job = GarageShopCustomerEmployeeReminderJobCardListData;
     // Opens the job card form; gives what it closed with (true after a save).
     using JobCardFormOpener = std::function<QCoro::Task<QVariant>(JobCardFormRequest)>;
-    // A placeholder page by default.
+    // By default the "/jobsheet-form" route (a placeholder page without one).
     static void setJobCardFormOpener(JobCardFormOpener opener);
 
     enum class Tile { DuePayment, JobCard, Customer, Vehicle };
