@@ -34,9 +34,11 @@
 #include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/cards/record_card_list.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/custom_otp_input.h"
 #include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/normal_button.h"
@@ -48,11 +50,17 @@
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
+#include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
 #include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_form.h"
+#include "corvane/widget/screen/productservice/generic/generic_product_service_list.h"
 #include "corvane/widget/screen/productservice/ui/product_service_form.h"
+#include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
+#include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
+#include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/config/app_config.h"
 #include "platform/nav/navigator.h"
@@ -61,6 +69,7 @@
 #include "platform/services/preferences.h"
 #include "platform/services/services.h"
 #include "platform/state/registry.h"
+#include "platform/ui/overlay_host.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 #include "support/run_task.h"
@@ -543,6 +552,58 @@ private slots:
             home = current<corvane::PlaceholderPage>();
         }
 
+        // The vehicle list: "/vehiclelist" finds the vehicle registered above by a search and
+        // opens it in the registration screen for editing.
+        {
+            // The list's rows are the business home's; the garage home is not built yet, so the
+            // home controller comes with the list. Its profile-completion prompt belongs to the
+            // home screen and is kept out of this step.
+            platform::state::Registry::instance().put<corvane::GarageEmpHomeController>([] {
+                auto business = std::make_shared<corvane::GarageEmpHomeController>();
+                business->suppressProfileDialog.set(true);
+                return business;
+            });
+            QVERIFY2(navigator()->pushNamed(QStringLiteral("/vehiclelist")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleList>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::VehicleList* page = current<corvane::VehicleList>();
+            QTRY_VERIFY2_WITH_TIMEOUT(page->list()->body()->shown() ==
+                                          corvane::PagedListBody::Shown::Rows,
+                                      where(), kStepTimeoutMs);
+            QVERIFY2(typeInto(page->list()->searchField()->editor(), QStringLiteral("MH12")),
+                     where());
+            const std::shared_ptr<corvane::GarageEmpHomeController> shown = page->home();
+            QTRY_VERIFY2_WITH_TIMEOUT(shown->vehicleSearch.get() == QStringLiteral("MH12") &&
+                                          shown->vehicleList.size() == 1 &&
+                                          shown->vehicleList.at(0).vehicleNumber ==
+                                              std::optional<QString>(QStringLiteral("MH12AB1234")),
+                                      where(), kStepTimeoutMs);
+            corvane::RecordCardList* rows = page->list()->body()->list();
+            rows->layoutNow();
+            auto* card = qobject_cast<corvane::CustomerCard*>(rows->cardAt(0));
+            QVERIFY2(card != nullptr, where());
+            QTest::mouseClick(card->card(), Qt::LeftButton, {}, QPoint(20, 20));
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleForm>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::VehicleForm* form = current<corvane::VehicleForm>();
+            QCOMPARE(form->title(), QStringLiteral("Edit Vehicle"));
+            QTRY_VERIFY2_WITH_TIMEOUT(form->isOpened() &&
+                                          form->controller()->vehicleNumberController.text() ==
+                                              QStringLiteral("MH12AB1234") &&
+                                          form->controller()->ownerName().text() ==
+                                              QStringLiteral("Asha Patel"),
+                                      where(), kStepTimeoutMs);
+            navigator()->back();
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleList>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            navigator()->back();
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::PlaceholderPage>();
+        }
+        platform::state::Registry::instance().remove<corvane::GenericVehicleController>();
+        platform::state::Registry::instance().remove<corvane::GarageEmpHomeController>();
+
         // The garment catalogue: "/garment-form" adds a garment with its price and closes.
         {
             QVERIFY2(navigator()->pushNamed(QStringLiteral("/garment-form")), where());
@@ -623,6 +684,78 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::PlaceholderPage>();
+
+        // The job card: "/jobsheet-form" is filled and "Create Job Card" pressed; the toast
+        // shows and the job card is stored with its vehicle and meter reading.
+        {
+            const qint64 vehicleId = standin_->store().insert(
+                QStringLiteral("INSERT INTO vehicles (owner_id, vehicle_number, created_at)"
+                               " VALUES (?, 'GJ05JC1234', ?)"),
+                {garageId, StandinServer::nowText()});
+            QVERIFY2(navigator()->pushNamed(QStringLiteral("/jobsheet-form")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::JobSheetForm>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::JobSheetForm* page = current<corvane::JobSheetForm>();
+            QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::GenericJobsheetController& jobsheet = *page->params().controller;
+            // The first frame has cleaned the new job card before the user starts typing.
+            QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.followUpDateTime.get().has_value(), where(),
+                                      kStepTimeoutMs);
+            // The vehicle and job detail pickers plug into their slots later: their values go
+            // into the job card as those pickers write them.
+            corvane::GarageVehicleListData vehicle;
+            vehicle.id = vehicleId;
+            vehicle.vehicleNumber = QStringLiteral("GJ05JC1234");
+            jobsheet.selectedVehicle().set(vehicle);
+            jobsheet.meterReadingController.setText(QStringLiteral("51200"));
+            corvane::ComplainListComplaints complaint;
+            complaint.id = 0;
+            complaint.name = QStringLiteral("Brake noise");
+            jobsheet.serviceSelectionController->selectedComplaints.add(complaint);
+            auto* submit = page->state()->genericForm()->submitButton();
+            QVERIFY2(submit != nullptr && submit->text() == QStringLiteral("Create Job Card"),
+                     where());
+            QVERIFY2(click(submit), where());
+            QTRY_COMPARE_WITH_TIMEOUT(
+                standin_->store().number(QStringLiteral("SELECT count(*) FROM job_cards WHERE"
+                                                        " owner_id = ? AND vehicle_id = ? AND"
+                                                        " meter_reading = '51200'"),
+                                         {garageId, vehicleId}),
+                qint64(1), kStepTimeoutMs);
+            const auto* overlays = platform::ui::OverlayHost::of(window_.get());
+            QTRY_VERIFY2_WITH_TIMEOUT(overlays != nullptr && overlays->toast() != nullptr &&
+                                          overlays->toast()->text() ==
+                                              QStringLiteral("Jobsheet Created"),
+                                      where(), kStepTimeoutMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::PlaceholderPage>();
+        }
+
+        // The catalogue manage screen: "/productManage" lists the product and the service
+        // added above, each on its tab.
+        {
+            QVERIFY2(navigator()->pushNamed(QStringLiteral("/productManage")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ShopProductServiceList>() != nullptr,
+                                      where(), kStepTimeoutMs);
+            corvane::ShopProductServiceList* manage = current<corvane::ShopProductServiceList>();
+            const auto lists = [](corvane::GenericProductServiceList* list, const char* name) {
+                for (const auto& row : list->visibleRows())
+                    if (row.name == QString::fromLatin1(name))
+                        return true;
+                return false;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(lists(manage->productList(), "Valve Cap Set"), where(),
+                                      kStepTimeoutMs);
+            QVERIFY2(click(manage->tabBar()->segment(1)), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(lists(manage->serviceList(), "Wheel Balancing"), where(),
+                                      kStepTimeoutMs);
+            QVERIFY2(navigator()->back(), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::PlaceholderPage>();
+        }
 
         // Log out: nothing to go back to, so the page offers Log out; confirm the dialog.
         QVERIFY(!home->backButton()->isVisible());

@@ -3,13 +3,15 @@
 #include "standin/account_endpoints.h"
 #include "standin/bank_endpoints.h"
 #include "standin/catalogue_endpoints.h"
-#include "standin/garage_home_endpoints.h"
-#include "standin/garment_endpoints.h"
 #include "standin/customer_book_endpoints.h"
 #include "standin/endpoint_table.h"
+#include "standin/garage_home_endpoints.h"
+#include "standin/garment_endpoints.h"
 #include "standin/job_card_endpoints.h"
+#include "standin/marketplace_endpoints.h"
 #include "standin/notification_endpoints.h"
 #include "standin/party_endpoints.h"
+#include "standin/permission_endpoints.h"
 #include "standin/remark_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/review_endpoints.h"
@@ -123,6 +125,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_remarks = std::make_unique<RemarkEndpoints>(*this);
     m_garments = std::make_unique<GarmentEndpoints>(*this);
     m_garageHome = std::make_unique<GarageHomeEndpoints>(*this);
+    m_permissions = std::make_unique<PermissionEndpoints>(*this);
+    m_marketplace = std::make_unique<MarketplaceEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -136,6 +140,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_remarks->addTo(*m_table);
     m_garments->addTo(*m_table);
     m_garageHome->addTo(*m_table);
+    m_permissions->addTo(*m_table);
+    m_marketplace->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -37,6 +37,8 @@ class NotificationEndpoints;
 class RemarkEndpoints;
 class GarmentEndpoints;
 class GarageHomeEndpoints;
+class PermissionEndpoints;
+class MarketplaceEndpoints;
 class ReviewEndpoints;
 class VehicleEndpoints;
 class CustomerBookEndpoints;
@@ -75,6 +77,8 @@ public:
 
     // Used by the endpoint groups.
     [[nodiscard]] StandinStore& store() { return *m_store; }
+    // Grants of the employees' permissions (tests and seeding).
+    [[nodiscard]] PermissionEndpoints& permissions() { return *m_permissions; }
     // One line on the console: the stand-in's own log and its text messages.
     void console(const QString& line);
     // The stand-in's SMS or e-mail: prints the one-time code for `recipient` on one line.
@@ -122,6 +126,8 @@ private:
     std::unique_ptr<RemarkEndpoints> m_remarks;
     std::unique_ptr<GarmentEndpoints> m_garments;
     std::unique_ptr<GarageHomeEndpoints> m_garageHome;
+    std::unique_ptr<PermissionEndpoints> m_permissions;
+    std::unique_ptr<MarketplaceEndpoints> m_marketplace;
     std::unique_ptr<VehicleEndpoints> m_vehicles;
     std::unique_ptr<CustomerBookEndpoints> m_customerBook;
     std::unique_ptr<BankEndpoints> m_banks;

@@ -1,6 +1,7 @@
 #include "corvane/pages/app_pages.h"
 
 #include "corvane/middleware/auth_middleware.h"
+#include "corvane/pages/job_sheet_form_route.h"
 #include "corvane/pages/placeholder_page.h"
 #include "corvane/pages/route_arguments.h"
 #include "corvane/pages/voucher_route.h"
@@ -18,6 +19,9 @@
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
+#include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
+#include "corvane/widget/screen/shop/generic_shop_screen.h"
+#include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 
 #include <QHash>
 
@@ -242,16 +246,12 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/customer"), A, placeholder(text("FirstScreenUser")));
     r << route(text("/employee"), A, placeholder(text("FirstScreenEmployee")));
     r << route(text("/shop"), A, placeholder(text("FirstScreenShop")));
-    r << route(text("/cart"), A,
-               placeholder(text("GenericShopScreen"),
-                           fixed({{text("title"), text("My Cart")},
-                                  {text("showBackButton"), text("true")},
-                                  {text("screenType"), text("ShopScreenType.cart")}})));
-    r << route(text("/wishlist"), A,
-               placeholder(text("GenericShopScreen"),
-                           fixed({{text("title"), text("My Wishlist")},
-                                  {text("showBackButton"), text("true")},
-                                  {text("screenType"), text("ShopScreenType.wishlist")}})));
+    r << route(text("/cart"), A, [](const RouteSettings&) -> QWidget* {
+        return new GenericShopScreen(QStringLiteral("My Cart"), true, ShopScreenType::cart);
+    });
+    r << route(text("/wishlist"), A, [](const RouteSettings&) -> QWidget* {
+        return new GenericShopScreen(QStringLiteral("My Wishlist"), true, ShopScreenType::wishlist);
+    });
     r << route(text("/salesmen"), A, placeholder(text("FirstScreenSalesmen")));
     r << route(text("/businessprofile"), A, placeholder(text("BusinessProfile")));
     r << route(text("/login"), O, screen<Login>());
@@ -263,10 +263,11 @@ QList<RouteEntry> buildRoutes() {
                        {QStringLiteral("isEmployee"), yesNo(ProfileRouteArgs::from(s).isEmployee)}};
                }));
     r << route(text("/notification"), A, screen<NotificationPage>());
-    r << route(text("/vehiclelist"), A, placeholder(text("VehicleList")));
+    r << route(text("/vehiclelist"), A, screen<VehicleList>());
     r << route(text("/employeelist"), A, placeholder(text("EmployeeList")));
     r << route(text("/customerlist"), A, screen<CustomerList>());
     r << route(text("/garment-form"), A, screen<GarmentFormScreen>());
+    r << jobSheetFormRoute(text("/jobsheet-form"));
     r << route(
         text("/pdf-viewer"), A,
         [](const RouteSettings& s) -> QWidget* {
@@ -341,11 +342,9 @@ QList<RouteEntry> buildRoutes() {
                                                       row(text("Estimate/Sales Order"), {},
                                                           text("Estimate/Sales Orders"),
                                                           text("Estimate/Sales Order")));
-    r << route(text("/productManage"), A,
-               placeholder(text("ShopProductServiceList"),
-                           fixed({{text("title"), text("Product Manage")},
-                                  {text("tabs"), text("Products, Services")},
-                                  {text("loadOnOpen"), text("true")}})));
+    r << route(text("/productManage"), A, [](const RouteSettings&) -> QWidget* {
+        return new ShopProductServiceList(true, ShopProductServiceList::kManageTitle, true);
+    });
     r << voucherRoute<P::CashBankController>(
         text("/cashEntry"), row(text("Cash"), text("cash"), text("Cash Entry"), text("Cash")));
     r << voucherRoute<P::CashBankController>(

@@ -61,7 +61,12 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/storebankdetails", "bankPage"},
                                             {"/garagereviews", "garageReview"},
                                             {"/customerlist", "customerListPage"},
-                                            {"/garment-form", "garmentFormScreen"}};
+                                            {"/vehiclelist", "vehicleListPage"},
+                                            {"/garment-form", "garmentFormScreen"},
+                                            {"/jobsheet-form", "JobSheetForm"},
+                                            {"/cart", "genericShopScreen"},
+                                            {"/wishlist", "genericShopScreen"},
+                                            {"/productManage", "shopProductServiceList"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {
@@ -123,7 +128,7 @@ private slots:
 
     void tableHasEveryRouteOnce() {
         const auto& routes = AppPages::routes();
-        QCOMPARE(routes.size(), 94);
+        QCOMPARE(routes.size(), 95);
         QSet<QString> names;
         for (const auto& entry : routes) {
             QVERIFY2(!names.contains(entry.name), qPrintable(entry.name));

@@ -19,6 +19,7 @@
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/productservice/generic/product_service_lower_sections.h"
 #include "corvane/widget/screen/productservice/ui/product_service_form.h"
+#include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "support/test_registry.h"
 
 #include <QFile>
@@ -332,15 +333,26 @@ private slots:
         QFETCH(bool, edit);
         Host h;
         h.f.env.answer(QStringLiteral("getprofile"), R"({"status":0})");
+        // Adding asks for the profile on opening and again on coming back; editing never does.
+        const auto expectProfileRequests = [&](int atLeast) {
+            if (!edit)
+                return h.f.env.waitFor(QStringLiteral("getprofile"), atLeast);
+            customertest::settle(60);
+            return h.f.count(QStringLiteral("getprofile")) == 0;
+        };
         h.open(false, edit);
-        customertest::settle(60);
+        QVERIFY(expectProfileRequests(1));
+        // A reload joins a profile load still running, waiting on the test clock: let the
+        // first one end before leaving.
+        const auto profile =
+            platform::state::Registry::instance().find<corvane::ProfileDetailController>();
+        QVERIFY(profile);
+        QVERIFY(QTest::qWaitFor([&] { return !profile->isLoading.get(); }));
         const int first = h.f.count(QStringLiteral("getprofile"));
-        QCOMPARE(first > 0, !edit);
         h.f.env.app->navigator.pushNamed(QStringLiteral("/shop"));
         customertest::settle(30);
         QVERIFY(h.f.env.app->navigator.back());
-        customertest::settle(60);
-        QCOMPARE(h.f.count(QStringLiteral("getprofile")) > first, !edit);
+        QVERIFY(expectProfileRequests(first + 1));
     }
 
     void stepperRule_data() {

@@ -51,6 +51,8 @@ PagedListBody::PagedListBody(Config config, QWidget* parent)
     button->setCursor(Qt::PointingHandCursor);
     connect(button, &QPushButton::clicked, this, [this] { refresh(); });
     refreshButton_ = button;
+    if (!config_.emptyRefreshable)
+        refreshButton_->hide();
     rebuildEmptyState();
     emptyColumn->addWidget(refreshButton_, 0, Qt::AlignCenter);
     emptyColumn->addStretch(1);
@@ -109,7 +111,9 @@ void PagedListBody::refresh() {
 }
 
 void PagedListBody::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F5 && shown_ != Shown::Spinner) {
+    const bool refreshable =
+        shown_ == Shown::Rows || (shown_ == Shown::Empty && config_.emptyRefreshable);
+    if (event->key() == Qt::Key_F5 && refreshable) {
         refresh();
         event->accept();
         return;

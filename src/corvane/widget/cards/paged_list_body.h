@@ -46,6 +46,8 @@ public:
         std::function<QString()> emptyText;
         std::function<void()> onRefresh;
         std::function<void()> onLoadMore;
+        // False: the empty state offers no refresh (no button, F5 does nothing there).
+        bool emptyRefreshable = true;
     };
     enum class Shown { Spinner, Rows, Empty };
 

@@ -377,22 +377,29 @@ QCoro::Task<bool> GarageEmpHomeController::assignEmployee(
 
 // --- Vehicles ----------------------------------------------------------------------------------
 
-QCoro::Task<> GarageEmpHomeController::fetchVehicleList(int page, bool reset, bool silent,
-                                                        std::optional<QString> query) {
+QCoro::Task<bool> GarageEmpHomeController::fetchVehicleList(int page, bool reset, bool silent,
+                                                            std::optional<QString> query) {
     const Guard alive(this);
-    if (page != 1 && !reset)
+    const bool firstPage = page == 1 || reset;
+    quint64 ticket = 0;
+    if (firstPage) {
+        ticket = ++vehicleFirstPageTicket_;
+        vehicleQueryAsked_ = query.value_or(QString());
+    }
+    if (!firstPage)
         isLoadingMoreVehicles.set(true);
     else if (!silent)
         vehicleLoading_.set(true);
+    bool fetched = false;
     try {
         const auto lists = platform::state::Registry::instance().find<CustomListController>();
         auto fetch =
             lists->fetchVehicleList(reset, {.page = page, .query = query.value_or(QString())});
-        const bool fetched = co_await std::move(fetch);
+        fetched = co_await std::move(fetch);
         if (!alive)
-            co_return;
+            co_return false;
         if (fetched) {
-            if (page == 1 || reset) {
+            if (firstPage) {
                 vehicleList.assignAll(lists->vehicleList.get());
             } else {
                 QSet<qint64> shown;
@@ -412,14 +419,27 @@ QCoro::Task<> GarageEmpHomeController::fetchVehicleList(int page, bool reset, bo
             vehiclePage.set(lists->vehiclePage.get());
         }
     } catch (...) {
+        fetched = false;
         AppLogger::e(QStringLiteral("Error fetching Vehicle list: ") + errorText());
     }
     if (!alive)
-        co_return;
+        co_return false;
+    // An older first page that ends after a newer one was asked for says nothing about it.
+    if (firstPage && ticket == vehicleFirstPageTicket_)
+        vehicleLoadFailed.set(!fetched);
     if (!silent)
         vehicleLoading_.set(false);
     isLoadingMoreVehicles.set(false);
+    co_return fetched;
 }
+
+namespace {
+
+QCoro::Task<> dropOutcome(QCoro::Task<bool> task) {
+    co_await std::move(task);
+}
+
+} // namespace
 
 QCoro::Task<> GarageEmpHomeController::loadMoreVehicles() {
     if (isLoadingMoreVehicles.get() || !hasMoreVehicles.get())
@@ -431,11 +451,11 @@ QCoro::Task<> GarageEmpHomeController::loadMoreVehicles() {
 
 void GarageEmpHomeController::updateSearchVehicle(const QString& text) {
     vehicleSearch.set(text);
-    if (text.isEmpty() && !vehicleList.isEmpty())
+    if (text.isEmpty() && !vehicleList.isEmpty() && vehicleQueryAsked_.isEmpty())
         return;
     hasMoreVehicles.set(true);
     vehiclePage.set(1);
-    startDetached(fetchVehicleList(1, true, true, nonEmpty(text)),
+    startDetached(dropOutcome(fetchVehicleList(1, true, true, nonEmpty(text))),
                   QStringLiteral("Error fetching Vehicle list: "));
 }
 

@@ -75,6 +75,9 @@ public:
     platform::state::Rx<bool> hasMoreVehicles{true};
     platform::state::Rx<bool> isLoadingMoreVehicles{false};
     platform::state::Rx<QString> vehicleSearch;
+    // The newest first vehicle page did not load (the rows shown stay as they were); false
+    // again once a first page loads.
+    platform::state::Rx<bool> vehicleLoadFailed{false};
     // "order" (orders received, tab "Orders") or "my_order" (orders placed, tab "My Orders").
     platform::state::Rx<QString> orderType{QStringLiteral("order")};
 
@@ -113,11 +116,14 @@ public:
                    std::optional<GarageShopCustomerEmployeeReminderJobCardListData> garageJobsheet =
                        std::nullopt);
 
-    QCoro::Task<> fetchVehicleList(int page, bool reset, bool silent,
-                                   std::optional<QString> query = std::nullopt);
+    // True when the page was applied: a first page replaces the rows, a further page appends
+    // the new ones. A page that did not load leaves the rows as they were.
+    QCoro::Task<bool> fetchVehicleList(int page, bool reset, bool silent,
+                                       std::optional<QString> query = std::nullopt);
     QCoro::Task<> loadMoreVehicles();
-    // Stores the search; page 1 is fetched in the background unless the search was cleared
-    // while vehicles are shown.
+    // Stores the search and fetches page 1 quietly in the background with it, except for an
+    // empty search while unfiltered rows are shown (the last first page asked had no query):
+    // an emptied box after a search brings back the whole list.
     void updateSearchVehicle(const QString& text);
     // The first vehicle page and the overview, after a vehicle changed.
     QCoro::Task<> refreshVehicleData();
@@ -132,6 +138,10 @@ private:
     StatusAction statusChanges_{this};
     // A first vehicle page that shows the home's loading flag.
     platform::state::Rx<bool> vehicleLoading_{false};
+    // The newest first vehicle page asked for: only its outcome moves vehicleLoadFailed.
+    quint64 vehicleFirstPageTicket_ = 0;
+    // The query of the newest first vehicle page asked for ("" for the whole list).
+    QString vehicleQueryAsked_;
 };
 
 } // namespace corvane

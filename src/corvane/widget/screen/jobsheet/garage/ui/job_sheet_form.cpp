@@ -1,0 +1,43 @@
+#include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
+
+#include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form_state.h"
+
+#include <QVBoxLayout>
+
+namespace corvane {
+
+JobSheetForm::JobSheetForm(JobSheetFormParams params, QWidget* parent)
+    : QWidget(parent)
+    , params_(std::move(params)) {
+    Q_ASSERT(params_.controller);
+    setObjectName(QStringLiteral("JobSheetForm"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    rebuildState();
+}
+
+JobSheetForm::~JobSheetForm() {
+    // The state goes first, while the values it listens to still exist.
+    delete state_.data();
+}
+
+void JobSheetForm::rebuildState() {
+    delete state_.data();
+    state_ = new JobSheetFormState(this, this);
+    layout()->addWidget(state_);
+}
+
+QStringList JobSheetForm::getImageFiles() const {
+    return state_ ? state_->getImageFiles() : QStringList{};
+}
+
+QList<ApiFilePart> JobSheetForm::getWebImageFiles() const {
+    return state_ ? state_->getWebImageFiles() : QList<ApiFilePart>{};
+}
+
+QString JobSheetForm::getImageStatuses() const {
+    return state_ ? state_->getImageStatuses() : QString();
+}
+
+} // namespace corvane

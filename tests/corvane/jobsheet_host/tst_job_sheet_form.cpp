@@ -1,0 +1,433 @@
+// The job card host screen: which form body a login and core business get, the silent drafts
+// of the lifecycle and of leaving the page, the employee permission gate, the clean start of a
+// new job card, the screen's picked vehicle across a rebuilt state, and the submit: the money
+// checks as saved, the delivery intent, the vehicle and job card ids and the photos sent.
+#include "support/test_registry.h"
+
+#include "corvane/jobsheet_host/jobsheet_host_fixture.h"
+
+#include "corvane/utils/form_validation_ux.h"
+#include "corvane/utils/helper/permission_helper.h"
+#include "corvane/utils/imageshandler/business_image.h"
+#include "corvane/widget/imagesection/generic_business_image_section.h"
+#include "corvane/widget/normal_button.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using corvane::BusinessImage;
+using jobhosttest::Host;
+using jobhosttest::JobSheetFormParams;
+using jobhosttest::kCreate;
+using jobhosttest::kPermission;
+using jobhosttest::kUpdate;
+using jobhosttest::settle;
+
+namespace {
+
+const QString kAddRefused = QStringLiteral(
+    "Permission Denied: You do not have permission to add job cards. Please contact your "
+    "administrator.");
+
+QByteArray permissionAnswer(bool addJobCard) {
+    const char* granted = addJobCard ? "true" : "false";
+    return QByteArray(R"({"status":1,"message":"ok","permission":[{"id":1,"name":"Job Card",)"
+                      R"("check_main_permission":false,"permission_type":[{"id":1,)"
+                      R"("name":"ADD JOB CARD","check_sub_permission":)") +
+           granted + "}]}]}";
+}
+
+// A shop form that a draft accepts: a customer name and mobile number.
+void fillShop(Host& h) {
+    h.c->mobile().setText(QStringLiteral("9876543210"));
+    h.c->ownerName().setText(QStringLiteral("Asha"));
+    settle();
+}
+
+BusinessImage pickedPhoto(const QString& file) {
+    BusinessImage image;
+    image.file = file;
+    return image;
+}
+
+} // namespace
+
+class JobSheetFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { corvane::FormValidationUX::submitAttempted().set(false); }
+
+    void formBodyFollowsLoginAndCoreBusiness_data() {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("coreBusiness");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("shop laundry") << "shop"
+                                      << "LAUNDRY"
+                                      << "Laundry Job Card";
+        QTest::newRow("shop tyre shop") << "shop"
+                                        << "TYRE SHOP"
+                                        << "Job Card";
+        QTest::newRow("garage laundry") << "garage"
+                                        << "LAUNDRY"
+                                        << "Job Card";
+    }
+    void formBodyFollowsLoginAndCoreBusiness() {
+        QFETCH(QString, login);
+        QFETCH(QString, coreBusiness);
+        QFETCH(QString, title);
+        Host h(login);
+        h.c->coreBusiness.set(coreBusiness);
+        h.push();
+        QCOMPARE(h.state().bodyTitle(), title);
+        const bool laundry = title.startsWith(QLatin1String("Laundry"));
+        QCOMPARE(h.state().genericForm() == nullptr, laundry);
+        QCOMPARE(h.screen->findChild<QWidget*>(QStringLiteral("laundryJobsheetBody")) != nullptr,
+                 laundry);
+        if (laundry) {
+            // The laundry body has no photos: nothing to send, no status text.
+            QVERIFY(h.screen->getImageFiles().isEmpty());
+            QCOMPARE(h.screen->getImageStatuses(), QString());
+            QVERIFY(h.state().uploadsForSubmit().files.isEmpty());
+        }
+        // The body follows a later change of the core business once the login is read again.
+        h.c->coreBusiness.set(laundry ? QStringLiteral("TYRE SHOP") : QStringLiteral("LAUNDRY"));
+        h.state().refreshBody();
+        settle();
+        QCOMPARE(h.state().showsLaundryBody(), !laundry && login == QLatin1String("shop"));
+    }
+
+    void silentDrafts_data() {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<bool>("picking");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("forced");
+        QTest::newRow("garage, deactivate") << "garage"
+                                            << "deactivate" << false << true << false;
+        QTest::newRow("shop employee, pop") << "shop_employee"
+                                            << "pop" << false << true << true;
+        QTest::newRow("customer, pop") << "customer"
+                                       << "pop" << false << false << false;
+        QTest::newRow("salesman, deactivate") << "salesman"
+                                              << "deactivate" << false << false << false;
+        QTest::newRow("garage while picking") << "garage"
+                                              << "deactivate" << true << false << false;
+    }
+    void silentDrafts() {
+        QFETCH(QString, login);
+        QFETCH(QString, trigger);
+        QFETCH(bool, picking);
+        QFETCH(bool, saved);
+        QFETCH(bool, forced);
+        Host h(login);
+        h.push();
+        if (login == QLatin1String("shop_employee"))
+            fillShop(h);
+        else
+            h.fillGarage();
+        // A first draft, so the next one falls within the 5 s spacing.
+        h.state().triggerSilentAutoSave(true);
+        const bool saves = saved;
+        if (saves) {
+            QVERIFY(
+                hometest::spinUntil([&h] { return h.saves() == 1 && !h.c->isSavingDraft.get(); }));
+        }
+        settle();
+        const int before = h.saves();
+        h.c->meterReadingController.setText(QStringLiteral("1300"));
+        h.c->remarkController.setText(QStringLiteral("changed"));
+        h.c->ownerName().setText(QStringLiteral("Asha Rao"));
+        h.c->isPickingImage.set(picking);
+        settle();
+
+        const auto fire = [&h, &trigger] {
+            if (trigger == QLatin1String("pop")) {
+                h.window.navigator.back();
+            } else {
+                h.state().applicationStateChanged(Qt::ApplicationActive);
+                h.state().applicationStateChanged(Qt::ApplicationInactive);
+            }
+        };
+        fire();
+        if (forced) {
+            QVERIFY(hometest::spinUntil(
+                [&h, before] { return h.saves() == before + 1 && !h.c->isSavingDraft.get(); }));
+        }
+        settle(12);
+        QCOMPARE(h.saves(), before + (forced ? 1 : 0));
+        if (trigger == QLatin1String("pop") || forced)
+            return;
+        // Later than 5 s: a draft that is not forced is saved too.
+        h.env.clock.advance(6000);
+        fire();
+        if (saved) {
+            QVERIFY(hometest::spinUntil(
+                [&h, before] { return h.saves() == before + 1 && !h.c->isSavingDraft.get(); }));
+        }
+        settle(12);
+        QCOMPARE(h.saves(), before + (saved ? 1 : 0));
+    }
+
+    void reactivationReadsTheLoginUnlessPicking_data() {
+        QTest::addColumn<bool>("picking");
+        QTest::addColumn<QString>("login");
+        QTest::newRow("not picking") << false << "shop";
+        QTest::newRow("picking") << true << "garage";
+    }
+    void reactivationReadsTheLoginUnlessPicking() {
+        QFETCH(bool, picking);
+        QFETCH(QString, login);
+        Host h;
+        h.push();
+        h.state().applicationStateChanged(Qt::ApplicationInactive);
+        settle();
+        h.c->isPickingImage.set(picking);
+        h.login(QStringLiteral("shop"));
+        h.state().applicationStateChanged(Qt::ApplicationActive);
+        settle(12);
+        QCOMPARE(h.c->loginType.get(), login);
+    }
+
+    void employeeWithoutAddPermissionIsRefused() {
+        Host h(QStringLiteral("garage_employee"));
+        h.queueHeld(kPermission, permissionAnswer(false));
+        h.push();
+        h.fillGarage();
+        QVERIFY(h.env.server.waitForHeld(1));
+        // Pressed before the permissions are answered: refused, nothing sent.
+        QVERIFY(h.state().isSubmitBlocked());
+        QTest::mouseClick(h.state().genericForm()->submitButton(), Qt::LeftButton);
+        settle();
+        QCOMPARE(h.toast(), kAddRefused);
+        QCOMPARE(h.count(kCreate), 0);
+        // Answered without the permission: still refused, also by the handler itself.
+        h.env.server.releaseHeld();
+        settle(12);
+        QVERIFY(h.state().isSubmitBlocked());
+        h.submit();
+        QCOMPARE(h.toast(), kAddRefused);
+        QCOMPARE(h.count(kCreate), 0);
+    }
+
+    void employeeWithAddPermissionCreates() {
+        Host h(QStringLiteral("garage_employee"));
+        h.answer(kPermission, permissionAnswer(true));
+        h.push();
+        QVERIFY(hometest::spinUntil([&h] { return !h.state().isSubmitBlocked(); }));
+        h.fillGarage();
+        h.submit();
+        QCOMPARE(h.count(kCreate), 1);
+    }
+
+    void ownerIsNeverBlocked() {
+        Host h;
+        h.push();
+        h.fillGarage();
+        QVERIFY(!h.state().isEmployee());
+        QVERIFY(!h.state().isSubmitBlocked());
+        h.submit();
+        QCOMPARE(h.count(kCreate), 1);
+        QCOMPARE(h.count(kPermission), 0);
+    }
+
+    void newJobCardStartsClean_data() {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("new job card") << false;
+        QTest::newRow("edit mode") << true;
+    }
+    void newJobCardStartsClean() {
+        QFETCH(bool, edit);
+        Host h;
+        h.c->isEditMode.set(edit);
+        const auto vehicle = jobsheettest::vehicle(3, 7, QStringLiteral("KA01X1"));
+        h.c->vehicleList.assignAll({vehicle});
+        h.c->selectedVehicle().set(vehicle);
+        h.push();
+        QCOMPARE(h.c->vehicleList.isEmpty(), !edit);
+        QCOMPARE(h.c->selectedVehicle().get().has_value(), edit);
+        // In edit mode the screen takes over the controller's vehicle.
+        QCOMPARE(h.screen->pickedVehicle.get().has_value(), edit);
+    }
+
+    void pickedVehicleOutlivesARebuiltState() {
+        Host h;
+        h.c->isEditMode.set(true);
+        h.push();
+        h.screen->pickedVehicle.set(jobsheettest::vehicle(77, 7, QStringLiteral("MH12AB7777")));
+        h.c->selectedVehicle().set(std::nullopt);
+        h.screen->currentJobsheetId.set(QStringLiteral("41"));
+        h.screen->rebuildState();
+        settle(12);
+        QVERIFY(h.c->selectedVehicle().get().has_value());
+        QCOMPARE(h.c->selectedVehicle().get()->id, std::optional<qint64>(77));
+        QCOMPARE(h.c->vehicleNumberController.text(), QStringLiteral("MH12AB7777"));
+        QCOMPARE(h.screen->currentJobsheetId.get(), std::optional<QString>(QStringLiteral("41")));
+    }
+
+    void emptiedVehicleListDropsThePickedVehicle_data() {
+        QTest::addColumn<bool>("loading");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("idle") << false << true;
+        QTest::newRow("job card being saved") << true << false;
+    }
+    void emptiedVehicleListDropsThePickedVehicle() {
+        QFETCH(bool, loading);
+        QFETCH(bool, dropped);
+        Host h;
+        h.push();
+        const auto vehicle = jobsheettest::vehicle(3, 7, QStringLiteral("KA01X1"));
+        h.c->vehicleList.assignAll({vehicle});
+        h.c->selectedVehicle().set(vehicle);
+        settle();
+        QVERIFY(h.screen->pickedVehicle.get().has_value());
+        h.c->isLoading.set(loading);
+        h.c->vehicleList.clear();
+        settle(12);
+        QCOMPARE(!h.screen->pickedVehicle.get().has_value(), dropped);
+        h.c->isLoading.set(false);
+    }
+
+    void failedDetailLoadIsNeverSavedOnLeaving() {
+        Host h;
+        JobSheetFormParams p;
+        p.jobSheetId = QStringLiteral("9");
+        corvane::GenericJobsheetController* c = h.c;
+        p.onFetchJobSheetDetail = [c](QString id) -> QCoro::Task<> {
+            auto loading = c->fetchJobListDetail(std::move(id));
+            co_await std::move(loading);
+        };
+        h.env.server.setAnswer(QStringLiteral("/api/garage_shop_jobcard_list"),
+                               testsupport::FakeAnswer::json(R"({"status":0})", 500));
+        h.push(p);
+        QVERIFY(hometest::spinUntil(
+            [&h] { return h.count(QStringLiteral("garage_shop_jobcard_list")) >= 1; }));
+        settle(12);
+        h.fillGarage();
+        h.window.navigator.back();
+        settle(12);
+        QCOMPARE(h.saves(), 0);
+    }
+
+    void moneyIsCheckedAsSaved() {
+        Host h;
+        h.push();
+        h.fillGarage();
+        h.addService(10, QStringLiteral("1000"));
+        h.c->advancePaymentAccountId.set(3);
+        h.c->advancePaymentController.setText(QStringLiteral("1,500"));
+        h.submit();
+        QCOMPARE(h.toast(), QStringLiteral("Advance amount cannot be greater than total"));
+        QCOMPARE(h.count(kCreate), 0);
+        // Within the bill the advance goes through, with its text as it is saved.
+        h.c->advancePaymentController.setText(QStringLiteral("0250.50"));
+        h.submit();
+        QCOMPARE(h.count(kCreate), 1);
+        QCOMPARE(jobhosttest::fieldOf(h.last(kCreate), QStringLiteral("payment_amount")),
+                 QStringLiteral("250.5"));
+    }
+
+    void deliveryIntent_data() {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QStringList>("moves");
+        QTest::newRow("garage ready update")
+            << "garage" << true << true << kUpdate << QStringList{"5:Delivered"};
+        QTest::newRow("update refused") << "garage" << true << false << kUpdate << QStringList{};
+        QTest::newRow("create") << "garage" << false << true << kCreate << QStringList{};
+        QTest::newRow("employee refused")
+            << "garage_employee" << true << true << QString() << QStringList{};
+    }
+    void deliveryIntent() {
+        QFETCH(QString, login);
+        QFETCH(bool, edit);
+        QFETCH(bool, accepted);
+        QFETCH(QString, sent);
+        QFETCH(QStringList, moves);
+        Host h(login);
+        h.answer(kPermission, permissionAnswer(false));
+        h.answer(QStringLiteral("garage_shop_jobcard_payment_add"), R"({"status":1})");
+        if (!accepted)
+            h.answer(kUpdate, R"({"status":0,"message":"Not saved"})");
+        h.c->isEditMode.set(edit);
+        JobSheetFormParams p;
+        if (edit)
+            p.jobSheetId = QStringLiteral("5");
+        h.push(p);
+        h.fillReady();
+        h.submit();
+        settle(12);
+        QCOMPARE(h.count(kCreate), sent == kCreate ? 1 : 0);
+        QCOMPARE(h.count(kUpdate), sent == kUpdate ? 1 : 0);
+        QCOMPARE(h.statusMoves, moves);
+        if (!accepted || sent != kUpdate) {
+            QVERIFY(!h.c->markDeliveredOnSave.get());
+            QVERIFY(!h.c->markClosedOnSave.get());
+        }
+    }
+
+    void updateSendsTheVehicleOnScreen() {
+        Host h;
+        h.c->isEditMode.set(true);
+        JobSheetFormParams p;
+        p.vehicleId = QStringLiteral("5");
+        h.push(p);
+        h.fillGarage(1);
+        h.screen->pickedVehicle.set(jobsheettest::vehicle(77, 7, QStringLiteral("MH12AB7777")));
+        h.screen->currentJobsheetId.set(QStringLiteral("41"));
+        h.submit();
+        QCOMPARE(h.count(kUpdate), 1);
+        QCOMPARE(jobhosttest::fieldOf(h.last(kUpdate), QStringLiteral("vehicle_id")),
+                 QStringLiteral("77"));
+    }
+
+    void updateWithoutAnyIdIsRefused() {
+        Host h;
+        h.c->isEditMode.set(true);
+        h.push();
+        h.fillGarage();
+        h.submit();
+        QCOMPARE(h.toast(), corvane::JobSheetFormState::kMissingId);
+        QCOMPARE(h.count(kUpdate), 0);
+    }
+
+    void photosAreSentWithTheirNames() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList files;
+        for (const char* name : {"a.jpg", "b.jpg"}) {
+            QFile file(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("jpeg");
+            files << file.fileName();
+        }
+        Host h;
+        h.push();
+        h.fillGarage();
+        corvane::GenericBusinessImageSection* photos = h.state().genericForm()->imageSection();
+        QVERIFY(photos);
+        photos->getOtherImagesList().add(pickedPhoto(files.at(0)));
+        BusinessImage stored;
+        stored.imageUrl = QStringLiteral("https://images.invalid/1.jpg");
+        stored.status = QStringLiteral("Front");
+        photos->getOtherImagesList().add(stored);
+        photos->getOtherImagesList().add(pickedPhoto(files.at(1)));
+        const auto uploads = h.state().uploadsForSubmit();
+        QCOMPARE(uploads.files, files);
+        // Named by their place in the list, the stored photo counted but not sent again.
+        QCOMPARE(uploads.names,
+                 (QStringList{QStringLiteral("Other 1"), QStringLiteral("Other 3")}));
+        h.submit();
+        QCOMPARE(h.count(kCreate), 1);
+        QCOMPARE(jobhosttest::filePartsNamed(h.last(kCreate), QStringLiteral("jobsheet_image[]")),
+                 2);
+        QCOMPARE(jobhosttest::fieldOf(h.last(kCreate), QStringLiteral("jobsheet_image_status")),
+                 QStringLiteral("Other 1,Other 3"));
+    }
+};
+
+VELKORA_TEST(JobSheetFormTest)
+#include "tst_job_sheet_form.moc"
