@@ -7,7 +7,6 @@
 #include "standin/standin_store.h"
 
 #include "corvane/models/entity/job_sheet_assign_employee_entity.h"
-#include "corvane/models/entity/login_type_entity.h"
 
 #include <QStringList>
 
@@ -16,21 +15,8 @@ namespace standin {
 using platform::json::JsonObject;
 
 void GarageHomeEndpoints::addTo(EndpointTable& table) {
-    table.add(QStringLiteral("user_login_type"), [this](EndpointCall& c) { return loginType(c); });
     table.add(QStringLiteral("garage_shop_jobcard_assign_employee"),
               [this](EndpointCall& c) { return assignEmployees(c); });
-}
-
-JsonObject GarageHomeEndpoints::loginType(EndpointCall& call) {
-    const auto user = m_server.store().row(
-        QStringLiteral("SELECT login_type FROM users WHERE id = ?"), {call.userId()});
-    if (!user)
-        throw RequestRefused(QStringLiteral("Unknown user"));
-    corvane::LoginTypeEntity answer;
-    answer.loginType = user->value(QStringLiteral("login_type")).toString();
-    answer.status = 1;
-    answer.message = QString();
-    return answer.toJson();
 }
 
 JsonObject GarageHomeEndpoints::assignEmployees(EndpointCall& call) {

@@ -1,6 +1,5 @@
-// What the garage homes ask besides the job card list: the signed-in user's login type and the
-// employees assigned to a job card ("employee_id": the ids joined with ","; absent or empty
-// clears the assignment).
+// The employees assigned to a job card from the garage homes ("employee_id": the ids joined
+// with ","; absent or empty clears the assignment).
 #pragma once
 
 #include "platform/json/json.h"
@@ -19,7 +18,6 @@ public:
     void addTo(EndpointTable& table);
 
 private:
-    platform::json::JsonObject loginType(EndpointCall& call);
     platform::json::JsonObject assignEmployees(EndpointCall& call);
 
     StandinServer& m_server;

@@ -92,13 +92,6 @@ struct Fixture {
 class StandinGarageHomeTest : public QObject {
     Q_OBJECT
 private slots:
-    void loginType() {
-        Fixture f;
-        const JsonObject answer = f.client->post(QStringLiteral("user_login_type"), {});
-        QCOMPARE(textAt(answer, "status"), QStringLiteral("1"));
-        QCOMPARE(textAt(answer, "login_type"), QStringLiteral("garage"));
-    }
-
     // The ids are stored once each, in the order sent; no ids clear the assignment.
     void assignment_data() {
         QTest::addColumn<int>("pattern");
