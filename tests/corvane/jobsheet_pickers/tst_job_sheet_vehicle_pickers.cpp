@@ -292,7 +292,12 @@ private slots:
         auto* card = h.screen->findChild<VehicleSelectionCard*>();
         QVERIFY(card);
         QTest::keyClicks(card->searchField()->editor(), typed);
-        QVERIFY(hometest::spinUntil([card] { return card->addNewVehicleRow() != nullptr; }));
+        // One search per keystroke from the third character on.
+        const int typedSearches = int(typed.size()) - 2;
+        QVERIFY(hometest::spinUntil([&] {
+            return h.count(kVehicles) == typedSearches && card->addNewVehicleRow() != nullptr &&
+                   !card->isSearching.get();
+        }));
         const int before = h.count(kVehicles);
         int loadingTurns = 0;
         auto watch = h.c->isLoading.listen([&loadingTurns](const bool& on) { loadingTurns += on; });
@@ -302,6 +307,12 @@ private slots:
         QCOMPARE(form.requests.at(0).options.preFilledVehicleNumber.value_or("<none>"), number);
         // Nothing typed for the customer: the form asks for the owner.
         QVERIFY(form.requests.at(0).showOwner);
+        if (searchesAfter > 0) {
+            QVERIFY(hometest::spinUntil([&] {
+                return h.count(kVehicles) - before == searchesAfter && !h.c->vehicleList.isEmpty();
+            }));
+        }
+        settle(12);
         QCOMPARE(h.count(kVehicles) - before, searchesAfter);
         QCOMPARE(loadingTurns, 0);
         QVERIFY(!h.c->isEditMode.get());
