@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -36,8 +37,19 @@ QLabel* textLabel(const QString& text, const QColor& color, int weight, qreal si
     return label;
 }
 
+// A flat button sized by the layout of its contents (a plain button sizes by its own text).
+class RowButton final : public QPushButton {
+public:
+    [[nodiscard]] QSize sizeHint() const override {
+        return layout() ? layout()->sizeHint() : QPushButton::sizeHint();
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        return layout() ? layout()->minimumSize() : QPushButton::minimumSizeHint();
+    }
+};
+
 QPushButton* flatRow(const QString& name, const QString& accessibleName, const QString& fill) {
-    auto* row = new QPushButton;
+    auto* row = new RowButton;
     row->setObjectName(name);
     row->setAccessibleName(accessibleName);
     row->setFlat(true);
@@ -144,7 +156,7 @@ QWidget* JobsheetVehicleListWidget::build() {
             texts->addWidget(details);
         }
         line->addLayout(texts, 1);
-        row->setMinimumHeight(row->sizeHint().height());
+        // A button does not size itself by its layout.
         connect(row, &QPushButton::clicked, this, [this, vehicle] { chooseVehicle(vehicle); });
         connect(radio, &QRadioButton::clicked, this, [this, vehicle, radio] {
             // The mark follows the selection, not the click.
@@ -170,7 +182,6 @@ QWidget* JobsheetVehicleListWidget::build() {
         line->addWidget(
             textLabel(VehicleSelectionCard::kAddNewVehicle, AppColors::green700, 600, 14));
         line->addStretch();
-        add->setMinimumHeight(add->sizeHint().height());
         connect(add, &QPushButton::clicked, this, [this] { chooseAddNewVehicle(); });
         rows->addWidget(add);
     }

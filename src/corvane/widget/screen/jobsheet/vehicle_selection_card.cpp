@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -64,9 +65,20 @@ QLabel* textLabel(const QString& text, const QColor& color, int weight, qreal si
     return label;
 }
 
+// A flat button sized by the layout of its contents (a plain button sizes by its own text).
+class RowButton final : public QPushButton {
+public:
+    [[nodiscard]] QSize sizeHint() const override {
+        return layout() ? layout()->sizeHint() : QPushButton::sizeHint();
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        return layout() ? layout()->minimumSize() : QPushButton::minimumSizeHint();
+    }
+};
+
 // A flat, clickable row whose labels let the clicks through to it.
 QPushButton* clickableRow(const QString& name, const QString& accessibleName) {
-    auto* row = new QPushButton;
+    auto* row = new RowButton;
     row->setObjectName(name);
     row->setAccessibleName(accessibleName);
     row->setFlat(true);
@@ -233,7 +245,6 @@ QWidget* VehicleSelectionCard::buildResults() {
             ownerLine->setObjectName(QStringLiteral("vehicleResultOwner"));
             lines->addWidget(ownerLine);
         }
-        row->setMinimumHeight(row->sizeHint().height());
         connect(row, &QPushButton::clicked, this,
                 [this, vehicle] { fireAndForget(_selectVehicle(vehicle), this); });
         rows->addWidget(row);
@@ -253,7 +264,6 @@ QWidget* VehicleSelectionCard::buildAddRow() {
     line->addWidget(plus);
     line->addWidget(textLabel(kAddNewVehicle, AppColors::green700, 600, 14));
     line->addStretch();
-    row->setMinimumHeight(row->sizeHint().height());
     connect(row, &QPushButton::clicked, this, [this] { onAddNewVehicleTap(); });
     return row;
 }
