@@ -11,6 +11,7 @@
 #include "platform/async/next_turn.h"
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
+#include "platform/state/registry.h"
 #include "platform/ui/rx_rebuilder.h"
 
 #include <QApplication>
@@ -83,6 +84,8 @@ std::optional<QString> firstOf(const std::optional<QString>& fromVehicle, const 
 // The default: the vehicle form as a page of the current navigator.
 QCoro::Task<bool> pushVehicleForm(std::shared_ptr<GenericVehicleController> vehicles,
                                   CountryInitializer country, AddVehicleFormRequest request) {
+    if (!vehicles)
+        co_return false;
     auto opening = AppNavigation::to(
         [vehicles, country, request](const platform::nav::RouteSettings&) -> QWidget* {
             return new VehicleForm(vehicles, country, request.showOwner, QString(),
@@ -102,14 +105,23 @@ JobSheetVehiclePickers::JobSheetVehiclePickers(JobSheetForm* screen,
     , screen_(screen)
     , controller_(std::move(c))
     , clearImages_(std::move(clearImages)) {
-    const std::shared_ptr<GenericVehicleController> vehicles = screen->params().vehicleController;
     const CountryInitializer country = screen->params().countryInitializer;
-    openForm = [vehicles, country](AddVehicleFormRequest request) -> QCoro::Task<bool> {
-        return pushVehicleForm(vehicles, country, std::move(request));
+    const QPointer<JobSheetVehiclePickers> self(this);
+    openForm = [self, country](AddVehicleFormRequest request) -> QCoro::Task<bool> {
+        return pushVehicleForm(self ? self->vehicleController() : nullptr, country,
+                               std::move(request));
     };
 }
 
 JobSheetVehiclePickers::~JobSheetVehiclePickers() = default;
+
+std::shared_ptr<GenericVehicleController> JobSheetVehiclePickers::vehicleController() const {
+    if (screen_ && screen_->params().vehicleController)
+        return screen_->params().vehicleController;
+    // A screen opened without one shares the registered vehicle controller.
+    return platform::state::Registry::instance().put<GenericVehicleController>(
+        [] { return std::make_shared<GenericVehicleController>(); });
+}
 
 // --- Customer card -------------------------------------------------------------------------------
 
@@ -438,10 +450,8 @@ void JobSheetVehiclePickers::_handleAddVehicleShortcut() {
 QCoro::Task<> JobSheetVehiclePickers::_openAddVehicleForm(AddVehicleFormArgs args) {
     const QPointer<JobSheetVehiclePickers> self(this);
     const std::shared_ptr<GenericJobsheetController> controller = controller_;
-    const std::shared_ptr<GenericVehicleController> vehicles =
-        screen_ ? screen_->params().vehicleController : nullptr;
-    if (vehicles)
-        vehicles->resetForm();
+    const std::shared_ptr<GenericVehicleController> vehicles = vehicleController();
+    vehicles->resetForm();
     const bool customerPreFilled = !args.preFilledCustomerPhone.value_or(QString()).isEmpty() ||
                                    !args.preFilledCustomerName.value_or(QString()).isEmpty();
 

@@ -28,6 +28,7 @@ class QWidget;
 namespace corvane {
 
 class GenericJobsheetController;
+class GenericVehicleController;
 class JobSheetForm;
 
 // The pre-fills of the add-vehicle form.
@@ -96,6 +97,8 @@ private:
     [[nodiscard]] bool hasVehicleSearchCard() const;
     [[nodiscard]] bool hasVehicleList() const;
     [[nodiscard]] std::optional<QString> countryCode() const;
+    // The screen's vehicle controller, else the registered one.
+    [[nodiscard]] std::shared_ptr<GenericVehicleController> vehicleController() const;
 
     QPointer<JobSheetForm> screen_;
     std::shared_ptr<GenericJobsheetController> controller_;
