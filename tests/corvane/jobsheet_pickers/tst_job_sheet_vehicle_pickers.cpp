@@ -201,6 +201,21 @@ private slots:
         }
     }
 
+    void aRebuiltCustomerCardKeepsWhatWasTyped() {
+        Host h(QStringLiteral("shop"));
+        h.push();
+        QPointer<corvane::CustomerSelectionCard> first =
+            h.screen->findChild<corvane::CustomerSelectionCard*>();
+        QVERIFY(first);
+        h.c->ownerName().setText(QStringLiteral("Asha"));
+        h.c->shouldDisableFields.set(true);
+        settle();
+        auto* second = h.screen->findChild<corvane::CustomerSelectionCard*>();
+        QVERIFY(second);
+        QVERIFY(!first);
+        QCOMPARE(h.c->ownerName().text(), QStringLiteral("Asha"));
+    }
+
     void theSearchCardIsThere_data() {
         QTest::addColumn<QString>("login");
         QTest::addColumn<bool>("vehicleSection");

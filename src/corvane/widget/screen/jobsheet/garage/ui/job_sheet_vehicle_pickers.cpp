@@ -127,7 +127,10 @@ std::shared_ptr<GenericVehicleController> JobSheetVehiclePickers::vehicleControl
 
 QWidget* JobSheetVehiclePickers::_buildCustomerSelectionWidget() {
     const QPointer<JobSheetVehiclePickers> self(this);
-    auto* block = new platform::ui::RxRebuilder([self]() -> QWidget* {
+    // Only the first card prepares the controller: a card rebuilt for a new lock or edit mode
+    // must not empty what was typed.
+    auto started = std::make_shared<bool>(false);
+    auto* block = new platform::ui::RxRebuilder([self, started]() -> QWidget* {
         if (!self || !self->c().isShopUserSync() || !self->c().customerSelectionController)
             return nullptr;
         GenericJobsheetController& c = self->c();
@@ -137,7 +140,7 @@ QWidget* JobSheetVehiclePickers::_buildCustomerSelectionWidget() {
         o.isMobileOptional = false;
         o.showIdentitySection = true;
         o.isContactSectionFixed = false;
-        o.resetOnInit = true;
+        o.resetOnInit = !std::exchange(*started, true);
         o.onFetchVehicleList = [self](QString customerId) -> QCoro::Task<> {
             if (!self)
                 return []() -> QCoro::Task<> { co_return; }();
