@@ -28,6 +28,10 @@
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
+#include "corvane/widget/bottomsheets/services/generic/generic_service_selection_screen.h"
+#include "corvane/widget/bottomsheets/services/generic/selection_list_tab.h"
+#include "corvane/widget/bottomsheets/services/generic/ui/selection_item_row.h"
+#include "corvane/widget/bottomsheets/services/service_bottomsheet.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
@@ -38,11 +42,13 @@
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/custom_otp_input.h"
 #include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/notifications/notification_card.h"
 #include "corvane/widget/notifications/notification_page.h"
+#include "corvane/widget/paged_card_list.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
 #include "corvane/widget/screen/customer/ui/customer_form.h"
@@ -54,7 +60,9 @@
 #include "corvane/widget/screen/jobsheet/vehicle_selection_card.h"
 #include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_form.h"
+#include "corvane/widget/screen/productservice/generic/generic_product_service_list.h"
 #include "corvane/widget/screen/productservice/ui/product_service_form.h"
+#include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
@@ -381,6 +389,57 @@ private slots:
                                   " ORDER BY id LIMIT 1"),
                      17500);
             QCOMPARE(selection.selectedServices.at(0).price, std::optional(175.0));
+
+            // On the selection page a service and a spare part are picked in their tabs by
+            // mouse, the part's price is edited in its editor, and "Save" writes it back.
+            corvane::showServiceBottomSheet(window_.get(), jobsheet->serviceSelectionController,
+                                            true, true, true);
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
+                                      where(), kStepTimeoutMs);
+            auto* page = current<corvane::GenericServiceSelectionScreen>();
+            const auto pickFirstUnpicked = [&](const QString& label) -> corvane::SelectionItemRow* {
+                page->redirectToTab(label);
+                auto* tab = qobject_cast<corvane::SelectionListTab*>(page->tabBody(label));
+                if (!tab || !QTest::qWaitFor([tab] { return tab->rowCount() > 1; }, kStepTimeoutMs))
+                    return nullptr;
+                tab->list()->layoutNow();
+                for (auto* row : tab->list()->findChildren<corvane::SelectionItemRow*>())
+                    if (row->isVisible() && !row->isPicked()) {
+                        const QString key = row->key();
+                        if (!click(row->middle()))
+                            return nullptr;
+                        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                        QCoreApplication::processEvents();
+                        tab->list()->layoutNow();
+                        for (auto* picked : tab->list()->findChildren<corvane::SelectionItemRow*>())
+                            if (picked->isVisible() && picked->key() == key && picked->isPicked())
+                                return picked;
+                        return nullptr;
+                    }
+                return nullptr;
+            };
+            QVERIFY2(pickFirstUnpicked(QStringLiteral("Services")), where());
+            corvane::SelectionItemRow* partRow = pickFirstUnpicked(QStringLiteral("Spare Parts"));
+            QVERIFY2(partRow, where());
+            const qint64 partId = partRow->key().mid(QStringLiteral("part_").size()).toLongLong();
+            QLineEdit* partPrice = nullptr;
+            for (auto* field :
+                 partRow->findChildren<corvane::BorderTextField*>(QStringLiteral("partPriceField")))
+                if (field->isVisible())
+                    partPrice = field->editor();
+            QVERIFY2(partPrice, where());
+            QVERIFY2(click(partPrice), where());
+            partPrice->selectAll();
+            QTest::keyClicks(partPrice, QStringLiteral("999"));
+            QVERIFY2(click(page->saveButton()), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
+                                      where(), kStepTimeoutMs);
+            QCOMPARE(selection.selectedServices.size(), 2);
+            QCOMPARE(selection.selectedVehicleProducts.size(), 1);
+            QCOMPARE(
+                standin_->store().number(
+                    QStringLiteral("SELECT price_paise FROM catalogue WHERE id = ?"), {partId}),
+                99900);
         }
         platform::state::Registry::instance().remove<corvane::GenericJobsheetController>();
 
@@ -749,6 +808,30 @@ private slots:
                                           overlays->toast()->text() ==
                                               QStringLiteral("Jobsheet Created"),
                                       where(), kStepTimeoutMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::PlaceholderPage>();
+        }
+
+        // The catalogue manage screen: "/productManage" lists the product and the service
+        // added above, each on its tab.
+        {
+            QVERIFY2(navigator()->pushNamed(QStringLiteral("/productManage")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ShopProductServiceList>() != nullptr,
+                                      where(), kStepTimeoutMs);
+            corvane::ShopProductServiceList* manage = current<corvane::ShopProductServiceList>();
+            const auto lists = [](corvane::GenericProductServiceList* list, const char* name) {
+                for (const auto& row : list->visibleRows())
+                    if (row.name == QString::fromLatin1(name))
+                        return true;
+                return false;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(lists(manage->productList(), "Valve Cap Set"), where(),
+                                      kStepTimeoutMs);
+            QVERIFY2(click(manage->tabBar()->segment(1)), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(lists(manage->serviceList(), "Wheel Balancing"), where(),
+                                      kStepTimeoutMs);
+            QVERIFY2(navigator()->back(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::PlaceholderPage>();

@@ -14,11 +14,15 @@
 #include "corvane/screens/register/selection.h"
 #include "corvane/screens/splash/splash_screen.h"
 #include "corvane/utils/pending_voucher_controllers.h"
+#include "corvane/widget/cards/branch/branch_list_screen.h"
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/pdf_viewer_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
+#include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
+#include "corvane/widget/screen/profile/ui/partner_list_screen.h"
+#include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 
 #include <QHash>
@@ -244,16 +248,12 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/customer"), A, placeholder(text("FirstScreenUser")));
     r << route(text("/employee"), A, placeholder(text("FirstScreenEmployee")));
     r << route(text("/shop"), A, placeholder(text("FirstScreenShop")));
-    r << route(text("/cart"), A,
-               placeholder(text("GenericShopScreen"),
-                           fixed({{text("title"), text("My Cart")},
-                                  {text("showBackButton"), text("true")},
-                                  {text("screenType"), text("ShopScreenType.cart")}})));
-    r << route(text("/wishlist"), A,
-               placeholder(text("GenericShopScreen"),
-                           fixed({{text("title"), text("My Wishlist")},
-                                  {text("showBackButton"), text("true")},
-                                  {text("screenType"), text("ShopScreenType.wishlist")}})));
+    r << route(text("/cart"), A, [](const RouteSettings&) -> QWidget* {
+        return new GenericShopScreen(QStringLiteral("My Cart"), true, ShopScreenType::cart);
+    });
+    r << route(text("/wishlist"), A, [](const RouteSettings&) -> QWidget* {
+        return new GenericShopScreen(QStringLiteral("My Wishlist"), true, ShopScreenType::wishlist);
+    });
     r << route(text("/salesmen"), A, placeholder(text("FirstScreenSalesmen")));
     r << route(text("/businessprofile"), A, placeholder(text("BusinessProfile")));
     r << route(text("/login"), O, screen<Login>());
@@ -302,7 +302,7 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/commissionReport"), A, placeholder(text("CommissionReport")));
     r << route(text("/order"), A, placeholder(text("OrderShop")));
     r << route(text("/partnerprofile"), A, placeholder(text("PartnerProfile")));
-    r << route(text("/partnerlist"), A, placeholder(text("PartnerListScreen")));
+    r << route(text("/partnerlist"), A, screen<PartnerListScreen>());
     r << route(text("/branchprofile"), A,
                placeholder(text("BranchProfile"), [](const RouteSettings& s) {
                    const BranchProfileRouteArgs a = BranchProfileRouteArgs::from(s);
@@ -310,7 +310,7 @@ QList<RouteEntry> buildRoutes() {
                                                                      ? QStringLiteral("(given)")
                                                                      : QStringLiteral("(none)")}};
                }));
-    r << route(text("/branchlist"), A, placeholder(text("BranchListScreen")));
+    r << route(text("/branchlist"), A, screen<BranchListScreen>());
     r << route(text("/shopEmployee"), A, placeholder(text("FirstScreenShopEmployee")));
     r << route(text("/notificationSetting"), A,
                placeholder(text("NotificationSettingPage"), [](const RouteSettings& s) {
@@ -344,11 +344,9 @@ QList<RouteEntry> buildRoutes() {
                                                       row(text("Estimate/Sales Order"), {},
                                                           text("Estimate/Sales Orders"),
                                                           text("Estimate/Sales Order")));
-    r << route(text("/productManage"), A,
-               placeholder(text("ShopProductServiceList"),
-                           fixed({{text("title"), text("Product Manage")},
-                                  {text("tabs"), text("Products, Services")},
-                                  {text("loadOnOpen"), text("true")}})));
+    r << route(text("/productManage"), A, [](const RouteSettings&) -> QWidget* {
+        return new ShopProductServiceList(true, ShopProductServiceList::kManageTitle, true);
+    });
     r << voucherRoute<P::CashBankController>(
         text("/cashEntry"), row(text("Cash"), text("cash"), text("Cash Entry"), text("Cash")));
     r << voucherRoute<P::CashBankController>(

@@ -532,6 +532,69 @@ private slots:
         QCOMPARE((cart ? lists().cartPage : lists().wishlistPage).get(), 2);
         QCOMPARE(env.count(endpoint), 2);
     }
+
+    // Once an item leaves the cart or wishlist locally the server's pages shift by one: the
+    // next page asked for (rows / 10 + 1) repeats rows already listed, which are not listed
+    // twice, and the page after it follows on without a gap.
+    void shelfPagingAfterRemoval_data() {
+        QTest::addColumn<bool>("cart");
+        QTest::newRow("un-cart before its reload") << true;
+        QTest::newRow("un-wish") << false;
+    }
+    void shelfPagingAfterRemoval() {
+        QFETCH(bool, cart);
+        const QString endpoint = cart ? kCart : kWishlist;
+        auto& list = cart ? lists().cartProductList : lists().wishlistProductList;
+        auto fetch = [this, cart](int page) {
+            return cart ? lists().fetchCartProductList(page)
+                        : lists().fetchWishlistProductList(page);
+        };
+        env.queue(endpoint, itemsAnswer(10, 1));
+        env.queue(endpoint, itemsAnswer(10, 11));
+        QVERIFY(env.run(fetch(1)));
+        QVERIFY(env.run(fetch(2)));
+        QCOMPARE(list.size(), qsizetype(20));
+
+        // Item 5 leaves the list at once; the server now lists 29 items.
+        const QString toggle =
+            cart ? QStringLiteral("cart_add_remove") : QStringLiteral("wishlist_add_remove");
+        std::optional<QCoro::Task<bool>> pendingCart;
+        if (cart) {
+            env.queueHeld(toggle, "{\"status\":1}");
+            pendingCart.emplace(lists().toggleCart(item(5, false, true), 1));
+            QVERIFY(env.waitForHeld(toggle));
+        } else {
+            env.answer(toggle, "{\"status\":1}");
+            QVERIFY(env.run(lists().toggleWishlist(item(5, true))));
+        }
+        QCOMPARE(list.size(), qsizetype(19));
+
+        const int next = static_cast<int>(list.size() / 10) + 1;
+        QCOMPARE(next, 2);
+        env.queue(endpoint, itemsAnswer(10, 12));
+        QVERIFY(env.run(fetch(next)));
+        QCOMPARE(listtest::Env::textAt(env.body(endpoint), "page"), QStringLiteral("2"));
+        QCOMPARE(list.size(), qsizetype(20));
+        QCOMPARE(list.at(19).id, std::optional<qint64>(21));
+        QVERIFY((cart ? lists().hasMoreCartProducts : lists().hasMoreWishlistProducts).get());
+
+        const int after = static_cast<int>(list.size() / 10) + 1;
+        QCOMPARE(after, 3);
+        env.queue(endpoint, itemsAnswer(9, 22));
+        QVERIFY(env.run(fetch(after)));
+        QList<qint64> expected;
+        for (qint64 id = 1; id <= 30; ++id) {
+            if (id != 5)
+                expected.append(id);
+        }
+        QCOMPARE(ids(list.get()), expected);
+        if (pendingCart) {
+            env.answer(kCart, itemsAnswer(0));
+            env.answer(kProducts, itemsAnswer(0));
+            QVERIFY(env.release(toggle));
+            QVERIFY(env.run(std::move(*pendingCart)));
+        }
+    }
 };
 
 class ListHsnAndSuggestionsTest : public QObject {

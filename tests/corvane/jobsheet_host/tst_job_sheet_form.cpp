@@ -129,7 +129,8 @@ private slots:
             h.fillGarage();
         // A first draft, so the next one falls within the 5 s spacing.
         h.state().triggerSilentAutoSave(true);
-        const bool saves = saved;
+        // Garage and shop logins save this first draft; picking starts only afterwards.
+        const bool saves = saved || picking;
         if (saves) {
             QVERIFY(
                 hometest::spinUntil([&h] { return h.saves() == 1 && !h.c->isSavingDraft.get(); }));
@@ -303,6 +304,8 @@ private slots:
         h.push(p);
         QVERIFY(hometest::spinUntil(
             [&h] { return h.count(QStringLiteral("garage_shop_jobcard_list")) >= 1; }));
+        // The refusal must have been read before the user leaves: a slow answer is not a failure.
+        QVERIFY(hometest::spinUntil([c] { return !c->isLoading.get(); }));
         settle(12);
         h.fillGarage();
         h.window.navigator.back();

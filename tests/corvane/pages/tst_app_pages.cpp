@@ -63,7 +63,12 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/customerlist", "customerListPage"},
                                             {"/vehiclelist", "vehicleListPage"},
                                             {"/garment-form", "garmentFormScreen"},
-                                            {"/jobsheet-form", "JobSheetForm"}};
+                                            {"/jobsheet-form", "JobSheetForm"},
+                                            {"/cart", "genericShopScreen"},
+                                            {"/wishlist", "genericShopScreen"},
+                                            {"/productManage", "shopProductServiceList"},
+                                            {"/partnerlist", "partnerListPage"},
+                                            {"/branchlist", "branchListPage"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

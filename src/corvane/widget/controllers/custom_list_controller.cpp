@@ -51,6 +51,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 #include <array>
 #include <functional>
@@ -1318,6 +1319,26 @@ CustomListController::searchAccountServices(QString search, QString ownerTag) {
 
 namespace {
 
+// The rows of a further cart or wishlist page that are not listed yet (by `id`). Once an item
+// has left the list locally the server's pages shift, so the page asked for may repeat rows
+// already shown; rows without an id are always kept.
+Items unlistedRows(Items rows, const Items& listed) {
+    QSet<qint64> ids;
+    for (const auto& row : listed) {
+        if (row.id)
+            ids.insert(*row.id);
+    }
+    Items kept;
+    for (auto& row : rows) {
+        if (row.id && ids.contains(*row.id))
+            continue;
+        if (row.id)
+            ids.insert(*row.id);
+        kept.append(std::move(row));
+    }
+    return kept;
+}
+
 // A page of the cart or the wishlist: only the page is sent; a page already under way is not
 // asked again.
 QCoro::Task<bool> fetchShelf(PagedList<DashboardShopProductListItems>& shelf, QString endpoint,
@@ -1326,10 +1347,24 @@ QCoro::Task<bool> fetchShelf(PagedList<DashboardShopProductListItems>& shelf, QS
         co_return false;
     JsonObject body;
     body["page"] = page;
+    // A further page appends only the rows not listed yet; whether more pages follow still
+    // goes by the rows the page brought.
+    auto brought = std::make_shared<qsizetype>(0);
+    PagedList<DashboardShopProductListItems>::RowsReader rows{};
+    if (!firstPage) {
+        rows = [&shelf, brought](const JsonObject& answer) {
+            Items pageRows = catalogueRows(answer);
+            *brought = pageRows.size();
+            return unlistedRows(std::move(pageRows), shelf.items.get());
+        };
+    }
     auto fetching = shelf.fetch({.call = ApiCall::post(std::move(endpoint), std::move(body)),
                                  .page = page,
-                                 .firstPage = firstPage});
+                                 .firstPage = firstPage,
+                                 .rows = std::move(rows)});
     const bool applied = co_await std::move(fetching);
+    if (applied && *brought > 0)
+        shelf.hasMore.set(true);
     co_return applied;
 }
 

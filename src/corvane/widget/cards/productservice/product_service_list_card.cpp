@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace corvane {
@@ -536,6 +537,13 @@ void ProductServiceListCard::changeQuantity(int by) {
     if (by < 0 && quantity_ <= 1)
         return;
     quantity_ += by;
+    if (bar_ && bar_->selector())
+        bar_->selector()->setQuantity(quantity_);
+    emit quantityChanged(quantity_);
+}
+
+void ProductServiceListCard::setQuantity(int quantity) {
+    quantity_ = std::max(1, quantity);
     if (bar_ && bar_->selector())
         bar_->selector()->setQuantity(quantity_);
 }

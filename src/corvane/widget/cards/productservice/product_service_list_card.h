@@ -37,6 +37,8 @@ public:
     void setInputs(ProductServiceListCardInputs inputs);
 
     [[nodiscard]] int quantity() const { return quantity_; }
+    // The chosen quantity (at least 1), as a list restores it on a card built again.
+    void setQuantity(int quantity);
     [[nodiscard]] bool isServiceLayout() const { return service_; }
     [[nodiscard]] ShopBottomActionBarWidget* bottomBar() const { return bar_; }
 
@@ -54,6 +56,10 @@ public:
     [[nodiscard]] static qint64 stockCount(const std::optional<QString>& value);
     // "GST 18%" for 18 or 18%; "" when the value has no text.
     [[nodiscard]] static QString gstBadgeText(const std::optional<QString>& value);
+
+signals:
+    // The user changed the chosen quantity.
+    void quantityChanged(int quantity);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

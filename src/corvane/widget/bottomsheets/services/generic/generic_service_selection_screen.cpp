@@ -7,6 +7,7 @@
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
+#include "corvane/widget/bottomsheets/services/generic/selection_list_tab.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
@@ -200,8 +201,17 @@ GenericServiceSelectionScreen::GenericServiceSelectionScreen(bool showComplaints
 GenericServiceSelectionScreen::~GenericServiceSelectionScreen() {
     // The focus reports and the text listeners end here; the text fields belong to the
     // selection and stay.
-    for (QObject* field : std::as_const(searchFields_))
+    // The fields are children of the page and die after its members: they must no longer
+    // report to it.
+    for (QObject* field : std::as_const(searchFields_)) {
         field->removeEventFilter(this);
+        disconnect(field, nullptr, this, nullptr);
+    }
+    searchFields_.clear();
+    for (const QPointer<QWidget>& field : std::as_const(focusFields_))
+        if (field)
+            field->removeEventFilter(this);
+    focusFields_.clear();
     managedFocus_.clear();
     FormValidationUX::reset();
     for (TextEditingController* field : std::as_const(listenedControllers_))
@@ -219,8 +229,22 @@ void GenericServiceSelectionScreen::addTab(const QString& label) {
 }
 
 QWidget* GenericServiceSelectionScreen::buildTabBody(const QString& label) {
-    // The bodies of the list tabs and of the AMC tab come with their own screens; until then
-    // each tab shows its name over an empty list.
+    // The three list tabs run on the shared selection controller; the AMC tab (and a list tab
+    // over another kind of controller) shows its name over an empty list.
+    const auto selection =
+        std::dynamic_pointer_cast<GenericServiceSelectionController>(controller_);
+    std::optional<SelectionListTab::Kind> kind;
+    if (label == kComplaints)
+        kind = SelectionListTab::Kind::complaints;
+    else if (label == kServices)
+        kind = SelectionListTab::Kind::services;
+    else if (label == kSpareParts)
+        kind = SelectionListTab::Kind::parts;
+    if (kind && selection) {
+        auto* tab = new SelectionListTab(*kind, this, selection, lists_);
+        tab->setObjectName(QStringLiteral("tabBody_") + label);
+        return tab;
+    }
     EmptyStateWidget::Options options;
     options.icon = QStringLiteral("inventory_2");
     options.message = label;
@@ -358,6 +382,8 @@ void GenericServiceSelectionScreen::manageFocus(const QString& key, QWidget* fie
         return;
     field->setProperty("selectionFocusKey", key);
     field->installEventFilter(this);
+    focusFields_.removeIf([](const QPointer<QWidget>& known) { return known.isNull(); });
+    focusFields_.append(field);
 }
 
 void GenericServiceSelectionScreen::listenToController(const TextField& field) {

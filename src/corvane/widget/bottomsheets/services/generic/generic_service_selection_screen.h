@@ -171,6 +171,7 @@ private:
         bool hadFocus = false;
     };
     QHash<QString, ManagedFocus> managedFocus_;
+    QList<QPointer<QWidget>> focusFields_;
     QSet<QObject*> searchFields_;
     QSet<TextEditingController*> listenedControllers_;
 

@@ -1,0 +1,264 @@
+#include "corvane/widget/screen/sales/generic_sales_garage_list.h"
+
+#include "corvane/utils/theme_colors.h"
+#include "corvane/widget/cards/paged_list_body.h"
+#include "corvane/widget/custom_app_bar.h"
+#include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/custom_segmented_tab_bar.h"
+#include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/normal_button.h"
+#include "platform/async/clock.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/nav/page_return_watcher.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+GenericSalesGarageList::GenericSalesGarageList(Erased erased, QWidget* parent)
+    : QWidget(parent)
+    , tabs_(std::move(erased.tabs))
+    , searchText_(erased.searchText ? std::move(erased.searchText)
+                                    : std::make_shared<platform::state::Rx<QString>>())
+    , onSearchChanged_(std::move(erased.onSearchChanged))
+    , onRefresh_(std::move(erased.onRefresh))
+    , onLoadMore_(std::move(erased.onLoadMore))
+    , onAddGarage_(std::move(erased.onAddGarage))
+    , onAddLead_(std::move(erased.onAddLead)) {
+    setObjectName(QStringLiteral("genericSalesGarageList"));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ThemeColors::surface);
+    setPalette(background);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* refresh = new QToolButton;
+    refresh->setObjectName(QStringLiteral("salesListRefresh"));
+    refresh->setText(QStringLiteral("Refresh"));
+    refresh->setToolTip(QStringLiteral("Refresh (F5)"));
+    refresh->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh")));
+    refresh->setCursor(Qt::PointingHandCursor);
+    refresh->setAutoRaise(true);
+    connect(refresh, &QToolButton::clicked, this, [this] { refreshCurrent(); });
+    refresh_ = refresh;
+    AppBarOptions bar;
+    bar.showBackButton = false;
+    bar.actions = {refresh};
+    QWidget* appBar = customAppBar(erased.title, bar, this);
+    appBar->setObjectName(QStringLiteral("salesListAppBar"));
+    column->addWidget(appBar);
+
+    auto* searchRow = new QWidget(this);
+    auto* searchLayout = new QVBoxLayout(searchRow);
+    searchLayout->setContentsMargins(16, 8, 16, 0);
+    search_ = new CustomSearchField(
+        *searchText_, QStringLiteral("Search"),
+        [this](const QString& query) { onSearchChanged(query); }, searchRow);
+    search_->setObjectName(QStringLiteral("salesListSearch"));
+    search_->setOnClear([this] {
+        searchText_->set(QString());
+        onSearchChanged(QString());
+    });
+    searchLayout->addWidget(search_);
+    column->addWidget(searchRow);
+
+    column->addWidget(buildSegmentedTabs());
+
+    stack_ = new QStackedWidget(this);
+    stack_->setObjectName(QStringLiteral("salesListPages"));
+    pages_.resize(tabs_.size());
+    for (int i = 0; i < tabCount(); ++i)
+        stack_->addWidget(buildTabContent(i));
+    column->addWidget(stack_, 1);
+    column->addWidget(buildFloatingActionButtons());
+
+    for (int i = 0; i < tabCount(); ++i) {
+        watches_.push_back(tabs_.at(static_cast<size_t>(i)).listen([this, i] { filterPage(i); }));
+    }
+    watches_.push_back(searchText_->listen([this](const QString&) {
+        for (int i = 0; i < tabCount(); ++i)
+            filterPage(i);
+    }));
+
+    // Showing the list and coming back to it from a pushed page clear the search.
+    routeWatcher_ = new platform::nav::PageReturnWatcher(
+        this, [this](bool current) { onRouteCurrent(current); }, this, erased.navigator);
+    QTimer::singleShot(0, this, [this] { routeWatcher_->check(); });
+}
+
+GenericSalesGarageList::~GenericSalesGarageList() {
+    watches_.clear();
+    // The child widgets read this widget's members: they go before the members do.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+QList<int> GenericSalesGarageList::shownRows(int index) const {
+    if (index < 0 || index >= tabCount())
+        return {};
+    return pages_.at(static_cast<size_t>(index)).shown;
+}
+
+PagedListBody* GenericSalesGarageList::page(int index) const {
+    if (index < 0 || index >= tabCount())
+        return nullptr;
+    return pages_.at(static_cast<size_t>(index)).body;
+}
+
+QWidget* GenericSalesGarageList::buildSegmentedTabs() {
+    QStringList titles;
+    for (const SalesGarageTab& tab : tabs_)
+        titles.append(tab.title);
+    CustomSegmentedTabBar::Options options;
+    options.tabs = titles;
+    options.selectedColor = QColor(Qt::black);
+    options.onTap = [this](int index) { selectTab(index); };
+    tabBar_ = new CustomSegmentedTabBar(currentTab_, options, this);
+    tabBar_->setObjectName(QStringLiteral("salesListTabs"));
+    return tabBar_;
+}
+
+QWidget* GenericSalesGarageList::buildTabContent(int index) {
+    const SalesGarageTab& tab = tabs_.at(static_cast<size_t>(index));
+    Page& page = pages_.at(static_cast<size_t>(index));
+    for (int row = 0; row < tab.count(); ++row)
+        page.shown.append(row);
+
+    PagedListBody::Config config;
+    config.isLoading = tab.isLoading.get();
+    config.count = [this, index] {
+        return static_cast<int>(pages_.at(static_cast<size_t>(index)).shown.size());
+    };
+    config.idAt = [this, index](int at) {
+        const QList<int>& shown = pages_.at(static_cast<size_t>(index)).shown;
+        return at >= 0 && at < shown.size() ? QString::number(shown.at(at)) : QString();
+    };
+    config.factory = [this, index](QWidget* parent, int at,
+                                   std::shared_ptr<RecordCardState>) -> QWidget* {
+        const QList<int>& shown = pages_.at(static_cast<size_t>(index)).shown;
+        if (at < 0 || at >= shown.size())
+            return nullptr;
+        return tabs_.at(static_cast<size_t>(index)).buildCard(parent, shown.at(at), index);
+    };
+    config.emptyText = [this, index] {
+        return searchText_->get().isEmpty() ? tabs_.at(static_cast<size_t>(index)).emptyMessage
+                                            : QStringLiteral("No Data found");
+    };
+    config.onRefresh = [this, index] {
+        if (onRefresh_)
+            platform::async::fireAndForget(onRefresh_(index), this);
+    };
+    // Every tab's list watches its own position; only the shown tab asks for more.
+    config.onLoadMore = [this, index] {
+        if (currentTab_.get() == index && onLoadMore_)
+            onLoadMore_(index);
+    };
+    page.body = new PagedListBody(config, this);
+    page.body->setObjectName(QStringLiteral("salesListPage%1").arg(index));
+    return page.body;
+}
+
+QWidget* GenericSalesGarageList::buildFloatingActionButtons() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("salesListButtons"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 8, 16, 12);
+    row->setSpacing(12);
+    auto* garage = new NormalButton(QStringLiteral("Add Garage"), [this] {
+        if (onAddGarage_)
+            onAddGarage_();
+    });
+    garage->setObjectName(QStringLiteral("addGarageButton"));
+    auto* lead = new NormalButton(QStringLiteral("Add Lead"), [this] {
+        if (onAddLead_)
+            onAddLead_();
+    });
+    lead->setObjectName(QStringLiteral("addLeadButton"));
+    for (QWidget* button : {static_cast<QWidget*>(garage), static_cast<QWidget*>(lead)}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setMinimumWidth(0);
+        button->setMaximumWidth(QWIDGETSIZE_MAX);
+        row->addWidget(button, 1);
+    }
+    addGarage_ = garage;
+    addLead_ = lead;
+    return bar;
+}
+
+void GenericSalesGarageList::filterPage(int index) {
+    if (index < 0 || index >= tabCount())
+        return;
+    const SalesGarageTab& tab = tabs_.at(static_cast<size_t>(index));
+    Page& page = pages_.at(static_cast<size_t>(index));
+    const QString query = searchText_->get();
+    page.shown.clear();
+    for (int row = 0; row < tab.count(); ++row) {
+        if (query.isEmpty() || tab.matches(row, query))
+            page.shown.append(row);
+    }
+    if (page.body != nullptr)
+        page.body->rowsReset();
+}
+
+void GenericSalesGarageList::onSearchChanged(const QString& query) {
+    searchText_->set(query);
+    platform::async::Clock::instance().callAfter(searchPauseMs, this, [this, query] {
+        if (searchText_->get() == query && onSearchChanged_)
+            onSearchChanged_(query);
+    });
+}
+
+void GenericSalesGarageList::clearSearch() {
+    searchText_->set(QString());
+    if (search_ != nullptr)
+        search_->editor()->clearFocus();
+    bool anyRecord = false;
+    for (const SalesGarageTab& tab : tabs_)
+        anyRecord = anyRecord || tab.count() > 0;
+    if (!anyRecord) {
+        QTimer::singleShot(0, this, [this] {
+            if (onSearchChanged_)
+                onSearchChanged_(QString());
+        });
+    }
+}
+
+void GenericSalesGarageList::selectTab(int index) {
+    if (index < 0 || index >= tabCount())
+        return;
+    const bool changed = index != currentTab_.get();
+    currentTab_.set(index);
+    stack_->setCurrentIndex(index);
+    // The page switch completes at once: the search is cleared right after it.
+    if (changed)
+        clearSearch();
+}
+
+void GenericSalesGarageList::refreshCurrent() {
+    if (PagedListBody* body = page(currentTab_.get()))
+        body->refresh();
+}
+
+void GenericSalesGarageList::onRouteCurrent(bool current) {
+    if (!current)
+        return;
+    QTimer::singleShot(0, this, [this] { clearSearch(); });
+}
+
+void GenericSalesGarageList::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F5) {
+        refreshCurrent();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace corvane
