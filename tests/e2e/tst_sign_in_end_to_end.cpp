@@ -57,6 +57,7 @@
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
+#include "corvane/widget/screen/jobsheet/vehicle_selection_card.h"
 #include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_form.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_list.h"
@@ -744,11 +745,19 @@ private slots:
         // The job card: "/jobsheet-form" is filled and "Create Job Card" pressed; the toast
         // shows and the job card is stored with its vehicle and meter reading.
         {
+            const qint64 meeraId = standin_->store().insert(
+                QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone,"
+                               " created_at) VALUES (?, ?, ?, ?, ?)"),
+                {garageId, QStringLiteral("Meera Shah"), QStringLiteral("+91"),
+                 QStringLiteral("9823456701"), StandinServer::nowText()});
             const qint64 vehicleId = standin_->store().insert(
-                QStringLiteral("INSERT INTO vehicles (owner_id, vehicle_number, created_at)"
-                               " VALUES (?, 'GJ05JC1234', ?)"),
-                {garageId, StandinServer::nowText()});
-            QVERIFY2(navigator()->pushNamed(QStringLiteral("/jobsheet-form")), where());
+                QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
+                               " created_at) VALUES (?, ?, 'GJ05JC1234', ?)"),
+                {garageId, meeraId, StandinServer::nowText()});
+            QVERIFY2(
+                navigator()->pushNamed(QStringLiteral("/jobsheet-form"),
+                                       QVariantMap{{QStringLiteral("showVehicleSection"), true}}),
+                where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::JobSheetForm>() != nullptr, where(),
                                       kStepTimeoutMs);
             corvane::JobSheetForm* page = current<corvane::JobSheetForm>();
@@ -758,12 +767,27 @@ private slots:
             // The first frame has cleaned the new job card before the user starts typing.
             QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.followUpDateTime.get().has_value(), where(),
                                       kStepTimeoutMs);
-            // The vehicle and job detail pickers plug into their slots later: their values go
-            // into the job card as those pickers write them.
-            corvane::GarageVehicleListData vehicle;
-            vehicle.id = vehicleId;
-            vehicle.vehicleNumber = QStringLiteral("GJ05JC1234");
-            jobsheet.selectedVehicle().set(vehicle);
+            // Type a vehicle number, pick the vehicle, see the owner filled in.
+            auto* vehicleCard = page->findChild<corvane::VehicleSelectionCard*>();
+            QVERIFY2(vehicleCard != nullptr && vehicleCard->searchField() != nullptr, where());
+            QTest::keyClicks(vehicleCard->searchField()->editor(), QStringLiteral("gj05jc"));
+            QWidget* vehicleRow = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT((vehicleRow = [vehicleCard]() -> QWidget* {
+                                          for (QWidget* row : vehicleCard->resultRows()) {
+                                              if (row->accessibleName() ==
+                                                  QLatin1String("GJ05JC1234"))
+                                                  return row;
+                                          }
+                                          return nullptr;
+                                      }()) != nullptr,
+                                      where(), kStepTimeoutMs);
+            QVERIFY2(click(vehicleRow), where());
+            QTRY_COMPARE_WITH_TIMEOUT(jobsheet.ownerName().text(), QStringLiteral("Meera Shah"),
+                                      kStepTimeoutMs);
+            QCOMPARE(jobsheet.mobile().text(), QStringLiteral("9823456701"));
+            QCOMPARE(jobsheet.selectedVehicle().get()->id, std::optional(vehicleId));
+            QCOMPARE(jobsheet.vehicleNumberController.text(), QStringLiteral("GJ05JC1234"));
+            QCOMPARE(page->pickedVehicle.get()->id, std::optional(vehicleId));
             jobsheet.meterReadingController.setText(QStringLiteral("51200"));
             corvane::ComplainListComplaints complaint;
             complaint.id = 0;

@@ -123,9 +123,16 @@ private slots:
         QFETCH(bool, forced);
         Host h(login);
         h.push();
-        if (login == QLatin1String("shop_employee"))
+        if (login == QLatin1String("shop_employee")) {
+            // An employee's form takes its draft baseline once the employee list is answered:
+            // typing before that would become the baseline and leave nothing to save.
+            QVERIFY(hometest::spinUntil([&h] {
+                return h.count(QStringLiteral("garage_shop_employee_list")) >= 1 &&
+                       !h.lists().isEmployeeLoading.get();
+            }));
+            settle();
             fillShop(h);
-        else
+        } else
             h.fillGarage();
         // A first draft, so the next one falls within the 5 s spacing.
         h.state().triggerSilentAutoSave(true);

@@ -16,6 +16,7 @@
 
 #include "corvane/api/api_helper.h"
 #include "corvane/models/entity/garage_vehicle_list_data.h"
+#include "corvane/widget/country_initializer.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form_state.h"
 #include "platform/state/rx.h"
 
@@ -43,6 +44,7 @@ struct JobSheetFormParams {
     bool showVehicleSection = false;
     // For the add-vehicle form of the vehicle pickers.
     std::shared_ptr<GenericVehicleController> vehicleController{};
+    CountryInitializer countryInitializer{};
     // The vehicle of a job card being edited.
     std::optional<QString> vehicleId{};
     // A job card to load for editing, through the creator's loader.

@@ -12,6 +12,7 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_card_payment_check.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
+#include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_vehicle_pickers.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
@@ -79,6 +80,16 @@ JobSheetFormState::JobSheetFormState(JobSheetForm* screen, QWidget* parent)
     coreBusiness_ = new CoreBusinessRefreshMixin(this);
     coreBusiness_->initCoreBusinessHelper(profile_.get());
     followProfile();
+    {
+        const QPointer<JobSheetFormState> self(this);
+        pickers_ = new JobSheetVehiclePickers(
+            screen, controller_,
+            [self] {
+                if (GenericJobsheetForm* form = self ? self->genericForm() : nullptr)
+                    form->clearImages();
+            },
+            this);
+    }
     if (screen->params().followsApplicationState) {
         appState_ = QGuiApplication::applicationState();
         connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -158,9 +169,9 @@ void JobSheetFormState::buildBody() {
             if (self)
                 self->onSubmitBlocked();
         };
-        o.vehicleSelectionView = pickerPlaceholder("vehicleSelectionView", tr("Vehicle search"));
-        o.vehicleListView = pickerPlaceholder("vehicleListView", tr("Customer vehicles"));
-        o.customerSelectionView = pickerPlaceholder("customerSelectionView", tr("Customer"));
+        o.vehicleSelectionView = pickers_->_buildVehicleSelectionWidget();
+        o.vehicleListView = pickers_->_buildVehicleListWidget();
+        o.customerSelectionView = pickers_->_buildCustomerSelectionWidget();
         o.productAndServiceSelectionCard =
             pickerPlaceholder("productAndServiceSelectionCard", tr("Product and service"));
         o.imageSectionKey = imageSectionKey_;
@@ -207,8 +218,11 @@ QString JobSheetFormState::getImageStatuses() const {
 void JobSheetFormState::registerShortcuts() {
     WebShortcutConfig::Changes changes;
     changes.isFormPage = true;
-    // The vehicle pickers' add-vehicle form answers this key once they are placed.
-    changes.onAdd = [] {};
+    const QPointer<JobSheetFormState> self(this);
+    changes.onAdd = [self] {
+        if (self && self->pickers_)
+            self->pickers_->_handleAddVehicleShortcut();
+    };
     WebShortcutHelper::instance().registerConfig(
         this, WebShortcutHelper::instance().activeOrDefault().copyWith(changes));
 }

@@ -33,6 +33,7 @@ class GenericBusinessImageSection;
 class GenericJobsheetController;
 class GenericJobsheetForm;
 class JobSheetForm;
+class JobSheetVehiclePickers;
 class ProfileDetailController;
 
 class JobSheetFormState final : public QWidget {
@@ -71,6 +72,8 @@ public:
     [[nodiscard]] GenericJobsheetForm* genericForm() const;
     // Builds the body again when the flow it was chosen for has changed.
     void refreshBody();
+    // The vehicle and customer pickers of the generic form (never null).
+    [[nodiscard]] JobSheetVehiclePickers* vehiclePickers() const { return pickers_; }
 
     // --- Permission gate -----------------------------------------------------------------------
     [[nodiscard]] bool isEmployee() const { return isEmployee_; }
@@ -119,6 +122,7 @@ private:
     std::shared_ptr<QPointer<GenericBusinessImageSection>> imageSectionKey_;
     CoreBusinessRefreshMixin* coreBusiness_ = nullptr;
     QPointer<QWidget> body_;
+    JobSheetVehiclePickers* pickers_ = nullptr;
     QPointer<QWidget> pageOfScreen_;
     bool laundryBody_ = false;
     bool isEmployee_ = false;
