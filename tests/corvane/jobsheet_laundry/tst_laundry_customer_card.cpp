@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using corvane::LaundryCustomerSelectionCard;
 using laundrytest::Laundry;

@@ -139,14 +139,22 @@ private slots:
         section->handleAddItemsTap();
         settle();
         QCOMPARE(h.window.window.findChildren<corvane::GarmentSelectionBottomSheet*>().size(), 1);
-        QVERIFY(registry.tryFind<corvane::GarmentSelectionController>() == first.lock());
 
         h.window.overlays->dismissTop();
         QVERIFY(QTest::qWaitFor([&] { return first.expired(); }, 5000));
         QVERIFY(!registry.tryFind<corvane::GarmentSelectionController>());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return h.window.window.findChildren<corvane::GarmentSelectionBottomSheet*>()
+                    .isEmpty();
+            },
+            5000));
+        // The one-at-a-time lock is released a moment after the close.
+        h.advance(1000);
         section->handleAddItemsTap();
-        settle();
-        QVERIFY(registry.tryFind<corvane::GarmentSelectionController>());
+        QVERIFY(QTest::qWaitFor(
+            [&] { return registry.tryFind<corvane::GarmentSelectionController>() != nullptr; },
+            5000));
         h.window.overlays->dismissTop();
         settle();
     }

@@ -8,6 +8,7 @@
 #include "corvane/jobsheet_host/jobsheet_host_fixture.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/widget/choice_chip.h"
+#include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/laundry_jobsheet_form.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/widgets/laundry_customer_selection_card.h"
