@@ -33,9 +33,9 @@ inline void settle(int turns = 6) {
 // A garment row of the job card.
 inline std::shared_ptr<LaundryGarmentItem> garment(const QString& name, qint64 quantity,
                                                    double price, bool selected = true) {
-    auto row = std::make_shared<LaundryGarmentItem>(QStringLiteral("g-") + name, QString(),
-                                                    QString(), name, quantity, price,
-                                                    std::function<void()>{});
+    auto row =
+        std::make_shared<LaundryGarmentItem>(QStringLiteral("g-") + name, QString(), QString(),
+                                             name, quantity, price, std::function<void()>{});
     row->isSelected.set(selected);
     return row;
 }
@@ -69,8 +69,9 @@ struct Laundry : jobsheettest::Fixture {
     // Shows `widget` as a page of the window's navigator.
     template <typename W>
     W* show(W* widget) {
-        window.navigator.push([widget](const platform::nav::RouteSettings&) -> QWidget* { return widget; },
-                              QStringLiteral("/laundry-test"));
+        window.navigator.push(
+            [widget](const platform::nav::RouteSettings&) -> QWidget* { return widget; },
+            QStringLiteral("/laundry-test"));
         page = widget;
         settle();
         return widget;

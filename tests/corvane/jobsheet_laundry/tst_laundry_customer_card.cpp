@@ -130,9 +130,13 @@ private slots:
         QTest::addColumn<QString>("mobile");
         QTest::addColumn<QString>("focused");
         QTest::newRow("digits") << "9876543210"
-                                << "" << "9876543210" << "name";
+                                << ""
+                                << "9876543210"
+                                << "name";
         QTest::newRow("a name") << "Ravi"
-                                << "Ravi" << "" << "mobile";
+                                << "Ravi"
+                                << ""
+                                << "mobile";
     }
     void addNewCustomerFromTheTypedText() {
         QFETCH(QString, typed);
@@ -172,7 +176,8 @@ private slots:
         QCOMPARE(card->searchText.get(), QString());
         // The first empty field takes the focus 100 ms later.
         h.advance(99);
-        QVERIFY(QApplication::focusWidget() != nameField && QApplication::focusWidget() != mobileField);
+        QVERIFY(QApplication::focusWidget() != nameField &&
+                QApplication::focusWidget() != mobileField);
         h.advance(1);
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), focused);
@@ -181,7 +186,8 @@ private slots:
     void editModeShowsTheCustomerWithoutSearch() {
         Laundry h;
         h.c->isEditMode.set(true);
-        h.c->selectedCustomer.set(laundrytest::found(5, QStringLiteral("Meera"), QStringLiteral("9800000005")));
+        h.c->selectedCustomer.set(
+            laundrytest::found(5, QStringLiteral("Meera"), QStringLiteral("9800000005")));
         auto* card = h.show(new LaundryCustomerSelectionCard(h.Fixture::c));
         QVERIFY(!card->searchField());
         QVERIFY(!card->findChild<corvane::CustomSearchField*>());

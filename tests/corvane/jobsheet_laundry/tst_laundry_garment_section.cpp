@@ -38,10 +38,10 @@ private slots:
         QTest::addColumn<QString>("shownName");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("total");
-        QTest::newRow("extra amount") << "Shirt" << qint64(2) << 150.0 << "20"
-                                      << "Shirt"
-                                      << QStringLiteral("Qty: 2  \u2022  \u20B9150.00 each")
-                                      << QStringLiteral("\u20B9320.00");
+        QTest::newRow("extra amount")
+            << "Shirt" << qint64(2) << 150.0 << "20"
+            << "Shirt" << QStringLiteral("Qty: 2  \u2022  \u20B9150.00 each")
+            << QStringLiteral("\u20B9320.00");
         QTest::newRow("no extra") << "Saree" << qint64(3) << 40.0 << ""
                                   << "Saree" << QStringLiteral("Qty: 3  \u2022  \u20B940.00 each")
                                   << QStringLiteral("\u20B9120.00");

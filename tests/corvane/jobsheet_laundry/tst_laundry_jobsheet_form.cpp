@@ -61,6 +61,40 @@ struct FormHost : Laundry {
     }
 };
 
+const QString kAddRefused = QStringLiteral(
+    "Permission Denied: You do not have permission to add job cards. Please contact your "
+    "administrator.");
+
+QByteArray permissionAnswer(bool addJobCard) {
+    const char* granted = addJobCard ? "true" : "false";
+    return QByteArray(R"({"status":1,"message":"ok","permission":[{"id":1,"name":"Job Card",)"
+                      R"("check_main_permission":false,"permission_type":[{"id":1,)"
+                      R"("name":"ADD JOB CARD","check_sub_permission":)") +
+           granted + "}]}]}";
+}
+
+// The host screen of a laundry shop with its laundry body, and that body.
+LaundryJobsheetForm* openLaundryHost(jobhosttest::Host& h) {
+    h.c->coreBusiness.set(QStringLiteral("LAUNDRY"));
+    h.window.window.resize(700, 1000);
+    h.window.window.show();
+    h.push();
+    jobhosttest::settle(12);
+    return h.screen->findChild<LaundryJobsheetForm*>();
+}
+
+// A found customer and one complete garment, as the controller's shop check wants them.
+void fillLaundry(jobhosttest::Host& h) {
+    corvane::CustomerSelectionController& cs = *h.c->customerSelectionController;
+    cs.selectedCustomer.set(found(7, QStringLiteral("Asha"), QStringLiteral("9876500007")));
+    h.c->selectedCustomer.set(cs.selectedCustomer.get());
+    cs.mobile.setText(QStringLiteral("9876500007"));
+    cs.ownerName.setText(QStringLiteral("Asha"));
+    h.c->garmentItems.add(garment(QStringLiteral("Shirt"), 2, 150));
+    h.c->recalculateTotalsPublic();
+    jobhosttest::settle();
+}
+
 corvane::ChoiceChip* chip(QWidget* root, const QString& label) {
     for (auto* one : root->findChildren<corvane::ChoiceChip*>()) {
         if (one->label() == label)
@@ -82,19 +116,19 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("message");
         // rows: "name|quantity text|price text|selected"
-        QTest::newRow("no customer") << "none" << QStringList{"Shirt|1|10|1"}
-                                     << LaundryJobsheetForm::kNoCustomer;
+        QTest::newRow("no customer")
+            << "none" << QStringList{"Shirt|1|10|1"} << LaundryJobsheetForm::kNoCustomer;
         QTest::newRow("new customer without name")
             << "new" << QStringList{"Shirt|1|10|1"} << LaundryJobsheetForm::kNoName;
-        QTest::newRow("nothing selected") << "found" << QStringList{"Shirt|1|10|0"}
-                                          << LaundryJobsheetForm::kNoGarment;
+        QTest::newRow("nothing selected")
+            << "found" << QStringList{"Shirt|1|10|0"} << LaundryJobsheetForm::kNoGarment;
         QTest::newRow("no rows") << "found" << QStringList{} << LaundryJobsheetForm::kNoGarment;
         QTest::newRow("complete and one without price")
             << "found" << QStringList{"Shirt|1|10|1", "Saree|2||1"} << QString();
         QTest::newRow("named without price")
             << "found" << QStringList{"Shirt|1||1"} << LaundryJobsheetForm::kNoPrice;
-        QTest::newRow("unreadable price") << "found" << QStringList{"Shirt|1|abc|1"}
-                                          << LaundryJobsheetForm::kNoPrice;
+        QTest::newRow("unreadable price")
+            << "found" << QStringList{"Shirt|1|abc|1"} << LaundryJobsheetForm::kNoPrice;
         QTest::newRow("unnamed without price")
             << "found" << QStringList{"|1||1"} << LaundryJobsheetForm::kNoNameAndPrice;
         QTest::newRow("complete and one unnamed")
@@ -160,13 +194,14 @@ private slots:
         QTest::addColumn<bool>("rows");
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("block");
-        QTest::newRow("no garments") << false << "Created" << int(LaundryJobsheetForm::PaymentBlock::None);
-        QTest::newRow("open job card") << true << "In Progress"
-                                       << int(LaundryJobsheetForm::PaymentBlock::Advance);
-        QTest::newRow("ready, something due") << true << "Ready"
-                                              << int(LaundryJobsheetForm::PaymentBlock::Status);
-        QTest::newRow("ready, nothing due") << true << "ready-paid"
-                                            << int(LaundryJobsheetForm::PaymentBlock::None);
+        QTest::newRow("no garments")
+            << false << "Created" << int(LaundryJobsheetForm::PaymentBlock::None);
+        QTest::newRow("open job card")
+            << true << "In Progress" << int(LaundryJobsheetForm::PaymentBlock::Advance);
+        QTest::newRow("ready, something due")
+            << true << "Ready" << int(LaundryJobsheetForm::PaymentBlock::Status);
+        QTest::newRow("ready, nothing due")
+            << true << "ready-paid" << int(LaundryJobsheetForm::PaymentBlock::None);
     }
     void paymentBlock() {
         QFETCH(bool, rows);
@@ -265,14 +300,54 @@ private slots:
         QCOMPARE(h.submits, 1);
     }
 
+    void hostSavesOnceForTwoQuickPresses() {
+        jobhosttest::Host h(QStringLiteral("shop"));
+        LaundryJobsheetForm* form = openLaundryHost(h);
+        QVERIFY(form);
+        QVERIFY(h.state().showsLaundryBody());
+        fillLaundry(h);
+        // The mobile number is checked against the country the field shows.
+        QCOMPARE(h.c->mobileCountry.get().value_or(corvane::CountryInfo{}).isoCode,
+                 QStringLiteral("IN"));
+        QTest::mouseClick(form->submitButton(), Qt::LeftButton);
+        QTest::mouseClick(form->submitButton(), Qt::LeftButton);
+        h.env.clock.advance(50);
+        QVERIFY(hometest::spinUntil([&h] { return h.count(jobhosttest::kCreate) > 0; }));
+        QVERIFY(hometest::spinUntil([form] { return !form->isSubmitting(); }));
+        jobhosttest::settle(12);
+        QCOMPARE(h.count(jobhosttest::kCreate), 1);
+        QVERIFY(
+            jobhosttest::fieldOf(h.last(jobhosttest::kCreate), QStringLiteral("jobsheet_garment"))
+                .contains(QStringLiteral("\"quantity\":\"2\"")));
+    }
+
+    void hostTellsARefusedEmployee() {
+        jobhosttest::Host h(QStringLiteral("shop_employee"));
+        h.answer(jobhosttest::kPermission, permissionAnswer(false));
+        LaundryJobsheetForm* form = openLaundryHost(h);
+        QVERIFY(form);
+        QVERIFY(hometest::spinUntil([&h] { return h.count(jobhosttest::kPermission) > 0; }));
+        jobhosttest::settle(12);
+        fillLaundry(h);
+        QVERIFY(h.state().isSubmitBlocked());
+        QTest::mouseClick(form->submitButton(), Qt::LeftButton);
+        jobhosttest::settle();
+        QCOMPARE(h.toast(), kAddRefused);
+        h.env.clock.advance(100);
+        jobhosttest::settle();
+        QCOMPARE(h.count(jobhosttest::kCreate), 0);
+    }
+
     void locationFill_data() {
         QTest::addColumn<QString>("addBy");
         QTest::addColumn<QString>("flat");
         QTest::addColumn<QString>("area");
         QTest::newRow("self-registered keeps stored parts") << "user"
-                                                            << "B-4" << "Kothrud";
+                                                            << "B-4"
+                                                            << "Kothrud";
         QTest::newRow("business customer takes the place") << "garage"
-                                                           << "12" << "Baner";
+                                                           << "12"
+                                                           << "Baner";
     }
     void locationFill() {
         QFETCH(QString, addBy);

@@ -13,10 +13,10 @@
 #include "corvane/widget/chips/employee_assign_chip.h"
 #include "corvane/widget/chips/employee_assign_chip_config.h"
 #include "corvane/widget/chips/employee_assign_dialog.h"
-#include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_date_time_picker.h"
+#include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/decimal_amount_input_formatter.h"
 #include "corvane/widget/dropdown_item.h"
 #include "corvane/widget/form_ui_helper.h"
@@ -94,7 +94,13 @@ protected:
 private:
     void tap() {
         // The tap rebuilds the section that holds this card: run it after the event.
-        QMetaObject::invokeMethod(this, [f = onTap_] { if (f) f(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [f = onTap_] {
+                if (f)
+                    f();
+            },
+            Qt::QueuedConnection);
     }
     std::function<void()> onTap_;
 };
@@ -172,7 +178,8 @@ LaundryJobsheetForm::LaundryJobsheetForm(LaundryJobsheetFormOptions options, QWi
     subscriptions_.push_back(c().loginType.listen([refresh](const QString&) { refresh(); }));
     subscriptions_.push_back(c().jobStatus.listen([refresh](const QString&) { refresh(); }));
     subscriptions_.push_back(c().isEditMode.listen([refresh](const bool&) { refresh(); }));
-    subscriptions_.push_back(c().isReworkAfterDelivery.listen([refresh](const bool&) { refresh(); }));
+    subscriptions_.push_back(
+        c().isReworkAfterDelivery.listen([refresh](const bool&) { refresh(); }));
     subscriptions_.push_back(c().isReworkAfterClose.listen([refresh](const bool&) { refresh(); }));
     refresh();
 
@@ -294,8 +301,8 @@ QWidget* LaundryJobsheetForm::buildAddressDetailsSection() {
                           2),
          buildAddressPart("laundryFlatField", QStringLiteral("Flat / House Number"),
                           QStringLiteral("Enter Flat / House Number"), 3)});
-    column->addWidget(
-        FormUIHelper::buildRedesignCard({buildLocationField(), areaRow, wingRow, buildMobileField()}));
+    column->addWidget(FormUIHelper::buildRedesignCard(
+        {buildLocationField(), areaRow, wingRow, buildMobileField()}));
     return section;
 }
 
@@ -416,6 +423,14 @@ QWidget* LaundryJobsheetForm::buildAddressPart(const char* name, const QString& 
 
 QWidget* LaundryJobsheetForm::buildMobileField() {
     CustomerSelectionController& cs = *c().customerSelectionController;
+    // The field shows the customer selection's country; the job card's check of the mobile
+    // number reads the job sheet's, so the two move together (India until one is chosen).
+    if (!cs.mobileCountry.get())
+        cs.countryInitializer.initCountry(cs.mobileCountry);
+    GenericJobsheetController* jobsheet = controller_.get();
+    jobsheet->mobileCountry.set(cs.mobileCountry.get());
+    subscriptions_.push_back(cs.mobileCountry.listen(
+        [jobsheet](const auto& country) { jobsheet->mobileCountry.set(country); }));
     auto* field = new BorderMobileTextField(&cs.mobile, &cs.mobileCountry);
     field->setObjectName(QStringLiteral("laundryMobileField"));
     field->setLabel(QStringLiteral("Mobile No (Optional)"));
@@ -426,8 +441,7 @@ QWidget* LaundryJobsheetForm::buildMobileField() {
     field->setOnCountryTap([selection](QWidget* context, BorderMobileTextField::CountryRx& country,
                                        QSize screenSize) {
         platform::async::fireAndForget(
-            selection->countryInitializer.showCountryPicker(context, country, screenSize),
-            context);
+            selection->countryInitializer.showCountryPicker(context, country, screenSize), context);
     });
     const auto isNew = [selection] {
         const auto& chosen = selection->selectedCustomer.get();
@@ -634,9 +648,9 @@ QWidget* LaundryJobsheetForm::buildReceivedPaymentDetails(bool locked) {
         c->receivedPaymentAccountError.set(false);
         c->receivedPaymentAccountId.set(accountIdOf(c->genericCustomerController.get(), name));
     });
-    BorderTextField* amount = amountField("laundryReceivedAmount", QStringLiteral("Amount"),
-                                          QStringLiteral("Enter Payment Amount"),
-                                          &c->receivedPaymentController, locked);
+    BorderTextField* amount =
+        amountField("laundryReceivedAmount", QStringLiteral("Amount"),
+                    QStringLiteral("Enter Payment Amount"), &c->receivedPaymentController, locked);
     amount->setHasError(c->receivedPaymentAmountError.get());
     amount->setOnChanged([c, locked](const QString&) {
         if (locked)
@@ -673,7 +687,8 @@ QWidget* LaundryJobsheetForm::buildLaundryDetailsCard() {
         field->setHint(QStringLiteral("Select Delivery Type"));
         QList<DropdownItem> items;
         if (c->customListController) {
-            for (const CommonDropdownEntity& entry : c->customListController->deliveryTypeList.get()) {
+            for (const CommonDropdownEntity& entry :
+                 c->customListController->deliveryTypeList.get()) {
                 const QString name = entry.name.value_or(QString());
                 items.append({QVariant(name), name, {}});
             }
@@ -681,9 +696,8 @@ QWidget* LaundryJobsheetForm::buildLaundryDetailsCard() {
         field->setDropdownItems(items);
         if (!c->deliveryTypeName.get().isEmpty())
             field->setSelectedValue(QVariant(c->deliveryTypeName.get()));
-        field->setOnDropdownChanged([c](const QVariant& value) {
-            c->deliveryTypeName.set(value.toString());
-        });
+        field->setOnDropdownChanged(
+            [c](const QVariant& value) { c->deliveryTypeName.set(value.toString()); });
         return field;
     });
     if (c->customListController)
@@ -704,7 +718,8 @@ QWidget* LaundryJobsheetForm::buildLaundryDetailsCard() {
     date->setOnDateSelected([c](std::optional<QDateTime> picked) {
         c->expectedDeliveryDate.set(picked ? std::optional<QDate>(picked->date()) : std::nullopt);
     });
-    column->addWidget(FormUIHelper::buildRedesignCard({FormUIHelper::buildRedesignRow({type, date})}));
+    column->addWidget(
+        FormUIHelper::buildRedesignCard({FormUIHelper::buildRedesignRow({type, date})}));
     return section;
 }
 
@@ -958,7 +973,8 @@ void LaundryJobsheetForm::scrollTo(int value) {
     if (!scroll_)
         return;
     QScrollBar* bar = scroll_->verticalScrollBar();
-    if (auto* old = scroll_->findChild<QPropertyAnimation*>(QString::fromLatin1(kScrollAnimationName)))
+    if (auto* old =
+            scroll_->findChild<QPropertyAnimation*>(QString::fromLatin1(kScrollAnimationName)))
         delete old;
     auto* animation = new QPropertyAnimation(bar, "value", scroll_);
     animation->setObjectName(QString::fromLatin1(kScrollAnimationName));
@@ -1048,7 +1064,8 @@ bool LaundryJobsheetForm::_validateLaundryForm() {
     // 5
     const auto& first = selected.constFirst();
     focusRow(first, &LaundryGarmentItem::nameFocus);
-    return fail(first->garmentNameController.get().trimmed().isEmpty() ? kNoNameAndPrice : kNoPrice);
+    return fail(first->garmentNameController.get().trimmed().isEmpty() ? kNoNameAndPrice
+                                                                       : kNoPrice);
 }
 
 } // namespace corvane

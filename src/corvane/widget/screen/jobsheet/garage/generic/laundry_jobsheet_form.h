@@ -60,7 +60,8 @@ class LaundryJobsheetForm final : public QWidget {
     Q_OBJECT
 
 public:
-    static inline const QString kNoCustomer = QStringLiteral("Please search and select a customer.");
+    static inline const QString kNoCustomer =
+        QStringLiteral("Please search and select a customer.");
     static inline const QString kNoName = QStringLiteral("Please enter customer name.");
     static inline const QString kNoGarment = QStringLiteral("Please select at least one garment.");
     static inline const QString kNoItemName =

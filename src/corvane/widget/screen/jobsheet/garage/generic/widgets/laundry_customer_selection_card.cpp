@@ -92,7 +92,8 @@ LaundryCustomerSelectionCard::LaundryCustomerSelectionCard(
         searchField_ = field;
         column->addWidget(field);
         column->addSpacing(8);
-        subscriptions_.push_back(searchText.listen([this](const QString&) { refreshSearchLook(); }));
+        subscriptions_.push_back(
+            searchText.listen([this](const QString&) { refreshSearchLook(); }));
         subscriptions_.push_back(c.selectedCustomer.listen(
             [this](const std::optional<CustomerListData>&) { refreshSearchLook(); }));
         refreshSearchLook();
@@ -123,8 +124,8 @@ CustomSearchField* LaundryCustomerSelectionCard::searchField() const {
 
 QString LaundryCustomerSelectionCard::addressLineOf(const CustomerListData& customer) {
     QStringList parts;
-    for (const auto* value :
-         {&customer.flatHouseNumber, &customer.wing, &customer.buildingSocietyName, &customer.area}) {
+    for (const auto* value : {&customer.flatHouseNumber, &customer.wing,
+                              &customer.buildingSocietyName, &customer.area}) {
         const QString text = textOf(*value);
         if (!text.isEmpty())
             parts.append(text);
@@ -212,7 +213,8 @@ QWidget* LaundryCustomerSelectionCard::buildResultsPanel() {
             " font-weight: 600; padding: 8px 14px; } QPushButton:focus { border: 2px solid "
             "#14532D; }"));
         connect(add, &QPushButton::clicked, this, [this] {
-            QMetaObject::invokeMethod(this, [this] { _addNewCustomer(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { _addNewCustomer(); }, Qt::QueuedConnection);
         });
         column->addWidget(add);
     }
@@ -238,9 +240,9 @@ QWidget* LaundryCustomerSelectionCard::buildResultRow(const CustomerListData& cu
         line->setText(line->fontMetrics().elidedText(line->text(), Qt::ElideRight, 320));
         column->addWidget(line);
     }
-    auto* name = new QLabel(customer.username.value_or(QString()).isEmpty()
-                                ? QStringLiteral("Unknown")
-                                : *customer.username);
+    auto* name =
+        new QLabel(customer.username.value_or(QString()).isEmpty() ? QStringLiteral("Unknown")
+                                                                   : *customer.username);
     name->setObjectName(QStringLiteral("laundryCustomerName"));
     name->setStyleSheet(QStringLiteral("font-weight: 700; color: #1E293B;"));
     column->addWidget(name);
@@ -360,17 +362,16 @@ QWidget* LaundryCustomerSelectionCard::buildChosenCustomer() {
 
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("laundryCustomerDetails"));
-    box->setStyleSheet(QStringLiteral(
-        "#laundryCustomerDetails { background: white; border: 1px solid #E2E8F0;"
-        " border-radius: 12px; }"));
+    box->setStyleSheet(
+        QStringLiteral("#laundryCustomerDetails { background: white; border: 1px solid #E2E8F0;"
+                       " border-radius: 12px; }"));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(14, 10, 8, 10);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     const QString nameText = customer->username.value_or(QString());
-    auto* name = new QLabel(nameText.isEmpty() && !customer->username
-                                ? QStringLiteral("Unknown")
-                                : nameText);
+    auto* name = new QLabel(nameText.isEmpty() && !customer->username ? QStringLiteral("Unknown")
+                                                                      : nameText);
     name->setObjectName(QStringLiteral("laundryChosenName"));
     name->setStyleSheet(QStringLiteral("font-weight: 700; color: #1E293B; border: none;"));
     auto* mobile = new QLabel(customer->phoneno.value_or(QString()));

@@ -144,7 +144,8 @@ QString LaundryGarmentDetailsSection::totalText(const LaundryGarmentItem& row) {
 
 void LaundryGarmentDetailsSection::handleAddItemsTap() {
     platform::async::fireAndForget(
-        showGarmentSelectionBottomSheet(this, QPointer<GenericJobsheetController>(controller_.get())),
+        showGarmentSelectionBottomSheet(this,
+                                        QPointer<GenericJobsheetController>(controller_.get())),
         this);
 }
 
@@ -237,15 +238,16 @@ QWidget* LaundryGarmentDetailsSection::buildRows(bool error) {
     strip->setObjectName(QStringLiteral("editGarmentsStrip"));
     strip->setAlignment(Qt::AlignCenter);
     strip->setMinimumHeight(40);
-    const QString look = QStringLiteral(
-        "background: #F2F1FB; color: #3E3C98; font-weight: 600; border: none;"
-        " border-bottom-left-radius: 14px; border-bottom-right-radius: 14px;");
+    const QString look =
+        QStringLiteral("background: #F2F1FB; color: #3E3C98; font-weight: 600; border: none;"
+                       " border-bottom-left-radius: 14px; border-bottom-right-radius: 14px;");
     strip->setStyleSheet(look);
     auto* stop = new KeyboardFocusHelper(strip, [this] { handleAddItemsTap(); });
     stop->setObjectName(QStringLiteral("editGarmentsStop"));
     stop->setOpenOnFocus(true);
     stop->setFocusLook([look](QWidget* child, bool focused) {
-        child->setStyleSheet(look + (focused ? QStringLiteral(" background: #DCD9F5;") : QString()));
+        child->setStyleSheet(look +
+                             (focused ? QStringLiteral(" background: #DCD9F5;") : QString()));
     });
     column->addWidget(stop);
     return box;
