@@ -272,16 +272,17 @@ private slots:
     void failingSubmitShakesAndSendsNothing() {
         FormHost h;
         h.open();
+        QScrollBar* bar = h.form->scrollArea()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 200);
+        bar->setValue(200);
         QTest::mouseClick(h.form->submitButton(), Qt::LeftButton);
         h.advance(50);
         QVERIFY(QTest::qWaitFor([&h] { return !h.form->isSubmitting(); }, 5000));
         settle();
         QCOMPARE(h.submits, 0);
         QCOMPARE(h.window.toast(), QString());
-        auto* scroll = h.form->scrollArea()->findChild<QPropertyAnimation*>(
-            QString::fromLatin1(LaundryJobsheetForm::kScrollAnimationName));
-        QVERIFY(scroll);
-        QCOMPARE(scroll->endValue().toInt(), 0);
+        // The list goes back to the top (the customer search).
+        QVERIFY(QTest::qWaitFor([bar] { return bar->value() == 0; }, 5000));
     }
 
     void validSubmitRunsOnceAndBlockedIsTold() {
