@@ -841,6 +841,7 @@ void GenericJobsheetController::resetAllFormFields() {
 
     selectedCustomer.set(std::nullopt);
     customerSelectionController->resetFormState();
+    laundrySearchController.clear();
     customerList.clear();
     selectedProduct().set(std::nullopt);
     productSuggestions().clear();

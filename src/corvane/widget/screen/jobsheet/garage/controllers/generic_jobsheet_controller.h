@@ -146,6 +146,8 @@ public:
     platform::state::RxList<GarageVehicleListData> vehicleList;
     platform::state::RxList<CustomerListData> customerList;
     platform::state::Rx<std::optional<CustomerListData>> selectedCustomer;
+    // The laundry job card's customer search text (shop form).
+    TextEditingController laundrySearchController;
     // The trimmed primary mobile number as last typed (shop form).
     platform::state::Rx<QString> mobileSearchText;
     CountryRx mobileCountry;

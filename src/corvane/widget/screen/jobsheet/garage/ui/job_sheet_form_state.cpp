@@ -10,6 +10,7 @@
 #include "corvane/widget/imagesection/generic_business_image_section.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/laundry_jobsheet_form.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_card_payment_check.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_vehicle_pickers.h"
@@ -136,17 +137,31 @@ void JobSheetFormState::buildBody() {
     laundryBody_ = isLaundryFlow();
     const JobSheetFormParams& params = screen_->params();
     if (laundryBody_) {
-        // The laundry job card form plugs in here; until then its title and a note.
-        auto* body = new QWidget;
-        body->setObjectName(QStringLiteral("laundryJobsheetBody"));
-        auto* column = new QVBoxLayout(body);
-        auto* title = new QLabel(kLaundryTitle);
-        title->setObjectName(QStringLiteral("jobsheetBodyTitle"));
-        title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
-        column->addWidget(title);
-        column->addWidget(pickerPlaceholder("laundryJobsheetForm", kLaundryTitle));
-        column->addStretch(1);
-        body_ = body;
+        LaundryJobsheetFormOptions o;
+        o.title = kLaundryTitle;
+        o.formKey = params.formKey;
+        o.controller = controller_;
+        o.currentJobsheetId = &screen_->currentJobsheetId;
+        o.jobSheetId = params.jobSheetId;
+        o.onFetchJobSheetDetail = params.onFetchJobSheetDetail;
+        o.employeeList =
+            c().customListController ? &c().customListController->employeeList : &noEmployees_;
+        QPointer<JobSheetFormState> self(this);
+        // No onAddEmployee: the employee chip opens the installed add-employee form itself.
+        o.onSubmit = [self]() -> QCoro::Task<> {
+            if (!self)
+                return []() -> QCoro::Task<> { co_return; }();
+            return self->handleJobCardSubmit();
+        };
+        o.isSubmitBlocked = [self] { return !self || self->isSubmitBlocked(); };
+        // An employee whose press is refused is told why.
+        o.onSubmitBlocked = [self] {
+            if (self)
+                self->onSubmitBlocked();
+        };
+        o.isNestedInTabBar = params.isNestedInTabBar;
+        body_ = new LaundryJobsheetForm(std::move(o));
+        body_->setObjectName(QStringLiteral("laundryJobsheetBody"));
     } else {
         GenericJobsheetFormOptions o;
         o.title = kTitle;
