@@ -12,6 +12,7 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_card_payment_check.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
+#include "corvane/widget/screen/jobsheet/garage/ui/product_and_service_selection_card.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
@@ -161,8 +162,7 @@ void JobSheetFormState::buildBody() {
         o.vehicleSelectionView = pickerPlaceholder("vehicleSelectionView", tr("Vehicle search"));
         o.vehicleListView = pickerPlaceholder("vehicleListView", tr("Customer vehicles"));
         o.customerSelectionView = pickerPlaceholder("customerSelectionView", tr("Customer"));
-        o.productAndServiceSelectionCard =
-            pickerPlaceholder("productAndServiceSelectionCard", tr("Product and service"));
+        o.productAndServiceSelectionCard = new ProductAndServiceSelectionCard(controller_);
         o.imageSectionKey = imageSectionKey_;
         o.isNestedInTabBar = params.isNestedInTabBar;
         body_ = new GenericJobsheetForm(std::move(o));
