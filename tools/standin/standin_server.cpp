@@ -5,10 +5,13 @@
 #include "standin/catalogue_endpoints.h"
 #include "standin/customer_book_endpoints.h"
 #include "standin/endpoint_table.h"
+#include "standin/garage_home_endpoints.h"
 #include "standin/garment_endpoints.h"
+#include "standin/item_work_endpoints.h"
 #include "standin/job_card_endpoints.h"
 #include "standin/marketplace_endpoints.h"
 #include "standin/notification_endpoints.h"
+#include "standin/partner_branch_endpoints.h"
 #include "standin/party_endpoints.h"
 #include "standin/permission_endpoints.h"
 #include "standin/remark_endpoints.h"
@@ -123,8 +126,11 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_reviews = std::make_unique<ReviewEndpoints>(*this);
     m_remarks = std::make_unique<RemarkEndpoints>(*this);
     m_garments = std::make_unique<GarmentEndpoints>(*this);
+    m_itemWork = std::make_unique<ItemWorkEndpoints>(*this);
+    m_garageHome = std::make_unique<GarageHomeEndpoints>(*this);
     m_permissions = std::make_unique<PermissionEndpoints>(*this);
     m_marketplace = std::make_unique<MarketplaceEndpoints>(*this);
+    m_partnerBranches = std::make_unique<PartnerBranchEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -137,8 +143,11 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_reviews->addTo(*m_table);
     m_remarks->addTo(*m_table);
     m_garments->addTo(*m_table);
+    m_itemWork->addTo(*m_table);
+    m_garageHome->addTo(*m_table);
     m_permissions->addTo(*m_table);
     m_marketplace->addTo(*m_table);
+    m_partnerBranches->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -14,12 +14,14 @@
 #include "corvane/screens/register/selection.h"
 #include "corvane/screens/splash/splash_screen.h"
 #include "corvane/utils/pending_voucher_controllers.h"
+#include "corvane/widget/cards/branch/branch_list_screen.h"
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/pdf_viewer_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
+#include "corvane/widget/screen/profile/ui/partner_list_screen.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 
@@ -300,7 +302,7 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/commissionReport"), A, placeholder(text("CommissionReport")));
     r << route(text("/order"), A, placeholder(text("OrderShop")));
     r << route(text("/partnerprofile"), A, placeholder(text("PartnerProfile")));
-    r << route(text("/partnerlist"), A, placeholder(text("PartnerListScreen")));
+    r << route(text("/partnerlist"), A, screen<PartnerListScreen>());
     r << route(text("/branchprofile"), A,
                placeholder(text("BranchProfile"), [](const RouteSettings& s) {
                    const BranchProfileRouteArgs a = BranchProfileRouteArgs::from(s);
@@ -308,7 +310,7 @@ QList<RouteEntry> buildRoutes() {
                                                                      ? QStringLiteral("(given)")
                                                                      : QStringLiteral("(none)")}};
                }));
-    r << route(text("/branchlist"), A, placeholder(text("BranchListScreen")));
+    r << route(text("/branchlist"), A, screen<BranchListScreen>());
     r << route(text("/shopEmployee"), A, placeholder(text("FirstScreenShopEmployee")));
     r << route(text("/notificationSetting"), A,
                placeholder(text("NotificationSettingPage"), [](const RouteSettings& s) {

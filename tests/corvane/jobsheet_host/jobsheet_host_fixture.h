@@ -59,12 +59,18 @@ struct Host : jobsheettest::Fixture {
     JobSheetForm& push(JobSheetFormParams p = {}) {
         p.controller = Fixture::c;
         p.followsApplicationState = false;
+        const bool hadFollowUp = c->followUpDateTime.get().has_value();
         window.navigator.push(
             [this, p](const platform::nav::RouteSettings&) -> QWidget* {
                 screen = new JobSheetForm(p);
                 return screen;
             },
             QStringLiteral("/jobsheet-form"));
+        settle();
+        // The first frame's setup cleans a new job card and then defaults the follow-up time;
+        // on a loaded machine that frame can come late, and would wipe what a test types first.
+        if (!hadFollowUp)
+            hometest::spinUntil([this] { return c->followUpDateTime.get().has_value(); });
         settle();
         return *screen;
     }

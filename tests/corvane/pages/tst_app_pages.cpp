@@ -66,7 +66,9 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/jobsheet-form", "JobSheetForm"},
                                             {"/cart", "genericShopScreen"},
                                             {"/wishlist", "genericShopScreen"},
-                                            {"/productManage", "shopProductServiceList"}};
+                                            {"/productManage", "shopProductServiceList"},
+                                            {"/partnerlist", "partnerListPage"},
+                                            {"/branchlist", "branchListPage"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

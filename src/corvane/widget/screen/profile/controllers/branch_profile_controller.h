@@ -1,15 +1,22 @@
-// The owner's branches as "branch_list" returns them. Every user finds the registered instance
-// or registers one (not permanently); the business home keeps a reference to it for its
-// branch switcher. Logout removes it by force.
+// The owner's branches as "branch_list" returns them, with the search text and the paging
+// state of the branch list screen. Every user finds the registered instance or registers one
+// (not permanently); the business home keeps a reference to it for its branch switcher. Logout
+// removes it by force.
 #pragma once
 
 #include "corvane/models/entity/get_branch_list_branchs.h"
 #include "platform/state/controller.h"
+#include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
+#include <optional>
+
 namespace corvane {
+
+class ApiResult;
 
 class BranchProfileController final : public platform::state::Controller {
     Q_OBJECT
@@ -19,12 +26,38 @@ public:
     explicit BranchProfileController(QObject* parent = nullptr);
     ~BranchProfileController() override;
 
-    // The branches, in the order of the last answer.
-    platform::state::RxList<GetBranchListBranchs> branchList;
+    // The registered instance, or a new one registered not permanently and bound to no page,
+    // so that it stays registered when the page that asked for it closes.
+    [[nodiscard]] static std::shared_ptr<BranchProfileController> findOrPut();
 
-    // Loads the first page again and replaces the list. A failure is logged and leaves the
-    // list as it was; never throws.
+    // The branches, in the order of the answers.
+    platform::state::RxList<GetBranchListBranchs> branchList;
+    // A first-page load (page 1 or reset) is running.
+    platform::state::Rx<bool> isLoading{false};
+    // A later-page load is running.
+    platform::state::Rx<bool> isLoadingMore{false};
+    // The search text of the branch list screen.
+    platform::state::Rx<QString> searchText;
+    // The page of the last successful load.
+    platform::state::Rx<int> currentPage{1};
+    // The last successful load returned at least one branch.
+    platform::state::Rx<bool> hasMore{true};
+
+    // Loads one page: a first-page load (page 1 or reset) replaces the list, a later page is
+    // appended. A call while a load of the same kind runs returns at once. A failure is
+    // logged and leaves the list and the paging state as they were; the flags are cleared in
+    // every case. Never throws.
+    QCoro::Task<> fetchBranchList(int page = 1, bool reset = false,
+                                  std::optional<QString> search = std::nullopt);
+    // Page 1 again without a search text (the search text itself stays).
     QCoro::Task<> refreshBranchList();
+    // Sets the search text and starts page 1 with it, without waiting for it.
+    void updateSearch(const QString& text);
+    // The next page, unless one is loading or the last answer was empty.
+    QCoro::Task<> loadMoreBranches();
+
+private:
+    void takeAnswer(const ApiResult& result, int page, bool firstPage);
 };
 
 } // namespace corvane

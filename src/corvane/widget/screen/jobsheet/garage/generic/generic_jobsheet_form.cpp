@@ -6,6 +6,7 @@
 #include "corvane/utils/imageshandler/business_image.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/widget/border_text_field.h"
+#include "corvane/widget/bottomsheets/services/generic/widgets/services_parts_card.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_radio_button.h"
@@ -15,12 +16,14 @@
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_services_card_source.h"
 #include "corvane/widget/text_input_action.h"
 #include "platform/async/clock.h"
 #include "platform/async/delay.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/async/next_turn.h"
+#include "platform/number/amount.h"
 #include "platform/ui/rx_rebuilder.h"
 
 #include <QApplication>
@@ -35,11 +38,36 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <utility>
 
 namespace corvane {
 
 namespace {
+
+// Money in the services card: whole amounts without decimals (1200), others with two, one
+// trailing zero dropped (12.5, 12.05).
+QString formatCurrency(double amount) {
+    if (amount == std::floor(amount))
+        return platform::number::textWithoutPointZero(amount);
+    QString text = platform::number::fixed2(amount);
+    if (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    return text;
+}
+
+// The "SERVICES & PARTS" card: the job sheet's picks, locked while the form is.
+QWidget* makeServicesCard(const GenericJobsheetFormOptions& options) {
+    ServicesPartsCardOptions o;
+    o.jobsheet = std::make_shared<JobsheetServicesCardSource>(options.controller);
+    o.formatAmount = formatCurrency;
+    o.isDelivered = [c = options.controller.get()] { return c->shouldDisableFields.get(); };
+    o.showComplaints = true;
+    o.showServices = !options.complaintsOnly;
+    o.showSpareParts = !options.complaintsOnly;
+    o.readOnly = options.servicesViewOnly;
+    return new ServicesPartsCard(std::move(o));
+}
 
 const QString kReceived = QStringLiteral("received");
 
@@ -155,6 +183,7 @@ GenericJobsheetForm::GenericJobsheetForm(GenericJobsheetFormOptions options, QWi
         column->addWidget(
             buildSlot(Slot::ServicesCard, "servicesSlot", QStringLiteral("SERVICES & PARTS")));
         column->addWidget(buildSlot(Slot::BillCard, "billSlot", QStringLiteral("BILL SUMMARY")));
+        sectionSlot(Slot::ServicesCard)->layout()->addWidget(makeServicesCard(options_));
     }
     if (!options_.hidePaymentSection)
         column->addWidget(buildSlot(Slot::Payments, "paymentsSlot", QString()));

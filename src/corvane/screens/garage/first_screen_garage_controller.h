@@ -1,0 +1,23 @@
+// The visible tab of the garage owner's shell. Registered permanently by the shell, so it
+// outlives the shell screen: the home's tiles, the "Dashboard" menu and the navigation helper
+// switch the shell's tab through it. Logout removes it.
+#pragma once
+
+#include "platform/state/controller.h"
+#include "platform/state/rx.h"
+
+namespace corvane {
+
+class FirstScreenGarageController final : public platform::state::Controller {
+    Q_OBJECT
+public:
+    explicit FirstScreenGarageController(QObject* parent = nullptr);
+    ~FirstScreenGarageController() override;
+
+    // The index, into the shell's screen list, of the screen that is shown.
+    platform::state::Rx<int> currentIndex{0};
+
+    void changeIndex(int index) { currentIndex.set(index); }
+};
+
+} // namespace corvane

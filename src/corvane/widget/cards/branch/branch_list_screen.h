@@ -1,0 +1,47 @@
+// The page of "/branchlist": the owner's branches as a searchable, paged list of business
+// cards. The list, its search text and its page live in the registered
+// BranchProfileController (found or registered, not permanently), so the list survives
+// leaving and reopening the screen. Refresh is the bar's refresh button and F5; the floating
+// add button opens the branch form for a new branch.
+#pragma once
+
+#include "corvane/widget/screen/profile/controllers/branch_profile_controller.h"
+#include "platform/state/subscription.h"
+#include "platform/ui/controller_page.h"
+
+#include <vector>
+
+class QAbstractButton;
+
+namespace corvane {
+
+class CustomSearchField;
+class PagedListBody;
+
+class BranchListScreen final : public platform::ui::ControllerPage<BranchProfileController> {
+    Q_OBJECT
+public:
+    static constexpr QRgb kBackground = 0xFFF7F6F2;
+    static constexpr QRgb kAccent = 0xFF3E3C98;
+
+    explicit BranchListScreen(QWidget* parent = nullptr);
+    ~BranchListScreen() override;
+
+    [[nodiscard]] PagedListBody* body() const { return body_; }
+    [[nodiscard]] CustomSearchField* searchField() const { return search_; }
+    [[nodiscard]] QAbstractButton* refreshButton() const { return refresh_; }
+    [[nodiscard]] QAbstractButton* addButton() const { return add_; }
+
+private:
+    [[nodiscard]] QWidget* buildCard(QWidget* parent, int index);
+    void refresh();
+    void openBranch(QVariant branch);
+
+    CustomSearchField* search_ = nullptr;
+    PagedListBody* body_ = nullptr;
+    QAbstractButton* refresh_ = nullptr;
+    QAbstractButton* add_ = nullptr;
+    std::vector<platform::state::Subscription> watches_;
+};
+
+} // namespace corvane

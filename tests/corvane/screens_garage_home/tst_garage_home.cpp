@@ -1,0 +1,407 @@
+// The two garage homes offscreen against the API double: the six tabs, the statistics tiles and
+// their taps, the job card filter sheet's Apply and Reset, the employee's status options, the
+// new job card and the opening of one, the back button and the shells' statics.
+#include "garage_home_fixture.h"
+
+#include "corvane/screens/garage/employee_home.h"
+#include "corvane/screens/garage/garage_home.h"
+#include "corvane/screens/garage_employee/first_screen_employee_controller.h"
+#include "corvane/utils/back_button_handler.h"
+#include "corvane/utils/core/constants.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/widget/cards/jobsheet/jobsheet_card.h"
+#include "corvane/widget/cards/stat/stat_card.h"
+#include "corvane/widget/chips/status_drop_down_chip.h"
+#include "corvane/widget/chips/status_grid_cell.h"
+#include "corvane/widget/chips/status_list_helper.h"
+#include "corvane/widget/chips/status_selection_dialog.h"
+#include "corvane/widget/controllers/garage_emp_home_controller.h"
+#include "corvane/widget/screen/generic_home/generic_home.h"
+#include "corvane/widget/screen/generic_home/home_tab_page.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
+#include "support/run_task.h"
+#include "support/test_paths.h"
+#include "support/test_registry.h"
+
+#include <QFile>
+#include <QTest>
+
+using corvane::GarageHomeFrame;
+using garagehometest::spinUntil;
+using hometest::answerOf;
+using hometest::ApiEnvironment;
+using hometest::textOf;
+using testsupport::runTask;
+using Tile = GarageHomeFrame::Tile;
+
+Q_DECLARE_METATYPE(GarageHomeFrame::Tile)
+Q_DECLARE_METATYPE(std::optional<qint64>)
+
+using garagehometest::HomeFixture;
+
+class GarageHomeTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The profile dialog's lock is released on the app clock after it closes.
+    void cleanup() { corvane::AppDialogHelper::resetLock(); }
+
+    void sixTabsInOrder_data() {
+        QTest::addColumn<bool>("employee");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("owner") << false << "Velkora";
+        QTest::newRow("employee") << true << "Employee Dashboard";
+    }
+    void sixTabsInOrder() {
+        QFETCH(bool, employee);
+        QFETCH(QString, title);
+        HomeFixture f(employee);
+        QVERIFY(f.home());
+        auto* tabs = f.home()->genericHome();
+        QCOMPARE(tabs->tabCount(), 6);
+        QStringList titles;
+        for (int i = 0; i < tabs->tabCount(); ++i)
+            titles.append(tabs->page(i)->tab().title);
+        QCOMPARE(titles, QStringList({"Job Card", "Reminder", "Appointment", "Inquiry",
+                                      "Salesmen Access", "Order"}));
+        QCOMPARE(tabs->config().title, title);
+        QCOMPARE(tabs->config().showBranchSelector, !employee);
+        const auto& jobTab = tabs->page(0)->tab();
+        QCOMPARE(jobTab.emptyMessage, QStringLiteral("No Job Cards Found"));
+        QCOMPARE(jobTab.searchEmptyMessage, QStringLiteral("No Job Cards are currently available"));
+        QCOMPARE(jobTab.addButtonLabel.has_value(), !employee);
+        QCOMPARE(jobTab.hasRowTap(), !employee);
+    }
+
+    void tilesFollowTheOverview() {
+        HomeFixture f(false);
+        QVERIFY(f.loaded());
+        QCOMPARE(f.home()->tileValue(Tile::DuePayment), QStringLiteral("3 - 4500"));
+        QCOMPARE(f.home()->tileValue(Tile::JobCard), QStringLiteral("31"));
+        QCOMPARE(f.home()->tileValue(Tile::Customer), QStringLiteral("9"));
+        QCOMPARE(f.home()->tileValue(Tile::Vehicle), QStringLiteral("12"));
+        // The tiles on screen (a rebuild after the overview replaces them).
+        const auto tiles = [&f] {
+            QStringList shown;
+            for (auto* card : f.shown<corvane::StatCard>())
+                shown.append(card->value());
+            shown.sort();
+            return shown;
+        };
+        QVERIFY2(spinUntil([&] {
+                     return tiles() == QStringList({"12", "3 - 4500", "31", "9"});
+                 }),
+                 qPrintable(tiles().join(QLatin1Char('|'))));
+        // Without an overview every tile shows 0.
+        f.controller().dashboardOverview.set(std::nullopt);
+        QCOMPARE(f.home()->tileValue(Tile::DuePayment), QStringLiteral("0 - 0"));
+        QCOMPARE(f.home()->tileValue(Tile::Vehicle), QStringLiteral("0"));
+    }
+
+    void tileTaps_data() {
+        QTest::addColumn<std::optional<qint64>>("step");
+        QTest::addColumn<Tile>("tile");
+        QTest::addColumn<QString>("route");
+        const std::optional<qint64> none;
+        QTest::newRow("step 3, customer") << std::optional<qint64>(3) << Tile::Customer << "";
+        QTest::newRow("step 3, job card") << std::optional<qint64>(3) << Tile::JobCard << "";
+        QTest::newRow("step 4, customer")
+            << std::optional<qint64>(4) << Tile::Customer << "/customerlist";
+        QTest::newRow("step 4, due payment")
+            << std::optional<qint64>(4) << Tile::DuePayment << "/duepaymentlist";
+        QTest::newRow("not loaded, vehicle") << none << Tile::Vehicle << "/vehiclelist";
+        QTest::newRow("step 4, job card")
+            << std::optional<qint64>(4) << Tile::JobCard << "/workReport";
+    }
+    void tileTaps() {
+        QFETCH(std::optional<qint64>, step);
+        QFETCH(Tile, tile);
+        QFETCH(QString, route);
+        HomeFixture f(false);
+        QVERIFY(f.loaded());
+        f.controller().currentStep = step;
+        f.home()->onTileTap(tile);
+        if (route.isEmpty()) {
+            QVERIFY(spinUntil([&f] { return f.overlays->modalCount() > 0; }));
+            QCOMPARE(f.navigator.currentRoute(), QStringLiteral("/garage"));
+            f.navigator.back();
+            QVERIFY(spinUntil([&f] { return f.overlays->modalCount() == 0; }));
+            return;
+        }
+        QVERIFY(spinUntil([&f, route] { return f.navigator.currentRoute() == route; }));
+        if (tile == Tile::JobCard)
+            return;
+        const QVariantMap arguments = f.navigator.arguments().toMap();
+        QCOMPARE(arguments.value(QStringLiteral("from_dashboard")).toBool(), true);
+        QCOMPARE(arguments.value(QStringLiteral("show_back_to_list")).toBool(), true);
+        QCOMPARE(arguments.value(QStringLiteral("parent_route")).toString(),
+                 QStringLiteral("/garage"));
+    }
+
+    // The employee's "Job Card" tile switches the shell to its work report page.
+    void employeeJobCardTile() {
+        HomeFixture f(true);
+        QVERIFY(f.loaded());
+        f.controller().currentStep = 4;
+        auto shell =
+            platform::state::Registry::instance().put<corvane::FirstScreenEmployeeController>(
+                [] { return std::make_shared<corvane::FirstScreenEmployeeController>(); }, {},
+                true);
+        f.home()->onTileTap(Tile::JobCard);
+        QCOMPARE(shell->currentIndex.get(), 3);
+        QCOMPARE(shell->pendingInitialTab.get(), std::optional<int>());
+        QCOMPARE(f.navigator.currentRoute(), QStringLiteral("/employee"));
+    }
+
+    // Apply sends the chosen statuses with the stored range; Reset empties both selections
+    // and reloads with the range.
+    void filterApplyAndReset() {
+        HomeFixture f(false);
+        QVERIFY(f.loaded());
+        runTask(f.controller().handlePresetSelection(corvane::HomeDateTab::Job,
+                                                     QStringLiteral("Last 7 Days")));
+        QVERIFY(f.controller().jobStartDate.get().has_value());
+        const QString start =
+            f.controller().jobStartDate.get()->toString(QStringLiteral("yyyy-MM-dd"));
+        const QString end = f.controller().jobEndDate.get()->toString(QStringLiteral("yyyy-MM-dd"));
+        auto sections = f.home()->jobFilterTabs();
+        QCOMPARE(sections.size(), 2);
+        QCOMPARE(sections.at(0).title, QStringLiteral("Status Type"));
+        QCOMPARE(sections.at(1).title, QStringLiteral("Draft Tag"));
+        QCOMPARE(sections.at(1).options, QStringList({"Draft"}));
+        sections[0].selectedOptions->assignAll(
+            {QStringLiteral("In Process"), QStringLiteral("Ready")});
+        QCOMPARE(f.controller().selectedJobStatuses.size(), 2);
+
+        int before = f.requests("garage_shop_jobcard_list");
+        f.home()->applyJobFilters();
+        QVERIFY(spinUntil([&] { return f.requests("garage_shop_jobcard_list") > before; }));
+        auto sent = f.env.requestsTo(QStringLiteral("garage_shop_jobcard_list")).last();
+        QCOMPARE(textOf(sent, "status"), QStringLiteral("In Process,Ready"));
+        QCOMPARE(textOf(sent, "start_date"), start);
+        QCOMPARE(textOf(sent, "end_date"), end);
+
+        f.controller().selectedDraftTags.assignAll({QStringLiteral("Draft")});
+        before = f.requests("garage_shop_jobcard_list");
+        f.home()->resetJobFilters();
+        QVERIFY(f.controller().selectedJobStatuses.isEmpty());
+        QVERIFY(f.controller().selectedDraftTags.isEmpty());
+        QVERIFY(spinUntil([&] { return f.requests("garage_shop_jobcard_list") > before; }));
+        sent = f.env.requestsTo(QStringLiteral("garage_shop_jobcard_list")).last();
+        QCOMPARE(textOf(sent, "start_date"), start);
+        QVERIFY(!textOf(sent, "status").contains(QStringLiteral("Ready")));
+    }
+
+    void statusOptions_data() {
+        QTest::addColumn<bool>("employee");
+        QTest::addColumn<QString>("coreBusiness");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("count");
+        QTest::newRow("laundry employee") << true << "LAUNDRY"
+                                          << "Received" << 10;
+        QTest::newRow("garage employee") << true << ""
+                                         << "" << 9;
+        QTest::newRow("owner of a laundry") << false << "LAUNDRY"
+                                            << "" << 9;
+    }
+    void statusOptions() {
+        QFETCH(bool, employee);
+        QFETCH(QString, coreBusiness);
+        QFETCH(QString, first);
+        QFETCH(int, count);
+        HomeFixture f(employee, coreBusiness);
+        QVERIFY(f.loaded());
+        const auto sections = f.home()->jobFilterTabs();
+        const QStringList options = sections.at(0).options;
+        QCOMPARE(options.size(), count);
+        QCOMPARE(options.first(), QStringLiteral("All"));
+        if (!first.isEmpty())
+            QCOMPARE(options.at(1), first);
+        else
+            QCOMPARE(options.mid(1), garageOptions());
+        QVERIFY(sections.at(0).optionCounts.has_value());
+    }
+
+    void newJobCard_data() {
+        QTest::addColumn<QVariant>("result");
+        QTest::addColumn<int>("reloads");
+        QTest::newRow("saved") << QVariant(true) << 1;
+        QTest::newRow("closed") << QVariant(false) << 0;
+        QTest::newRow("no result") << QVariant() << 0;
+    }
+    void newJobCard() {
+        QFETCH(QVariant, result);
+        QFETCH(int, reloads);
+        HomeFixture f(false);
+        QVERIFY(f.loaded());
+        f.formResult = result;
+        const int overviews = f.requests("garage_shop_dashboard_overview");
+        const int lists = f.requests("garage_shop_jobcard_list");
+        f.home()->genericHome()->page(0)->tab().onAdd();
+        QCOMPARE(f.forms.size(), 1);
+        QVERIFY(!f.forms.first().editMode);
+        QVERIFY(!f.home()->jobsheetController()->isEditMode.get());
+        if (reloads > 0) {
+            QVERIFY(spinUntil([&] {
+                return f.requests("garage_shop_dashboard_overview") == overviews + 1 &&
+                       f.requests("garage_shop_jobcard_list") == lists + 1;
+            }));
+            QCOMPARE(
+                textOf(f.env.requestsTo(QStringLiteral("garage_shop_jobcard_list")).last(), "page"),
+                QStringLiteral("1"));
+        } else {
+            QTest::qWait(50);
+            QCOMPARE(f.requests("garage_shop_dashboard_overview"), overviews);
+            QCOMPARE(f.requests("garage_shop_jobcard_list"), lists);
+        }
+    }
+
+    void openForEditing() {
+        HomeFixture f(false);
+        QVERIFY(f.loaded());
+        f.home()->openJobCard(f.controller().jobList.at(0));
+        QCOMPARE(f.forms.size(), 1);
+        QVERIFY(f.forms.first().editMode);
+        QCOMPARE(f.forms.first().jobSheetId, std::optional<QString>("41"));
+        QCOMPARE(f.forms.first().vehicleId, std::optional<QString>("8"));
+        QVERIFY(f.forms.first().onFetchJobSheetDetail);
+        QVERIFY(f.home()->jobsheetController()->isEditMode.get());
+    }
+
+    // Without an opener of its own the home opens the "/jobsheet-form" page with the job card's
+    // ids; a save (closing with true) reloads page 1.
+    void openThroughTheJobSheetRoute() {
+        HomeFixture f(false);
+        QVERIFY(f.loaded());
+        GarageHomeFrame::setJobCardFormOpener({});
+        const int lists = f.requests("garage_shop_jobcard_list");
+        f.home()->openJobCard(f.controller().jobList.at(0));
+        QVERIFY(spinUntil(
+            [&f] { return f.navigator.currentRoute() == QLatin1String("/jobsheet-form"); }));
+        const QVariantMap arguments = f.navigator.arguments().toMap();
+        QCOMPARE(arguments.value(QStringLiteral("jobSheetId")).toString(), QStringLiteral("41"));
+        QCOMPARE(arguments.value(QStringLiteral("vehicleId")).toString(), QStringLiteral("8"));
+        QCOMPARE(arguments.value(QStringLiteral("showVehicleSection")).toBool(), true);
+        f.navigator.back(true);
+        QVERIFY(spinUntil([&] { return f.requests("garage_shop_jobcard_list") == lists + 1; }));
+    }
+
+    // Off the first sub-tab back returns to it and keeps the app; on it a second press within
+    // 2 s leaves, one 2.5 s later asks again.
+    void backButton() {
+        HomeFixture f(false);
+        QVERIFY(f.loaded());
+        f.home()->genericHome()->changeTab(2);
+        QCOMPARE(f.home()->currentSubTab()->get(), 2);
+        auto leaving = corvane::GarageHome::handleBackButton();
+        // The request steps away and back on the next turn, then settles on the fake clock.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        f.env.clock.advance(corvane::BackButtonHandler::tabRequestSettleMs);
+        QCOMPARE(runTask(std::move(leaving)), false);
+        QCOMPARE(f.home()->genericHome()->activeTabIndex(), 0);
+        QCOMPARE(f.home()->currentSubTab()->get(), 0);
+
+        QCOMPARE(runTask(corvane::GarageHome::handleBackButton()), false);
+        QCOMPARE(f.overlays->toast() ? f.overlays->toast()->text() : QString(),
+                 QStringLiteral("Press back again to exit"));
+        f.env.clock.advance(2500);
+        QCOMPARE(runTask(corvane::GarageHome::handleBackButton()), false);
+        f.env.clock.advance(1500);
+        QCOMPARE(runTask(corvane::GarageHome::handleBackButton()), true);
+    }
+
+    // The statics act on the live home of their class only.
+    void staticsWithoutAHome() {
+        QVERIFY(!corvane::GarageHome::current());
+        QCOMPARE(runTask(corvane::GarageHome::handleBackButton()), false);
+        corvane::GarageHome::scrollToTop();
+        runTask(corvane::GarageHome::refresh());
+        HomeFixture f(true);
+        QVERIFY(corvane::EmployeeHome::current());
+        QVERIFY(!corvane::GarageHome::current());
+        QCOMPARE(runTask(corvane::GarageHome::handleBackButton()), false);
+    }
+
+private:
+    static QStringList garageOptions() {
+        QStringList out;
+        for (const auto& entry : corvane::StatusListHelper::getJobCardStatusList())
+            out.append(entry.value);
+        return out;
+    }
+};
+
+// Driven with the mouse: the rows and tiles as drawn.
+class GarageHomeDrivenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rowsAndCustomerTile() {
+        HomeFixture f(false);
+        QVERIFY(f.loaded());
+        QVERIFY(spinUntil([&f] { return f.shown<corvane::JobsheetCard>().size() == 2; }));
+        corvane::StatCard* customer = nullptr;
+        for (auto* card : f.shown<corvane::StatCard>())
+            if (card->value() == QLatin1String("9"))
+                customer = card;
+        QVERIFY(customer);
+        QTest::mouseClick(customer, Qt::LeftButton);
+        QVERIFY(spinUntil(
+            [&f] { return f.navigator.currentRoute() == QLatin1String("/customerlist"); }));
+    }
+
+    // The owner clicks the first row's status chip, then "Ready": the change is posted.
+    void statusChipPostsTheChoice() {
+        HomeFixture f(false);
+        QVERIFY(f.loaded());
+        f.env.answer("garage_shop_jobcard_status_update", answerOf({{"status", 1}}));
+        QVERIFY(spinUntil([&f] { return f.shown<corvane::StatusDropDownChip>().size() == 2; }));
+        corvane::StatusDropDownChip* chip = nullptr;
+        for (auto* shown : f.shown<corvane::StatusDropDownChip>()) {
+            QWidget* up = shown->parentWidget();
+            while (up && !qobject_cast<corvane::JobsheetCard*>(up))
+                up = up->parentWidget();
+            if (up && static_cast<corvane::JobsheetCard*>(up)->id() == QLatin1String("41"))
+                chip = shown;
+        }
+        QVERIFY(chip);
+        QTest::mouseClick(chip, Qt::LeftButton);
+        f.env.clock.advance(corvane::StatusDropDownChip::openDelayMs);
+        corvane::StatusSelectionDialog* dialog = nullptr;
+        QVERIFY(spinUntil([&] {
+            dialog = qobject_cast<corvane::StatusSelectionDialog*>(f.overlays->topModalContent());
+            return dialog != nullptr;
+        }));
+        QWidget* ready = nullptr;
+        for (auto* cell : dialog->cells())
+            if (cell->entry().value == QLatin1String("Ready"))
+                ready = cell;
+        QVERIFY(ready);
+        QTest::mouseClick(ready, Qt::LeftButton);
+        QVERIFY(spinUntil([&f] { return f.requests("garage_shop_jobcard_status_update") == 1; }));
+        const auto sent =
+            f.env.requestsTo(QStringLiteral("garage_shop_jobcard_status_update")).last();
+        QCOMPARE(textOf(sent, "jobsheet_id"), QStringLiteral("41"));
+        QCOMPARE(textOf(sent, "status"), QStringLiteral("Ready"));
+    }
+
+    // An employee without CHANGE STATUS clicks the locked chip: nothing is sent.
+    void lockedStatusChipSendsNothing() {
+        HomeFixture f(true);
+        QVERIFY(f.loaded());
+        QVERIFY(spinUntil([&f] { return f.shown<corvane::JobsheetCard>().size() == 2; }));
+        const auto chips = f.shown<corvane::StatusDropDownChip>();
+        QVERIFY(!chips.isEmpty());
+        for (auto* chip : chips) {
+            QVERIFY(chip->isLocked());
+            QTest::mouseClick(chip, Qt::LeftButton);
+        }
+        QTest::qWait(50);
+        QCOMPARE(f.overlays->modalCount(), 0);
+        QCOMPARE(f.requests("garage_shop_jobcard_status_update"), 0);
+    }
+};
+
+VELKORA_TEST(GarageHomeTest)
+VELKORA_TEST(GarageHomeDrivenTest)
+#include "tst_garage_home.moc"

@@ -1,0 +1,110 @@
+// The partner and branch lists of a signed-in owner: no partners on any page, the business
+// itself as its one branch on the first page, filtered by the search text.
+#include "support/test_registry.h"
+
+#include "standin_client.h"
+
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include "platform/json/text_forms.h"
+
+#include <QTest>
+
+using platform::json::Json;
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+using standin::StandinServer;
+using standintest::StandinClient;
+
+namespace {
+
+QString listTextAt(const JsonObject& object, const char* key) {
+    const Json* value = platform::json::find(object, key);
+    if (!value || value->is_null())
+        return {};
+    return platform::json::anyAsText(*value);
+}
+
+// A stand-in in this process, signed in through the phone steps.
+struct ListFixture {
+    StandinServer server{
+        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
+    QString lastCode;
+    std::unique_ptr<StandinClient> client;
+
+    ListFixture() {
+        QObject::connect(&server, &StandinServer::codeSent,
+                         [this](const QString&, const QString& code) { lastCode = code; });
+        QString error;
+        if (!server.start(0, &error))
+            qFatal("stand-in did not start: %s", qPrintable(error));
+        client = std::make_unique<StandinClient>(server.baseUrl());
+        JsonObject phone;
+        phone["phoneno"] = "9123456783";
+        phone["countryCode"] = "+91";
+        client->post(QStringLiteral("step1"), phone);
+        phone["otp"] = platform::json::toJsonString(lastCode);
+        const JsonObject verified = client->post(QStringLiteral("verifyphone"), phone);
+        client->token = listTextAt(verified.at("user_data").as_object(), "userToken");
+    }
+};
+
+QStringList branchNames(const JsonObject& answer) {
+    QStringList out;
+    for (const Json& row : answer.at("branchs").as_array())
+        out.append(listTextAt(row.as_object(), "business_name"));
+    return out;
+}
+
+} // namespace
+
+class StandinPartnerBranchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void partnersAreEmptyOnEveryPage() {
+        ListFixture f;
+        for (const qint64 page : {1, 2}) {
+            JsonObject body;
+            body["page"] = page;
+            const JsonObject answer = f.client->post(QStringLiteral("partner_list"), body);
+            QCOMPARE(answer.at("status").to_number<qint64>(), 1);
+            QVERIFY(answer.at("partners").as_array().empty());
+        }
+    }
+
+    void theBusinessIsItsOneBranch_data() {
+        QTest::addColumn<qint64>("page");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("first page") << qint64(1) << QString() << QStringList{"Sharma Motors"};
+        QTest::newRow("any letter case") << qint64(1) << "MOTORS" << QStringList{"Sharma Motors"};
+        QTest::newRow("no match") << qint64(1) << "bakery" << QStringList{};
+        QTest::newRow("second page") << qint64(2) << QString() << QStringList{};
+    }
+    void theBusinessIsItsOneBranch() {
+        QFETCH(qint64, page);
+        QFETCH(QString, search);
+        QFETCH(QStringList, names);
+        ListFixture f;
+        f.server.store().exec(QStringLiteral(
+            "UPDATE users SET business_name = 'Sharma Motors', login_type = 'garage'"));
+        JsonObject body;
+        if (page > 1)
+            body["page"] = page;
+        if (!search.isEmpty())
+            body["search"] = platform::json::toJsonString(search);
+        const JsonObject answer = f.client->post(QStringLiteral("branch_list"), body);
+        QCOMPARE(answer.at("status").to_number<qint64>(), 1);
+        QCOMPARE(branchNames(answer), names);
+        if (!names.isEmpty()) {
+            const JsonObject branch = answer.at("branchs").as_array().at(0).as_object();
+            QCOMPARE(listTextAt(branch, "is_branch"), u"garage"_qs);
+            QCOMPARE(listTextAt(branch, "business_phoneno"), u"9123456783"_qs);
+        }
+    }
+};
+
+VELKORA_TEST(StandinPartnerBranchTest)
+#include "tst_standin_partner_branch.moc"
