@@ -33,7 +33,8 @@ QString galleryDir() {
 struct Page {
     QWidget window;
     explicit Page(QWidget* content) {
-        window.setStyleSheet(QStringLiteral("background: #F7F6F2;"));
+        window.setObjectName(QStringLiteral("galleryPage"));
+        window.setStyleSheet(QStringLiteral("#galleryPage { background: #F7F6F2; }"));
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(12, 12, 12, 12);
         layout->addWidget(content);

@@ -301,6 +301,9 @@ QWidget* SelectedGarageCard::buildDetails() {
         scroller->setFixedHeight(80);
         scroller->setFrameShape(QFrame::NoFrame);
         scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->viewport()->setAutoFillBackground(false);
+        strip->setAutoFillBackground(false);
+        scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
         column->addWidget(scroller);
     }
     return details;
