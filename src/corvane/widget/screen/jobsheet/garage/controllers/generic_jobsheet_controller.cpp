@@ -861,6 +861,13 @@ void GenericJobsheetController::resetAllFormFields() {
     brandNameController().clear();
     brandNameError().set(false);
     brandNameSuccess().set(false);
+    productModelController.clear();
+    productDescriptionController.clear();
+    productDescriptionError.set(false);
+    productDescriptionSuccess.set(false);
+    isAddingNewProduct.set(false);
+    serviceOptionError.set(false);
+    serviceOptionSuccess.set(false);
     resetCustomerFields();
     selectedCoreService.set(std::nullopt);
     if (!coreServiceId.get() || *coreServiceId.get() < 1)

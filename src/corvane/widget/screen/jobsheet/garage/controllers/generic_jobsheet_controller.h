@@ -182,6 +182,15 @@ public:
     platform::state::RxList<ProductBrand> brandSuggestions;
     platform::state::Rx<bool> isSearchingProducts{false};
     platform::state::Rx<bool> isSearchingBrands{false};
+    // The product card: the service drop-down's marks, the new-product form being open, and
+    // that form's model number (its marks are skuCodeError/skuCodeSuccess) and description.
+    platform::state::Rx<bool> serviceOptionError{false};
+    platform::state::Rx<bool> serviceOptionSuccess{false};
+    platform::state::Rx<bool> isAddingNewProduct{false};
+    TextEditingController productModelController;
+    TextEditingController productDescriptionController;
+    platform::state::Rx<bool> productDescriptionError{false};
+    platform::state::Rx<bool> productDescriptionSuccess{false};
 
     // --- Payments -------------------------------------------------------------------------------
     TextEditingController advancePaymentController;

@@ -14,6 +14,7 @@
 #include "corvane/widget/screen/jobsheet/garage/ui/job_card_payment_check.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_vehicle_pickers.h"
+#include "corvane/widget/screen/jobsheet/garage/ui/product_and_service_selection_card.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
@@ -45,15 +46,6 @@ std::optional<QString> idText(const std::optional<GarageVehicleListData>& vehicl
     if (vehicle && vehicle->id)
         return QString::number(*vehicle->id);
     return std::nullopt;
-}
-
-// A labelled stand-in for a picker that plugs into the form later.
-QLabel* pickerPlaceholder(const char* name, const QString& text) {
-    auto* label = new QLabel(text);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setContentsMargins(16, 8, 16, 8);
-    label->setStyleSheet(QStringLiteral("color: #8A8A8A;"));
-    return label;
 }
 
 } // namespace
@@ -187,8 +179,7 @@ void JobSheetFormState::buildBody() {
         o.vehicleSelectionView = pickers_->_buildVehicleSelectionWidget();
         o.vehicleListView = pickers_->_buildVehicleListWidget();
         o.customerSelectionView = pickers_->_buildCustomerSelectionWidget();
-        o.productAndServiceSelectionCard =
-            pickerPlaceholder("productAndServiceSelectionCard", tr("Product and service"));
+        o.productAndServiceSelectionCard = new ProductAndServiceSelectionCard(controller_);
         o.imageSectionKey = imageSectionKey_;
         o.isNestedInTabBar = params.isNestedInTabBar;
         body_ = new GenericJobsheetForm(std::move(o));
