@@ -339,14 +339,15 @@ QWidget* AmcSubscriptionCard::buildServiceRow(const VehicleAmcSubscriptionServic
     line->setAccessibleName(name);
     line->setProperty("selected", selected);
     line->setProperty("available", available);
+    // Scoped to the line: its labels are frames too and must not take its border.
+    const QString scope = QStringLiteral("QFrame#") + line->objectName();
     line->setStyleSheet(
-        selected ? QStringLiteral("QFrame { background: %1; border: 1px solid %2; border-radius: "
-                                  "8px; } QFrame:focus { border: 2px solid %3; }")
-                       .arg(kRowTint, kRowBorder, kPrimary.name())
-                 : QStringLiteral("QFrame { background: transparent; border: 1px solid "
-                                  "transparent; border-radius: 8px; } QFrame:focus { border: 2px "
-                                  "solid %1; }")
-                       .arg(kPrimary.name()));
+        selected ? QStringLiteral("%4 { background: %1; border: 1px solid %2; border-radius: 8px; "
+                                  "} %4:focus { border: 2px solid %3; }")
+                       .arg(kRowTint, kRowBorder, kPrimary.name(), scope)
+                 : QStringLiteral("%2 { background: transparent; border: 1px solid transparent; "
+                                  "border-radius: 8px; } %2:focus { border: 2px solid %1; }")
+                       .arg(kPrimary.name(), scope));
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(6, 4, 8, 4);
     row->setSpacing(8);
