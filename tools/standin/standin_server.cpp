@@ -1,6 +1,7 @@
 #include "standin/standin_server.h"
 
 #include "standin/account_endpoints.h"
+#include "standin/amc_endpoints.h"
 #include "standin/bank_endpoints.h"
 #include "standin/catalogue_endpoints.h"
 #include "standin/customer_book_endpoints.h"
@@ -125,6 +126,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_garments = std::make_unique<GarmentEndpoints>(*this);
     m_permissions = std::make_unique<PermissionEndpoints>(*this);
     m_marketplace = std::make_unique<MarketplaceEndpoints>(*this);
+    m_amc = std::make_unique<AmcEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -139,6 +141,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_garments->addTo(*m_table);
     m_permissions->addTo(*m_table);
     m_marketplace->addTo(*m_table);
+    m_amc->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {
