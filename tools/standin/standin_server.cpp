@@ -1,6 +1,7 @@
 #include "standin/standin_server.h"
 
 #include "standin/account_endpoints.h"
+#include "standin/amc_endpoints.h"
 #include "standin/bank_endpoints.h"
 #include "standin/catalogue_endpoints.h"
 #include "standin/customer_book_endpoints.h"
@@ -131,6 +132,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_permissions = std::make_unique<PermissionEndpoints>(*this);
     m_marketplace = std::make_unique<MarketplaceEndpoints>(*this);
     m_partnerBranches = std::make_unique<PartnerBranchEndpoints>(*this);
+    m_amc = std::make_unique<AmcEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -148,6 +150,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_permissions->addTo(*m_table);
     m_marketplace->addTo(*m_table);
     m_partnerBranches->addTo(*m_table);
+    m_amc->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

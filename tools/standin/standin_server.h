@@ -45,6 +45,7 @@ class ReviewEndpoints;
 class VehicleEndpoints;
 class CustomerBookEndpoints;
 class BankEndpoints;
+class AmcEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -81,6 +82,8 @@ public:
     [[nodiscard]] StandinStore& store() { return *m_store; }
     // Grants of the employees' permissions (tests and seeding).
     [[nodiscard]] PermissionEndpoints& permissions() { return *m_permissions; }
+    // The AMC plans (tests and seeding).
+    [[nodiscard]] AmcEndpoints& amc() { return *m_amc; }
     // One line on the console: the stand-in's own log and its text messages.
     void console(const QString& line);
     // The stand-in's SMS or e-mail: prints the one-time code for `recipient` on one line.
@@ -135,6 +138,7 @@ private:
     std::unique_ptr<VehicleEndpoints> m_vehicles;
     std::unique_ptr<CustomerBookEndpoints> m_customerBook;
     std::unique_ptr<BankEndpoints> m_banks;
+    std::unique_ptr<AmcEndpoints> m_amc;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

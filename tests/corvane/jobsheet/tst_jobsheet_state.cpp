@@ -379,14 +379,17 @@ private slots:
         const QStringList masters{"job_card_type_list", "reminder_km_list", "reminder_month_list"};
         QTest::newRow("garage: the three master lists") << "garage" << masters;
         QStringList shop = masters;
-        shop << "delivery_type_list"
+        shop << "amc_plan_list"
+             << "amc_subscription_list"
+             << "delivery_type_list"
              << "fabric_type_list"
              << "garment_list"
              << "product_list"
              << "service_list"
              << "service_type_list";
         shop.sort();
-        QTest::newRow("shop: also the shop lists and both item lists") << "shop" << shop;
+        QTest::newRow("shop: also the shop lists, both item lists and the AMC lists")
+            << "shop" << shop;
     }
     void loadFormData() {
         QFETCH(QString, login);

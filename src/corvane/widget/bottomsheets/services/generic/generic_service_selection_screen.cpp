@@ -6,6 +6,7 @@
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"
 #include "corvane/utils/shake_widget.h"
+#include "corvane/widget/bottomsheets/services/generic/amc_plan_list_tab.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/bottomsheets/services/generic/selection_list_tab.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
@@ -229,8 +230,8 @@ void GenericServiceSelectionScreen::addTab(const QString& label) {
 }
 
 QWidget* GenericServiceSelectionScreen::buildTabBody(const QString& label) {
-    // The three list tabs run on the shared selection controller; the AMC tab (and a list tab
-    // over another kind of controller) shows its name over an empty list.
+    // The list tabs and the AMC tab run on the shared selection controller; a tab over another
+    // kind of controller shows its name over an empty list.
     const auto selection =
         std::dynamic_pointer_cast<GenericServiceSelectionController>(controller_);
     std::optional<SelectionListTab::Kind> kind;
@@ -242,6 +243,11 @@ QWidget* GenericServiceSelectionScreen::buildTabBody(const QString& label) {
         kind = SelectionListTab::Kind::parts;
     if (kind && selection) {
         auto* tab = new SelectionListTab(*kind, this, selection, lists_);
+        tab->setObjectName(QStringLiteral("tabBody_") + label);
+        return tab;
+    }
+    if (label == kAmcPlans && selection) {
+        auto* tab = new AmcPlanListTab(this, selection);
         tab->setObjectName(QStringLiteral("tabBody_") + label);
         return tab;
     }

@@ -38,6 +38,7 @@ class QWidget;
 namespace corvane {
 
 class AccountSettingController;
+class AmcController;
 class GenericProductServiceController;
 
 // What a write-back to the catalogue stores besides the price; absent entries are not sent.
@@ -308,6 +309,18 @@ public:
     [[nodiscard]] bool isServiceInAMC(qint64 serviceId) const override;
     // A pending subscription is the one built for a plan chosen for sale.
     [[nodiscard]] static bool isPendingSubscription(const VehicleAmcSubscription& subscription);
+    // The plans that can be sold ("amc_plan_list"), marked for `customerId` when given. Only
+    // the newest request's answer lands: an older one arriving later is dropped.
+    QCoro::Task<> fetchAmcPlanList(std::optional<QString> customerId = std::nullopt);
+    // The business's sold subscriptions ("amc_subscription_list") of this shop; the first one
+    // left is chosen.
+    QCoro::Task<> fetchAmcSubscriptions();
+    // Opens the AMC plan form with `name` filled in; after a save the plans are reloaded. The
+    // form's AmcController is registered only while the form is open.
+    QCoro::Task<> openAddAmcPlan(QWidget* context, std::optional<QString> name = std::nullopt);
+    // The page of the AMC plan form; installed by the form. Without one nothing opens.
+    using AmcFormPageBuilder = std::function<QWidget*(std::shared_ptr<AmcController>)>;
+    static void setAmcFormPageBuilder(AmcFormPageBuilder builder);
 
     // ---- Picking ----
     // A tap on an item: picks it, or unpicks it when an item with its id is picked. An
@@ -501,6 +514,10 @@ private:
 
     void changed();
     void refreshPendingSubscription(const std::optional<AmcListPlans>& plan);
+    // The shop whose subscriptions are kept: currentShopName, else the signed-in business's
+    // name (then remembered).
+    void resolveShopNameFallback();
+    platform::async::RequestGeneration amcPlanGeneration_;
     void remarkAmcServices();
     [[nodiscard]] bool subscriptionCovers(qint64 serviceId) const;
     [[nodiscard]] bool planCovers(qint64 serviceId) const;

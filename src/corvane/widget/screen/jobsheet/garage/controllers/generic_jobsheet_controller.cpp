@@ -436,7 +436,12 @@ QCoro::Task<> GenericJobsheetController::refreshVehicleAmcAfterPurchase() {
                 selection.selectedAmcSubscription.set(plans.first());
             }
         }
-        // The owner's plan list ("amc_plan_list") joins here with the selection's AMC work.
+        // The plan just bought is now marked held for the vehicle's owner.
+        if (found && found->userId) {
+            auto reloading =
+                serviceSelectionController->fetchAmcPlanList(QString::number(*found->userId));
+            co_await std::move(reloading);
+        }
     } catch (...) {
         AppLogger::e(QStringLiteral("Error refreshing vehicle AMC after purchase: ") + errorText());
     }
@@ -631,7 +636,8 @@ void GenericJobsheetController::loadFormData() {
     GenericServiceSelectionController& selection = *serviceSelectionController;
     startDetached(selection.fetchServiceList({.reset = true}));
     startDetached(selection.fetchSpareproductList({.reset = true}));
-    // The AMC subscriptions and plans join here with the selection's AMC work.
+    startDetached(selection.fetchAmcSubscriptions());
+    startDetached(selection.fetchAmcPlanList());
 }
 
 // ---- Flag resets ----

@@ -5,6 +5,7 @@
 #include "corvane/utils/helper/permission_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/web/web_shortcut_helper.h"
+#include "corvane/widget/bottomsheets/services/generic/widgets/amc_subscriptions_section.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/helper/core_business_refresh_mixin.h"
 #include "corvane/widget/imagesection/generic_business_image_section.h"
@@ -182,7 +183,11 @@ void JobSheetFormState::buildBody() {
         o.productAndServiceSelectionCard = new ProductAndServiceSelectionCard(controller_);
         o.imageSectionKey = imageSectionKey_;
         o.isNestedInTabBar = params.isNestedInTabBar;
-        body_ = new GenericJobsheetForm(std::move(o));
+        auto* form = new GenericJobsheetForm(std::move(o));
+        if (QWidget* amcSlot = form->sectionSlot(GenericJobsheetForm::Slot::ActiveAmcSubscriptions))
+            amcSlot->layout()->addWidget(
+                new AmcSubscriptionsSection(c().serviceSelectionController, amcSlot));
+        body_ = form;
     }
     layout()->addWidget(body_);
 }

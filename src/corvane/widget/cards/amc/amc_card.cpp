@@ -1,0 +1,170 @@
+#include "corvane/widget/cards/amc/amc_card.h"
+
+#include "corvane/utils/app_colors.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+QLabel* label(const QString& text, const char* name, const QString& style) {
+    auto* made = new QLabel(text);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setStyleSheet(style);
+    return made;
+}
+
+QString rupees(const std::optional<QString>& amount) {
+    return QStringLiteral("₹") + amount.value_or(QStringLiteral("0"));
+}
+
+} // namespace
+
+AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::function<void()> onTap,
+                 QMargins margin, QWidget* parent)
+    : QFrame(parent)
+    , plan_(std::move(plan))
+    , isSelected_(isSelected)
+    , isSelectable_(isSelectable)
+    , onTap_(std::move(onTap)) {
+    setObjectName(QStringLiteral("amcPlanCard"));
+    setProperty("selected", isSelected_);
+    setAccessibleName(plan_.name.value_or(kUnnamed));
+    if (takesTaps()) {
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+    const QString border = isSelected_ ? AppColors::primaryColor.name() : AppColors::grey300.name();
+    setStyleSheet(QStringLiteral("QFrame#amcPlanCard { background: %1; border: %2px solid %3; "
+                                 "border-radius: 12px; } QFrame#amcPlanCard:focus { border: 2px "
+                                 "solid %4; }")
+                      .arg(isSelected_ ? QStringLiteral("#F2F1FB") : QStringLiteral("white"))
+                      .arg(isSelected_ ? 2 : 1)
+                      .arg(border, AppColors::primaryColor.name()));
+    setContentsMargins(margin);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(6);
+
+    auto* top = new QHBoxLayout;
+    QLabel* name = label(plan_.name.value_or(kUnnamed), "amcPlanCardName",
+                         QStringLiteral("font-size: 15px; font-weight: 600; color: #212121; "
+                                        "background: transparent; border: none;"));
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    top->addWidget(name, 1);
+    if (isHeld(plan_))
+        top->addWidget(label(QStringLiteral("PURCHASED"), "amcPlanPurchasedBadge",
+                             QStringLiteral("color: #388E3C; background: #E8F5E9; border: 1px "
+                                            "solid #A5D6A7; border-radius: 8px; padding: 1px 6px; "
+                                            "font-size: 10px; font-weight: 600;")));
+    column->addLayout(top);
+
+    const QList<AmcListPlansServices> services =
+        plan_.services.value_or(QList<AmcListPlansServices>());
+    column->addWidget(
+        label(QString::number(services.size()) +
+                  (services.size() == 1 ? QStringLiteral(" Service") : QStringLiteral(" Services")),
+              "amcPlanCardServiceCount",
+              QStringLiteral("color: #757575; font-size: 12px; background: "
+                             "transparent; border: none;")));
+
+    auto* prices = new QHBoxLayout;
+    const bool onOffer =
+        plan_.isOnOffer.value_or(false) && plan_.offerPriceInr && !plan_.offerPriceInr->isEmpty();
+    prices->addWidget(label(rupees(onOffer ? plan_.offerPriceInr : plan_.priceInr),
+                            "amcPlanCardPrice",
+                            QStringLiteral("color: %1; font-size: 16px; font-weight: 700; "
+                                           "background: transparent; border: none;")
+                                .arg(AppColors::primaryColor.name())));
+    if (onOffer)
+        prices->addWidget(label(rupees(plan_.priceInr), "amcPlanCardRegularPrice",
+                                QStringLiteral("color: #9E9E9E; font-size: 12px; "
+                                               "text-decoration: line-through; background: "
+                                               "transparent; border: none;")));
+    prices->addStretch(1);
+    detailsButton_ = new QPushButton(QStringLiteral("View Details"), this);
+    detailsButton_->setObjectName(QStringLiteral("amcPlanCardDetails"));
+    detailsButton_->setFlat(true);
+    detailsButton_->setCursor(Qt::PointingHandCursor);
+    connect(detailsButton_, &QPushButton::clicked, this, [this] { setExpanded(!expanded_); });
+    prices->addWidget(detailsButton_);
+    column->addLayout(prices);
+
+    details_ = new QWidget(this);
+    details_->setObjectName(QStringLiteral("amcPlanCardDetailsBody"));
+    auto* lines = new QVBoxLayout(details_);
+    lines->setContentsMargins(0, 4, 0, 0);
+    lines->setSpacing(2);
+    for (const AmcListPlansServices& service : services)
+        lines->addWidget(label(service.serviceName.value_or(QStringLiteral("Service")) +
+                                   QStringLiteral(" × ") +
+                                   QString::number(service.quantity.value_or(0)),
+                               "amcPlanCardServiceLine",
+                               QStringLiteral("color: #616161; font-size: 12px; background: "
+                                              "transparent; border: none;")));
+    details_->setVisible(false);
+    column->addWidget(details_);
+}
+
+AmcCard::~AmcCard() = default;
+
+bool AmcCard::isHeld(const AmcListPlans& plan) {
+    return plan.isActive.value_or(0) == 1 ||
+           plan.customerActivePlan.value_or(QString()).trimmed().toLower() ==
+               QStringLiteral("active");
+}
+
+void AmcCard::setExpanded(bool expanded) {
+    expanded_ = expanded;
+    details_->setVisible(expanded);
+    detailsButton_->setText(expanded ? QStringLiteral("Show Less")
+                                     : QStringLiteral("View Details"));
+}
+
+bool AmcCard::takesTaps() const {
+    return isSelectable_ && !isHeld(plan_);
+}
+
+void AmcCard::tap() {
+    if (takesTaps() && onTap_)
+        onTap_();
+}
+
+void AmcCard::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && takesTaps()) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QFrame::mousePressEvent(event);
+}
+
+void AmcCard::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && takesTaps() &&
+        rect().contains(event->position().toPoint())) {
+        event->accept();
+        tap();
+        return;
+    }
+    QFrame::mouseReleaseEvent(event);
+}
+
+void AmcCard::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        !event->isAutoRepeat() && takesTaps()) {
+        event->accept();
+        tap();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+} // namespace corvane

@@ -1,0 +1,57 @@
+// An AMC plan as a card: its name, how many services it covers, a "PURCHASED" badge when the
+// customer holds it, its price (with the regular price struck through while on offer) and its
+// covered services behind "View Details" / "Show Less". In its selectable form the card is
+// chosen with a click, Enter or Space, and is drawn selected when asked; a held plan takes no
+// clicks.
+#pragma once
+
+#include "corvane/widget/screen/amc/models/amc_list_plans.h"
+
+#include <QFrame>
+#include <QMargins>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace corvane {
+
+class AmcCard final : public QFrame {
+    Q_OBJECT
+public:
+    static inline const QString kUnnamed = QStringLiteral("Unnamed Package");
+
+    AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::function<void()> onTap,
+            QMargins margin = QMargins(0, 0, 0, 0), QWidget* parent = nullptr);
+    ~AmcCard() override;
+
+    [[nodiscard]] const AmcListPlans& plan() const { return plan_; }
+    [[nodiscard]] bool isSelected() const { return isSelected_; }
+    // The customer holds the plan: "is_active" 1 or "customer_active_plan" "active".
+    [[nodiscard]] static bool isHeld(const AmcListPlans& plan);
+    [[nodiscard]] bool isExpanded() const { return expanded_; }
+    [[nodiscard]] QPushButton* detailsButton() const { return detailsButton_; }
+
+    void setExpanded(bool expanded);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    [[nodiscard]] bool takesTaps() const;
+    void tap();
+
+    AmcListPlans plan_;
+    const bool isSelected_;
+    const bool isSelectable_;
+    std::function<void()> onTap_;
+    bool expanded_ = false;
+    QPushButton* detailsButton_ = nullptr;
+    QWidget* details_ = nullptr;
+};
+
+} // namespace corvane

@@ -1,0 +1,144 @@
+#include "support/test_registry.h"
+
+#include "standin_client.h"
+
+#include "standin/amc_endpoints.h"
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include "platform/json/text_forms.h"
+
+#include <QTest>
+
+using platform::json::Json;
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+using standin::AmcEndpoints;
+using standin::StandinServer;
+using standintest::StandinClient;
+
+namespace {
+
+QString textAt(const JsonObject& object, const char* key) {
+    const Json* value = platform::json::find(object, key);
+    if (!value || value->is_null())
+        return {};
+    return platform::json::anyAsText(*value);
+}
+
+// A stand-in in this process with one business signed in and two plans.
+struct Fixture {
+    StandinServer server{
+        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
+    QString lastCode;
+    std::unique_ptr<StandinClient> client;
+    qint64 me = 0;
+    qint64 gold = 0;
+    qint64 silver = 0;
+
+    Fixture() {
+        QObject::connect(&server, &StandinServer::codeSent,
+                         [this](const QString&, const QString& code) { lastCode = code; });
+        QString error;
+        if (!server.start(0, &error))
+            qFatal("stand-in did not start: %s", qPrintable(error));
+        client = std::make_unique<StandinClient>(server.baseUrl());
+        JsonObject phone;
+        phone["phoneno"] = "9123456785";
+        phone["countryCode"] = "+91";
+        client->post(QStringLiteral("step1"), phone);
+        phone["otp"] = platform::json::toJsonString(lastCode);
+        const JsonObject verified = client->post(QStringLiteral("verifyphone"), phone);
+        client->token = textAt(verified.at("user_data").as_object(), "userToken");
+        me = server.store().number(QStringLiteral("SELECT max(id) FROM users"));
+        server.store().exec(QStringLiteral("UPDATE users SET business_name = ? WHERE id = ?"),
+                            {QStringLiteral("Auto Hub"), me});
+        gold =
+            server.amc().addPlan(me, QStringLiteral("Gold"), QStringLiteral("1999"),
+                                 {{.serviceId = 10, .name = QStringLiteral("Wash"), .quantity = 3}},
+                                 QStringLiteral("1499"));
+        silver = server.amc().addPlan(me, QStringLiteral("Silver"), QStringLiteral("999"), {});
+    }
+    JsonArray plans(std::optional<qint64> customerId = std::nullopt) {
+        JsonObject body;
+        if (customerId)
+            body["customer_id"] = *customerId;
+        const JsonObject answer = client->post(QStringLiteral("amc_plan_list"), body);
+        return answer.contains("plans") ? answer.at("plans").as_array() : JsonArray();
+    }
+};
+
+} // namespace
+
+class StandinAmcTest : public QObject {
+    Q_OBJECT
+private slots:
+    void planListPricesAndHeldPlans() {
+        Fixture f;
+        JsonArray plans = f.plans();
+        QCOMPARE(plans.size(), std::size_t(2));
+        const JsonObject& gold = plans.at(0).as_object();
+        QCOMPARE(textAt(gold, "name"), QStringLiteral("Gold"));
+        QCOMPARE(textAt(gold, "effective_price"), QStringLiteral("1499"));
+        QCOMPARE(textAt(gold, "is_on_offer"), QStringLiteral("true"));
+        QCOMPARE(textAt(plans.at(1).as_object(), "effective_price"), QStringLiteral("999"));
+        QCOMPARE(textAt(gold, "customer_active_plan"), QString());
+
+        JsonObject sale;
+        sale["amc_plan_id"] = f.gold;
+        sale["customer_id"] = 44;
+        sale["payment_method"] = "Cash";
+        sale["paid_amount"] = 1499;
+        QCOMPARE(textAt(f.client->post(QStringLiteral("purchase_amc"), sale), "status"),
+                 QStringLiteral("1"));
+        plans = f.plans(44);
+        QCOMPARE(textAt(plans.at(0).as_object(), "customer_active_plan"), QStringLiteral("active"));
+        QCOMPARE(textAt(plans.at(1).as_object(), "customer_active_plan"), QString());
+        // Another customer holds nothing.
+        QCOMPARE(textAt(f.plans(45).at(0).as_object(), "customer_active_plan"), QString());
+    }
+
+    void soldPlanIsASubscriptionOfThisShop() {
+        Fixture f;
+        JsonObject sale;
+        sale["amc_plan_id"] = f.gold;
+        sale["customer_id"] = 44;
+        sale["paid_amount"] = 1499;
+        f.client->post(QStringLiteral("purchase_amc"), sale);
+        const JsonObject answer = f.client->post(QStringLiteral("amc_subscription_list"), {});
+        QCOMPARE(textAt(answer, "status"), QStringLiteral("1"));
+        QCOMPARE(textAt(answer, "total_subscriptions"), QStringLiteral("1"));
+        const JsonArray& list = answer.at("amc_list").as_array();
+        QCOMPARE(list.size(), std::size_t(1));
+        const JsonObject& package = list.at(0).as_object();
+        QCOMPARE(textAt(package, "plan_name"), QStringLiteral("Gold"));
+        QCOMPARE(textAt(package, "shop_name"), QStringLiteral("Auto Hub"));
+        QVERIFY(textAt(package, "invoice_number").startsWith(QStringLiteral("AMC-")));
+        const JsonObject& wash = package.at("services").as_array().at(0).as_object();
+        QCOMPARE(textAt(wash, "service_id"), QStringLiteral("10"));
+        QCOMPARE(textAt(wash, "total_quantity"), QStringLiteral("3"));
+        QCOMPARE(textAt(wash, "remaining_quantity"), QStringLiteral("3"));
+    }
+
+    void purchaseRefusals_data() {
+        QTest::addColumn<qint64>("planId"); // 0: the gold plan
+        QTest::addColumn<qint64>("customerId");
+        QTest::addColumn<QString>("wantStatus");
+        QTest::newRow("unknown plan") << qint64(999) << qint64(44) << "0";
+        QTest::newRow("no customer") << qint64(0) << qint64(0) << "0";
+    }
+    void purchaseRefusals() {
+        QFETCH(qint64, planId);
+        QFETCH(qint64, customerId);
+        Fixture f;
+        JsonObject sale;
+        sale["amc_plan_id"] = planId ? planId : f.gold;
+        sale["customer_id"] = customerId;
+        QTEST(textAt(f.client->post(QStringLiteral("purchase_amc"), sale), "status"), "wantStatus");
+        QCOMPARE(f.server.store().number(QStringLiteral("SELECT count(*) FROM amc_subscriptions")),
+                 qint64(0));
+    }
+};
+
+VELKORA_TEST(StandinAmcTest)
+#include "tst_standin_amc.moc"

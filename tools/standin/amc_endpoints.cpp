@@ -1,0 +1,201 @@
+#include "standin/amc_endpoints.h"
+
+#include "standin/endpoint_call.h"
+#include "standin/endpoint_table.h"
+#include "standin/request_refused.h"
+#include "standin/row_json.h"
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include <QDate>
+#include <QSet>
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
+namespace standin {
+
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+
+namespace {
+
+JsonArray parseList(const QString& text) {
+    boost::system::error_code error;
+    const QByteArray utf8 = text.toUtf8();
+    const boost::json::value value =
+        boost::json::parse(std::string_view(utf8.constData(), std::size_t(utf8.size())), error);
+    return !error && value.is_array() ? value.as_array() : JsonArray();
+}
+
+QString listText(const JsonArray& list) {
+    return QString::fromStdString(boost::json::serialize(list));
+}
+
+QString today() {
+    return QDate::currentDate().toString(Qt::ISODate);
+}
+
+} // namespace
+
+void AmcEndpoints::addTo(EndpointTable& table) {
+    table.add(QStringLiteral("amc_plan_list"), [this](EndpointCall& c) { return planList(c); });
+    table.add(QStringLiteral("amc_subscription_list"),
+              [this](EndpointCall& c) { return subscriptionList(c); });
+    table.add(QStringLiteral("purchase_amc"), [this](EndpointCall& c) { return purchase(c); });
+}
+
+void AmcEndpoints::ensureTables() {
+    StandinStore& store = m_server.store();
+    store.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS amc_plans (id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL,"
+        " name TEXT NOT NULL, price_inr TEXT NOT NULL, offer_price_inr TEXT,"
+        " services TEXT NOT NULL)"));
+    store.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS amc_subscriptions (id INTEGER PRIMARY KEY,"
+        " owner_id INTEGER NOT NULL, customer_id INTEGER NOT NULL, plan_id INTEGER NOT NULL,"
+        " plan_name TEXT NOT NULL, paid_amount INTEGER NOT NULL, payment_method TEXT,"
+        " invoice_number TEXT, start_date TEXT NOT NULL, end_date TEXT NOT NULL,"
+        " services TEXT NOT NULL)"));
+}
+
+qint64 AmcEndpoints::addPlan(qint64 ownerId, const QString& name, const QString& price,
+                             const QList<PlanService>& services, const QString& offerPrice) {
+    ensureTables();
+    JsonArray list;
+    for (const PlanService& service : services) {
+        JsonObject line;
+        line["service_id"] = service.serviceId;
+        line["service_name"] = service.name.toStdString();
+        line["quantity"] = service.quantity;
+        list.push_back(std::move(line));
+    }
+    return m_server.store().insert(
+        QStringLiteral("INSERT INTO amc_plans (owner_id, name, price_inr, offer_price_inr,"
+                       " services) VALUES (?, ?, ?, ?, ?)"),
+        {ownerId, name, price, offerPrice.isEmpty() ? QVariant() : QVariant(offerPrice),
+         listText(list)});
+}
+
+JsonObject AmcEndpoints::planList(EndpointCall& call) {
+    ensureTables();
+    StandinStore& store = m_server.store();
+    const std::optional<qint64> customerId = call.fields.integer("customer_id");
+    QSet<qint64> held;
+    if (customerId) {
+        for (const QVariantMap& row :
+             store.rows(QStringLiteral("SELECT plan_id FROM amc_subscriptions WHERE owner_id = ?"
+                                       " AND customer_id = ? AND end_date >= ?"),
+                        {call.userId(), *customerId, today()}))
+            held.insert(row.value(QStringLiteral("plan_id")).toLongLong());
+    }
+    JsonArray plans;
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT * FROM amc_plans WHERE owner_id = ? ORDER BY id"),
+                    {call.userId()})) {
+        const qint64 id = row.value(QStringLiteral("id")).toLongLong();
+        const QString price = row.value(QStringLiteral("price_inr")).toString();
+        const QString offer = row.value(QStringLiteral("offer_price_inr")).toString();
+        JsonObject plan;
+        plan["id"] = id;
+        plan["name"] = row.value(QStringLiteral("name")).toString().toStdString();
+        plan["price_inr"] = price.toStdString();
+        plan["offer_price_inr"] = offer.toStdString();
+        plan["is_on_offer"] = !offer.isEmpty();
+        plan["effective_price"] = (offer.isEmpty() ? price : offer).toStdString();
+        plan["services"] = parseList(row.value(QStringLiteral("services")).toString());
+        plan["is_active"] = 0;
+        plan["customer_active_plan"] = held.contains(id) ? "active" : "";
+        plans.push_back(std::move(plan));
+    }
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("AMC plans"));
+    answer["plans"] = std::move(plans);
+    return answer;
+}
+
+JsonObject AmcEndpoints::purchase(EndpointCall& call) {
+    ensureTables();
+    StandinStore& store = m_server.store();
+    const std::optional<qint64> planId = call.fields.integer("amc_plan_id");
+    const std::optional<qint64> customerId = call.fields.integer("customer_id");
+    if (!planId || !customerId || *customerId <= 0)
+        throw RequestRefused(QStringLiteral("amc_plan_id and customer_id are required"));
+    const auto plan =
+        store.row(QStringLiteral("SELECT * FROM amc_plans WHERE id = ? AND owner_id = ?"),
+                  {*planId, call.userId()});
+    if (!plan)
+        return StandinServer::envelope(0, QStringLiteral("Plan not found"));
+    JsonArray services;
+    for (const auto& value : parseList(plan->value(QStringLiteral("services")).toString())) {
+        if (!value.is_object())
+            continue;
+        JsonObject line = value.as_object();
+        const qint64 quantity = line.contains("quantity") && line.at("quantity").is_int64()
+                                    ? line.at("quantity").as_int64()
+                                    : 0;
+        line.erase("quantity");
+        line["total_quantity"] = quantity;
+        line["used_quantity"] = 0;
+        line["remaining_quantity"] = quantity;
+        services.push_back(std::move(line));
+    }
+    const QDate start = QDate::currentDate();
+    const qint64 id = store.insert(
+        QStringLiteral("INSERT INTO amc_subscriptions (owner_id, customer_id, plan_id, plan_name,"
+                       " paid_amount, payment_method, start_date, end_date, services)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {call.userId(), *customerId, *planId, plan->value(QStringLiteral("name")),
+         call.fields.integer("paid_amount").value_or(0), call.fields.text("payment_method"),
+         start.toString(Qt::ISODate), start.addDays(365).toString(Qt::ISODate),
+         listText(services)});
+    store.exec(QStringLiteral("UPDATE amc_subscriptions SET invoice_number = ? WHERE id = ?"),
+               {QStringLiteral("AMC-%1").arg(id, 5, 10, QLatin1Char('0')), id});
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("AMC plan purchased"));
+    answer["subscription_id"] = id;
+    return answer;
+}
+
+JsonObject AmcEndpoints::subscriptionList(EndpointCall& call) {
+    ensureTables();
+    StandinStore& store = m_server.store();
+    const auto owner =
+        store.row(QStringLiteral("SELECT business_name FROM users WHERE id = ?"), {call.userId()});
+    const QVariant shop = owner ? owner->value(QStringLiteral("business_name")) : QVariant();
+    JsonArray list;
+    qint64 active = 0;
+    qint64 revenue = 0;
+    const QString now = today();
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT s.*, c.name AS customer_name FROM amc_subscriptions s"
+                                   " LEFT JOIN customers c ON c.id = s.customer_id"
+                                   " WHERE s.owner_id = ? ORDER BY s.id DESC"),
+                    {call.userId()})) {
+        const bool running = row.value(QStringLiteral("end_date")).toString() >= now;
+        active += running ? 1 : 0;
+        revenue += row.value(QStringLiteral("paid_amount")).toLongLong();
+        JsonObject package;
+        package["id"] = row.value(QStringLiteral("id")).toLongLong();
+        package["plan_name"] = RowJson::value(row.value(QStringLiteral("plan_name")));
+        package["amount"] = RowJson::value(row.value(QStringLiteral("paid_amount")));
+        package["paid_amount"] = RowJson::value(row.value(QStringLiteral("paid_amount")));
+        package["payment_status"] = "paid";
+        package["start_date"] = RowJson::value(row.value(QStringLiteral("start_date")));
+        package["end_date"] = RowJson::value(row.value(QStringLiteral("end_date")));
+        package["status"] = running ? "active" : "expired";
+        package["shop_name"] = RowJson::value(shop);
+        package["customer_name"] = RowJson::value(row.value(QStringLiteral("customer_name")));
+        package["invoice_number"] = RowJson::value(row.value(QStringLiteral("invoice_number")));
+        package["services"] = parseList(row.value(QStringLiteral("services")).toString());
+        package["usage_history"] = JsonArray();
+        list.push_back(std::move(package));
+    }
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("AMC subscriptions"));
+    answer["total_subscriptions"] = qint64(list.size());
+    answer["active_subscriptions"] = active;
+    answer["expired_subscriptions"] = qint64(list.size()) - active;
+    answer["total_revenue"] = revenue;
+    answer["amc_list"] = std::move(list);
+    return answer;
+}
+
+} // namespace standin

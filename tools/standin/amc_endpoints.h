@@ -1,0 +1,43 @@
+// AMC plans and their sale: "amc_plan_list" answers the business's plans (marked "active" for
+// a customer who holds one), "purchase_amc" sells a plan to a customer (a subscription with the
+// plan's services and their quantities, valid for a year), "amc_subscription_list" answers the
+// business's sold subscriptions with the business name as shop name.
+#pragma once
+
+#include "platform/json/json.h"
+
+#include <QList>
+#include <QString>
+
+namespace standin {
+
+class EndpointTable;
+class StandinServer;
+struct EndpointCall;
+
+class AmcEndpoints final {
+public:
+    struct PlanService {
+        qint64 serviceId = 0;
+        QString name;
+        qint64 quantity = 1;
+    };
+
+    explicit AmcEndpoints(StandinServer& server)
+        : m_server(server) {}
+
+    void addTo(EndpointTable& table);
+    // Adds a plan of the business `ownerId`; its id.
+    qint64 addPlan(qint64 ownerId, const QString& name, const QString& price,
+                   const QList<PlanService>& services, const QString& offerPrice = {});
+
+private:
+    void ensureTables();
+    platform::json::JsonObject planList(EndpointCall& call);
+    platform::json::JsonObject subscriptionList(EndpointCall& call);
+    platform::json::JsonObject purchase(EndpointCall& call);
+
+    StandinServer& m_server;
+};
+
+} // namespace standin
