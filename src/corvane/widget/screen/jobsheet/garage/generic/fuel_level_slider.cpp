@@ -22,7 +22,8 @@ FuelLevelSlider::FuelLevelSlider(QWidget* parent)
         "QSlider::sub-page:horizontal { height: 4px; background: #000000; border-radius: 2px; }"
         "QSlider::handle:horizontal { background: #000000; width: 16px; height: 16px;"
         " margin: -6px 0; border-radius: 8px; }"
-        "QSlider::handle:horizontal:hover { border: 5px solid rgba(0, 0, 0, 26); margin: -11px -5px; "
+        "QSlider::handle:horizontal:hover { border: 5px solid rgba(0, 0, 0, 26); margin: -11px "
+        "-5px; "
         " border-radius: 13px; }"));
     connect(this, &QSlider::valueChanged, this, [this](int tenths) {
         if (!syncing_)
@@ -67,8 +68,8 @@ void FuelLevelSlider::mousePressEvent(QMouseEvent* event) {
             style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
         if (!handle.contains(event->position().toPoint())) {
             const int x = event->position().toPoint().x() - handle.width() / 2;
-            setValue(QStyle::sliderValueFromPosition(minimum(), maximum(), x,
-                                                     width() - handle.width()));
+            setValue(
+                QStyle::sliderValueFromPosition(minimum(), maximum(), x, width() - handle.width()));
         }
     }
     QSlider::mousePressEvent(event);

@@ -22,7 +22,9 @@ public:
     void moveTo(double level);
     [[nodiscard]] double position() const { return double(value()) / kSteps; }
 
-    void setOnLevelChanged(std::function<void(int)> onChanged) { onChanged_ = std::move(onChanged); }
+    void setOnLevelChanged(std::function<void(int)> onChanged) {
+        onChanged_ = std::move(onChanged);
+    }
     // Called on a touch while locked.
     void setOnLockedTouch(std::function<void()> onLocked) { onLocked_ = std::move(onLocked); }
     void setLocked(bool locked) { locked_ = locked; }

@@ -62,9 +62,10 @@ QWidget* kmBadge(bool disabled, bool error, bool valid) {
     font.setPointSizeF(8);
     font.setWeight(QFont::DemiBold);
     badge->setFont(font);
-    badge->setStyleSheet(QStringLiteral("QLabel#kmBadge { background: %1; border-left: 1px solid %2;"
-                                        " color: %3; }")
-                             .arg(rgba(look.background), rgba(look.border), rgba(look.text)));
+    badge->setStyleSheet(
+        QStringLiteral("QLabel#kmBadge { background: %1; border-left: 1px solid %2;"
+                       " color: %3; }")
+            .arg(rgba(look.background), rgba(look.border), rgba(look.text)));
     badge->setProperty("badgeBackground", look.background);
     badge->setProperty("badgeBorder", look.border);
     badge->setProperty("badgeText", look.text);
@@ -79,7 +80,8 @@ QCoro::Task<> refreshEmployees(QPointer<GenericJobsheetController> c) {
         auto refreshing = c->refreshEmployeeList();
         co_await std::move(refreshing);
     } catch (const std::exception& e) {
-        AppLogger::w(QStringLiteral("Employee list refresh failed: ") + QString::fromUtf8(e.what()));
+        AppLogger::w(QStringLiteral("Employee list refresh failed: ") +
+                     QString::fromUtf8(e.what()));
     } catch (...) {
         AppLogger::w(QStringLiteral("Employee list refresh failed"));
     }
@@ -91,8 +93,8 @@ void showLockedToast(const QLatin1String& message) {
 
 } // namespace
 
-bool JobsheetConditionSections::isConditionShown(bool garageLogin, bool shopLogin,
-                                                 bool garageFlow, bool customerView) {
+bool JobsheetConditionSections::isConditionShown(bool garageLogin, bool shopLogin, bool garageFlow,
+                                                 bool customerView) {
     if (garageLogin)
         return true;
     if (shopLogin)
@@ -104,9 +106,8 @@ bool JobsheetConditionSections::isJobDetailsShown(bool shopLogin, bool garageFlo
     return shopLogin && garageFlow;
 }
 
-JobsheetConditionSections::KmBadgeLook JobsheetConditionSections::kmBadgeLook(bool disabled,
-                                                                              bool error,
-                                                                              bool valid) {
+JobsheetConditionSections::KmBadgeLook
+JobsheetConditionSections::kmBadgeLook(bool disabled, bool error, bool valid) {
     KmBadgeLook look;
     if (disabled)
         look.background = QColor(0xFFF3F4F6);
@@ -170,9 +171,8 @@ QWidget* JobsheetConditionSections::buildJobDetailsSection(GenericJobsheetContro
 QWidget* JobsheetConditionSections::buildVehicleConditionSection(GenericJobsheetController* c,
                                                                  ConditionOptions options) {
     auto* section = new platform::ui::RxRebuilder([c, options]() -> QWidget* {
-        const bool shown =
-            isConditionShown(c->isGarageUserSync(), c->isShopUserSync(),
-                             c->isCoreBusinessGarageFlow(), options.isCustomerView);
+        const bool shown = isConditionShown(c->isGarageUserSync(), c->isShopUserSync(),
+                                            c->isCoreBusinessGarageFlow(), options.isCustomerView);
         if (!shown)
             return nullptr;
         auto* box = new QWidget;
@@ -259,7 +259,8 @@ QWidget* JobsheetConditionSections::buildFuelLevel(GenericJobsheetController* c,
     column->setSpacing(4);
 
     auto* caption = new QHBoxLayout;
-    caption->addWidget(styledLabel(QStringLiteral("Fuel Level"), 12.5, true, QStringLiteral("#4B5563")));
+    caption->addWidget(
+        styledLabel(QStringLiteral("Fuel Level"), 12.5, true, QStringLiteral("#4B5563")));
     caption->addStretch(1);
     QLabel* value = styledLabel(QString(), 14, true, QStringLiteral("#1F2937"));
     value->setObjectName(QStringLiteral("fuelLevelValue"));
@@ -313,36 +314,37 @@ QWidget* JobsheetConditionSections::buildEmployeeRow(GenericJobsheetController* 
     } else {
         platform::state::RxList<EmployeeListData>* employees = options.employeeList;
         const auto jobSheetId = options.jobSheetId;
-        auto* chip = new platform::ui::RxRebuilder([c, employees, jobSheetId,
-                                                    disabled]() -> QWidget* {
-            EmployeeAssignChipConfig<EmployeeListData> config;
-            config.selectedEmployees = c->selectedEmployees.get();
-            config.onChanged = [c](QList<EmployeeListData> chosen) {
-                c->selectedEmployees.assignAll(std::move(chosen));
-            };
-            const std::optional<QString> id = jobSheetId ? jobSheetId() : std::nullopt;
-            config.jobsheetId = id.value_or(QString());
-            config.isDisabled = disabled;
-            config.getEmployees = [employees] {
-                return employees ? employees->get() : QList<EmployeeListData>();
-            };
-            if (employees) {
-                config.watchEmployees = [employees](std::function<void()> changed) {
-                    return employees->listen(
-                        [changed](const auto&) { changed(); });
+        auto* chip =
+            new platform::ui::RxRebuilder([c, employees, jobSheetId, disabled]() -> QWidget* {
+                EmployeeAssignChipConfig<EmployeeListData> config;
+                config.selectedEmployees = c->selectedEmployees.get();
+                config.onChanged = [c](QList<EmployeeListData> chosen) {
+                    c->selectedEmployees.assignAll(std::move(chosen));
                 };
-            }
-            config.onRefresh = [c] { return refreshEmployees(QPointer<GenericJobsheetController>(c)); };
-            config.getId = [](const EmployeeListData& e) { return e.id; };
-            config.getName = [](const EmployeeListData& e) { return e.username; };
-            config.singleSelect = false;
-            config.asTextField = true;
-            config.fieldLabel = QStringLiteral("Employee Selection");
-            config.fieldHint = QStringLiteral("Select Employee");
-            auto* built = new EmployeeAssignChip(config);
-            built->setObjectName(QStringLiteral("employeeChip"));
-            return built;
-        });
+                const std::optional<QString> id = jobSheetId ? jobSheetId() : std::nullopt;
+                config.jobsheetId = id.value_or(QString());
+                config.isDisabled = disabled;
+                config.getEmployees = [employees] {
+                    return employees ? employees->get() : QList<EmployeeListData>();
+                };
+                if (employees) {
+                    config.watchEmployees = [employees](std::function<void()> changed) {
+                        return employees->listen([changed](const auto&) { changed(); });
+                    };
+                }
+                config.onRefresh = [c] {
+                    return refreshEmployees(QPointer<GenericJobsheetController>(c));
+                };
+                config.getId = [](const EmployeeListData& e) { return e.id; };
+                config.getName = [](const EmployeeListData& e) { return e.username; };
+                config.singleSelect = false;
+                config.asTextField = true;
+                config.fieldLabel = QStringLiteral("Employee Selection");
+                config.fieldHint = QStringLiteral("Select Employee");
+                auto* built = new EmployeeAssignChip(config);
+                built->setObjectName(QStringLiteral("employeeChip"));
+                return built;
+            });
         chip->watch(c->selectedEmployees);
         first = chip;
     }

@@ -95,8 +95,9 @@ JobsheetMoneySections::paymentBlockOf(const GenericJobsheetController& c) {
     return paymentBlockFor(items, c.jobStatus.get(), c.computedDynamicDueBeforeCurrentPayment());
 }
 
-std::optional<qint64> JobsheetMoneySections::accountIdByName(const QList<CustomerListData>& accounts,
-                                                             const QString& name) {
+std::optional<qint64>
+JobsheetMoneySections::accountIdByName(const QList<CustomerListData>& accounts,
+                                       const QString& name) {
     for (const CustomerListData& account : accounts) {
         if (account.displayName() == name)
             return account.id;
@@ -153,25 +154,27 @@ QWidget* JobsheetMoneySections::buildBillingSection(
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(FormUIHelper::buildRedesignSectionHeader(QStringLiteral("BILL SUMMARY")));
-    auto* card = new platform::ui::RxRebuilder([c, currentJobSheetId, formJobSheetId]() -> QWidget* {
-        const std::optional<QString> current =
-            currentJobSheetId ? currentJobSheetId->get() : std::nullopt;
-        BillAmountCard::OnDeletePayment onDelete;
-        if (c->shouldDisableFields.get()) {
-            onDelete = [](const QString&) {};
-        } else {
-            onDelete = [c, currentJobSheetId, formJobSheetId](const QString& paymentId) {
-                const std::optional<QString> now =
-                    currentJobSheetId ? currentJobSheetId->get() : std::nullopt;
-                platform::async::fireAndForget(showDeleteDialog(
-                    c, now, formJobSheetId ? formJobSheetId() : std::nullopt, paymentId));
-            };
-        }
-        auto* bill = new BillAmountCard(std::make_shared<JobsheetBillCardSource>(c), current,
-                                        std::move(onDelete), &JobsheetMoneySections::formatCurrency);
-        bill->setObjectName(QStringLiteral("billAmountCard"));
-        return bill;
-    });
+    auto* card =
+        new platform::ui::RxRebuilder([c, currentJobSheetId, formJobSheetId]() -> QWidget* {
+            const std::optional<QString> current =
+                currentJobSheetId ? currentJobSheetId->get() : std::nullopt;
+            BillAmountCard::OnDeletePayment onDelete;
+            if (c->shouldDisableFields.get()) {
+                onDelete = [](const QString&) {};
+            } else {
+                onDelete = [c, currentJobSheetId, formJobSheetId](const QString& paymentId) {
+                    const std::optional<QString> now =
+                        currentJobSheetId ? currentJobSheetId->get() : std::nullopt;
+                    platform::async::fireAndForget(showDeleteDialog(
+                        c, now, formJobSheetId ? formJobSheetId() : std::nullopt, paymentId));
+                };
+            }
+            auto* bill =
+                new BillAmountCard(std::make_shared<JobsheetBillCardSource>(c), current,
+                                   std::move(onDelete), &JobsheetMoneySections::formatCurrency);
+            bill->setObjectName(QStringLiteral("billAmountCard"));
+            return bill;
+        });
     if (currentJobSheetId)
         card->watch(*currentJobSheetId);
     card->watch(c->shouldDisableFields);

@@ -45,8 +45,8 @@ public:
     [[nodiscard]] static PaymentBlock paymentBlockOf(const GenericJobsheetController& c);
 
     // The id of the first account whose display name is `name`; none when no account has it.
-    [[nodiscard]] static std::optional<qint64> accountIdByName(const QList<CustomerListData>& accounts,
-                                                               const QString& name);
+    [[nodiscard]] static std::optional<qint64>
+    accountIdByName(const QList<CustomerListData>& accounts, const QString& name);
 
     // The first non-empty of: the host's current id, the form's id, the loaded record's id,
     // the controller's selected id.
@@ -68,8 +68,7 @@ public:
     // resolveJobsheetId and reloads the job card when the server took it.
     static QCoro::Task<> showDeleteDialog(std::shared_ptr<GenericJobsheetController> c,
                                           std::optional<QString> currentJobSheetId,
-                                          std::optional<QString> formJobSheetId,
-                                          QString paymentId);
+                                          std::optional<QString> formJobSheetId, QString paymentId);
 };
 
 } // namespace corvane
