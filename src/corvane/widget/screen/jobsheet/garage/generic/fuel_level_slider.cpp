@@ -20,6 +20,7 @@ FuelLevelSlider::FuelLevelSlider(QWidget* parent)
     setStyleSheet(QStringLiteral(
         "QSlider::groove:horizontal { height: 4px; background: #E5E7EB; border-radius: 2px; }"
         "QSlider::sub-page:horizontal { height: 4px; background: #000000; border-radius: 2px; }"
+        "QSlider::add-page:horizontal { height: 4px; background: #E5E7EB; border-radius: 2px; }"
         "QSlider::handle:horizontal { background: #000000; width: 16px; height: 16px;"
         " margin: -6px 0; border-radius: 8px; }"
         "QSlider::handle:horizontal:hover { border: 5px solid rgba(0, 0, 0, 26); margin: -11px "
