@@ -37,6 +37,7 @@ class NotificationEndpoints;
 class RemarkEndpoints;
 class GarmentEndpoints;
 class ItemWorkEndpoints;
+class JobCardPaymentEndpoints;
 class PermissionEndpoints;
 class MarketplaceEndpoints;
 class PartnerBranchEndpoints;
@@ -127,6 +128,7 @@ private:
     std::unique_ptr<RemarkEndpoints> m_remarks;
     std::unique_ptr<GarmentEndpoints> m_garments;
     std::unique_ptr<ItemWorkEndpoints> m_itemWork;
+    std::unique_ptr<JobCardPaymentEndpoints> m_jobCardPayments;
     std::unique_ptr<PermissionEndpoints> m_permissions;
     std::unique_ptr<MarketplaceEndpoints> m_marketplace;
     std::unique_ptr<PartnerBranchEndpoints> m_partnerBranches;
