@@ -222,6 +222,24 @@ private slots:
         QVERIFY(amount->editor()->isReadOnly());
     }
 
+    void billShowsAPickedService() {
+        FormHost f;
+        GenericJobsheetForm& form = f.open();
+        QVERIFY(f.waitForSetup());
+        corvane::ServiceListVehicleService wash = moneytest::service(1);
+        wash.price = 350.5;
+        // What the selection sheet does on a pick: the item joins and the selection is bumped.
+        f.selection().selectedServices.add(wash);
+        f.selection().refreshUI.set(f.selection().refreshUI.get() + 1);
+        settle();
+        auto* card = form.findChild<corvane::BillAmountCard*>(QStringLiteral("billAmountCard"));
+        QVERIFY(card);
+        QTRY_COMPARE(card->totalBillAmount(), 350.5);
+        QCOMPARE(card->valueOf(QStringLiteral("Total Bill Amount")), QStringLiteral("₹350.5"));
+        // Something to pay for: the advance block shows.
+        QCOMPARE(paymentSection(form)->headerText(), QStringLiteral("Advance payment"));
+    }
+
     void servicesHeaderTurnsRedOnError() {
         FormHost f;
         GenericJobsheetForm& form = f.open();
