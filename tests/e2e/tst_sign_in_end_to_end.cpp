@@ -35,8 +35,8 @@
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
-#include "corvane/widget/cards/payment/bill_amount_card.h"
 #include "corvane/widget/cards/paged_list_body.h"
+#include "corvane/widget/cards/payment/bill_amount_card.h"
 #include "corvane/widget/cards/record_card_list.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
@@ -767,8 +767,8 @@ private slots:
             jobsheet.selectedVehicle().set(vehicle);
             // The meter reading is typed into its field in the vehicle condition section.
             corvane::GenericJobsheetForm* jobForm = page->state()->genericForm();
-            auto* meter = jobForm->findChild<corvane::BorderTextField*>(
-                QStringLiteral("meterReadingField"));
+            auto* meter =
+                jobForm->findChild<corvane::BorderTextField*>(QStringLiteral("meterReadingField"));
             QVERIFY2(meter != nullptr, where());
             QVERIFY2(typeInto(meter->editor(), QStringLiteral("51200")), where());
             QTRY_COMPARE_WITH_TIMEOUT(jobsheet.meterReadingController.text(),
@@ -785,11 +785,10 @@ private slots:
             jobsheet.serviceSelectionController->refreshUI.set(
                 jobsheet.serviceSelectionController->refreshUI.get() + 1);
             corvane::BillAmountCard* bill = nullptr;
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                (bill = jobForm->findChild<corvane::BillAmountCard*>(
-                     QStringLiteral("billAmountCard"))) != nullptr &&
-                    bill->totalBillAmount() > 0,
-                where(), kStepTimeoutMs);
+            QTRY_VERIFY2_WITH_TIMEOUT((bill = jobForm->findChild<corvane::BillAmountCard*>(
+                                           QStringLiteral("billAmountCard"))) != nullptr &&
+                                          bill->totalBillAmount() > 0,
+                                      where(), kStepTimeoutMs);
             QVERIFY2(bill->rowLabels().contains(QStringLiteral("Total Bill Amount")), where());
             corvane::ComplainListComplaints complaint;
             complaint.id = 0;
