@@ -36,6 +36,7 @@
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/cards/paged_list_body.h"
+#include "corvane/widget/cards/payment/bill_amount_card.h"
 #include "corvane/widget/cards/record_card_list.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
@@ -788,7 +789,31 @@ private slots:
             QCOMPARE(jobsheet.selectedVehicle().get()->id, std::optional(vehicleId));
             QCOMPARE(jobsheet.vehicleNumberController.text(), QStringLiteral("GJ05JC1234"));
             QCOMPARE(page->pickedVehicle.get()->id, std::optional(vehicleId));
-            jobsheet.meterReadingController.setText(QStringLiteral("51200"));
+            // The meter reading is typed into its field in the vehicle condition section.
+            corvane::GenericJobsheetForm* jobForm = page->state()->genericForm();
+            auto* meter =
+                jobForm->findChild<corvane::BorderTextField*>(QStringLiteral("meterReadingField"));
+            QVERIFY2(meter != nullptr, where());
+            QVERIFY2(typeInto(meter->editor(), QStringLiteral("51200")), where());
+            QTRY_COMPARE_WITH_TIMEOUT(jobsheet.meterReadingController.text(),
+                                      QStringLiteral("51200"), kStepTimeoutMs);
+            // A service of the catalogue is added: the bill summary shows its total.
+            corvane::ServiceListVehicleService wheel;
+            wheel.id = standin_->store().number(
+                QStringLiteral("SELECT id FROM catalogue WHERE owner_id = ? AND kind = 'service'"
+                               " AND name = 'Wheel Balancing'"),
+                {garageId});
+            wheel.name = QStringLiteral("Wheel Balancing");
+            wheel.price = 350.5;
+            jobsheet.serviceSelectionController->selectedServices.add(wheel);
+            jobsheet.serviceSelectionController->refreshUI.set(
+                jobsheet.serviceSelectionController->refreshUI.get() + 1);
+            corvane::BillAmountCard* bill = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT((bill = jobForm->findChild<corvane::BillAmountCard*>(
+                                           QStringLiteral("billAmountCard"))) != nullptr &&
+                                          bill->totalBillAmount() > 0,
+                                      where(), kStepTimeoutMs);
+            QVERIFY2(bill->rowLabels().contains(QStringLiteral("Total Bill Amount")), where());
             corvane::ComplainListComplaints complaint;
             complaint.id = 0;
             complaint.name = QStringLiteral("Brake noise");

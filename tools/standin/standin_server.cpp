@@ -10,6 +10,7 @@
 #include "standin/garment_endpoints.h"
 #include "standin/item_work_endpoints.h"
 #include "standin/job_card_endpoints.h"
+#include "standin/job_card_payment_endpoints.h"
 #include "standin/marketplace_endpoints.h"
 #include "standin/notification_endpoints.h"
 #include "standin/partner_branch_endpoints.h"
@@ -129,6 +130,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_garments = std::make_unique<GarmentEndpoints>(*this);
     m_itemWork = std::make_unique<ItemWorkEndpoints>(*this);
     m_garageHome = std::make_unique<GarageHomeEndpoints>(*this);
+    m_jobCardPayments = std::make_unique<JobCardPaymentEndpoints>(*this);
     m_permissions = std::make_unique<PermissionEndpoints>(*this);
     m_marketplace = std::make_unique<MarketplaceEndpoints>(*this);
     m_partnerBranches = std::make_unique<PartnerBranchEndpoints>(*this);
@@ -147,6 +149,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_garments->addTo(*m_table);
     m_itemWork->addTo(*m_table);
     m_garageHome->addTo(*m_table);
+    m_jobCardPayments->addTo(*m_table);
     m_permissions->addTo(*m_table);
     m_marketplace->addTo(*m_table);
     m_partnerBranches->addTo(*m_table);

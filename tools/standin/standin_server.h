@@ -38,6 +38,7 @@ class RemarkEndpoints;
 class GarmentEndpoints;
 class ItemWorkEndpoints;
 class GarageHomeEndpoints;
+class JobCardPaymentEndpoints;
 class PermissionEndpoints;
 class MarketplaceEndpoints;
 class PartnerBranchEndpoints;
@@ -132,6 +133,7 @@ private:
     std::unique_ptr<GarmentEndpoints> m_garments;
     std::unique_ptr<ItemWorkEndpoints> m_itemWork;
     std::unique_ptr<GarageHomeEndpoints> m_garageHome;
+    std::unique_ptr<JobCardPaymentEndpoints> m_jobCardPayments;
     std::unique_ptr<PermissionEndpoints> m_permissions;
     std::unique_ptr<MarketplaceEndpoints> m_marketplace;
     std::unique_ptr<PartnerBranchEndpoints> m_partnerBranches;

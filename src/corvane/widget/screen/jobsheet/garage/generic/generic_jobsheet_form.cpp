@@ -16,6 +16,9 @@
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_condition_sections.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_money_sections.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_payment_section.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_services_card_source.h"
 #include "corvane/widget/text_input_action.h"
 #include "platform/async/clock.h"
@@ -45,22 +48,11 @@ namespace corvane {
 
 namespace {
 
-// Money in the services card: whole amounts without decimals (1200), others with two, one
-// trailing zero dropped (12.5, 12.05).
-QString formatCurrency(double amount) {
-    if (amount == std::floor(amount))
-        return platform::number::textWithoutPointZero(amount);
-    QString text = platform::number::fixed2(amount);
-    if (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    return text;
-}
-
 // The "SERVICES & PARTS" card: the job sheet's picks, locked while the form is.
 QWidget* makeServicesCard(const GenericJobsheetFormOptions& options) {
     ServicesPartsCardOptions o;
     o.jobsheet = std::make_shared<JobsheetServicesCardSource>(options.controller);
-    o.formatAmount = formatCurrency;
+    o.formatAmount = &JobsheetMoneySections::formatCurrency;
     o.isDelivered = [c = options.controller.get()] { return c->shouldDisableFields.get(); };
     o.showComplaints = true;
     o.showServices = !options.complaintsOnly;
@@ -177,16 +169,41 @@ GenericJobsheetForm::GenericJobsheetForm(GenericJobsheetFormOptions options, QWi
         slots_.append(nullptr);
     column->addWidget(buildSlot(Slot::ActiveAmcSubscriptions, "amcSubscriptionsSlot", QString()));
     column->addWidget(buildSlot(Slot::JobDetails, "jobDetailsSlot", QString()));
-    if (!options_.hideConditionSection)
+    sectionSlot(Slot::JobDetails)
+        ->layout()
+        ->addWidget(JobsheetConditionSections::buildJobDetailsSection(c_));
+    const QPointer<GenericJobsheetForm> self(this);
+    const auto formJobSheetId = [self]() -> std::optional<QString> {
+        return self ? self->options_.jobSheetId : std::nullopt;
+    };
+    if (!options_.hideConditionSection) {
         column->addWidget(buildSlot(Slot::VehicleCondition, "vehicleConditionSlot", QString()));
-    if (!options_.hideServicesAndBill) {
-        column->addWidget(
-            buildSlot(Slot::ServicesCard, "servicesSlot", QStringLiteral("SERVICES & PARTS")));
-        column->addWidget(buildSlot(Slot::BillCard, "billSlot", QStringLiteral("BILL SUMMARY")));
-        sectionSlot(Slot::ServicesCard)->layout()->addWidget(makeServicesCard(options_));
+        JobsheetConditionSections::ConditionOptions condition;
+        condition.isCustomerView = options_.isCustomerView;
+        condition.employeeList = options_.employeeList;
+        condition.jobSheetId = formJobSheetId;
+        sectionSlot(Slot::VehicleCondition)
+            ->layout()
+            ->addWidget(JobsheetConditionSections::buildVehicleConditionSection(c_, condition));
     }
-    if (!options_.hidePaymentSection)
+    if (!options_.hideServicesAndBill) {
+        column->addWidget(buildSlot(Slot::ServicesCard, "servicesSlot", QString()));
+        column->addWidget(buildSlot(Slot::BillCard, "billSlot", QString()));
+        sectionSlot(Slot::ServicesCard)
+            ->layout()
+            ->addWidget(JobsheetMoneySections::buildServicesHeader(c_));
+        sectionSlot(Slot::ServicesCard)->layout()->addWidget(makeServicesCard(options_));
+        sectionSlot(Slot::BillCard)
+            ->layout()
+            ->addWidget(JobsheetMoneySections::buildBillingSection(
+                options_.controller, options_.currentJobSheetId, formJobSheetId));
+    }
+    if (!options_.hidePaymentSection) {
         column->addWidget(buildSlot(Slot::Payments, "paymentsSlot", QString()));
+        sectionSlot(Slot::Payments)
+            ->layout()
+            ->addWidget(new JobsheetPaymentSection(options_.controller));
+    }
     // 10-13
     column->addWidget(buildReworkSection());
     column->addWidget(buildReminderSection());

@@ -90,7 +90,7 @@ class GenericJobsheetForm final : public QWidget {
     Q_OBJECT
 
 public:
-    // The sections that their own widgets fill, each a labelled, empty container for now.
+    // The sections that their own widgets fill (the money and condition sections).
     enum class Slot {
         ActiveAmcSubscriptions,
         JobDetails,
