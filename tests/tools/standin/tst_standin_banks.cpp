@@ -1,8 +1,6 @@
 #include "support/test_registry.h"
 
-#include "standin_client.h"
-
-#include "standin/standin_server.h"
+#include "signed_in_standin.h"
 
 #include "platform/json/text_forms.h"
 
@@ -12,39 +10,14 @@ using platform::json::Json;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 using standin::StandinServer;
-using standintest::StandinClient;
+using standintest::SignedInStandin;
+using standintest::textAt;
 
 namespace {
 
-QString textAt(const JsonObject& object, const char* key) {
-    const Json* value = platform::json::find(object, key);
-    if (!value || value->is_null())
-        return {};
-    return platform::json::anyAsText(*value);
-}
-
 // A stand-in in this process, signed in as a garage through the sign-in steps.
-struct Fixture {
-    StandinServer server{
-        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
-    QString lastCode;
-    std::unique_ptr<StandinClient> client;
-
-    Fixture() {
-        QObject::connect(&server, &StandinServer::codeSent,
-                         [this](const QString&, const QString& code) { lastCode = code; });
-        QString error;
-        if (!server.start(0, &error))
-            qFatal("stand-in did not start: %s", qPrintable(error));
-        client = std::make_unique<StandinClient>(server.baseUrl());
-        JsonObject phone;
-        phone["phoneno"] = "9123456784";
-        phone["countryCode"] = "+91";
-        client->post(QStringLiteral("step1"), phone);
-        phone["otp"] = platform::json::toJsonString(lastCode);
-        const JsonObject verified = client->post(QStringLiteral("verifyphone"), phone);
-        client->token = textAt(verified.at("user_data").as_object(), "userToken");
-    }
+struct Fixture : SignedInStandin {
+    Fixture() { signIn(QStringLiteral("9123456784")); }
 
     JsonObject save(JsonObject body) {
         return client->post(QStringLiteral("account_party_add_update"), body);

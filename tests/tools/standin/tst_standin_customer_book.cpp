@@ -1,8 +1,7 @@
 #include "support/test_registry.h"
 
-#include "standin_client.h"
+#include "signed_in_standin.h"
 
-#include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
 #include "platform/json/text_forms.h"
@@ -13,16 +12,10 @@ using platform::json::Json;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 using standin::StandinServer;
-using standintest::StandinClient;
+using standintest::SignedInStandin;
+using standintest::textAt;
 
 namespace {
-
-QString textAt(const JsonObject& object, const char* key) {
-    const Json* value = platform::json::find(object, key);
-    if (!value || value->is_null())
-        return {};
-    return platform::json::anyAsText(*value);
-}
 
 QStringList namesOf(const JsonObject& answer) {
     QStringList out;
@@ -32,27 +25,8 @@ QStringList namesOf(const JsonObject& answer) {
 }
 
 // A stand-in in this process, signed in as a garage through the sign-in steps.
-struct Fixture {
-    StandinServer server{
-        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
-    QString lastCode;
-    std::unique_ptr<StandinClient> client;
-
-    Fixture() {
-        QObject::connect(&server, &StandinServer::codeSent,
-                         [this](const QString&, const QString& code) { lastCode = code; });
-        QString error;
-        if (!server.start(0, &error))
-            qFatal("stand-in did not start: %s", qPrintable(error));
-        client = std::make_unique<StandinClient>(server.baseUrl());
-        JsonObject phone;
-        phone["phoneno"] = "9123456783";
-        phone["countryCode"] = "+91";
-        client->post(QStringLiteral("step1"), phone);
-        phone["otp"] = platform::json::toJsonString(lastCode);
-        const JsonObject verified = client->post(QStringLiteral("verifyphone"), phone);
-        client->token = textAt(verified.at("user_data").as_object(), "userToken");
-    }
+struct Fixture : SignedInStandin {
+    Fixture() { signIn(QStringLiteral("9123456783")); }
 
     qint64 addCustomer(const char* name, const char* mobile) {
         JsonObject body;

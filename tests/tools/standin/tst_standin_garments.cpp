@@ -2,7 +2,7 @@
 // sent, refusals, and the master lists of the garment form.
 #include "support/test_registry.h"
 
-#include "standin_client.h"
+#include "signed_in_standin.h"
 
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
@@ -16,43 +16,15 @@ using platform::json::Json;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 using standin::StandinServer;
+using standintest::SignedInStandin;
 using standintest::StandinClient;
+using standintest::textAt;
 
 namespace {
 
-QString textAt(const JsonObject& object, const char* key) {
-    const Json* value = platform::json::find(object, key);
-    if (!value || value->is_null())
-        return {};
-    return platform::json::anyAsText(*value);
-}
-
 // A stand-in in this process with a signed-in business.
-struct Fixture {
-    StandinServer server{
-        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
-    QString lastCode;
-    std::unique_ptr<StandinClient> client;
-
-    Fixture() {
-        QObject::connect(&server, &StandinServer::codeSent,
-                         [this](const QString&, const QString& code) { lastCode = code; });
-        QString error;
-        if (!server.start(0, &error))
-            qFatal("stand-in did not start: %s", qPrintable(error));
-        client = signIn(QStringLiteral("9123456785"));
-    }
-    std::unique_ptr<StandinClient> signIn(const QString& number) {
-        auto signedIn = std::make_unique<StandinClient>(server.baseUrl());
-        JsonObject phone;
-        phone["phoneno"] = platform::json::toJsonString(number);
-        phone["countryCode"] = "+91";
-        signedIn->post(QStringLiteral("step1"), phone);
-        phone["otp"] = platform::json::toJsonString(lastCode);
-        const JsonObject verified = signedIn->post(QStringLiteral("verifyphone"), phone);
-        signedIn->token = textAt(verified.at("user_data").as_object(), "userToken");
-        return signedIn;
-    }
+struct Fixture : SignedInStandin {
+    Fixture() { signIn(QStringLiteral("9123456785")); }
     JsonArray garments(StandinClient& who) {
         const JsonObject answer = who.post(QStringLiteral("garment_list"));
         const Json* list = platform::json::find(answer, "garments");
@@ -133,7 +105,7 @@ private slots:
         Fixture f;
         f.client->multipart(QStringLiteral("garment_create"), {{"name", "Coat"}});
         const QString id = textAt(f.garments(*f.client).at(0).as_object(), "id");
-        auto other = f.signIn(QStringLiteral("9123456786"));
+        auto other = f.signedInClient(QStringLiteral("9123456786"));
         QCOMPARE(f.garments(*other).size(), 0u);
         const JsonObject answer = other->multipart(QStringLiteral("garment_update"),
                                                    {{"garment_id", id}, {"price", "1"}});

@@ -3,7 +3,7 @@
 // detail; an employee who is not on the item has no work to tick.
 #include "support/test_registry.h"
 
-#include "standin_client.h"
+#include "signed_in_standin.h"
 
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
@@ -16,19 +16,13 @@ using platform::json::Json;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 using standin::StandinServer;
-using standintest::StandinClient;
+using standintest::SignedInStandin;
+using standintest::textAt;
 
 namespace {
 
 const QString kChange = QStringLiteral("garage_shop_jobsheet_service_part_assign_employee_change");
 const QString kCheck = QStringLiteral("garage_shop_jobsheet_check_work");
-
-QString textAt(const JsonObject& object, const char* key) {
-    const Json* value = platform::json::find(object, key);
-    if (!value || value->is_null())
-        return {};
-    return platform::json::anyAsText(*value);
-}
 
 JsonObject fields(std::initializer_list<std::pair<const char*, QString>> pairs) {
     JsonObject body;
@@ -39,30 +33,14 @@ JsonObject fields(std::initializer_list<std::pair<const char*, QString>> pairs) 
 
 // A signed-in garage with two employees and one job card holding service 1 and part 8, both
 // with employee A on them.
-struct Fixture {
-    StandinServer server{
-        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
-    QString lastCode;
-    std::unique_ptr<StandinClient> client;
+struct Fixture : SignedInStandin {
     QString a;
     QString b;
     QString jobsheet;
 
     Fixture() {
-        QObject::connect(&server, &StandinServer::codeSent,
-                         [this](const QString&, const QString& code) { lastCode = code; });
-        QString error;
-        if (!server.start(0, &error))
-            qFatal("stand-in did not start: %s", qPrintable(error));
-        client = std::make_unique<StandinClient>(server.baseUrl());
-        JsonObject phone = fields({{"phoneno", QStringLiteral("9123456781")}});
-        phone["countryCode"] = "+91";
-        client->post(QStringLiteral("step1"), phone);
-        phone["otp"] = platform::json::toJsonString(lastCode);
-        const JsonObject verified = client->post(QStringLiteral("verifyphone"), phone);
-        client->token =
-            textAt(platform::json::find(verified, "user_data")->as_object(), "userToken");
-        const qint64 owner = server.store().number(QStringLiteral("SELECT max(id) FROM users"), {});
+        signIn(QStringLiteral("9123456781"));
+        const qint64 owner = me;
         const auto employee = [&](const char* name) {
             return QString::number(server.store().insert(
                 QStringLiteral("INSERT INTO employees (owner_id, name) VALUES (?, ?)"),

@@ -1,8 +1,7 @@
 #include "support/test_registry.h"
 
-#include "standin_client.h"
+#include "signed_in_standin.h"
 
-#include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
 #include "platform/json/text_forms.h"
@@ -13,44 +12,20 @@ using platform::json::Json;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 using standin::StandinServer;
-using standintest::StandinClient;
+using standintest::SignedInStandin;
+using standintest::textAt;
 
 namespace {
 
-QString textAt(const JsonObject& object, const char* key) {
-    const Json* value = platform::json::find(object, key);
-    if (!value || value->is_null())
-        return {};
-    return platform::json::anyAsText(*value);
-}
-
 // A signed-in stand-in whose catalogue holds the seeded shared products and 25 more of
 // business 800, plus one product of the signed-in business.
-struct Fixture {
-    StandinServer server{
-        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
-    QString lastCode;
-    std::unique_ptr<StandinClient> client;
-    qint64 me = 0;
+struct Fixture : SignedInStandin {
     qint64 mine = 0;
     qint64 products = 0;
 
     Fixture() {
-        QObject::connect(&server, &StandinServer::codeSent,
-                         [this](const QString&, const QString& code) { lastCode = code; });
-        QString error;
-        if (!server.start(0, &error))
-            qFatal("stand-in did not start: %s", qPrintable(error));
-        client = std::make_unique<StandinClient>(server.baseUrl());
-        JsonObject phone;
-        phone["phoneno"] = "9123456785";
-        phone["countryCode"] = "+91";
-        client->post(QStringLiteral("step1"), phone);
-        phone["otp"] = platform::json::toJsonString(lastCode);
-        const JsonObject verified = client->post(QStringLiteral("verifyphone"), phone);
-        client->token = textAt(verified.at("user_data").as_object(), "userToken");
+        signIn(QStringLiteral("9123456785"));
         auto& store = server.store();
-        me = store.number(QStringLiteral("SELECT max(id) FROM users"));
         for (int i = 1; i <= 25; ++i)
             store.insert(QStringLiteral("INSERT INTO catalogue (owner_id, kind, name, price_paise,"
                                         " gst) VALUES (800, 'product', ?, 10000, '18')"),

@@ -2,7 +2,7 @@
 // itself as its one branch on the first page, filtered by the search text.
 #include "support/test_registry.h"
 
-#include "standin_client.h"
+#include "signed_in_standin.h"
 
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
@@ -15,45 +15,20 @@ using platform::json::Json;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 using standin::StandinServer;
-using standintest::StandinClient;
+using standintest::SignedInStandin;
+using standintest::textAt;
 
 namespace {
 
-QString listTextAt(const JsonObject& object, const char* key) {
-    const Json* value = platform::json::find(object, key);
-    if (!value || value->is_null())
-        return {};
-    return platform::json::anyAsText(*value);
-}
-
 // A stand-in in this process, signed in through the phone steps.
-struct ListFixture {
-    StandinServer server{
-        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
-    QString lastCode;
-    std::unique_ptr<StandinClient> client;
-
-    ListFixture() {
-        QObject::connect(&server, &StandinServer::codeSent,
-                         [this](const QString&, const QString& code) { lastCode = code; });
-        QString error;
-        if (!server.start(0, &error))
-            qFatal("stand-in did not start: %s", qPrintable(error));
-        client = std::make_unique<StandinClient>(server.baseUrl());
-        JsonObject phone;
-        phone["phoneno"] = "9123456783";
-        phone["countryCode"] = "+91";
-        client->post(QStringLiteral("step1"), phone);
-        phone["otp"] = platform::json::toJsonString(lastCode);
-        const JsonObject verified = client->post(QStringLiteral("verifyphone"), phone);
-        client->token = listTextAt(verified.at("user_data").as_object(), "userToken");
-    }
+struct ListFixture : SignedInStandin {
+    ListFixture() { signIn(QStringLiteral("9123456783")); }
 };
 
 QStringList branchNames(const JsonObject& answer) {
     QStringList out;
     for (const Json& row : answer.at("branchs").as_array())
-        out.append(listTextAt(row.as_object(), "business_name"));
+        out.append(textAt(row.as_object(), "business_name"));
     return out;
 }
 
@@ -100,8 +75,8 @@ private slots:
         QCOMPARE(branchNames(answer), names);
         if (!names.isEmpty()) {
             const JsonObject branch = answer.at("branchs").as_array().at(0).as_object();
-            QCOMPARE(listTextAt(branch, "is_branch"), u"garage"_qs);
-            QCOMPARE(listTextAt(branch, "business_phoneno"), u"9123456783"_qs);
+            QCOMPARE(textAt(branch, "is_branch"), u"garage"_qs);
+            QCOMPARE(textAt(branch, "business_phoneno"), u"9123456783"_qs);
         }
     }
 };

@@ -1,6 +1,6 @@
 #include "support/test_registry.h"
 
-#include "standin_client.h"
+#include "signed_in_standin.h"
 
 #include "standin/permission_endpoints.h"
 #include "standin/standin_server.h"
@@ -14,41 +14,14 @@ using platform::json::Json;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 using standin::StandinServer;
-using standintest::StandinClient;
+using standintest::SignedInStandin;
+using standintest::textAt;
 
 namespace {
 
-QString textAt(const JsonObject& object, const char* key) {
-    const Json* value = platform::json::find(object, key);
-    if (!value || value->is_null())
-        return {};
-    return platform::json::anyAsText(*value);
-}
-
 // A stand-in in this process with one user signed in through the sign-in steps.
-struct Fixture {
-    StandinServer server{
-        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
-    QString lastCode;
-    std::unique_ptr<StandinClient> client;
-    qint64 me = 0;
-
-    Fixture() {
-        QObject::connect(&server, &StandinServer::codeSent,
-                         [this](const QString&, const QString& code) { lastCode = code; });
-        QString error;
-        if (!server.start(0, &error))
-            qFatal("stand-in did not start: %s", qPrintable(error));
-        client = std::make_unique<StandinClient>(server.baseUrl());
-        JsonObject phone;
-        phone["phoneno"] = "9123456785";
-        phone["countryCode"] = "+91";
-        client->post(QStringLiteral("step1"), phone);
-        phone["otp"] = platform::json::toJsonString(lastCode);
-        const JsonObject verified = client->post(QStringLiteral("verifyphone"), phone);
-        client->token = textAt(verified.at("user_data").as_object(), "userToken");
-        me = server.store().number(QStringLiteral("SELECT max(id) FROM users"));
-    }
+struct Fixture : SignedInStandin {
+    Fixture() { signIn(QStringLiteral("9123456785")); }
     void loginAs(const char* type) {
         server.store().exec(QStringLiteral("UPDATE users SET login_type = ? WHERE id = ?"),
                             {QString::fromLatin1(type), me});

@@ -1,6 +1,6 @@
 #include "support/test_registry.h"
 
-#include "standin_client.h"
+#include "signed_in_standin.h"
 
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
@@ -13,45 +13,21 @@ using platform::json::Json;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 using standin::StandinServer;
-using standintest::StandinClient;
+using standintest::SignedInStandin;
+using standintest::textAt;
 
 namespace {
-
-QString textAt(const JsonObject& object, const char* key) {
-    const Json* value = platform::json::find(object, key);
-    if (!value || value->is_null())
-        return {};
-    return platform::json::anyAsText(*value);
-}
 
 // A stand-in in this process, signed in through the sign-in steps, with one review of the
 // signed-in user's business (by user 900) and one review written by the signed-in user about
 // business 800, which has replied to it.
-struct Fixture {
-    StandinServer server{
-        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
-    QString lastCode;
-    std::unique_ptr<StandinClient> client;
-    qint64 me = 0;
+struct Fixture : SignedInStandin {
     qint64 aboutMe = 0;
     qint64 byMe = 0;
 
     Fixture() {
-        QObject::connect(&server, &StandinServer::codeSent,
-                         [this](const QString&, const QString& code) { lastCode = code; });
-        QString error;
-        if (!server.start(0, &error))
-            qFatal("stand-in did not start: %s", qPrintable(error));
-        client = std::make_unique<StandinClient>(server.baseUrl());
-        JsonObject phone;
-        phone["phoneno"] = "9123456784";
-        phone["countryCode"] = "+91";
-        client->post(QStringLiteral("step1"), phone);
-        phone["otp"] = platform::json::toJsonString(lastCode);
-        const JsonObject verified = client->post(QStringLiteral("verifyphone"), phone);
-        client->token = textAt(verified.at("user_data").as_object(), "userToken");
+        signIn(QStringLiteral("9123456784"));
         auto& store = server.store();
-        me = store.number(QStringLiteral("SELECT max(id) FROM users"));
         const QString now = StandinServer::nowText();
         aboutMe = store.insert(QStringLiteral("INSERT INTO reviews (business_id, customer_id,"
                                               " user_name, rating, message, created_at)"

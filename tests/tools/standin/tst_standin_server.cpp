@@ -1,6 +1,6 @@
 #include "support/test_registry.h"
 
-#include "standin_client.h"
+#include "signed_in_standin.h"
 
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
@@ -21,6 +21,7 @@ using platform::json::JsonArray;
 using platform::json::JsonObject;
 using standin::StandinServer;
 using standintest::FilePart;
+using standintest::SignedInStandin;
 using standintest::StandinClient;
 
 namespace {
@@ -55,23 +56,13 @@ const JsonArray& listAt(const JsonObject& object, const char* key) {
     return object.at(key).as_array();
 }
 
-// A stand-in in this process with an in-memory database, and the codes it sent.
-struct Fixture {
-    StandinServer server{
-        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
-    QString lastCode;
+// A stand-in in this process with an in-memory database, the codes it sent and its console.
+struct Fixture : SignedInStandin {
     QStringList console;
-    std::unique_ptr<StandinClient> client;
 
     Fixture() {
-        QObject::connect(&server, &StandinServer::codeSent,
-                         [this](const QString&, const QString& code) { lastCode = code; });
         QObject::connect(&server, &StandinServer::consoleLine,
                          [this](const QString& line) { console.append(line); });
-        QString error;
-        if (!server.start(0, &error))
-            qFatal("stand-in did not start: %s", qPrintable(error));
-        client = std::make_unique<StandinClient>(server.baseUrl());
     }
 
     JsonObject phoneStep(const QString& phone) {
@@ -87,25 +78,6 @@ struct Fixture {
         body["countryCode"] = "+91";
         body["otp"] = platform::json::toJsonString(code);
         return client->post(QStringLiteral("verifyphone"), body);
-    }
-
-    // Signs a new number in up to a garage with its business type chosen; the client then
-    // carries the token.
-    void signInGarage(const QString& phone) {
-        phoneStep(phone);
-        const JsonObject verified = verifyPhone(phone, lastCode);
-        client->token = textAt(objectAt(verified, "user_data"), "userToken");
-        JsonObject email;
-        email["username"] = "Ravi";
-        email["email"] = "ravi@example.com";
-        client->post(QStringLiteral("step2"), email);
-        email["otp"] = platform::json::toJsonString(lastCode);
-        client->post(QStringLiteral("verifyemail"), email);
-        JsonObject choice;
-        choice["category_id"] = "1";
-        choice["sub_category_id"] = "1";
-        choice["service_id"] = "1,2";
-        client->post(QStringLiteral("step3"), choice);
     }
 
     // What a refused request must leave as it was.

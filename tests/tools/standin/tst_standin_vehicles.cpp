@@ -1,6 +1,6 @@
 #include "support/test_registry.h"
 
-#include "standin_client.h"
+#include "signed_in_standin.h"
 
 #include "standin/standin_server.h"
 
@@ -12,21 +12,11 @@ using platform::json::Json;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 using standin::StandinServer;
-using standintest::StandinClient;
+using standintest::intAt;
+using standintest::SignedInStandin;
+using standintest::textAt;
 
 namespace {
-
-QString textAt(const JsonObject& object, const char* key) {
-    const Json* value = platform::json::find(object, key);
-    if (!value || value->is_null())
-        return {};
-    return platform::json::anyAsText(*value);
-}
-
-qint64 intAt(const JsonObject& object, const char* key) {
-    const Json* value = platform::json::find(object, key);
-    return value && value->is_int64() ? value->get_int64() : -1;
-}
 
 // The "name" of each row of a list.
 QStringList namesOf(const JsonObject& answer, const char* list, const char* key = "name") {
@@ -37,45 +27,14 @@ QStringList namesOf(const JsonObject& answer, const char* list, const char* key 
 }
 
 // A stand-in in this process with a garage signed in and two of its vehicles.
-struct Fixture {
-    StandinServer server{
-        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
-    QString lastCode;
-    std::unique_ptr<StandinClient> client;
+struct Fixture : SignedInStandin {
     qint64 swift = 0;
     qint64 city = 0;
 
     Fixture() {
-        QObject::connect(&server, &StandinServer::codeSent,
-                         [this](const QString&, const QString& code) { lastCode = code; });
-        QString error;
-        if (!server.start(0, &error))
-            qFatal("stand-in did not start: %s", qPrintable(error));
-        client = std::make_unique<StandinClient>(server.baseUrl());
         signInGarage(QStringLiteral("9123456790"));
         swift = addVehicle("MH12AB1234", "Swift", "Maruti", "VXI", "2");
         city = addVehicle("MH12CD5678", "City", "Honda", "ZX", "2");
-    }
-
-    void signInGarage(const QString& phone) {
-        JsonObject body;
-        body["phoneno"] = platform::json::toJsonString(phone);
-        body["countryCode"] = "+91";
-        client->post(QStringLiteral("step1"), body);
-        body["otp"] = platform::json::toJsonString(lastCode);
-        const JsonObject verified = client->post(QStringLiteral("verifyphone"), body);
-        client->token = textAt(verified.at("user_data").as_object(), "userToken");
-        JsonObject email;
-        email["username"] = "Ravi";
-        email["email"] = "ravi@example.com";
-        client->post(QStringLiteral("step2"), email);
-        email["otp"] = platform::json::toJsonString(lastCode);
-        client->post(QStringLiteral("verifyemail"), email);
-        JsonObject choice;
-        choice["category_id"] = "1";
-        choice["sub_category_id"] = "1";
-        choice["service_id"] = "1,2";
-        client->post(QStringLiteral("step3"), choice);
     }
 
     qint64 addVehicle(const char* number, const char* name, const char* brand, const char* variant,

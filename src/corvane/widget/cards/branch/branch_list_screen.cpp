@@ -3,18 +3,13 @@
 #include "corvane/utils/app_navigation.h"
 #include "corvane/widget/cards/branch/branch_card.h"
 #include "corvane/widget/cards/paged_list_body.h"
-#include "corvane/widget/cards/paged_list_scroll_trigger.h"
 #include "corvane/widget/cards/record_card_list.h"
-#include "corvane/widget/custom_app_bar.h"
+#include "corvane/widget/cards/searchable_paged_list_frame.h"
 #include "corvane/widget/custom_search_field.h"
-#include "corvane/widget/floating_add_button.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/registry.h"
 
 #include <QPointer>
-#include <QShortcut>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace corvane {
 
@@ -33,70 +28,45 @@ BranchListScreen::BranchListScreen(QWidget* parent)
     setPalette(palette);
 
     BranchProfileController* c = controller();
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    auto* reload = new QToolButton;
-    reload->setObjectName(QStringLiteral("refreshButton"));
-    reload->setText(QStringLiteral("Refresh"));
-    reload->setToolTip(QStringLiteral("Refresh"));
-    reload->setCursor(Qt::PointingHandCursor);
-    connect(reload, &QToolButton::clicked, this, [this] { refresh(); });
-    refresh_ = reload;
-    AppBarOptions bar;
-    bar.actions = {reload};
-    column->addWidget(customAppBar(QStringLiteral("Branch List"), bar, this));
-
-    auto* searchBox = new QWidget(this);
-    auto* searchLayout = new QVBoxLayout(searchBox);
-    searchLayout->setContentsMargins(12, 8, 12, 8);
-    search_ = new CustomSearchField(
-        c->searchText, QStringLiteral("Search"),
-        [c](const QString& text) { c->updateSearch(text); }, searchBox);
-    search_->setOnClear([c] {
-        c->searchText.set(QString());
-        c->updateSearch(QString());
-    });
-    searchLayout->addWidget(search_);
-    column->addWidget(searchBox);
-
-    PagedListBody::Config body;
-    body.isLoading = &c->isLoading;
-    body.isLoadingMore = &c->isLoadingMore;
-    body.count = [c] { return static_cast<int>(c->branchList.size()); };
-    body.idAt = [c](int index) {
+    SearchablePagedListFrame::Config frame;
+    frame.title = QStringLiteral("Branch List");
+    frame.searchText = &c->searchText;
+    frame.onSearch = [c](const QString& text) { c->updateSearch(text); };
+    frame.body.isLoading = &c->isLoading;
+    frame.body.isLoadingMore = &c->isLoadingMore;
+    frame.body.count = [c] { return static_cast<int>(c->branchList.size()); };
+    frame.body.idAt = [c](int index) {
         const GetBranchListBranchs& row = c->branchList.at(index);
         return row.id ? QString::number(*row.id) : QStringLiteral("#%1").arg(index);
     };
-    body.factory = [this](QWidget* parent, int index, std::shared_ptr<RecordCardState>) {
+    frame.body.factory = [this](QWidget* parent, int index, std::shared_ptr<RecordCardState>) {
         return buildCard(parent, index);
     };
-    body.emptyText = [c] {
+    frame.body.emptyText = [c] {
         return c->searchText.get().isEmpty()
                    ? QStringLiteral("No Branches Found")
                    : QStringLiteral("No Branches match your search criteria");
     };
-    body.onRefresh = [this] { refresh(); };
-    body_ = new PagedListBody(body, this);
-    column->addWidget(body_, 1);
+    frame.onRefresh = [this] { refresh(); };
+    frame.addColor = QColor::fromRgb(kAccent);
+    frame.onAdd = [this] { openBranch(QVariant()); };
+    const std::shared_ptr<BranchProfileController> shared = sharedController();
+    frame.isListEmpty = [shared] { return shared->branchList.isEmpty(); };
+    frame.loadFirstPage = [shared] {
+        platform::async::fireAndForget(shared->fetchBranchList(), shared.get());
+    };
+    frame.loadMore = [shared] {
+        platform::async::fireAndForget(shared->loadMoreBranches(), shared.get());
+    };
+    const SearchablePagedListFrame built = SearchablePagedListFrame::build(this, std::move(frame));
+    search_ = built.search;
+    body_ = built.body;
+    refresh_ = built.refresh;
+    add_ = built.add;
 
     watches_.push_back(
         c->branchList.listen([this](const QList<GetBranchListBranchs>&) { body_->rowsReset(); }));
     watches_.push_back(c->searchText.listen([this](const QString&) { body_->update(); }));
-
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, [this] { refresh(); });
-
-    add_ = new FloatingAddButton(
-        QColor::fromRgb(kAccent), [this] { openBranch(QVariant()); }, this);
-
-    const std::shared_ptr<BranchProfileController> shared = sharedController();
-    new PagedListScrollTrigger(
-        body_->list(), [shared] { return shared->branchList.isEmpty(); },
-        [shared] { platform::async::fireAndForget(shared->fetchBranchList(), shared.get()); },
-        [shared] { platform::async::fireAndForget(shared->loadMoreBranches(), shared.get()); });
 }
 
 BranchListScreen::~BranchListScreen() {

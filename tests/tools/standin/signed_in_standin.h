@@ -1,0 +1,45 @@
+// A stand-in in this process on an in-memory database, with a client and the sign-in steps the
+// stand-in tests share; each test's fixture derives from it and adds its own records.
+#pragma once
+
+#include "standin_client.h"
+
+#include "standin/standin_server.h"
+
+#include "platform/json/json.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace standintest {
+
+// The text of `key` in `object` (numbers as their text); empty when missing or null.
+QString textAt(const platform::json::JsonObject& object, const char* key);
+// The whole number at `key`; -1 when missing or not a whole number.
+qint64 intAt(const platform::json::JsonObject& object, const char* key);
+
+struct SignedInStandin {
+    // Starts the stand-in; `client` talks to it, not signed in yet.
+    SignedInStandin();
+
+    standin::StandinServer server{
+        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
+    // The last code the stand-in sent to a phone or e-mail.
+    QString lastCode;
+    std::unique_ptr<StandinClient> client;
+    // The user `signIn` signed in.
+    qint64 me = 0;
+
+    // Signs `client` in as `phone` through the phone steps and sets `me`.
+    void signIn(const QString& phone);
+    // signIn, then the e-mail and business steps of a garage.
+    void signInGarage(const QString& phone);
+    // A second client signed in as `phone` through the phone steps.
+    std::unique_ptr<StandinClient> signedInClient(const QString& phone);
+
+private:
+    void phoneSteps(StandinClient& who, const QString& phone);
+};
+
+} // namespace standintest
