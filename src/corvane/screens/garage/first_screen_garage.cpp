@@ -6,6 +6,7 @@
 #include "corvane/utils/send_email_controller.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
+#include "corvane/widget/controllers/logout_controller.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
@@ -18,6 +19,7 @@
 #include "platform/state/registry.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -25,7 +27,7 @@ namespace corvane {
 namespace {
 
 // A tab whose screen is not part of the app yet.
-QWidget* pendingTab(const QString& title) {
+QWidget* pendingTab(const QString& title, bool withLogout = false) {
     auto* page = new QWidget();
     page->setObjectName(QStringLiteral("shellPendingTab"));
     auto* layout = new QVBoxLayout(page);
@@ -35,6 +37,15 @@ QWidget* pendingTab(const QString& title) {
     heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
     layout->addStretch(1);
     layout->addWidget(heading);
+    if (withLogout) {
+        // Until the menu lands, the Dashboard keeps its way out of the account.
+        auto* logout = new QPushButton(QStringLiteral("Logout"), page);
+        logout->setObjectName(QStringLiteral("dashboardLogoutButton"));
+        const auto controller = std::make_shared<LogoutController>();
+        QObject::connect(logout, &QPushButton::clicked, page,
+                         [controller] { controller->showLogoutDialog(); });
+        layout->addWidget(logout, 0, Qt::AlignHCenter);
+    }
     layout->addStretch(1);
     return page;
 }
@@ -172,7 +183,7 @@ QWidget* FirstScreenGarage::makeScreen(int index) {
     case 3:
         return pendingTab(QStringLiteral("Work Report"));
     case 4:
-        return pendingTab(QStringLiteral("Dashboard"));
+        return pendingTab(QStringLiteral("Dashboard"), true);
     case 5:
         return new CustomerList();
     case 6:
