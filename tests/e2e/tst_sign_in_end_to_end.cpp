@@ -4,10 +4,11 @@
 //
 // A user signs in with a new mobile number and the code the stand-in "sent", gives a name and
 // an e-mail address with its code, chooses the garage business type, reaches the garage's
-// first screen, finds a vehicle for a job card by its number, reads and marks its notifications,
-// saves a job card for it from the job sheet form and opens it again, adds a customer through
-// the customer form, finds it in the customer list by a search and opens it, and logs out
-// again through the dialog.
+// first screen (the owner's shell), finds a vehicle for a job card by its number, reads and marks
+// its notifications, saves a job card for it from the job sheet form and opens it again, adds a
+// customer through the customer form, finds it in the customer list by a search and opens it,
+// switches the shell's tabs by its bar and rail, and logs out again from the Dashboard through the
+// dialog.
 #include "support/test_registry.h"
 
 #include "application_setup.h"
@@ -15,7 +16,8 @@
 
 #include "corvane/app_startup.h"
 #include "corvane/my_app.h"
-#include "corvane/pages/placeholder_page.h"
+#include "corvane/screens/garage/first_screen_garage.h"
+#include "corvane/screens/home/shell_nav_bar.h"
 #include "corvane/screens/register/email.h"
 #include "corvane/screens/register/email_otp.h"
 #include "corvane/screens/register/login.h"
@@ -289,18 +291,20 @@ private slots:
         QVERIFY2(click(selection->serviceBlock()->chipButtons().first()), where());
         QVERIFY2(click(selection->submitButton()), where());
 
-        // The garage's first screen.
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+        // The garage's first screen: the owner's shell on Home, its bar along the bottom.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
-        corvane::PlaceholderPage* home = current<corvane::PlaceholderPage>();
+        corvane::FirstScreenGarage* home = current<corvane::FirstScreenGarage>();
         QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/garage")});
-        QCOMPARE(home->routeName(), QStringLiteral("/garage"));
-        auto* title = home->findChild<QLabel*>(QStringLiteral("placeholderTitle"));
-        QVERIFY(title != nullptr);
-        QCOMPARE(title->text(), QStringLiteral("Garage home"));
-        auto* notYet = home->findChild<QLabel*>(QStringLiteral("placeholderText"));
-        QVERIFY(notYet != nullptr && notYet->isVisible());
-        QCOMPARE(notYet->text(), corvane::PlaceholderPage::kNotAvailableText);
+        QTRY_VERIFY2_WITH_TIMEOUT(home->initialTabHandled() && home->currentIndex() == 0, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(home->screenAt(0) != nullptr, where());
+        QCOMPARE(home->navBar()->isRail(), window_->width() >= corvane::ShellNavBar::kRailMinWidth);
+        // The profile-completion prompt of a new account belongs to the home; this run goes on
+        // without it.
+        platform::state::Registry::instance()
+            .find<corvane::GarageEmpHomeController>()
+            ->suppressProfileDialog.set(true);
         platform::services::Preferences& prefs = Services::instance().preferences();
         QCOMPARE(prefs.getBool(corvane::Constants::kIsLoggedIn), std::optional<bool>(true));
         QCOMPARE(standinCount("SELECT count(*) FROM sessions"), 1);
@@ -442,7 +446,15 @@ private slots:
                     QStringLiteral("SELECT price_paise FROM catalogue WHERE id = ?"), {partId}),
                 99900);
         }
-        platform::state::Registry::instance().remove<corvane::GenericJobsheetController>();
+        // The shell keeps its job sheet controller for the whole sign-in: the next new job card
+        // starts from a clean form, as entering the Job Card tab leaves it.
+        {
+            auto jobsheet =
+                platform::state::Registry::instance().find<corvane::GenericJobsheetController>();
+            jobsheet->resetForm();
+            jobsheet->isEditMode.set(false);
+            jobsheet->selectedJobsheetId.set(std::nullopt);
+        }
 
         // Notifications: the user's and the administrators' lists show; marking all read is
         // confirmed in a dialog and reaches the service.
@@ -475,9 +487,9 @@ private slots:
             standinCount("SELECT count(*) FROM notifications WHERE is_read = 0"), 0,
             kStepTimeoutMs);
         QVERIFY(navigator()->back());
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
-        home = current<corvane::PlaceholderPage>();
+        home = current<corvane::FirstScreenGarage>();
 
         // A customer is added through the customer form: the mobile number is looked up first
         // (no match), then the name and e-mail; the save reaches the service and closes the page.
@@ -524,9 +536,9 @@ private slots:
                      1);
         }
         platform::state::Registry::instance().remove<corvane::GenericCustomerController>();
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
-        home = current<corvane::PlaceholderPage>();
+        home = current<corvane::FirstScreenGarage>();
 
         // A vehicle is registered for that customer: the screen opens with the customer's phone,
         // finds the customer, and the number and name typed are saved for them.
@@ -571,9 +583,9 @@ private slots:
                      1);
         }
         platform::state::Registry::instance().remove<corvane::GenericVehicleController>();
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
-        home = current<corvane::PlaceholderPage>();
+        home = current<corvane::FirstScreenGarage>();
         // The customer book: "/customerlist" finds the customer added above by a search and
         // opens it in the customer form.
         {
@@ -605,22 +617,15 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerList>() != nullptr, where(),
                                       kStepTimeoutMs);
             navigator()->back();
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
-            home = current<corvane::PlaceholderPage>();
+            home = current<corvane::FirstScreenGarage>();
         }
 
         // The vehicle list: "/vehiclelist" finds the vehicle registered above by a search and
         // opens it in the registration screen for editing.
         {
-            // The list's rows are the business home's; the garage home is not built yet, so the
-            // home controller comes with the list. Its profile-completion prompt belongs to the
-            // home screen and is kept out of this step.
-            platform::state::Registry::instance().put<corvane::GarageEmpHomeController>([] {
-                auto business = std::make_shared<corvane::GarageEmpHomeController>();
-                business->suppressProfileDialog.set(true);
-                return business;
-            });
+            // The list's rows are the business home's: the shell's home controller.
             QVERIFY2(navigator()->pushNamed(QStringLiteral("/vehiclelist")), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleList>() != nullptr, where(),
                                       kStepTimeoutMs);
@@ -655,12 +660,11 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleList>() != nullptr, where(),
                                       kStepTimeoutMs);
             navigator()->back();
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
-            home = current<corvane::PlaceholderPage>();
+            home = current<corvane::FirstScreenGarage>();
         }
         platform::state::Registry::instance().remove<corvane::GenericVehicleController>();
-        platform::state::Registry::instance().remove<corvane::GarageEmpHomeController>();
 
         // The garment catalogue: "/garment-form" adds a garment with its price and closes.
         {
@@ -676,12 +680,12 @@ private slots:
             QVERIFY2(typeInto(editorOf("garmentPriceField"), QStringLiteral("150")), where());
             QVERIFY2(click(page->findChild<QWidget*>(QStringLiteral("garmentSaveButton"))),
                      where());
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             QCOMPARE(standinCount("SELECT count(*) FROM garments WHERE name = 'Silk Saree'"
                                   " AND price = '150'"),
                      1);
-            home = current<corvane::PlaceholderPage>();
+            home = current<corvane::FirstScreenGarage>();
         }
 
         // The catalogue: a service and a product are added through the catalogue form; each
@@ -739,9 +743,9 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(!items->isLoading().get(), where(), kStepTimeoutMs);
             items->close();
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
-        home = current<corvane::PlaceholderPage>();
+        home = current<corvane::FirstScreenGarage>();
 
         // The job card: "/jobsheet-form" is filled and "Create Job Card" pressed; the toast
         // shows and the job card is stored with its vehicle and meter reading.
@@ -833,9 +837,9 @@ private slots:
                                           overlays->toast()->text() ==
                                               QStringLiteral("Jobsheet Created"),
                                       where(), kStepTimeoutMs);
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
-            home = current<corvane::PlaceholderPage>();
+            home = current<corvane::FirstScreenGarage>();
         }
 
         // The catalogue manage screen: "/productManage" lists the product and the service
@@ -857,14 +861,42 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(lists(manage->serviceList(), "Wheel Balancing"), where(),
                                       kStepTimeoutMs);
             QVERIFY2(navigator()->back(), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr, where(),
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
-            home = current<corvane::PlaceholderPage>();
+            home = current<corvane::FirstScreenGarage>();
         }
 
-        // Log out: nothing to go back to, so the page offers Log out; confirm the dialog.
-        QVERIFY(!home->backButton()->isVisible());
-        QVERIFY2(click(home->logoutButton()), where());
+        // The shell's bar: Dashboard, then the round Job Card button opens the job card form,
+        // and the window widened past 1024 px turns the bar into a rail on the same tab.
+        QVERIFY2(click(home->navBar()->itemButton(4)), where());
+        QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
+        // The new account's profile is not complete yet (step 3): the Job Card is held back.
+        auto business =
+            platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
+        QTRY_COMPARE_WITH_TIMEOUT(business->currentStep, std::optional<qint64>(3), kStepTimeoutMs);
+        QVERIFY2(click(home->navBar()->itemButton(2)), where());
+        QCOMPARE(home->currentIndex(), 4);
+        // Once the profile is complete the round button opens the job card form.
+        business->currentStep = 4;
+        QVERIFY2(click(home->navBar()->itemButton(2)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(home->currentIndex() == 2 && qobject_cast<corvane::JobSheetForm*>(
+                                                                   home->screenAt(2)) != nullptr,
+                                  where(), kStepTimeoutMs);
+        const QSize narrow = window_->size();
+        window_->resize(1280, narrow.height());
+        QTRY_VERIFY2_WITH_TIMEOUT(home->navBar()->isRail(), where(), kStepTimeoutMs);
+        QCOMPARE(home->currentIndex(), 2);
+        QVERIFY2(click(home->navBar()->itemButton(4)), where());
+        QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
+        window_->resize(900, narrow.height());
+        QTRY_VERIFY2_WITH_TIMEOUT(!home->navBar()->isRail(), where(), kStepTimeoutMs);
+        QCOMPARE(home->currentIndex(), 4);
+
+        // Log out from the Dashboard; confirm the dialog.
+        auto* logout =
+            home->screenAt(4)->findChild<QPushButton*>(QStringLiteral("dashboardLogoutButton"));
+        QVERIFY2(logout != nullptr, where());
+        QVERIFY2(click(logout), where());
         corvane::CustomLogoutDialog* dialog = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT((dialog = window_->findChild<corvane::CustomLogoutDialog*>()) !=
                                           nullptr &&

@@ -5,6 +5,7 @@
 #include "corvane/pages/placeholder_page.h"
 #include "corvane/pages/route_arguments.h"
 #include "corvane/pages/voucher_route.h"
+#include "corvane/screens/garage/first_screen_garage.h"
 #include "corvane/screens/garage/garage_review.h"
 #include "corvane/screens/garage/garage_review_controller.h"
 #include "corvane/screens/multiple_logout/multiple_logout_controller.h"
@@ -244,7 +245,9 @@ QList<RouteEntry> buildRoutes() {
     QList<RouteEntry> r;
     r << route(text("/"), O, screen<SplashScreen>());
     r << route(text("/selection"), O, screen<Selection>());
-    r << route(text("/garage"), A, placeholder(text("FirstScreenGarage")));
+    r << route(text("/garage"), A, [](const RouteSettings& settings) -> QWidget* {
+        return new FirstScreenGarage(settings.argumentMap());
+    });
     r << route(text("/customer"), A, placeholder(text("FirstScreenUser")));
     r << route(text("/employee"), A, placeholder(text("FirstScreenEmployee")));
     r << route(text("/shop"), A, placeholder(text("FirstScreenShop")));

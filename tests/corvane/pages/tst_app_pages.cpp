@@ -65,6 +65,7 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/garment-form", "garmentFormScreen"},
                                             {"/jobsheet-form", "JobSheetForm"},
                                             {"/cart", "genericShopScreen"},
+                                            {"/garage", "firstScreenGarage"},
                                             {"/wishlist", "genericShopScreen"},
                                             {"/productManage", "shopProductServiceList"},
                                             {"/partnerlist", "partnerListPage"},
@@ -251,11 +252,11 @@ private slots:
 
         for (const QString& route : before)
             QVERIFY(navigator.pushNamed(route) != nullptr);
-        navigator.replaceAllNamed("/garage");
+        navigator.replaceAllNamed("/customer");
         drainEvents();
         PlaceholderPage* home = placeholderOf(navigator);
         QVERIFY(home != nullptr);
-        QCOMPARE(home->title(), QString("Garage home"));
+        QCOMPARE(home->title(), QString("Home"));
         QVERIFY(home->logoutButton()->isVisible());
         QVERIFY(home->backButton()->isHidden());
 
@@ -266,7 +267,7 @@ private slots:
         QVERIFY(list->logoutButton()->isHidden());
         QTest::mouseClick(list->backButton(), Qt::LeftButton);
         drainEvents();
-        QCOMPARE(navigator.stackNames(), QStringList{"/garage"});
+        QCOMPARE(navigator.stackNames(), QStringList{"/customer"});
         QVERIFY(home->logoutButton()->isVisible());
 
         QTest::mouseClick(home->logoutButton(), Qt::LeftButton);
@@ -277,7 +278,7 @@ private slots:
         QVERIFY(navigator.back());
         drainEvents();
         QCOMPARE(overlays->modalCount(), 0);
-        QCOMPARE(navigator.stackNames(), QStringList{"/garage"});
+        QCOMPARE(navigator.stackNames(), QStringList{"/customer"});
     }
 
     void unknownNamesFindNoPage_data() {

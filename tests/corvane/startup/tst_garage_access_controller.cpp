@@ -229,14 +229,20 @@ private slots:
         testsupport::runTask(
             controller->handleAppointmentResult(QStringLiteral("rejected"), QStringLiteral("5")));
         QCOMPARE(updates, (QStringList{"5=Reject", "done"}));
-        QVERIFY(app->server.requests().isEmpty());
+        // (The shell on screen loads its own data; only the status update counts here.)
+        const auto updatesSent = [this] {
+            return app->server
+                .requestsTo(QStringLiteral("/api/garage_shop_book_appointment_status_update"))
+                .size();
+        };
+        QCOMPARE(updatesSent(), 0);
 
         // No business home: the status goes to the server directly.
         controller->setBusinessAppointmentUpdate(
             [](QString, QString) -> std::optional<QCoro::Task<>> { return std::nullopt; });
         testsupport::runTask(
             controller->handleAppointmentResult(QStringLiteral("accepted"), QStringLiteral("5")));
-        QCOMPARE(app->server.requests().size(), 1);
+        QCOMPARE(updatesSent(), 1);
     }
 
     void failuresAreOnlyLogged() {

@@ -129,7 +129,7 @@ private slots:
         QVERIFY(result.has_value());
         QCOMPARE(app->fakes.preferences->getString(Constants::kSelectedLoginType), stored);
         QCOMPARE(app->navigator->stackNames(), QStringList{routeAfter});
-        const auto sent = app->server.lastRequest();
+        const auto sent = app->server.requestsTo(QStringLiteral("/api/user_login_type")).last();
         QCOMPARE(sent.method, QStringLiteral("POST"));
         QCOMPARE(sent.body, QByteArray("{}"));
     }
