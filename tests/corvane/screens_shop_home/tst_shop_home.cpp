@@ -6,6 +6,7 @@
 #include "corvane/screens/shop_employee/first_screen_shop_employee_controller.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/permission_helper.h"
+#include "corvane/widget/cards/jobsheet/jobsheet_card.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/chips/status_list_helper.h"
 #include "corvane/widget/screen/generic_home/generic_home.h"
@@ -227,6 +228,25 @@ private slots:
         }
         f.env.clock.advance(100);
         QCOMPARE(selected, reportTabs);
+    }
+
+    // The rows are job cards with the shop's texts.
+    void rowsShowShopTexts() {
+        ShopFixture f(false, QStringLiteral("MOBILE REPAIR SHOP"));
+        QVERIFY(f.loaded());
+        const auto labels = [&f] {
+            QStringList texts;
+            for (auto* card : f.shown<corvane::JobsheetCard>())
+                for (auto* label : card->findChildren<QLabel*>())
+                    texts.append(label->text());
+            return texts;
+        };
+        QVERIFY2(spinUntil([&] {
+                     const QStringList texts = labels();
+                     return texts.contains(QStringLiteral("Redmi Note 12")) &&
+                            texts.contains(QStringLiteral("No Product"));
+                 }),
+                 qPrintable(labels().join(QLatin1Char('|'))));
     }
 
     // A tap on a row opens the job card in edit mode; the form loads the record silently.

@@ -3,7 +3,6 @@
 #include "corvane/screens/garage/job_card_item_values.h"
 #include "corvane/screens/shop/first_screen_shop_controller.h"
 #include "corvane/screens/shop/shop_job_card_item.h"
-#include "corvane/screens/shop_employee/first_screen_shop_employee_controller.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
 #include "corvane/widget/cards/stat/stat_card.h"
@@ -30,17 +29,6 @@ ShopHomeFrame::ReportTabSelector& reportTabSelector() {
     return selector;
 }
 
-// Selects the report's tab 100 ms after the shell switched to it; failures are ignored.
-void selectReportTabLater(int tab, const QObject* context) {
-    platform::async::Clock::instance().callAfter(100, context, [tab] {
-        try {
-            if (reportTabSelector())
-                reportTabSelector()(tab);
-        } catch (...) {
-        }
-    });
-}
-
 // Keeps a subscription as long as the widget it is parented to.
 class TileWatch final : public QObject {
 public:
@@ -53,6 +41,16 @@ private:
 };
 
 } // namespace
+
+void ShopHomeFrame::selectReportTabLater(int tab, const QObject* context) {
+    platform::async::Clock::instance().callAfter(100, context, [tab] {
+        try {
+            if (reportTabSelector())
+                reportTabSelector()(tab);
+        } catch (...) {
+        }
+    });
+}
 
 void ShopHomeFrame::setReportTabSelector(ReportTabSelector selector) {
     reportTabSelector() = std::move(selector);
@@ -319,23 +317,11 @@ void ShopHomeFrame::onShopTileTap(ShopTile tile) {
     }
 }
 
-void ShopHomeFrame::switchEmployeeShell(int page, std::optional<int> reportTab) {
-    platform::nav::Navigator* navigator = platform::nav::Navigator::current();
-    try {
-        const auto shell = Registry::instance().tryFind<FirstScreenShopEmployeeController>();
-        if (!shell)
-            throw std::runtime_error("no shop employee shell");
-        shell->setPendingInitialTab(page);
-        shell->changeIndex(page);
-        if (reportTab)
-            selectReportTabLater(*reportTab, shell.get());
-        if (navigator && navigator->depth() > 1)
-            navigator->back();
-    } catch (...) {
-        if (navigator)
-            navigator->replaceNamed(QStringLiteral("/shopEmployee"),
-                                    QVariantMap{{QStringLiteral("initialTab"), page}});
-    }
+void ShopHomeFrame::switchEmployeeShell(int page, std::optional<int>) {
+    // Without the employee shell: open it at that page.
+    if (platform::nav::Navigator* navigator = platform::nav::Navigator::current())
+        navigator->replaceNamed(QStringLiteral("/shopEmployee"),
+                                QVariantMap{{QStringLiteral("initialTab"), page}});
 }
 
 } // namespace corvane

@@ -48,9 +48,11 @@ protected:
 
     [[nodiscard]] GenericHomeConfig buildHomeConfig() override;
 
-private:
-    // The employee's "Job Card" and "Product" tiles: the employee shell's page `page`.
-    void switchEmployeeShell(int page, std::optional<int> reportTab);
+    // The employee's "Job Card" and "Product" tiles: the employee shell's page `page` (the
+    // employee's home does it); `reportTab` is selected 100 ms later.
+    virtual void switchEmployeeShell(int page, std::optional<int> reportTab);
+    // The report's tab `tab`, 100 ms from now; failures are ignored.
+    static void selectReportTabLater(int tab, const QObject* context);
 };
 
 } // namespace corvane

@@ -18,6 +18,10 @@ public:
     static void scrollToTop();
     static QCoro::Task<> refresh();
     static QCoro::Task<bool> handleBackButton();
+
+protected:
+    // Through the employee shell's controller with a pending tab and one step back.
+    void switchEmployeeShell(int page, std::optional<int> reportTab) override;
 };
 
 } // namespace corvane
