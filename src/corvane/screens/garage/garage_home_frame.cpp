@@ -157,7 +157,7 @@ void GarageHomeFrame::setJobCardFormOpener(JobCardFormOpener opener) {
     formOpener() = std::move(opener);
 }
 
-GarageHomeFrame::GarageHomeFrame(QString role, bool employee, QWidget* parent)
+GarageHomeFrame::GarageHomeFrame(QString role, bool employee, QWidget* parent, bool startNow)
     : BusinessHome(std::move(role), parent)
     , employee_(employee)
     , orderSearch_(std::make_shared<Rx<QString>>()) {
@@ -192,6 +192,11 @@ GarageHomeFrame::GarageHomeFrame(QString role, bool employee, QWidget* parent)
     country_.initCountry(jobsheet_->mobileCountry);
     if (employee_ && lists_->employeeList.isEmpty())
         platform::async::fireAndForget(lists_->fetchemployee(), this);
+    if (startNow)
+        startFrame();
+}
+
+void GarageHomeFrame::startFrame() {
     start();
 
     // The owner's descriptions follow the overview behind the counts and the login type.
@@ -223,10 +228,18 @@ GenericHomeConfig GarageHomeFrame::buildHomeConfig() {
 }
 
 QList<HomeTab> GarageHomeFrame::buildTabConfigurations() {
-    const std::shared_ptr<GarageEmpHomeController> home = home_;
     QList<HomeTab> tabs;
     tabs.append(buildJobsheetTabConfig());
+    tabs.append(reminderTab(2));
+    tabs.append(appointmentTab(1));
+    tabs.append(inquiryTab(4));
+    tabs.append(salesmenTab(3));
+    tabs.append(orderTab(5));
+    return tabs;
+}
 
+HomeTab GarageHomeFrame::reminderTab(int scrollTab) {
+    const std::shared_ptr<GarageEmpHomeController> home = home_;
     auto reminder = datedTab(home, HomeDateTab::Reminder, home->reminderSearch,
                              &GarageEmpHomeController::updateSearchReminder, home->reminders);
     reminder.title = QStringLiteral("Reminder");
@@ -234,10 +247,13 @@ QList<HomeTab> GarageHomeFrame::buildTabConfigurations() {
     reminder.emptyMessage = QStringLiteral("No Reminders Found");
     reminder.searchEmptyMessage = QStringLiteral("No Reminders are currently available");
     reminder.onLoadMore = [home] { platform::async::fireAndForget(home->loadMoreReminders()); };
-    reminder.scrollPosition = scrollPosition(2);
+    reminder.scrollPosition = scrollPosition(scrollTab);
     reminder.skeletonLoader = {.itemCount = 3};
-    tabs.append(reminder);
+    return reminder;
+}
 
+HomeTab GarageHomeFrame::appointmentTab(int scrollTab) {
+    const std::shared_ptr<GarageEmpHomeController> home = home_;
     auto appointment =
         datedTab(home, HomeDateTab::Appointment, home->appointmentSearch,
                  &GarageEmpHomeController::updateSearchAppointment, home->appointments);
@@ -248,10 +264,13 @@ QList<HomeTab> GarageHomeFrame::buildTabConfigurations() {
     appointment.onLoadMore = [home] {
         platform::async::fireAndForget(home->loadMoreAppointments());
     };
-    appointment.scrollPosition = scrollPosition(1);
+    appointment.scrollPosition = scrollPosition(scrollTab);
     appointment.skeletonLoader = {.itemCount = 2};
-    tabs.append(appointment);
+    return appointment;
+}
 
+HomeTab GarageHomeFrame::inquiryTab(int scrollTab) {
+    const std::shared_ptr<GarageEmpHomeController> home = home_;
     auto inquiry = datedTab(home, HomeDateTab::Lead, home->leadSearch,
                             &GarageEmpHomeController::updateSearchLead, home->leads);
     inquiry.title = QStringLiteral("Inquiry");
@@ -259,10 +278,13 @@ QList<HomeTab> GarageHomeFrame::buildTabConfigurations() {
     inquiry.emptyMessage = QStringLiteral("No Inquiries Found");
     inquiry.searchEmptyMessage = QStringLiteral("No Inquiries are currently available");
     inquiry.onLoadMore = [home] { platform::async::fireAndForget(home->loadMoreLeads()); };
-    inquiry.scrollPosition = scrollPosition(4);
+    inquiry.scrollPosition = scrollPosition(scrollTab);
     inquiry.skeletonLoader = {.itemCount = 3};
-    tabs.append(inquiry);
+    return inquiry;
+}
 
+HomeTab GarageHomeFrame::salesmenTab(int scrollTab) {
+    const std::shared_ptr<GarageEmpHomeController> home = home_;
     auto salesmen = datedTab(home, HomeDateTab::Salesmen, home->salesmenSearch,
                              &GarageEmpHomeController::updateSearchSalesmen, home->salesmen);
     salesmen.title = QStringLiteral("Salesmen Access");
@@ -271,10 +293,13 @@ QList<HomeTab> GarageHomeFrame::buildTabConfigurations() {
     salesmen.searchEmptyMessage =
         QStringLiteral("No Salesmen Access Requests are currently available");
     salesmen.onLoadMore = [home] { platform::async::fireAndForget(home->loadMoreSalesmen()); };
-    salesmen.scrollPosition = scrollPosition(3);
+    salesmen.scrollPosition = scrollPosition(scrollTab);
     salesmen.skeletonLoader = {.itemCount = 3};
-    tabs.append(salesmen);
+    return salesmen;
+}
 
+HomeTab GarageHomeFrame::orderTab(int scrollTab) {
+    const std::shared_ptr<GarageEmpHomeController> home = home_;
     // Orders share the job card tab's date range and keep a search text of their own.
     GarageHomeTabConfig<OrderAcceptRejectListOrders> order;
     order.title = QStringLiteral("Order");
@@ -301,10 +326,9 @@ QList<HomeTab> GarageHomeFrame::buildTabConfigurations() {
         return plainRow(parent, row);
     };
     order.onLoadMore = [home] { platform::async::fireAndForget(home->loadMoreOrders()); };
-    order.scrollPosition = scrollPosition(5);
+    order.scrollPosition = scrollPosition(scrollTab);
     order.skeletonLoader = {.itemCount = 3};
-    tabs.append(order);
-    return tabs;
+    return order;
 }
 
 GarageHomeTabConfig<Job> GarageHomeFrame::buildJobsheetTabConfig() {

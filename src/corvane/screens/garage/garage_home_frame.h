@@ -76,28 +76,49 @@ public:
     [[nodiscard]] const GarageJobCardItem& jobCardItem() const { return *item_; }
 
     // The six tab descriptions, in chip order.
-    [[nodiscard]] QList<HomeTab> buildTabConfigurations();
-    [[nodiscard]] GarageHomeTabConfig<Job> buildJobsheetTabConfig();
+    [[nodiscard]] virtual QList<HomeTab> buildTabConfigurations();
+    [[nodiscard]] virtual GarageHomeTabConfig<Job> buildJobsheetTabConfig();
     // The "Status Type" and "Draft Tag" sections, built when the sheet opens.
-    [[nodiscard]] QList<GenericFilterTab> jobFilterTabs() const;
+    [[nodiscard]] virtual QList<GenericFilterTab> jobFilterTabs() const;
     // The statistics tiles above the job card list.
-    [[nodiscard]] QList<QWidget*> buildJobCardHeaderWidgets(QWidget* parent);
+    [[nodiscard]] virtual QList<QWidget*> buildJobCardHeaderWidgets(QWidget* parent);
     [[nodiscard]] QString tileValue(Tile tile) const;
     void onTileTap(Tile tile);
     // The business's core business as the profile holds it (see the cpp); recomputed each call.
-    [[nodiscard]] std::optional<QString> getCoreBusinessValue() const;
+    [[nodiscard]] virtual std::optional<QString> getCoreBusinessValue() const;
 
     // The filter sheet's Apply and Reset: page 1 with the stored range.
     void applyJobFilters();
     void resetJobFilters();
 
     void openNewJobCardForm();
-    void openJobCard(const Job& job);
+    virtual void openJobCard(const Job& job);
 
 protected:
-    GarageHomeFrame(QString role, bool employee, QWidget* parent);
+    // A subclass that describes its own tabs passes `startNow` false and calls startFrame()
+    // once its own members exist.
+    GarageHomeFrame(QString role, bool employee, QWidget* parent, bool startNow = true);
+    // Builds the tabbed home and follows the overview and the login type (owner).
+    void startFrame();
 
-    [[nodiscard]] GenericHomeConfig buildHomeConfig() final;
+    [[nodiscard]] GenericHomeConfig buildHomeConfig() override;
+
+    // The work-list tabs other than "Job Card", each with the scroll position of `scrollTab`.
+    [[nodiscard]] HomeTab reminderTab(int scrollTab);
+    [[nodiscard]] HomeTab appointmentTab(int scrollTab);
+    [[nodiscard]] HomeTab inquiryTab(int scrollTab);
+    [[nodiscard]] HomeTab salesmenTab(int scrollTab);
+    [[nodiscard]] HomeTab orderTab(int scrollTab);
+    // Opens the "/jobsheet-form" route (or the test's opener) and refreshes after a save.
+    QCoro::Task<> openFormWith(JobCardFormRequest request, bool refreshAfterSave) {
+        return openForm(std::move(request), refreshAfterSave);
+    }
+    [[nodiscard]] const std::shared_ptr<GenericVehicleController>& vehicleController() const {
+        return vehicles_;
+    }
+    [[nodiscard]] const std::shared_ptr<EmployeePermissionController>& permissions() const {
+        return permissions_;
+    }
 
 private:
     QCoro::Task<> openForm(JobCardFormRequest request, bool refreshAfterSave);

@@ -1,0 +1,58 @@
+// One row of the shop homes' "Job Card" tab: the garage homes' job card row (chips, actions,
+// permission checks and assignment are GarageJobCardItem's) with the texts and the status chip
+// a shop shows for its core business: a product seller, a service-only business, a laundry, a
+// garage-like repair shop or another shop.
+#pragma once
+
+#include "corvane/screens/garage/garage_job_card_item.h"
+#include "corvane/screens/shop/shop_business_flow.h"
+
+#include <functional>
+
+namespace corvane {
+
+class ShopJobCardItem final {
+public:
+    using Job = GarageShopCustomerEmployeeReminderJobCardListData;
+    using Config = GarageJobCardItem::Config;
+    using Flags = ShopBusinessFlow::ItemFlags;
+
+    // The texts of one card; a part that is absent is not shown.
+    struct Texts {
+        QString title;
+        std::optional<QString> part1;
+        std::optional<QString> part2;
+        std::optional<QString> part3;
+        std::optional<QString> billAmount;
+        bool hideVehicleLine = false;
+    };
+    [[nodiscard]] static Texts texts(const Job& job, const Flags& flags, bool employee);
+
+    // The status chip a row offers.
+    enum class StatusChip { Product, JobCard, Shop };
+    [[nodiscard]] static StatusChip statusChipFor(const Flags& flags, bool employee);
+    // The status the chip's "Recall Job Card" sets.
+    [[nodiscard]] static QString recallStatusFor(StatusChip chip);
+    // The first assigned employee's id, else `garage_employee_id`.
+    [[nodiscard]] static std::optional<qint64> assignedEmployeeId(const Job& job);
+
+    // `flagsOf` gives the flags of a record at the moment the card is built.
+    ShopJobCardItem(GarageJobCardItem rows, std::function<Flags(const Job&)> flagsOf,
+                    bool employee);
+
+    [[nodiscard]] Config config(int index, const Job& job) const;
+    [[nodiscard]] QWidget* build(QWidget* parent, int index, const Job& job) const;
+    // `laundry`: the job card chip offers the laundry statuses.
+    [[nodiscard]] QWidget* buildStatusDropdown(StatusChip chip, bool laundry, const QString& status,
+                                               const QString& jobSheetId) const;
+
+private:
+    GarageJobCardItem rows_;
+    std::function<Flags(const Job&)> flagsOf_;
+    bool employee_;
+    // The card's hide flags (it holds them by address; every copy of the item shares them).
+    std::shared_ptr<platform::state::Rx<bool>> hidden_;
+    std::shared_ptr<platform::state::Rx<bool>> shown_;
+};
+
+} // namespace corvane
