@@ -2,6 +2,8 @@
 
 #include "corvane/screens/garage/job_card_item_values.h"
 #include "corvane/screens/garage_employee/first_screen_employee_controller.h"
+#include "corvane/screens/home/inquiry_tab.h"
+#include "corvane/screens/home/reminder_tab.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/back_button_handler.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
@@ -227,16 +229,7 @@ QList<HomeTab> GarageHomeFrame::buildTabConfigurations() {
     QList<HomeTab> tabs;
     tabs.append(buildJobsheetTabConfig());
 
-    auto reminder = datedTab(home, HomeDateTab::Reminder, home->reminderSearch,
-                             &GarageEmpHomeController::updateSearchReminder, home->reminders);
-    reminder.title = QStringLiteral("Reminder");
-    reminder.icon = QStringLiteral("schedule");
-    reminder.emptyMessage = QStringLiteral("No Reminders Found");
-    reminder.searchEmptyMessage = QStringLiteral("No Reminders are currently available");
-    reminder.onLoadMore = [home] { platform::async::fireAndForget(home->loadMoreReminders()); };
-    reminder.scrollPosition = scrollPosition(2);
-    reminder.skeletonLoader = {.itemCount = 3};
-    tabs.append(reminder);
+    tabs.append(ReminderTab(reminderTabContext()).config());
 
     auto appointment =
         datedTab(home, HomeDateTab::Appointment, home->appointmentSearch,
@@ -252,16 +245,7 @@ QList<HomeTab> GarageHomeFrame::buildTabConfigurations() {
     appointment.skeletonLoader = {.itemCount = 2};
     tabs.append(appointment);
 
-    auto inquiry = datedTab(home, HomeDateTab::Lead, home->leadSearch,
-                            &GarageEmpHomeController::updateSearchLead, home->leads);
-    inquiry.title = QStringLiteral("Inquiry");
-    inquiry.icon = QStringLiteral("person_add_alt");
-    inquiry.emptyMessage = QStringLiteral("No Inquiries Found");
-    inquiry.searchEmptyMessage = QStringLiteral("No Inquiries are currently available");
-    inquiry.onLoadMore = [home] { platform::async::fireAndForget(home->loadMoreLeads()); };
-    inquiry.scrollPosition = scrollPosition(4);
-    inquiry.skeletonLoader = {.itemCount = 3};
-    tabs.append(inquiry);
+    tabs.append(InquiryTab(inquiryTabContext()).config());
 
     auto salesmen = datedTab(home, HomeDateTab::Salesmen, home->salesmenSearch,
                              &GarageEmpHomeController::updateSearchSalesmen, home->salesmen);
@@ -305,6 +289,32 @@ QList<HomeTab> GarageHomeFrame::buildTabConfigurations() {
     order.skeletonLoader = {.itemCount = 3};
     tabs.append(order);
     return tabs;
+}
+
+ReminderTab::Context GarageHomeFrame::reminderTabContext() {
+    ReminderTab::Context context;
+    context.home = home_;
+    context.permissions = permissions_;
+    context.employee = employee_;
+    context.business = ReminderTab::Business::Garage;
+    const QPointer<GarageHomeFrame> self(this);
+    context.coreBusiness = [self]() -> std::optional<QString> {
+        return self ? self->getCoreBusinessValue() : std::nullopt;
+    };
+    context.scrollPosition = scrollPosition(2);
+    context.widget = this;
+    return context;
+}
+
+InquiryTab::Context GarageHomeFrame::inquiryTabContext() {
+    InquiryTab::Context context;
+    context.home = home_;
+    context.permissions = permissions_;
+    context.employee = employee_;
+    context.business = InquiryTab::Business::Garage;
+    context.scrollPosition = scrollPosition(4);
+    context.widget = this;
+    return context;
 }
 
 GarageHomeTabConfig<Job> GarageHomeFrame::buildJobsheetTabConfig() {
