@@ -50,7 +50,7 @@ struct TabFixture {
 
     [[nodiscard]] ReminderTab
     reminder(bool employee, ReminderTab::Business business = ReminderTab::Business::Garage,
-             QString core = {}) const {
+             QString core = {}) {
         return ReminderTab(ReminderTab::Context{
             .home = home,
             .permissions = employee ? permissions : nullptr,
@@ -62,7 +62,7 @@ struct TabFixture {
     }
     [[nodiscard]] InquiryTab inquiry(bool employee,
                                      InquiryTab::Business business = InquiryTab::Business::Garage,
-                                     bool product = false) const {
+                                     bool product = false) {
         return InquiryTab(InquiryTab::Context{.home = home,
                                               .permissions = employee ? permissions : nullptr,
                                               .employee = employee,
@@ -293,9 +293,9 @@ private slots:
 
     void shopEmployeeOfProductBusinessHasNoHistory() {
         TabFixture f;
-        QVERIFY(!f.reminder(true, ReminderTab::Business::Shop, QStringLiteral("product"))
+        QVERIFY(!f.reminder(true, ReminderTab::Business::Shop, QStringLiteral("MOBILE REPAIR SHOP"))
                      .offers(ReminderTab::Action::History));
-        QVERIFY(f.reminder(false, ReminderTab::Business::Shop, QStringLiteral("product"))
+        QVERIFY(f.reminder(false, ReminderTab::Business::Shop, QStringLiteral("MOBILE REPAIR SHOP"))
                     .offers(ReminderTab::Action::History));
     }
 
