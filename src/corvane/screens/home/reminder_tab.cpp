@@ -1,12 +1,12 @@
 #include "corvane/screens/home/reminder_tab.h"
 
-#include "corvane/screens/garage/job_card_item_values.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
 #include "corvane/widget/chips/status_list_helper.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/json/text_forms.h"
+#include "platform/number/amount.h"
 
 #include <stdexcept>
 
@@ -17,7 +17,32 @@ namespace {
 using platform::state::Rx;
 using platform::state::RxList;
 using Job = ReminderTab::Job;
-using Values = JobCardItemValues;
+
+// The record's texts the card and its actions read.
+struct Values {
+    static std::optional<QString> customerName(const Job& j) {
+        return j.shopcustomer ? j.shopcustomer->username : std::nullopt;
+    }
+    static std::optional<QString> customerPhone(const Job& j) {
+        return j.shopcustomer ? j.shopcustomer->phoneno : std::nullopt;
+    }
+    static std::optional<QString> customerCountryCode(const Job& j) {
+        return j.shopcustomer ? j.shopcustomer->countryCode : std::nullopt;
+    }
+    static std::optional<QString> vehicleNumber(const Job& j) {
+        return j.vehicleInfo ? j.vehicleInfo->vehicleNumber : std::nullopt;
+    }
+    static QString idText(const Job& j) { return j.id ? QString::number(*j.id) : QString(); }
+    static std::optional<QString> ownerImage(const Job& j) {
+        if (!j.shopcustomer || !j.shopcustomer->userImages || j.shopcustomer->userImages->isEmpty())
+            return std::nullopt;
+        return j.shopcustomer->userImages->first().imageUrl;
+    }
+    static QString billAmountText(const Job& j) {
+        return j.billAmount ? platform::number::textWithoutPointZero(*j.billAmount)
+                            : QStringLiteral("0");
+    }
+};
 using Vehicle = GarageShopCustomerEmployeeReminderJobCardListDataVehicleInfo;
 
 template <class Owner, class V>
