@@ -439,6 +439,31 @@ private slots:
         QVERIFY(!runTask(home.statusUpdateReminder(QStringLiteral("4"), QStringLiteral("Done"))));
     }
 
+    void reminderStatusAnswers_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("accepted") << answerOf({{"status", 1}}) << true << QString();
+        QTest::newRow("refused") << answerOf({{"status", 0}}) << false << "Failed to update status";
+        QTest::newRow("refused with message")
+            << answerOf({{"status", 0}, {"message", "Locked"}}) << false << "Locked";
+    }
+    void reminderStatusAnswers() {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, accepted);
+        QFETCH(QString, toast);
+        ApiEnvironment env;
+        AppWindow window;
+        env.answer("garage_shop_jobcard_reminder_status_update", answer);
+        GarageEmpHomeController home;
+        QCOMPARE(runTask(home.statusUpdateReminder(QStringLiteral("4"), QStringLiteral("Done"))),
+                 accepted);
+        if (!toast.isEmpty())
+            QCOMPARE(window.toast(), toast);
+        QCOMPARE(env.requestsTo(QStringLiteral("garage_shop_jobcard_reminder_list")).size(),
+                 accepted ? 1 : 0);
+    }
+
     void transportFailureRestoresTheCard() {
         ApiEnvironment env;
         GarageEmpHomeController home;

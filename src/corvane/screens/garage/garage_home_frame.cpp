@@ -2,6 +2,8 @@
 
 #include "corvane/screens/garage/job_card_item_values.h"
 #include "corvane/screens/garage_employee/first_screen_employee_controller.h"
+#include "corvane/screens/home/inquiry_tab.h"
+#include "corvane/screens/home/reminder_tab.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/back_button_handler.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
@@ -239,17 +241,9 @@ QList<HomeTab> GarageHomeFrame::buildTabConfigurations() {
 }
 
 HomeTab GarageHomeFrame::reminderTab(int scrollTab) {
-    const std::shared_ptr<GarageEmpHomeController> home = home_;
-    auto reminder = datedTab(home, HomeDateTab::Reminder, home->reminderSearch,
-                             &GarageEmpHomeController::updateSearchReminder, home->reminders);
-    reminder.title = QStringLiteral("Reminder");
-    reminder.icon = QStringLiteral("schedule");
-    reminder.emptyMessage = QStringLiteral("No Reminders Found");
-    reminder.searchEmptyMessage = QStringLiteral("No Reminders are currently available");
-    reminder.onLoadMore = [home] { platform::async::fireAndForget(home->loadMoreReminders()); };
-    reminder.scrollPosition = scrollPosition(scrollTab);
-    reminder.skeletonLoader = {.itemCount = 3};
-    return reminder;
+    ReminderTab::Context context = reminderTabContext();
+    context.scrollPosition = scrollPosition(scrollTab);
+    return ReminderTab(context).config();
 }
 
 HomeTab GarageHomeFrame::appointmentTab(int scrollTab) {
@@ -270,17 +264,9 @@ HomeTab GarageHomeFrame::appointmentTab(int scrollTab) {
 }
 
 HomeTab GarageHomeFrame::inquiryTab(int scrollTab) {
-    const std::shared_ptr<GarageEmpHomeController> home = home_;
-    auto inquiry = datedTab(home, HomeDateTab::Lead, home->leadSearch,
-                            &GarageEmpHomeController::updateSearchLead, home->leads);
-    inquiry.title = QStringLiteral("Inquiry");
-    inquiry.icon = QStringLiteral("person_add_alt");
-    inquiry.emptyMessage = QStringLiteral("No Inquiries Found");
-    inquiry.searchEmptyMessage = QStringLiteral("No Inquiries are currently available");
-    inquiry.onLoadMore = [home] { platform::async::fireAndForget(home->loadMoreLeads()); };
-    inquiry.scrollPosition = scrollPosition(scrollTab);
-    inquiry.skeletonLoader = {.itemCount = 3};
-    return inquiry;
+    InquiryTab::Context context = inquiryTabContext();
+    context.scrollPosition = scrollPosition(scrollTab);
+    return InquiryTab(context).config();
 }
 
 HomeTab GarageHomeFrame::salesmenTab(int scrollTab) {
@@ -329,6 +315,32 @@ HomeTab GarageHomeFrame::orderTab(int scrollTab) {
     order.scrollPosition = scrollPosition(scrollTab);
     order.skeletonLoader = {.itemCount = 3};
     return order;
+}
+
+ReminderTab::Context GarageHomeFrame::reminderTabContext() {
+    ReminderTab::Context context;
+    context.home = home_;
+    context.permissions = permissions_;
+    context.employee = employee_;
+    context.business = ReminderTab::Business::Garage;
+    const QPointer<GarageHomeFrame> self(this);
+    context.coreBusiness = [self]() -> std::optional<QString> {
+        return self ? self->getCoreBusinessValue() : std::nullopt;
+    };
+    context.scrollPosition = scrollPosition(2);
+    context.widget = this;
+    return context;
+}
+
+InquiryTab::Context GarageHomeFrame::inquiryTabContext() {
+    InquiryTab::Context context;
+    context.home = home_;
+    context.permissions = permissions_;
+    context.employee = employee_;
+    context.business = InquiryTab::Business::Garage;
+    context.scrollPosition = scrollPosition(4);
+    context.widget = this;
+    return context;
 }
 
 GarageHomeTabConfig<Job> GarageHomeFrame::buildJobsheetTabConfig() {

@@ -17,6 +17,8 @@
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
 #include "corvane/screens/garage/garage_job_card_item.h"
 #include "corvane/screens/home/business_home.h"
+#include "corvane/screens/home/inquiry_tab.h"
+#include "corvane/screens/home/reminder_tab.h"
 #include "corvane/widget/country_initializer.h"
 #include "corvane/widget/generic_filter_tab.h"
 #include "corvane/widget/screen/generic_home/garage_home_tab_config.h"
@@ -78,6 +80,9 @@ public:
     // The six tab descriptions, in chip order.
     [[nodiscard]] virtual QList<HomeTab> buildTabConfigurations();
     [[nodiscard]] virtual GarageHomeTabConfig<Job> buildJobsheetTabConfig();
+    // What the "Reminder" and "Inquiry" tabs of this home are built on.
+    [[nodiscard]] ReminderTab::Context reminderTabContext();
+    [[nodiscard]] InquiryTab::Context inquiryTabContext();
     // The "Status Type" and "Draft Tag" sections, built when the sheet opens.
     [[nodiscard]] virtual QList<GenericFilterTab> jobFilterTabs() const;
     // The statistics tiles above the job card list.

@@ -304,7 +304,8 @@ QCoro::Task<bool> GarageEmpHomeController::statusUpdateReminder(QString jobsheet
     StatusAction::Action action;
     action.call = ApiCall::post(QStringLiteral("garage_shop_jobcard_reminder_status_update"),
                                 std::move(body));
-    // Any HTTP 200 answer counts: its "status" is not read.
+    // Only an answer with "status" 1 changes the reminder; any other shows its message.
+    action.accepted = statusIsOne;
     action.onAccepted = [this](const ApiResult& result) {
         const JobSheetRemiderStatusEntity entity =
             JobSheetRemiderStatusEntity::fromJson(result.object());
@@ -313,7 +314,7 @@ QCoro::Task<bool> GarageEmpHomeController::statusUpdateReminder(QString jobsheet
             updated.append(*entity.garageJobsheet);
         reminderStatusUpdateResult.assignAll(std::move(updated));
     };
-    action.texts = {.logPrefix = QStringLiteral("Error updating reminder status: ")};
+    action.texts = statusTexts(QStringLiteral("Error updating reminder status: "));
     auto running = statusChanges_.run(std::move(action));
     const StatusResult done = co_await std::move(running);
     if (!done.accepted())

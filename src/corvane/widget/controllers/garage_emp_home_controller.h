@@ -104,7 +104,8 @@ public:
     QCoro::Task<bool> statusUpdateLead(QString leadId, QString status);
     // True when accepted; the appointments are reloaded from page 1.
     QCoro::Task<bool> updateAppointmentStatus(QString appointmentId, QString status);
-    // True when the server answered; the reminders are reloaded from page 1.
+    // True when accepted ("status" 1); the reminders are then reloaded from page 1. A refusal
+    // shows the answer's message, else "Failed to update status".
     QCoro::Task<bool> statusUpdateReminder(QString jobsheetId, QString reminderStatus);
     // True when accepted; the access requests are reloaded from page 1.
     QCoro::Task<bool> updateSalesmenAccessStatus(QString accessId, QString status);

@@ -1,0 +1,368 @@
+#include "corvane/screens/home/inquiry_tab.h"
+
+#include "corvane/utils/app_navigation.h"
+#include "corvane/utils/helper/card_action_helper.h"
+#include "corvane/widget/chips/status_list_helper.h"
+#include "corvane/widget/controllers/garage_emp_home_controller.h"
+#include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
+#include "corvane/widget/screen/customer/ui/customer_form.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/state/registry.h"
+
+#include <stdexcept>
+
+namespace corvane {
+
+namespace {
+
+using platform::state::Registry;
+using platform::state::Rx;
+using platform::state::RxList;
+using Lead = InquiryTab::Lead;
+
+const QString kAddTitle = QStringLiteral("Add Customer & Inquiry");
+
+template <class Owner, class V>
+std::shared_ptr<Rx<V>> alias(const std::shared_ptr<Owner>& owner, Rx<V>& member) {
+    return std::shared_ptr<Rx<V>>(owner, &member);
+}
+
+template <class Owner, class T>
+std::shared_ptr<RxList<T>> aliasList(const std::shared_ptr<Owner>& owner, RxList<T>& member) {
+    return std::shared_ptr<RxList<T>>(owner, &member);
+}
+
+CardRecord::Text fixed(std::optional<QString> value) {
+    return [value] { return value; };
+}
+
+QString idText(const Lead& lead) {
+    return lead.id ? QString::number(*lead.id) : QString();
+}
+
+QString nameOf(const Lead& lead) {
+    return lead.name.value_or(QStringLiteral("Unknown Customer"));
+}
+
+InquiryTab::CustomerFormOpener& formOpener() {
+    static InquiryTab::CustomerFormOpener opener;
+    return opener;
+}
+
+QCoro::Task<QVariant> openCustomerForm() {
+    std::shared_ptr<GenericCustomerController> customers =
+        Registry::instance().put<GenericCustomerController>(
+            [] { return std::make_shared<GenericCustomerController>(); });
+    customers->resetForm();
+    const CustomerFormOptions form{.controller = customers, .title = kAddTitle};
+    auto opening = AppNavigation::to(
+        [form](const platform::nav::RouteSettings&) -> QWidget* { return new CustomerForm(form); },
+        QStringLiteral("CustomerForm"));
+    QVariant result = co_await std::move(opening);
+    co_return result;
+}
+
+} // namespace
+
+InquiryTab::InquiryTab(Context context)
+    : context_(std::move(context))
+    , shown_(std::make_shared<Rx<bool>>(true)) {}
+
+void InquiryTab::setCustomerFormOpener(CustomerFormOpener opener) {
+    formOpener() = std::move(opener);
+}
+
+GarageHomeTabConfig<Lead> InquiryTab::config() const {
+    const std::shared_ptr<GarageEmpHomeController> home = context_.home;
+    GarageHomeTabConfig<Lead> c;
+    c.title = QStringLiteral("Inquiry");
+    c.icon = QStringLiteral("person_add_alt");
+    c.items = aliasList(home, home->leads.items);
+    c.isLoading = alias(home, home->isLoading);
+    c.isLoadingMore = alias(home, home->leads.loadingMore);
+    c.isInitialLoading = alias(home, home->isInitialLoading);
+    c.searchQuery = alias(home, home->leadSearch);
+    c.onSearchChanged = [home](const QString& text) { home->updateSearchLead(text); };
+    c.selectedPresetLabel = alias(home, home->leadPresetLabel);
+    c.filterStartDate = alias(home, home->leadStartDate);
+    c.filterEndDate = alias(home, home->leadEndDate);
+    c.onPresetSelected = [home](const QString& label) {
+        platform::async::fireAndForget(home->handlePresetSelection(HomeDateTab::Lead, label));
+    };
+    c.onCustomRangeSelected = [home](const QDate& start, const QDate& end) {
+        home->setCustomDateRange(HomeDateTab::Lead, start.startOfDay(), end.startOfDay());
+        platform::async::fireAndForget(home->applyDateFilter(HomeDateTab::Lead));
+    };
+    c.onClearDateFilter = [home] {
+        platform::async::fireAndForget(home->clearDateFilter(HomeDateTab::Lead));
+    };
+    c.emptyMessage = QStringLiteral("No Inquiries Found");
+    c.searchEmptyMessage = QStringLiteral("No Inquiries are currently available");
+    const InquiryTab self = *this;
+    c.cardBuilder = [self](QWidget* parent, int index, const Lead& lead) {
+        return self.build(parent, index, lead);
+    };
+    c.onLoadMore = [home] { platform::async::fireAndForget(home->loadMoreLeads()); };
+    c.scrollPosition = context_.scrollPosition;
+    c.skeletonLoader = {.itemCount = 3};
+    c.filterTabs = filterTabs();
+    c.onFilterApply = [self] { self.reloadShown(); };
+    c.onFilterReset = [self] { self.resetFilters(); };
+    c.onAdd = [self] { platform::async::fireAndForget(self.addCustomer()); };
+    c.addButtonLabel = QStringLiteral("Add Customer");
+    return c;
+}
+
+QList<GenericFilterTab> InquiryTab::filterTabs() const {
+    const std::shared_ptr<GarageEmpHomeController> home = context_.home;
+    GenericFilterTab status;
+    status.title = QStringLiteral("Status Type");
+    status.options.append(QStringLiteral("All"));
+    for (const StatusEntry& entry : StatusListHelper::getLeadStatusList())
+        status.options.append(entry.value);
+    status.selectedOptions = aliasList(home, home->selectedLeadStatuses);
+    status.selectionType = FilterSelectionType::chip;
+    if (const auto& overview = home->dashboardOverview.get()) {
+        const std::optional<LoginTypeEntity>& login = home->loginTypeData.get();
+        if (const auto counts = StatusListHelper::mapLeadStatusCounts(
+                overview->leadStatusCounts, login ? login->loginType : std::nullopt)) {
+            QMap<QString, int> shown;
+            for (const auto& [key, count] : counts->entries())
+                shown.insert(key, int(count));
+            status.optionCounts = shown;
+        }
+    }
+    return {status};
+}
+
+void InquiryTab::reloadShown() const {
+    const auto& home = context_.home;
+    HomeListFetch args;
+    const QString search = home->leadSearch.get();
+    if (!search.isEmpty())
+        args.search = search;
+    const std::optional<QDate>& start = home->leadStartDate.get();
+    const std::optional<QDate>& end = home->leadEndDate.get();
+    if (start && end) {
+        args.startDate = start->toString(QStringLiteral("yyyy-MM-dd"));
+        args.endDate = end->toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    platform::async::fireAndForget(home->fetchLeadList(true, args));
+}
+
+void InquiryTab::resetFilters() const {
+    context_.home->selectedLeadStatuses.clear();
+    reloadShown();
+}
+
+QCoro::Task<> InquiryTab::addCustomer() const {
+    return addCustomerIn(*this);
+}
+
+QCoro::Task<> InquiryTab::addCustomerIn(InquiryTab self) {
+    auto opening = formOpener() ? formOpener()() : openCustomerForm();
+    co_await std::move(opening);
+    // Closed with or without a save: the list may hold a new inquiry either way.
+    self.reloadShown();
+}
+
+// --- The card ------------------------------------------------------------------------------------
+
+std::optional<QString> InquiryTab::vehicleSummary(const Lead& lead) {
+    if (!lead.vehicleList || lead.vehicleList->isEmpty())
+        return std::nullopt;
+    const LeadVehicle& first = lead.vehicleList->first();
+    QString text = (first.companyBrand.value_or(QString()) + QLatin1Char(' ') +
+                    first.vehicleName.value_or(QString()) + QLatin1Char(' ') +
+                    first.vehicleNumber.value_or(QString()))
+                       .trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    if (lead.vehicleList->size() > 1)
+        text += QStringLiteral(" +%1 more").arg(lead.vehicleList->size() - 1);
+    return text;
+}
+
+QString InquiryTab::statusOf(const Lead& lead) const {
+    if (lead.status)
+        return *lead.status;
+    if (context_.business == Business::Garage && context_.employee)
+        return QStringLiteral("Pending");
+    return {};
+}
+
+CustomerCardConfig<Lead> InquiryTab::cardConfig(int index, const Lead& lead) const {
+    using Config = CustomerCardConfig<Lead>;
+    Config c;
+    c.item = std::make_shared<const Lead>(lead);
+    c.index = index;
+    c.getId = [](const Lead& l) { return idText(l); };
+    c.getName = [](const Lead& l) -> std::optional<QString> { return nameOf(l); };
+    c.getOwnerMobileNumber = [](const Lead& l) { return l.phoneno; };
+    c.getLocation = [](const Lead& l) { return l.location; };
+    c.getTimeAgo = [](const Lead& l) { return l.timeAgo; };
+    c.getOwnerEmail = [](const Lead& l) { return l.email; };
+    c.getCompanyName = [](const Lead& l) { return l.companyName; };
+    c.getVehicleSummary = [](const Lead& l) { return vehicleSummary(l); };
+    c.getVehicleCount = [](const Lead& l) -> std::optional<qint64> {
+        if (!l.vehicleList)
+            return std::nullopt;
+        return l.vehicleList->size();
+    };
+    const InquiryTab self = *this;
+    c.getStatus = [self](const Lead& l) -> std::optional<QString> { return self.statusOf(l); };
+    c.hideVehicleInfo = shown_.get();
+    c.hideMeterInfo = shown_.get();
+    c.showRemark = true;
+    c.hideStatusBanner = true;
+    const auto action = [self](Action a) -> typename Config::Action {
+        if (!self.offers(a))
+            return {};
+        return [self, a](typename Config::Record record) {
+            return self.run(a, record ? *record : Lead{});
+        };
+    };
+    c.onCall = action(Action::Call);
+    c.onWhatsApp = action(Action::WhatsApp);
+    c.onEmail = action(Action::Email);
+    c.onActivity = action(Action::Activity);
+    c.onHistory = action(Action::History);
+    c.onStatusUpdate = [self](QString id, QString status) {
+        return self.changeStatus(std::move(id), std::move(status));
+    };
+    if (context_.employee) {
+        // The panel takes a status only after an accepted update; the row follows it.
+        const std::shared_ptr<GarageEmpHomeController> home = context_.home;
+        const std::optional<qint64> id = lead.id;
+        c.onStatusChanged = [home, id](QString status) {
+            if (!id)
+                return;
+            for (qsizetype i = 0; i < home->leads.items.size(); ++i) {
+                const Lead& row = home->leads.items.at(i);
+                if (row.id == id && row.status != status) {
+                    Lead changed = row;
+                    changed.status = status;
+                    home->leads.items.setAt(i, std::move(changed));
+                    return;
+                }
+            }
+        };
+    }
+    return c;
+}
+
+QWidget* InquiryTab::build(QWidget* parent, int index, const Lead& lead) const {
+    return makeCustomerCard(cardConfig(index, lead), parent);
+}
+
+// --- Actions -------------------------------------------------------------------------------------
+
+InquiryTab::Permission InquiryTab::permissionFor(Action action) {
+    switch (action) {
+    case Action::Call:
+        return Permission::CallToCustomer;
+    case Action::WhatsApp:
+        return Permission::WhatsAppToCustomer;
+    case Action::Email:
+        return Permission::Email;
+    case Action::Activity:
+        return Permission::Activity;
+    case Action::History:
+        return Permission::ViewHistory;
+    }
+    return Permission::Activity;
+}
+
+bool InquiryTab::offers(Action action) const {
+    if (action != Action::History)
+        return true;
+    if (!context_.employee)
+        return false;
+    if (context_.business == Business::Shop)
+        return !(context_.isProductFlow && context_.isProductFlow());
+    return true;
+}
+
+bool InquiryTab::allowed(Permission permission) const {
+    if (!context_.employee)
+        return true;
+    if (!context_.permissions) {
+        return EmployeePermissionController::checkPermission(
+            context_.widget, std::nullopt,
+            EmployeePermissionController::entryOf(permission).action);
+    }
+    return context_.permissions->check(permission, context_.widget);
+}
+
+QCoro::Task<> InquiryTab::run(Action action, Lead lead) const {
+    return runIn(*this, action, std::move(lead));
+}
+
+QCoro::Task<> InquiryTab::runIn(InquiryTab self, Action action, Lead lead) {
+    if (!self.allowed(permissionFor(action)))
+        co_return;
+    const bool shop = self.context_.business == Business::Shop;
+    switch (action) {
+    case Action::Call: {
+        CardRecord record;
+        record.getPhoneNumber = fixed(lead.phoneno);
+        if (shop && !self.context_.employee)
+            record.getCountryCode = fixed(lead.countryCode);
+        auto calling = CardActionHelper::handleCall(std::move(record));
+        co_await std::move(calling);
+        break;
+    }
+    case Action::WhatsApp: {
+        CardRecord record;
+        record.getCountryCode = fixed(lead.countryCode);
+        record.getId = fixed(idText(lead));
+        record.getPhoneNumber = fixed(lead.phoneno);
+        auto sending =
+            CardActionHelper::handleWhatsApp(std::move(record), QStringLiteral("inquiry"));
+        co_await std::move(sending);
+        break;
+    }
+    case Action::Email: {
+        CardRecord record;
+        record.getEmail = fixed(lead.email);
+        auto mailing = CardActionHelper::handleEmail(std::move(record));
+        co_await std::move(mailing);
+        break;
+    }
+    case Action::Activity: {
+        CardActionHelper::ActivityAccessors<Lead> accessors;
+        accessors.errorMessage = QStringLiteral("No data available for activity");
+        accessors.getLeadId = [](const Lead& l) -> std::optional<QString> {
+            return l.id ? std::optional(QString::number(*l.id)) : std::nullopt;
+        };
+        const QString kind = !shop && self.context_.employee ? QStringLiteral("lead")
+                                                             : QStringLiteral("customer_lead");
+        CardActionHelper::handleActivity<Lead>(
+            kind, self.context_.widget, lead,
+            [](const Lead& l) -> std::optional<QString> { return nameOf(l); }, accessors);
+        break;
+    }
+    case Action::History:
+        CardActionHelper::handleHistory<Lead>(
+            self.context_.widget, lead,
+            [](const Lead&) -> std::optional<QString> { return std::nullopt; },
+            [](const Lead& l) -> std::optional<QString> { return nameOf(l); },
+            QStringLiteral("No data available for history"));
+        break;
+    }
+}
+
+QCoro::Task<> InquiryTab::changeStatus(QString id, QString status) const {
+    return changeStatusIn(*this, std::move(id), std::move(status));
+}
+
+QCoro::Task<> InquiryTab::changeStatusIn(InquiryTab self, QString id, QString status) {
+    if (!self.allowed(Permission::ChangeStatus))
+        throw std::runtime_error("the employee may not change the lead status");
+    auto updating = self.context_.home->statusUpdateLead(id, status);
+    const bool accepted = co_await std::move(updating);
+    if (!accepted)
+        throw std::runtime_error("the lead status update was not accepted");
+}
+
+} // namespace corvane
