@@ -288,7 +288,7 @@ const Scenario kScenarios[] = {
     {"floor", "floor/velkora-floor", "floorLabel", false},
     {"splash", "../src/host/Velkora", "splashScreen", false},
     {"signin", "../src/host/Velkora", "loginScreen", false},
-    {"home", "../src/host/Velkora", "placeholderPage", true},
+    {"home", "../src/host/Velkora", "firstScreenGarage", true},
 };
 
 void runScenario(benchmark::State& state, const Scenario& scenario, const QString& platform) {
