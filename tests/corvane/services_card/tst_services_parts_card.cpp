@@ -360,7 +360,7 @@ private slots:
         QTest::newRow("part 2 at 150")
             << "part" << 150.0 << false << "" << 2.0 << "Part · Qty: 2.0 × ₹150"
             << "₹300";
-        QTest::newRow("part 2.5 at a typed 10")
+        QTest::newRow("two and a half parts at a typed 10")
             << "part" << 99.0 << false << "10" << 2.5 << "Part · Qty: 2.5 × ₹10"
             << "₹25";
         QTest::newRow("part without a quantity counts one")
