@@ -39,7 +39,8 @@ GenericBottomSheetWrapper::GenericBottomSheetWrapper(const QString& title, QWidg
     auto* header = new QHBoxLayout;
     auto* heading = new QLabel(title, column);
     heading->setObjectName(QStringLiteral("bottomSheetWrapperTitle"));
-    heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: #212121;"));
+    heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: %1;")
+                               .arg(AppColors::grey900.name()));
     header->addWidget(heading, 1);
     close_ = new QToolButton(column);
     close_->setObjectName(QStringLiteral("bottomSheetWrapperClose"));
@@ -60,7 +61,7 @@ GenericBottomSheetWrapper::GenericBottomSheetWrapper(const QString& title, QWidg
     auto* divider = new QFrame(column);
     divider->setObjectName(QStringLiteral("bottomSheetWrapperDivider"));
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    divider->setStyleSheet(QStringLiteral("background: %1;").arg(AppColors::grey300.name()));
     layout->addWidget(divider);
     if (child_ != nullptr)
         layout->addWidget(child_);

@@ -61,13 +61,15 @@ GenericEmployeePermissionsBottomSheet::GenericEmployeePermissionsBottomSheet(Par
 
     auto* handle = new QFrame(this);
     handle->setFixedSize(40, 4);
-    handle->setStyleSheet(QStringLiteral("background: #E0E0E0; border-radius: 2px;"));
+    handle->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 2px;").arg(AppColors::grey300.name()));
     column->addWidget(handle, 0, Qt::AlignHCenter);
 
     auto* header = new QHBoxLayout;
     auto* title = new QLabel(params_.title, this);
     title->setObjectName(QStringLiteral("permissionsTitle"));
-    title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: #212121;"));
+    title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: %1;")
+                             .arg(AppColors::grey900.name()));
     header->addWidget(title, 1);
     total_ = new QLabel(this);
     total_->setObjectName(QStringLiteral("permissionsTotal"));
@@ -146,7 +148,8 @@ void GenericEmployeePermissionsBottomSheet::buildGroups() {
         auto* title =
             new QLabel(name.isEmpty() ? QStringLiteral("Permission Category") : name, block);
         title->setObjectName(QStringLiteral("permissionGroupTitle_%1").arg(g));
-        title->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 700; color: #212121;"));
+        title->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 700; color: %1;")
+                                 .arg(AppColors::grey900.name()));
         row->addWidget(title, 1);
         auto* all = new QPushButton(block);
         all->setObjectName(QStringLiteral("permissionGroupButton_%1").arg(g));

@@ -1,5 +1,7 @@
 #include "corvane/widget/cards/sales/sales_garage_card.h"
 
+#include "corvane/utils/app_colors.h"
+
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/custom_network_image.h"
@@ -58,7 +60,8 @@ SalesGarageCard::SalesGarageCard(Params params, QWidget* parent)
         placeholder_->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("image"), 40,
                                                                  QColor(0x9E, 0x9E, 0x9E)));
         placeholder_->setAlignment(Qt::AlignCenter);
-        placeholder_->setStyleSheet(QStringLiteral("background:#EEEEEE;"));
+        placeholder_->setStyleSheet(
+            QStringLiteral("background:%1;").arg(AppColors::grey200.name()));
         picture_ = placeholder_;
     }
     picture_->setFixedHeight(kImageHeight);

@@ -140,7 +140,8 @@ QWidget* AmcPlanListTab::buildPlans() {
         auto* empty = new QLabel(kEmpty, body);
         empty->setObjectName(QStringLiteral("amcPlanEmpty"));
         empty->setAlignment(Qt::AlignCenter);
-        empty->setStyleSheet(QStringLiteral("color: #757575; font-size: 14px; padding: 24px;"));
+        empty->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; padding: 24px;")
+                                 .arg(AppColors::grey600.name()));
         column->addWidget(empty);
     }
     QPointer<AmcPlanListTab> self(this);

@@ -570,7 +570,8 @@ QWidget* SelectedItemEditors::buildHsnDescriptionWidget(qint64 id, bool isServic
                                    : QStringLiteral("partHsnDescription"));
     label->setWordWrap(true);
     label->setContentsMargins(12, 6, 12, 6);
-    label->setStyleSheet(QStringLiteral("font-size: 11px; color: #757575;"));
+    label->setStyleSheet(
+        QStringLiteral("font-size: 11px; color: %1;").arg(AppColors::grey600.name()));
     const auto refresh = [label, &descriptions, id] {
         const QString text = descriptions.value(id);
         label->setText(text);

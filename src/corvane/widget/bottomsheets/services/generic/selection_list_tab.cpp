@@ -594,7 +594,8 @@ QWidget* SelectionListTab::basicPriceLabel(qint64 id, bool isService, const QStr
                                 : c.getProductGstTaxController(id, rateText);
     auto* label = new QLabel;
     label->setObjectName(QStringLiteral("basicPriceText"));
-    label->setStyleSheet(QStringLiteral("font-size: 11px; color: #757575;"));
+    label->setStyleSheet(
+        QStringLiteral("font-size: 11px; color: %1;").arg(AppColors::grey600.name()));
     const std::weak_ptr<GenericServiceSelectionController> weak = controller_;
     const auto refresh = [label, weak, price, rate, id, isService] {
         auto self = weak.lock();

@@ -155,7 +155,8 @@ SelectionItemRow::SelectionItemRow(Spec spec, QWidget* parent)
     auto* divider = new QFrame(this);
     divider->setObjectName(QStringLiteral("selectionRowDivider"));
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: #EEEEEE; border: none;"));
+    divider->setStyleSheet(
+        QStringLiteral("background: %1; border: none;").arg(AppColors::grey200.name()));
     column->addWidget(divider);
 
     animation_ = new QVariantAnimation(this);

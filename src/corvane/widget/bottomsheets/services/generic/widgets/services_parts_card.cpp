@@ -1,5 +1,7 @@
 #include "corvane/widget/bottomsheets/services/generic/widgets/services_parts_card.h"
 
+#include "corvane/utils/app_colors.h"
+
 #include "corvane/models/entity/employee_list_entity.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/session.h"
@@ -372,7 +374,8 @@ QWidget* ServicesPartsCard::buildEmptyBox(bool error) {
                                                      error ? kErrorRed : kPrimary),
                       0, Qt::AlignHCenter);
     auto* title = label(kEmptyTitle, "emptyTitle",
-                        QStringLiteral("font-size: 15px; font-weight: 600; color: #1E293B;"));
+                        QStringLiteral("font-size: 15px; font-weight: 600; color: %1;")
+                            .arg(AppColors::redesignSectionBorder.name()));
     title->setAlignment(Qt::AlignHCenter);
     column->addWidget(title);
     auto* line = label(kEmptyLine, "emptyLine", QStringLiteral("font-size: 13px; color: #64748B;"));
@@ -545,7 +548,8 @@ QWidget* ServicesPartsCard::buildRow(const Row& row) {
             price->setProperty("amc", true);
         } else {
             price = label(QStringLiteral("₹") + money(readDecimal(shown)), "itemPrice",
-                          QStringLiteral("font-size: 14px; color: #1E293B;"));
+                          QStringLiteral("font-size: 14px; color: %1;")
+                              .arg(AppColors::redesignSectionBorder.name()));
             price->setProperty("amc", false);
         }
     } else {
@@ -562,7 +566,8 @@ QWidget* ServicesPartsCard::buildRow(const Row& row) {
             commission =
                 formatCommissionLabel(options_.productCommissionText(id), options_.formatAmount);
         price = label(QStringLiteral("₹") + money(unit * quantity), "itemPrice",
-                      QStringLiteral("font-size: 14px; font-weight: 700; color: #1E293B;"));
+                      QStringLiteral("font-size: 14px; font-weight: 700; color: %1;")
+                          .arg(AppColors::redesignSectionBorder.name()));
     }
     if (commission)
         texts->addWidget(label(*commission, "itemCommission",

@@ -1,5 +1,7 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/laundry_jobsheet_form.h"
 
+#include "corvane/utils/app_colors.h"
+
 #include "corvane/models/entity/common_dropdown_entity.h"
 #include "corvane/utils/expandable_section_meta.h"
 #include "corvane/utils/form_validation_ux.h"
@@ -807,7 +809,8 @@ QWidget* LaundryJobsheetForm::buildReworkOrCallbackSection() {
         row->setContentsMargins(16, 12, 16, 12);
         auto* mark = new QLabel(flag->get() ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"));
         mark->setObjectName(QStringLiteral("laundryReworkMark"));
-        mark->setStyleSheet(QStringLiteral("color: #3E3C98; font-size: 18px;"));
+        mark->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 18px;").arg(AppColors::primaryColor.name()));
         row->addWidget(mark);
         auto* text = new QLabel(label);
         text->setObjectName(QStringLiteral("laundryReworkLabel"));

@@ -1,5 +1,7 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/widgets/laundry_customer_selection_card.h"
 
+#include "corvane/utils/app_colors.h"
+
 #include "corvane/utils/app_navigation.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 #include "corvane/widget/custom_search_field.h"
@@ -60,7 +62,8 @@ private:
 QFrame* divider() {
     auto* line = new QFrame;
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #EEEEEE; border: none;"));
+    line->setStyleSheet(
+        QStringLiteral("background: %1; border: none;").arg(AppColors::grey200.name()));
     return line;
 }
 
@@ -244,7 +247,8 @@ QWidget* LaundryCustomerSelectionCard::buildResultRow(const CustomerListData& cu
         new QLabel(customer.username.value_or(QString()).isEmpty() ? QStringLiteral("Unknown")
                                                                    : *customer.username);
     name->setObjectName(QStringLiteral("laundryCustomerName"));
-    name->setStyleSheet(QStringLiteral("font-weight: 700; color: #1E293B;"));
+    name->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;")
+                            .arg(AppColors::redesignSectionBorder.name()));
     column->addWidget(name);
     const QString mobile = customer.phoneno.value_or(QString());
     if (!mobile.isEmpty()) {
@@ -373,7 +377,8 @@ QWidget* LaundryCustomerSelectionCard::buildChosenCustomer() {
     auto* name = new QLabel(nameText.isEmpty() && !customer->username ? QStringLiteral("Unknown")
                                                                       : nameText);
     name->setObjectName(QStringLiteral("laundryChosenName"));
-    name->setStyleSheet(QStringLiteral("font-weight: 700; color: #1E293B; border: none;"));
+    name->setStyleSheet(QStringLiteral("font-weight: 700; color: %1; border: none;")
+                            .arg(AppColors::redesignSectionBorder.name()));
     auto* mobile = new QLabel(customer->phoneno.value_or(QString()));
     mobile->setObjectName(QStringLiteral("laundryChosenMobile"));
     mobile->setStyleSheet(QStringLiteral("color: #475569; border: none;"));

@@ -1,5 +1,7 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/widgets/laundry_garment_details_section.h"
 
+#include "corvane/utils/app_colors.h"
+
 #include "corvane/models/entity/laundry_garment_item.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/widget/form_ui_helper.h"
@@ -67,7 +69,8 @@ public:
         texts->setSpacing(2);
         name_ = new QLabel;
         name_->setObjectName(QStringLiteral("garmentRowName"));
-        name_->setStyleSheet(QStringLiteral("font-weight: 700; color: #1E293B;"));
+        name_->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;")
+                                 .arg(AppColors::redesignSectionBorder.name()));
         quantity_ = new QLabel;
         quantity_->setObjectName(QStringLiteral("garmentRowQuantity"));
         quantity_->setStyleSheet(QStringLiteral("color: #64748B;"));
@@ -76,7 +79,8 @@ public:
         line->addLayout(texts, 1);
         total_ = new QLabel;
         total_->setObjectName(QStringLiteral("garmentRowTotal"));
-        total_->setStyleSheet(QStringLiteral("font-weight: 700; color: #1E293B;"));
+        total_->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;")
+                                  .arg(AppColors::redesignSectionBorder.name()));
         line->addWidget(total_);
 
         LaundryGarmentItem& r = *row_;
@@ -183,7 +187,8 @@ QWidget* LaundryGarmentDetailsSection::buildEmpty(bool error) {
     centred(icon);
     auto* title = new QLabel(QStringLiteral("No garments added yet"));
     title->setObjectName(QStringLiteral("garmentEmptyTitle"));
-    title->setStyleSheet(QStringLiteral("font-weight: 700; color: #1E293B;"));
+    title->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;")
+                             .arg(AppColors::redesignSectionBorder.name()));
     centred(title);
     auto* note = new QLabel(QStringLiteral("Add garments to continue"));
     note->setStyleSheet(QStringLiteral("color: #64748B;"));
