@@ -80,9 +80,10 @@ public:
     // The six tab descriptions, in chip order.
     [[nodiscard]] virtual QList<HomeTab> buildTabConfigurations();
     [[nodiscard]] virtual GarageHomeTabConfig<Job> buildJobsheetTabConfig();
-    // What the "Reminder" and "Inquiry" tabs of this home are built on.
-    [[nodiscard]] ReminderTab::Context reminderTabContext();
-    [[nodiscard]] InquiryTab::Context inquiryTabContext();
+    // What the "Reminder" and "Inquiry" tabs of this home are built on (a shop home gives its
+    // own business and flags).
+    [[nodiscard]] virtual ReminderTab::Context reminderTabContext();
+    [[nodiscard]] virtual InquiryTab::Context inquiryTabContext();
     // The "Status Type" and "Draft Tag" sections, built when the sheet opens.
     [[nodiscard]] virtual QList<GenericFilterTab> jobFilterTabs() const;
     // The statistics tiles above the job card list.

@@ -113,6 +113,34 @@ std::optional<QString> ShopHomeFrame::getCoreBusinessValue() const {
     return ShopBusinessFlow::coreBusinessValue(isEmployeeHome());
 }
 
+ReminderTab::Context ShopHomeFrame::reminderTabContext() {
+    ReminderTab::Context context = GarageHomeFrame::reminderTabContext();
+    context.business = ReminderTab::Business::Shop;
+    const std::shared_ptr<GarageEmpHomeController> home = homeController();
+    const bool employee = isEmployeeHome();
+    // A record's garments do not make the tab a laundry: the flags of an empty record are the
+    // business's own (core business and login type).
+    context.flow = [home, employee] {
+        const ShopBusinessFlow::ItemFlags flags = ShopBusinessFlow::itemFlags(
+            ShopBusinessFlow::coreBusinessValue(employee), Job{}, home->loginTypeData.get());
+        return ReminderTab::Flow{.product = flags.product,
+                                 .serviceOnly = flags.serviceOnly,
+                                 .laundry = flags.itemLaundry,
+                                 .garage = flags.garage};
+    };
+    return context;
+}
+
+InquiryTab::Context ShopHomeFrame::inquiryTabContext() {
+    InquiryTab::Context context = GarageHomeFrame::inquiryTabContext();
+    context.business = InquiryTab::Business::Shop;
+    const bool employee = isEmployeeHome();
+    context.isProductFlow = [employee] {
+        return CoreBusinessFlowHelper::isProductFlow(ShopBusinessFlow::coreBusinessValue(employee));
+    };
+    return context;
+}
+
 bool ShopHomeFrame::checkIsLaundryFlow() const {
     return ShopBusinessFlow::isLaundry(getCoreBusinessValue(), *homeController());
 }

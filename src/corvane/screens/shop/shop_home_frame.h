@@ -28,6 +28,10 @@ public:
     [[nodiscard]] QList<GenericFilterTab> jobFilterTabs() const override;
     [[nodiscard]] QList<QWidget*> buildJobCardHeaderWidgets(QWidget* parent) override;
     [[nodiscard]] std::optional<QString> getCoreBusinessValue() const override;
+    // The shop's "Reminders" and "Inquiry" tabs: the shop's texts, with the flags of the shop's
+    // core business read again on every build.
+    [[nodiscard]] ReminderTab::Context reminderTabContext() override;
+    [[nodiscard]] InquiryTab::Context inquiryTabContext() override;
     // Edit mode with an emptied form, the record's id selected, its detail loaded silently.
     void openJobCard(const Job& job) override;
 
