@@ -273,6 +273,48 @@ private slots:
         }
     }
 
+    // The number dialled from a reminder or a lead: the shop owner's with the country code,
+    // everyone else's without.
+    void callNumbers_data() {
+        QTest::addColumn<bool>("inquiry");
+        QTest::addColumn<bool>("shop");
+        QTest::addColumn<bool>("employee");
+        QTest::addColumn<QString>("dialled");
+        for (const bool inquiry : {false, true}) {
+            const char* tab = inquiry ? "lead" : "reminder";
+            QTest::addRow("%s, garage owner", tab) << inquiry << false << false << "9820012345";
+            QTest::addRow("%s, garage employee", tab) << inquiry << false << true << "9820012345";
+            QTest::addRow("%s, shop owner", tab) << inquiry << true << false << "919820012345";
+            QTest::addRow("%s, shop employee", tab) << inquiry << true << true << "9820012345";
+        }
+    }
+    void callNumbers() {
+        QFETCH(bool, inquiry);
+        QFETCH(bool, shop);
+        QFETCH(bool, employee);
+        QFETCH(QString, dialled);
+        TabFixture f;
+        f.permissions->flag(Permission::CallToCustomer).set(true);
+        if (inquiry) {
+            runTask(f.inquiry(employee,
+                              shop ? InquiryTab::Business::Shop : InquiryTab::Business::Garage)
+                        .run(InquiryTab::Action::Call,
+                             tabtest::leadOf(
+                                 R"({"id": 3, "countryCode": "91", "phoneno": "9820012345"})")));
+        } else {
+            runTask(
+                f.reminder(employee,
+                           shop ? ReminderTab::Business::Shop : ReminderTab::Business::Garage)
+                    .run(
+                        ReminderTab::Action::Call,
+                        tabtest::jobOf(
+                            R"({"id": 3, "shopcustomer": {"countryCode": "91", "phoneno": "9820012345"}})")));
+        }
+        const QList<QUrl>& launched = f.env.fakes.urlLauncher->launched();
+        QCOMPARE(launched.size(), 1);
+        QCOMPARE(launched.first().path(), dialled);
+    }
+
     void ownerActions_data() {
         QTest::addColumn<ReminderTab::Action>("action");
         QTest::addColumn<QByteArray>("record");
