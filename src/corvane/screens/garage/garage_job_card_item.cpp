@@ -391,11 +391,15 @@ QCoro::Task<bool> GarageJobCardItem::assignIn(GarageJobCardItem self, QString jo
     std::optional<QList<EmployeeListData>> employees;
     if (!counted.isEmpty())
         employees = counted;
-    // The employee's home sends no record, so no commissions go with its assignment.
-    std::optional<Job> record = self.context_.employee ? std::nullopt : self.listedJob(jobSheetId);
+    std::optional<Job> record = self.listedJob(jobSheetId);
     const std::shared_ptr<QHash<QString, Assignment>> previous = self.previous_;
-    auto assigning = home->assignEmployee(jobSheetId, ids.join(QLatin1Char(',')),
-                                          std::move(employees), std::move(record));
+    QCoro::Task<bool> assigning =
+        self.context_.sendAssignment
+            ? self.context_.sendAssignment(jobSheetId, ids.join(QLatin1Char(',')),
+                                           std::move(employees), std::move(record))
+            // The employee's home sends no record, so no commissions go with its assignment.
+            : home->assignEmployee(jobSheetId, ids.join(QLatin1Char(',')), std::move(employees),
+                                   self.context_.employee ? std::nullopt : std::move(record));
     const bool accepted = co_await std::move(assigning);
     const std::optional<Assignment> before =
         previous->contains(jobSheetId) ? std::optional(previous->take(jobSheetId)) : std::nullopt;
