@@ -434,25 +434,36 @@ class ShopJobCardAssignmentTest : public QObject {
 private slots:
     void cleanup() { corvane::CustomAddUpdateController::setCommissionBuilder({}); }
 
+    // after: the row's employees once answered.
     void assign_data() {
         QTest::addColumn<bool>("employee");
+        QTest::addColumn<QList<EmployeeListData>>("chosen");
         QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("sentIds");
         QTest::addColumn<QList<qint64>>("after");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("owner, accepted")
-            << false << answerOf({{"status", 1}}) << QList<qint64>{7, 3} << "";
-        QTest::newRow("owner, refused")
-            << false << answerOf({{"status", 0}, {"message", "Employee is on leave"}})
-            << QList<qint64>{2} << "Employee is on leave";
-        QTest::newRow("employee, accepted")
-            << true << answerOf({{"status", 1}}) << QList<qint64>{7, 3} << "";
-        QTest::newRow("employee, refused")
-            << true << answerOf({{"status", 0}, {"message", "Employee is on leave"}})
-            << QList<qint64>{2} << "Employee is on leave";
+        using E = EmployeeListData;
+        const QList<E> two{E{.id = 7, .username = "Asha"}, E{.id = 3, .username = "Binu"}};
+        const QByteArray accepted = answerOf({{"status", 1}});
+        const QByteArray refused = answerOf({{"status", 0}, {"message", "Employee is on leave"}});
+        QTest::newRow("owner, two accepted")
+            << false << two << accepted << "7,3" << QList<qint64>{7, 3} << "";
+        QTest::newRow("owner, two refused")
+            << false << two << refused << "7,3" << QList<qint64>{2} << "Employee is on leave";
+        QTest::newRow("employee, two accepted")
+            << true << two << accepted << "7,3" << QList<qint64>{7, 3} << "";
+        QTest::newRow("employee, two refused")
+            << true << two << refused << "7,3" << QList<qint64>{2} << "Employee is on leave";
+        QTest::newRow("owner, nothing chosen")
+            << false << QList<E>{} << accepted << "" << QList<qint64>{} << "";
+        QTest::newRow("employee, nothing chosen")
+            << true << QList<E>{} << accepted << "" << QList<qint64>{} << "";
     }
     void assign() {
         QFETCH(bool, employee);
+        QFETCH(QList<EmployeeListData>, chosen);
         QFETCH(QByteArray, answer);
+        QFETCH(QString, sentIds);
         QFETCH(QList<qint64>, after);
         QFETCH(QString, toast);
         ShopRow row(employee, QStringLiteral("product"));
@@ -469,23 +480,28 @@ private slots:
                 shopRecord = record ? record->id : std::nullopt;
                 co_return platform::json::JsonObject{};
             });
-        const QList<EmployeeListData> chosen{EmployeeListData{.id = 7, .username = "Asha"},
-                                             EmployeeListData{.id = 3, .username = "Binu"}};
         const corvane::GarageJobCardItem& rows = row.item.rows();
         rows.selectionChanged(QStringLiteral("5"), chosen, {});
-        QCOMPARE(row.f.rowEmployees(), (QList<qint64>{7, 3}));
+        QList<qint64> shown;
+        for (const EmployeeListData& e : chosen)
+            shown.append(*e.id);
+        QCOMPARE(row.f.rowEmployees(), shown);
         const bool accepted = runTask(rows.assign(QStringLiteral("5"), chosen));
         QCOMPARE(accepted, toast.isEmpty());
         const auto sent =
             row.f.env.requestsTo(QStringLiteral("garage_shop_jobcard_assign_employee"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(textOf(sent.last(), "jobsheet_id"), QStringLiteral("5"));
-        QCOMPARE(textOf(sent.last(), "employee_id"), QStringLiteral("7,3"));
-        QCOMPARE(shopRecord, std::optional<qint64>(5));
+        QCOMPARE(hometest::keysOf(sent.last()).contains(QStringLiteral("employee_id")),
+                 !sentIds.isEmpty());
+        QCOMPARE(textOf(sent.last(), "employee_id"), sentIds);
+        // Commissions are worked out with the shop's record whenever employees are chosen.
+        QCOMPARE(shopRecord, chosen.isEmpty() ? std::nullopt : std::optional<qint64>(5));
         QVERIFY(!garageRecord);
-        QVERIFY(shopContext);
+        QCOMPARE(shopContext, !chosen.isEmpty());
         QCOMPARE(row.f.rowEmployees(), after);
-        QCOMPARE(row.f.home->jobList.at(0).garageEmployeeId, std::optional<qint64>(after.first()));
+        QCOMPARE(row.f.home->jobList.at(0).garageEmployeeId,
+                 after.isEmpty() ? std::nullopt : std::optional<qint64>(after.first()));
         // The row already shows the answer: nothing is reloaded.
         QVERIFY(row.f.env.requestsTo(QStringLiteral("garage_shop_jobcard_list")).isEmpty());
         if (!toast.isEmpty())

@@ -379,7 +379,11 @@ QCoro::Task<bool> GarageJobCardItem::assignIn(GarageJobCardItem self, QString jo
                                               QList<EmployeeListData> chosen) {
     const QList<EmployeeListData> counted = distinctEmployees(chosen);
     if (self.context_.employee) {
-        if (!self.allowed(Permission::ChangeAssignEmployee) || counted.isEmpty())
+        if (!self.allowed(Permission::ChangeAssignEmployee))
+            co_return false;
+        // The garage employee's empty choice sends nothing; an assignment with a sender of its
+        // own (the shop's) goes for an empty choice too and clears the row's employees.
+        if (counted.isEmpty() && !self.context_.sendAssignment)
             co_return false;
     }
     const std::shared_ptr<GarageEmpHomeController> home = self.context_.home;

@@ -54,8 +54,9 @@ public:
         std::function<void(const Job&)> openJobCard;
         // Toasts, history and activity sheets show in this widget's window.
         QPointer<QWidget> widget;
-        // Sends the assignment; none: the home controller's assignEmployee (which reloads the
-        // job cards), with the record on the owner's home only.
+        // Sends the assignment, also an employee's empty choice; none: the home controller's
+        // assignEmployee (which reloads the job cards), with the record on the owner's home
+        // only and nothing for an employee's empty choice.
         AssignmentSender sendAssignment;
     };
 
