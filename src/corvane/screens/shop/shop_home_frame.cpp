@@ -40,6 +40,15 @@ private:
     platform::state::Subscription subscription_;
 };
 
+QCoro::Task<> updateStatusThrough(std::weak_ptr<GarageEmpHomeController> home, QString id,
+                                  QString status) {
+    const std::shared_ptr<GarageEmpHomeController> alive = home.lock();
+    if (!alive)
+        co_return;
+    auto updating = alive->statusUpdateJobsheet(std::move(id), std::move(status));
+    co_await std::move(updating);
+}
+
 } // namespace
 
 void ShopHomeFrame::selectReportTabLater(int tab, const QObject* context) {
@@ -58,6 +67,14 @@ void ShopHomeFrame::setReportTabSelector(ReportTabSelector selector) {
 
 ShopHomeFrame::ShopHomeFrame(QString role, bool employee, QWidget* parent)
     : GarageHomeFrame(std::move(role), employee, parent, false) {
+    const std::shared_ptr<GarageEmpHomeController> home = homeController();
+    shopItem_ = std::make_unique<ShopJobCardItem>(
+        jobCardItem(),
+        [home, employee](const Job& job) {
+            return ShopBusinessFlow::itemFlags(ShopBusinessFlow::coreBusinessValue(employee), job,
+                                               home->loginTypeData.get());
+        },
+        employee);
     startFrame();
 }
 
@@ -94,15 +111,7 @@ GarageHomeTabConfig<GarageHomeFrame::Job> ShopHomeFrame::buildJobsheetTabConfig(
     c.onAdd = {};
     c.addButtonLabel.reset();
     c.onRowTap = {};
-    const std::shared_ptr<GarageEmpHomeController> home = homeController();
-    const bool employee = isEmployeeHome();
-    const ShopJobCardItem item(
-        jobCardItem(),
-        [home, employee](const Job& job) {
-            return ShopBusinessFlow::itemFlags(ShopBusinessFlow::coreBusinessValue(employee), job,
-                                               home->loginTypeData.get());
-        },
-        employee);
+    const ShopJobCardItem item = *shopItem_;
     c.cardBuilder = [item](QWidget* parent, int index, const Job& job) {
         return item.build(parent, index, job);
     };
@@ -189,6 +198,12 @@ QList<GenericFilterTab> ShopHomeFrame::jobFilterTabs() const {
 
 void ShopHomeFrame::openJobCard(const Job& job) {
     const std::shared_ptr<GenericJobsheetController>& jobsheet = jobsheetController();
+    if (isEmployeeHome() && !jobsheet->onStatusUpdate) {
+        const std::weak_ptr<GarageEmpHomeController> home = homeController();
+        jobsheet->onStatusUpdate = [home](QString id, QString status) {
+            return updateStatusThrough(home, std::move(id), std::move(status));
+        };
+    }
     jobsheet->resetForm();
     jobsheet->isEditMode.set(true);
     const QString id = JobCardItemValues::idText(job);

@@ -9,8 +9,11 @@
 #include "corvane/screens/shop/shop_business_flow.h"
 
 #include <functional>
+#include <memory>
 
 namespace corvane {
+
+class ShopJobCardItem;
 
 class ShopHomeFrame : public GarageHomeFrame {
     Q_OBJECT
@@ -33,7 +36,10 @@ public:
     [[nodiscard]] ReminderTab::Context reminderTabContext() override;
     [[nodiscard]] InquiryTab::Context inquiryTabContext() override;
     // Edit mode with an emptied form, the record's id selected, its detail loaded silently.
+    // The employee's job sheet controller moves a saved job card's status through the home.
     void openJobCard(const Job& job) override;
+    // The rows of the "Job Card" tab.
+    [[nodiscard]] const ShopJobCardItem& shopJobCardItem() const { return *shopItem_; }
 
     // The shop counts as a laundry (recomputed each call).
     [[nodiscard]] bool checkIsLaundryFlow() const;
@@ -57,6 +63,9 @@ protected:
     virtual void switchEmployeeShell(int page, std::optional<int> reportTab);
     // The report's tab `tab`, 100 ms from now; failures are ignored.
     static void selectReportTabLater(int tab, const QObject* context);
+
+private:
+    std::unique_ptr<ShopJobCardItem> shopItem_;
 };
 
 } // namespace corvane
