@@ -8,7 +8,8 @@
 // its notifications, saves a job card for it from the job sheet form and opens it again, adds a
 // customer through the customer form, finds it in the customer list by a search and opens it,
 // switches the shell's tabs by its bar and rail, and logs out again from the Dashboard through the
-// dialog.
+// dialog. A shop signs up the same way, lands on its shell, opens its listed job card again and
+// switches the shell's tabs by its bar and rail.
 #include "support/test_registry.h"
 
 #include "application_setup.h"
@@ -26,6 +27,8 @@
 #include "corvane/screens/register/selection.h"
 #include "corvane/screens/register/selection_choice_block.h"
 #include "corvane/screens/register/selection_role_card.h"
+#include "corvane/screens/shop/first_screen_shop.h"
+#include "corvane/screens/shop/shop_home.h"
 #include "corvane/utils/core/constants.h"
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
@@ -38,6 +41,7 @@
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
+#include "corvane/widget/cards/jobsheet/jobsheet_card.h"
 #include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/cards/payment/bill_amount_card.h"
 #include "corvane/widget/cards/record_card_list.h"
@@ -216,6 +220,59 @@ private:
         return standin_->store().number(QString::fromLatin1(sql));
     }
 
+    // A new account signs up: its mobile number and the code the stand-in sent, a name and an
+    // e-mail address with its code, and the business card `business` with its first kind of
+    // work and one service.
+    void signUp(const QString& phone, const QString& name, const QString& address,
+                const QString& business) {
+        // A first run opens the sign-in screen after the splash.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        corvane::Login* login = current<corvane::Login>();
+        QVERIFY2(typeInto(login->mobileField()->editor(), phone), where());
+        QVERIFY2(click(login->sendButton()), where());
+
+        // The stand-in texts the code; the code screen opens.
+        QTRY_VERIFY2_WITH_TIMEOUT(codes_->size() == 1, where(), kStepTimeoutMs);
+        const QString phoneCode = codeFor(1, QStringLiteral("+91 ") + phone);
+        QVERIFY2(!phoneCode.isEmpty(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LoginOtp>() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(typeCode(current<corvane::LoginOtp>()->panel(), phoneCode), where());
+
+        // A new account gives its name and e-mail address, and verifies the address.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Email>() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY(secureStore_->entries().contains(corvane::Constants::kAccessToken));
+        corvane::Email* email = current<corvane::Email>();
+        QVERIFY2(typeInto(email->usernameField()->editor(), name), where());
+        QVERIFY2(typeInto(email->emailField()->editor(), address), where());
+        QVERIFY2(click(email->sendButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(codes_->size() == 2, where(), kStepTimeoutMs);
+        const QString emailCode = codeFor(2, address);
+        QVERIFY2(!emailCode.isEmpty(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmailOtp>() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(typeCode(current<corvane::EmailOtp>()->panel(), emailCode), where());
+
+        // The business type: the card, its first kind of work and one service.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Selection>() != nullptr &&
+                                      !current<corvane::Selection>()->cards().isEmpty(),
+                                  where(), kStepTimeoutMs);
+        corvane::Selection* selection = current<corvane::Selection>();
+        corvane::SelectionRoleCard* chosen = nullptr;
+        for (corvane::SelectionRoleCard* card : selection->cards())
+            if (card->titleLabel()->text() == business)
+                chosen = card;
+        QVERIFY2(chosen != nullptr, where());
+        // A card is chosen by a click on its heading.
+        QLabel* heading = chosen->titleLabel();
+        QVERIFY2(click(chosen, heading->mapTo(chosen, heading->rect().center())), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!selection->subCategoryBlock()->chipButtons().isEmpty(), where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(selection->subCategoryBlock()->chipButtons().first()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!selection->serviceBlock()->chipButtons().isEmpty(), where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(selection->serviceBlock()->chipButtons().first()), where());
+        QVERIFY2(click(selection->submitButton()), where());
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(home_.isValid());
@@ -266,52 +323,9 @@ private slots:
     }
 
     void signsInChoosesGarageAndLogsOut() {
-        // A first run opens the sign-in screen after the splash.
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
-        corvane::Login* login = current<corvane::Login>();
-        QVERIFY2(typeInto(login->mobileField()->editor(), kPhone), where());
-        QVERIFY2(click(login->sendButton()), where());
-
-        // The stand-in texts the code; the code screen opens.
-        QTRY_VERIFY2_WITH_TIMEOUT(codes_->size() == 1, where(), kStepTimeoutMs);
-        const QString phoneCode = codeFor(1, QStringLiteral("+91 ") + kPhone);
-        QVERIFY2(!phoneCode.isEmpty(), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LoginOtp>() != nullptr, where(), kStepTimeoutMs);
-        QVERIFY2(typeCode(current<corvane::LoginOtp>()->panel(), phoneCode), where());
-
-        // A new account gives its name and e-mail address, and verifies the address.
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Email>() != nullptr, where(), kStepTimeoutMs);
-        QVERIFY(secureStore_->entries().contains(corvane::Constants::kAccessToken));
-        corvane::Email* email = current<corvane::Email>();
-        QVERIFY2(typeInto(email->usernameField()->editor(), kName), where());
-        QVERIFY2(typeInto(email->emailField()->editor(), kEmail), where());
-        QVERIFY2(click(email->sendButton()), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(codes_->size() == 2, where(), kStepTimeoutMs);
-        const QString emailCode = codeFor(2, kEmail);
-        QVERIFY2(!emailCode.isEmpty(), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmailOtp>() != nullptr, where(), kStepTimeoutMs);
-        QVERIFY2(typeCode(current<corvane::EmailOtp>()->panel(), emailCode), where());
-
-        // The business type: the garage card, its first kind of work and one service.
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Selection>() != nullptr &&
-                                      !current<corvane::Selection>()->cards().isEmpty(),
-                                  where(), kStepTimeoutMs);
-        corvane::Selection* selection = current<corvane::Selection>();
-        corvane::SelectionRoleCard* garage = nullptr;
-        for (corvane::SelectionRoleCard* card : selection->cards())
-            if (card->titleLabel()->text() == QLatin1String("Garage"))
-                garage = card;
-        QVERIFY2(garage != nullptr, where());
-        // A card is chosen by a click on its heading.
-        QLabel* heading = garage->titleLabel();
-        QVERIFY2(click(garage, heading->mapTo(garage, heading->rect().center())), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(!selection->subCategoryBlock()->chipButtons().isEmpty(), where(),
-                                  kStepTimeoutMs);
-        QVERIFY2(click(selection->subCategoryBlock()->chipButtons().first()), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(!selection->serviceBlock()->chipButtons().isEmpty(), where(),
-                                  kStepTimeoutMs);
-        QVERIFY2(click(selection->serviceBlock()->chipButtons().first()), where());
-        QVERIFY2(click(selection->submitButton()), where());
+        signUp(kPhone, kName, kEmail, QStringLiteral("Garage"));
+        if (QTest::currentTestFailed())
+            return;
 
         // The garage's first screen: the owner's shell on Home, its bar along the bottom.
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
@@ -1044,6 +1058,88 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(standinCount("SELECT count(*) FROM sessions"), 0, kStepTimeoutMs);
         QCOMPARE(prefs.getBool(corvane::Constants::kIsLoggedIn).value_or(false), false);
         QVERIFY(secureStore_->entries().isEmpty());
+    }
+
+    // A shop signs up and lands on its shell: its job card is listed on the home and opens in
+    // the job card form; the bar and the rail switch tabs and the round Job Card button opens
+    // the shell's own form.
+    void shopSignsInAndSwitchesTabs() {
+        signUp(QStringLiteral("9876512345"), QStringLiteral("Meera Shah"),
+               QStringLiteral("meera@example.com"), QStringLiteral("Shop"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenShop>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenShop* shop = current<corvane::FirstScreenShop>();
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/shop")});
+        QTRY_VERIFY2_WITH_TIMEOUT(shop->initialTabHandled() && shop->currentIndex() == 0 &&
+                                      qobject_cast<corvane::ShopHome*>(shop->screenAt(0)),
+                                  where(), kStepTimeoutMs);
+        auto business =
+            platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
+        business->suppressProfileDialog.set(true);
+        QTRY_COMPARE_WITH_TIMEOUT(business->loginRole(), QStringLiteral("shop"), kStepTimeoutMs);
+
+        // The shop's job card on the service shows on the home after a refresh.
+        const qint64 shopId =
+            standinCount("SELECT id FROM users WHERE login_type = 'shop' LIMIT 1");
+        QVERIFY(shopId > 0);
+        const qint64 customerId = standin_->store().insert(
+            QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone,"
+                           " created_at) VALUES (?, ?, ?, ?, ?)"),
+            {shopId, QStringLiteral("Asha Patel"), QStringLiteral("+91"),
+             QStringLiteral("9898989898"), StandinServer::nowText()});
+        const qint64 jobCardId = standin_->store().insert(
+            QStringLiteral("INSERT INTO job_cards (owner_id, number, customer_id, status,"
+                           " created_at, updated_at) VALUES (?, 1, ?, 'New Lead', ?, ?)"),
+            {shopId, customerId, StandinServer::nowText(), StandinServer::nowText()});
+        testsupport::runTask(corvane::ShopHome::refresh());
+        QWidget* home = shop->screenAt(0);
+        corvane::JobsheetCard* card = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (auto* each : home->findChildren<corvane::JobsheetCard*>())
+                    if (each->isVisibleTo(home))
+                        card = each;
+                return card != nullptr;
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(card->card(), QPoint(20, 20)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::JobSheetForm>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::GenericJobsheetController& opened =
+            *current<corvane::JobSheetForm>()->params().controller;
+        QVERIFY(opened.isEditMode.get());
+        QCOMPARE(opened.selectedJobsheetId.get(), std::optional(QString::number(jobCardId)));
+        QVERIFY(navigator()->back());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenShop>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        shop = current<corvane::FirstScreenShop>();
+
+        // The bar: Marketplace, then the round Job Card button opens the shop's form (the new
+        // account's profile counts as complete here); wide, the rail does the same.
+        business->currentStep = 4;
+        QVERIFY2(click(shop->navBar()->itemButton(1)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            shop->currentIndex() == 1 &&
+                qobject_cast<corvane::ShopProductServiceList*>(shop->screenAt(1)) != nullptr,
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(shop->navBar()->itemButton(2)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shop->currentIndex() == 2 && qobject_cast<corvane::JobSheetForm*>(
+                                                                   shop->screenAt(2)) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QVERIFY(!shop->jobsheet()->isEditMode.get());
+        const QSize narrow = window_->size();
+        window_->resize(1280, narrow.height());
+        QTRY_VERIFY2_WITH_TIMEOUT(shop->navBar()->isRail(), where(), kStepTimeoutMs);
+        QCOMPARE(shop->currentIndex(), 2);
+        QVERIFY2(click(shop->navBar()->itemButton(4)), where());
+        QTRY_COMPARE_WITH_TIMEOUT(shop->currentIndex(), 4, kStepTimeoutMs);
+        QVERIFY2(click(shop->navBar()->itemButton(0)), where());
+        QTRY_COMPARE_WITH_TIMEOUT(shop->currentIndex(), 0, kStepTimeoutMs);
+        window_->resize(900, narrow.height());
+        QTRY_VERIFY2_WITH_TIMEOUT(!shop->navBar()->isRail(), where(), kStepTimeoutMs);
+        QCOMPARE(shop->currentIndex(), 0);
     }
 };
 

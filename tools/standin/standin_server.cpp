@@ -11,6 +11,7 @@
 #include "standin/item_work_endpoints.h"
 #include "standin/job_card_endpoints.h"
 #include "standin/job_card_payment_endpoints.h"
+#include "standin/login_type_endpoints.h"
 #include "standin/marketplace_endpoints.h"
 #include "standin/notification_endpoints.h"
 #include "standin/partner_branch_endpoints.h"
@@ -137,6 +138,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_partnerBranches = std::make_unique<PartnerBranchEndpoints>(*this);
     m_amc = std::make_unique<AmcEndpoints>(*this);
     m_reminderLeads = std::make_unique<ReminderLeadEndpoints>(*this);
+    m_loginType = std::make_unique<LoginTypeEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -157,6 +159,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_partnerBranches->addTo(*m_table);
     m_amc->addTo(*m_table);
     m_reminderLeads->addTo(*m_table); // after the job card list and customer save it builds on
+    m_loginType->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

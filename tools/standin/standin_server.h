@@ -48,6 +48,7 @@ class CustomerBookEndpoints;
 class BankEndpoints;
 class AmcEndpoints;
 class ReminderLeadEndpoints;
+class LoginTypeEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -143,6 +144,7 @@ private:
     std::unique_ptr<BankEndpoints> m_banks;
     std::unique_ptr<AmcEndpoints> m_amc;
     std::unique_ptr<ReminderLeadEndpoints> m_reminderLeads;
+    std::unique_ptr<LoginTypeEndpoints> m_loginType;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

@@ -5,6 +5,7 @@
 #include "corvane/pages/placeholder_page.h"
 #include "corvane/pages/route_arguments.h"
 #include "corvane/pages/voucher_route.h"
+#include "corvane/screens/garage/first_screen_employee.h"
 #include "corvane/screens/garage/first_screen_garage.h"
 #include "corvane/screens/garage/garage_review.h"
 #include "corvane/screens/garage/garage_review_controller.h"
@@ -13,6 +14,9 @@
 #include "corvane/screens/register/email.h"
 #include "corvane/screens/register/login.h"
 #include "corvane/screens/register/selection.h"
+#include "corvane/screens/shop/first_screen_shop.h"
+#include "corvane/screens/shop/order_shop.h"
+#include "corvane/screens/shop_employee/first_screen_shop_employee.h"
 #include "corvane/screens/splash/splash_screen.h"
 #include "corvane/utils/pending_voucher_controllers.h"
 #include "corvane/widget/cards/branch/branch_list_screen.h"
@@ -52,8 +56,6 @@ QString titleOf(const QString& path) {
     static const QHash<QString, QString> titles{
         {QStringLiteral("/garage"), QStringLiteral("Garage home")},
         {QStringLiteral("/customer"), QStringLiteral("Home")},
-        {QStringLiteral("/employee"), QStringLiteral("Employee home")},
-        {QStringLiteral("/shop"), QStringLiteral("Shop home")},
         {QStringLiteral("/cart"), QStringLiteral("My Cart")},
         {QStringLiteral("/wishlist"), QStringLiteral("My Wishlist")},
         {QStringLiteral("/salesmen"), QStringLiteral("Salesman home")},
@@ -82,12 +84,10 @@ QString titleOf(const QString& path) {
         {QStringLiteral("/manageCommissionList"), QStringLiteral("Commissions")},
         {QStringLiteral("/generalCommissionList"), QStringLiteral("General commission")},
         {QStringLiteral("/commissionReport"), QStringLiteral("Commission report")},
-        {QStringLiteral("/order"), QStringLiteral("Orders")},
         {QStringLiteral("/partnerprofile"), QStringLiteral("Partner")},
         {QStringLiteral("/partnerlist"), QStringLiteral("Partners")},
         {QStringLiteral("/branchprofile"), QStringLiteral("Branch")},
         {QStringLiteral("/branchlist"), QStringLiteral("Branches")},
-        {QStringLiteral("/shopEmployee"), QStringLiteral("Shop employee home")},
         {QStringLiteral("/notificationSetting"), QStringLiteral("Notification settings")},
         {QStringLiteral("/attendance"), QStringLiteral("Attendance")},
         {QStringLiteral("/invoiceSetting"), QStringLiteral("Invoice settings")},
@@ -249,8 +249,12 @@ QList<RouteEntry> buildRoutes() {
         return new FirstScreenGarage(settings.argumentMap());
     });
     r << route(text("/customer"), A, placeholder(text("FirstScreenUser")));
-    r << route(text("/employee"), A, placeholder(text("FirstScreenEmployee")));
-    r << route(text("/shop"), A, placeholder(text("FirstScreenShop")));
+    r << route(text("/employee"), A, [](const RouteSettings& settings) -> QWidget* {
+        return new FirstScreenEmployee(settings.argumentMap());
+    });
+    r << route(text("/shop"), A, [](const RouteSettings& settings) -> QWidget* {
+        return new FirstScreenShop(settings.argumentMap());
+    });
     r << route(text("/cart"), A, [](const RouteSettings&) -> QWidget* {
         return new GenericShopScreen(QStringLiteral("My Cart"), true, ShopScreenType::cart);
     });
@@ -303,7 +307,7 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/manageCommissionList"), A, placeholder(text("ManageCommisionList")));
     r << route(text("/generalCommissionList"), A, placeholder(text("GeneralManageCommissionForm")));
     r << route(text("/commissionReport"), A, placeholder(text("CommissionReport")));
-    r << route(text("/order"), A, placeholder(text("OrderShop")));
+    r << route(text("/order"), A, screen<OrderShop>());
     r << route(text("/partnerprofile"), A, placeholder(text("PartnerProfile")));
     r << route(text("/partnerlist"), A, screen<PartnerListScreen>());
     r << route(text("/branchprofile"), A,
@@ -314,7 +318,9 @@ QList<RouteEntry> buildRoutes() {
                                                                      : QStringLiteral("(none)")}};
                }));
     r << route(text("/branchlist"), A, screen<BranchListScreen>());
-    r << route(text("/shopEmployee"), A, placeholder(text("FirstScreenShopEmployee")));
+    r << route(text("/shopEmployee"), A, [](const RouteSettings& settings) -> QWidget* {
+        return new FirstScreenShopEmployee(settings.argumentMap());
+    });
     r << route(text("/notificationSetting"), A,
                placeholder(text("NotificationSettingPage"), [](const RouteSettings& s) {
                    return Details{{QStringLiteral("loginType"),

@@ -21,8 +21,6 @@ class ProfileDetailController;
 class FirstScreenGarage final : public BusinessShell {
     Q_OBJECT
 public:
-    static constexpr int kValidationDelayMs = 150;
-
     // arguments: the route's argument map ("initialTab").
     explicit FirstScreenGarage(QVariantMap arguments = {}, QWidget* parent = nullptr);
     ~FirstScreenGarage() override;
@@ -34,18 +32,11 @@ public:
         return jobsheet_;
     }
 
-    // The "initialTab" of an argument map when it holds an integer.
-    [[nodiscard]] static std::optional<int> initialTabOf(const QVariantMap& arguments);
-
 private:
     ShellRole makeRole();
     QWidget* makeScreen(int index);
-    QCoro::Task<> prepareTab(int index);
-    void resetJobCard();
-    void scheduleValidation();
     void saveDraft();
 
-    QVariantMap arguments_;
     std::shared_ptr<FirstScreenGarageController> tabs_;
     std::shared_ptr<GenericJobsheetController> jobsheet_;
     std::shared_ptr<GenericVehicleController> vehicles_;

@@ -29,8 +29,9 @@ QString errorText(const std::exception_ptr& error) {
 
 } // namespace
 
-BusinessShell::BusinessShell(QWidget* parent)
-    : QWidget(parent) {}
+BusinessShell::BusinessShell(QVariantMap arguments, QWidget* parent)
+    : QWidget(parent)
+    , arguments_(std::move(arguments)) {}
 
 BusinessShell::~BusinessShell() = default;
 
@@ -97,6 +98,34 @@ void BusinessShell::showIndex(int index) {
     }
     stack_->setCurrentIndex(index);
     bar_->setCurrentIndex(index);
+    if (role_.onShown) {
+        try {
+            role_.onShown(index, screens_.at(index));
+        } catch (...) {
+        }
+    }
+}
+
+void BusinessShell::setIndex(int index) {
+    if (role_.changeIndex)
+        role_.changeIndex(index);
+    else if (role_.currentIndex != nullptr)
+        role_.currentIndex->set(index);
+}
+
+std::optional<int> BusinessShell::initialTabOf(const QVariantMap& arguments) {
+    const QVariant value = arguments.value(QStringLiteral("initialTab"));
+    if (!value.isValid())
+        return std::nullopt;
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return value.toInt();
+    default:
+        return std::nullopt;
+    }
 }
 
 void BusinessShell::updateLayoutMode() {
@@ -138,18 +167,44 @@ void BusinessShell::showEvent(QShowEvent* event) {
 void BusinessShell::checkAndSetInitialTab() {
     if (initialTabHandled_)
         return;
-    initialTabHandled_ = true;
-    const std::optional<int> tab = role_.initialTab ? role_.initialTab() : std::optional<int>(0);
-    if (!tab.has_value())
+    std::optional<int> tab = initialTabOf(arguments_);
+    if (!tab.has_value() && role_.pendingTab)
+        tab = role_.pendingTab();
+    if (!tab.has_value() && role_.firstTabByDefault)
+        tab = kHomeIndex;
+    if (tab.has_value()) {
+        applyInitialTab(*tab);
         return;
-    visited_.insert(*tab);
-    if (role_.currentIndex != nullptr)
-        role_.currentIndex->set(*tab);
-    if (*tab == kJobCardIndex && role_.prepareInitialTab) {
+    }
+    // No tab named: the current index stays.
+    if (role_.lateInitialTab == ShellRole::LateInitialTab::None) {
+        initialTabHandled_ = true;
+        return;
+    }
+    QPointer<BusinessShell> self(this);
+    platform::async::Clock::instance().callAfter(ShellRole::kLateInitialTabMs, this, [self] {
+        if (!self || self->initialTabHandled_)
+            return;
+        if (self->role_.lateInitialTab == ShellRole::LateInitialTab::RereadArgument) {
+            if (const std::optional<int> late = initialTabOf(self->arguments_)) {
+                self->applyInitialTab(*late);
+                return;
+            }
+        }
+        self->initialTabHandled_ = true;
+    });
+}
+
+void BusinessShell::applyInitialTab(int tab) {
+    initialTabHandled_ = true;
+    if (role_.initialTabVisited)
+        visited_.insert(tab);
+    setIndex(tab);
+    if (role_.prepareInitialTab) {
         try {
-            role_.prepareInitialTab(*tab);
+            role_.prepareInitialTab(tab);
         } catch (...) {
-            // The job card still opens.
+            // The tab still opens.
         }
     }
 }
@@ -249,8 +304,7 @@ QCoro::Task<> BusinessShell::onNavTap(int index) {
     // A newer click decides the tab.
     if (generation != tapGeneration_)
         co_return;
-    if (role_.currentIndex != nullptr)
-        role_.currentIndex->set(index);
+    setIndex(index);
 }
 
 QCoro::Task<bool> BusinessShell::handleBack() {
@@ -272,8 +326,8 @@ QCoro::Task<bool> BusinessShell::handleBack() {
     if (role_.firstTabThroughTap) {
         auto going = onNavTap(kHomeIndex);
         co_await std::move(going);
-    } else if (role_.currentIndex != nullptr) {
-        role_.currentIndex->set(kHomeIndex);
+    } else {
+        setIndex(kHomeIndex);
     }
     co_return false;
 }

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPointer>
 #include <QSet>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -55,8 +56,15 @@ public:
     // The business name for "App Share": the trimmed name, else "Velkora".
     [[nodiscard]] QString businessNameForShare() const;
 
+    // The route's argument map as the initial-tab step reads it. The shop roles read it again
+    // 100 ms after the first frame when it named no tab then.
+    [[nodiscard]] const QVariantMap& routeArguments() const { return arguments_; }
+    void setRouteArguments(QVariantMap arguments) { arguments_ = std::move(arguments); }
+    // The "initialTab" of an argument map when it holds an integer.
+    [[nodiscard]] static std::optional<int> initialTabOf(const QVariantMap& arguments);
+
 protected:
-    BusinessShell(QWidget* parent);
+    BusinessShell(QVariantMap arguments, QWidget* parent);
     // Called by the subclass once its role is ready: builds the bar and the stack, schedules
     // the initial tab.
     void start(ShellRole role);
@@ -68,8 +76,11 @@ private:
     void showIndex(int index);
     void updateLayoutMode();
     void checkAndSetInitialTab();
+    void applyInitialTab(int tab);
+    void setIndex(int index);
     QCoro::Task<> shareApp();
 
+    QVariantMap arguments_;
     ShellRole role_;
     ShellNavBar* bar_ = nullptr;
     QBoxLayout* root_ = nullptr;

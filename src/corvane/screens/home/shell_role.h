@@ -27,11 +27,16 @@ struct ShellRole {
     // The shell controller's visible index, and the controller keeping it alive.
     std::shared_ptr<void> tabControllerKeeper;
     platform::state::Rx<int>* currentIndex = nullptr;
+    // The controller's changeIndex (the employee controllers also empty a pending tab equal to
+    // the index); without one the index is set directly.
+    std::function<void(int index)> changeIndex;
 
     // Screen i of the nine (0..8); null shows an empty page.
     std::function<QWidget*(int index)> makeScreen;
     // Runs before a tab entered through the bar is shown. Failures are ignored.
     std::function<QCoro::Task<>(int index)> prepareTab;
+    // Runs each time screen `index` becomes the current one (bar, changeIndex or initial tab).
+    std::function<void(int index, QWidget* screen)> onShown;
     // Index 0/1/4 scroll and refresh; other indices do nothing.
     std::function<void(int index)> scrollToTop;
     std::function<QCoro::Task<>(int index)> refresh;
@@ -47,9 +52,20 @@ struct ShellRole {
     // The back handler's first-tab action goes through the bar tap (garage owner) instead of
     // a plain index change.
     bool firstTabThroughTap = true;
-    // The initial tab from the route argument (nullopt: none).
-    std::function<std::optional<int>()> initialTab;
-    // The initial tab's own preparation (tab 2 reset and validation, ...).
+    // The initial tab, read once the first frame is drawn: the route's "initialTab", else the
+    // controller's pending tab (employees), else tab 0 when firstTabByDefault (garage owner).
+    std::function<std::optional<int>()> pendingTab;
+    bool firstTabByDefault = true;
+    // The initial tab joins visitedTabs (garage owner only).
+    bool initialTabVisited = true;
+    // Without an initial tab the current index stays; then either the step is over, or it is
+    // taken as handled kLateInitialTabMs later, or the route's argument is read again then and
+    // applied when it is an integer by that time.
+    enum class LateInitialTab { None, HandledLater, RereadArgument };
+    LateInitialTab lateInitialTab = LateInitialTab::None;
+    static constexpr int kLateInitialTabMs = 100;
+    // The initial tab's own preparation (tab 2 reset and validation, ...). Failures are
+    // ignored.
     std::function<void(int tab)> prepareInitialTab;
     // The business name shared by "App Share" ("Velkora" when none).
     std::function<QString()> businessName;
