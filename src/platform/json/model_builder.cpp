@@ -2,6 +2,8 @@
 
 #include "platform/json/text_forms.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace platform::json {
@@ -30,9 +32,49 @@ bool applyScalar(ErasedFunction rule, const Json& value, void* slot) {
     return target.has_value();
 }
 
+// The keys of the record read last, by position, with their slots in a table's KeyIndex. The
+// records of one list nearly always carry the same keys in the same order: a member whose key
+// is the one at its place in the record before takes that key's slot after one comparison,
+// without hashing the key and probing the index. Holds pointers into the previous record of
+// the list being read.
+class KeyOrderHint final {
+public:
+    // KeyIndex::collect, taking slots from the record before where its keys are the same, and
+    // keeping the keys of `object` for the next record.
+    void collect(const KeyIndex& index, const JsonObject& object, const Json** found) {
+        std::fill_n(found, index.size(), nullptr);
+        if (m_entries.size() < object.size())
+            m_entries.resize(object.size());
+        Entry* entry = m_entries.data();
+        for (const auto& member : object) {
+            const auto key = member.key();
+            if (entry->data == nullptr || entry->size != key.size() ||
+                std::memcmp(entry->data, key.data(), key.size()) != 0) {
+                entry->data = key.data();
+                entry->size = key.size();
+                entry->slot = index.slotOf(std::string_view(key.data(), key.size()));
+            }
+            if (entry->slot >= 0)
+                found[entry->slot] = &member.value();
+            ++entry;
+        }
+    }
+
+private:
+    struct Entry {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        int slot = -1;
+    };
+    std::vector<Entry> m_entries;
+};
+
+void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyOrderHint* hint);
+
 void readRecordList(const FieldSpec& field, const JsonArray& array, void* slot) {
     void* list = field.ops->emplace(slot);
     const ModelSpec& spec = field.ops->spec();
+    KeyOrderHint hint; // the records of one list share their keys' order
     const std::size_t count = array.size();
     // One allocation for the whole list: growing it element by element moves every record
     // read so far each time the list reallocates.
@@ -42,7 +84,7 @@ void readRecordList(const FieldSpec& field, const JsonArray& array, void* slot) 
         if (element.is_object()) {
             void* item = field.ops->append(list);
             try {
-                readModel(spec, element.get_object(), item);
+                readRecord(spec, element.get_object(), item, &hint);
             } catch (ModelTypeError& error) {
                 error.prependIndex(static_cast<qsizetype>(i));
                 throw;
@@ -308,9 +350,7 @@ bool defaultFits(SlotKind kind, const Json& value) {
     return false;
 }
 
-} // namespace
-
-void readModel(const ModelSpec& spec, const JsonObject& json, void* model) {
+void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyOrderHint* hint) {
     // A record of no more members than the table has keys (twice over: a probe of the key
     // index costs about what a search of the object costs) is read from one pass over its
     // members; a much larger object, of which the table reads a few keys, by searches.
@@ -325,7 +365,10 @@ void readModel(const ModelSpec& spec, const JsonObject& json, void* model) {
             heapFound.resize(spec.keys.size());
             found = heapFound.data();
         }
-        spec.keys.collect(json, found);
+        if (hint)
+            hint->collect(spec.keys, json, found);
+        else
+            spec.keys.collect(json, found);
     }
     char* base = static_cast<char*>(model);
     for (const FieldSpec& field : spec.fields) {
@@ -338,6 +381,12 @@ void readModel(const ModelSpec& spec, const JsonObject& json, void* model) {
     }
     if (spec.afterRead)
         spec.afterReadCall(spec.afterRead, model, json);
+}
+
+} // namespace
+
+void readModel(const ModelSpec& spec, const JsonObject& json, void* model) {
+    readRecord(spec, json, model, nullptr);
 }
 
 JsonObject writeModel(const ModelSpec& spec, const void* model) {

@@ -1,9 +1,11 @@
 #include "platform/ui/material_icon.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QStandardPaths>
 
 namespace platform::ui {
 
@@ -19,7 +21,27 @@ QString materialIconFamily() {
     return QStringLiteral("Material Icons");
 }
 
+namespace {
+
+// The icon font is installed as TrueType, WOFF and WOFF2 files of one family, and the toolkit
+// may take the WOFF2 file, whose glyph tables are decompressed in full on first use (about a
+// fifth of the work before the first frame). Where the TrueType file is in the usual place it
+// is added as the application's own font of that family, which the toolkit takes first.
+void preferTrueTypeIconFile() {
+    static const bool added = [] {
+        const QString file = QStandardPaths::locate(
+            QStandardPaths::GenericDataLocation,
+            QStringLiteral(
+                "fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"));
+        return !file.isEmpty() && QFontDatabase::addApplicationFont(file) >= 0;
+    }();
+    (void)added;
+}
+
+} // namespace
+
 QFont materialIconFont(int pixelSize) {
+    preferTrueTypeIconFile();
     QFont font(materialIconFamily());
     font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::NoFontMerging);

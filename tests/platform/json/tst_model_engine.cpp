@@ -284,6 +284,34 @@ private slots:
         QCOMPARE(read(large), read(small));
     }
 
+    // The records of a list are read with the keys' order of the record before as a guess: a
+    // record that keeps, reorders, drops, renames or adds keys reads as it does on its own.
+    void listRecordsReadAsEachAlone() {
+        const QList<QByteArray> records{
+            R"({"message":"a","name":"A","pick_a":"1","total":2.5,"items":[{"id":1},{"name":"x"}]})",
+            R"({"message":"b","name":"B","pick_a":"2","total":3.5,"items":[{"name":"y"},{"id":2}]})",
+            R"({"name":"C","message":"c","total":null,"pick_a":"x","pick_b":"7"})",
+            R"({"message":"d","product_name":"D","pick_b":"8","count":"4","extra":1})",
+            R"({"message":"e","name":null,"product_name":"E","pick_a":"x","count":"5"})",
+            R"({})",
+            R"({"message":"g","name":"G","pick_a":"9","total":1,"note":"n","item":{"id":4}})"};
+        QByteArray list = R"({"data":[)";
+        QStringList alone;
+        for (const QByteArray& record : records) {
+            if (list.size() > 9)
+                list += ',';
+            list += record;
+            alone.append(
+                json::compactJson(EngineRoot::fromJson(json::parseJsonObject(record)).toJson()));
+        }
+        list += "]}";
+        const EngineList read = EngineList::fromJson(json::parseJsonObject(list));
+        QVERIFY(read.data);
+        QCOMPARE(read.data->size(), records.size());
+        for (qsizetype i = 0; i < records.size(); ++i)
+            QCOMPARE(json::compactJson(read.data->at(i).toJson()), alone.at(i));
+    }
+
     // "default only when absent or null" against "default wherever the rule gives null".
     void defaults_data() {
         QTest::addColumn<QByteArray>("input");

@@ -94,6 +94,18 @@ void GenericShopScreen::scrollToTop() {
         state->scrollToTop();
 }
 
+void GenericShopScreen::scrollListToTop() {
+    RecordCardList* list = body_ ? body_->list() : nullptr;
+    QScrollBar* bar = list ? list->verticalScrollBar() : nullptr;
+    if (!bar || bar->value() == bar->minimum())
+        return;
+    auto* glide = new QPropertyAnimation(bar, "value", bar);
+    glide->setDuration(500);
+    glide->setEasingCurve(QEasingCurve::InOutCubic);
+    glide->setEndValue(bar->minimum());
+    glide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
 QCoro::Task<> GenericShopScreen::refresh() {
     const auto state = Registry::instance().tryFind<GenericShopScreenState>();
     if (!state)
