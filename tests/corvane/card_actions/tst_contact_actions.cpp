@@ -180,8 +180,10 @@ private slots:
                              FakeAnswer::json(R"({"ready":true})"));
         env->other.setAnswer(QStringLiteral("/send"), FakeAnswer::json(R"({"ok":true})"));
         int reloads = 0;
+        // The connection ends with this function: it counts into a local.
+        QObject counter;
         QObject::connect(&corvane::DirectWhatsappWebSendHelper::events(),
-                         &corvane::DirectWhatsappWebSendHelper::messageSent, this,
+                         &corvane::DirectWhatsappWebSendHelper::messageSent, &counter,
                          [&reloads] { ++reloads; });
         logouttest::AppWindow app;
         runWhatsApp(customer(), QStringLiteral("inquiry"));

@@ -6,6 +6,7 @@
 #include "platform/nav/navigator.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -51,9 +52,13 @@ public:
 
 private:
     QCoro::Task<> open(QString text) {
+        const QPointer<AddressFormFixture> alive(this);
         auto showing = corvane::LocationSearchScreen::show(
             text.isEmpty() ? std::nullopt : std::optional<QString>(text));
         std::optional<QVariantMap> picked = co_await std::move(showing);
+        // The screen is closed when the window goes, after the form itself may be gone.
+        if (!alive)
+            co_return;
         result = std::move(picked);
         done = true;
     }

@@ -289,7 +289,7 @@ private slots:
         complaint["complaint_id"] = "0";
         complaint["complaint_name"] = "Noise from brakes";
         complaint["is_check"] = "1";
-        const QByteArray photo("\xff\xd8\xff\xe0 not really a jpeg", 24);
+        const QByteArray photo("\xff\xd8\xff\xe0 not really a jpeg");
         const JsonObject created = f.client->multipart(
             QStringLiteral("garage_shop_jobcard_create"),
             {{QStringLiteral("vehicle_id"), QString::number(vehicleId)},
