@@ -28,6 +28,9 @@ public:
     [[nodiscard]] QList<GenericFilterTab> jobFilterTabs() const override;
     [[nodiscard]] QList<QWidget*> buildJobCardHeaderWidgets(QWidget* parent) override;
     [[nodiscard]] std::optional<QString> getCoreBusinessValue() const override;
+    // The garage's tabs with the shop's data.
+    [[nodiscard]] SalesmenAccessTab::Context salesmenTabContext(int scrollTab) override;
+    [[nodiscard]] OrderTab::Context orderTabContext(int scrollTab) override;
     // Edit mode with an emptied form, the record's id selected, its detail loaded silently.
     void openJobCard(const Job& job) override;
 
