@@ -10,7 +10,45 @@
 
 #include <QTest>
 
+#include "corvane/screens/home/appointment_tab.h"
+#include "corvane/screens/home/order_tab.h"
+#include "corvane/screens/home/salesmen_access_tab.h"
+
 namespace bizttest {
+
+using Home = std::shared_ptr<corvane::GarageEmpHomeController>;
+
+inline corvane::AppointmentTab appointmentTab(Home home, QWidget* widget = nullptr) {
+    corvane::AppointmentTab::Context c;
+    c.home = std::move(home);
+    c.widget = widget;
+    return corvane::AppointmentTab(c);
+}
+
+inline corvane::SalesmenAccessTab salesmenTab(Home home, QWidget* widget = nullptr,
+                                              bool brandOnly = true) {
+    corvane::SalesmenAccessTab::Context c;
+    c.home = std::move(home);
+    c.widget = widget;
+    c.brandOnly = brandOnly;
+    return corvane::SalesmenAccessTab(c);
+}
+
+inline corvane::OrderTab
+orderTab(Home home, QWidget* widget = nullptr,
+         corvane::OrderTab::Business business = corvane::OrderTab::Business::Garage,
+         bool employee = false,
+         std::shared_ptr<corvane::EmployeePermissionController> permissions = {},
+         bool productFlow = false) {
+    corvane::OrderTab::Context c;
+    c.home = std::move(home);
+    c.widget = widget;
+    c.business = business;
+    c.employee = employee;
+    c.permissions = std::move(permissions);
+    c.isProductFlow = [productFlow] { return productFlow; };
+    return corvane::OrderTab(c);
+}
 
 inline bool spinUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
     return hometest::spinUntil(done, timeoutMs);

@@ -7,6 +7,7 @@
 #include "corvane/screens/home/appointment_tab.h"
 #include "corvane/screens/home/order_tab.h"
 #include "corvane/screens/home/salesmen_access_tab.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/screen/history/card_action_sheets.h"
 #include "corvane/widget/screen/history/customer_history_widget.h"
 #include "support/run_task.h"
@@ -65,6 +66,8 @@ class BusinessTabFlowsTest : public QObject {
 
 private slots:
     void initTestCase() { corvane::CardActionSheets::install(); }
+    // A dialog left open by a failed case must not lock the next one out.
+    void cleanup() { corvane::AppDialogHelper::resetLock(); }
 
     void appointmentStatus_data() {
         QTest::addColumn<Answer>("answer");
@@ -88,7 +91,7 @@ private slots:
                      R"({"status": 1, "appointment_lists": [{"id": 8, "status": "Accept"}]})");
         const Appointment row = recordOf<Appointment>(bizttest::kAppointmentBlank);
         t.home->appointments.items.assignAll({row});
-        const AppointmentTab tab({.home = t.home, .widget = &t.app.window});
+        const AppointmentTab tab = bizttest::appointmentTab(t.home, &t.app.window);
         QWidget* card = t.place(tab.build(nullptr, 0, row));
         if (answer == Answer::Offline)
             t.env.fakes.connectivity->setOnline(false);
@@ -129,8 +132,7 @@ private slots:
         t.env.answer("order_status_update", answerFor(answer));
         const Order row = recordOf<Order>(bizttest::kOrderFull);
         t.home->orders.items.assignAll({row});
-        const OrderTab tab(
-            {.home = t.home, .business = OrderTab::Business::Shop, .widget = &t.app.window});
+        const OrderTab tab = bizttest::orderTab(t.home, &t.app.window, OrderTab::Business::Shop);
         QWidget* card = t.place(tab.build(nullptr, 0, row));
         if (answer == Answer::Offline)
             t.env.fakes.connectivity->setOnline(false);
@@ -184,7 +186,7 @@ private slots:
         t.home->orderType.set(myOrder ? QStringLiteral("my_order") : QStringLiteral("order"));
         Order row = recordOf<Order>(bizttest::kOrderFull);
         row.status = status;
-        const OrderTab tab({.home = t.home, .widget = &t.app.window});
+        const OrderTab tab = bizttest::orderTab(t.home, &t.app.window);
         std::unique_ptr<QWidget> card(tab.build(nullptr, 0, row));
         auto* chip = card->findChild<StatusDropDownChip*>();
         QVERIFY(chip);
@@ -217,7 +219,7 @@ private slots:
                      R"({"status": 1, "salesmen": [{"id": 12, "status": "Accept"}]})");
         const Request row = recordOf<Request>(bizttest::kRequestFull);
         t.home->salesmen.items.assignAll({row});
-        const SalesmenAccessTab tab({.home = t.home, .widget = &t.app.window});
+        const SalesmenAccessTab tab = bizttest::salesmenTab(t.home, &t.app.window);
         QWidget* card = t.place(tab.build(nullptr, 0, row));
         if (answer == Answer::Offline)
             t.env.fakes.connectivity->setOnline(false);
@@ -226,9 +228,9 @@ private slots:
         QVERIFY(spinUntil([&] { return statusOfRow(t.home->salesmen.items) == rowStatus; }));
         QCOMPARE(t.requests("salesmen_access_list"), reloads);
         if (reloads == 1)
-            QCOMPARE(hometest::valueOf(
-                         t.env.requestsTo(QStringLiteral("salesmen_access_list")).first(), "page"),
-                     QStringLiteral("1"));
+            QCOMPARE(
+                textOf(t.env.requestsTo(QStringLiteral("salesmen_access_list")).first(), "page"),
+                QStringLiteral("1"));
     }
 
     // Apply sends the chosen statuses with the shown range (and, for salesmen, the search);
@@ -254,8 +256,8 @@ private slots:
         auto& selection =
             salesmen ? home.selectedSalesmenStatuses : home.selectedAppointmentStatuses;
         selection.assignAll({QStringLiteral("Pending"), QStringLiteral("Reject")});
-        const SalesmenAccessTab access({.home = t.home});
-        const AppointmentTab appointments({.home = t.home});
+        const SalesmenAccessTab access = bizttest::salesmenTab(t.home);
+        const AppointmentTab appointments = bizttest::appointmentTab(t.home);
         const auto apply = [&] { salesmen ? access.reloadShown() : appointments.reloadShown(); };
         const auto reset = [&] { salesmen ? access.resetFilters() : appointments.resetFilters(); };
         const int before = t.requests(endpoint);
@@ -288,15 +290,15 @@ private slots:
         const auto countsOf = [](const QList<corvane::GenericFilterTab>& tabs) {
             return tabs.first().optionCounts.value_or(QMap<QString, int>());
         };
-        const auto salesmen = countsOf(SalesmenAccessTab({.home = t.home}).filterTabs());
+        const auto salesmen = countsOf(bizttest::salesmenTab(t.home).filterTabs());
         QCOMPARE(salesmen.value(QStringLiteral("all")), 5);
         QCOMPARE(salesmen.value(QStringLiteral("pending")), 4);
         QCOMPARE(salesmen.value(QStringLiteral("reject")), 0);
         QCOMPARE(
-            countsOf(AppointmentTab({.home = t.home}).filterTabs()).value(QStringLiteral("all")),
+            countsOf(bizttest::appointmentTab(t.home).filterTabs()).value(QStringLiteral("all")),
             2);
-        QCOMPARE(countsOf(OrderTab({.home = t.home}).filterTabs()).value(QStringLiteral("all")), 3);
-        const auto options = OrderTab({.home = t.home}).filterTabs().first().options;
+        QCOMPARE(countsOf(bizttest::orderTab(t.home).filterTabs()).value(QStringLiteral("all")), 3);
+        const auto options = bizttest::orderTab(t.home).filterTabs().first().options;
         QCOMPARE(options, (QStringList{"All", "Pending", "Accept", "Reject"}));
     }
 
@@ -314,7 +316,7 @@ private slots:
         QFETCH(QString, customerId);
         TabEnv t;
         t.env.answer("repair_history_list", answerOf({{"status", 1}}));
-        const AppointmentTab tab({.home = t.home, .widget = &t.app.window});
+        const AppointmentTab tab = bizttest::appointmentTab(t.home, &t.app.window);
         runTask(tab.run(AppointmentTab::Action::History, recordOf<Appointment>(record)));
         if (customerId.isEmpty()) {
             QCOMPARE(t.app.toast(),
@@ -336,7 +338,7 @@ private slots:
         runTask(t.home->handlePresetSelection(corvane::HomeDateTab::Job,
                                               QStringLiteral("Last 7 Days")));
         const auto jobStart = t.home->jobStartDate.get();
-        const auto c = OrderTab({.home = t.home}).config();
+        const auto c = bizttest::orderTab(t.home).config();
         QVERIFY(!c.showDatePicker);
         QVERIFY(!c.filterStartDate->get().has_value());
         QVERIFY(c.selectedPresetLabel->get().isEmpty());
@@ -351,7 +353,7 @@ private slots:
         TabEnv t;
         t.env.answer("order_list", answerOf({{"status", 1}, {"total_pages", 2}}));
         t.home->jobSearch.set(QStringLiteral("job text"));
-        const OrderTab tab({.home = t.home});
+        const OrderTab tab = bizttest::orderTab(t.home);
         tab.search(QStringLiteral("pad"));
         QVERIFY(spinUntil([&] { return t.requests("order_list") == 1; }));
         QCOMPARE(t.home->orderSearch.get(), QStringLiteral("pad"));
@@ -365,11 +367,8 @@ private slots:
     void employeeCallNeedsPermission() {
         TabEnv t;
         auto permissions = std::make_shared<corvane::EmployeePermissionController>();
-        const OrderTab tab({.home = t.home,
-                            .permissions = permissions,
-                            .employee = true,
-                            .business = OrderTab::Business::Shop,
-                            .widget = &t.app.window});
+        const OrderTab tab =
+            bizttest::orderTab(t.home, &t.app.window, OrderTab::Business::Shop, true, permissions);
         runTask(tab.run(OrderTab::Action::Call, recordOf<Order>(bizttest::kOrderFull)));
         QVERIFY(t.app.toast().contains(QStringLiteral("call customers")));
     }

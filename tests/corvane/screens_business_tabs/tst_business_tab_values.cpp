@@ -1,5 +1,6 @@
 // What the Appointment, Salesmen Access and Order cards show of a record, on the garage and
 // shop homes of the owner and the employee.
+#include "business_tab_env.h"
 #include "business_tab_fixtures.h"
 
 #include "corvane/screens/home/appointment_tab.h"
@@ -61,7 +62,8 @@ private slots:
         QFETCH(QString, phone);
         QFETCH(QString, customerId);
         const Appointment row = recordOf<Appointment>(record);
-        const AppointmentTab tab({.home = std::make_shared<corvane::GarageEmpHomeController>()});
+        const AppointmentTab tab =
+            bizttest::appointmentTab(std::make_shared<corvane::GarageEmpHomeController>());
         const auto c = tab.cardConfig(0, row);
         QCOMPARE(c.getStatus.value()(row), status);
         QCOMPARE((QStringList{
@@ -113,7 +115,7 @@ private slots:
         const auto home = std::make_shared<corvane::GarageEmpHomeController>();
         const Request row = recordOf<Request>(bizttest::kRequestFull);
         for (const bool brandOnly : {true, false}) {
-            const SalesmenAccessTab tab({.home = home, .brandOnly = brandOnly});
+            const SalesmenAccessTab tab = bizttest::salesmenTab(home, nullptr, brandOnly);
             const auto c = tab.cardConfig(0, row);
             QCOMPARE(c.brandOnly->get(), brandOnly);
             QCOMPARE(c.hideMeterInfo->get(), true);
@@ -166,9 +168,8 @@ private slots:
         QFETCH(bool, employee);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, contact);
-        const OrderTab tab({.home = std::make_shared<corvane::GarageEmpHomeController>(),
-                            .employee = employee,
-                            .business = business});
+        const OrderTab tab = bizttest::orderTab(
+            std::make_shared<corvane::GarageEmpHomeController>(), nullptr, business, employee);
         const OrderTab::Values v = tab.valuesOf(recordOf<Order>(record));
         QCOMPARE((QStringList{v.productName, text(v.sku), text(v.brand), text(v.ownerName),
                               v.status, text(v.price)}),
@@ -182,10 +183,7 @@ private slots:
     void orderHistoryOffer() {
         const auto home = std::make_shared<corvane::GarageEmpHomeController>();
         const auto offers = [&home](OrderTab::Business business, bool employee, bool product) {
-            return OrderTab({.home = home,
-                             .employee = employee,
-                             .business = business,
-                             .isProductFlow = [product] { return product; }})
+            return bizttest::orderTab(home, nullptr, business, employee, {}, product)
                 .offers(OrderTab::Action::History);
         };
         QVERIFY(!offers(OrderTab::Business::Shop, true, true));

@@ -5,6 +5,7 @@
 
 #include "corvane/screens_garage_home/garage_home_fixture.h"
 #include "corvane/screens_shop_home/shop_home_fixture.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/screen/generic_home/generic_home.h"
@@ -71,6 +72,8 @@ QString toastOf(platform::ui::OverlayHost* overlays) {
 class BusinessTabsDrivenTest : public QObject {
     Q_OBJECT
 private slots:
+    // A dialog left open by a failed case must not lock the next one out.
+    void cleanup() { corvane::AppDialogHelper::resetLock(); }
     // The garage owner accepts a salesman's request from the card's chip.
     void garageSalesmenAccept() {
         garagehometest::HomeFixture f(false);
@@ -100,28 +103,32 @@ private slots:
         f.env.answer("order_list", bizttest::kOrderAnswer);
         QVERIFY(f.loaded());
         auto& home = f.controller();
-        home.setJobPresetToday();
-        const auto jobStart = home.jobStartDate.get();
         openTab(f.home(), 5);
         QVERIFY(spinUntil([&] { return cardTitled(f, QStringLiteral("Brake Pad")) != nullptr; }));
         corvane::HomeTabPage* page = f.home()->genericHome()->page(5);
         QVERIFY(page);
-        QVERIFY(!page->searchRow() || !page->searchRow()->dateControl() ||
-                !page->searchRow()->dateControl()->isVisibleTo(page));
+        QVERIFY(!page->tab().showDatePicker);
+        QVERIFY(!page->searchRow() || !page->searchRow()->dateControl());
         corvane::OrderTypeTabsWidget* tabs = nullptr;
         QVERIFY(spinUntil([&] {
             const auto shown = f.shown<corvane::OrderTypeTabsWidget>();
             tabs = shown.isEmpty() ? nullptr : shown.first();
             return tabs != nullptr;
         }));
+        // A job card range stored meanwhile stays as it is, also when the order tab is left.
+        home.setJobPresetToday();
+        const auto jobStart = home.jobStartDate.get();
+        QVERIFY(jobStart.has_value());
         const int before = f.requests("order_list");
         QTest::mouseClick(tabs->tab(1), Qt::LeftButton);
         QVERIFY(spinUntil([&] { return f.requests("order_list") == before + 1; }));
         const auto sent = f.env.requestsTo(QStringLiteral("order_list")).last();
         QCOMPARE(textOf(sent, "order_type"), QStringLiteral("my_order"));
         QCOMPARE(hometest::valueOf(sent, "page"), QStringLiteral("1"));
-        QCOMPARE(home.jobStartDate.get(), jobStart);
         QCOMPARE(home.orderType.get(), QStringLiteral("my_order"));
+        openTab(f.home(), 0);
+        QVERIFY(spinUntil([&] { return f.home()->genericHome()->activeTabIndex() == 0; }));
+        QCOMPARE(home.jobStartDate.get(), jobStart);
     }
 
     // The garage appointment card's chip accepts a booking; the list is reloaded.
@@ -172,7 +179,7 @@ private slots:
             spinUntil([&] { return cardTitled(f, QStringLiteral("Suresh Patil")) != nullptr; }));
         openTab(f.home(), 4);
         QVERIFY(spinUntil([&] { return cardTitled(f, QStringLiteral("Brake Pad")) != nullptr; }));
-        QVERIFY(!f.home()->genericHome()->tabAt(4).showDatePicker);
+        QVERIFY(!f.home()->genericHome()->page(4)->tab().showDatePicker);
     }
 };
 

@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(intAt(received, "total_pages"), 2);
         const JsonObject& order = received.at("orders").as_array().front().as_object();
         QCOMPARE(textAt(order.at("user").as_object(), "username"), QStringLiteral("Buyer Nine"));
-        QCOMPARE(textAt(order, "selling_price"), QStringLiteral("1200.0"));
+        QCOMPARE(textAt(order, "selling_price"), QStringLiteral("1200.00"));
         const JsonArray placed =
             f.rows("order_list", "orders", {{"page", 1}, {"order_type", "my_order"}});
         QCOMPARE(placed.size(), std::size_t{1});
