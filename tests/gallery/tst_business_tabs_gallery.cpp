@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -54,6 +55,10 @@ bool saveTab(Fixture& f, int tab, const QString& name) {
     };
     if (!hometest::spinUntil(rowsShown, 30000))
         return false;
+    // The chip bar's selection is drawn at the end of its slide.
+    for (auto* slide :
+         f.home()->genericHome()->chipBar()->template findChildren<QVariantAnimation*>())
+        slide->setCurrentTime(slide->duration());
     settleTabs();
     return f.window.grab().save(tabsGalleryDir() + QLatin1Char('/') + name +
                                 QStringLiteral(".png"));
