@@ -71,7 +71,8 @@ GarageHomeTabConfig<Order> OrderTab::config() const {
     const OrderTab self = *this;
     GarageHomeTabConfig<Order> c;
     c.title = QStringLiteral("Order");
-    c.icon = QStringLiteral("receipt_long");
+    c.icon = context_.business == Business::Shop ? QStringLiteral("receipt")
+                                                 : QStringLiteral("receipt_long_outlined");
     c.searchQuery = alias(home, home->orderSearch);
     c.onSearchChanged = [self](const QString& text) { self.search(text); };
     // Orders carry no dates: no date menu, and the job card tab's range stays its own.

@@ -53,7 +53,8 @@ GarageHomeTabConfig<Request> SalesmenAccessTab::config() const {
     const std::shared_ptr<GarageEmpHomeController> home = context_.home;
     GarageHomeTabConfig<Request> c;
     c.title = QStringLiteral("Salesmen Access");
-    c.icon = QStringLiteral("vpn_key");
+    c.icon = context_.business == Business::Shop ? QStringLiteral("vpn_key")
+                                                 : QStringLiteral("vpn_key_outlined");
     c.searchQuery = alias(home, home->salesmenSearch);
     c.onSearchChanged = [home](const QString& text) { home->updateSearchSalesmen(text); };
     c.selectedPresetLabel = alias(home, home->salesmenPresetLabel);
