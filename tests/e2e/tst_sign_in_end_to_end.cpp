@@ -33,6 +33,7 @@
 #include "corvane/widget/bottomsheets/services/generic/generic_service_selection_screen.h"
 #include "corvane/widget/bottomsheets/services/generic/selection_list_tab.h"
 #include "corvane/widget/bottomsheets/services/generic/ui/selection_item_row.h"
+#include "corvane/widget/bottomsheets/services/generic/widgets/services_parts_card.h"
 #include "corvane/widget/bottomsheets/services/service_bottomsheet.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 #include "corvane/widget/cards/customer/customer_card.h"
@@ -188,6 +189,27 @@ private:
             return false;
         QTest::keyClicks(QApplication::focusWidget(), code);
         return true;
+    }
+
+    // Types part of a vehicle number into the job card's vehicle search and clicks the result
+    // that shows `number`. False when it never showed.
+    [[nodiscard]] static bool pickVehicle(corvane::JobSheetForm* page, const QString& typed,
+                                          const QString& number) {
+        auto* card = page->findChild<corvane::VehicleSelectionCard*>();
+        if (card == nullptr || card->searchField() == nullptr)
+            return false;
+        QTest::keyClicks(card->searchField()->editor(), typed);
+        QWidget* found = nullptr;
+        const auto shown = [card, &number, &found] {
+            for (QWidget* row : card->resultRows()) {
+                if (row->accessibleName() == number) {
+                    found = row;
+                    return true;
+                }
+            }
+            return false;
+        };
+        return QTest::qWaitFor(shown, kStepTimeoutMs) && click(found);
     }
 
     [[nodiscard]] qint64 standinCount(const char* sql) const {
@@ -773,20 +795,8 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.followUpDateTime.get().has_value(), where(),
                                       kStepTimeoutMs);
             // Type a vehicle number, pick the vehicle, see the owner filled in.
-            auto* vehicleCard = page->findChild<corvane::VehicleSelectionCard*>();
-            QVERIFY2(vehicleCard != nullptr && vehicleCard->searchField() != nullptr, where());
-            QTest::keyClicks(vehicleCard->searchField()->editor(), QStringLiteral("gj05jc"));
-            QWidget* vehicleRow = nullptr;
-            QTRY_VERIFY2_WITH_TIMEOUT((vehicleRow = [vehicleCard]() -> QWidget* {
-                                          for (QWidget* row : vehicleCard->resultRows()) {
-                                              if (row->accessibleName() ==
-                                                  QLatin1String("GJ05JC1234"))
-                                                  return row;
-                                          }
-                                          return nullptr;
-                                      }()) != nullptr,
-                                      where(), kStepTimeoutMs);
-            QVERIFY2(click(vehicleRow), where());
+            QVERIFY2(pickVehicle(page, QStringLiteral("gj05jc"), QStringLiteral("GJ05JC1234")),
+                     where());
             QTRY_COMPARE_WITH_TIMEOUT(jobsheet.ownerName().text(), QStringLiteral("Meera Shah"),
                                       kStepTimeoutMs);
             QCOMPARE(jobsheet.mobile().text(), QStringLiteral("9823456701"));
@@ -837,6 +847,129 @@ private slots:
                                           overlays->toast()->text() ==
                                               QStringLiteral("Jobsheet Created"),
                                       where(), kStepTimeoutMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::FirstScreenGarage>();
+        }
+
+        // A second job card: the service is picked on the selection page opened from the
+        // services and parts card, shows on the card and in the bill, and is stored with the
+        // job card at the bill's total.
+        {
+            const qint64 vehicleId = standin_->store().number(
+                QStringLiteral("SELECT id FROM vehicles WHERE owner_id = ? AND"
+                               " vehicle_number = 'GJ05JC1234'"),
+                {garageId});
+            const qint64 wheelId = standin_->store().number(
+                QStringLiteral("SELECT id FROM catalogue WHERE owner_id = ? AND kind = 'service'"
+                               " AND name = 'Wheel Balancing'"),
+                {garageId});
+            const qint64 cardsBefore = standin_->store().number(
+                QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ?"), {garageId});
+            // A new job card starts from a clean form, as entering the Job Card tab leaves it.
+            {
+                auto shellJobsheet = platform::state::Registry::instance()
+                                         .find<corvane::GenericJobsheetController>();
+                shellJobsheet->resetForm();
+                shellJobsheet->isEditMode.set(false);
+                shellJobsheet->selectedJobsheetId.set(std::nullopt);
+                // Set again by the form's first frame, which the typing below waits for.
+                shellJobsheet->followUpDateTime.set(std::nullopt);
+            }
+            QVERIFY2(
+                navigator()->pushNamed(QStringLiteral("/jobsheet-form"),
+                                       QVariantMap{{QStringLiteral("showVehicleSection"), true}}),
+                where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::JobSheetForm>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::JobSheetForm* page = current<corvane::JobSheetForm>();
+            QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::GenericJobsheetController& jobsheet = *page->params().controller;
+            QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.followUpDateTime.get().has_value(), where(),
+                                      kStepTimeoutMs);
+            QVERIFY2(jobsheet.serviceSelectionController->selectedServices.isEmpty(), where());
+            QVERIFY2(pickVehicle(page, QStringLiteral("gj05jc"), QStringLiteral("GJ05JC1234")),
+                     where());
+            QTRY_COMPARE_WITH_TIMEOUT(jobsheet.ownerName().text(), QStringLiteral("Meera Shah"),
+                                      kStepTimeoutMs);
+            corvane::GenericJobsheetForm* jobForm = page->state()->genericForm();
+            auto* meter =
+                jobForm->findChild<corvane::BorderTextField*>(QStringLiteral("meterReadingField"));
+            QVERIFY2(meter != nullptr, where());
+            QVERIFY2(typeInto(meter->editor(), QStringLiteral("51900")), where());
+
+            // The card's add button opens the selection page; the service is ticked there.
+            auto* servicesCard = jobForm->findChild<corvane::ServicesPartsCard*>();
+            QVERIFY2(servicesCard != nullptr, where());
+            QPushButton* add = nullptr;
+            for (const char* name : {"servicesPartsAddBandButton", "servicesPartsAddButton"}) {
+                for (auto* button :
+                     servicesCard->findChildren<QPushButton*>(QString::fromLatin1(name)))
+                    if (add == nullptr && button->isVisible())
+                        add = button;
+            }
+            QVERIFY2(add != nullptr, where());
+            QVERIFY2(click(add), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
+                                      where(), kStepTimeoutMs);
+            auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
+            selectionPage->redirectToTab(QStringLiteral("Services"));
+            auto* tab = qobject_cast<corvane::SelectionListTab*>(
+                selectionPage->tabBody(QStringLiteral("Services")));
+            QVERIFY2(tab != nullptr, where());
+            const QString wheelKey = QStringLiteral("service_%1").arg(wheelId);
+            const auto rowOf = [tab, &wheelKey]() -> corvane::SelectionItemRow* {
+                tab->list()->layoutNow();
+                for (auto* row : tab->list()->findChildren<corvane::SelectionItemRow*>())
+                    if (row->isVisible() && row->key() == wheelKey)
+                        return row;
+                return nullptr;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr, where(), kStepTimeoutMs);
+            QVERIFY2(click(rowOf()->middle()), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr && rowOf()->isPicked(), where(),
+                                      kStepTimeoutMs);
+            QVERIFY2(click(selectionPage->saveButton()), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
+                                      where(), kStepTimeoutMs);
+            QCOMPARE(jobsheet.serviceSelectionController->selectedServices.size(), 1);
+            QCOMPARE(jobsheet.serviceSelectionController->selectedServices.at(0).id,
+                     std::optional(wheelId));
+
+            // The card lists it and the bill adds it up.
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                [servicesCard] {
+                    for (auto* label : servicesCard->findChildren<QLabel*>())
+                        if (label->isVisible() && label->text() == QLatin1String("Wheel Balancing"))
+                            return true;
+                    return false;
+                }(),
+                where(), kStepTimeoutMs);
+            corvane::BillAmountCard* bill = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT((bill = jobForm->findChild<corvane::BillAmountCard*>(
+                                           QStringLiteral("billAmountCard"))) != nullptr &&
+                                          bill->totalBillAmount() >= 350.5,
+                                      where(), kStepTimeoutMs);
+            const qint64 billPaise = qRound64(bill->totalBillAmount() * 100);
+
+            auto* submit = jobForm->submitButton();
+            QVERIFY2(submit != nullptr && submit->text() == QStringLiteral("Create Job Card"),
+                     where());
+            QVERIFY2(click(submit), where());
+            QTRY_COMPARE_WITH_TIMEOUT(
+                standin_->store().number(
+                    QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ?"),
+                    {garageId}),
+                cardsBefore + 1, kStepTimeoutMs);
+            const QString stored =
+                QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ? AND"
+                               " vehicle_id = ? AND meter_reading = '51900' AND"
+                               " services LIKE ? AND final_total_paise = ?");
+            QCOMPARE(standin_->store().number(
+                         stored, {garageId, vehicleId,
+                                  QStringLiteral("%\"service_id\":%1,%").arg(wheelId), billPaise}),
+                     1);
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();

@@ -18,6 +18,7 @@
 #include "standin/party_endpoints.h"
 #include "standin/permission_endpoints.h"
 #include "standin/remark_endpoints.h"
+#include "standin/reminder_lead_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/review_endpoints.h"
 #include "standin/sign_in_endpoints.h"
@@ -136,6 +137,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_marketplace = std::make_unique<MarketplaceEndpoints>(*this);
     m_partnerBranches = std::make_unique<PartnerBranchEndpoints>(*this);
     m_amc = std::make_unique<AmcEndpoints>(*this);
+    m_reminderLeads = std::make_unique<ReminderLeadEndpoints>(*this);
     m_businessTabs = std::make_unique<BusinessTabEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
@@ -156,6 +158,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_marketplace->addTo(*m_table);
     m_partnerBranches->addTo(*m_table);
     m_amc->addTo(*m_table);
+    m_reminderLeads->addTo(*m_table); // after the job card list and customer save it builds on
     m_businessTabs->addTo(*m_table);
 }
 

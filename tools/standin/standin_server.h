@@ -47,6 +47,7 @@ class VehicleEndpoints;
 class CustomerBookEndpoints;
 class BankEndpoints;
 class AmcEndpoints;
+class ReminderLeadEndpoints;
 class BusinessTabEndpoints;
 struct StandinRequest;
 struct UploadedFile;
@@ -143,6 +144,7 @@ private:
     std::unique_ptr<CustomerBookEndpoints> m_customerBook;
     std::unique_ptr<BankEndpoints> m_banks;
     std::unique_ptr<AmcEndpoints> m_amc;
+    std::unique_ptr<ReminderLeadEndpoints> m_reminderLeads;
     std::unique_ptr<BusinessTabEndpoints> m_businessTabs;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;

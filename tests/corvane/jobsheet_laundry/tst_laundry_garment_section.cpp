@@ -135,10 +135,15 @@ private slots:
         const std::weak_ptr<corvane::GarmentSelectionController> first =
             registry.tryFind<corvane::GarmentSelectionController>();
         QVERIFY(!first.expired());
-        // A second tap while the sheet is open opens nothing.
+        // A second tap while the sheet is open opens nothing and leaves the open sheet's
+        // controller registered and open under it.
         section->handleAddItemsTap();
         settle();
-        QCOMPARE(h.window.window.findChildren<corvane::GarmentSelectionBottomSheet*>().size(), 1);
+        const auto sheets = h.window.window.findChildren<corvane::GarmentSelectionBottomSheet*>();
+        QCOMPARE(sheets.size(), 1);
+        QCOMPARE(registry.tryFind<corvane::GarmentSelectionController>(), first.lock());
+        QVERIFY(!first.lock()->isClosed());
+        QCOMPARE(&sheets.constFirst()->controller(), first.lock().get());
 
         h.window.overlays->dismissTop();
         QVERIFY(QTest::qWaitFor([&] { return first.expired(); }, 5000));

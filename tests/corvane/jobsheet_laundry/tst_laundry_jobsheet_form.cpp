@@ -31,6 +31,7 @@ struct FormHost : Laundry {
     int submits = 0;
     int blockedCalls = 0;
     bool blocked = false;
+    std::function<void()> onBlocked;
 
     explicit FormHost(const QString& login = QStringLiteral("shop"))
         : Laundry(login) {}
@@ -43,7 +44,11 @@ struct FormHost : Laundry {
             co_return;
         };
         o.isSubmitBlocked = [this] { return blocked; };
-        o.onSubmitBlocked = [this] { ++blockedCalls; };
+        o.onSubmitBlocked = [this] {
+            ++blockedCalls;
+            if (onBlocked)
+                onBlocked();
+        };
         form = show(new LaundryJobsheetForm(std::move(o)));
         return *form;
     }
@@ -299,6 +304,26 @@ private slots:
         h.advance(50);
         QCOMPARE(h.blockedCalls, 1);
         QCOMPARE(h.submits, 1);
+    }
+
+    void pressFromTheBlockHandlerDoesNothing() {
+        FormHost h;
+        h.open();
+        h.fillValid();
+        h.blocked = true;
+        // A block handler that presses again runs once and lets no submit through.
+        h.onBlocked = [&h] { h.form->submit(); };
+        QTest::mouseClick(h.form->submitButton(), Qt::LeftButton);
+        h.advance(50);
+        settle();
+        QCOMPARE(h.blockedCalls, 1);
+        QCOMPARE(h.submits, 0);
+        QVERIFY(!h.form->isSubmitting());
+        // Once unblocked the next press submits.
+        h.blocked = false;
+        QTest::mouseClick(h.form->submitButton(), Qt::LeftButton);
+        h.advance(50);
+        QVERIFY(QTest::qWaitFor([&h] { return h.submits == 1 && !h.form->isSubmitting(); }, 5000));
     }
 
     void hostSavesOnceForTwoQuickPresses() {

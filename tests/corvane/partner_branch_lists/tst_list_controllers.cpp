@@ -9,6 +9,7 @@
 #include "corvane/widget/screen/profile/controllers/branch_profile_controller.h"
 #include "corvane/widget/screen/profile/controllers/partner_profile_controller.h"
 #include "platform/async/fire_and_forget.h"
+#include "support/run_task.h"
 
 #include <QTest>
 
@@ -136,6 +137,27 @@ private slots:
         QCOMPARE(size(), qsizetype(2));
         QCOMPARE(branch ? branches.currentPage.get() : partners.currentPage.get(), 1);
         QVERIFY(branch ? branches.hasMore.get() : partners.hasMore.get());
+    }
+
+    void partnerNewerSearchWinsOverAnOlderAnswer() {
+        PartnerProfileController c;
+        env->server.queueAnswer(kPartners,
+                                FakeAnswer::json(listanswers::partners(1, 4)).heldBack());
+        env->server.queueAnswer(kPartners,
+                                FakeAnswer::json(listanswers::partners(9, 1)).heldBack());
+        auto older = c.fetchPartnerList(1, true, u"R"_qs);
+        auto newer = c.fetchPartnerList(1, true, u"Ra"_qs);
+        QVERIFY(env->server.waitForHeld(kPartners, 2));
+        // The newer search answers first; the older answer arriving after it is dropped.
+        QVERIFY(env->server.releaseNewestHeld(kPartners));
+        testsupport::runTask(std::move(newer));
+        QCOMPARE(c.partnerList.size(), qsizetype(1));
+        QVERIFY(!c.isLoading.get());
+        QVERIFY(env->server.releaseHeld(kPartners));
+        testsupport::runTask(std::move(older));
+        QCOMPARE(c.partnerList.size(), qsizetype(1));
+        QCOMPARE(c.partnerList.at(0).id, std::optional<qint64>(9));
+        QVERIFY(!c.isLoading.get());
     }
 
     void branchLoadOfTheSameKindWaits() {

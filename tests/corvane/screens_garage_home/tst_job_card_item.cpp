@@ -1,7 +1,7 @@
 // The job card row's chips and actions against the API double: status changes and the recall,
 // employee assignment (owner and employee rules, a refusal putting the row back), and the
 // employee's permission checks before every action.
-#include "corvane/controllers_home/home_test_support.h"
+#include "corvane/controllers_home/business_home_fixture.h"
 
 #include "corvane/screens/garage/garage_job_card_item.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
@@ -29,52 +29,8 @@ using Permission = EmployeePermissionController::Permission;
 Q_DECLARE_METATYPE(GarageJobCardItem::Action)
 Q_DECLARE_METATYPE(EmployeePermissionController::Permission)
 
-namespace {
-
-struct ItemFixture {
-    ApiEnvironment env;
-    AppWindow window;
-    std::shared_ptr<corvane::GarageEmpHomeController> home =
-        std::make_shared<corvane::GarageEmpHomeController>();
-    std::shared_ptr<corvane::CustomListController> lists =
-        std::make_shared<corvane::CustomListController>();
-    std::shared_ptr<EmployeePermissionController> permissions =
-        std::make_shared<EmployeePermissionController>();
-    QStringList opened;
-
-    explicit ItemFixture(bool employee) {
-        env.answer("garage_shop_jobcard_list",
-                   answerOf({{"status", 1}, {"data", hometest::rows(0)}}));
-        env.answer("garage_shop_dashboard_overview", answerOf({{"status", 1}}));
-        home->jobList.assignAll(
-            {Job{.id = 5,
-                 .garageEmployeeId = 2,
-                 .status = QStringLiteral("Created"),
-                 .assigneemployee = QList<Assignee>{{.employeeId = 2, .employeeName = "Old"}}}});
-        item = std::make_unique<GarageJobCardItem>(GarageJobCardItem::Context{
-            .home = home,
-            .lists = lists,
-            .permissions = employee ? permissions : nullptr,
-            .employee = employee,
-            .openJobCard = [this](const Job& job) { opened.append(QString::number(*job.id)); },
-            .widget = window.navigator.host()});
-    }
-    std::unique_ptr<GarageJobCardItem> item;
-
-    [[nodiscard]] QList<qint64> rowEmployees() const {
-        QList<qint64> ids;
-        for (const Assignee& a : home->jobList.at(0).assigneemployee.value_or(QList<Assignee>{}))
-            ids.append(a.employeeId.value_or(-1));
-        return ids;
-    }
-};
-
-QString denial(const QString& words) {
-    return QStringLiteral("Permission Denied: You do not have permission to ") + words +
-           QStringLiteral(". Please contact your administrator.");
-}
-
-} // namespace
+using ItemFixture = hometest::JobCardItemFixture;
+using hometest::denial;
 
 class JobCardStatusTest : public QObject {
     Q_OBJECT

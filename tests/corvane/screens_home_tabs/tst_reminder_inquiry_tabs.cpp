@@ -57,6 +57,7 @@ struct TabFixture {
             .employee = employee,
             .business = business,
             .coreBusiness = [core]() -> std::optional<QString> { return core; },
+            .flow = {},
             .scrollPosition = {},
             .widget = &window.window});
     }
@@ -272,6 +273,48 @@ private slots:
         }
     }
 
+    // The number dialled from a reminder or a lead: the shop owner's with the country code,
+    // everyone else's without.
+    void callNumbers_data() {
+        QTest::addColumn<bool>("inquiry");
+        QTest::addColumn<bool>("shop");
+        QTest::addColumn<bool>("employee");
+        QTest::addColumn<QString>("dialled");
+        for (const bool inquiry : {false, true}) {
+            const char* tab = inquiry ? "lead" : "reminder";
+            QTest::addRow("%s, garage owner", tab) << inquiry << false << false << "9820012345";
+            QTest::addRow("%s, garage employee", tab) << inquiry << false << true << "9820012345";
+            QTest::addRow("%s, shop owner", tab) << inquiry << true << false << "919820012345";
+            QTest::addRow("%s, shop employee", tab) << inquiry << true << true << "9820012345";
+        }
+    }
+    void callNumbers() {
+        QFETCH(bool, inquiry);
+        QFETCH(bool, shop);
+        QFETCH(bool, employee);
+        QFETCH(QString, dialled);
+        TabFixture f;
+        f.permissions->flag(Permission::CallToCustomer).set(true);
+        if (inquiry) {
+            runTask(f.inquiry(employee,
+                              shop ? InquiryTab::Business::Shop : InquiryTab::Business::Garage)
+                        .run(InquiryTab::Action::Call,
+                             tabtest::leadOf(
+                                 R"({"id": 3, "countryCode": "91", "phoneno": "9820012345"})")));
+        } else {
+            runTask(
+                f.reminder(employee,
+                           shop ? ReminderTab::Business::Shop : ReminderTab::Business::Garage)
+                    .run(
+                        ReminderTab::Action::Call,
+                        tabtest::jobOf(
+                            R"({"id": 3, "shopcustomer": {"countryCode": "91", "phoneno": "9820012345"}})")));
+        }
+        const QList<QUrl>& launched = f.env.fakes.urlLauncher->launched();
+        QCOMPARE(launched.size(), 1);
+        QCOMPARE(launched.first().path(), dialled);
+    }
+
     void ownerActions_data() {
         QTest::addColumn<ReminderTab::Action>("action");
         QTest::addColumn<QByteArray>("record");
@@ -310,8 +353,11 @@ private slots:
         QTest::addColumn<QString>("toast");
         const QByteArray ok = answerOf({{"status", 1}});
         const QByteArray no = answerOf({{"status", 0}, {"message", "Locked"}});
+        const QByteArray bare = answerOf({{"status", 0}});
         QTest::newRow("owner accepted") << false << false << ok << "Closed" << 1 << "";
         QTest::newRow("owner refused") << false << false << no << "Pending" << 1 << "Locked";
+        QTest::newRow("owner refused without a message")
+            << false << false << bare << "Pending" << 1 << "Failed to update status";
         QTest::newRow("employee without permission")
             << true << false << ok << "Pending" << 0 << denial("change status");
         QTest::newRow("employee accepted") << true << true << ok << "Closed" << 1 << "";
@@ -328,6 +374,8 @@ private slots:
         f.permissions->flag(Permission::ChangeStatus).set(granted);
         f.home->reminders.items.assignAll(
             {Job{.id = 4, .reminderStatus = QStringLiteral("Pending")}});
+        const auto listed =
+            f.env.requestsTo(QStringLiteral("garage_shop_jobcard_reminder_list")).size();
         bool threw = false;
         try {
             runTask(
@@ -341,8 +389,18 @@ private slots:
             posted);
         if (!toast.isEmpty())
             QCOMPARE(f.window.toast(), toast);
-        if (threw)
+        if (threw) {
             QCOMPARE(f.home->reminders.items.at(0).reminderStatus, rowStatus);
+            // Not accepted: no reload either.
+            QCOMPARE(f.env.requestsTo(QStringLiteral("garage_shop_jobcard_reminder_list")).size(),
+                     listed);
+        } else {
+            // Accepted: the list reloads quietly.
+            QVERIFY(hometest::spinUntil([&] {
+                return f.env.requestsTo(QStringLiteral("garage_shop_jobcard_reminder_list"))
+                           .size() > listed;
+            }));
+        }
     }
 
     void lockedStatusOnTheEmployeeCard() {
@@ -372,7 +430,15 @@ private slots:
         QTest::newRow("three, first with the number only")
             << QByteArray(R"({"vehicle_list": [{"vehicle_number": "KA01"}, {}, {}]})")
             << "KA01 +2 more";
-        QTest::newRow("two, first empty") << QByteArray(R"({"vehicle_list": [{}, {}]})") << "";
+        QTest::newRow("one empty") << QByteArray(R"({"vehicle_list": [{}]})") << "";
+        // An empty first vehicle still tells how many follow, with the leading blank.
+        QTest::newRow("three, first empty")
+            << QByteArray(R"({"vehicle_list": [{}, {"vehicle_number": "KA02"}, {}]})")
+            << " +2 more";
+        QTest::newRow("two, first with brand, name and number")
+            << QByteArray(
+                   R"({"vehicle_list": [{"company_brand": "Honda", "vehicle_name": "City", "vehicle_number": "KA01"}, {}]})")
+            << "Honda City KA01 +1 more";
     }
     void vehicleSummary() {
         QFETCH(QByteArray, record);
@@ -421,27 +487,53 @@ private slots:
         QCOMPARE(int(f.env.server.requests().size()), before);
     }
 
-    // Apply and the reload after the customer form send the shown search and range.
+    // Apply, Reset and the reload after the customer form (closed without a save) send the
+    // shown search and range, on the owner's and the employee's homes.
+    void reloadsSendSearchAndRange_data() {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("employee");
+        QTest::newRow("apply") << 0 << false;
+        QTest::newRow("reset, employee") << 1 << true;
+        QTest::newRow("add customer") << 2 << false;
+        QTest::newRow("add customer, employee") << 2 << true;
+    }
     void reloadsSendSearchAndRange() {
+        QFETCH(int, how);
+        QFETCH(bool, employee);
         TabFixture f;
         GarageEmpHomeController& home = *f.home;
         home.leadSearch.set(QStringLiteral("Ravi"));
         home.leadStartDate.set(QDate(2024, 2, 1));
         home.leadEndDate.set(QDate(2024, 2, 29));
+        home.selectedLeadStatuses.assignAll({QStringLiteral("Closed")});
+        const InquiryTab tab = f.inquiry(employee);
         int closed = 0;
-        InquiryTab::setCustomerFormOpener([&closed]() -> QCoro::Task<QVariant> {
-            ++closed;
-            co_return QVariant();
-        });
-        runTask(f.inquiry(false).addCustomer());
-        InquiryTab::setCustomerFormOpener({});
-        QCOMPARE(closed, 1);
+        switch (how) {
+        case 0:
+            tab.reloadShown();
+            break;
+        case 1:
+            tab.resetFilters();
+            break;
+        default:
+            InquiryTab::setCustomerFormOpener([&closed]() -> QCoro::Task<QVariant> {
+                ++closed;
+                co_return QVariant();
+            });
+            runTask(tab.addCustomer());
+            InquiryTab::setCustomerFormOpener({});
+            QCOMPARE(closed, 1);
+            break;
+        }
         QVERIFY(hometest::spinUntil(
             [&] { return !f.env.requestsTo(QStringLiteral("lead_list")).isEmpty(); }));
-        const auto request = f.env.requestsTo(QStringLiteral("lead_list")).last();
-        QCOMPARE(textOf(request, "search"), QStringLiteral("Ravi"));
-        QCOMPARE(textOf(request, "start_date"), QStringLiteral("2024-02-01"));
-        QCOMPARE(textOf(request, "end_date"), QStringLiteral("2024-02-29"));
+        const auto requests = f.env.requestsTo(QStringLiteral("lead_list"));
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(textOf(requests.last(), "search"), QStringLiteral("Ravi"));
+        QCOMPARE(textOf(requests.last(), "start_date"), QStringLiteral("2024-02-01"));
+        QCOMPARE(textOf(requests.last(), "end_date"), QStringLiteral("2024-02-29"));
+        QCOMPARE(textOf(requests.last(), "status"),
+                 how == 1 ? QString() : QStringLiteral("Closed"));
     }
 
     void leadStatusRefusedBeforePosting() {

@@ -1,5 +1,7 @@
 // The two shop homes offscreen against the API double: the tab sets and titles, the statistics
-// tiles per role and core business with their taps, and the "Status Type" options by flow.
+// tiles per role and core business with their taps, the "Status Type" options by flow, the
+// filter sheet's date range, the PDF view's QR address by role, and the homes driven with the
+// mouse (tiles, chips and rows shown; a card opening its job sheet; a refused call).
 #include "shop_home_fixture.h"
 
 #include "corvane/screens/shop/first_screen_shop_controller.h"
@@ -12,6 +14,9 @@
 #include "corvane/widget/screen/generic_home/generic_home.h"
 #include "corvane/widget/screen/generic_home/home_tab_page.h"
 
+#include "corvane/screens/shop/shop_job_card_item.h"
+#include "corvane/widget/action_icon_button.h"
+#include "corvane/widget/chips/status_drop_down_chip.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "support/run_task.h"
 
@@ -22,9 +27,11 @@
 using corvane::ShopHomeFrame;
 using shophometest::ShopFixture;
 using shophometest::spinUntil;
+using testsupport::runTask;
 using ShopTile = ShopHomeFrame::ShopTile;
 
 Q_DECLARE_METATYPE(ShopHomeFrame::ShopTile)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -40,6 +47,23 @@ QStringList tileTitles(const ShopHomeFrame& home) {
         rows.append(titles.join(QLatin1Char('+')));
     }
     return rows;
+}
+
+// The job card shown for `id`, or null.
+corvane::JobsheetCard* cardOf(const ShopFixture& f, const QString& id) {
+    for (auto* card : f.shown<corvane::JobsheetCard>())
+        if (card->id() == id)
+            return card;
+    return nullptr;
+}
+
+// Loads the record the way the job sheet form does when it opens.
+QCoro::Task<QVariant> loadDetail(corvane::JobCardFormRequest request) {
+    if (request.onFetchJobSheetDetail && request.jobSheetId) {
+        auto loading = request.onFetchJobSheetDetail(*request.jobSheetId);
+        co_await std::move(loading);
+    }
+    co_return QVariant();
 }
 
 } // namespace
@@ -267,7 +291,7 @@ private slots:
                 .set(true);
         }
         // The card's tap, through the row's permission gate.
-        f.home()->jobCardItem().open(f.controller().jobList.at(0));
+        f.home()->shopJobCardItem().rows().open(f.controller().jobList.at(0));
         QVERIFY(spinUntil([&f] { return !f.forms.isEmpty(); }));
         const corvane::JobCardFormRequest request = f.forms.last();
         QVERIFY(request.editMode);
@@ -277,13 +301,88 @@ private slots:
                  std::optional<QString>(QStringLiteral("51")));
         QVERIFY(request.vehicleController);
         const int before = int(f.env.requestsTo(QStringLiteral("garage_shop_jobcard_list")).size());
-        testsupport::runTask(request.onFetchJobSheetDetail(QStringLiteral("51")));
+        runTask(request.onFetchJobSheetDetail(QStringLiteral("51")));
         const auto sent = f.env.requestsTo(QStringLiteral("garage_shop_jobcard_list"));
         QVERIFY(sent.size() > before);
         QCOMPARE(hometest::textOf(sent.last(), "jobsheet_id"), QStringLiteral("51"));
     }
 
-    // The options of "Status Type" follow the flow; counts come from the matching map.
+    // Apply and Reset of the filter sheet reload page 1 with the date range the search row
+    // shows.
+    void filterKeepsTheStoredRange() {
+        ShopFixture f(false, QStringLiteral("MOBILE REPAIR SHOP"));
+        QVERIFY(f.loaded());
+        runTask(f.controller().handlePresetSelection(corvane::HomeDateTab::Job,
+                                                     QStringLiteral("Last 7 Days")));
+        QVERIFY(f.controller().jobStartDate.get().has_value());
+        const QString start =
+            f.controller().jobStartDate.get()->toString(QStringLiteral("yyyy-MM-dd"));
+        const QString end = f.controller().jobEndDate.get()->toString(QStringLiteral("yyyy-MM-dd"));
+        const auto& tab = f.home()->genericHome()->page(0)->tab();
+        f.controller().selectedJobStatuses.assignAll({QStringLiteral("Closed Job")});
+        int before = f.requests("garage_shop_jobcard_list");
+        tab.onFilterApply();
+        QVERIFY(spinUntil([&] { return f.requests("garage_shop_jobcard_list") > before; }));
+        auto sent = f.env.requestsTo(QStringLiteral("garage_shop_jobcard_list")).last();
+        QCOMPARE(hometest::textOf(sent, "status"), QStringLiteral("Closed Job"));
+        QCOMPARE(hometest::textOf(sent, "start_date"), start);
+        QCOMPARE(hometest::textOf(sent, "end_date"), end);
+        f.controller().selectedDraftTags.assignAll({QStringLiteral("Draft")});
+        before = f.requests("garage_shop_jobcard_list");
+        tab.onFilterReset();
+        QVERIFY(f.controller().selectedJobStatuses.isEmpty());
+        QVERIFY(f.controller().selectedDraftTags.isEmpty());
+        QVERIFY(spinUntil([&] { return f.requests("garage_shop_jobcard_list") > before; }));
+        sent = f.env.requestsTo(QStringLiteral("garage_shop_jobcard_list")).last();
+        QCOMPARE(hometest::textOf(sent, "start_date"), start);
+        QCOMPARE(hometest::textOf(sent, "end_date"), end);
+    }
+
+    // The PDF view opens the viewer with the record's texts; only the employee's carries the QR
+    // address, and neither a due amount.
+    void pdfViewQrAddress_data() {
+        QTest::addColumn<bool>("employee");
+        QTest::addColumn<std::optional<QString>>("qr");
+        QTest::addColumn<QVariant>("sentQr");
+        const std::optional<QString> qr(QStringLiteral("upi://pay?pa=shop@bank"));
+        QTest::newRow("owner, record with QR") << false << qr << QVariant();
+        QTest::newRow("employee, record with QR") << true << qr << QVariant(*qr);
+        QTest::newRow("employee, record without QR")
+            << true << std::optional<QString>() << QVariant();
+    }
+    void pdfViewQrAddress() {
+        QFETCH(bool, employee);
+        QFETCH(std::optional<QString>, qr);
+        QFETCH(QVariant, sentQr);
+        ShopFixture f(employee, QStringLiteral("MOBILE REPAIR SHOP"));
+        QVERIFY(f.loaded());
+        if (employee)
+            platform::state::Registry::instance()
+                .find<corvane::EmployeePermissionController>()
+                ->pdfViewPermission.set(true);
+        auto job = f.controller().jobList.at(0);
+        job.invoiceUrl = QStringLiteral(" https://files.example/jc51.pdf ");
+        job.invoiceDownloadUrl = QStringLiteral("https://files.example/jc51-download.pdf");
+        job.dueAmount = 120.0;
+        job.qrUrl = qr;
+        runTask(f.home()->shopJobCardItem().run(corvane::ShopJobCardItem::Action::PdfView, job));
+        QVERIFY(spinUntil([&f] { return f.navigator.currentRoute() == "/pdf-viewer"; }));
+        const QVariantMap arguments = f.navigator.arguments().toMap();
+        QCOMPARE(arguments.value("pdfUrl").toString(),
+                 QStringLiteral("https://files.example/jc51.pdf"));
+        QCOMPARE(arguments.value("pdfDownloadUrl").toString(),
+                 QStringLiteral("https://files.example/jc51-download.pdf"));
+        QCOMPARE(arguments.value("phoneNumber").toString(), QStringLiteral("9820012345"));
+        QCOMPARE(arguments.value("countryCode").toString(), QStringLiteral("91"));
+        QVERIFY(arguments.value("title").toString().contains(QStringLiteral("JC-51")));
+        QCOMPARE(arguments.value("qrUrl").isValid(), sentQr.isValid());
+        if (sentQr.isValid())
+            QCOMPARE(arguments.value("qrUrl").toString(), sentQr.toString());
+        QVERIFY(!arguments.value("dueAmount").isValid());
+    }
+
+    // The options of "Status Type" follow the flow; counts come from the matching map (a key
+    // of another map is not there).
     void statusOptions_data() {
         QTest::addColumn<bool>("employee");
         QTest::addColumn<QString>("core");
@@ -291,6 +390,7 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("countKey");
         QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("missingKey");
         const auto values = [](const QList<corvane::StatusEntry>& entries) {
             QStringList out{QStringLiteral("All")};
             for (const auto& entry : entries)
@@ -298,18 +398,18 @@ private slots:
             return out;
         };
         using corvane::StatusListHelper;
+        const QStringList laundry = values(StatusListHelper::getLaundryJobCardStatusList());
+        const QStringList shop = values(StatusListHelper::getShopJobCardStatusList());
         QTest::newRow("owner, laundry counts")
-            << false << "" << true << values(StatusListHelper::getLaundryJobCardStatusList())
-            << "washing" << 3;
+            << false << "" << true << laundry << "washing" << 3 << "new lead";
         QTest::newRow("employee, laundry core")
-            << true << "LAUNDRY" << false << values(StatusListHelper::getLaundryJobCardStatusList())
-            << "" << 0;
+            << true << "LAUNDRY" << false << laundry << "delivered" << 7 << "new lead";
         QTest::newRow("owner, product flow")
-            << false << "MOBILE REPAIR SHOP" << false
-            << values(StatusListHelper::getShopJobCardStatusList()) << "" << 0;
+            << false << "MOBILE REPAIR SHOP" << false << shop << "delivered" << 7 << "new lead";
+        QTest::newRow("owner, service-only")
+            << false << "DEEP CLEANING SERVICE" << false << shop << "new lead" << 2 << "processing";
         QTest::newRow("employee, garage flow on a shop login")
-            << true << "TYRE SHOP" << false << values(StatusListHelper::getShopJobCardStatusList())
-            << "" << 0;
+            << true << "TYRE SHOP" << false << shop << "job created" << 4 << "processing";
     }
     void statusOptions() {
         QFETCH(bool, employee);
@@ -318,6 +418,7 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(QString, countKey);
         QFETCH(int, count);
+        QFETCH(QString, missingKey);
         ShopFixture f(employee, core, laundryOverview ? kLaundryOverview : shophometest::kOverview);
         QVERIFY(spinUntil([&f] {
             return f.home() && f.controller().dashboardOverview.get().has_value() &&
@@ -328,12 +429,80 @@ private slots:
         QCOMPARE(sections.at(0).title, QStringLiteral("Status Type"));
         QCOMPARE(sections.at(0).options, options);
         QVERIFY(sections.at(0).optionCounts.has_value());
-        if (!countKey.isEmpty())
-            QCOMPARE(sections.at(0).optionCounts->value(countKey), count);
+        QCOMPARE(sections.at(0).optionCounts->value(countKey, -1), count);
+        QVERIFY(!sections.at(0).optionCounts->contains(missingKey));
         QCOMPARE(sections.at(1).title, QStringLiteral("Draft Tag"));
         QCOMPARE(sections.at(1).options, QStringList{"Draft"});
     }
 };
 
+// Driven with the mouse: the tiles, chips and rows as drawn.
+class ShopHomeDrivenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { corvane::AppDialogHelper::resetLock(); }
+
+    // The owner's home shows its tiles, one status chip per row and the rows' shop texts; a
+    // click on a card opens its job sheet, which loads the record.
+    void clickingACardOpensItsJobSheet() {
+        ShopFixture f(false, QStringLiteral("MOBILE REPAIR SHOP"));
+        corvane::GarageHomeFrame::setJobCardFormOpener([&f](corvane::JobCardFormRequest request) {
+            f.forms.append(request);
+            return loadDetail(std::move(request));
+        });
+        QVERIFY(f.loaded());
+        QVERIFY(spinUntil([&f] { return f.shown<corvane::JobsheetCard>().size() == 2; }));
+        QVERIFY(spinUntil([&f] { return f.shown<corvane::StatusDropDownChip>().size() == 2; }));
+        QStringList tiles;
+        for (auto* card : f.shown<corvane::StatCard>())
+            tiles.append(card->text() + QLatin1Char('=') + card->value());
+        tiles.sort();
+        QCOMPARE(tiles, (QStringList{"Customer=9", "Due Payment=3 - 4500", "Job Card=31"}));
+        corvane::JobsheetCard* card = cardOf(f, QStringLiteral("51"));
+        QVERIFY(card);
+        QLabel* title = nullptr;
+        for (auto* label : card->findChildren<QLabel*>())
+            if (label->objectName() == QLatin1String("cardTitle"))
+                title = label;
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("Redmi Note 12"));
+        // A row without product and vehicle: the fallbacks of title and subtitle.
+        QStringList other;
+        for (auto* label : cardOf(f, QStringLiteral("52"))->findChildren<QLabel*>())
+            if (label->objectName() == QLatin1String("cardTitle") ||
+                label->objectName() == QLatin1String("cardSubtitle"))
+                other.append(label->text());
+        QCOMPARE(other, (QStringList{"No Product", "No Vehicle Info"}));
+        const int before = f.requests("garage_shop_jobcard_list");
+        QTest::mouseClick(title, Qt::LeftButton);
+        QVERIFY(spinUntil([&f] { return !f.forms.isEmpty(); }));
+        QVERIFY(f.forms.first().editMode);
+        QCOMPARE(f.forms.first().jobSheetId, std::optional<QString>(QStringLiteral("51")));
+        QVERIFY(spinUntil([&] { return f.requests("garage_shop_jobcard_list") > before; }));
+        QCOMPARE(
+            hometest::textOf(f.env.requestsTo(QStringLiteral("garage_shop_jobcard_list")).last(),
+                             "jobsheet_id"),
+            QStringLiteral("51"));
+    }
+
+    // An employee without CALL TO CUSTOMER clicks a card's call button: the refusal, no dial.
+    void employeeWithoutCallPermission() {
+        ShopFixture f(true, QStringLiteral("MOBILE REPAIR SHOP"));
+        QVERIFY(f.loaded());
+        QVERIFY(spinUntil([&f] { return cardOf(f, QStringLiteral("51")) != nullptr; }));
+        corvane::ActionIconButton* call = nullptr;
+        for (auto* button :
+             cardOf(f, QStringLiteral("51"))->findChildren<corvane::ActionIconButton*>())
+            if (button->objectName() == QLatin1String("callButton"))
+                call = button;
+        QVERIFY(call);
+        QTest::mouseClick(call, Qt::LeftButton);
+        QVERIFY(spinUntil([&f] { return !f.toast().isEmpty(); }));
+        QCOMPARE(f.toast(), hometest::denial(QStringLiteral("call customers")));
+        QVERIFY(f.env.fakes.urlLauncher->launched().isEmpty());
+    }
+};
+
 VELKORA_TEST(ShopHomeTest)
+VELKORA_TEST(ShopHomeDrivenTest)
 #include "tst_shop_home.moc"

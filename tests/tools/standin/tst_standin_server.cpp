@@ -197,7 +197,7 @@ private slots:
         QTest::newRow("no token") << QString() << QStringLiteral("garage_shop_jobcard_list");
         QTest::newRow("unknown token")
             << QStringLiteral("0123456789abcdef0123456789abcdef") << QStringLiteral("getprofile");
-        QTest::newRow("unmodelled endpoint") << QString() << QStringLiteral("lead_list");
+        QTest::newRow("unmodelled endpoint") << QString() << QStringLiteral("referral_point_list");
         QTest::newRow("after logout")
             << QStringLiteral("logged-out") << QStringLiteral("customer_list");
     }
@@ -220,11 +220,11 @@ private slots:
     void anUnmodelledEndpointAnswersAnEmptyPageAndIsNamed() {
         Fixture f;
         f.signInGarage(QStringLiteral("9123456781"));
-        const JsonObject answer = f.client->post(QStringLiteral("lead_list"));
+        const JsonObject answer = f.client->post(QStringLiteral("referral_point_list"));
         QCOMPARE(intAt(answer, "status"), 1);
         QCOMPARE(listAt(answer, "data").size(), 0u);
         QCOMPARE(intAt(answer, "total_page"), 1);
-        QCOMPARE(f.console.filter(QStringLiteral("lead_list")).size(), 1);
+        QCOMPARE(f.console.filter(QStringLiteral("referral_point_list")).size(), 1);
     }
 
     // Other machines cannot reach the stand-in: it listens on the loopback address only.

@@ -82,9 +82,10 @@ public:
     // The six tab descriptions, in chip order.
     [[nodiscard]] virtual QList<HomeTab> buildTabConfigurations();
     [[nodiscard]] virtual GarageHomeTabConfig<Job> buildJobsheetTabConfig();
-    // What the "Reminder" and "Inquiry" tabs of this home are built on.
-    [[nodiscard]] ReminderTab::Context reminderTabContext();
-    [[nodiscard]] InquiryTab::Context inquiryTabContext();
+    // What the "Reminder" and "Inquiry" tabs of this home are built on (a shop home gives its
+    // own business and flags).
+    [[nodiscard]] virtual ReminderTab::Context reminderTabContext();
+    [[nodiscard]] virtual InquiryTab::Context inquiryTabContext();
     // What the "Salesmen Access" and "Order" tabs of this home are built on (the shop homes
     // give their business and flow).
     [[nodiscard]] virtual SalesmenAccessTab::Context salesmenTabContext(int scrollTab);

@@ -379,7 +379,11 @@ QCoro::Task<bool> GarageJobCardItem::assignIn(GarageJobCardItem self, QString jo
                                               QList<EmployeeListData> chosen) {
     const QList<EmployeeListData> counted = distinctEmployees(chosen);
     if (self.context_.employee) {
-        if (!self.allowed(Permission::ChangeAssignEmployee) || counted.isEmpty())
+        if (!self.allowed(Permission::ChangeAssignEmployee))
+            co_return false;
+        // The garage employee's empty choice sends nothing; an assignment with a sender of its
+        // own (the shop's) goes for an empty choice too and clears the row's employees.
+        if (counted.isEmpty() && !self.context_.sendAssignment)
             co_return false;
     }
     const std::shared_ptr<GarageEmpHomeController> home = self.context_.home;
@@ -391,11 +395,15 @@ QCoro::Task<bool> GarageJobCardItem::assignIn(GarageJobCardItem self, QString jo
     std::optional<QList<EmployeeListData>> employees;
     if (!counted.isEmpty())
         employees = counted;
-    // The employee's home sends no record, so no commissions go with its assignment.
-    std::optional<Job> record = self.context_.employee ? std::nullopt : self.listedJob(jobSheetId);
+    std::optional<Job> record = self.listedJob(jobSheetId);
     const std::shared_ptr<QHash<QString, Assignment>> previous = self.previous_;
-    auto assigning = home->assignEmployee(jobSheetId, ids.join(QLatin1Char(',')),
-                                          std::move(employees), std::move(record));
+    QCoro::Task<bool> assigning =
+        self.context_.sendAssignment
+            ? self.context_.sendAssignment(jobSheetId, ids.join(QLatin1Char(',')),
+                                           std::move(employees), std::move(record))
+            // The employee's home sends no record, so no commissions go with its assignment.
+            : home->assignEmployee(jobSheetId, ids.join(QLatin1Char(',')), std::move(employees),
+                                   self.context_.employee ? std::nullopt : std::move(record));
     const bool accepted = co_await std::move(assigning);
     const std::optional<Assignment> before =
         previous->contains(jobSheetId) ? std::optional(previous->take(jobSheetId)) : std::nullopt;

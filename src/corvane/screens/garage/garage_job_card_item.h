@@ -38,6 +38,11 @@ public:
     using Permission = EmployeePermissionController::Permission;
     // Opens the empty employee form; gives what it closed with (true after a save).
     using EmployeeFormOpener = std::function<QCoro::Task<QVariant>()>;
+    // Sends an assignment: the job card id, the chosen ids joined by ",", the chosen employees
+    // (none when nothing is chosen) and the listed record; answers whether it was taken.
+    using AssignmentSender = std::function<QCoro::Task<bool>(
+        QString jobSheetId, QString employeeIds, std::optional<QList<EmployeeListData>> employees,
+        std::optional<Job> record)>;
 
     struct Context {
         std::shared_ptr<GarageEmpHomeController> home;
@@ -49,12 +54,18 @@ public:
         std::function<void(const Job&)> openJobCard;
         // Toasts, history and activity sheets show in this widget's window.
         QPointer<QWidget> widget;
+        // Sends the assignment, also an employee's empty choice; none: the home controller's
+        // assignEmployee (which reloads the job cards), with the record on the owner's home
+        // only and nothing for an employee's empty choice.
+        AssignmentSender sendAssignment;
     };
 
     explicit GarageJobCardItem(Context context);
 
     // The empty employee form the chip's add action opens; a placeholder page by default.
     static void setEmployeeFormOpener(EmployeeFormOpener opener);
+
+    [[nodiscard]] const Context& context() const { return context_; }
 
     [[nodiscard]] Config config(int index, const Job& job) const;
     [[nodiscard]] QWidget* build(QWidget* parent, int index, const Job& job) const;
@@ -90,6 +101,9 @@ public:
     enum class Action { Call, WhatsApp, Email, PdfView, PdfShare, History, Activity, Print };
     // The permission an employee needs for `action`.
     [[nodiscard]] static Permission permissionFor(Action action);
+    // The employee's check before `action` (the refusal toast when it fails); true on the
+    // owner's home.
+    [[nodiscard]] bool permits(Action action) const { return allowed(permissionFor(action)); }
     // Runs `action` for `job` (after the employee's check); ends when the action has.
     QCoro::Task<> run(Action action, Job job) const;
     // The card's tap: opens the job card (the employee needs ADD or EDIT JOB CARD).

@@ -66,6 +66,7 @@ QCoro::Task<QVariant> openCustomerForm() {
 
 InquiryTab::InquiryTab(Context context)
     : context_(std::move(context))
+    , actions_(context_.permissions, context_.employee, context_.widget)
     , shown_(std::make_shared<Rx<bool>>(true)) {}
 
 void InquiryTab::setCustomerFormOpener(CustomerFormOpener opener) {
@@ -176,10 +177,11 @@ std::optional<QString> InquiryTab::vehicleSummary(const Lead& lead) {
                     first.vehicleName.value_or(QString()) + QLatin1Char(' ') +
                     first.vehicleNumber.value_or(QString()))
                        .trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
+    // An empty first vehicle followed by others still names how many follow.
     if (lead.vehicleList->size() > 1)
         text += QStringLiteral(" +%1 more").arg(lead.vehicleList->size() - 1);
+    if (text.isEmpty())
+        return std::nullopt;
     return text;
 }
 
@@ -215,18 +217,11 @@ CustomerCardConfig<Lead> InquiryTab::cardConfig(int index, const Lead& lead) con
     c.hideMeterInfo = shown_.get();
     c.showRemark = true;
     c.hideStatusBanner = true;
-    const auto action = [self](Action a) -> typename Config::Action {
-        if (!self.offers(a))
-            return {};
-        return [self, a](typename Config::Record record) {
-            return self.run(a, record ? *record : Lead{});
-        };
-    };
-    c.onCall = action(Action::Call);
-    c.onWhatsApp = action(Action::WhatsApp);
-    c.onEmail = action(Action::Email);
-    c.onActivity = action(Action::Activity);
-    c.onHistory = action(Action::History);
+    c.onCall = HomeTabActions::cardAction<Config>(self, Action::Call);
+    c.onWhatsApp = HomeTabActions::cardAction<Config>(self, Action::WhatsApp);
+    c.onEmail = HomeTabActions::cardAction<Config>(self, Action::Email);
+    c.onActivity = HomeTabActions::cardAction<Config>(self, Action::Activity);
+    c.onHistory = HomeTabActions::cardAction<Config>(self, Action::History);
     c.onStatusUpdate = [self](QString id, QString status) {
         return self.changeStatus(std::move(id), std::move(status));
     };
@@ -284,14 +279,7 @@ bool InquiryTab::offers(Action action) const {
 }
 
 bool InquiryTab::allowed(Permission permission) const {
-    if (!context_.employee)
-        return true;
-    if (!context_.permissions) {
-        return EmployeePermissionController::checkPermission(
-            context_.widget, std::nullopt,
-            EmployeePermissionController::entryOf(permission).action);
-    }
-    return context_.permissions->check(permission, context_.widget);
+    return actions_.allowed(permission);
 }
 
 QCoro::Task<> InquiryTab::run(Action action, Lead lead) const {
@@ -304,21 +292,15 @@ QCoro::Task<> InquiryTab::runIn(InquiryTab self, Action action, Lead lead) {
     const bool shop = self.context_.business == Business::Shop;
     switch (action) {
     case Action::Call: {
-        CardRecord record;
-        record.getPhoneNumber = fixed(lead.phoneno);
-        if (shop && !self.context_.employee)
-            record.getCountryCode = fixed(lead.countryCode);
-        auto calling = CardActionHelper::handleCall(std::move(record));
+        // The shop owner dials with the lead's country code.
+        auto calling = HomeTabActions::call(
+            lead.phoneno, shop && !self.context_.employee ? lead.countryCode : std::nullopt);
         co_await std::move(calling);
         break;
     }
     case Action::WhatsApp: {
-        CardRecord record;
-        record.getCountryCode = fixed(lead.countryCode);
-        record.getId = fixed(idText(lead));
-        record.getPhoneNumber = fixed(lead.phoneno);
-        auto sending =
-            CardActionHelper::handleWhatsApp(std::move(record), QStringLiteral("inquiry"));
+        auto sending = HomeTabActions::whatsApp(lead.countryCode, idText(lead), lead.phoneno,
+                                                QStringLiteral("inquiry"));
         co_await std::move(sending);
         break;
     }
@@ -331,21 +313,20 @@ QCoro::Task<> InquiryTab::runIn(InquiryTab self, Action action, Lead lead) {
     }
     case Action::Activity: {
         CardActionHelper::ActivityAccessors<Lead> accessors;
-        accessors.errorMessage = QStringLiteral("No data available for activity");
         accessors.getLeadId = [](const Lead& l) -> std::optional<QString> {
             return l.id ? std::optional(QString::number(*l.id)) : std::nullopt;
         };
         const QString kind = !shop && self.context_.employee ? QStringLiteral("lead")
                                                              : QStringLiteral("customer_lead");
-        CardActionHelper::handleActivity<Lead>(
-            kind, self.context_.widget, lead,
-            [](const Lead& l) -> std::optional<QString> { return nameOf(l); }, accessors);
+        self.actions_.activity<Lead>(
+            kind, lead, [](const Lead& l) -> std::optional<QString> { return nameOf(l); },
+            accessors);
         break;
     }
     case Action::History:
-        CardActionHelper::handleHistory<Lead>(
-            self.context_.widget, lead,
-            [](const Lead&) -> std::optional<QString> { return std::nullopt; },
+        // A lead has no vehicle of its own: the history always answers with its error.
+        self.actions_.history<Lead>(
+            lead, [](const Lead&) -> std::optional<QString> { return std::nullopt; },
             [](const Lead& l) -> std::optional<QString> { return nameOf(l); },
             QStringLiteral("No data available for history"));
         break;

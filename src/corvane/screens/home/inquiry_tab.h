@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "corvane/models/entity/lead_list_leads.h"
+#include "corvane/screens/home/home_tab_actions.h"
 #include "corvane/utils/helper/permission_helper.h"
 #include "corvane/widget/cards/customer/customer_card_config.h"
 #include "corvane/widget/screen/generic_home/garage_home_tab_config.h"
@@ -93,6 +94,7 @@ private:
     static QCoro::Task<> addCustomerIn(InquiryTab self);
 
     Context context_;
+    HomeTabActions actions_;
     std::shared_ptr<platform::state::Rx<bool>> shown_;
 };
 

@@ -114,6 +114,7 @@ std::optional<QMap<QString, int>> shownCounts(const std::optional<StatusCountMap
 
 ReminderTab::ReminderTab(Context context)
     : context_(std::move(context))
+    , actions_(context_.permissions, context_.employee, context_.widget)
     , laundryFlag_(std::make_shared<Rx<bool>>(false))
     , hideMeter_(std::make_shared<Rx<bool>>(true)) {
     laundryFlag_->set(context_.business == Business::Shop && flow().laundry);
@@ -241,6 +242,8 @@ void ReminderTab::resetFilters() const {
 // --- The card ------------------------------------------------------------------------------------
 
 ReminderTab::Flow ReminderTab::flow() const {
+    if (context_.flow)
+        return context_.flow();
     const std::optional<QString> core =
         context_.coreBusiness ? context_.coreBusiness() : std::nullopt;
     Flow f;
@@ -366,18 +369,11 @@ RemindersCardConfig<Job> ReminderTab::cardConfig(int index, const Job& job) cons
     c.hideMeterInfo = hideMeter_.get();
 
     const ReminderTab self = *this;
-    const auto action = [self](Action a) -> typename Config::Action {
-        if (!self.offers(a))
-            return {};
-        return [self, a](typename Config::Record record) {
-            return self.run(a, record ? *record : Job{});
-        };
-    };
-    c.onCall = action(Action::Call);
-    c.onWhatsApp = action(Action::WhatsApp);
-    c.onPdfView = action(Action::PdfView);
-    c.onHistory = action(Action::History);
-    c.onActivity = action(Action::Activity);
+    c.onCall = HomeTabActions::cardAction<Config>(self, Action::Call);
+    c.onWhatsApp = HomeTabActions::cardAction<Config>(self, Action::WhatsApp);
+    c.onPdfView = HomeTabActions::cardAction<Config>(self, Action::PdfView);
+    c.onHistory = HomeTabActions::cardAction<Config>(self, Action::History);
+    c.onActivity = HomeTabActions::cardAction<Config>(self, Action::Activity);
     c.onStatusUpdate = [self](QString id, QString status) {
         return self.changeStatus(std::move(id), std::move(status));
     };
@@ -419,14 +415,7 @@ bool ReminderTab::offers(Action action) const {
 }
 
 bool ReminderTab::allowed(Permission permission) const {
-    if (!context_.employee)
-        return true;
-    if (!context_.permissions) {
-        return EmployeePermissionController::checkPermission(
-            context_.widget, std::nullopt,
-            EmployeePermissionController::entryOf(permission).action);
-    }
-    return context_.permissions->check(permission, context_.widget);
+    return actions_.allowed(permission);
 }
 
 QCoro::Task<> ReminderTab::run(Action action, Job job) const {
@@ -439,11 +428,10 @@ QCoro::Task<> ReminderTab::runIn(ReminderTab self, Action action, Job job) {
     const bool shop = self.context_.business == Business::Shop;
     switch (action) {
     case Action::Call: {
-        CardRecord record;
-        record.getPhoneNumber = fixed(Values::customerPhone(job));
-        if (shop && !self.context_.employee)
-            record.getCountryCode = fixed(Values::customerCountryCode(job));
-        auto calling = CardActionHelper::handleCall(std::move(record));
+        // The shop owner dials with the customer's country code.
+        auto calling = HomeTabActions::call(
+            Values::customerPhone(job),
+            shop && !self.context_.employee ? Values::customerCountryCode(job) : std::nullopt);
         co_await std::move(calling);
         break;
     }
@@ -451,12 +439,9 @@ QCoro::Task<> ReminderTab::runIn(ReminderTab self, Action action, Job job) {
         const QString phone = Values::customerPhone(job).value_or(QString());
         if (!job.shopcustomer || phone.isEmpty())
             co_return;
-        CardRecord record;
-        record.getCountryCode = fixed(Values::customerCountryCode(job));
-        record.getId = fixed(Values::idText(job));
-        record.getPhoneNumber = fixed(phone);
-        auto sending = CardActionHelper::handleWhatsApp(std::move(record),
-                                                        QStringLiteral("vehicle_service_reminder"));
+        auto sending =
+            HomeTabActions::whatsApp(Values::customerCountryCode(job), Values::idText(job), phone,
+                                     QStringLiteral("vehicle_service_reminder"));
         co_await std::move(sending);
         break;
     }
@@ -482,8 +467,8 @@ QCoro::Task<> ReminderTab::runIn(ReminderTab self, Action action, Job job) {
         break;
     }
     case Action::History:
-        CardActionHelper::handleHistory<Job>(
-            self.context_.widget, job,
+        self.actions_.history<Job>(
+            job,
             [](const Job& j) -> std::optional<QString> {
                 return j.vehicleId ? std::optional(QString::number(*j.vehicleId)) : std::nullopt;
             },
@@ -492,15 +477,13 @@ QCoro::Task<> ReminderTab::runIn(ReminderTab self, Action action, Job job) {
         break;
     case Action::Activity: {
         CardActionHelper::ActivityAccessors<Job> accessors;
-        accessors.errorMessage = QStringLiteral("No data available for activity");
         accessors.getJobsheetId = [](const Job& j) -> std::optional<QString> {
             return j.id ? std::optional(QString::number(*j.id)) : std::nullopt;
         };
         const QString kind = shop && !self.context_.employee ? QStringLiteral("job_sheet")
                                                              : QStringLiteral("reminder_job_sheet");
-        CardActionHelper::handleActivity<Job>(
-            kind, self.context_.widget, job, [](const Job& j) { return Values::vehicleNumber(j); },
-            accessors);
+        self.actions_.activity<Job>(
+            kind, job, [](const Job& j) { return Values::vehicleNumber(j); }, accessors);
         break;
     }
     }

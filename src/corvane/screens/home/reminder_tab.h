@@ -13,6 +13,7 @@
 #pragma once
 
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
+#include "corvane/screens/home/home_tab_actions.h"
 #include "corvane/utils/helper/permission_helper.h"
 #include "corvane/widget/cards/reminder/reminders_card_config.h"
 #include "corvane/widget/screen/generic_home/garage_home_tab_config.h"
@@ -41,6 +42,14 @@ public:
 
     enum class Business { Garage, Shop };
 
+    // How the business works, for the shop's card texts.
+    struct Flow {
+        bool product = false;
+        bool serviceOnly = false;
+        bool laundry = false;
+        bool garage = false;
+    };
+
     struct Context {
         std::shared_ptr<GarageEmpHomeController> home;
         // The employee's home only; null on the owner's.
@@ -49,17 +58,12 @@ public:
         Business business = Business::Garage;
         // The business's core business as the profile holds it (shop titles).
         std::function<std::optional<QString>()> coreBusiness;
+        // The shop's flags, read again on every build; without it they follow coreBusiness and
+        // the login type.
+        std::function<Flow()> flow;
         std::shared_ptr<HomeScrollPosition> scrollPosition;
         // Toasts, history and activity sheets show in this widget's window.
         QPointer<QWidget> widget;
-    };
-
-    // How the business works, for the shop's card texts.
-    struct Flow {
-        bool product = false;
-        bool serviceOnly = false;
-        bool laundry = false;
-        bool garage = false;
     };
 
     explicit ReminderTab(Context context);
@@ -94,7 +98,7 @@ public:
     // The remark panel's status choice: the employee's check, then the update; throws when the
     // change is refused or not accepted, so the panel keeps its chip.
     QCoro::Task<> changeStatus(QString id, QString status) const;
-    // The employee's change-status check (true on the owner's home).
+    // The employee's check of `permission` (true on the owner's home).
     bool allowed(Permission permission) const;
 
 private:
@@ -102,6 +106,7 @@ private:
     static QCoro::Task<> changeStatusIn(ReminderTab self, QString id, QString status);
 
     Context context_;
+    HomeTabActions actions_;
     std::shared_ptr<platform::state::Rx<bool>> laundryFlag_;
     std::shared_ptr<platform::state::Rx<bool>> hideMeter_;
 };

@@ -40,6 +40,15 @@ private:
     platform::state::Subscription subscription_;
 };
 
+QCoro::Task<> updateStatusThrough(std::weak_ptr<GarageEmpHomeController> home, QString id,
+                                  QString status) {
+    const std::shared_ptr<GarageEmpHomeController> alive = home.lock();
+    if (!alive)
+        co_return;
+    auto updating = alive->statusUpdateJobsheet(std::move(id), std::move(status));
+    co_await std::move(updating);
+}
+
 } // namespace
 
 void ShopHomeFrame::selectReportTabLater(int tab, const QObject* context) {
@@ -58,6 +67,14 @@ void ShopHomeFrame::setReportTabSelector(ReportTabSelector selector) {
 
 ShopHomeFrame::ShopHomeFrame(QString role, bool employee, QWidget* parent)
     : GarageHomeFrame(std::move(role), employee, parent, false) {
+    const std::shared_ptr<GarageEmpHomeController> home = homeController();
+    shopItem_ = std::make_unique<ShopJobCardItem>(
+        jobCardItem(),
+        [home, employee](const Job& job) {
+            return ShopBusinessFlow::itemFlags(ShopBusinessFlow::coreBusinessValue(employee), job,
+                                               home->loginTypeData.get());
+        },
+        employee);
     startFrame();
 }
 
@@ -94,15 +111,7 @@ GarageHomeTabConfig<GarageHomeFrame::Job> ShopHomeFrame::buildJobsheetTabConfig(
     c.onAdd = {};
     c.addButtonLabel.reset();
     c.onRowTap = {};
-    const std::shared_ptr<GarageEmpHomeController> home = homeController();
-    const bool employee = isEmployeeHome();
-    const ShopJobCardItem item(
-        jobCardItem(),
-        [home, employee](const Job& job) {
-            return ShopBusinessFlow::itemFlags(ShopBusinessFlow::coreBusinessValue(employee), job,
-                                               home->loginTypeData.get());
-        },
-        employee);
+    const ShopJobCardItem item = *shopItem_;
     c.cardBuilder = [item](QWidget* parent, int index, const Job& job) {
         return item.build(parent, index, job);
     };
@@ -111,6 +120,34 @@ GarageHomeTabConfig<GarageHomeFrame::Job> ShopHomeFrame::buildJobsheetTabConfig(
 
 std::optional<QString> ShopHomeFrame::getCoreBusinessValue() const {
     return ShopBusinessFlow::coreBusinessValue(isEmployeeHome());
+}
+
+ReminderTab::Context ShopHomeFrame::reminderTabContext() {
+    ReminderTab::Context context = GarageHomeFrame::reminderTabContext();
+    context.business = ReminderTab::Business::Shop;
+    const std::shared_ptr<GarageEmpHomeController> home = homeController();
+    const bool employee = isEmployeeHome();
+    // A record's garments do not make the tab a laundry: the flags of an empty record are the
+    // business's own (core business and login type).
+    context.flow = [home, employee] {
+        const ShopBusinessFlow::ItemFlags flags = ShopBusinessFlow::itemFlags(
+            ShopBusinessFlow::coreBusinessValue(employee), Job{}, home->loginTypeData.get());
+        return ReminderTab::Flow{.product = flags.product,
+                                 .serviceOnly = flags.serviceOnly,
+                                 .laundry = flags.itemLaundry,
+                                 .garage = flags.garage};
+    };
+    return context;
+}
+
+InquiryTab::Context ShopHomeFrame::inquiryTabContext() {
+    InquiryTab::Context context = GarageHomeFrame::inquiryTabContext();
+    context.business = InquiryTab::Business::Shop;
+    const bool employee = isEmployeeHome();
+    context.isProductFlow = [employee] {
+        return CoreBusinessFlowHelper::isProductFlow(ShopBusinessFlow::coreBusinessValue(employee));
+    };
+    return context;
 }
 
 SalesmenAccessTab::Context ShopHomeFrame::salesmenTabContext(int scrollTab) {
@@ -178,6 +215,12 @@ QList<GenericFilterTab> ShopHomeFrame::jobFilterTabs() const {
 
 void ShopHomeFrame::openJobCard(const Job& job) {
     const std::shared_ptr<GenericJobsheetController>& jobsheet = jobsheetController();
+    if (isEmployeeHome() && !jobsheet->onStatusUpdate) {
+        const std::weak_ptr<GarageEmpHomeController> home = homeController();
+        jobsheet->onStatusUpdate = [home](QString id, QString status) {
+            return updateStatusThrough(home, std::move(id), std::move(status));
+        };
+    }
     jobsheet->resetForm();
     jobsheet->isEditMode.set(true);
     const QString id = JobCardItemValues::idText(job);

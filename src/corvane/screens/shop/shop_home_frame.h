@@ -9,8 +9,11 @@
 #include "corvane/screens/shop/shop_business_flow.h"
 
 #include <functional>
+#include <memory>
 
 namespace corvane {
+
+class ShopJobCardItem;
 
 class ShopHomeFrame : public GarageHomeFrame {
     Q_OBJECT
@@ -28,11 +31,18 @@ public:
     [[nodiscard]] QList<GenericFilterTab> jobFilterTabs() const override;
     [[nodiscard]] QList<QWidget*> buildJobCardHeaderWidgets(QWidget* parent) override;
     [[nodiscard]] std::optional<QString> getCoreBusinessValue() const override;
+    // The shop's "Reminders" and "Inquiry" tabs: the shop's texts, with the flags of the shop's
+    // core business read again on every build.
+    [[nodiscard]] ReminderTab::Context reminderTabContext() override;
+    [[nodiscard]] InquiryTab::Context inquiryTabContext() override;
     // The garage's tabs with the shop's data.
     [[nodiscard]] SalesmenAccessTab::Context salesmenTabContext(int scrollTab) override;
     [[nodiscard]] OrderTab::Context orderTabContext(int scrollTab) override;
     // Edit mode with an emptied form, the record's id selected, its detail loaded silently.
+    // The employee's job sheet controller moves a saved job card's status through the home.
     void openJobCard(const Job& job) override;
+    // The rows of the "Job Card" tab.
+    [[nodiscard]] const ShopJobCardItem& shopJobCardItem() const { return *shopItem_; }
 
     // The shop counts as a laundry (recomputed each call).
     [[nodiscard]] bool checkIsLaundryFlow() const;
@@ -56,6 +66,9 @@ protected:
     virtual void switchEmployeeShell(int page, std::optional<int> reportTab);
     // The report's tab `tab`, 100 ms from now; failures are ignored.
     static void selectReportTabLater(int tab, const QObject* context);
+
+private:
+    std::unique_ptr<ShopJobCardItem> shopItem_;
 };
 
 } // namespace corvane

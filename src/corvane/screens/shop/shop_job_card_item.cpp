@@ -3,8 +3,10 @@
 #include "corvane/screens/garage/job_card_item_values.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"
 #include "corvane/widget/chips/status_dropdown_helper.h"
+#include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "platform/json/json.h"
 #include "platform/number/amount.h"
+#include "platform/state/registry.h"
 #include "platform/state/rx.h"
 
 namespace corvane {
@@ -21,6 +23,14 @@ QString serviceNameOf(const ShopJobCardItem::Job& job) {
     if (job.serviceName && job.serviceName->is_string())
         return platform::json::toQString(job.serviceName->as_string()).trimmed();
     return {};
+}
+
+CardRecord::Text fixed(std::optional<QString> value) {
+    return [value] { return value; };
+}
+
+QCoro::Task<> nothing() {
+    co_return;
 }
 
 std::optional<QString> nonEmpty(const std::optional<QString>& text) {
@@ -131,9 +141,49 @@ std::optional<qint64> ShopJobCardItem::assignedEmployeeId(const Job& job) {
     return job.garageEmployeeId;
 }
 
-ShopJobCardItem::ShopJobCardItem(GarageJobCardItem rows, std::function<Flags(const Job&)> flagsOf,
-                                 bool employee)
-    : rows_(std::move(rows))
+CardRecord ShopJobCardItem::pdfViewRecord(const Job& job, bool employee) {
+    CardRecord record;
+    record.getInvoiceUrl = fixed(job.invoiceUrl);
+    record.getJobCardNumber = fixed(job.jobCardNumber);
+    record.getUsername = fixed(job.shopcustomer ? job.shopcustomer->username : std::nullopt);
+    record.getStatus = fixed(job.status);
+    record.getVehicleNumber =
+        fixed(job.vehicleInfo ? job.vehicleInfo->vehicleNumber : std::nullopt);
+    record.getInvoiceNumber = fixed(job.invoiceNumber);
+    record.getInvoiceDownloadUrl = fixed(job.invoiceDownloadUrl);
+    record.getCountryCode = fixed(Values::customerCountryCode(job));
+    record.getPhoneNumber = fixed(Values::customerPhone(job));
+    if (employee)
+        record.getQrUrl = fixed(job.qrUrl);
+    return record;
+}
+
+QCoro::Task<bool> ShopJobCardItem::sendAssignment(QString jobSheetId, QString employeeIds,
+                                                  std::optional<QList<EmployeeListData>> employees,
+                                                  std::optional<Job> record) {
+    const std::shared_ptr<CustomAddUpdateController> writer =
+        platform::state::Registry::instance().put<CustomAddUpdateController>(
+            [] { return std::make_shared<CustomAddUpdateController>(); });
+    auto assigning =
+        writer->assignEmployee(std::move(jobSheetId), std::move(employeeIds), std::move(employees),
+                               {.shopJobsheet = std::move(record)});
+    const bool accepted = co_await std::move(assigning);
+    co_return accepted;
+}
+
+namespace {
+
+GarageJobCardItem withShopAssignment(const GarageJobCardItem& rows) {
+    GarageJobCardItem::Context context = rows.context();
+    context.sendAssignment = &ShopJobCardItem::sendAssignment;
+    return GarageJobCardItem(std::move(context));
+}
+
+} // namespace
+
+ShopJobCardItem::ShopJobCardItem(const GarageJobCardItem& rows,
+                                 std::function<Flags(const Job&)> flagsOf, bool employee)
+    : rows_(withShopAssignment(rows))
     , flagsOf_(std::move(flagsOf))
     , employee_(employee)
     , hidden_(std::make_shared<platform::state::Rx<bool>>(true))
@@ -159,12 +209,60 @@ ShopJobCardItem::Config ShopJobCardItem::config(int index, const Job& job) const
     c.hideVehicleInfo = flags.itemLaundry ? hidden_.get() : shown_.get();
     c.hideMeterInfo = hidden_.get();
     const ShopJobCardItem self = *this;
+    const auto action = [self](Action which) -> Config::Action {
+        return [self, which](Config::Record record) {
+            return record ? self.run(which, *record) : nothing();
+        };
+    };
+    c.onCall = action(Action::Call);
+    c.onPdfView = action(Action::PdfView);
+    c.onHistory = action(Action::History);
     const StatusChip chip = statusChipFor(flags, employee);
     const bool laundry = flags.itemLaundry;
     c.buildStatusDropdown = [self, chip, laundry](QString status, QString id) {
         return self.buildStatusDropdown(chip, laundry, status, id);
     };
     return c;
+}
+
+QCoro::Task<> ShopJobCardItem::run(Action action, Job job) const {
+    return runIn(*this, action, std::move(job));
+}
+
+QCoro::Task<> ShopJobCardItem::runIn(ShopJobCardItem self, Action action, Job job) {
+    const Flags flags = self.flagsOf_ ? self.flagsOf_(job) : Flags{};
+    const bool productHistory = action == Action::History && flags.product;
+    if (action != Action::Call && action != Action::PdfView && !productHistory) {
+        auto running = self.rows_.run(action, std::move(job));
+        co_await std::move(running);
+        co_return;
+    }
+    if (!self.rows_.permits(action))
+        co_return;
+    switch (action) {
+    case Action::Call: {
+        // The owner dials with the customer's country code, the employee without.
+        CardRecord record;
+        record.getPhoneNumber = fixed(Values::customerPhone(job));
+        if (!self.employee_)
+            record.getCountryCode = fixed(Values::customerCountryCode(job));
+        auto calling = CardActionHelper::handleCall(std::move(record));
+        co_await std::move(calling);
+        break;
+    }
+    case Action::PdfView:
+        CardActionHelper::handlePdfView(pdfViewRecord(job, self.employee_));
+        break;
+    default:
+        // A product seller's job cards have no vehicle: the history is the customer's.
+        CardActionHelper::handleHistoryForCustomer<Job>(
+            self.rows_.context().widget, job,
+            [](const Job& j) -> std::optional<QString> {
+                return j.customerId ? std::optional(QString::number(*j.customerId)) : std::nullopt;
+            },
+            [](const Job& j) { return j.shopcustomer ? j.shopcustomer->username : std::nullopt; });
+        break;
+    }
 }
 
 QWidget* ShopJobCardItem::build(QWidget* parent, int index, const Job& job) const {

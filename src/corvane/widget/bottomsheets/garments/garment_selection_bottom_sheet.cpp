@@ -818,10 +818,18 @@ QCoro::Task<> GarmentSelectionBottomSheet::openEditForm(GarmentListEntity garmen
 // ---- Opening ----
 
 QCoro::Task<> showGarmentSelectionBottomSheet(QWidget* context, GarmentJobCard jobCard) {
+    // The controller of the sheet an earlier call still shows. A second tap on the opener
+    // while that sheet is open must leave it alone: removing the registration here would
+    // close the controller under the open sheet.
+    static std::weak_ptr<GarmentSelectionController> shown;
     auto& registry = platform::state::Registry::instance();
+    if (const auto open = shown.lock();
+        open && registry.tryFind<GarmentSelectionController>() == open)
+        co_return;
     registry.remove<GarmentSelectionController>({}, true);
     const auto controller = registry.put<GarmentSelectionController>(
         [] { return std::make_shared<GarmentSelectionController>(); });
+    shown = controller;
     QPointer<QWidget> anchor(context);
     SheetStyle style;
     style.isScrollControlled = true;

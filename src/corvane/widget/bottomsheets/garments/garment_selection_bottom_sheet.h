@@ -130,7 +130,8 @@ private:
 
 // Registers a new GarmentSelectionController, opens the sheet at 90 % of the window's height
 // through the app's one-dialog lock, and removes the controller when the sheet has closed
-// however it closed (at once when another dialog or sheet kept it from opening).
+// however it closed (at once when another dialog or sheet kept it from opening). A call while
+// a sheet it opened is still open does nothing and ends at once.
 QCoro::Task<> showGarmentSelectionBottomSheet(QWidget* context, GarmentJobCard jobCard);
 
 } // namespace corvane

@@ -1,20 +1,18 @@
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
 
-#include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/customer/customer_card_config.h"
 #include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/cards/record_card_state.h"
+#include "corvane/widget/cards/record_list_frame.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
-#include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/filter_suggestion_field.h"
 #include "corvane/widget/filter_text_field.h"
 #include "corvane/widget/generic_filter_sheet.h"
 #include "corvane/widget/generic_filter_tab.h"
 #include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/modern_suggestion_field.h"
-#include "corvane/widget/normal_button.h"
 #include "corvane/widget/suggestion_overlay.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/fire_and_forget.h"
@@ -26,7 +24,6 @@
 
 #include <QPushButton>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <array>
@@ -150,43 +147,26 @@ GenericCustomerList::GenericCustomerList(GenericCustomerListParams params, QWidg
     country_ = new TextEditingController(this);
     syncFilters();
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    appBarHost_ = new QWidget(this);
-    auto* barLayout = new QVBoxLayout(appBarHost_);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(appBarHost_);
-    buildAppBar();
-
-    GenericSearchFilterRow::Config search;
-    search.searchQuery = params_.searchText;
-    search.onSearchChanged = [this](const QString& text) {
-        if (params_.onSearchChanged)
-            params_.onSearchChanged(text);
+    RecordListFrame::Config config;
+    config.appBar = appBar();
+    config.makeSearch = [this] {
+        GenericSearchFilterRow::Config search;
+        search.searchQuery = params_.searchText;
+        search.onSearchChanged = [this](const QString& text) {
+            if (params_.onSearchChanged)
+                params_.onSearchChanged(text);
+        };
+        search.showFilter = true;
+        search.onFilterTap = [this] { openFilterSheet(); };
+        search.showDateFilter = false;
+        searchRow_ = new GenericSearchFilterRow(search, this);
+        return searchRow_;
     };
-    search.showFilter = true;
-    search.onFilterTap = [this] { openFilterSheet(); };
-    search.showDateFilter = false;
-    searchRow_ = new GenericSearchFilterRow(search, this);
-    auto* searchBox = new QWidget(this);
-    auto* searchLayout = new QVBoxLayout(searchBox);
-    searchLayout->setContentsMargins(12, 8, 12, 8);
-    searchLayout->addWidget(searchRow_);
-    column->addWidget(searchBox);
-
-    PagedListBody::Config body;
+    PagedListBody::Config& body = config.body;
     body.isLoading = params_.isLoading;
     body.isLoadingMore = params_.isLoadingMore;
     body.hasFetched = lists_ ? &lists_->hasFetchedCustomers : nullptr;
-    body.count = [this] {
-        return params_.customers ? static_cast<int>(params_.customers->size()) : 0;
-    };
-    body.idAt = [this](int index) {
-        const auto& row = params_.customers->at(index);
-        return row.id ? QString::number(*row.id) : QStringLiteral("#%1").arg(index);
-    };
+    RecordListFrame::bindRows(body, params_.customers);
     body.factory = [this](QWidget* parent, int index, std::shared_ptr<RecordCardState> state) {
         return buildCard(parent, index, std::move(state));
     };
@@ -202,28 +182,20 @@ GenericCustomerList::GenericCustomerList(GenericCustomerListParams params, QWidg
         if (params_.onLoadMore)
             params_.onLoadMore();
     };
-    body_ = new PagedListBody(body, this);
-    column->addWidget(body_, 1);
-
-    auto* bottom = new QWidget(this);
-    auto* bottomLayout = new QVBoxLayout(bottom);
-    bottomLayout->setContentsMargins(16, 8, 16, 12);
-    auto* add = new NormalButton(params_.addButtonText, [this] {
+    config.addText = params_.addButtonText;
+    config.addName = QStringLiteral("addCustomerButton");
+    config.onAdd = [this] {
         if (params_.onAdd)
             params_.onAdd();
-    });
-    add->setObjectName(QStringLiteral("addCustomerButton"));
-    add_ = add;
-    bottomLayout->addWidget(add);
-    column->addWidget(bottom);
+    };
+    frame_ = RecordListFrame::build(this, std::move(config));
+    body_ = frame_.body;
+    add_ = frame_.add;
 
-    if (params_.customers)
-        watches_.push_back(params_.customers->listen(
-            [this](const QList<CustomerListData>&) { body_->rowsReset(); }));
-    watches_.push_back(params_.searchText->listen([this](const QString&) { body_->update(); }));
+    watches_ = frame_.watch(params_.customers, *params_.searchText);
     if (lists_) {
         watches_.push_back(
-            lists_->isCustomerImport.listen([this](const bool&) { rebuildAppBarActions(); }));
+            lists_->isCustomerImport.listen([this](const bool&) { frame_.showAppBar(appBar()); }));
         watches_.push_back(
             lists_->groupNameList.listen([this](const QList<AccountMasterData>& groups) {
                 QList<QVariant> names;
@@ -262,49 +234,24 @@ void GenericCustomerList::onRouteCurrent(bool current) {
     });
 }
 
-void GenericCustomerList::buildAppBar() {
-    AppBarOptions options;
-    options.centerTitle = true;
-    options.onBackPressed = params_.onBackPressed;
-    if (lists_ && lists_->isCustomerImport.get()) {
-        auto* bulk = new QPushButton(QStringLiteral("+ Add Bulk"));
-        bulk->setObjectName(QStringLiteral("addBulkButton"));
-        bulk->setFlat(true);
-        bulk->setCursor(Qt::PointingHandCursor);
-        connect(bulk, &QPushButton::clicked, this, [this] {
-            if (params_.onImport)
-                params_.onImport();
-        });
-        addBulk_ = bulk;
-        ExportMenuOptions menu;
-        const auto choose = [this](const QString& choice) {
-            return [this, choice] {
-                if (params_.onExport)
-                    params_.onExport(choice);
-            };
-        };
-        menu.onExcel = choose(QStringLiteral("excel"));
-        menu.onPdf = choose(QStringLiteral("pdf"));
-        menu.onPrint = choose(QStringLiteral("print"));
-        menu.onWhatsapp = choose(QStringLiteral("whatsapp"));
-        export_ = CardActionHelper::buildExportMenu(QStringLiteral("Customer List Report"), menu);
-        options.actions = {bulk, export_.data()};
-    } else {
-        addBulk_ = nullptr;
-        export_ = nullptr;
-    }
-    QWidget* bar = customAppBar(params_.title, options, appBarHost_);
-    bar->setObjectName(QStringLiteral("customerListAppBar"));
-    appBarHost_->layout()->addWidget(bar);
-}
-
-void GenericCustomerList::rebuildAppBarActions() {
-    const auto bars = appBarHost_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* old : bars) {
-        old->hide();
-        old->deleteLater();
-    }
-    buildAppBar();
+RecordListFrame::AppBar GenericCustomerList::appBar() const {
+    RecordListFrame::AppBar bar;
+    bar.title = params_.title;
+    bar.objectName = QStringLiteral("customerListAppBar");
+    bar.onBackPressed = params_.onBackPressed;
+    bar.importAllowed = lists_ && lists_->isCustomerImport.get();
+    // Both actions show while import is allowed, whether or not the page acts on them.
+    const GenericCustomerListParams* params = &params_;
+    bar.onImport = [params] {
+        if (params->onImport)
+            params->onImport();
+    };
+    bar.onExport = [params](const QString& choice) {
+        if (params->onExport)
+            params->onExport(choice);
+    };
+    bar.reportTitle = QStringLiteral("Customer List Report");
+    return bar;
 }
 
 QWidget* GenericCustomerList::buildCard(QWidget* parent, int index,

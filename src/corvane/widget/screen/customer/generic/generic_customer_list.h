@@ -8,6 +8,7 @@
 #pragma once
 
 #include "corvane/models/entity/customer_list_data.h"
+#include "corvane/widget/cards/record_list_frame.h"
 
 #include "platform/state/subscription.h"
 
@@ -101,8 +102,8 @@ public:
 
     [[nodiscard]] PagedListBody* body() const { return body_; }
     [[nodiscard]] GenericSearchFilterRow* searchRow() const { return searchRow_; }
-    [[nodiscard]] QAbstractButton* addBulkButton() const { return addBulk_; }
-    [[nodiscard]] QAbstractButton* exportButton() const { return export_; }
+    [[nodiscard]] QAbstractButton* addBulkButton() const { return frame_.addBulk; }
+    [[nodiscard]] QAbstractButton* exportButton() const { return frame_.exportMenu; }
     [[nodiscard]] QAbstractButton* addButton() const { return add_; }
     [[nodiscard]] const std::shared_ptr<platform::state::RxList<QString>>&
     tempSelectedType() const {
@@ -114,8 +115,8 @@ public:
     [[nodiscard]] TextEditingController* countryField() const { return country_; }
 
 private:
-    void buildAppBar();
-    void rebuildAppBarActions();
+    // The app bar as import is allowed now.
+    [[nodiscard]] RecordListFrame::AppBar appBar() const;
     [[nodiscard]] QWidget* buildCard(QWidget* parent, int index,
                                      std::shared_ptr<class RecordCardState> state);
     [[nodiscard]] QList<GenericFilterTab> filterTabs();
@@ -124,9 +125,7 @@ private:
 
     GenericCustomerListParams params_;
     std::shared_ptr<CustomListController> lists_;
-    QWidget* appBarHost_ = nullptr;
-    QPointer<QAbstractButton> addBulk_;
-    QPointer<QAbstractButton> export_;
+    RecordListFrame frame_;
     GenericSearchFilterRow* searchRow_ = nullptr;
     PagedListBody* body_ = nullptr;
     QAbstractButton* add_ = nullptr;

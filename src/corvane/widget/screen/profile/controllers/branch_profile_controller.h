@@ -4,6 +4,7 @@
 // removes it by force.
 #pragma once
 
+#include "corvane/api/search_paged_list.h"
 #include "corvane/models/entity/get_branch_list_branchs.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
@@ -15,8 +16,6 @@
 #include <optional>
 
 namespace corvane {
-
-class ApiResult;
 
 class BranchProfileController final : public platform::state::Controller {
     Q_OBJECT
@@ -30,18 +29,22 @@ public:
     // so that it stays registered when the page that asked for it closes.
     [[nodiscard]] static std::shared_ptr<BranchProfileController> findOrPut();
 
+private:
+    SearchPagedList<GetBranchListBranchs> branches_;
+
+public:
     // The branches, in the order of the answers.
-    platform::state::RxList<GetBranchListBranchs> branchList;
+    platform::state::RxList<GetBranchListBranchs>& branchList = branches_.list.items;
     // A first-page load (page 1 or reset) is running.
-    platform::state::Rx<bool> isLoading{false};
+    platform::state::Rx<bool>& isLoading = branches_.list.loading;
     // A later-page load is running.
-    platform::state::Rx<bool> isLoadingMore{false};
+    platform::state::Rx<bool>& isLoadingMore = branches_.list.loadingMore;
     // The search text of the branch list screen.
-    platform::state::Rx<QString> searchText;
+    platform::state::Rx<QString>& searchText = branches_.searchText;
     // The page of the last successful load.
-    platform::state::Rx<int> currentPage{1};
+    platform::state::Rx<int>& currentPage = branches_.list.page;
     // The last successful load returned at least one branch.
-    platform::state::Rx<bool> hasMore{true};
+    platform::state::Rx<bool>& hasMore = branches_.list.hasMore;
 
     // Loads one page: a first-page load (page 1 or reset) replaces the list, a later page is
     // appended. A call while a load of the same kind runs returns at once. A failure is
@@ -55,9 +58,6 @@ public:
     void updateSearch(const QString& text);
     // The next page, unless one is loading or the last answer was empty.
     QCoro::Task<> loadMoreBranches();
-
-private:
-    void takeAnswer(const ApiResult& result, int page, bool firstPage);
 };
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 // permanently), so the list, its search text and its page outlive the screens.
 #pragma once
 
+#include "corvane/api/search_paged_list.h"
 #include "corvane/models/entity/partner_list_partners.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
@@ -14,8 +15,6 @@
 #include <optional>
 
 namespace corvane {
-
-class ApiResult;
 
 class PartnerProfileController final : public platform::state::Controller {
     Q_OBJECT
@@ -29,22 +28,26 @@ public:
     // so that it stays registered when the page that asked for it closes.
     [[nodiscard]] static std::shared_ptr<PartnerProfileController> findOrPut();
 
+private:
+    SearchPagedList<PartnerListPartners> partners_;
+
+public:
     // The partners loaded so far.
-    platform::state::RxList<PartnerListPartners> partnerList;
+    platform::state::RxList<PartnerListPartners>& partnerList = partners_.list.items;
     // The first page (or a reset) is loading.
-    platform::state::Rx<bool> isLoading{false};
+    platform::state::Rx<bool>& isLoading = partners_.list.loading;
     // A later page is loading.
-    platform::state::Rx<bool> isLoadingMore{false};
+    platform::state::Rx<bool>& isLoadingMore = partners_.list.loadingMore;
     // The search text of the list screen.
-    platform::state::Rx<QString> searchQuery;
+    platform::state::Rx<QString>& searchQuery = partners_.searchText;
     // The last page loaded.
-    platform::state::Rx<int> currentPage{1};
+    platform::state::Rx<int>& currentPage = partners_.list.page;
     // The last page loaded was not empty.
-    platform::state::Rx<bool> hasMore{true};
+    platform::state::Rx<bool>& hasMore = partners_.list.hasMore;
 
     // Loads one page ("page", and "search" when given and not empty): page 1 or a reset
-    // replaces the list, a later page is appended. A failure is logged and changes nothing but
-    // the flags, which are cleared in every case. Never throws.
+    // replaces the list, a later page is appended; a newer first page drops the answer of an
+    // older one. A failure is logged and changes nothing but the flags. Never throws.
     QCoro::Task<> fetchPartnerList(int page = 1, bool reset = false,
                                    std::optional<QString> search = std::nullopt);
     // Page 1 again without a search text (the search text itself stays).
@@ -53,9 +56,6 @@ public:
     void updateSearch(const QString& text);
     // The next page without a search text, unless one is loading or the last page was empty.
     QCoro::Task<> loadMorePartners();
-
-private:
-    void takeAnswer(const ApiResult& result, int page, bool firstPage);
 };
 
 } // namespace corvane

@@ -1,15 +1,13 @@
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
 
-#include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/customer/customer_card_config.h"
 #include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/cards/record_card_state.h"
+#include "corvane/widget/cards/record_list_frame.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
-#include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
-#include "corvane/widget/normal_button.h"
 #include "platform/async/next_turn.h"
 #include "platform/json/rules.h"
 #include "platform/nav/page_return_watcher.h"
@@ -19,8 +17,6 @@
 
 #include <QPushButton>
 #include <QTimer>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace corvane {
 
@@ -70,39 +66,22 @@ GenericVehicleList::GenericVehicleList(GenericVehicleListParams params, QWidget*
     platform::state::Rx<bool>* hasFetched =
         params_.hasFetched ? params_.hasFetched : (lists_ ? &lists_->hasFetchedVehicles : nullptr);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    appBarHost_ = new QWidget(this);
-    auto* barLayout = new QVBoxLayout(appBarHost_);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(appBarHost_);
-    buildAppBar();
-
-    search_ = new CustomSearchField(*params_.searchText, QStringLiteral("Search"),
-                                    [this](const QString& text) {
-                                        if (params_.onSearchChanged)
-                                            params_.onSearchChanged(text);
-                                    });
-    search_->setObjectName(QStringLiteral("vehicleSearchField"));
-    auto* searchBox = new QWidget(this);
-    auto* searchLayout = new QVBoxLayout(searchBox);
-    searchLayout->setContentsMargins(12, 8, 12, 8);
-    searchLayout->addWidget(search_);
-    column->addWidget(searchBox);
-
-    PagedListBody::Config body;
+    RecordListFrame::Config config;
+    config.appBar = appBar();
+    config.makeSearch = [this] {
+        search_ = new CustomSearchField(*params_.searchText, QStringLiteral("Search"),
+                                        [this](const QString& text) {
+                                            if (params_.onSearchChanged)
+                                                params_.onSearchChanged(text);
+                                        });
+        search_->setObjectName(QStringLiteral("vehicleSearchField"));
+        return search_;
+    };
+    PagedListBody::Config& body = config.body;
     body.isLoading = params_.isLoading;
     body.isLoadingMore = params_.isLoadingMore;
     body.hasFetched = hasFetched;
-    body.count = [this] {
-        return params_.vehicles ? static_cast<int>(params_.vehicles->size()) : 0;
-    };
-    body.idAt = [this](int index) {
-        const auto& row = params_.vehicles->at(index);
-        return row.id ? QString::number(*row.id) : QStringLiteral("#%1").arg(index);
-    };
+    RecordListFrame::bindRows(body, params_.vehicles);
     body.factory = [this](QWidget* parent, int index, std::shared_ptr<RecordCardState> state) {
         return buildCard(parent, index, std::move(state));
     };
@@ -116,30 +95,22 @@ GenericVehicleList::GenericVehicleList(GenericVehicleListParams params, QWidget*
             params_.onLoadMore();
     };
     body.emptyRefreshable = false;
-    body_ = new PagedListBody(body, this);
-    column->addWidget(body_, 1);
-
-    auto* bottom = new QWidget(this);
-    auto* bottomLayout = new QVBoxLayout(bottom);
-    bottomLayout->setContentsMargins(16, 8, 16, 12);
-    auto* add = new NormalButton(QStringLiteral("Add Vehicle"), [this] {
+    config.addText = QStringLiteral("Add Vehicle");
+    config.addName = QStringLiteral("addVehicleButton");
+    config.onAdd = [this] {
         if (params_.onAdd)
             params_.onAdd();
-    });
-    add->setObjectName(QStringLiteral("addVehicleButton"));
-    add_ = add;
-    bottomLayout->addWidget(add);
-    column->addWidget(bottom);
+    };
+    frame_ = RecordListFrame::build(this, std::move(config));
+    body_ = frame_.body;
+    add_ = frame_.add;
 
-    if (params_.vehicles)
-        watches_.push_back(params_.vehicles->listen(
-            [this](const QList<GarageVehicleListData>&) { body_->rowsReset(); }));
-    watches_.push_back(params_.searchText->listen([this](const QString&) { body_->update(); }));
+    watches_ = frame_.watch(params_.vehicles, *params_.searchText);
     if (params_.loadFailed)
         watches_.push_back(params_.loadFailed->listen([this](const bool&) { body_->update(); }));
     if (lists_)
         watches_.push_back(
-            lists_->isVehicleImport.listen([this](const bool&) { rebuildAppBar(); }));
+            lists_->isVehicleImport.listen([this](const bool&) { frame_.showAppBar(appBar()); }));
 
     routeWatcher_ = new platform::nav::PageReturnWatcher(
         this, [this](bool current) { onRouteCurrent(current); }, this);
@@ -187,52 +158,17 @@ void GenericVehicleList::clearSearch() {
     });
 }
 
-void GenericVehicleList::buildAppBar() {
-    AppBarOptions options;
-    options.centerTitle = true;
-    options.onBackPressed = params_.onBackPressed;
-    addBulk_ = nullptr;
-    export_ = nullptr;
-    const bool importAllowed = lists_ && lists_->isVehicleImport.get();
-    if (importAllowed && params_.onImport) {
-        auto* bulk = new QPushButton(QStringLiteral("+ Add Bulk"));
-        bulk->setObjectName(QStringLiteral("addBulkButton"));
-        bulk->setFlat(true);
-        bulk->setCursor(Qt::PointingHandCursor);
-        connect(bulk, &QPushButton::clicked, this, [this] {
-            if (params_.onImport)
-                params_.onImport();
-        });
-        addBulk_ = bulk;
-        options.actions.append(bulk);
-    }
-    if (importAllowed && params_.onExport) {
-        ExportMenuOptions menu;
-        const auto choose = [this](const QString& choice) {
-            return [this, choice] {
-                if (params_.onExport)
-                    params_.onExport(choice);
-            };
-        };
-        menu.onExcel = choose(QStringLiteral("excel"));
-        menu.onPdf = choose(QStringLiteral("pdf"));
-        menu.onPrint = choose(QStringLiteral("print"));
-        menu.onWhatsapp = choose(QStringLiteral("whatsapp"));
-        export_ = CardActionHelper::buildExportMenu(QStringLiteral("Vehicle List Report"), menu);
-        options.actions.append(export_.data());
-    }
-    QWidget* bar = customAppBar(QStringLiteral("Vehicle List"), options, appBarHost_);
-    bar->setObjectName(QStringLiteral("vehicleListAppBar"));
-    appBarHost_->layout()->addWidget(bar);
-}
-
-void GenericVehicleList::rebuildAppBar() {
-    const auto bars = appBarHost_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* old : bars) {
-        old->hide();
-        old->deleteLater();
-    }
-    buildAppBar();
+RecordListFrame::AppBar GenericVehicleList::appBar() const {
+    RecordListFrame::AppBar bar;
+    bar.title = QStringLiteral("Vehicle List");
+    bar.objectName = QStringLiteral("vehicleListAppBar");
+    bar.onBackPressed = params_.onBackPressed;
+    bar.importAllowed = lists_ && lists_->isVehicleImport.get();
+    // Each action shows only when the page gives it.
+    bar.onImport = params_.onImport;
+    bar.onExport = params_.onExport;
+    bar.reportTitle = QStringLiteral("Vehicle List Report");
+    return bar;
 }
 
 QWidget* GenericVehicleList::buildCard(QWidget* parent, int index,

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "corvane/models/entity/garage_vehicle_list_data.h"
+#include "corvane/widget/cards/record_list_frame.h"
 
 #include "platform/state/subscription.h"
 
@@ -95,13 +96,13 @@ public:
 
     [[nodiscard]] PagedListBody* body() const { return body_; }
     [[nodiscard]] CustomSearchField* searchField() const { return search_; }
-    [[nodiscard]] QAbstractButton* addBulkButton() const { return addBulk_; }
-    [[nodiscard]] QAbstractButton* exportButton() const { return export_; }
+    [[nodiscard]] QAbstractButton* addBulkButton() const { return frame_.addBulk; }
+    [[nodiscard]] QAbstractButton* exportButton() const { return frame_.exportMenu; }
     [[nodiscard]] QAbstractButton* addButton() const { return add_; }
 
 private:
-    void buildAppBar();
-    void rebuildAppBar();
+    // The app bar as import is allowed now.
+    [[nodiscard]] RecordListFrame::AppBar appBar() const;
     [[nodiscard]] QWidget* buildCard(QWidget* parent, int index,
                                      std::shared_ptr<RecordCardState> state);
     void onRouteCurrent(bool current);
@@ -109,9 +110,7 @@ private:
 
     GenericVehicleListParams params_;
     std::shared_ptr<CustomListController> lists_;
-    QWidget* appBarHost_ = nullptr;
-    QPointer<QAbstractButton> addBulk_;
-    QPointer<QAbstractButton> export_;
+    RecordListFrame frame_;
     CustomSearchField* search_ = nullptr;
     PagedListBody* body_ = nullptr;
     QAbstractButton* add_ = nullptr;

@@ -1,7 +1,6 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
 
 #include "corvane/utils/expandable_section_meta.h"
-#include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/helper/employee_helper.h"
 #include "corvane/utils/imageshandler/business_image.h"
 #include "corvane/utils/shake_widget.h"
@@ -20,6 +19,7 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_money_sections.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_payment_section.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_services_card_source.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_submit_bar.h"
 #include "corvane/widget/text_input_action.h"
 #include "platform/async/clock.h"
 #include "platform/async/delay.h"
@@ -222,18 +222,12 @@ GenericJobsheetForm::GenericJobsheetForm(GenericJobsheetFormOptions options, QWi
     outer->addWidget(scroll, 1);
     outer->addWidget(buildSubmitBar());
 
-    // Every block that reads the login, the business or the status follows them.
-    const auto refresh = [this] {
-        refreshBlocks();
-        refreshSubmitBar();
-    };
+    // The blocks that read the login, the business or the vehicles follow them (the submit
+    // bar follows the login and the status itself).
+    const auto refresh = [this] { refreshBlocks(); };
     subscriptions_.push_back(c_->loginType.listen([refresh](const QString&) { refresh(); }));
     subscriptions_.push_back(c_->coreBusiness.listen([refresh](const QString&) { refresh(); }));
-    subscriptions_.push_back(c_->jobStatus.listen([refresh](const QString&) { refresh(); }));
     subscriptions_.push_back(c_->isEditMode.listen([refresh](const bool&) { refresh(); }));
-    subscriptions_.push_back(
-        c_->isReworkAfterDelivery.listen([refresh](const bool&) { refresh(); }));
-    subscriptions_.push_back(c_->isReworkAfterClose.listen([refresh](const bool&) { refresh(); }));
     subscriptions_.push_back(c_->vehicleList.listen([refresh](const auto&) { refresh(); }));
     refresh();
 
@@ -247,8 +241,6 @@ GenericJobsheetForm::GenericJobsheetForm(GenericJobsheetFormOptions options, QWi
 GenericJobsheetForm::~GenericJobsheetForm() {
     workers_.clear();
     subscriptions_.clear();
-    if (submitButton_)
-        submitButton_->setIsLoading(nullptr);
 }
 
 bool GenericJobsheetForm::isShopUser() const {
@@ -646,42 +638,56 @@ QCoro::Task<> GenericJobsheetForm::retryImageLoad(int retryCount) {
 // --- Submit bar --------------------------------------------------------------------------------
 
 QWidget* GenericJobsheetForm::buildSubmitBar() {
-    submitButton_ = new NormalButton(QString(), [this] { submit(); });
-    submitButton_->setObjectName(QStringLiteral("jobsheetSubmitButton"));
-    submitButton_->setButtonHeight(54);
-    submitButton_->setRadius(12);
-    submitButton_->setFontSize(16);
-    submitButton_->setFontWeight(500);
-    submitButton_->setIsLoading(&c_->isLoading);
-    submitShakeKey_ = new ShakeWidget(submitButton_);
-    submitShakeKey_->setObjectName(QStringLiteral("jobsheetSubmitShake"));
-    auto* bar = new QWidget;
-    bar->setObjectName(QStringLiteral("jobsheetSubmitBar"));
-    auto* column = new QVBoxLayout(bar);
-    column->addWidget(submitShakeKey_);
-    submitBar_ = bar;
-    refreshBarPadding();
-    return bar;
+    JobsheetSubmitBarOptions o;
+    o.namePrefix = QStringLiteral("jobsheet");
+    o.form = this;
+    o.controller = c_;
+    o.isNestedInTabBar = options_.isNestedInTabBar;
+    o.label = [this] { return submitLabel(); };
+    o.isLocked = [this] { return isSubmitLocked(); };
+    o.isSubmitBlocked = options_.isSubmitBlocked;
+    o.onSubmitBlocked = options_.onSubmitBlocked;
+    o.showErrors = [this] {
+        if (isShopUser())
+            c_->triggerInitialValidationShop();
+        else
+            c_->triggerInitialValidation();
+        if (options_.formKey)
+            options_.formKey();
+    };
+    GenericJobsheetController* c = c_;
+    const std::function<bool()> formCheck = options_.formKey;
+    o.check = [c, formCheck] {
+        const bool formValid = !formCheck || formCheck();
+        // The controller's check runs also when the form's failed, so both show their errors.
+        bool controllerValid = false;
+        if (c->isShopUserSync())
+            controllerValid = c->validateFieldsShop(!c->isCoreBusinessGarageFlow());
+        else
+            controllerValid = c->validateFields();
+        return formValid && controllerValid;
+    };
+    o.onSubmit = options_.onSubmit;
+    submitBar_ = new JobsheetSubmitBar(std::move(o));
+    return submitBar_;
 }
 
 ShakeWidget* GenericJobsheetForm::submitShakeKey() const {
-    return submitShakeKey_;
+    return submitBar_ ? submitBar_->shakeKey() : nullptr;
 }
 
 NormalButton* GenericJobsheetForm::submitButton() const {
-    return submitButton_;
+    return submitBar_ ? submitBar_->button() : nullptr;
+}
+
+bool GenericJobsheetForm::isSubmitting() const {
+    return submitBar_ && submitBar_->isSubmitting();
 }
 
 QString GenericJobsheetForm::submitLabel() const {
     if (options_.submitButtonText)
         return *options_.submitButtonText;
-    if (!c_->isEditMode.get())
-        return QStringLiteral("Create Job Card");
-    if (isShopUser())
-        return c_->isReadyForDeliveryStatusShop() ? QStringLiteral("Close Job Card")
-                                                  : QStringLiteral("Update Job Card");
-    return c_->isReadyStatus() ? QStringLiteral("Delivered Job Card")
-                               : QStringLiteral("Update Job Card");
+    return JobsheetSubmitBar::standardLabel(*c_);
 }
 
 bool GenericJobsheetForm::isSubmitLocked() const {
@@ -693,91 +699,19 @@ bool GenericJobsheetForm::isSubmitLocked() const {
            !c_->isReworkAfterDelivery.get();
 }
 
-void GenericJobsheetForm::refreshSubmitBar() {
-    if (!submitButton_)
-        return;
-    submitButton_->setText(submitLabel());
-    if (isSubmitLocked())
-        submitButton_->setOnPressed({});
-    else
-        submitButton_->setOnPressed([this] { submit(); });
-}
-
 int GenericJobsheetForm::submitBarBottomPadding() const {
-    // On the desktop the bottom inset is 0; wide windows show a rail, not a bottom bar.
-    if (options_.isNestedInTabBar && window()->width() < kRailWindowWidth)
-        return kBarLift;
-    return kBarPadding;
-}
-
-void GenericJobsheetForm::refreshBarPadding() {
-    if (submitBar_)
-        submitBar_->layout()->setContentsMargins(16, 12, 16, submitBarBottomPadding());
+    return submitBar_ ? submitBar_->bottomPadding() : JobsheetSubmitBar::kBarPadding;
 }
 
 void GenericJobsheetForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    refreshBarPadding();
+    if (submitBar_)
+        submitBar_->refreshPadding();
 }
 
 void GenericJobsheetForm::submit() {
-    // One submit at a time, from the press on: the host raises isLoading only later.
-    if (submitting_ || c_->isLoading.get() || isSubmitLocked())
-        return;
-    submitting_ = true;
-    if (options_.isSubmitBlocked && options_.isSubmitBlocked()) {
-        if (options_.onSubmitBlocked)
-            options_.onSubmitBlocked();
-        submitting_ = false;
-        return;
-    }
-    platform::async::fireAndForget(runSubmit(), this);
-}
-
-void GenericJobsheetForm::endSubmit() {
-    submitting_ = false;
-}
-
-QCoro::Task<> GenericJobsheetForm::runSubmit() {
-    const platform::async::Guard alive(this);
-    // The busy flag drops however the submit ends, also when the host's handler throws.
-    struct EndSubmit {
-        QPointer<GenericJobsheetForm> form;
-        ~EndSubmit() {
-            if (form)
-                form->endSubmit();
-        }
-    } const ending{this};
-    const bool shop = isShopUser();
-    if (shop)
-        c_->triggerInitialValidationShop();
-    else
-        c_->triggerInitialValidation();
-    if (options_.formKey)
-        options_.formKey();
-    co_await platform::async::delay(50);
-    if (!alive)
-        co_return;
-    GenericJobsheetController* c = c_;
-    const std::function<bool()> formCheck = options_.formKey;
-    std::function<bool()> check = [c, formCheck] {
-        const bool formValid = !formCheck || formCheck();
-        // The controller's check runs also when the form's failed, so both show their errors.
-        bool controllerValid = false;
-        if (c->isShopUserSync())
-            controllerValid = c->validateFieldsShop(!c->isCoreBusinessGarageFlow());
-        else
-            controllerValid = c->validateFields();
-        return formValid && controllerValid;
-    };
-    auto checking = FormValidationUX::runValidation(this, submitShakeKey_, std::move(check));
-    const bool valid = co_await std::move(checking);
-    if (!alive)
-        co_return;
-    if (valid && options_.onSubmit) {
-        auto submitting = options_.onSubmit();
-        co_await std::move(submitting);
-    }
+    if (submitBar_)
+        submitBar_->submit();
 }
 
 // --- Lifecycle ---------------------------------------------------------------------------------

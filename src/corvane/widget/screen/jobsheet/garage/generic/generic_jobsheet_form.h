@@ -39,6 +39,7 @@ namespace corvane {
 
 class GenericBusinessImageSection;
 class GenericJobsheetController;
+class JobsheetSubmitBar;
 class NormalButton;
 class ShakeWidget;
 
@@ -100,10 +101,6 @@ public:
         Payments,
     };
 
-    // The shell shows a left rail instead of a bottom bar from this window width on.
-    static constexpr int kRailWindowWidth = 1024;
-    static constexpr int kBarLift = 82;
-    static constexpr int kBarPadding = 12;
     // The stored photos are offered to a photo section that is not built yet this many times.
     static constexpr int kImageLoadAttempts = 6;
 
@@ -143,7 +140,7 @@ public:
     [[nodiscard]] ShakeWidget* submitShakeKey() const;
     [[nodiscard]] NormalButton* submitButton() const;
     [[nodiscard]] GenericBusinessImageSection* imageSection() const;
-    [[nodiscard]] bool isSubmitting() const { return submitting_; }
+    [[nodiscard]] bool isSubmitting() const;
 
     platform::state::Rx<bool> reminderExpanded{false};
     platform::state::Rx<bool> remarksExpanded{false};
@@ -174,28 +171,20 @@ private:
     QWidget* buildImageSection();
     QWidget* buildSubmitBar();
     void refreshBlocks();
-    void refreshSubmitBar();
-    void refreshBarPadding();
     void registerWorkers();
     QCoro::Task<> runFirstFrameSetup();
     QCoro::Task<> runNewJobSheet(QString jobSheetId);
-    QCoro::Task<> runSubmit();
     QCoro::Task<> retryImageLoad(int retryCount);
-    void endSubmit();
 
     GenericJobsheetFormOptions options_;
     GenericJobsheetController* c_ = nullptr;
     GenericJobsheetFormOptions::ImageSectionKey jobsheetImageKey_;
-    QPointer<ShakeWidget> submitShakeKey_;
-    QPointer<NormalButton> submitButton_;
-    QPointer<QWidget> submitBar_;
+    QPointer<JobsheetSubmitBar> submitBar_;
     QPointer<QWidget> customerBlock_;
     QPointer<QWidget> vehicleBlock_;
     QPointer<QWidget> leadingGap_;
     QPointer<QWidget> listGap_;
     QList<QPointer<QWidget>> slots_;
-    // From the press until the submit has ended: a second press does nothing.
-    bool submitting_ = false;
     std::vector<platform::state::Subscription> subscriptions_;
     // The controller's workers registered after the first frame; ended with the form.
     std::vector<platform::state::Subscription> workers_;

@@ -4,7 +4,6 @@
 
 #include "corvane/models/entity/common_dropdown_entity.h"
 #include "corvane/utils/expandable_section_meta.h"
-#include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/mobile_validator.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/shake_widget.h"
@@ -29,12 +28,12 @@
 #include "corvane/widget/payment/cash_bank_account_dropdown.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_submit_bar.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/widgets/laundry_customer_selection_card.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/widgets/laundry_garment_details_section.h"
 #include "corvane/widget/screen/payment/jobsheet_bill_card_source.h"
 #include "corvane/widget/text_input_action.h"
 #include "platform/async/clock.h"
-#include "platform/async/delay.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/ui/rx_rebuilder.h"
@@ -174,16 +173,7 @@ LaundryJobsheetForm::LaundryJobsheetForm(LaundryJobsheetFormOptions options, QWi
     if (!options_.isNestedInTabBar)
         outer->addWidget(buildAppBar());
     outer->addWidget(scroll_, 1);
-    outer->addWidget(buildBottomBar(true));
-
-    const auto refresh = [this] { refreshSubmitBar(); };
-    subscriptions_.push_back(c().loginType.listen([refresh](const QString&) { refresh(); }));
-    subscriptions_.push_back(c().jobStatus.listen([refresh](const QString&) { refresh(); }));
-    subscriptions_.push_back(c().isEditMode.listen([refresh](const bool&) { refresh(); }));
-    subscriptions_.push_back(
-        c().isReworkAfterDelivery.listen([refresh](const bool&) { refresh(); }));
-    subscriptions_.push_back(c().isReworkAfterClose.listen([refresh](const bool&) { refresh(); }));
-    refresh();
+    outer->addWidget(buildBottomBar());
 
     content->installEventFilter(this);
     platform::async::fireAndForget(runOpening(), this);
@@ -191,16 +181,14 @@ LaundryJobsheetForm::LaundryJobsheetForm(LaundryJobsheetFormOptions options, QWi
 
 LaundryJobsheetForm::~LaundryJobsheetForm() {
     subscriptions_.clear();
-    if (submitButton_)
-        submitButton_->setIsLoading(nullptr);
 }
 
 ShakeWidget* LaundryJobsheetForm::submitShakeKey() const {
-    return submitShakeKey_;
+    return submitBar_ ? submitBar_->shakeKey() : nullptr;
 }
 
 NormalButton* LaundryJobsheetForm::submitButton() const {
-    return submitButton_;
+    return submitBar_ ? submitBar_->button() : nullptr;
 }
 
 QScrollArea* LaundryJobsheetForm::scrollArea() const {
@@ -853,35 +841,38 @@ QWidget* LaundryJobsheetForm::buildNotesAndRemarksCard() {
 
 // --- Submit bar --------------------------------------------------------------------------------
 
-QWidget* LaundryJobsheetForm::buildBottomBar(bool forceShow) {
-    if (options_.isNestedInTabBar && !forceShow)
-        return new QWidget;
-    submitButton_ = new NormalButton(QString(), [this] { submit(); });
-    submitButton_->setObjectName(QStringLiteral("laundrySubmitButton"));
-    submitButton_->setButtonHeight(54);
-    submitButton_->setRadius(12);
-    submitButton_->setFontSize(16);
-    submitButton_->setFontWeight(500);
-    submitButton_->setIsLoading(&c().isLoading);
-    submitShakeKey_ = new ShakeWidget(submitButton_);
-    submitShakeKey_->setObjectName(QStringLiteral("laundrySubmitShake"));
-    auto* bar = new QWidget;
-    bar->setObjectName(QStringLiteral("laundrySubmitBar"));
-    auto* column = new QVBoxLayout(bar);
-    column->addWidget(submitShakeKey_);
-    submitBar_ = bar;
-    refreshBarPadding();
-    return bar;
+QWidget* LaundryJobsheetForm::buildBottomBar() {
+    JobsheetSubmitBarOptions o;
+    o.namePrefix = QStringLiteral("laundry");
+    o.form = this;
+    o.controller = controller_.get();
+    o.isNestedInTabBar = options_.isNestedInTabBar;
+    o.label = [this] { return submitLabel(); };
+    o.isLocked = [this] { return isSubmitLocked(); };
+    o.isSubmitBlocked = options_.isSubmitBlocked;
+    // The employee is told why nothing happens.
+    o.onSubmitBlocked = options_.onSubmitBlocked;
+    const std::shared_ptr<GenericJobsheetController> controller = controller_;
+    const std::function<bool()> formCheck = options_.formKey;
+    o.showErrors = [controller, formCheck] {
+        controller->triggerInitialValidation();
+        if (formCheck)
+            formCheck();
+    };
+    const QPointer<LaundryJobsheetForm> self(this);
+    o.check = [formCheck, self] {
+        const bool formValid = !formCheck || formCheck();
+        // Both run, so each shows its errors.
+        const bool laundryValid = self && self->_validateLaundryForm();
+        return formValid && laundryValid;
+    };
+    o.onSubmit = options_.onSubmit;
+    submitBar_ = new JobsheetSubmitBar(std::move(o));
+    return submitBar_;
 }
 
 QString LaundryJobsheetForm::submitLabel() const {
-    if (!c().isEditMode.get())
-        return QStringLiteral("Create Job Card");
-    if (c().isShopUserSync())
-        return c().isReadyForDeliveryStatusShop() ? QStringLiteral("Close Job Card")
-                                                  : QStringLiteral("Update Job Card");
-    return c().isReadyStatus() ? QStringLiteral("Delivered Job Card")
-                               : QStringLiteral("Update Job Card");
+    return JobsheetSubmitBar::standardLabel(c());
 }
 
 bool LaundryJobsheetForm::isSubmitLocked() const {
@@ -895,79 +886,23 @@ bool LaundryJobsheetForm::isSubmitLocked() const {
     return false;
 }
 
-void LaundryJobsheetForm::refreshSubmitBar() {
-    if (!submitButton_)
-        return;
-    submitButton_->setText(submitLabel());
-    if (isSubmitLocked())
-        submitButton_->setOnPressed({});
-    else
-        submitButton_->setOnPressed([this] { submit(); });
+bool LaundryJobsheetForm::isSubmitting() const {
+    return submitBar_ && submitBar_->isSubmitting();
 }
 
 int LaundryJobsheetForm::submitBarBottomPadding() const {
-    // On the desktop the bottom inset is 0; wide windows show a rail, not a bottom bar.
-    if (options_.isNestedInTabBar && window()->width() < kRailWindowWidth)
-        return kBarLift;
-    return kBarPadding;
-}
-
-void LaundryJobsheetForm::refreshBarPadding() {
-    if (submitBar_)
-        submitBar_->layout()->setContentsMargins(16, 12, 16, submitBarBottomPadding());
+    return submitBar_ ? submitBar_->bottomPadding() : JobsheetSubmitBar::kBarPadding;
 }
 
 void LaundryJobsheetForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    refreshBarPadding();
+    if (submitBar_)
+        submitBar_->refreshPadding();
 }
 
 void LaundryJobsheetForm::submit() {
-    // One submit at a time, from the press on: the host raises isLoading only later.
-    if (submitting_ || c().isLoading.get() || isSubmitLocked())
-        return;
-    if (options_.isSubmitBlocked && options_.isSubmitBlocked()) {
-        // The employee is told why nothing happens.
-        if (options_.onSubmitBlocked)
-            options_.onSubmitBlocked();
-        return;
-    }
-    submitting_ = true;
-    platform::async::fireAndForget(runSubmit(), this);
-}
-
-QCoro::Task<> LaundryJobsheetForm::runSubmit() {
-    const platform::async::Guard alive(this);
-    struct EndSubmit {
-        QPointer<LaundryJobsheetForm> form;
-        ~EndSubmit() {
-            if (form)
-                form->submitting_ = false;
-        }
-    } const ending{this};
-    const std::shared_ptr<GenericJobsheetController> controller = controller_;
-    controller->triggerInitialValidation();
-    if (options_.formKey)
-        options_.formKey();
-    co_await platform::async::delay(50);
-    if (!alive)
-        co_return;
-    const std::function<bool()> formCheck = options_.formKey;
-    const QPointer<LaundryJobsheetForm> self(this);
-    std::function<bool()> check = [formCheck, self] {
-        const bool formValid = !formCheck || formCheck();
-        // Both run, so each shows its errors.
-        const bool laundryValid = self && self->_validateLaundryForm();
-        return formValid && laundryValid;
-    };
-    auto checking = FormValidationUX::runValidation(this, submitShakeKey_, std::move(check));
-    const bool valid = co_await std::move(checking);
-    if (!alive)
-        co_return;
-    if (valid && options_.onSubmit) {
-        auto submitting = options_.onSubmit();
-        co_await std::move(submitting);
-    }
+    if (submitBar_)
+        submitBar_->submit();
 }
 
 // --- Laundry checks ----------------------------------------------------------------------------

@@ -32,6 +32,7 @@ class QScrollArea;
 namespace corvane {
 
 class GenericJobsheetController;
+class JobsheetSubmitBar;
 class LaundryCustomerSelectionCard;
 class NormalButton;
 class ShakeWidget;
@@ -74,9 +75,6 @@ public:
         QStringLiteral("Please enter item name and price for selected garments.");
     static constexpr int kScrollMs = 300;
     static constexpr int kFocusDelayMs = 350;
-    static constexpr int kRailWindowWidth = 1024;
-    static constexpr int kBarLift = 82;
-    static constexpr int kBarPadding = 12;
     static constexpr const char* kScrollAnimationName = "laundryScroll";
 
     // What the payment block shows.
@@ -96,7 +94,7 @@ public:
     [[nodiscard]] QString submitLabel() const;
     // The submit button takes no press (a delivered or closed job card without rework).
     [[nodiscard]] bool isSubmitLocked() const;
-    [[nodiscard]] bool isSubmitting() const { return submitting_; }
+    [[nodiscard]] bool isSubmitting() const;
     [[nodiscard]] int submitBarBottomPadding() const;
     [[nodiscard]] ShakeWidget* submitShakeKey() const;
     [[nodiscard]] NormalButton* submitButton() const;
@@ -127,26 +125,20 @@ private:
     QWidget* buildEmployeeSelectionCard();
     QWidget* buildReworkOrCallbackSection();
     QWidget* buildNotesAndRemarksCard();
-    QWidget* buildBottomBar(bool forceShow = false);
-    void refreshSubmitBar();
-    void refreshBarPadding();
+    QWidget* buildBottomBar();
     void refreshPaymentBlock();
     void scrollTo(int value);
     void focusLater(std::function<QWidget*()> target);
     QCoro::Task<> openLocationSearch();
     QCoro::Task<> runOpening();
-    QCoro::Task<> runSubmit();
 
     LaundryJobsheetFormOptions options_;
     std::shared_ptr<GenericJobsheetController> controller_;
     QPointer<QScrollArea> scroll_;
-    QPointer<ShakeWidget> submitShakeKey_;
-    QPointer<NormalButton> submitButton_;
-    QPointer<QWidget> submitBar_;
+    QPointer<JobsheetSubmitBar> submitBar_;
     QPointer<LaundryCustomerSelectionCard> customerCard_;
     // Follows what the payment block shows, so typing an amount does not rebuild it.
     platform::state::Rx<int> paymentBlock_{0};
-    bool submitting_ = false;
     std::vector<platform::state::Subscription> subscriptions_;
 };
 
