@@ -3,6 +3,7 @@
 #include "standin/account_endpoints.h"
 #include "standin/amc_endpoints.h"
 #include "standin/bank_endpoints.h"
+#include "standin/business_tab_endpoints.h"
 #include "standin/catalogue_endpoints.h"
 #include "standin/customer_book_endpoints.h"
 #include "standin/endpoint_table.h"
@@ -139,6 +140,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_amc = std::make_unique<AmcEndpoints>(*this);
     m_reminderLeads = std::make_unique<ReminderLeadEndpoints>(*this);
     m_loginType = std::make_unique<LoginTypeEndpoints>(*this);
+    m_businessTabs = std::make_unique<BusinessTabEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -160,6 +162,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_amc->addTo(*m_table);
     m_reminderLeads->addTo(*m_table); // after the job card list and customer save it builds on
     m_loginType->addTo(*m_table);
+    m_businessTabs->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -49,6 +49,7 @@ class BankEndpoints;
 class AmcEndpoints;
 class ReminderLeadEndpoints;
 class LoginTypeEndpoints;
+class BusinessTabEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -87,6 +88,7 @@ public:
     [[nodiscard]] PermissionEndpoints& permissions() { return *m_permissions; }
     // The AMC plans (tests and seeding).
     [[nodiscard]] AmcEndpoints& amc() { return *m_amc; }
+    [[nodiscard]] BusinessTabEndpoints& businessTabs() { return *m_businessTabs; }
     // One line on the console: the stand-in's own log and its text messages.
     void console(const QString& line);
     // The stand-in's SMS or e-mail: prints the one-time code for `recipient` on one line.
@@ -145,6 +147,7 @@ private:
     std::unique_ptr<AmcEndpoints> m_amc;
     std::unique_ptr<ReminderLeadEndpoints> m_reminderLeads;
     std::unique_ptr<LoginTypeEndpoints> m_loginType;
+    std::unique_ptr<BusinessTabEndpoints> m_businessTabs;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

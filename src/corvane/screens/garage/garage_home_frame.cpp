@@ -2,6 +2,7 @@
 
 #include "corvane/screens/garage/job_card_item_values.h"
 #include "corvane/screens/garage_employee/first_screen_employee_controller.h"
+#include "corvane/screens/home/appointment_tab.h"
 #include "corvane/screens/home/inquiry_tab.h"
 #include "corvane/screens/home/reminder_tab.h"
 #include "corvane/utils/app_navigation.h"
@@ -161,8 +162,7 @@ void GarageHomeFrame::setJobCardFormOpener(JobCardFormOpener opener) {
 
 GarageHomeFrame::GarageHomeFrame(QString role, bool employee, QWidget* parent, bool startNow)
     : BusinessHome(std::move(role), parent)
-    , employee_(employee)
-    , orderSearch_(std::make_shared<Rx<QString>>()) {
+    , employee_(employee) {
     Registry& registry = Registry::instance();
     home_ = registry.put<GarageEmpHomeController>(
         [] { return std::make_shared<GarageEmpHomeController>(); });
@@ -247,20 +247,9 @@ HomeTab GarageHomeFrame::reminderTab(int scrollTab) {
 }
 
 HomeTab GarageHomeFrame::appointmentTab(int scrollTab) {
-    const std::shared_ptr<GarageEmpHomeController> home = home_;
-    auto appointment =
-        datedTab(home, HomeDateTab::Appointment, home->appointmentSearch,
-                 &GarageEmpHomeController::updateSearchAppointment, home->appointments);
-    appointment.title = QStringLiteral("Appointment");
-    appointment.icon = QStringLiteral("event");
-    appointment.emptyMessage = QStringLiteral("No Appointments Found");
-    appointment.searchEmptyMessage = QStringLiteral("No Appointments are currently available");
-    appointment.onLoadMore = [home] {
-        platform::async::fireAndForget(home->loadMoreAppointments());
-    };
-    appointment.scrollPosition = scrollPosition(scrollTab);
-    appointment.skeletonLoader = {.itemCount = 2};
-    return appointment;
+    return AppointmentTab(
+               {.home = home_, .scrollPosition = scrollPosition(scrollTab), .widget = this})
+        .config();
 }
 
 HomeTab GarageHomeFrame::inquiryTab(int scrollTab) {
@@ -270,51 +259,30 @@ HomeTab GarageHomeFrame::inquiryTab(int scrollTab) {
 }
 
 HomeTab GarageHomeFrame::salesmenTab(int scrollTab) {
-    const std::shared_ptr<GarageEmpHomeController> home = home_;
-    auto salesmen = datedTab(home, HomeDateTab::Salesmen, home->salesmenSearch,
-                             &GarageEmpHomeController::updateSearchSalesmen, home->salesmen);
-    salesmen.title = QStringLiteral("Salesmen Access");
-    salesmen.icon = QStringLiteral("vpn_key");
-    salesmen.emptyMessage = QStringLiteral("No Salesmen Access Requests Found");
-    salesmen.searchEmptyMessage =
-        QStringLiteral("No Salesmen Access Requests are currently available");
-    salesmen.onLoadMore = [home] { platform::async::fireAndForget(home->loadMoreSalesmen()); };
-    salesmen.scrollPosition = scrollPosition(scrollTab);
-    salesmen.skeletonLoader = {.itemCount = 3};
-    return salesmen;
+    return SalesmenAccessTab(salesmenTabContext(scrollTab)).config();
 }
 
 HomeTab GarageHomeFrame::orderTab(int scrollTab) {
-    const std::shared_ptr<GarageEmpHomeController> home = home_;
-    // Orders share the job card tab's date range and keep a search text of their own.
-    GarageHomeTabConfig<OrderAcceptRejectListOrders> order;
-    order.title = QStringLiteral("Order");
-    order.icon = QStringLiteral("receipt_long");
-    order.searchQuery = orderSearch_;
-    order.onSearchChanged = [home, search = orderSearch_](const QString& text) {
-        search->set(text);
-        platform::async::fireAndForget(
-            home->fetchOrderList({.page = 1, .reset = true, .search = text, .silent = true}));
-    };
-    order.selectedPresetLabel = alias(home, home->jobPresetLabel);
-    order.filterStartDate = alias(home, home->jobStartDate);
-    order.filterEndDate = alias(home, home->jobEndDate);
-    order.onPresetSelected = [](const QString&) {};
-    order.onCustomRangeSelected = [](const QDate&, const QDate&) {};
-    order.onClearDateFilter = [] {};
-    order.items = aliasList(home, home->orders.items);
-    order.isLoading = alias(home, home->isLoading);
-    order.isLoadingMore = alias(home, home->orders.loadingMore);
-    order.isInitialLoading = alias(home, home->isInitialLoading);
-    order.emptyMessage = QStringLiteral("No Orders Found");
-    order.searchEmptyMessage = QStringLiteral("No Orders are currently available");
-    order.cardBuilder = [](QWidget* parent, int, const OrderAcceptRejectListOrders& row) {
-        return plainRow(parent, row);
-    };
-    order.onLoadMore = [home] { platform::async::fireAndForget(home->loadMoreOrders()); };
-    order.scrollPosition = scrollPosition(scrollTab);
-    order.skeletonLoader = {.itemCount = 3};
-    return order;
+    return OrderTab(orderTabContext(scrollTab)).config();
+}
+
+SalesmenAccessTab::Context GarageHomeFrame::salesmenTabContext(int scrollTab) {
+    // The owner's card shows only the last line of the business's subtitle.
+    return {.home = home_,
+            .business = SalesmenAccessTab::Business::Garage,
+            .brandOnly = !employee_,
+            .scrollPosition = scrollPosition(scrollTab),
+            .widget = this};
+}
+
+OrderTab::Context GarageHomeFrame::orderTabContext(int scrollTab) {
+    return {.home = home_,
+            .permissions = permissions_,
+            .employee = employee_,
+            .business = OrderTab::Business::Garage,
+            .isProductFlow = {},
+            .scrollPosition = scrollPosition(scrollTab),
+            .widget = this};
 }
 
 ReminderTab::Context GarageHomeFrame::reminderTabContext() {

@@ -18,7 +18,9 @@
 #include "corvane/screens/garage/garage_job_card_item.h"
 #include "corvane/screens/home/business_home.h"
 #include "corvane/screens/home/inquiry_tab.h"
+#include "corvane/screens/home/order_tab.h"
 #include "corvane/screens/home/reminder_tab.h"
+#include "corvane/screens/home/salesmen_access_tab.h"
 #include "corvane/widget/country_initializer.h"
 #include "corvane/widget/generic_filter_tab.h"
 #include "corvane/widget/screen/generic_home/garage_home_tab_config.h"
@@ -84,6 +86,10 @@ public:
     // own business and flags).
     [[nodiscard]] virtual ReminderTab::Context reminderTabContext();
     [[nodiscard]] virtual InquiryTab::Context inquiryTabContext();
+    // What the "Salesmen Access" and "Order" tabs of this home are built on (the shop homes
+    // give their business and flow).
+    [[nodiscard]] virtual SalesmenAccessTab::Context salesmenTabContext(int scrollTab);
+    [[nodiscard]] virtual OrderTab::Context orderTabContext(int scrollTab);
     // The "Status Type" and "Draft Tag" sections, built when the sheet opens.
     [[nodiscard]] virtual QList<GenericFilterTab> jobFilterTabs() const;
     // The statistics tiles above the job card list.
@@ -138,8 +144,6 @@ private:
     std::shared_ptr<EmployeePermissionController> permissions_;
     CountryInitializer country_;
     std::unique_ptr<GarageJobCardItem> item_;
-    // The order tab's search text (the controller keeps the job tab's).
-    std::shared_ptr<platform::state::Rx<QString>> orderSearch_;
     std::vector<platform::state::Subscription> watches_;
 };
 

@@ -150,6 +150,23 @@ InquiryTab::Context ShopHomeFrame::inquiryTabContext() {
     return context;
 }
 
+SalesmenAccessTab::Context ShopHomeFrame::salesmenTabContext(int scrollTab) {
+    SalesmenAccessTab::Context context = GarageHomeFrame::salesmenTabContext(scrollTab);
+    context.business = SalesmenAccessTab::Business::Shop;
+    context.brandOnly = true;
+    return context;
+}
+
+OrderTab::Context ShopHomeFrame::orderTabContext(int scrollTab) {
+    OrderTab::Context context = GarageHomeFrame::orderTabContext(scrollTab);
+    context.business = OrderTab::Business::Shop;
+    const QPointer<ShopHomeFrame> self(this);
+    context.isProductFlow = [self] {
+        return self && CoreBusinessFlowHelper::isProductFlow(self->getCoreBusinessValue());
+    };
+    return context;
+}
+
 bool ShopHomeFrame::checkIsLaundryFlow() const {
     return ShopBusinessFlow::isLaundry(getCoreBusinessValue(), *homeController());
 }

@@ -35,6 +35,9 @@ public:
     // core business read again on every build.
     [[nodiscard]] ReminderTab::Context reminderTabContext() override;
     [[nodiscard]] InquiryTab::Context inquiryTabContext() override;
+    // The garage's tabs with the shop's data.
+    [[nodiscard]] SalesmenAccessTab::Context salesmenTabContext(int scrollTab) override;
+    [[nodiscard]] OrderTab::Context orderTabContext(int scrollTab) override;
     // Edit mode with an emptied form, the record's id selected, its detail loaded silently.
     // The employee's job sheet controller moves a saved job card's status through the home.
     void openJobCard(const Job& job) override;

@@ -189,7 +189,7 @@ QCoro::Task<> GarageEmpHomeController::fetchOrderList(HomeOrderFetch args) {
     const bool replaces = args.reset || args.page == 1;
     JsonObject body;
     body["page"] = args.page;
-    body["search"] = text(args.search ? *args.search : jobSearch.get());
+    body["search"] = text(args.search ? *args.search : orderSearch.get());
     body["status"] = text(!selectedOrderStatuses.isEmpty()
                               ? QStringList(selectedOrderStatuses.get()).join(QLatin1Char(','))
                               : (args.status ? *args.status : orderStatus.get()));

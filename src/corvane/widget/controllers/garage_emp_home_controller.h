@@ -42,7 +42,7 @@ extern template class GenericGarageEmpHomeController<
 struct HomeOrderFetch {
     int page = 1;
     bool reset = false;
-    // Absent: the job tab's search text.
+    // Absent: the stored order search text.
     std::optional<QString> search{};
     // Absent: the stored order status (the multi-select order statuses, when any, win).
     std::optional<QString> status{};
@@ -80,6 +80,8 @@ public:
     platform::state::Rx<bool> vehicleLoadFailed{false};
     // "order" (orders received, tab "Orders") or "my_order" (orders placed, tab "My Orders").
     platform::state::Rx<QString> orderType{QStringLiteral("order")};
+    // The order tab's search text: every order page asked without a search of its own sends it.
+    platform::state::Rx<QString> orderSearch;
 
     // Whether the signed-in role is on the garage side ("garage", "garage_employee").
     [[nodiscard]] bool isGarageSide() const;

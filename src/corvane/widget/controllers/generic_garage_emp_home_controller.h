@@ -172,7 +172,7 @@ public:
     platform::state::Rx<std::optional<QDate>> leadEndDate;
     platform::state::Rx<QString> leadPresetLabel;
 
-    // Search texts and single status filters (the order tab shares jobSearch).
+    // Search texts and single status filters.
     platform::state::Rx<QString> jobSearch;
     platform::state::Rx<QString> jobStatus;
     platform::state::Rx<QString> reminderSearch;
