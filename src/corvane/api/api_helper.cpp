@@ -12,6 +12,7 @@
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
 #include "platform/nav/navigator.h"
+#include "platform/services/app_network_manager.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/services.h"
 
@@ -80,7 +81,7 @@ private:
 QNetworkAccessManager& network() {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager = platform::services::createAppNetworkManager();
         // Answers are returned as they come: a redirect is never followed, so the bearer
         // token cannot be carried on to another address.
         manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);

@@ -6,6 +6,7 @@
 #include "corvane/utils/core/session.h"
 #include "platform/async/clock.h"
 #include "platform/async/timer.h"
+#include "platform/services/app_network_manager.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -31,7 +32,7 @@ std::chrono::milliseconds& transferLimit() {
 QNetworkAccessManager& network() {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager = platform::services::createAppNetworkManager();
         // Redirects are followed here, one hop at a time, so that each hop gets the headers
         // its own address may carry.
         manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);

@@ -5,6 +5,7 @@
 #include "platform/async/timer.h"
 #include "platform/config/app_config.h"
 #include "platform/json/json.h"
+#include "platform/services/app_network_manager.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -31,7 +32,7 @@ namespace {
 QNetworkAccessManager& placesNetwork() {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager = platform::services::createAppNetworkManager();
     return *manager;
 }
 
