@@ -2,6 +2,7 @@
 
 #include "corvane/screens/garage/first_screen_garage_controller.h"
 #include "corvane/screens/garage/garage_home.h"
+#include "corvane/screens/garage/web_settings_or_garage_more.h"
 #include "corvane/utils/bottom_bar_items.h"
 #include "corvane/utils/send_email_controller.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
@@ -183,7 +184,7 @@ QWidget* FirstScreenGarage::makeScreen(int index) {
     case 3:
         return pendingTab(QStringLiteral("Work Report"));
     case 4:
-        return pendingTab(QStringLiteral("Dashboard"), true);
+        return new WebSettingsOrGarageMore();
     case 5:
         return new CustomerList();
     case 6:
