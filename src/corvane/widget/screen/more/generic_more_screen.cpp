@@ -19,6 +19,7 @@
 #include "platform/ui/rx_rebuilder.h"
 
 #include <QAbstractScrollArea>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,10 +39,10 @@ namespace {
 constexpr int kColumns = 4;
 const QColor kPrimary = ThemeColors::accent;
 
+// Sub-entry tiles all take the brand colour (the tile draws its square at a light tint of it,
+// so the icon stays readable), instead of a colour of their own title.
 QColor subItemTint() {
-    QColor tint(0xFF3E3C98);
-    tint.setAlphaF(0.08);
-    return tint;
+    return QColor(0xFF3E3C98);
 }
 
 QLabel* textLabel(const QString& text, const QString& style, QWidget* parent) {
@@ -65,11 +66,21 @@ QPushButton* linkText(const QString& text, std::function<void()> onTap, QWidget*
     auto* button = new QPushButton(text, parent);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; "
-                                         "color: %1; font-size: 13px; padding: 0; }")
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; "
+                                         "text-align: left; color: %1; font-size: 13px; "
+                                         "padding: 0; }")
                               .arg(ThemeColors::headingText.name()));
     QObject::connect(button, &QPushButton::clicked, button, [onTap] { onTap(); });
     return button;
+}
+
+// An asset name ("assets/images/whatsapp.png") names one of the app's resources when there is
+// one; otherwise it is taken as a file path.
+QString assetPath(const QString& asset) {
+    if (asset.isEmpty())
+        return asset;
+    const QString resource = QStringLiteral(":/corvane/") + asset;
+    return QFile::exists(resource) ? resource : asset;
 }
 
 void launch(const QUrl& url) {
@@ -325,7 +336,7 @@ MenuGridCard* GenericMoreScreen::buildGridItem(const MoreMenuItem& item, bool is
     MenuGridCard::Params card;
     card.title = item.title;
     card.icon = item.icon;
-    card.imageAsset = item.imagePath;
+    card.imageAsset = assetPath(item.imagePath);
     if (isSubItem)
         card.color = subItemTint();
     const QPointer<GenericMoreScreen> self(this);
@@ -386,7 +397,7 @@ void GenericMoreScreen::showSubItemsBottomSheet(const QString& title,
                 MenuGridCard::Params card;
                 card.title = item.title;
                 card.icon = item.icon;
-                card.imageAsset = item.imagePath;
+                card.imageAsset = assetPath(item.imagePath);
                 card.color = subItemTint();
                 auto* tile = new MenuGridCard(card, grid);
                 tile->setObjectName(QStringLiteral("moreTile"));
