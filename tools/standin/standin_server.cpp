@@ -2,6 +2,7 @@
 
 #include "standin/account_endpoints.h"
 #include "standin/amc_endpoints.h"
+#include "standin/menu_endpoints.h"
 #include "standin/bank_endpoints.h"
 #include "standin/catalogue_endpoints.h"
 #include "standin/customer_book_endpoints.h"
@@ -135,6 +136,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_marketplace = std::make_unique<MarketplaceEndpoints>(*this);
     m_partnerBranches = std::make_unique<PartnerBranchEndpoints>(*this);
     m_amc = std::make_unique<AmcEndpoints>(*this);
+    m_menus = std::make_unique<MenuEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -154,6 +156,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_marketplace->addTo(*m_table);
     m_partnerBranches->addTo(*m_table);
     m_amc->addTo(*m_table);
+    m_menus->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

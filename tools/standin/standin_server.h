@@ -47,6 +47,7 @@ class VehicleEndpoints;
 class CustomerBookEndpoints;
 class BankEndpoints;
 class AmcEndpoints;
+class MenuEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -141,6 +142,7 @@ private:
     std::unique_ptr<CustomerBookEndpoints> m_customerBook;
     std::unique_ptr<BankEndpoints> m_banks;
     std::unique_ptr<AmcEndpoints> m_amc;
+    std::unique_ptr<MenuEndpoints> m_menus;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;
