@@ -16,8 +16,11 @@
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 
 #include <QMainWindow>
+#include <QNetworkReply>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 namespace menutest {
 
@@ -52,6 +55,10 @@ struct MenuFixture {
                              {"previous_type", hometest::str(previousType)}}));
         env.answer(QStringLiteral("getprofile"), profile);
         env.answer(QStringLiteral("contact_us"), kContactUs);
+        // The home controller's own start: answered, so that no error toast covers the menu's.
+        env.answer(QStringLiteral("user_registration_step"),
+                   answerOf({{"status", 1}, {"registration_step", "4"}}));
+        env.answer(QStringLiteral("checkversion"), R"({"status": 1})");
         QSet<QString> names;
         routesOf(corvane::DashboardMenuTables::garageOwner(), names);
         routesOf(corvane::DashboardMenuTables::employee(), names);
@@ -81,6 +88,14 @@ struct MenuFixture {
         settle();
     }
     ~MenuFixture() {
+        // An answer still on its way (a login type moves the navigator to its role's route when
+        // it lands) must land here, not in the next test's window.
+        spinUntil([] {
+            const auto replies = QCoreApplication::instance()->findChildren<QNetworkReply*>();
+            return std::none_of(replies.cbegin(), replies.cend(),
+                                [](const QNetworkReply* r) { return r->isRunning(); });
+        });
+        settle();
         corvane::AppDialogHelper::resetLock();
         window.takeCentralWidget();
     }
@@ -141,6 +156,14 @@ struct MenuFixture {
             if (tile->text() == title)
                 return tile;
         return nullptr;
+    }
+    // The start loads are over: the version check sent, the helpline loaded.
+    bool quiet() {
+        const bool done = spinUntil([this] {
+            return requests("checkversion") >= 1 && screen() && screen()->helplineBlock();
+        });
+        settle();
+        return done;
     }
     [[nodiscard]] QString toast() const {
         const auto* bar = overlays->toast();

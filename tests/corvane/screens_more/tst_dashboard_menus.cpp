@@ -422,7 +422,8 @@ private slots:
     void employeeEntries() {
         QFETCH(Menu, menu);
         auto f = fixtureFor(menu);
-        QVERIFY(spinUntil([&] { return f->menu() != nullptr; }));
+        QVERIFY2(spinUntil([&] { return f->menu() != nullptr; }),
+                 qPrintable(f->navigator.stackNames().join(QLatin1Char(','))));
         QCOMPARE(f->screen()->shownSections(), (QStringList{"Settings", "Others"}));
         QCOMPARE(f->titlesOf("Settings"), QStringList{"Notification Setting"});
         QCOMPARE(f->titlesOf("Others"),
@@ -443,7 +444,7 @@ private slots:
         QFETCH(Menu, menu);
         QFETCH(int, profileRequests);
         auto f = fixtureFor(menu);
-        QVERIFY(f->menu());
+        QVERIFY2(f->menu(), qPrintable(f->navigator.stackNames().join(QLatin1Char(','))));
         if (profileRequests > 0)
             QVERIFY(spinUntil([&] { return f->requests("getprofile") == profileRequests; }));
         // Whatever else is on its way arrives now.
@@ -667,6 +668,7 @@ private slots:
         QTest::mouseClick(f->overlays->topLayer(), Qt::LeftButton, {}, QPoint(2, 2));
         f->settle();
         QCOMPARE(f->overlays->modalCount(), 1);
+        const int loginTypes = f->requests("user_login_type");
         // The server's role after the switch.
         if (route != f->hostRoute)
             f->env.answer(QStringLiteral("user_login_type"),
@@ -685,6 +687,10 @@ private slots:
             QVERIFY(f->screen()->findChild<QWidget*>(QStringLiteral("moreCustomerModeCard")));
         } else {
             QVERIFY(corvane::Constants::isSwitchCustomer);
+            // The flow ends by reading the new role, which keeps the customer side.
+            QVERIFY(spinUntil([&] { return f->requests("user_login_type") > loginTypes; }));
+            f->settle();
+            QCOMPARE(f->navigator.currentRoute(), route);
         }
     }
 
@@ -742,7 +748,8 @@ private slots:
         QFETCH(bool, fails);
         QFETCH(QString, toast);
         auto f = fixtureFor(menu);
-        QVERIFY(spinUntil([&] { return f->requests("getprofile") >= 1; }));
+        QVERIFY(f->loaded());
+        QVERIFY(f->quiet());
         f->settle();
         if (fails)
             f->env.fakes.hostChannels->setOtherFailure(

@@ -154,6 +154,9 @@ GenericMoreScreen::GenericMoreScreen(Params params, QWidget* parent)
     scroll_->setWidget(content);
     layout->addWidget(scroll_, 1);
 
+    column_->addWidget(buildBottomSection());
+    column_->addStretch(1);
+
     if (params_.scrollController)
         params_.scrollController->attach(scroll_);
     if (params_.refreshIndicatorKey)
@@ -183,7 +186,10 @@ void GenericMoreScreen::rebuild() {
         body_->deleteLater();
     }
     body_ = buildBody();
-    column_->addWidget(body_);
+    // The bottom section stays: only the body above it is made again.
+    column_->insertWidget(0, body_);
+    if (version_)
+        version_->setText(QStringLiteral("v") + params_.appVersion);
     watchExpandedFlags();
     scroll_->verticalScrollBar()->setValue(offset);
 }
@@ -200,8 +206,6 @@ QWidget* GenericMoreScreen::buildBody() {
         layout->addSpacing(16);
     }
     layout->addWidget(buildAllMenuItems());
-    layout->addWidget(buildBottomSection());
-    layout->addStretch(1);
     return body;
 }
 
@@ -652,7 +656,7 @@ QWidget* GenericMoreScreen::buildBottomSection() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     auto* logout = new QPushButton(QStringLiteral("Logout"), bottom);
-    logout->setObjectName(QStringLiteral("moreLogoutButton"));
+    logout->setObjectName(QStringLiteral("dashboardLogoutButton"));
     logout->setIcon(
         QIcon(platform::ui::materialIconPixmap(QStringLiteral("logout"), 20, Qt::white)));
     logout->setCursor(Qt::PointingHandCursor);
