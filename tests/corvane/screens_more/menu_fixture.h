@@ -25,7 +25,11 @@
 namespace menutest {
 
 using hometest::answerOf;
-using hometest::spinUntil;
+
+// Generous: CI runs these on a loaded two-core machine; a pass returns as soon as it holds.
+inline bool spinUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
+    return hometest::spinUntil(done, timeoutMs);
+}
 
 inline void routesOf(const QList<corvane::DashboardEntry>& entries, QSet<QString>& out) {
     for (const auto& entry : entries) {
