@@ -14,6 +14,7 @@
 #include "standin/job_card_payment_endpoints.h"
 #include "standin/login_type_endpoints.h"
 #include "standin/marketplace_endpoints.h"
+#include "standin/menu_endpoints.h"
 #include "standin/notification_endpoints.h"
 #include "standin/partner_branch_endpoints.h"
 #include "standin/party_endpoints.h"
@@ -141,6 +142,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_reminderLeads = std::make_unique<ReminderLeadEndpoints>(*this);
     m_loginType = std::make_unique<LoginTypeEndpoints>(*this);
     m_businessTabs = std::make_unique<BusinessTabEndpoints>(*this);
+    m_menus = std::make_unique<MenuEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -163,6 +165,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_reminderLeads->addTo(*m_table); // after the job card list and customer save it builds on
     m_loginType->addTo(*m_table);
     m_businessTabs->addTo(*m_table);
+    m_menus->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

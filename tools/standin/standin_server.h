@@ -50,6 +50,7 @@ class AmcEndpoints;
 class ReminderLeadEndpoints;
 class LoginTypeEndpoints;
 class BusinessTabEndpoints;
+class MenuEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -148,6 +149,7 @@ private:
     std::unique_ptr<ReminderLeadEndpoints> m_reminderLeads;
     std::unique_ptr<LoginTypeEndpoints> m_loginType;
     std::unique_ptr<BusinessTabEndpoints> m_businessTabs;
+    std::unique_ptr<MenuEndpoints> m_menus;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

@@ -1,4 +1,6 @@
 #include "corvane/screens/garage/first_screen_employee.h"
+#include "corvane/screens/garage_employee/employee_more.h"
+#include "corvane/screens/garage_employee/web_settings_or_employee_more.h"
 
 #include "corvane/screens/garage/employee_home.h"
 #include "corvane/screens/garage_employee/first_screen_employee_controller.h"
@@ -56,7 +58,10 @@ ShellRole FirstScreenEmployee::makeRole() {
     role.makeScreen = [this](int index) { return makeScreen(index); };
     BusinessShellParts::addJobCardPreparation(role, BusinessShellParts::JobCardKind::Garage,
                                               jobsheet_, this);
-    BusinessShellParts::addTabEntries(role, QString(EmployeeHome::kRole));
+    BusinessShellParts::TabEntry dashboard;
+    dashboard.scrollToTop = [] { EmployeeMore::scrollToTop(); };
+    dashboard.refresh = [] { return EmployeeMore::refresh(); };
+    BusinessShellParts::addTabEntries(role, QString(EmployeeHome::kRole), {}, std::move(dashboard));
     BusinessShellParts::addProfileGate(role, home_);
     role.visitBeforeChecks = true;
     role.firstTabThroughTap = false;
@@ -76,7 +81,7 @@ QWidget* FirstScreenEmployee::makeScreen(int index) {
     case 2:
         return BusinessShellParts::jobCardForm(jobsheet_, vehicles_, country_, true);
     case 4:
-        return new ShellPendingTab(QStringLiteral("Dashboard"), true);
+        return new WebSettingsOrEmployeeMore();
     default:
         return BusinessShellParts::sharedScreen(index);
     }

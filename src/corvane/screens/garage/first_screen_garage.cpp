@@ -2,8 +2,9 @@
 
 #include "corvane/screens/garage/first_screen_garage_controller.h"
 #include "corvane/screens/garage/garage_home.h"
+#include "corvane/screens/garage/garage_more.h"
+#include "corvane/screens/garage/web_settings_or_garage_more.h"
 #include "corvane/screens/home/business_shell_parts.h"
-#include "corvane/screens/home/shell_pending_tab.h"
 #include "corvane/utils/bottom_bar_items.h"
 #include "corvane/utils/send_email_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
@@ -57,6 +58,8 @@ ShellRole FirstScreenGarage::makeRole() {
             GarageHome::scrollToTop();
         else if (index == 1)
             GenericShopScreen::scrollToTop();
+        else if (index == 4)
+            GarageMore::scrollToTop();
     };
     role.refresh = [](int index) -> QCoro::Task<> {
         if (index == 0) {
@@ -64,6 +67,9 @@ ShellRole FirstScreenGarage::makeRole() {
             co_await std::move(refreshing);
         } else if (index == 1) {
             auto refreshing = GenericShopScreen::refresh();
+            co_await std::move(refreshing);
+        } else if (index == 4) {
+            auto refreshing = GarageMore::refresh();
             co_await std::move(refreshing);
         }
     };
@@ -92,7 +98,7 @@ QWidget* FirstScreenGarage::makeScreen(int index) {
     case 2:
         return BusinessShellParts::jobCardForm(jobsheet_, vehicles_, country_, true);
     case 4:
-        return new ShellPendingTab(QStringLiteral("Dashboard"), true);
+        return new WebSettingsOrGarageMore();
     default:
         return BusinessShellParts::sharedScreen(index);
     }

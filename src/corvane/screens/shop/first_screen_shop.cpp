@@ -1,7 +1,8 @@
 #include "corvane/screens/shop/first_screen_shop.h"
+#include "corvane/screens/shop/shop_more.h"
+#include "corvane/screens/shop/web_settings_or_shop_more.h"
 
 #include "corvane/screens/home/business_shell_parts.h"
-#include "corvane/screens/home/shell_pending_tab.h"
 #include "corvane/screens/shop/first_screen_shop_controller.h"
 #include "corvane/screens/shop/shop_home.h"
 #include "corvane/utils/bottom_bar_items.h"
@@ -82,7 +83,11 @@ ShellRole FirstScreenShop::makeRole() {
     BusinessShellParts::TabEntry marketplace;
     marketplace.scrollToTop = [] { ShopProductServiceList::scrollToTop(); };
     marketplace.refresh = [] { return ShopProductServiceList::refresh(); };
-    BusinessShellParts::addTabEntries(role, QString(ShopHome::kRole), std::move(marketplace));
+    BusinessShellParts::TabEntry dashboard;
+    dashboard.scrollToTop = [] { ShopMore::scrollToTop(); };
+    dashboard.refresh = [] { return ShopMore::refresh(); };
+    BusinessShellParts::addTabEntries(role, QString(ShopHome::kRole), std::move(marketplace),
+                                      std::move(dashboard));
     BusinessShellParts::addProfileGate(role, shopHome_);
     role.visitBeforeChecks = true;
     role.firstTabThroughTap = false;
@@ -102,7 +107,7 @@ QWidget* FirstScreenShop::makeScreen(int index) {
     case 2:
         return BusinessShellParts::jobCardForm(jobsheet_, vehicles_, country_, false);
     case 4:
-        return new ShellPendingTab(QStringLiteral("Dashboard"), true);
+        return new WebSettingsOrShopMore();
     default:
         return BusinessShellParts::sharedScreen(index);
     }

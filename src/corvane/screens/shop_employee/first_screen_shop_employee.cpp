@@ -1,4 +1,6 @@
 #include "corvane/screens/shop_employee/first_screen_shop_employee.h"
+#include "corvane/screens/shop_employee/shop_employee_more.h"
+#include "corvane/screens/shop_employee/web_settings_or_shop_employee_more.h"
 
 #include "corvane/screens/home/business_shell_parts.h"
 #include "corvane/screens/home/shell_pending_tab.h"
@@ -49,7 +51,11 @@ ShellRole FirstScreenShopEmployee::makeRole() {
     role.makeScreen = [this](int index) { return makeScreen(index); };
     BusinessShellParts::addJobCardPreparation(role, BusinessShellParts::JobCardKind::Shop,
                                               jobsheet_, this);
-    BusinessShellParts::addTabEntries(role, QString(ShopEmployeeHome::kRole));
+    BusinessShellParts::TabEntry dashboard;
+    dashboard.scrollToTop = [] { ShopEmployeeMore::scrollToTop(); };
+    dashboard.refresh = [] { return ShopEmployeeMore::refresh(); };
+    BusinessShellParts::addTabEntries(role, QString(ShopEmployeeHome::kRole), {},
+                                      std::move(dashboard));
     BusinessShellParts::addProfileGate(role, home_);
     role.visitBeforeChecks = true;
     role.firstTabThroughTap = false;
@@ -69,7 +75,7 @@ QWidget* FirstScreenShopEmployee::makeScreen(int index) {
     case 2:
         return BusinessShellParts::jobCardForm(jobsheet_, vehicles_, CountryInitializer{}, false);
     case 4:
-        return new ShellPendingTab(QStringLiteral("Dashboard"), true);
+        return new WebSettingsOrShopEmployeeMore();
     default:
         return BusinessShellParts::sharedScreen(index);
     }

@@ -1,0 +1,23 @@
+// The shop owner's "Dashboard" menu (the shell's tab 4): BusinessMore over this role's entry table.
+// The statics reach the live menu of this class: scrollToTop glides its list to the top when
+// one is attached, refresh runs its refresh while it is on screen; both do nothing otherwise.
+#pragma once
+
+#include "corvane/screens/home/business_more.h"
+
+namespace corvane {
+
+class ShopMore final : public BusinessMore {
+    Q_OBJECT
+
+public:
+    explicit ShopMore(QWidget* parent = nullptr);
+    ~ShopMore() override;
+
+    static void scrollToTop();
+    static QCoro::Task<> refresh();
+
+    [[nodiscard]] static MoreRole makeRole();
+};
+
+} // namespace corvane
