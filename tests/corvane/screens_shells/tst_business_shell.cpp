@@ -17,6 +17,7 @@
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
+#include "platform/async/completion.h"
 #include "platform/services/fakes/fake_host_channels.h"
 #include "platform/services/host_channels.h"
 #include "support/log_capture.h"
@@ -29,6 +30,45 @@ using shelltest::ShellFixture;
 using shelltest::spinUntil;
 
 Q_DECLARE_METATYPE(std::optional<qint64>)
+
+namespace {
+
+// A shell whose Job Card preparation waits until the test opens its gate.
+class SlowPreparationShell final : public corvane::BusinessShell {
+public:
+    SlowPreparationShell()
+        : BusinessShell({}, nullptr) {
+        corvane::ShellRole role;
+        role.loginType = QStringLiteral("garage");
+        role.barTexts = corvane::BottomBarItems::bottomBarTextsGarage();
+        role.barIcons = corvane::BottomBarItems::bottomBarIconsGarage();
+        role.currentIndex = &index;
+        role.makeScreen = [](int) { return new QWidget(); };
+        role.prepareTab = [gate = gate](int tab) { return waitAtJobCard(tab, gate); };
+        start(std::move(role));
+    }
+
+    platform::state::Rx<int> index{0};
+    std::shared_ptr<platform::async::detail::Completion> gate =
+        std::make_shared<platform::async::detail::Completion>();
+
+private:
+    static QCoro::Task<> waitAtJobCard(int tab,
+                                       std::shared_ptr<platform::async::detail::Completion> gate) {
+        if (tab == kJobCardIndex)
+            co_await platform::async::detail::Completion::wait(gate);
+    }
+};
+
+corvane::GetBranchListBranchs branchWithMain(qint64 id, int mainBranchId) {
+    corvane::GetBranchListBranchs branch;
+    branch.id = id;
+    if (mainBranchId >= 0)
+        branch.mainBranchId = boost::json::value(mainBranchId);
+    return branch;
+}
+
+} // namespace
 
 class BusinessShellTest : public QObject {
     Q_OBJECT
@@ -406,11 +446,17 @@ private slots:
         QCOMPARE(f.index(), 2);
         QVERIFY(!f.jobsheet().isEditMode.get());
         QVERIFY(!f.jobsheet().selectedJobsheetId.get().has_value());
-        f.settle();
         // (The form asks for the reminder lists itself; the filter categories are the shell's.)
-        QCOMPARE(f.requests("categorylist") > 0, byBar);
-        if (byBar)
-            QVERIFY(f.requests("reminder_month_list") > 0 && f.requests("reminder_km_list") > 0);
+        // The fetches are not awaited by the tab: wait for them to reach the server.
+        if (byBar) {
+            QVERIFY(spinUntil([&] {
+                return f.requests("categorylist") > 0 && f.requests("reminder_month_list") > 0 &&
+                       f.requests("reminder_km_list") > 0;
+            }));
+        } else {
+            f.settle();
+            QCOMPARE(f.requests("categorylist"), 0);
+        }
     }
 
     // The shop owner's Marketplace item empties the shared marketplace list and loads page 1.
@@ -560,6 +606,50 @@ private slots:
         QTest::mouseClick(f.bar()->itemButton(2), Qt::LeftButton);
         f.settle();
         QCOMPARE(f.index(), 2);
+    }
+
+    // A slow Job Card preparation, then a click on Home: the newer click decides, so Home stays
+    // when the preparation ends.
+    void slowJobCardPreparationThenHome() {
+        SlowPreparationShell shell;
+        shell.resize(900, 700);
+        shell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell));
+        QVERIFY(spinUntil([&] { return shell.initialTabHandled(); }));
+        QTest::mouseClick(shell.navBar()->itemButton(2), Qt::LeftButton);
+        QCOMPARE(shell.currentIndex(), 0);
+        QTest::mouseClick(shell.navBar()->itemButton(0), Qt::LeftButton);
+        shell.gate->complete();
+        QCoreApplication::processEvents();
+        QCOMPARE(shell.currentIndex(), 0);
+        QCOMPARE(shell.index.get(), 0);
+    }
+
+    // The garage owner's shell gives the home the main branch of the list (a branch without
+    // "main_branch_id" or with 0), else the first, unless the home already has a branch.
+    void defaultBranch_data() {
+        QTest::addColumn<QList<int>>("mainIds"); // branch i has id i + 1; -1: no main_branch_id
+        QTest::addColumn<int>("chosen");         // the home's branch before (0: none)
+        QTest::addColumn<int>("expected");       // the home's branch after (0: none)
+        QTest::newRow("main branch second") << QList<int>{5, 0, 7} << 0 << 2;
+        QTest::newRow("no main_branch_id is the main branch") << QList<int>{5, -1} << 0 << 2;
+        QTest::newRow("no main branch: the first") << QList<int>{5, 7} << 0 << 1;
+        QTest::newRow("empty list") << QList<int>{} << 0 << 0;
+        QTest::newRow("a chosen branch stays") << QList<int>{5, 0} << 9 << 9;
+    }
+    void defaultBranch() {
+        QFETCH(QList<int>, mainIds);
+        QFETCH(int, chosen);
+        QFETCH(int, expected);
+        QList<corvane::GetBranchListBranchs> branches;
+        for (int i = 0; i < mainIds.size(); ++i)
+            branches.append(branchWithMain(i + 1, mainIds.at(i)));
+        const auto home = std::make_shared<corvane::GarageEmpHomeController>();
+        if (chosen != 0)
+            home->selectedBranch.set(branchWithMain(chosen, 0));
+        corvane::FirstScreenGarage::pickDefaultBranch(*home, branches);
+        const auto after = home->selectedBranch.get();
+        QCOMPARE(after.has_value() ? after->id.value_or(-1) : 0, qint64(expected));
     }
 };
 

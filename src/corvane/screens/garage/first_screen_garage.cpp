@@ -8,8 +8,10 @@
 #include "corvane/utils/bottom_bar_items.h"
 #include "corvane/utils/send_email_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
+#include "corvane/widget/screen/generic_home/home_branch_selection.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
+#include "corvane/widget/screen/profile/controllers/branch_profile_controller.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
@@ -37,11 +39,39 @@ FirstScreenGarage::FirstScreenGarage(QVariantMap arguments, QWidget* parent)
     ProfileFetchOptions options;
     options.skipCategoryData = true;
     platform::async::fireAndForget(profile_->fetchUserProfile(options), this);
+    startDefaultBranch();
 
     start(makeRole());
 }
 
 FirstScreenGarage::~FirstScreenGarage() = default;
+
+void FirstScreenGarage::startDefaultBranch() {
+    const auto branches = BranchProfileController::findOrPut();
+    if (!branches->branchList.get().isEmpty()) {
+        pickDefaultBranch(*home_, branches->branchList.get());
+        return;
+    }
+    const std::weak_ptr<GarageEmpHomeController> weakHome = home_;
+    platform::async::fireAndForget(
+        [](std::shared_ptr<BranchProfileController> list,
+           std::weak_ptr<GarageEmpHomeController> weak) -> QCoro::Task<> {
+            auto loading = list->fetchBranchList();
+            co_await std::move(loading);
+            if (const auto home = weak.lock())
+                pickDefaultBranch(*home, list->branchList.get());
+        }(branches, weakHome),
+        this);
+}
+
+void FirstScreenGarage::pickDefaultBranch(GarageEmpHomeController& home,
+                                          const QList<GetBranchListBranchs>& branches) {
+    // A branch the owner (or the home's own start) already chose is never replaced.
+    if (home.selectedBranch.get())
+        return;
+    if (const auto branch = HomeBranchSelection::mainOrFirst(branches))
+        home.selectedBranch.set(*branch);
+}
 
 ShellRole FirstScreenGarage::makeRole() {
     ShellRole role;

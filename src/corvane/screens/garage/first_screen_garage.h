@@ -3,6 +3,7 @@
 // and saves the job card draft when the owner leaves the Job Card tab (bar or back).
 #pragma once
 
+#include "corvane/models/entity/get_branch_list_branchs.h"
 #include "corvane/screens/home/business_shell.h"
 #include "corvane/widget/country_initializer.h"
 
@@ -32,11 +33,17 @@ public:
         return jobsheet_;
     }
 
+    // Gives the home the main branch of the list (else its first) unless it has a branch.
+    static void pickDefaultBranch(GarageEmpHomeController& home,
+                                  const QList<GetBranchListBranchs>& branches);
+
 private:
     ShellRole makeRole();
     QWidget* makeScreen(int index);
     void saveDraft();
-
+    // The owner's branch at start: the main branch of the branch list (else its first), once
+    // the list is there, unless the home already has one.
+    void startDefaultBranch();
     std::shared_ptr<FirstScreenGarageController> tabs_;
     std::shared_ptr<GenericJobsheetController> jobsheet_;
     std::shared_ptr<GenericVehicleController> vehicles_;
