@@ -3,19 +3,16 @@
 // one is attached, refresh runs its refresh while it is on screen; both do nothing otherwise.
 #pragma once
 
-#include "corvane/screens/home/business_more.h"
+#include "corvane/screens/home/role_more.h"
 
 namespace corvane {
 
-class GarageMore final : public BusinessMore {
+class GarageMore final : public RoleMore<GarageMore> {
     Q_OBJECT
 
 public:
     explicit GarageMore(QWidget* parent = nullptr);
     ~GarageMore() override;
-
-    static void scrollToTop();
-    static QCoro::Task<> refresh();
 
     [[nodiscard]] static MoreRole makeRole();
 };

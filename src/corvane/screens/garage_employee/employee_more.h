@@ -3,19 +3,16 @@
 // one is attached, refresh runs its refresh while it is on screen; both do nothing otherwise.
 #pragma once
 
-#include "corvane/screens/home/business_more.h"
+#include "corvane/screens/home/role_more.h"
 
 namespace corvane {
 
-class EmployeeMore final : public BusinessMore {
+class EmployeeMore final : public RoleMore<EmployeeMore> {
     Q_OBJECT
 
 public:
     explicit EmployeeMore(QWidget* parent = nullptr);
     ~EmployeeMore() override;
-
-    static void scrollToTop();
-    static QCoro::Task<> refresh();
 
     [[nodiscard]] static MoreRole makeRole();
 };

@@ -3,19 +3,16 @@
 // one is attached, refresh runs its refresh while it is on screen; both do nothing otherwise.
 #pragma once
 
-#include "corvane/screens/home/business_more.h"
+#include "corvane/screens/home/role_more.h"
 
 namespace corvane {
 
-class ShopMore final : public BusinessMore {
+class ShopMore final : public RoleMore<ShopMore> {
     Q_OBJECT
 
 public:
     explicit ShopMore(QWidget* parent = nullptr);
     ~ShopMore() override;
-
-    static void scrollToTop();
-    static QCoro::Task<> refresh();
 
     [[nodiscard]] static MoreRole makeRole();
 };

@@ -3,19 +3,16 @@
 // one is attached, refresh runs its refresh while it is on screen; both do nothing otherwise.
 #pragma once
 
-#include "corvane/screens/home/business_more.h"
+#include "corvane/screens/home/role_more.h"
 
 namespace corvane {
 
-class ShopEmployeeMore final : public BusinessMore {
+class ShopEmployeeMore final : public RoleMore<ShopEmployeeMore> {
     Q_OBJECT
 
 public:
     explicit ShopEmployeeMore(QWidget* parent = nullptr);
     ~ShopEmployeeMore() override;
-
-    static void scrollToTop();
-    static QCoro::Task<> refresh();
 
     [[nodiscard]] static MoreRole makeRole();
 };
