@@ -50,6 +50,7 @@ struct AppColors final {
     static constexpr QColor grey500 = detail::argb(0xFF9E9E9E);
     static constexpr QColor grey600 = detail::argb(0xFF757575);
     static constexpr QColor grey700 = detail::argb(0xFF616161);
+    static constexpr QColor grey800 = detail::argb(0xFF424242);
     static constexpr QColor grey900 = detail::argb(0xFF212121);
     static constexpr QColor green700 = detail::argb(0xFF388E3C);
     static constexpr QColor orange200 = detail::argb(0xFFFFCC80);

@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/more/generic_more_screen.h"
 
+#include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/theme_colors.h"
@@ -38,12 +39,9 @@ namespace {
 
 constexpr int kColumns = 4;
 const QColor kPrimary = ThemeColors::accent;
-
 // Sub-entry tiles all take the brand colour (the tile draws its square at a light tint of it,
 // so the icon stays readable), instead of a colour of their own title.
-QColor subItemTint() {
-    return QColor(0xFF3E3C98);
-}
+const QColor kSubItemTint = kPrimary;
 
 QLabel* textLabel(const QString& text, const QString& style, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -342,7 +340,7 @@ MenuGridCard* GenericMoreScreen::buildGridItem(const MoreMenuItem& item, bool is
     card.icon = item.icon;
     card.imageAsset = assetPath(item.imagePath);
     if (isSubItem)
-        card.color = subItemTint();
+        card.color = kSubItemTint;
     const QPointer<GenericMoreScreen> self(this);
     card.onTap = [self, item] {
         if (item.isDisabled || !self)
@@ -402,7 +400,7 @@ void GenericMoreScreen::showSubItemsBottomSheet(const QString& title,
                 card.title = item.title;
                 card.icon = item.icon;
                 card.imageAsset = assetPath(item.imagePath);
-                card.color = subItemTint();
+                card.color = kSubItemTint;
                 auto* tile = new MenuGridCard(card, grid);
                 tile->setObjectName(QStringLiteral("moreTile"));
                 tile->setProperty("isSubItem", true);
@@ -547,7 +545,7 @@ QWidget* GenericMoreScreen::buildOfficeHelpline() {
     card->setObjectName(QStringLiteral("moreHelplineCard"));
     card->setStyleSheet(QStringLiteral("#moreHelplineCard { background: %1; border-radius: 14px; "
                                        "border: 1px solid %2; }")
-                            .arg(dark ? QStringLiteral("#424242") : QStringLiteral("white"),
+                            .arg(dark ? AppColors::grey800.name() : ThemeColors::surface.name(),
                                  ThemeColors::line.name()));
     auto* rows = new QVBoxLayout(card);
     rows->setContentsMargins(14, 10, 14, 10);
