@@ -52,10 +52,12 @@ struct ShellFixture {
     platform::ui::OverlayHost* overlays = nullptr;
     QString route;
 
-    // before: runs once the answers are set, before the shell is made (a pending tab, ...).
+    // before: runs once the answers are set, before the shell is made (a pending tab, ...);
+    // setUp: more answers and stored settings, before the shell is made.
     explicit ShellFixture(QVariant arguments = {}, int width = 900,
                           QString shellRoute = QStringLiteral("/garage"),
-                          const std::function<void()>& before = {})
+                          const std::function<void()>& before = {},
+                          const std::function<void(hometest::ApiEnvironment&)>& setUp = {})
         : route(std::move(shellRoute)) {
         const QString login = loginTypeOf(route);
         env.fakes.preferences->setString(QString(corvane::Constants::kSelectedLoginType), login);
@@ -69,6 +71,8 @@ struct ShellFixture {
         env.answer("garage_shop_employee_list", answerOf({{"status", 1}}));
         env.answer("garage_shop_jobcard_create",
                    R"({"status": 1, "message": "Done", "data": {"id": 5}})");
+        if (setUp)
+            setUp(env);
         QList<platform::nav::RouteEntry> routes;
         platform::nav::RouteEntry shell;
         shell.name = route;

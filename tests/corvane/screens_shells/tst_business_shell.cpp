@@ -651,6 +651,28 @@ private slots:
         const auto after = home->selectedBranch.get();
         QCOMPARE(after.has_value() ? after->id.value_or(-1) : 0, qint64(expected));
     }
+
+    // The garage shell's branch list load at start and the home's start branch meet: the home
+    // waits for the load already on its way, so a stored branch choice wins over the shell's
+    // main-branch default (both the filter and the switcher show it).
+    void storedBranchWinsAtStart() {
+        ShellFixture f({}, 900, QStringLiteral("/garage"), {}, [](hometest::ApiEnvironment& env) {
+            env.answer("branch_list", R"({"status": 1, "branchs": [
+                {"id": 1, "main_branch_id": 0, "is_branch": "garage"},
+                {"id": 2, "main_branch_id": 1, "is_branch": "garage"}]})");
+            env.fakes.preferences->setString(QString(corvane::Constants::kSelectedBranchId),
+                                             QStringLiteral("2"));
+        });
+        QVERIFY(f.homeLoaded());
+        auto& home =
+            *platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
+        QVERIFY(spinUntil([&] {
+            return home.selectedBranch.get().has_value() && home.dropdownBranch.get().has_value();
+        }));
+        f.settle();
+        QCOMPARE(home.selectedBranch.get()->id.value_or(-1), qint64(2));
+        QCOMPARE(home.dropdownBranch.get()->id.value_or(-1), qint64(2));
+    }
 };
 
 VELKORA_TEST(BusinessShellTest)

@@ -341,10 +341,21 @@ void GenericHome::startBranches() {
             branchBlock_->watch(home->dropdownBranch);
         branchBlock_->rebuild();
     }
-    if (!branchController_->branchList.isEmpty())
+    if (!branchController_->branchList.isEmpty()) {
         selectStartBranch();
-    else
+    } else if (branchController_->isLoading.get()) {
+        // A first page asked for elsewhere (the shell's start) is on its way; a second request
+        // would be dropped, so the start branch is chosen once that one has landed.
+        branchStartPending_ = true;
+        branchLoadWatch_ = branchController_->isLoading.listen([this](const bool& loading) {
+            if (loading || !branchStartPending_)
+                return;
+            branchStartPending_ = false;
+            selectStartBranch();
+        });
+    } else {
         platform::async::fireAndForget(fetchBranchesThenSelect(), this);
+    }
 }
 
 QCoro::Task<> GenericHome::fetchBranchesThenSelect() {

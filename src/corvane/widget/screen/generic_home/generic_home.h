@@ -121,6 +121,8 @@ private:
     QWidget* titleArea_ = nullptr;
     bool firstFrameDone_ = false;
     platform::state::Subscription requestWatch_;
+    platform::state::Subscription branchLoadWatch_;
+    bool branchStartPending_ = false;
 };
 
 } // namespace corvane
