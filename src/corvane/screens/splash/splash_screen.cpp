@@ -179,6 +179,19 @@ QCoro::Task<bool> hasStoredToken() {
     co_return false;
 }
 
+// Reads the stored token into the session's copy while the splash holds: the decision after
+// the hold reads it in every case, and the read is a round trip to the system keyring (with
+// its key exchange). The decision then takes the copy, or joins the read still on its way; a
+// failed read keeps nothing, so the decision reads again and reports the failure itself.
+QCoro::Task<> readStoredTokenAhead() {
+    try {
+        const QString token = co_await Session::accessToken();
+        (void)token;
+    } catch (...) {
+        // Reported by the decision's own read.
+    }
+}
+
 } // namespace
 
 SplashScreen::SplashScreen(QWidget* parent)
@@ -227,6 +240,7 @@ void SplashScreen::resetEventLogged() {
 
 QCoro::Task<> SplashScreen::init() {
     const platform::async::Guard alive(this);
+    platform::async::fireAndForget(readStoredTokenAhead());
     co_await platform::async::delay(kDecisionDelayMs);
     if (!alive)
         co_return;
