@@ -23,6 +23,28 @@ namespace corvane {
 
 namespace {
 
+// The globe shown in place of the flag while no country is chosen. A field mostly starts on a
+// country, and every icon size loads a font of its own, so the glyph is drawn when the globe
+// first shows.
+class GlobeIcon final : public QLabel {
+public:
+    static constexpr int kSize = 20;
+
+    explicit GlobeIcon(QWidget* parent)
+        : QLabel(parent) {
+        setFixedSize(kSize, kSize);
+        setAccessibleName(QStringLiteral("public"));
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (pixmap().isNull())
+            setPixmap(platform::ui::materialIconPixmap(
+                QStringLiteral("public"), kSize, ThemeColors::dragHandle, devicePixelRatioF()));
+        QLabel::showEvent(event);
+    }
+};
+
 QFont styleFont(int weight, qreal size) {
     return getAppTextStyle(Qt::black, weight, size).font;
 }
@@ -86,8 +108,7 @@ BorderMobileTextField::BorderMobileTextField(TextEditingController* controller,
     getAppTextStyle(ThemeColors::text, 500, 15).applyTo(code_);
     arrow_ = platform::ui::makeMaterialIcon(QStringLiteral("keyboard_arrow_down"), 13,
                                             ThemeColors::controlText, prefix_);
-    globe_ = platform::ui::makeMaterialIcon(QStringLiteral("public"), 20, ThemeColors::dragHandle,
-                                            prefix_);
+    globe_ = new GlobeIcon(prefix_);
     for (QWidget* part : QList<QWidget*>{flag_, code_, arrow_, globe_})
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
     prefixLayout->addWidget(globe_);
