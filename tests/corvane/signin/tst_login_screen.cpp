@@ -148,6 +148,52 @@ private slots:
         QCOMPARE(app->stack(), (QStringList{"/login", "/terms"}));
     }
 
+    // The link line keeps its heights for the widths it was asked; after any change of what
+    // its height depends on it answers as a fresh label set up the same way.
+    void linkLineHeightFollowsItsLook_data() {
+        QTest::addColumn<QString>("change");
+        for (const char* change : {"nothing", "longer text", "larger font", "margin", "indent",
+                                   "no wrapping", "padding"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+    void linkLineHeightFollowsItsLook() {
+        QFETCH(QString, change);
+        Login* login = open();
+        QLabel* link = login->termsLink();
+        const QList<int> widths{120, 200, 320};
+        for (const int width : widths)
+            QVERIFY(link->heightForWidth(width) > 0); // kept before the change
+
+        QLabel reference;
+        reference.setTextFormat(link->textFormat());
+        reference.setWordWrap(link->wordWrap());
+        reference.setAlignment(link->alignment());
+        const auto apply = [&change](QLabel* label) {
+            if (change == QLatin1String("longer text"))
+                label->setText(label->text().repeated(3));
+            else if (change == QLatin1String("larger font")) {
+                QFont font = label->font();
+                font.setPixelSize(font.pixelSize() * 2);
+                label->setFont(font);
+            } else if (change == QLatin1String("margin"))
+                label->setMargin(20);
+            else if (change == QLatin1String("indent"))
+                label->setIndent(60);
+            else if (change == QLatin1String("no wrapping"))
+                label->setWordWrap(false);
+            else if (change == QLatin1String("padding"))
+                label->setStyleSheet(label->styleSheet() + QStringLiteral(" padding: 12px;"));
+            label->ensurePolished();
+        };
+        reference.setFont(link->font());
+        reference.setStyleSheet(link->styleSheet());
+        reference.setText(link->text());
+        apply(link);
+        apply(&reference);
+        for (const int width : widths)
+            QCOMPARE(link->heightForWidth(width), reference.heightForWidth(width));
+    }
+
     void gapFollowsTheWindowHeight_data() {
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("gap");

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
@@ -37,6 +38,61 @@ QLabel* styledLabel(const QString& text, const AppTextStyle& style, QWidget* par
                              .arg(style.color.name(QColor::HexArgb)));
     return label;
 }
+
+// The link line: rich text that wraps. While a page settles, its layouts ask a wrapped label
+// its height for the same few widths many times, and a rich-text label lays its whole document
+// out twice for every answer. The answers are kept for as long as what they depend on is
+// unchanged: the text and its format, wrapping, alignment, margin and indent (compared on
+// every question, as their setters send no event), the font, the style and the contents
+// margins (whose changes arrive as events).
+class LinkLineLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int width) const override {
+        const Look look{text(), textFormat(), wordWrap(), alignment(), margin(), indent()};
+        if (!(look == look_)) {
+            look_ = look;
+            heights_.clear();
+        }
+        const auto kept = heights_.constFind(width);
+        if (kept != heights_.cend())
+            return *kept;
+        const int height = QLabel::heightForWidth(width);
+        heights_.insert(width, height);
+        return height;
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::ContentsRectChange:
+        case QEvent::ApplicationFontChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::Polish:
+            heights_.clear();
+            break;
+        default:
+            break;
+        }
+        return QLabel::event(event);
+    }
+
+private:
+    struct Look {
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+        bool wrap = false;
+        Qt::Alignment alignment;
+        int margin = 0;
+        int indent = 0;
+        bool operator==(const Look&) const = default;
+    };
+    mutable Look look_;
+    mutable QHash<int, int> heights_;
+};
 
 } // namespace
 
@@ -131,7 +187,7 @@ void SignInFormColumn::addFlexibleGap(int reserve) {
 
 QLabel* SignInFormColumn::addLinkLine(const QString& text, const QString& link,
                                       std::function<void()> onLink) {
-    auto* label = new QLabel(column_);
+    auto* label = new LinkLineLabel(column_);
     label->setTextFormat(Qt::RichText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
