@@ -7,6 +7,7 @@
 #include "platform/async/delay.h"
 #include "platform/services/preferences.h"
 #include "support/log_capture.h"
+#include "support/run_task.h"
 #include "support/test_registry.h"
 
 #include <QDir>
@@ -201,6 +202,51 @@ private slots:
         app->settle();
         QCOMPARE(app->navigator->currentRoute(), QStringLiteral("/shop"));
         QVERIFY(app->server.waitForRequestsTo(QStringLiteral("/api/site_settings"), 1));
+    }
+
+    // The token is read once, while the splash holds; the decision takes that read.
+    void readsTheTokenWhileItHolds() {
+        store({1, 1, absent(), false, QStringLiteral("tok")}, app->fakes);
+        app->fakes.secureStore->setAnswersLater(true);
+        const int before = app->fakes.secureStore->readCount();
+        openSplash();
+        app->clock.advance(1);
+        QVERIFY(app->waitUntil(
+            [this, before] { return app->fakes.secureStore->readCount() == before + 1; }));
+        QCOMPARE(app->navigator->currentRoute(), QStringLiteral("/"));
+        app->clock.advance(SplashScreen::kDecisionDelayMs - 1);
+        app->settle();
+        QVERIFY(app->waitUntil(
+            [this] { return app->navigator->currentRoute() == QStringLiteral("/selection"); }));
+        QCOMPARE(app->fakes.secureStore->readCount(), before + 1);
+    }
+
+    // A sign-in or sign-out that changes the token while the splash holds decides, not the
+    // token read when the hold began.
+    void tokenChangedDuringTheHoldCounts_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("write"); // else removed
+        QTest::addColumn<QString>("route");
+        QTest::newRow("written") << QString() << true << "/selection";
+        QTest::newRow("removed") << QStringLiteral("tok") << false << "/login";
+    }
+    void tokenChangedDuringTheHoldCounts() {
+        QFETCH(QString, before);
+        QFETCH(bool, write);
+        QFETCH(QString, route);
+        store({1, 1, absent(), false, before}, app->fakes);
+        const int reads = app->fakes.secureStore->readCount();
+        openSplash();
+        app->clock.advance(1);
+        QVERIFY(app->waitUntil(
+            [this, reads] { return app->fakes.secureStore->readCount() == reads + 1; }));
+        if (write)
+            testsupport::runTask(Constants::writeAccessToken(QStringLiteral("tok-2")));
+        else
+            testsupport::runTask(Constants::removeAccessToken());
+        app->clock.advance(SplashScreen::kDecisionDelayMs - 1);
+        app->settle();
+        QCOMPARE(app->navigator->currentRoute(), route);
     }
 
     // A value stored with another kind is read as missing, so a damaged store still ends on a

@@ -240,7 +240,6 @@ void SplashScreen::resetEventLogged() {
 
 QCoro::Task<> SplashScreen::init() {
     const platform::async::Guard alive(this);
-    platform::async::fireAndForget(readStoredTokenAhead());
     co_await platform::async::delay(kDecisionDelayMs);
     if (!alive)
         co_return;
@@ -262,6 +261,17 @@ QCoro::Task<> SplashScreen::init() {
         platform::async::fireAndForget(SiteSettingsHelper::refresh());
     }
     navigateOnce(decision.route, decision.arguments ? QVariant(*decision.arguments) : QVariant());
+}
+
+void SplashScreen::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (tokenReadStarted_)
+        return;
+    tokenReadStarted_ = true;
+    // Once the page is painted, on a timer of its own: the read's start (loading the keyring's
+    // client, its key exchange) then comes after the first frame is handed over, never before.
+    platform::async::Clock::instance().callAfter(
+        0, this, [] { platform::async::fireAndForget(readStoredTokenAhead()); });
 }
 
 void SplashScreen::navigateOnce(const QString& route, const QVariant& arguments) {

@@ -38,12 +38,17 @@ public:
     [[nodiscard]] static bool eventLogged();
     static void resetEventLogged();
 
+protected:
+    // The first paint starts reading the stored token, which the decision after the hold needs.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QCoro::Task<> init();
     void navigateOnce(const QString& route, const QVariant& arguments);
 
     std::shared_ptr<SplashController> controller_;
     bool hasNavigated_ = false;
+    bool tokenReadStarted_ = false;
 };
 
 } // namespace corvane
