@@ -78,6 +78,17 @@ private:
         app->settle();
     }
 
+    // Opens "/" in the shown window: the token read starts once the splash is painted.
+    void openPaintedSplash() {
+        app->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app->window.get()));
+        openSplash();
+        QVERIFY(app->waitUntil(
+            [this] { return !app->navigator->currentPage()->visibleRegion().isEmpty(); }));
+        app->settle();
+        app->clock.advance(1);
+    }
+
 private slots:
     void init() {
         app = std::make_unique<startuptest::AppFixture>();
@@ -209,8 +220,7 @@ private slots:
         store({1, 1, absent(), false, QStringLiteral("tok")}, app->fakes);
         app->fakes.secureStore->setAnswersLater(true);
         const int before = app->fakes.secureStore->readCount();
-        openSplash();
-        app->clock.advance(1);
+        openPaintedSplash();
         QVERIFY(app->waitUntil(
             [this, before] { return app->fakes.secureStore->readCount() == before + 1; }));
         QCOMPARE(app->navigator->currentRoute(), QStringLiteral("/"));
@@ -236,8 +246,7 @@ private slots:
         QFETCH(QString, route);
         store({1, 1, absent(), false, before}, app->fakes);
         const int reads = app->fakes.secureStore->readCount();
-        openSplash();
-        app->clock.advance(1);
+        openPaintedSplash();
         QVERIFY(app->waitUntil(
             [this, reads] { return app->fakes.secureStore->readCount() == reads + 1; }));
         if (write)
