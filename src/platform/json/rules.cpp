@@ -1,5 +1,6 @@
 #include "platform/json/rules.h"
 
+#include "platform/json/json_storage.h"
 #include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"
 
@@ -523,10 +524,12 @@ std::optional<bool> flagTrueOneOrOneText(const Json& value) {
     return isNumberOne(value);
 }
 
+// The values kept by the rules below outlive the answer: copied to the heap, not into the
+// answer's arena (see heapCopy).
 std::optional<Json> rawValue(const Json& value) {
     if (value.is_null())
         return std::nullopt;
-    return value;
+    return heapCopy(value);
 }
 
 std::optional<Json> objectOrNull(const Json& value) {
@@ -534,7 +537,7 @@ std::optional<Json> objectOrNull(const Json& value) {
     case JsonKind::Null:
         return std::nullopt;
     case JsonKind::Object:
-        return value;
+        return heapCopy(value);
     default:
         refuse("an object", value);
     }
@@ -549,7 +552,7 @@ std::optional<QList<Json>> rawListOrNull(const Json& value) {
         QList<Json> list;
         list.reserve(static_cast<qsizetype>(array.size()));
         for (const Json& element : array)
-            list.append(element);
+            list.append(heapCopy(element));
         return list;
     }
     default:

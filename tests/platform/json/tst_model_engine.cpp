@@ -1,5 +1,6 @@
 // The generic model engine: keys and alternative keys, defaults, nested records and lists,
 // error paths, writing order and class options, hooks, and checks of the field table.
+#include "platform/json/json_storage.h"
 #include "platform/json/model_builder.h"
 #include "platform/json/text_forms.h"
 #include "support/test_registry.h"
@@ -69,9 +70,27 @@ struct Hooked final {
     VELKORA_MODEL(Hooked);
 };
 
+// Values a model keeps as they came: a raw value, an object and a list.
+struct Kept final {
+    std::optional<json::Json> raw{};
+    std::optional<json::Json> object{};
+    std::optional<QList<json::Json>> list{};
+    VELKORA_MODEL(Kept);
+};
+
 } // namespace enginetest
 
 using namespace enginetest;
+
+const json::ModelSpec& Kept::modelSpec() {
+    static const json::ModelSpec spec = json::ModelBuilder<Kept>("Kept")
+                                            .field(&Kept::raw, "raw", rules::rawValue)
+                                            .field(&Kept::object, "object", rules::objectOrNull)
+                                            .field(&Kept::list, "list", rules::rawListOrNull)
+                                            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(Kept)
 
 const json::ModelSpec& EngineItem::modelSpec() {
     static const json::ModelSpec spec = json::ModelBuilder<EngineItem>("EngineItem")
@@ -310,6 +329,31 @@ private slots:
         QCOMPARE(read.data->size(), records.size());
         for (qsizetype i = 0; i < records.size(); ++i)
             QCOMPARE(json::compactJson(read.data->at(i).toJson()), alone.at(i));
+    }
+
+    // An answer's tree lives in an arena that goes with the tree; the values a model keeps
+    // are copies of its own, equal to what was sent, that hold no part of the answer.
+    void keptValuesOutliveTheirAnswer() {
+        // Texts longer than a short text kept inside its value, so that they take room of
+        // their own.
+        const QByteArray text =
+            R"({"raw":"a text longer than the inline room","object":{"name":"Oil filter 5W-30",)"
+            R"("rows":[1,2.5,"three rows of filters",null,{"id":7}]},"list":[{"id":1},)"
+            R"("a second text longer than the inline room",[3,"x"],true]})";
+        const std::size_t arenas = json::liveParseArenas();
+        Kept kept;
+        {
+            const json::JsonObject answer = json::parseJsonObject(text);
+            QCOMPARE(json::liveParseArenas(), arenas + 1);
+            kept = Kept::fromJson(answer);
+        }
+        QCOMPARE(json::liveParseArenas(), arenas);
+        QCOMPARE(json::compactJson(kept.toJson()), QString::fromUtf8(text));
+        // A copy of a kept value is as independent as the value.
+        json::Json copy = *kept.object;
+        kept.object.reset();
+        QCOMPARE(json::compactJson(copy.at("rows")),
+                 QStringLiteral(R"([1,2.5,"three rows of filters",null,{"id":7}])"));
     }
 
     // "default only when absent or null" against "default wherever the rule gives null".
