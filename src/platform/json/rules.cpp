@@ -91,6 +91,12 @@ bool isDigit(char c) {
 } // namespace
 
 std::string_view trimWhiteSpace(std::string_view text) {
+    // Most texts begin and end with a visible ASCII character: nothing to trim.
+    const auto visibleAscii = [](char c) {
+        return static_cast<unsigned char>(c) > 0x20 && static_cast<unsigned char>(c) < 0x7F;
+    };
+    if (!text.empty() && visibleAscii(text.front()) && visibleAscii(text.back()))
+        return text;
     std::size_t start = 0;
     while (start < text.size()) {
         char32_t c = 0;
