@@ -226,8 +226,8 @@ const Json* keyValue(const FieldSpec& field, std::size_t k, const JsonObject& js
     return find(json, field.keys[k]);
 }
 
-void readField(const FieldSpec& field, const JsonObject& json, const Json* const* found,
-               void* slot, KeyOrderHint* hint) {
+void readField(const FieldSpec& field, const JsonObject& json, const Json* const* found, void* slot,
+               KeyOrderHint* hint) {
     bool missing = true;
     const std::size_t keyCount = field.keys.size();
     if (!field.tryEachKey) {

@@ -303,8 +303,9 @@ private slots:
         QCOMPARE(read(large), read(small));
     }
 
-    // The records of a list are read with the keys' order of the record before as a guess: a
-    // record that keeps, reorders, drops, renames or adds keys reads as it does on its own.
+    // The records of a list are read with the keys' order of the record before as a guess,
+    // and so are the records and lists nested in them: a record that keeps, reorders, drops,
+    // renames or adds keys, at any depth, reads as it does on its own.
     void listRecordsReadAsEachAlone() {
         const QList<QByteArray> records{
             R"({"message":"a","name":"A","pick_a":"1","total":2.5,"items":[{"id":1},{"name":"x"}]})",
@@ -313,7 +314,11 @@ private slots:
             R"({"message":"d","product_name":"D","pick_b":"8","count":"4","extra":1})",
             R"({"message":"e","name":null,"product_name":"E","pick_a":"x","count":"5"})",
             R"({})",
-            R"({"message":"g","name":"G","pick_a":"9","total":1,"note":"n","item":{"id":4}})"};
+            R"({"message":"g","name":"G","pick_a":"9","total":1,"note":"n","item":{"id":4}})",
+            R"({"item":{"id":5,"name":"p"},"maybe_item":{"name":"q","id":6},"items":[{"id":7}]})",
+            R"({"item":{"name":"r","id":8},"maybe_item":{"id":9},"items":[{"name":"s","id":10}]})",
+            R"({"item":{"nam":"t","id":3},"maybe_item":{"id":1,"name":"u","extra":0}})",
+            R"({"item":{"id":2.5},"items":[{"id":11,"name":"v"},{"name":"w"},{"id":12}]})"};
         QByteArray list = R"({"data":[)";
         QStringList alone;
         for (const QByteArray& record : records) {
