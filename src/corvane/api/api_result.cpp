@@ -36,14 +36,13 @@ ApiResult ApiResult::fromResponse(ApiResponse response) {
     try {
         // The tree the request path read on the way in, taken over rather than copied where
         // no other copy of the answer holds it; else the decoded text, read here.
-        std::shared_ptr<platform::json::Json> parsed = std::move(result.response_.json);
+        std::shared_ptr<Json> parsed = std::move(result.response_.json);
         if (parsed && parsed->is_object()) {
-            if (parsed.use_count() == 1)
-                result.object_ = std::move(parsed->get_object());
-            else
-                result.object_ = parsed->get_object();
+            result.tree_ =
+                parsed.use_count() == 1 ? std::move(parsed) : std::make_shared<Json>(*parsed);
         } else {
-            result.object_ = platform::json::parseJsonObject(result.response_.body.toUtf8());
+            result.tree_ = std::make_shared<Json>(
+                platform::json::parseJsonObject(result.response_.body.toUtf8()));
         }
         result.hasObject_ = true;
     } catch (...) {
@@ -132,7 +131,7 @@ bool ApiResult::hasObject() const {
 
 const JsonObject& ApiResult::object() const {
     checkOwner();
-    return hasObject_ ? object_ : emptyObject();
+    return hasObject_ ? tree_->get_object() : emptyObject();
 }
 
 JsonObject ApiResult::takeObject() {
@@ -140,7 +139,11 @@ JsonObject ApiResult::takeObject() {
     if (!hasObject_)
         return JsonObject();
     hasObject_ = false;
-    return std::move(object_);
+    const std::shared_ptr<Json> tree = std::move(tree_);
+    // Moved where this result alone holds the tree; a copy of the result keeps its own.
+    if (tree.use_count() == 1)
+        return std::move(tree->get_object());
+    return tree->get_object();
 }
 
 const Json* ApiResult::status() const {

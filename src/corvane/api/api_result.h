@@ -25,6 +25,7 @@
 #include <QString>
 
 #include <exception>
+#include <memory>
 
 namespace corvane {
 
@@ -106,7 +107,10 @@ private:
     bool answered_ = false;
     ApiResponse response_;
     bool hasObject_ = false;
-    platform::json::JsonObject object_;
+    // The answer's tree, an object when hasObject_. Held by pointer: the tree lives in the
+    // arena of its parse, and assigning a tree to a value of another storage (as the move
+    // assignment of a result would) copies every node.
+    std::shared_ptr<platform::json::Json> tree_;
     // Why the request failed (bare, and as it follows a log prefix), or why the body is no
     // JSON object.
     QString failure_;

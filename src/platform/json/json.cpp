@@ -1,10 +1,14 @@
 #include "platform/json/json.h"
 
+#include "platform/json/json_storage.h"
 #include "platform/json/model_type_error.h"
 
 #include <QByteArray>
 
+#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
+
+#include <atomic>
 
 namespace platform::json {
 
@@ -14,12 +18,38 @@ namespace {
 // of the recursive readers.
 constexpr std::size_t kMaxDepth = 64;
 
+std::atomic<std::size_t> liveArenas{0};
+
+// The arena of one parse: a monotonic resource (which allows no subclass), counted so that
+// tests can see it go with the tree.
+class ParseArena final : public boost::json::memory_resource {
+public:
+    ParseArena() { liveArenas.fetch_add(1, std::memory_order_relaxed); }
+    ~ParseArena() override { liveArenas.fetch_sub(1, std::memory_order_relaxed); }
+    ParseArena(const ParseArena&) = delete;
+    ParseArena& operator=(const ParseArena&) = delete;
+
+private:
+    void* do_allocate(std::size_t size, std::size_t align) override {
+        return m_blocks.allocate(size, align);
+    }
+    // Nothing goes back before the whole arena does.
+    void do_deallocate(void*, std::size_t, std::size_t) override {}
+    bool do_is_equal(const memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+
+    boost::json::monotonic_resource m_blocks;
+};
+
 Json parseOrThrow(std::string_view text) {
     boost::json::parse_options options;
     options.max_depth = kMaxDepth;
     boost::json::error_code error;
-    Json value =
-        boost::json::parse(boost::json::string_view(text.data(), text.size()), error, {}, options);
+    // A counted storage: every value of the tree, and every copy made from one, holds the
+    // arena, so it lives exactly as long as they do.
+    Json value = boost::json::parse(boost::json::string_view(text.data(), text.size()), error,
+                                    boost::json::make_shared_resource<ParseArena>(), options);
     if (error)
         throw JsonParseError("Invalid JSON: " + error.message());
     return value;
@@ -57,6 +87,14 @@ std::optional<Json> tryParseJson(std::string_view text, QString* error) {
             *error = QString::fromUtf8(e.what());
         return std::nullopt;
     }
+}
+
+Json heapCopy(const Json& value) {
+    return Json(value, boost::json::storage_ptr());
+}
+
+std::size_t liveParseArenas() noexcept {
+    return liveArenas.load(std::memory_order_relaxed);
 }
 
 JsonKind kindOf(const Json& value) noexcept {

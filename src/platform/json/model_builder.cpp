@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 namespace platform::json {
@@ -36,9 +37,22 @@ bool applyScalar(ErasedFunction rule, const Json& value, void* slot) {
 // records of one list nearly always carry the same keys in the same order: a member whose key
 // is the one at its place in the record before takes that key's slot after one comparison,
 // without hashing the key and probing the index. Holds pointers into the previous record of
-// the list being read.
+// the list being read, so it lives no longer than the reading of one tree.
+//
+// The records nested in the records of a list (a row's vehicle, a row's own lists) repeat
+// their keys' order just as well: a hint keeps one hint for each nested record or record list
+// field of its table, made when first needed.
 class KeyOrderHint final {
 public:
+    // The hint for the nested record or record list of field `index` of the table.
+    KeyOrderHint& nested(std::size_t index) {
+        if (m_nested.size() <= index)
+            m_nested.resize(index + 1);
+        if (!m_nested[index])
+            m_nested[index] = std::make_unique<KeyOrderHint>();
+        return *m_nested[index];
+    }
+
     // KeyIndex::collect, taking slots from the record before where its keys are the same, and
     // keeping the keys of `object` for the next record.
     void collect(const KeyIndex& index, const JsonObject& object, const Json** found) {
@@ -67,14 +81,19 @@ private:
         int slot = -1;
     };
     std::vector<Entry> m_entries;
+    std::vector<std::unique_ptr<KeyOrderHint>> m_nested;
 };
 
 void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyOrderHint* hint);
 
-void readRecordList(const FieldSpec& field, const JsonArray& array, void* slot) {
+// `hint`: the hint of this field kept by the record being read, when it is read with one.
+void readRecordList(const FieldSpec& field, const JsonArray& array, void* slot,
+                    KeyOrderHint* hint) {
     void* list = field.ops->emplace(slot);
     const ModelSpec& spec = field.ops->spec();
-    KeyOrderHint hint; // the records of one list share their keys' order
+    KeyOrderHint ownHint; // the records of one list share their keys' order
+    if (!hint)
+        hint = &ownHint;
     const std::size_t count = array.size();
     // One allocation for the whole list: growing it element by element moves every record
     // read so far each time the list reallocates.
@@ -84,7 +103,7 @@ void readRecordList(const FieldSpec& field, const JsonArray& array, void* slot) 
         if (element.is_object()) {
             void* item = field.ops->append(list);
             try {
-                readRecord(spec, element.get_object(), item, &hint);
+                readRecord(spec, element.get_object(), item, hint);
             } catch (ModelTypeError& error) {
                 error.prependIndex(static_cast<qsizetype>(i));
                 throw;
@@ -97,8 +116,9 @@ void readRecordList(const FieldSpec& field, const JsonArray& array, void* slot) 
     }
 }
 
-// Applies the field's rule to one value; true when the field now holds a value.
-bool applyRule(const FieldSpec& field, const Json& value, void* slot) {
+// Applies the field's rule to one value; true when the field now holds a value. `hint`: the
+// field's own hint when the record is read with one (nested records and record lists only).
+bool applyRule(const FieldSpec& field, const Json& value, void* slot, KeyOrderHint* hint) {
     switch (field.kind) {
     case SlotKind::Integer:
         return applyScalar<IntegerRule, qint64>(field.rule, value, slot);
@@ -118,7 +138,7 @@ bool applyRule(const FieldSpec& field, const Json& value, void* slot) {
         return applyScalar<RawListRule, QList<Json>>(field.rule, value, slot);
     case SlotKind::Record:
         if (value.is_object()) {
-            readModel(field.ops->spec(), value.get_object(), field.ops->emplace(slot));
+            readRecord(field.ops->spec(), value.get_object(), field.ops->emplace(slot), hint);
             return true;
         }
         if (value.is_null() || field.recordRule == RecordRule::IfObject) {
@@ -128,7 +148,7 @@ bool applyRule(const FieldSpec& field, const Json& value, void* slot) {
         throw ModelTypeError("an object", kindName(kindOf(value)));
     case SlotKind::RecordList: {
         if (value.is_array()) {
-            readRecordList(field, value.get_array(), slot);
+            readRecordList(field, value.get_array(), slot, hint);
             return true;
         }
         bool empty = false;
@@ -206,8 +226,8 @@ const Json* keyValue(const FieldSpec& field, std::size_t k, const JsonObject& js
     return find(json, field.keys[k]);
 }
 
-void readField(const FieldSpec& field, const JsonObject& json, const Json* const* found,
-               void* slot) {
+void readField(const FieldSpec& field, const JsonObject& json, const Json* const* found, void* slot,
+               KeyOrderHint* hint) {
     bool missing = true;
     const std::size_t keyCount = field.keys.size();
     if (!field.tryEachKey) {
@@ -223,7 +243,7 @@ void readField(const FieldSpec& field, const JsonObject& json, const Json* const
         }
         missing = value == nullptr;
         try {
-            if (applyRule(field, value ? *value : nullJson(), slot))
+            if (applyRule(field, value ? *value : nullJson(), slot, hint))
                 return;
         } catch (ModelTypeError& error) {
             error.prependKey(field.keys[k]);
@@ -235,7 +255,7 @@ void readField(const FieldSpec& field, const JsonObject& json, const Json* const
             if (value && !value->is_null())
                 missing = false;
             try {
-                if (applyRule(field, value ? *value : nullJson(), slot))
+                if (applyRule(field, value ? *value : nullJson(), slot, hint))
                     return;
             } catch (ModelTypeError& error) {
                 error.prependKey(field.keys[i]);
@@ -371,13 +391,16 @@ void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyO
             spec.keys.collect(json, found);
     }
     char* base = static_cast<char*>(model);
-    for (const FieldSpec& field : spec.fields) {
+    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
+        const FieldSpec& field = spec.fields[i];
         if (field.kind == SlotKind::Custom) {
             if (field.customRead)
                 field.customReadCall(field.customRead, model, json);
             continue;
         }
-        readField(field, json, found, base + field.offset);
+        const bool nested = field.kind == SlotKind::Record || field.kind == SlotKind::RecordList;
+        readField(field, json, found, base + field.offset,
+                  hint && nested ? &hint->nested(i) : nullptr);
     }
     if (spec.afterRead)
         spec.afterReadCall(spec.afterRead, model, json);

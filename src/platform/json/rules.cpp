@@ -1,5 +1,6 @@
 #include "platform/json/rules.h"
 
+#include "platform/json/json_storage.h"
 #include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"
 
@@ -90,6 +91,12 @@ bool isDigit(char c) {
 } // namespace
 
 std::string_view trimWhiteSpace(std::string_view text) {
+    // Most texts begin and end with a visible ASCII character: nothing to trim.
+    const auto visibleAscii = [](char c) {
+        return static_cast<unsigned char>(c) > 0x20 && static_cast<unsigned char>(c) < 0x7F;
+    };
+    if (!text.empty() && visibleAscii(text.front()) && visibleAscii(text.back()))
+        return text;
     std::size_t start = 0;
     while (start < text.size()) {
         char32_t c = 0;
@@ -523,10 +530,12 @@ std::optional<bool> flagTrueOneOrOneText(const Json& value) {
     return isNumberOne(value);
 }
 
+// The values kept by the rules below outlive the answer: copied to the heap, not into the
+// answer's arena (see heapCopy).
 std::optional<Json> rawValue(const Json& value) {
     if (value.is_null())
         return std::nullopt;
-    return value;
+    return heapCopy(value);
 }
 
 std::optional<Json> objectOrNull(const Json& value) {
@@ -534,7 +543,7 @@ std::optional<Json> objectOrNull(const Json& value) {
     case JsonKind::Null:
         return std::nullopt;
     case JsonKind::Object:
-        return value;
+        return heapCopy(value);
     default:
         refuse("an object", value);
     }
@@ -549,7 +558,7 @@ std::optional<QList<Json>> rawListOrNull(const Json& value) {
         QList<Json> list;
         list.reserve(static_cast<qsizetype>(array.size()));
         for (const Json& element : array)
-            list.append(element);
+            list.append(heapCopy(element));
         return list;
     }
     default:

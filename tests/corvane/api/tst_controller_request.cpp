@@ -1,8 +1,11 @@
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/api_exception.h"
+#include "corvane/api/api_helper.h"
 #include "corvane/api/controller_request.h"
 #include "platform/async/request_generation.h"
 #include "platform/config/app_config.h"
+#include "platform/json/json_storage.h"
+#include "platform/json/text_forms.h"
 #include "platform/services/fakes/fake_services.h"
 #include "support/fake_api_server.h"
 #include "support/run_task.h"
@@ -116,6 +119,37 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(std::exception, result.throwIfFailed());
         else
             result.throwIfFailed();
+    }
+
+    // The answer is parsed once on its way in, into an arena of its own. The result keeps
+    // that tree (moving or copying a result copies no node), and the arena goes with the last
+    // result or object taken out that holds it.
+    void answerTreeGoesWithItsResult() {
+        const QByteArray body = R"({"status":1,"data":[{"name":"a name longer than inline"}]})";
+        const std::size_t arenas = platform::json::liveParseArenas();
+        {
+            ApiResponse response;
+            response.statusCode = 200;
+            response.bodyBytes = body;
+            response.headers.append({QByteArray("Content-Type"), QByteArray("application/json")});
+            corvane::ApiHelper::readBody(response);
+            QVERIFY(response.json);
+            const platform::json::Json* parsed = response.json.get();
+            ApiResult result;
+            result = ApiResult::fromResponse(std::move(response));
+            QCOMPARE(&result.object(), &parsed->get_object());
+            QCOMPARE(platform::json::liveParseArenas(), arenas + 1);
+
+            ApiResult copy = result;
+            QCOMPARE(&copy.object(), &result.object());
+            platform::json::JsonObject taken = result.takeObject();
+            QVERIFY(!result.hasObject());
+            QCOMPARE(platform::json::compactJson(taken), QString::fromUtf8(body));
+            QCOMPARE(platform::json::compactJson(copy.object()), QString::fromUtf8(body));
+            copy = ApiResult();
+            QCOMPARE(platform::json::liveParseArenas(), arenas + 1);
+        }
+        QCOMPARE(platform::json::liveParseArenas(), arenas);
     }
 
     void failedRequest() {

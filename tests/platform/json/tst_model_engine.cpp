@@ -1,5 +1,6 @@
 // The generic model engine: keys and alternative keys, defaults, nested records and lists,
 // error paths, writing order and class options, hooks, and checks of the field table.
+#include "platform/json/json_storage.h"
 #include "platform/json/model_builder.h"
 #include "platform/json/text_forms.h"
 #include "support/test_registry.h"
@@ -69,9 +70,27 @@ struct Hooked final {
     VELKORA_MODEL(Hooked);
 };
 
+// Values a model keeps as they came: a raw value, an object and a list.
+struct Kept final {
+    std::optional<json::Json> raw{};
+    std::optional<json::Json> object{};
+    std::optional<QList<json::Json>> list{};
+    VELKORA_MODEL(Kept);
+};
+
 } // namespace enginetest
 
 using namespace enginetest;
+
+const json::ModelSpec& Kept::modelSpec() {
+    static const json::ModelSpec spec = json::ModelBuilder<Kept>("Kept")
+                                            .field(&Kept::raw, "raw", rules::rawValue)
+                                            .field(&Kept::object, "object", rules::objectOrNull)
+                                            .field(&Kept::list, "list", rules::rawListOrNull)
+                                            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(Kept)
 
 const json::ModelSpec& EngineItem::modelSpec() {
     static const json::ModelSpec spec = json::ModelBuilder<EngineItem>("EngineItem")
@@ -284,8 +303,9 @@ private slots:
         QCOMPARE(read(large), read(small));
     }
 
-    // The records of a list are read with the keys' order of the record before as a guess: a
-    // record that keeps, reorders, drops, renames or adds keys reads as it does on its own.
+    // The records of a list are read with the keys' order of the record before as a guess,
+    // and so are the records and lists nested in them: a record that keeps, reorders, drops,
+    // renames or adds keys, at any depth, reads as it does on its own.
     void listRecordsReadAsEachAlone() {
         const QList<QByteArray> records{
             R"({"message":"a","name":"A","pick_a":"1","total":2.5,"items":[{"id":1},{"name":"x"}]})",
@@ -294,7 +314,11 @@ private slots:
             R"({"message":"d","product_name":"D","pick_b":"8","count":"4","extra":1})",
             R"({"message":"e","name":null,"product_name":"E","pick_a":"x","count":"5"})",
             R"({})",
-            R"({"message":"g","name":"G","pick_a":"9","total":1,"note":"n","item":{"id":4}})"};
+            R"({"message":"g","name":"G","pick_a":"9","total":1,"note":"n","item":{"id":4}})",
+            R"({"item":{"id":5,"name":"p"},"maybe_item":{"name":"q","id":6},"items":[{"id":7}]})",
+            R"({"item":{"name":"r","id":8},"maybe_item":{"id":9},"items":[{"name":"s","id":10}]})",
+            R"({"item":{"nam":"t","id":3},"maybe_item":{"id":1,"name":"u","extra":0}})",
+            R"({"item":{"id":2.5},"items":[{"id":11,"name":"v"},{"name":"w"},{"id":12}]})"};
         QByteArray list = R"({"data":[)";
         QStringList alone;
         for (const QByteArray& record : records) {
@@ -310,6 +334,31 @@ private slots:
         QCOMPARE(read.data->size(), records.size());
         for (qsizetype i = 0; i < records.size(); ++i)
             QCOMPARE(json::compactJson(read.data->at(i).toJson()), alone.at(i));
+    }
+
+    // An answer's tree lives in an arena that goes with the tree; the values a model keeps
+    // are copies of its own, equal to what was sent, that hold no part of the answer.
+    void keptValuesOutliveTheirAnswer() {
+        // Texts longer than a short text kept inside its value, so that they take room of
+        // their own.
+        const QByteArray text =
+            R"({"raw":"a text longer than the inline room","object":{"name":"Oil filter 5W-30",)"
+            R"("rows":[1,2.5,"three rows of filters",null,{"id":7}]},"list":[{"id":1},)"
+            R"("a second text longer than the inline room",[3,"x"],true]})";
+        const std::size_t arenas = json::liveParseArenas();
+        Kept kept;
+        {
+            const json::JsonObject answer = json::parseJsonObject(text);
+            QCOMPARE(json::liveParseArenas(), arenas + 1);
+            kept = Kept::fromJson(answer);
+        }
+        QCOMPARE(json::liveParseArenas(), arenas);
+        QCOMPARE(json::compactJson(kept.toJson()), QString::fromUtf8(text));
+        // A copy of a kept value is as independent as the value.
+        json::Json copy = *kept.object;
+        kept.object.reset();
+        QCOMPARE(json::compactJson(copy.at("rows")),
+                 QStringLiteral(R"([1,2.5,"three rows of filters",null,{"id":7}])"));
     }
 
     // "default only when absent or null" against "default wherever the rule gives null".

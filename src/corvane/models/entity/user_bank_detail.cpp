@@ -1,5 +1,6 @@
 #include "corvane/models/entity/user_bank_detail.h"
 
+#include "platform/json/json_storage.h"
 #include "platform/json/model_builder.h"
 
 #include <string_view>
@@ -14,18 +15,19 @@ namespace {
 // The UPI value as it is kept: a text that looks like a JSON array is decoded (the server
 // stores several UPI ids that way); a text that does not decode, any other text and any value
 // that is not text stay as they are.
+// Kept on the heap, not in the arena of the answer or of the decoded text (see heapCopy).
 std::optional<Json> parseUpiRaw(const Json& value) {
     if (value.is_null())
         return std::nullopt;
     if (!value.is_string())
-        return value;
+        return platform::json::heapCopy(value);
     const auto& text = value.get_string();
     const std::string_view view(text.data(), text.size());
     if (view.size() >= 2 && view.front() == '[' && view.back() == ']') {
-        if (std::optional<Json> decoded = platform::json::tryParseJson(view))
-            return decoded;
+        if (const std::optional<Json> decoded = platform::json::tryParseJson(view))
+            return platform::json::heapCopy(*decoded);
     }
-    return value;
+    return platform::json::heapCopy(value);
 }
 
 } // namespace

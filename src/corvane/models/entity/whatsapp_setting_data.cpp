@@ -1,5 +1,6 @@
 #include "corvane/models/entity/whatsapp_setting_data.h"
 
+#include "platform/json/json_storage.h"
 #include "platform/json/model_builder.h"
 
 #include <QLoggingCategory>
@@ -45,7 +46,12 @@ std::optional<QList<Json>> optionList(const Json& value) {
     }
     if (!list->is_array())
         return std::nullopt;
-    return QList<Json>(list->get_array().begin(), list->get_array().end());
+    // Kept on the heap, not in the arena of the answer or of the decoded text (see heapCopy).
+    QList<Json> options;
+    options.reserve(qsizetype(list->get_array().size()));
+    for (const Json& element : list->get_array())
+        options.append(platform::json::heapCopy(element));
+    return options;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "job_card_test_support.h"
 
 #include "corvane/models/entity/user_bank_detail.h"
+#include "platform/json/json_storage.h"
 #include "support/test_registry.h"
 
 #include <QTest>
@@ -108,8 +109,11 @@ private slots:
         QFETCH(QString, kept);
         platform::json::JsonObject input;
         input["upi_id"] = platform::json::toJsonString(sent);
+        const std::size_t arenas = platform::json::liveParseArenas();
         const auto row = UserBankDetail::fromJson(input);
         QVERIFY(row.upiId.has_value());
+        // A decoded list is the row's own: it does not hold the arena of its decoding.
+        QCOMPARE(platform::json::liveParseArenas(), arenas);
         if (kept == QStringLiteral("<same text>")) {
             QVERIFY(row.upiId->is_string());
             QCOMPARE(platform::json::toQString(row.upiId->get_string()), sent);

@@ -5,6 +5,7 @@
 #include "corvane/models/entity/voucher_number_setting_list_entity.h"
 #include "corvane/models/entity/whatsapp_setting_entity.h"
 #include "corvane/models/profile/model_checks.h"
+#include "platform/json/json_storage.h"
 #include "support/test_registry.h"
 
 #include <QTest>
@@ -284,6 +285,22 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, value);
         QCOMPARE(writtenKey<WhatsAppSettingData>(input, key.toUtf8().constData()), value);
+    }
+
+    // Option lists, sent as lists or as texts holding one, are the record's own copies: the
+    // record holds neither the answer's arena nor that of a decoded text.
+    void whatsAppOptionListsOutliveTheAnswer() {
+        const QByteArray input =
+            "{\"whatsapp_selected_statuses\":\"[{\\\"Open and in process\\\":true}]\","
+            "\"puc_reminder_days\":[{\"7 days before the date\":true},3]}";
+        const std::size_t arenas = json::liveParseArenas();
+        const WhatsAppSettingData record = WhatsAppSettingData::fromJson(object(input));
+        QCOMPARE(json::liveParseArenas(), arenas);
+        const json::JsonObject out = record.toJson();
+        QCOMPARE(json::compactJson(out.at("whatsapp_selected_statuses")),
+                 QStringLiteral(R"([{"Open and in process":true}])"));
+        QCOMPARE(json::compactJson(out.at("puc_reminder_days")),
+                 QStringLiteral(R"([{"7 days before the date":true},3])"));
     }
 
     void whatsAppWrittenKeys() {
