@@ -123,7 +123,7 @@ bool AppTheme::apply(QApplication& app) {
     platform::ui::ThemeSpec spec;
     spec.font = getAppTextStyle(AppColors::blackText, 400, 14).font;
     spec.palette = palette();
-    spec.styleSheet = styleSheet();
+    spec.styleSheet = [] { return styleSheet(); };
     return platform::ui::applyThemeOnce(app, spec);
 }
 

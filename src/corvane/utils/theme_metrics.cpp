@@ -63,7 +63,11 @@ qreal ThemeMetrics::scale() {
     if (QCoreApplication::instance() == nullptr) {
         return 1.0;
     }
-    const int pixels = QFontInfo(QApplication::font()).pixelSize();
+    // A font given in pixels is drawn at that size, so its size is read without loading a
+    // font file (a font engine costs a font lookup at every start); only a size in points is
+    // resolved by the font engine.
+    const QFont font = QApplication::font();
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     return qMax<qreal>(1.0, static_cast<qreal>(pixels) / baseFontPixels);
 }
 

@@ -16,7 +16,8 @@ bool applyThemeOnce(QApplication& app, const ThemeSpec& spec) {
     app.setProperty(kAppliedProperty, true);
     QApplication::setFont(spec.font);
     QApplication::setPalette(spec.palette);
-    app.setStyleSheet(spec.styleSheet);
+    if (spec.styleSheet)
+        app.setStyleSheet(spec.styleSheet());
     return true;
 }
 

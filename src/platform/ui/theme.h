@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QApplication;
 
 namespace platform::ui {
@@ -13,7 +15,10 @@ namespace platform::ui {
 struct ThemeSpec {
     QFont font;
     QPalette palette;
-    QString styleSheet;
+    // Built once the font is the app's: a sheet whose sizes follow the app font reads that
+    // font, not the system's (which would otherwise be loaded for nothing before the first
+    // frame).
+    std::function<QString()> styleSheet;
 };
 
 // Applies `spec` to `app` the first time it is called for that application; later calls
