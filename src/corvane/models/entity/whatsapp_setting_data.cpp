@@ -1,6 +1,5 @@
 #include "corvane/models/entity/whatsapp_setting_data.h"
 
-#include "platform/json/json_storage.h"
 #include "platform/json/model_builder.h"
 
 #include <QLoggingCategory>
@@ -46,12 +45,9 @@ std::optional<QList<Json>> optionList(const Json& value) {
     }
     if (!list->is_array())
         return std::nullopt;
-    // Kept on the heap, not in the arena of the answer or of the decoded text (see heapCopy).
-    QList<Json> options;
-    options.reserve(qsizetype(list->get_array().size()));
-    for (const Json& element : list->get_array())
-        options.append(platform::json::heapCopy(element));
-    return options;
+    // The raw list rule keeps the elements on the heap, not in the arena of the answer or of
+    // the decoded text.
+    return rules::rawListOrNull(*list);
 }
 
 } // namespace
