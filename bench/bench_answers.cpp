@@ -23,6 +23,7 @@
 
 #include <malloc.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -172,9 +173,9 @@ void BM_StaffReportAppReading(benchmark::State& state) {
     const QByteArray& text = reportAnswer();
     for (auto _ : state) {
         ApiResult result = receive(text);
-        platform::json::JsonObject answer = result.takeObject();
-        corvane::rewriteReportVehicleInfo(answer);
-        const auto report = corvane::GarageShopEmployeeReportEntity::fromJson(answer);
+        const std::shared_ptr<platform::json::JsonObject> answer = result.takeObject();
+        corvane::rewriteReportVehicleInfo(*answer);
+        const auto report = corvane::GarageShopEmployeeReportEntity::fromJson(*answer);
         benchmark::DoNotOptimize(report);
         if (!report.data || report.data->size() != kRecords)
             state.SkipWithError("the report is incomplete");

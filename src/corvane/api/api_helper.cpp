@@ -10,6 +10,7 @@
 #include "platform/async/timer.h"
 #include "platform/config/app_config.h"
 #include "platform/json/json.h"
+#include "platform/json/json_storage.h"
 #include "platform/json/text_forms.h"
 #include "platform/nav/navigator.h"
 #include "platform/services/app_network_manager.h"
@@ -686,10 +687,8 @@ void ApiHelper::readBody(ApiResponse& response) {
     qsizetype start = 0;
     if (utf8.startsWith("\xEF\xBB\xBF"))
         start = 3;
-    auto parsed = platform::json::tryParseJson(
+    response.json = platform::json::parseAnswer(
         std::string_view(utf8.constData() + start, size_t(utf8.size() - start)));
-    if (parsed)
-        response.json = std::make_shared<Json>(std::move(*parsed));
 }
 
 bool ApiHelper::isSessionExpiredAnswer(const QString& body) {

@@ -1,6 +1,7 @@
 #include "corvane/api/api_result.h"
 
 #include "corvane/api/api_exception.h"
+#include "platform/json/json_storage.h"
 #include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"
 
@@ -38,8 +39,9 @@ ApiResult ApiResult::fromResponse(ApiResponse response) {
         // no other copy of the answer holds it; else the decoded text, read here.
         std::shared_ptr<Json> parsed = std::move(result.response_.json);
         if (parsed && parsed->is_object()) {
-            result.tree_ =
-                parsed.use_count() == 1 ? std::move(parsed) : std::make_shared<Json>(*parsed);
+            result.tree_ = parsed.use_count() == 1
+                               ? std::move(parsed)
+                               : std::make_shared<Json>(platform::json::heapCopy(*parsed));
         } else {
             result.tree_ = std::make_shared<Json>(
                 platform::json::parseJsonObject(result.response_.body.toUtf8()));
@@ -134,16 +136,17 @@ const JsonObject& ApiResult::object() const {
     return hasObject_ ? tree_->get_object() : emptyObject();
 }
 
-JsonObject ApiResult::takeObject() {
+std::shared_ptr<JsonObject> ApiResult::takeObject() {
     checkOwner();
     if (!hasObject_)
-        return JsonObject();
+        return std::make_shared<JsonObject>();
     hasObject_ = false;
-    const std::shared_ptr<Json> tree = std::move(tree_);
-    // Moved where this result alone holds the tree; a copy of the result keeps its own.
-    if (tree.use_count() == 1)
-        return std::move(tree->get_object());
-    return tree->get_object();
+    std::shared_ptr<Json> tree = std::move(tree_);
+    // The tree itself where this result alone holds it; a copy of the result keeps its own.
+    if (tree.use_count() != 1)
+        tree = std::make_shared<Json>(platform::json::heapCopy(*tree));
+    JsonObject* object = &tree->get_object();
+    return std::shared_ptr<JsonObject>(std::move(tree), object);
 }
 
 const Json* ApiResult::status() const {

@@ -79,10 +79,11 @@ public:
     [[nodiscard]] bool hasObject() const;
     // The body as a JSON object; an empty object when it is none.
     [[nodiscard]] const platform::json::JsonObject& object() const;
-    // The body object moved out, for a reader that reshapes the answer before it reads it (a
-    // copy of a long list costs about as much as its parse). The envelope readings below see
-    // an empty object afterwards.
-    [[nodiscard]] platform::json::JsonObject takeObject();
+    // The body object handed over, for a reader that reshapes the answer before it reads it (a
+    // copy of a long list costs about as much as its parse): the pointer owns the answer's
+    // tree, so a value moved out of the object must not outlive the pointer. The envelope
+    // readings below see an empty object afterwards.
+    [[nodiscard]] std::shared_ptr<platform::json::JsonObject> takeObject();
     // "status" as received; null when absent.
     [[nodiscard]] const platform::json::Json* status() const;
     // "message", else "msg" (a null value counts as absent), as text; empty when neither.

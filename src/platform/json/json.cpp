@@ -8,7 +8,14 @@
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <utility>
+#include <vector>
 
 namespace platform::json {
 
@@ -55,6 +62,199 @@ Json parseOrThrow(std::string_view text) {
     return value;
 }
 
+// The memory of one answer's tree (parseAnswer). Counted storage (above) makes every value of
+// a tree take and drop a reference to its arena, and freeing a tree walk every node; an
+// answer's tree is read once and dropped, so it is held instead by the one pointer its owner
+// keeps, and its values hold this resource uncounted. That is safe because of three rules:
+// - Only the parse that builds a tree takes room from its blocks (on the parsing thread, while
+//   it runs). Anything else that allocates through the resource (a copy of one of the tree's
+//   values, which Boost.JSON gives its source's storage; a member added to the tree) gets
+//   memory of the ordinary heap, which outlives the tree.
+// - The resource object itself is never destroyed: a value copied out may call on it long after
+//   its tree has gone. Resources are pooled and serve tree after tree; between trees they hand
+//   out heap memory only.
+// - Freeing a tree skips the walk over its nodes where none of the heap memory handed out
+//   through the resource is still held: all of the tree is then in the blocks, which go at once.
+// What stays the owner's duty, as for any tree: no value is moved out of a tree to live beyond
+// it (ApiResult gives a tree out only read-only, or with its owner).
+class AnswerResource final : public boost::json::memory_resource {
+public:
+    // A resource with no tree, from the pool or new.
+    static AnswerResource* acquire() {
+        Pool& pool = poolOf();
+        const std::lock_guard lock(pool.mutex);
+        if (!pool.idle.empty()) {
+            AnswerResource* resource = pool.idle.back();
+            pool.idle.pop_back();
+            return resource;
+        }
+        // Deliberately never deleted (see above); there are as many as trees alive at once.
+        auto* resource = new AnswerResource;
+        pool.all.push_back(resource);
+        return resource;
+    }
+
+    // The first block is sized for the tree of `textSize` bytes of JSON text.
+    void beginTree(std::size_t textSize) {
+        const std::lock_guard lock(m_mutex);
+        m_nextBlock = std::max<std::size_t>(4096, textSize + textSize / 2);
+        liveArenas.fetch_add(1, std::memory_order_relaxed);
+    }
+
+    // Frees the tree's blocks and puts the resource back in the pool.
+    void endTree() {
+        {
+            const std::lock_guard lock(m_mutex);
+            for (const Block& block : m_blocks)
+                ::operator delete(block.begin);
+            m_blocks.clear();
+            m_next = m_end = nullptr;
+        }
+        liveArenas.fetch_sub(1, std::memory_order_relaxed);
+        Pool& pool = poolOf();
+        const std::lock_guard lock(pool.mutex);
+        pool.idle.push_back(this);
+    }
+
+    // Memory of the heap handed out through this resource and not yet freed.
+    [[nodiscard]] bool holdsHeapMemory() const noexcept {
+        return m_heapLive.load(std::memory_order_acquire) != 0;
+    }
+
+    // Marks the calling thread as running the parse of this resource's tree, for its scope.
+    class Parsing final {
+    public:
+        explicit Parsing(AnswerResource* resource) { parsingNow = resource; }
+        ~Parsing() { parsingNow = nullptr; }
+        Parsing(const Parsing&) = delete;
+        Parsing& operator=(const Parsing&) = delete;
+    };
+
+    static std::size_t heapBlocksOfAll() {
+        Pool& pool = poolOf();
+        const std::lock_guard lock(pool.mutex);
+        std::size_t total = 0;
+        for (const AnswerResource* resource : pool.all)
+            total += resource->m_heapLive.load(std::memory_order_relaxed);
+        return total;
+    }
+
+private:
+    struct Block {
+        char* begin;
+        char* end;
+    };
+    struct Pool {
+        std::mutex mutex;
+        std::vector<AnswerResource*> idle;
+        std::vector<AnswerResource*> all;
+    };
+
+    static Pool& poolOf() {
+        static Pool* pool = new Pool; // outlives every value, like the resources
+        return *pool;
+    }
+
+    void* do_allocate(std::size_t size, std::size_t align) override {
+        if (parsingNow == this)
+            return fromBlocks(size, align);
+        void* memory = ::operator new(size, std::align_val_t(align));
+        m_heapLive.fetch_add(1, std::memory_order_relaxed);
+        return memory;
+    }
+
+    void do_deallocate(void* pointer, std::size_t size, std::size_t align) override {
+        // All the parse hands out is in the blocks, which go together.
+        if (parsingNow == this)
+            return;
+        {
+            const std::lock_guard lock(m_mutex);
+            const char* at = static_cast<const char*>(pointer);
+            for (const Block& block : m_blocks) {
+                if (at >= block.begin && at < block.end)
+                    return;
+            }
+        }
+        ::operator delete(pointer, size, std::align_val_t(align));
+        m_heapLive.fetch_sub(1, std::memory_order_release);
+    }
+
+    bool do_is_equal(const memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+
+    // Only the parsing thread calls this, and the blocks change only then or under endTree,
+    // which runs once no parse of the tree can.
+    void* fromBlocks(std::size_t size, std::size_t align) {
+        auto aligned = [&](char* at) {
+            const auto address = reinterpret_cast<std::uintptr_t>(at);
+            return at + ((align - address % align) % align);
+        };
+        char* at = m_next ? aligned(m_next) : nullptr;
+        if (!at || at + size > m_end) {
+            const std::size_t room = std::max(m_nextBlock, size + align);
+            const std::lock_guard lock(m_mutex);
+            char* begin = static_cast<char*>(::operator new(room));
+            m_blocks.push_back({begin, begin + room});
+            m_end = begin + room;
+            m_nextBlock = room * 2;
+            at = aligned(begin);
+        }
+        m_next = at + size;
+        return at;
+    }
+
+    static thread_local AnswerResource* parsingNow;
+
+    std::mutex m_mutex; // the blocks, against a heap value freed on another thread
+    std::vector<Block> m_blocks;
+    char* m_next = nullptr;
+    char* m_end = nullptr;
+    std::size_t m_nextBlock = 4096;
+    std::atomic<std::size_t> m_heapLive{0};
+};
+
+thread_local AnswerResource* AnswerResource::parsingNow = nullptr;
+
+// One answer's tree with its resource: the value a shared pointer to the tree keeps.
+class AnswerTree final {
+public:
+    explicit AnswerTree(std::size_t textSize)
+        : m_resource(AnswerResource::acquire()) {
+        m_resource->beginTree(textSize);
+    }
+    ~AnswerTree() {
+        // A tree wholly in the blocks goes with them; one that holds heap memory (a member
+        // added after the parse) is freed node by node first.
+        if (m_root && m_resource->holdsHeapMemory())
+            std::destroy_at(m_root);
+        m_resource->endTree();
+    }
+    AnswerTree(const AnswerTree&) = delete;
+    AnswerTree& operator=(const AnswerTree&) = delete;
+
+    void parse(std::string_view text) {
+        boost::json::parse_options options;
+        options.max_depth = kMaxDepth;
+        boost::json::error_code error;
+        {
+            const AnswerResource::Parsing parsing(m_resource);
+            m_root = ::new (static_cast<void*>(m_rootBytes))
+                Json(boost::json::parse(boost::json::string_view(text.data(), text.size()), error,
+                                        boost::json::storage_ptr(m_resource), options));
+        }
+        if (error)
+            throw JsonParseError("Invalid JSON: " + error.message());
+    }
+
+    [[nodiscard]] Json* root() noexcept { return m_root; }
+
+private:
+    AnswerResource* m_resource;
+    Json* m_root = nullptr;
+    alignas(Json) unsigned char m_rootBytes[sizeof(Json)];
+};
+
 JsonObject takeObject(Json&& value) {
     if (!value.is_object())
         throw ModelTypeError("an object", kindName(kindOf(value)));
@@ -87,6 +287,21 @@ std::optional<Json> tryParseJson(std::string_view text, QString* error) {
             *error = QString::fromUtf8(e.what());
         return std::nullopt;
     }
+}
+
+std::shared_ptr<Json> parseAnswer(std::string_view text) {
+    try {
+        auto tree = std::make_shared<AnswerTree>(text.size());
+        tree->parse(text);
+        Json* root = tree->root();
+        return std::shared_ptr<Json>(std::move(tree), root);
+    } catch (const JsonParseError&) {
+        return nullptr;
+    }
+}
+
+std::size_t answerHeapBlocks() {
+    return AnswerResource::heapBlocksOfAll();
 }
 
 Json heapCopy(const Json& value) {

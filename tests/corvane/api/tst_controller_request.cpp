@@ -123,7 +123,7 @@ private slots:
 
     // The answer is parsed once on its way in, into an arena of its own. The result keeps
     // that tree (moving or copying a result copies no node), and the arena goes with the last
-    // result or object taken out that holds it.
+    // result, or object taken over, that holds it.
     void answerTreeGoesWithItsResult() {
         const QByteArray body = R"({"status":1,"data":[{"name":"a name longer than inline"}]})";
         const std::size_t arenas = platform::json::liveParseArenas();
@@ -142,12 +142,26 @@ private slots:
 
             ApiResult copy = result;
             QCOMPARE(&copy.object(), &result.object());
-            platform::json::JsonObject taken = result.takeObject();
+            const std::shared_ptr<platform::json::JsonObject> taken = result.takeObject();
             QVERIFY(!result.hasObject());
-            QCOMPARE(platform::json::compactJson(taken), QString::fromUtf8(body));
+            QCOMPARE(platform::json::compactJson(*taken), QString::fromUtf8(body));
             QCOMPARE(platform::json::compactJson(copy.object()), QString::fromUtf8(body));
+            // Taken while a copy of the result held the tree: a copy of its own, on the heap.
             copy = ApiResult();
+            QCOMPARE(platform::json::liveParseArenas(), arenas);
+            // Taken from the last result that held it: the same tree, kept by the pointer.
+            ApiResponse again;
+            again.statusCode = 200;
+            again.bodyBytes = body;
+            corvane::ApiHelper::readBody(again);
+            const platform::json::Json* tree = again.json.get();
+            std::shared_ptr<platform::json::JsonObject> alone =
+                ApiResult::fromResponse(std::move(again)).takeObject();
+            QCOMPARE(alone.get(), &tree->get_object());
+            (*alone)["added"] = "a member added after the answer came";
             QCOMPARE(platform::json::liveParseArenas(), arenas + 1);
+            alone.reset();
+            QCOMPARE(platform::json::liveParseArenas(), arenas);
         }
         QCOMPARE(platform::json::liveParseArenas(), arenas);
     }
