@@ -17,11 +17,11 @@
 #include "platform/services/preferences.h"
 #include "platform/services/service_errors.h"
 #include "platform/state/registry.h"
-#include "platform/ui/material_icon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
@@ -56,6 +56,28 @@ private:
 };
 
 // The small black tile with a lightning bolt before the footer text.
+// The "bolt" symbol of the icon font, as its outline on the font's 24-unit square: the first
+// frame draws it without loading the icon font, which nothing else on the page needs.
+const QPainterPath& boltOutline() {
+    static const QPainterPath outline = [] {
+        QPainterPath path;
+        path.moveTo(11.016, 21.0);
+        path.lineTo(9.984, 21.0);
+        path.lineTo(11.016, 14.016);
+        path.lineTo(7.5, 14.016);
+        path.cubicTo(7.0, 14.016, 6.875, 13.797, 7.125, 13.359);
+        path.cubicTo(7.219, 13.203, 7.234, 13.156, 7.172, 13.219);
+        path.cubicTo(8.766, 10.438, 10.703, 7.031, 12.984, 3.0);
+        path.lineTo(14.016, 3.0);
+        path.lineTo(12.984, 9.984);
+        path.lineTo(16.5, 9.984);
+        path.cubicTo(16.938, 9.984, 17.078, 10.203, 16.922, 10.641);
+        path.closeSubpath();
+        return path;
+    }();
+    return outline;
+}
+
 class PoweredBadge final : public QWidget {
 public:
     explicit PoweredBadge(QWidget* parent)
@@ -65,14 +87,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        constexpr int kBoltSide = 15;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(AppColors::blackText);
         p.drawRoundedRect(QRectF(rect()), 6, 6);
-        const QPixmap bolt = platform::ui::materialIconPixmap(
-            QStringLiteral("bolt"), 15, AppColors::white, devicePixelRatioF());
-        p.drawPixmap((width() - 15) / 2, (height() - 15) / 2, bolt);
+        p.translate((width() - kBoltSide) / 2, (height() - kBoltSide) / 2);
+        p.scale(kBoltSide / 24.0, kBoltSide / 24.0);
+        p.fillPath(boltOutline(), AppColors::white);
     }
 };
 
