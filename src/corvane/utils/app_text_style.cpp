@@ -1,5 +1,6 @@
 #include "corvane/utils/app_text_style.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 #include <QWidget>
 
@@ -47,6 +48,11 @@ AppTextStyle getAppTextStyle(const QColor& color, int weight, qreal size, bool i
         font.setLetterSpacing(QFont::AbsoluteSpacing, *letterSpacing);
     }
     return AppTextStyle{font, color};
+}
+
+void preloadTextFaces() {
+    for (const int weight : {400, 500, 600, 700})
+        (void)QFontMetrics(getAppTextStyle(Qt::black, weight, 14).font).height();
 }
 
 AppTextStyle textStyleW400(const QColor& color, qreal size, const QWidget* /*context*/) {

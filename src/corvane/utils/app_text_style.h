@@ -40,4 +40,9 @@ struct AppTextStyle {
 [[nodiscard]] AppTextStyle textStyleW700(const QColor& color, qreal size,
                                          const QWidget* context = nullptr);
 
+// Opens the faces of the text styles' weights ahead of the first texts drawn in them, at an
+// idle moment (the splash page's hold): each weight is a font file of its own, read the first
+// time a text of that weight is laid out.
+void preloadTextFaces();
+
 } // namespace corvane

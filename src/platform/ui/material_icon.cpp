@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -46,6 +47,11 @@ QFont materialIconFont(int pixelSize) {
     font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
+}
+
+void preloadMaterialIconFont() {
+    // The metrics need the font's engine: the file is opened and its tables read.
+    (void)QFontMetrics(materialIconFont(24)).height();
 }
 
 QLabel* makeMaterialIcon(const QString& name, int pixelSize, const QColor& color, QWidget* parent) {

@@ -19,6 +19,9 @@ namespace platform::ui {
 [[nodiscard]] QString materialIconFamily();
 // The icon font at `pixelSize`.
 [[nodiscard]] QFont materialIconFont(int pixelSize);
+// Loads the icon font's file ahead of the first icon drawn, at an idle moment (the splash
+// page's hold), so that the first page with icons does not wait for it.
+void preloadMaterialIconFont();
 // A label showing the icon `name` at `pixelSize` in `color`.
 [[nodiscard]] QLabel* makeMaterialIcon(const QString& name, int pixelSize, const QColor& color,
                                        QWidget* parent = nullptr);

@@ -7,6 +7,7 @@
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/core/session.h"
+#include "corvane/utils/country_list.h"
 #include "corvane/utils/site_settings_helper.h"
 #include "platform/async/clock.h"
 #include "platform/async/delay.h"
@@ -17,6 +18,7 @@
 #include "platform/services/preferences.h"
 #include "platform/services/service_errors.h"
 #include "platform/state/registry.h"
+#include "platform/ui/material_icon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -293,8 +295,14 @@ void SplashScreen::paintEvent(QPaintEvent* event) {
     tokenReadStarted_ = true;
     // Once the page is painted, on a timer of its own: the read's start (loading the keyring's
     // client, its key exchange) then comes after the first frame is handed over, never before.
-    platform::async::Clock::instance().callAfter(
-        0, this, [] { platform::async::fireAndForget(readStoredTokenAhead()); });
+    // What the next page reads first and this one does not (the icon font, the text faces of
+    // the other weights, the country list of the mobile number field) is loaded then too.
+    platform::async::Clock::instance().callAfter(0, this, [] {
+        platform::async::fireAndForget(readStoredTokenAhead());
+        platform::ui::preloadMaterialIconFont();
+        preloadTextFaces();
+        (void)CountryList::all();
+    });
 }
 
 void SplashScreen::navigateOnce(const QString& route, const QVariant& arguments) {
