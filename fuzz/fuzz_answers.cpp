@@ -4,11 +4,13 @@
 #include "answer_roots.h"
 
 #include "platform/json/json.h"
+#include "platform/json/json_storage.h"
 #include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::RootReader read = roots[data[0] % roots.size()];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    const std::optional<platform::json::Json> json = platform::json::tryParseJson(text);
+    // Parsed as the request path parses an answer, into memory its tree owns.
+    const std::shared_ptr<platform::json::Json> json = platform::json::parseAnswer(text);
     if (!json)
         return 0;
     static_cast<void>(platform::json::anyAsText(*json));

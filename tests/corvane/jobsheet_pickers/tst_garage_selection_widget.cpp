@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <memory>
+
 using corvane::GarageSelectionWidget;
 using corvane::GenericUserHomeController;
 using corvane::SelectedGarageCard;
@@ -58,6 +60,8 @@ struct Booking {
     QList<std::optional<QString>> searches;
     QPointer<GarageSelectionWidget> widget;
     std::unique_ptr<pickerstest::Stage> stage;
+    // Goes first when the booking goes (the last member), before the states a search sets.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
     Booking() {
         GarageSelectionWidget::Source source;
@@ -88,8 +92,12 @@ struct Booking {
     QCoro::Task<> runSearch(QString query) {
         isLoadingGarages.set(true);
         garagePageIndex.set(0);
+        const std::weak_ptr<bool> booked = alive;
         auto fetching = home->fetchUserGarageList({.query = query, .reset = true, .silent = true});
         co_await std::move(fetching);
+        // A search the test did not wait for may be answered while the booking goes.
+        if (booked.expired())
+            co_return;
         isLoadingGarages.set(false);
     }
     // Loads `n` businesses as page 1 of `totalPages`.
