@@ -163,7 +163,7 @@ private:
         return memory;
     }
 
-    void do_deallocate(void* pointer, std::size_t size, std::size_t align) override {
+    void do_deallocate(void* pointer, std::size_t, std::size_t align) override {
         // All the parse hands out is in the blocks, which go together.
         if (parsingNow == this)
             return;
@@ -175,7 +175,7 @@ private:
                     return;
             }
         }
-        ::operator delete(pointer, size, std::align_val_t(align));
+        ::operator delete(pointer, std::align_val_t(align));
         m_heapLive.fetch_sub(1, std::memory_order_release);
     }
 
