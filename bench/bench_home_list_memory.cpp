@@ -15,7 +15,9 @@
 //                               other start-up answers land before the first of them)
 //   heap_0_mb, heap_growth_per_100_mb
 //                               the same for the allocator's bytes in use (mallinfo2: small
-//                               blocks and mmapped ones), which does not move in whole pages
+//                               blocks and mmapped ones); it moves in steps where the list's
+//                               array grows (its whole new capacity counts at once, where
+//                               VmRSS counts the pages touched), so VmRSS is the table's figure
 //   cards                       the cards in the list at the end
 //   standin_rss_mb              what the stand-in took when it started and stored the cards
 //                               (its database is in this process: every figure above holds it)
