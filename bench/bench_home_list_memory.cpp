@@ -32,6 +32,7 @@
 // else (a stand-in started by scripts/run) holds the API port, the short run leaves the
 // benchmark out, and a full run reports it as failed.
 #include "bench_options.h"
+#include "bench_standin_garage.h"
 
 #include "application_setup.h"
 #include "main_app_window.h"
@@ -48,14 +49,11 @@
 #include "platform/async/fake_clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/scoped_clock.h"
-#include "platform/config/app_config.h"
 #include "platform/services/fakes/fake_secure_store.h"
 #include "platform/services/preferences.h"
 #include "platform/services/services.h"
 #include "platform/state/registry.h"
 #include "platform/state/subscription.h"
-#include "standin/standin_server.h"
-#include "standin/standin_store.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,11 +62,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QHostAddress>
 #include <QScrollBar>
-#include <QTcpServer>
 #include <QTimer>
-#include <QUrl>
 #include <QWheelEvent>
 
 #include <malloc.h>
@@ -199,36 +194,16 @@ public:
     }
 
     [[nodiscard]] const QString& error() const { return error_; }
-    [[nodiscard]] qint64 owner() const { return owner_; }
-    [[nodiscard]] const QString& token() const { return token_; }
+    [[nodiscard]] qint64 owner() const { return standin_.owner; }
+    [[nodiscard]] const QString& token() const { return standin_.token; }
 
 private:
-    static void fail(const QString& why) { throw std::runtime_error(why.toStdString()); }
-
     void prepare() {
-        const QUrl api(platform::config::AppConfig::apiBaseUrl());
-        if (api.host() != QLatin1String("127.0.0.1") || api.port() <= 0)
-            fail(QStringLiteral("the build's API address is not a local port: ") + api.toString());
-        standin_ = std::make_unique<standin::StandinServer>(standin::StandinOptions{
-            .databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false});
-        QString why;
-        if (!standin_->start(quint16(api.port()), &why))
-            fail(QStringLiteral("the stand-in did not start: ") + why);
-        const int cards = benchsupport::shortRun() ? kShortCards : kCards;
-        if (!standin_->seedJobCards(cards, &why))
-            fail(QStringLiteral("seeding failed: ") + why);
-        standin::StandinStore& store = standin_->store();
-        owner_ = store.number(
-            QStringLiteral("SELECT id FROM users WHERE login_type = 'garage' ORDER BY id LIMIT 1"));
-        token_ = QStringLiteral("bench-session-token");
-        store.insert(QStringLiteral("INSERT INTO sessions (user_id, token, device_name,"
-                                    " last_active) VALUES (?, ?, 'bench', '2026-01-01 00:00:00')"),
-                     {owner_, token_});
+        standin_ =
+            benchsupport::startStandinGarage(benchsupport::shortRun() ? kShortCards : kCards);
     }
 
-    std::unique_ptr<standin::StandinServer> standin_;
-    qint64 owner_ = 0;
-    QString token_;
+    benchsupport::StandinGarage standin_;
     QString error_;
 };
 
@@ -395,13 +370,6 @@ void BM_HomeListMemory(benchmark::State& state) {
     }
 }
 
-// Whether the port of the build's API address is free for the stand-in.
-bool apiPortFree() {
-    const QUrl api(platform::config::AppConfig::apiBaseUrl());
-    QTcpServer probe;
-    return api.port() > 0 && probe.listen(QHostAddress::LocalHost, quint16(api.port()));
-}
-
 // A home folder of this run's own: the app's preferences, window frame and caches stay apart
 // from the user's. Removed at the end.
 QByteArray makePrivateHome() {
@@ -432,7 +400,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     benchsupport::takeShortOption(argc, argv);
     int result = 0;
-    if (benchsupport::shortRun() && !apiPortFree()) {
+    if (benchsupport::shortRun() && !benchsupport::apiPortFree()) {
         std::fprintf(stderr, "bench_home_list_memory: the API port is taken; not run\n");
     } else {
         benchmark::RegisterBenchmark("BM_HomeListMemory", BM_HomeListMemory)

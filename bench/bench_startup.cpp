@@ -16,13 +16,11 @@
 // The program runs itself again on a private D-Bus session with a keyring of its own, so the
 // session token never touches the user's keyring.
 #include "bench_options.h"
+#include "bench_standin_garage.h"
 
 #include "corvane/utils/core/constants.h"
-#include "platform/config/app_config.h"
 #include "platform/services/json_file_preferences.h"
 #include "platform/services/keychain_secure_store.h"
-#include "standin/standin_server.h"
-#include "standin/standin_store.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,12 +32,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 
 #include <qcoro/qcorotask.h>
 
@@ -49,6 +44,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -234,24 +230,10 @@ private:
     void fail(const QString& why) { throw std::runtime_error(why.toStdString()); }
 
     void prepare() {
-        const QUrl api(platform::config::AppConfig::apiBaseUrl());
-        if (api.host() != QLatin1String("127.0.0.1") || api.port() <= 0)
-            fail(QStringLiteral("the build's API address is not a local port: ") + api.toString());
-        standin_ = std::make_unique<standin::StandinServer>(standin::StandinOptions{
-            .databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false});
-        QString why;
-        if (!standin_->start(quint16(api.port()), &why))
-            fail(QStringLiteral("the stand-in did not start: ") + why);
-        const int cards = benchsupport::shortRun() ? kShortHomeJobCards : kHomeJobCards;
-        if (!standin_->seedJobCards(cards, &why))
-            fail(QStringLiteral("seeding failed: ") + why);
-        standin::StandinStore& store = standin_->store();
-        const qint64 owner = store.number(
-            QStringLiteral("SELECT id FROM users WHERE login_type = 'garage' ORDER BY id LIMIT 1"));
-        const QString token = QStringLiteral("bench-session-token");
-        store.insert(QStringLiteral("INSERT INTO sessions (user_id, token, device_name,"
-                                    " last_active) VALUES (?, ?, 'bench', '2026-01-01 00:00:00')"),
-                     {owner, token});
+        standin_ = benchsupport::startStandinGarage(benchsupport::shortRun() ? kShortHomeJobCards
+                                                                             : kHomeJobCards);
+        const qint64 owner = standin_.owner;
+        const QString token = standin_.token;
 
         // The preferences the app keeps after a garage signed in.
         namespace ps = platform::services;
@@ -271,7 +253,7 @@ private:
     }
 
     Home home_;
-    std::unique_ptr<standin::StandinServer> standin_;
+    benchsupport::StandinGarage standin_;
     QString error_;
 };
 
@@ -324,13 +306,6 @@ void runScenario(benchmark::State& state, const Scenario& scenario, const QStrin
     state.counters["rss_mb"] = benchmark::Counter(rss, benchmark::Counter::kAvgIterations);
 }
 
-// Whether the port of the build's API address is free for the stand-in of the signed-in start.
-bool apiPortFree() {
-    const QUrl api(platform::config::AppConfig::apiBaseUrl());
-    QTcpServer probe;
-    return api.port() > 0 && probe.listen(QHostAddress::LocalHost, quint16(api.port()));
-}
-
 // Runs this program again on a private D-Bus session, in a home folder of its own, so that
 // the keyring and whatever the bus starts never touch the user's.
 void runOnPrivateBus(char** argv) {
@@ -369,7 +344,7 @@ int main(int argc, char** argv) {
     const int runs = benchsupport::shortRun() ? 1 : kRuns;
     // A short run (the build's check) leaves the signed-in start out when something else, such
     // as a stand-in started by scripts/run, holds the API port; a full run reports it as failed.
-    const bool runHome = !benchsupport::shortRun() || apiPortFree();
+    const bool runHome = !benchsupport::shortRun() || benchsupport::apiPortFree();
     if (!runHome)
         std::fprintf(stderr, "bench_startup: the API port is taken; signed-in start not run\n");
     QStringList platforms{QStringLiteral("offscreen")};
