@@ -232,8 +232,6 @@ private:
     void prepare() {
         standin_ = benchsupport::startStandinGarage(benchsupport::shortRun() ? kShortHomeJobCards
                                                                              : kHomeJobCards);
-        const qint64 owner = standin_.owner;
-        const QString token = standin_.token;
 
         // The preferences the app keeps after a garage signed in.
         namespace ps = platform::services;
@@ -244,12 +242,12 @@ private:
                        ps::PreferenceValue(QStringLiteral("garage")));
         prefs.setValue(Constants::kVerifySms, ps::PreferenceValue(qint64(1)));
         prefs.setValue(Constants::kVerifyEmail, ps::PreferenceValue(qint64(1)));
-        prefs.setValue(Constants::kUserId, ps::PreferenceValue(owner));
+        prefs.setValue(Constants::kUserId, ps::PreferenceValue(standin_.owner));
 
         if (!keyringError().isEmpty())
             fail(keyringError());
         ps::KeychainSecureStore secure;
-        QCoro::waitFor(secure.write(QString(Constants::kAccessToken), token));
+        QCoro::waitFor(secure.write(QString(Constants::kAccessToken), standin_.token));
     }
 
     Home home_;

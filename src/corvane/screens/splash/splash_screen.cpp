@@ -57,7 +57,6 @@ private:
     QSvgRenderer renderer_;
 };
 
-// The small black tile with a lightning bolt before the footer text.
 // The "bolt" symbol of the icon font, as its outline on the font's 24-unit square: the first
 // frame draws it without loading the icon font, which nothing else on the page needs.
 const QPainterPath& boltOutline() {
@@ -80,6 +79,7 @@ const QPainterPath& boltOutline() {
     return outline;
 }
 
+// The small black tile with a lightning bolt before the footer text.
 class PoweredBadge final : public QWidget {
 public:
     explicit PoweredBadge(QWidget* parent)
@@ -290,9 +290,9 @@ QCoro::Task<> SplashScreen::init() {
 
 void SplashScreen::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (tokenReadStarted_)
+    if (holdWorkStarted_)
         return;
-    tokenReadStarted_ = true;
+    holdWorkStarted_ = true;
     // Once the page is painted, on a timer of its own: the read's start (loading the keyring's
     // client, its key exchange) then comes after the first frame is handed over, never before.
     // What the next page reads first and this one does not (the icon font, the text faces of

@@ -39,7 +39,8 @@ public:
     static void resetEventLogged();
 
 protected:
-    // The first paint starts reading the stored token, which the decision after the hold needs.
+    // The first paint starts the hold's work: reading the stored token, which the decision
+    // after the hold needs, and loading what the next page reads first.
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -48,7 +49,7 @@ private:
 
     std::shared_ptr<SplashController> controller_;
     bool hasNavigated_ = false;
-    bool tokenReadStarted_ = false;
+    bool holdWorkStarted_ = false;
 };
 
 } // namespace corvane
