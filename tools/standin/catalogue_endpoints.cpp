@@ -73,6 +73,7 @@ constexpr SeedHsn kHsnCodes[] = {
     {"4011", "Goods", "New pneumatic tyres of rubber", "28"},
     {"8421", "Goods", "Filtering machinery; oil and air filters", "18"},
     {"8507", "Goods", "Electric accumulators (batteries)", "28"},
+    {"8512", "Goods", "Lighting and signalling equipment, windscreen wipers", "28"},
     {"8708", "Goods", "Parts and accessories of motor vehicles", "28"},
     {"998714", "Service", "Maintenance and repair of motor vehicles", "18"},
     {"998729", "Service", "Maintenance and repair of other goods", "18"},
@@ -86,6 +87,7 @@ struct SeedItem {
     const char* gst;
 };
 
+// Each item's HSN code and GST rate are those of its row in the HSN master above.
 constexpr SeedItem kItems[] = {
     {"service", "General Service", 149900, "998714", "18"},
     {"service", "Oil Change", 59900, "998714", "18"},
@@ -94,8 +96,8 @@ constexpr SeedItem kItems[] = {
     {"service", "Car Wash", 29900, "998714", "18"},
     {"service", "Brake Service", 79950, "998714", "18"},
     {"product", "Engine Oil 5W-30 (1 L)", 64000, "2710", "18"},
-    {"product", "Oil Filter", 35050, "8421", "28"},
-    {"product", "Air Filter", 42000, "8421", "28"},
+    {"product", "Oil Filter", 35050, "8421", "18"},
+    {"product", "Air Filter", 42000, "8421", "18"},
     {"product", "Brake Pads (set)", 185000, "8708", "28"},
     {"product", "Wiper Blade", 32500, "8512", "28"},
 };

@@ -1,6 +1,7 @@
 #include "standin/job_card_endpoints.h"
 
 #include "standin/endpoint_table.h"
+#include "standin/job_card_seed.h"
 #include "standin/paise.h"
 #include "standin/request_refused.h"
 #include "standin/standin_server.h"
@@ -14,7 +15,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QRandomGenerator>
 #include <QStringList>
 
 namespace standin {
@@ -875,143 +875,7 @@ JsonObject JobCardEndpoints::deleteImage(EndpointCall& call) {
 }
 
 void JobCardEndpoints::seed(int count) {
-    StandinStore& store = m_server.store();
-    const QString now = StandinServer::nowText();
-    qint64 owner = store.number(
-        QStringLiteral("SELECT id FROM users WHERE login_type = 'garage' ORDER BY id LIMIT 1"));
-    if (owner == 0)
-        owner = store.insert(
-            QStringLiteral("INSERT INTO users (phone, country_code, username, email, verify_sms,"
-                           " verify_email, category_id, sub_category_id, login_type, service_ids,"
-                           " business_name, created_at) VALUES ('9000000001', '+91', 'Demo Owner',"
-                           " 'demo@example.com', 1, 1, 1, 1, 'garage', '1,2', 'Demo Garage', ?)"),
-            {now});
-    QRandomGenerator random(20240305);
-    static const char* const firstNames[] = {"Aarav", "Priya", "Rohan", "Ananya", "Vikram",
-                                             "Sneha", "Arjun", "Kavya", "Rahul",  "Meera"};
-    static const char* const lastNames[] = {"Sharma", "Patel", "Reddy", "Iyer",  "Singh",
-                                            "Nair",   "Gupta", "Desai", "Kumar", "Joshi"};
-    static const char* const cars[][3] = {
-        {"Maruti Suzuki", "Swift", "VXI"}, {"Hyundai", "Creta", "SX"},
-        {"Tata", "Nexon", "XZ Plus"},      {"Mahindra", "XUV700", "AX7"},
-        {"Honda", "City", "V CVT"},        {"Toyota", "Innova Crysta", "GX"}};
-    static const char* const states[] = {"GJ", "MH", "KA", "DL", "TN", "RJ"};
-    const QList<QVariantMap> services = store.rows(
-        QStringLiteral("SELECT id, name, price_paise FROM catalogue WHERE kind = 'service'"));
-    const QList<QVariantMap> parts = store.rows(
-        QStringLiteral("SELECT id, name, price_paise FROM catalogue WHERE kind = 'product'"));
-    const int customerCount = std::max(1, count / 3);
-    QList<QPair<qint64, qint64>> vehicles;
-    for (int c = 0; c < customerCount; ++c) {
-        const QString name =
-            QStringLiteral("%1 %2").arg(QLatin1String(firstNames[random.bounded(10)]),
-                                        QLatin1String(lastNames[random.bounded(10)]));
-        const qint64 customer = store.insert(
-            QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone, city,"
-                           " state, country, created_at) VALUES (?, ?, '+91', ?, 'Ahmedabad',"
-                           " 'Gujarat', 'India', ?)"),
-            {owner, name, QString::number(9800000000LL + random.bounded(199999999)), now});
-        const auto& car = cars[random.bounded(6)];
-        const QString number = QStringLiteral("%1%2 %3 %4")
-                                   .arg(QLatin1String(states[random.bounded(6)]))
-                                   .arg(random.bounded(1, 40), 2, 10, QLatin1Char('0'))
-                                   .arg(QChar(u'A' + random.bounded(26)))
-                                   .arg(random.bounded(1000, 9999));
-        const qint64 vehicle = store.insert(
-            QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
-                           " vehicle_name, company_brand, vehicle_variant, vehicle_type,"
-                           " fuel_type, gear_type, vehicle_color, model_year, created_at)"
-                           " VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)"),
-            {owner, customer, number, QLatin1String(car[1]), QLatin1String(car[0]),
-             QLatin1String(car[2]), random.bounded(1, 5), random.bounded(1, 3),
-             random.bounded(1, 7), QString::number(random.bounded(2012, 2025)), now});
-        vehicles.append({customer, vehicle});
-    }
-    const qint64 firstNumber = store.number(
-        QStringLiteral("SELECT coalesce(max(number), 0) + 1 FROM job_cards WHERE owner_id = ?"),
-        {owner});
-    const QDateTime start = QDateTime::currentDateTime().addDays(-count / 4 - 1);
-    for (int n = 0; n < count; ++n) {
-        const auto [customer, vehicle] = vehicles.at(random.bounded(qsizetype(vehicles.size())));
-        qint64 total = 0;
-        JsonArray serviceLines;
-        for (int s = 0, lines = 1 + int(random.bounded(3)); s < lines && !services.isEmpty(); ++s) {
-            const QVariantMap& item = services.at(random.bounded(qsizetype(services.size())));
-            const qint64 price = item.value(QStringLiteral("price_paise")).toLongLong();
-            const qint64 gst = price * 18 / 100;
-            JsonObject line;
-            line["service_id"] = item.value(QStringLiteral("id")).toLongLong();
-            line["service_name"] = toJsonString(item.value(QStringLiteral("name")).toString());
-            line["price"] = price;
-            line["quantity"] = "1";
-            line["hsn_code"] = "998714";
-            line["gst"] = "18";
-            line["is_gst"] = 1;
-            for (const char* key : kBreakdownKeys)
-                line[key] = 0;
-            line["taxable_amount"] = price;
-            line["gst_tax"] = gst;
-            line["sgst_percentage"] = 900;
-            line["cgst_percentage"] = 900;
-            line["sgst_amount"] = gst / 2;
-            line["cgst_amount"] = gst - gst / 2;
-            line["total_amount"] = price + gst;
-            total += price + gst;
-            serviceLines.push_back(std::move(line));
-        }
-        JsonArray partLines;
-        for (int p = 0, lines = int(random.bounded(3)); p < lines && !parts.isEmpty(); ++p) {
-            const QVariantMap& item = parts.at(random.bounded(qsizetype(parts.size())));
-            const qint64 quantity = 1 + random.bounded(3);
-            const qint64 price = item.value(QStringLiteral("price_paise")).toLongLong();
-            const qint64 amount = price * quantity;
-            const qint64 gst = amount * 28 / 100;
-            JsonObject line;
-            line["product_id"] = item.value(QStringLiteral("id")).toLongLong();
-            line["name"] = toJsonString(item.value(QStringLiteral("name")).toString());
-            line["price"] = price;
-            line["quantity"] = toJsonString(QStringLiteral("%1.00").arg(quantity));
-            line["hsn_code"] = "8708";
-            line["gst"] = "28";
-            line["is_gst"] = 1;
-            for (const char* key : kBreakdownKeys)
-                line[key] = 0;
-            line["taxable_amount"] = amount;
-            line["gst_tax"] = gst;
-            line["sgst_percentage"] = 1400;
-            line["cgst_percentage"] = 1400;
-            line["sgst_amount"] = gst / 2;
-            line["cgst_amount"] = gst - gst / 2;
-            line["total_amount"] = amount + gst;
-            total += amount + gst;
-            partLines.push_back(std::move(line));
-        }
-        const qint64 rounded = (total + 50) / 100 * 100;
-        const QString created = start.addSecs(qint64(n) * 21600 / std::max(1, count / 40 + 1))
-                                    .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        const QString status = statusWords().at(random.bounded(qsizetype(statusWords().size())));
-        const qint64 id = store.insert(
-            QStringLiteral("INSERT INTO job_cards (owner_id, number, customer_id, vehicle_id,"
-                           " status, meter_reading, fuel_level, round_off_paise,"
-                           " final_total_paise, services, products, complaints, created_at,"
-                           " updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '[]', ?, ?)"),
-            {owner, firstNumber + n, customer, vehicle, status,
-             QString::number(random.bounded(5000, 120000)), random.bounded(0, 5), rounded - total,
-             rounded, jsonText(serviceLines), jsonText(partLines), created, created});
-        if (random.bounded(2) == 0)
-            store.insert(QStringLiteral("INSERT INTO payments (job_card_id, payment_type,"
-                                        " payment_by, amount_paise, payment_date) VALUES"
-                                        " (?, ?, 'Cash', ?, ?)"),
-                         {id, kAdvance, rounded / 2 / 100 * 100, created});
-    }
-    // The number to sign in with to see them.
-    const auto phone =
-        store.row(QStringLiteral("SELECT country_code, phone FROM users WHERE id = ?"), {owner});
-    m_server.console(QStringLiteral("Seeded %1 job cards for the garage of %2 %3 (user %4)")
-                         .arg(count)
-                         .arg(phone->value(QStringLiteral("country_code")).toString(),
-                              phone->value(QStringLiteral("phone")).toString())
-                         .arg(owner));
+    JobCardSeed(m_server).run(count);
 }
 
 } // namespace standin

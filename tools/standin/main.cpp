@@ -3,6 +3,7 @@
 //     velkora-standin [--port 8787] [--db FILE|:memory:] [--seed-jobcards N]
 //
 // One-time sign-in codes are printed on this console.
+#include "standin/staff_endpoints.h"
 #include "standin/standin_server.h"
 
 #include <QCommandLineParser>
@@ -71,5 +72,6 @@ int main(int argc, char* argv[]) {
     server.console(
         QStringLiteral("Velkora stand-in listening on %1 (data: %2)").arg(server.baseUrl(), path));
     server.console(QStringLiteral("Sign-in codes appear on this console as lines starting ==>"));
+    server.console(standin::StaffEndpoints::consoleLine());
     return app.exec();
 }

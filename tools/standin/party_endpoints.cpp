@@ -74,6 +74,12 @@ JsonObject customerJson(StandinStore& store, const QVariantMap& row) {
         vehicles.push_back(std::move(line));
     }
     raw["vehicle_list"] = std::move(vehicles);
+    const auto address = store.row(QStringLiteral("SELECT * FROM customer_addresses WHERE"
+                                                  " customer_id = ?"),
+                                   {id});
+    for (const char* key : {"flat_house_number", "building_society_name", "wing", "area"})
+        raw[key] = address ? RowJson::value(address->value(QString::fromLatin1(key)))
+                           : platform::json::Json(nullptr);
     for (const char* key : {"city", "state", "country", "address", "location", "anniversary_date",
                             "birthday_date", "pin_code", "gst_number"})
         raw[key] = RowJson::value(row.value(QString::fromLatin1(key)));
@@ -112,9 +118,13 @@ JsonObject PartyEndpoints::customers(EndpointCall& call) {
         values.append(*id);
     }
     if (const QString search = call.fields.text("search"); !search.isEmpty()) {
-        where += QStringLiteral(" AND (name LIKE ? OR phone LIKE ? OR email LIKE ?)");
+        // Also by the flat or house number, building or society, wing and area of the address.
+        where += QStringLiteral(" AND (name LIKE ? OR phone LIKE ? OR email LIKE ? OR id IN"
+                                " (SELECT customer_id FROM customer_addresses WHERE"
+                                " flat_house_number LIKE ? OR building_society_name LIKE ? OR"
+                                " wing LIKE ? OR area LIKE ?))");
         const QString pattern = QLatin1Char('%') + search + QLatin1Char('%');
-        values << pattern << pattern << pattern;
+        values << pattern << pattern << pattern << pattern << pattern << pattern << pattern;
     }
     // The list screen's location filters: each sent only when set, matched ignoring case.
     for (const char* column : {"city", "state", "country"}) {
@@ -191,6 +201,17 @@ JsonObject PartyEndpoints::saveCustomer(EndpointCall& call) {
                            " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             insert);
     }
+    // The parts of the address the laundry's customer search finds a customer by.
+    // Kept as sent when the form sends them (the laundry's), else left as they are.
+    const JsonObject& sent = call.request.fields;
+    if (sent.contains("flat_house_number") || sent.contains("building_society_name") ||
+        sent.contains("wing") || sent.contains("area"))
+        store.exec(QStringLiteral("INSERT OR REPLACE INTO customer_addresses (customer_id,"
+                                  " flat_house_number, building_society_name, wing, area)"
+                                  " VALUES (?, ?, ?, ?, ?)"),
+                   {saved, orNull(f.text("flat_house_number")),
+                    orNull(f.text("building_society_name")), orNull(f.text("wing")),
+                    orNull(f.text("area"))});
     const QVariantMap row =
         *store.row(QStringLiteral("SELECT * FROM customers WHERE id = ?"), {saved});
     JsonObject customer;

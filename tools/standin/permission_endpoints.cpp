@@ -19,15 +19,24 @@ namespace {
 struct Group {
     qint64 id;
     const char* name;
-    std::array<const char*, 3> types;
+    std::array<const char*, 7> types;
 };
 
-// The permission groups of a business, with the names the app reads.
-constexpr std::array<Group, 4> kGroups{{
-    {1, "Job Card", {"ADD JOB CARD", "EDIT JOB CARD", "CHANGE STATUS"}},
-    {2, "Customer", {"ADD CUSTOMER", "CALL TO CUSTOMER", "WHATSAPP TO CUSTOMER"}},
-    {3, "Vehicle", {"ADD VEHICLE", "EDIT VEHICLE", nullptr}},
-    {4, "Reports", {"PAYMENT REPORT", nullptr, nullptr}},
+// The permission groups of a business, with every permission name the app reads.
+constexpr std::array<Group, 5> kGroups{{
+    {1,
+     "Job Card",
+     {"ADD JOB CARD", "EDIT JOB CARD", "CHANGE STATUS", "CHANGE ASSIGN EMPLOYEE", "VIEW HISTORY",
+      "ACTIVITY", "JOB CARD PDF VIEW"}},
+    {2,
+     "Customer",
+     {"ADD CUSTOMER", "CALL TO CUSTOMER", "WHATSAPP TO CUSTOMER", "SHARE PDF TO CUSTOMER", "EMAIL",
+      "PDF VIEW", nullptr}},
+    {3, "Vehicle", {"ADD VEHICLES", "EDIT VEHICLE", nullptr, nullptr, nullptr, nullptr, nullptr}},
+    {4,
+     "Product & Service",
+     {"ADD PRODUCT SERVICE", "EDIT PRODUCT SERVICE", nullptr, nullptr, nullptr, nullptr, nullptr}},
+    {5, "Reports", {"PAYMENT REPORT", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
 }};
 
 bool isEmployeeLogin(const QString& type) {

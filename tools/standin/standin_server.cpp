@@ -23,7 +23,9 @@
 #include "standin/reminder_lead_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/review_endpoints.h"
+#include "standin/sheet_endpoints.h"
 #include "standin/sign_in_endpoints.h"
+#include "standin/staff_endpoints.h"
 #include "standin/standin_request.h"
 #include "standin/standin_store.h"
 #include "standin/vehicle_endpoints.h"
@@ -40,6 +42,7 @@
 #include <QHttpServerResponder>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QUuid>
 
 #include <cstdio>
@@ -57,7 +60,7 @@ const QRegularExpression& endpointName() {
 
 const QRegularExpression& uploadName() {
     static const QRegularExpression pattern(
-        QStringLiteral("^/uploads/([0-9a-f]{32}\\.(jpg|jpeg|png|gif|webp|pdf))$"));
+        QStringLiteral("^/uploads/([0-9a-f]{32}\\.(jpg|jpeg|png|gif|webp|pdf|xlsx))$"));
     return pattern;
 }
 
@@ -66,7 +69,8 @@ QString storedSuffix(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     static const QStringList known{QStringLiteral("jpg"),  QStringLiteral("jpeg"),
                                    QStringLiteral("png"),  QStringLiteral("gif"),
-                                   QStringLiteral("webp"), QStringLiteral("pdf")};
+                                   QStringLiteral("webp"), QStringLiteral("pdf"),
+                                   QStringLiteral("xlsx")};
     return known.contains(suffix) ? suffix : QStringLiteral("jpg");
 }
 
@@ -79,6 +83,8 @@ QByteArray mimeTypeOf(const QString& suffix) {
         return "image/webp";
     if (suffix == QLatin1String("pdf"))
         return "application/pdf";
+    if (suffix == QLatin1String("xlsx"))
+        return SheetEndpoints::kXlsxType;
     return "image/jpeg";
 }
 
@@ -143,6 +149,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_loginType = std::make_unique<LoginTypeEndpoints>(*this);
     m_businessTabs = std::make_unique<BusinessTabEndpoints>(*this);
     m_menus = std::make_unique<MenuEndpoints>(*this);
+    m_staff = std::make_unique<StaffEndpoints>(*this);
+    m_sheets = std::make_unique<SheetEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
@@ -166,6 +174,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_loginType->addTo(*m_table);
     m_businessTabs->addTo(*m_table);
     m_menus->addTo(*m_table);
+    m_staff->addTo(*m_table); // after the sign-in step it extends
+    m_sheets->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {
@@ -212,6 +222,17 @@ bool StandinServer::seedJobCards(int count, QString* error) {
         return false;
     }
     return true;
+}
+
+JsonObject StandinServer::callAs(qint64 userId, const QString& endpoint, const JsonObject& fields) {
+    const EndpointTable::Endpoint* found = m_table->find(endpoint);
+    if (found == nullptr)
+        throw std::runtime_error(("not modelled: " + endpoint).toStdString());
+    StandinRequest request;
+    request.endpoint = endpoint;
+    request.fields = fields;
+    EndpointCall call{request, FieldReader(request.fields), EndpointCall::Session{userId, 0}};
+    return found->handler(call);
 }
 
 void StandinServer::console(const QString& line) {
@@ -271,7 +292,54 @@ void StandinServer::handle(const QHttpServerRequest& request, QHttpServerRespond
                         "application/json", QHttpServerResponder::StatusCode::NotFound);
         return;
     }
+    if (SheetEndpoints::isSampleExport(api.captured(1))) {
+        serveSample(api.captured(1), request, responder);
+        return;
+    }
     responder.write(answerApi(api.captured(1), request), "application/json");
+}
+
+void StandinServer::serveSample(const QString& endpoint, const QHttpServerRequest& request,
+                                QHttpServerResponder& responder) {
+    const QUrlQuery query(request.url());
+    QString token = query.queryItemValue(QStringLiteral("userToken"), QUrl::FullyDecoded);
+    if (token.isEmpty()) {
+        const QByteArray bearer = request.value("Authorization");
+        if (bearer.startsWith("Bearer "))
+            token = QString::fromUtf8(bearer.mid(7)).trimmed();
+    }
+    const bool signedIn =
+        !token.isEmpty() &&
+        m_store->number(QStringLiteral("SELECT count(*) FROM sessions WHERE token = ?"), {token}) >
+            0;
+    if (!signedIn) {
+        responder.write(jsonBytes(envelope(0, QStringLiteral("User Not Authorized"))),
+                        "application/json");
+        return;
+    }
+    const QString format = query.queryItemValue(QStringLiteral("format"));
+    if (!format.isEmpty() && format != QLatin1String("excel")) {
+        console(QStringLiteral("%1 refused: format %2").arg(endpoint, format));
+        responder.write(
+            jsonBytes(envelope(0, QStringLiteral("The stand-in makes this sample as an Excel file"
+                                                 " only (format=excel)"))),
+            "application/json");
+        return;
+    }
+    QByteArray workbook;
+    try {
+        workbook = SheetEndpoints::sample(endpoint);
+    } catch (const std::exception& failure) {
+        console(QStringLiteral("%1 failed: %2").arg(endpoint, QString::fromUtf8(failure.what())));
+        responder.write(
+            jsonBytes(envelope(0, QStringLiteral("The request could not be carried out"))),
+            "application/json");
+        return;
+    }
+    const QByteArray disposition =
+        "attachment; filename=\"" + SheetEndpoints::sampleFileName(endpoint).toUtf8() + "\"";
+    responder.write(workbook, {{"Content-Type", SheetEndpoints::kXlsxType},
+                               {"Content-Disposition", disposition}});
 }
 
 void StandinServer::serveUpload(const QString& name, QHttpServerResponder& responder) {
@@ -326,6 +394,9 @@ JsonObject StandinServer::runEndpoint(const StandinRequest& request) {
             call.session =
                 EndpointCall::Session{session->value(QStringLiteral("user_id")).toLongLong(),
                                       session->value(QStringLiteral("id")).toLongLong()};
+            // An employee works on its business's data, but for its own account.
+            if (!StaffEndpoints::isOwnAccountEndpoint(request.endpoint))
+                call.session->userId = m_staff->businessOf(call.session->userId);
             m_store->exec(
                 QStringLiteral("UPDATE sessions SET last_active = ? WHERE id = ?"),
                 {QDateTime::currentDateTime().toString(Qt::ISODate), call.session->sessionId});

@@ -51,6 +51,8 @@ class ReminderLeadEndpoints;
 class LoginTypeEndpoints;
 class BusinessTabEndpoints;
 class MenuEndpoints;
+class StaffEndpoints;
+class SheetEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -90,6 +92,12 @@ public:
     // The AMC plans (tests and seeding).
     [[nodiscard]] AmcEndpoints& amc() { return *m_amc; }
     [[nodiscard]] BusinessTabEndpoints& businessTabs() { return *m_businessTabs; }
+    // The seeded employees (seeding).
+    [[nodiscard]] StaffEndpoints& staff() { return *m_staff; }
+    // Runs `endpoint` with `fields` as the signed-in user `userId`, inside the transaction that
+    // is open (seeding through the endpoints themselves); throws what the endpoint throws.
+    platform::json::JsonObject callAs(qint64 userId, const QString& endpoint,
+                                      const platform::json::JsonObject& fields);
     // One line on the console: the stand-in's own log and its text messages.
     void console(const QString& line);
     // The stand-in's SMS or e-mail: prints the one-time code for `recipient` on one line.
@@ -121,6 +129,9 @@ private:
     [[nodiscard]] QByteArray answerApi(const QString& endpoint, const QHttpServerRequest& request);
     [[nodiscard]] platform::json::JsonObject runEndpoint(const StandinRequest& request);
     void serveUpload(const QString& name, QHttpServerResponder& responder);
+    // A sample workbook, opened as a link with the session token in "userToken".
+    void serveSample(const QString& endpoint, const QHttpServerRequest& request,
+                     QHttpServerResponder& responder);
 
     StandinOptions m_options;
     std::unique_ptr<QTemporaryDir> m_temporaryFiles;
@@ -150,6 +161,8 @@ private:
     std::unique_ptr<LoginTypeEndpoints> m_loginType;
     std::unique_ptr<BusinessTabEndpoints> m_businessTabs;
     std::unique_ptr<MenuEndpoints> m_menus;
+    std::unique_ptr<StaffEndpoints> m_staff;
+    std::unique_ptr<SheetEndpoints> m_sheets;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

@@ -47,6 +47,8 @@ const char* const kSchema[] = {
     " name TEXT, country_code TEXT, phone TEXT, email TEXT, company_name TEXT, address TEXT,"
     " location TEXT, city TEXT, state TEXT, country TEXT, pin_code TEXT, birthday_date TEXT,"
     " anniversary_date TEXT, gst_number TEXT, created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS customer_addresses (customer_id INTEGER PRIMARY KEY,"
+    " flat_house_number TEXT, building_society_name TEXT, wing TEXT, area TEXT)",
     "CREATE TABLE IF NOT EXISTS vehicles (id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL,"
     " customer_id INTEGER, vehicle_number TEXT NOT NULL, vehicle_name TEXT, company_brand TEXT,"
     " vehicle_variant TEXT, vehicle_type INTEGER, fuel_type INTEGER, gear_type INTEGER,"

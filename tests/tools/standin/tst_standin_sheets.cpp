@@ -1,0 +1,225 @@
+// Spreadsheet import and sample export of customers and vehicles: the sample downloads as a
+// workbook of the sheet's columns, importing it back makes its rows, a sheet with a rejected row
+// imports nothing and hands back an error workbook, and what is no workbook is refused.
+#include "support/test_registry.h"
+
+#include "signed_in_standin.h"
+
+#include "standin/sheet_endpoints.h"
+#include "standin/spreadsheet_file.h"
+#include "standin/standin_store.h"
+
+#include "corvane/models/entity/customer_list_entity.h"
+#include "corvane/models/entity/garage_vehicle_list_entity.h"
+#include "platform/json/text_forms.h"
+
+#include <QTest>
+#include <QUrl>
+
+using platform::json::JsonObject;
+using standin::SheetEndpoints;
+using standin::SpreadsheetFile;
+using standintest::intAt;
+using standintest::SignedInStandin;
+using standintest::textAt;
+
+namespace {
+
+// A record's member as text: a text as it is, another value as its text, none as empty.
+template <class T>
+QString textOf(const std::optional<T>& value) {
+    if constexpr (std::is_same_v<T, QString>)
+        return value.value_or(QString());
+    else
+        return value ? platform::json::anyAsText(*value) : QString();
+}
+
+struct Sheets : SignedInStandin {
+    Sheets() { signInGarage(QStringLiteral("9123456760")); }
+
+    // The workbook behind an export link, as a browser opens it.
+    QByteArray download(const QString& endpoint, const QString& format, int* status) {
+        const QString path =
+            QStringLiteral("/api/%1?userToken=%2&format=%3")
+                .arg(endpoint, QString::fromLatin1(QUrl::toPercentEncoding(client->token)), format);
+        return client->get(path, status);
+    }
+    JsonObject upload(const QString& endpoint, const QByteArray& workbook,
+                      const QString& name = QStringLiteral("sheet.xlsx")) {
+        return client->multipart(endpoint, {}, {{QStringLiteral("excel_file"), name, workbook}});
+    }
+    QList<QStringList> customers() {
+        QList<QStringList> out;
+        JsonObject body;
+        body["page"] = 1;
+        for (const auto& row : corvane::CustomerListEntity::fromJson(
+                                   client->post(QStringLiteral("customer_list"), body))
+                                   .data.value_or(QList<corvane::CustomerListData>{})) {
+            out.prepend(QStringList{textOf(row.username), textOf(row.phoneno), textOf(row.email),
+                                    textOf(row.city)});
+        }
+        return out;
+    }
+    qint64 count(const char* table) {
+        return server.store().number(QStringLiteral("SELECT count(*) FROM ") +
+                                     QLatin1String(table));
+    }
+};
+
+QStringList columnsOf(const QStringList& row, const QStringList& titles,
+                      const QStringList& wanted) {
+    QStringList out;
+    for (const QString& title : wanted)
+        out << row.value(titles.indexOf(title));
+    return out;
+}
+
+} // namespace
+
+class StandinSheetsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The customer sample imported back gives its customers; the vehicle sample then gives its
+    // vehicles, on the same owners.
+    void samplesRoundTrip() {
+        Sheets s;
+        int status = 0;
+        const QByteArray customerSample = s.download(QStringLiteral("customer_sample_file_export"),
+                                                     QStringLiteral("excel"), &status);
+        QCOMPARE(status, 200);
+        QString error;
+        const auto customerRows = SpreadsheetFile::read(customerSample, &error);
+        QVERIFY2(customerRows, qPrintable(error));
+        QCOMPARE(customerRows->first(), SheetEndpoints::customerColumns());
+        QCOMPARE(customerRows->size(), 3);
+
+        const JsonObject imported = s.upload(QStringLiteral("customer_import"), customerSample);
+        QCOMPARE(textAt(imported, "message"), QStringLiteral("2 customers imported"));
+        QCOMPARE(intAt(imported, "status"), 1);
+        QList<QStringList> expected;
+        const QStringList wanted{QStringLiteral("Name"), QStringLiteral("Mobile Number"),
+                                 QStringLiteral("Email"), QStringLiteral("City")};
+        for (qsizetype row = 1; row < customerRows->size(); ++row)
+            expected << columnsOf(customerRows->at(row), customerRows->first(), wanted);
+        QCOMPARE(s.customers(), expected);
+
+        const QByteArray vehicleSample = s.download(QStringLiteral("vehicle_sample_file_export"),
+                                                    QStringLiteral("excel"), &status);
+        const auto vehicleRows = SpreadsheetFile::read(vehicleSample, &error);
+        QVERIFY2(vehicleRows, qPrintable(error));
+        QCOMPARE(vehicleRows->first(), SheetEndpoints::vehicleColumns());
+        QCOMPARE(intAt(s.upload(QStringLiteral("vehicle_import"), vehicleSample), "status"), 1);
+        QCOMPARE(s.count("customers"), 2); // the owners were known by their numbers
+        const auto vehicles = corvane::GarageVehicleListEntity::fromJson(
+                                  s.client->post(QStringLiteral("garage_shop_vehicle_list")))
+                                  .data.value_or(QList<corvane::GarageVehicleListData>{});
+        QStringList listed;
+        for (const auto& vehicle : vehicles)
+            listed << textOf(vehicle.vehicleNumber) + QLatin1Char('/') + textOf(vehicle.phoneno);
+        listed.sort();
+        QCOMPARE(listed, (QStringList{QStringLiteral("GJ01 AB 1234/9876501234"),
+                                      QStringLiteral("MH12 CD 5678/9876505678")}));
+    }
+
+    // Any rejected row keeps the whole sheet out; the error workbook names each reason.
+    void aRejectedRowImportsNothing_data() {
+        QTest::addColumn<QStringList>("bad");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no name") << QStringList{"", "9811122233"} << "Name is required";
+        QTest::newRow("short number")
+            << QStringList{"Ravi Iyer", "98111"} << "Mobile Number must be 6 to 15 digits";
+        QTest::newRow("bad date") << QStringList{"Ravi Iyer", "9811122233", "", "",
+                                                 "",          "",           "", "",
+                                                 "",          "",           "", "31-02-1990"}
+                                  << "Birthday Date must be a date such as 2024-03-05";
+        QTest::newRow("repeated number")
+            << QStringList{"Ravi Iyer", "9811100099"}
+            << "A customer with mobile number 9811100099 exists already";
+    }
+    void aRejectedRowImportsNothing() {
+        QFETCH(QStringList, bad);
+        QFETCH(QString, reason);
+        Sheets s;
+        const QByteArray sheet = SpreadsheetFile::write(
+            QStringLiteral("Customers"), SheetEndpoints::customerColumns(),
+            {{QStringLiteral("Asha Pillai"), QStringLiteral("9811100099")}, bad});
+        const JsonObject answer = s.upload(QStringLiteral("customer_import"), sheet);
+        QCOMPARE(intAt(answer, "status"), 0);
+        QCOMPARE(s.count("customers"), 0);
+        const QUrl errors(textAt(answer, "error_file_url"));
+        QVERIFY2(errors.isValid() && !errors.path().isEmpty(),
+                 qPrintable(textAt(answer, "message")));
+        int status = 0;
+        const QByteArray workbook = s.client->get(errors.path(), &status);
+        QCOMPARE(status, 200);
+        QString error;
+        const auto rows = SpreadsheetFile::read(workbook, &error);
+        QVERIFY2(rows, qPrintable(error));
+        QCOMPARE(rows->size(), 2);
+        QCOMPARE(rows->first().last(), QStringLiteral("Error"));
+        QCOMPARE(rows->at(1).last(), reason);
+    }
+
+    // Columns in another order, other letter case, and unknown ones, are read by title.
+    void columnsAreFoundByTitle() {
+        Sheets s;
+        const QByteArray sheet = SpreadsheetFile::write(
+            QStringLiteral("Sheet1"),
+            {QStringLiteral("Notes"), QStringLiteral(" mobile  NUMBER "), QStringLiteral("NAME")},
+            {{QStringLiteral("call after 6"), QStringLiteral("9811100077"),
+              QStringLiteral("Irfan Ali")}});
+        QCOMPARE(intAt(s.upload(QStringLiteral("customer_import"), sheet), "status"), 1);
+        QCOMPARE(s.customers(),
+                 (QList<QStringList>{{QStringLiteral("Irfan Ali"), QStringLiteral("9811100077"),
+                                      QString(), QString()}}));
+    }
+
+    void whatIsNoSheetIsRefused_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a workbook")
+            << QByteArray("Name,Mobile Number\nA,9811100011\n") << "customers.xlsx"
+            << "The file is not an Excel workbook (.xlsx)";
+        QTest::newRow("old format") << QByteArray("\xD0\xCF\x11\xE0", 4) << "customers.xls"
+                                    << "Old Excel files (.xls) are not read: save the sheet as"
+                                       " .xlsx";
+        QTest::newRow("missing column")
+            << SpreadsheetFile::write(QStringLiteral("S"), {QStringLiteral("Name")},
+                                      {{QStringLiteral("Asha")}})
+            << "customers.xlsx"
+            << "The sheet needs the columns: Mobile Number";
+        QTest::newRow("titles only")
+            << SpreadsheetFile::write(QStringLiteral("S"), SheetEndpoints::customerColumns(), {})
+            << "customers.xlsx"
+            << "The sheet has no rows to import";
+    }
+    void whatIsNoSheetIsRefused() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        Sheets s;
+        const JsonObject answer = s.upload(QStringLiteral("customer_import"), content, name);
+        QCOMPARE(intAt(answer, "status"), 0);
+        QCOMPARE(textAt(answer, "message"), message);
+        QCOMPARE(s.count("customers"), 0);
+    }
+
+    // The sample is the signed-in user's, in the Excel format only.
+    void sampleNeedsASessionAndExcel() {
+        Sheets s;
+        int status = 0;
+        const QString token = s.client->token;
+        s.client->token = QStringLiteral("0123456789abcdef0123456789abcdef");
+        QByteArray body = s.download(QStringLiteral("customer_sample_file_export"),
+                                     QStringLiteral("excel"), &status);
+        QVERIFY2(body.contains("User Not Authorized"), body.constData());
+        s.client->token = token;
+        body = s.download(QStringLiteral("vehicle_sample_file_export"), QStringLiteral("pdf"),
+                          &status);
+        QVERIFY2(body.contains("\"status\":0"), body.constData());
+    }
+};
+
+VELKORA_TEST(StandinSheetsTest)
+#include "tst_standin_sheets.moc"

@@ -1,0 +1,32 @@
+// Excel workbooks (.xlsx) of the spreadsheet import and the sample export: one sheet of text
+// cells, its first row the column titles. Written with libxlsxwriter; read by opening the zip
+// container with libzip and the sheet's XML parts with Qt's XML reader.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace standin {
+
+class SpreadsheetFile final {
+public:
+    SpreadsheetFile() = delete;
+
+    // A workbook with one sheet named `sheetName`: the titles in bold, then the rows. Throws
+    // std::runtime_error when the library cannot write it.
+    [[nodiscard]] static QByteArray write(const QString& sheetName, const QStringList& titles,
+                                          const QList<QStringList>& rows);
+
+    // The cells of the workbook's first sheet, row by row, as texts (a number as written in
+    // the sheet, a shared or inline string as its text); a missing cell is an empty text and
+    // every row is as long as the longest. Nothing, with the reason in `error`, when `bytes`
+    // is no readable .xlsx workbook.
+    [[nodiscard]] static std::optional<QList<QStringList>> read(const QByteArray& bytes,
+                                                                QString* error);
+};
+
+} // namespace standin
