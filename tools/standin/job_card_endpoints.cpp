@@ -1,6 +1,7 @@
 #include "standin/job_card_endpoints.h"
 
 #include "standin/endpoint_table.h"
+#include "standin/job_card_words.h"
 #include "standin/paise.h"
 #include "standin/request_refused.h"
 #include "standin/standin_server.h"
@@ -770,13 +771,11 @@ JsonObject JobCardEndpoints::record(const QVariantMap& row) {
 JsonObject JobCardEndpoints::changeStatus(EndpointCall& call) {
     const qint64 id = call.fields.requiredInteger("jobsheet_id");
     const QString asked = call.fields.requiredText("status");
-    QString status;
-    for (const QString& word : statusWords()) {
-        if (word.compare(asked, Qt::CaseInsensitive) == 0)
-            status = word;
-    }
-    if (status.isEmpty())
+    // Any status of the garage, shop or laundry list, stored as the list spells it.
+    const std::optional<QString> known = words::jobCardStatus(asked);
+    if (!known)
         throw RequestRefused(QStringLiteral("Unknown job card status: ") + asked);
+    const QString status = *known;
     QVariantMap row = ownJobCard(call, id);
     m_server.store().exec(
         QStringLiteral("UPDATE job_cards SET status = ?, updated_at = ? WHERE id = ?"),
