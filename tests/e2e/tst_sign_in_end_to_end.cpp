@@ -5,11 +5,12 @@
 // A user signs in with a new mobile number and the code the stand-in "sent", gives a name and
 // an e-mail address with its code, chooses the garage business type, reaches the garage's
 // first screen (the owner's shell), finds a vehicle for a job card by its number, reads and marks
-// its notifications, saves a job card for it from the job sheet form and opens it again, adds a
+// its notifications, saves a job card for it from the job sheet form and opens it again, moves
+// a job card through "In Process", "Parts Pending" and "Ready" by its status chip, adds a
 // customer through the customer form, finds it in the customer list by a search and opens it,
 // switches the shell's tabs by its bar and rail, and logs out again from the Dashboard through the
-// dialog. A shop signs up the same way, lands on its shell, opens its listed job card again and
-// switches the shell's tabs by its bar and rail.
+// dialog. A shop signs up the same way, lands on its shell, opens its listed job card again with
+// its garments and switches the shell's tabs by its bar and rail.
 #include "support/test_registry.h"
 
 #include "application_setup.h"
@@ -30,6 +31,7 @@
 #include "corvane/screens/shop/first_screen_shop.h"
 #include "corvane/screens/shop/shop_home.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
@@ -45,6 +47,9 @@
 #include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/cards/payment/bill_amount_card.h"
 #include "corvane/widget/cards/record_card_list.h"
+#include "corvane/widget/chips/status_drop_down_chip.h"
+#include "corvane/widget/chips/status_grid_cell.h"
+#include "corvane/widget/chips/status_selection_dialog.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
@@ -75,6 +80,7 @@
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
+#include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/config/app_config.h"
 #include "platform/nav/navigator.h"
@@ -84,6 +90,7 @@
 #include "platform/services/services.h"
 #include "platform/state/registry.h"
 #include "platform/ui/overlay_host.h"
+#include "standin/job_card_flow_endpoints.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 #include "support/run_task.h"
@@ -214,6 +221,49 @@ private:
             return false;
         };
         return QTest::qWaitFor(shown, kStepTimeoutMs) && click(found);
+    }
+
+    // Clicks the status chip of job card `id` among the cards `page` shows and picks `status`
+    // in the dialog it opens. False when the card, its chip or the status never showed.
+    [[nodiscard]] bool pickStatus(QWidget* page, qint64 id, const QString& status) const {
+        corvane::StatusDropDownChip* chip = nullptr;
+        const auto shown = [page, id, &chip] {
+            chip = nullptr;
+            for (auto* card : page->findChildren<corvane::JobsheetCard*>()) {
+                if (card->isVisibleTo(page) && card->id() == QString::number(id))
+                    chip = card->findChild<corvane::StatusDropDownChip*>();
+            }
+            // A chip still sending its last change shows its spinner and takes no click.
+            return chip != nullptr && !chip->busySpinner()->isVisibleTo(chip);
+        };
+        // The app opens one dialog at a time: the chip's opens once the last one has gone.
+        const auto noDialog = [] { return !corvane::AppDialogHelper::isLocked(); };
+        corvane::StatusGridCell* cell = nullptr;
+        const auto offered = [this, &status, &cell] {
+            const auto* overlays = platform::ui::OverlayHost::of(window_.get());
+            auto* dialog =
+                overlays != nullptr
+                    ? qobject_cast<corvane::StatusSelectionDialog*>(overlays->topModalContent())
+                    : nullptr;
+            if (dialog == nullptr)
+                return false;
+            for (auto* each : dialog->cells())
+                if (each->entry().value == status)
+                    cell = each;
+            return cell != nullptr;
+        };
+        // The home may rebuild its cards while a refresh lands, taking a clicked chip with them:
+        // then the chip of the new card is clicked again.
+        for (int attempt = 0; attempt < 5 && cell == nullptr; ++attempt) {
+            if (!QTest::qWaitFor(shown, kStepTimeoutMs) ||
+                !QTest::qWaitFor(noDialog, kStepTimeoutMs) || !click(chip))
+                return false;
+            if (!QTest::qWaitFor(offered, 3000))
+                cell = nullptr;
+        }
+        if (cell == nullptr || !click(cell))
+            return false;
+        return QTest::qWaitFor(noDialog, kStepTimeoutMs);
     }
 
     [[nodiscard]] qint64 standinCount(const char* sql) const {
@@ -989,6 +1039,26 @@ private slots:
             home = current<corvane::FirstScreenGarage>();
         }
 
+        // The home lists the new job card; its status chip moves it through "In Process",
+        // "Parts Pending" and "Ready", each stored as the garage list spells it.
+        {
+            const qint64 cardId = standin_->store().number(
+                QStringLiteral("SELECT max(id) FROM job_cards WHERE owner_id = ?"), {garageId});
+            QWidget* garageHome = home->screenAt(0);
+            QVERIFY2(garageHome != nullptr, where());
+            for (const QString& status :
+                 {QStringLiteral("In Process"), QStringLiteral("Parts Pending"),
+                  QStringLiteral("Ready")}) {
+                QVERIFY2(pickStatus(garageHome, cardId, status), where());
+                QTRY_COMPARE_WITH_TIMEOUT(
+                    standin_->store()
+                        .row(QStringLiteral("SELECT status FROM job_cards WHERE id = ?"), {cardId})
+                        ->value(QStringLiteral("status"))
+                        .toString(),
+                    status, kStepTimeoutMs);
+            }
+        }
+
         // The catalogue manage screen: "/productManage" lists the product and the service
         // added above, each on its tab.
         {
@@ -1061,8 +1131,8 @@ private slots:
     }
 
     // A shop signs up and lands on its shell: its job card is listed on the home and opens in
-    // the job card form; the bar and the rail switch tabs and the round Job Card button opens
-    // the shell's own form.
+    // the job card form with the garments stored on it; the bar and the rail switch tabs and the
+    // round Job Card button opens the shell's own form.
     void shopSignsInAndSwitchesTabs() {
         signUp(QStringLiteral("9876512345"), QStringLiteral("Meera Shah"),
                QStringLiteral("meera@example.com"), QStringLiteral("Shop"));
@@ -1093,6 +1163,13 @@ private slots:
             QStringLiteral("INSERT INTO job_cards (owner_id, number, customer_id, status,"
                            " created_at, updated_at) VALUES (?, 1, ?, 'New Lead', ?, ?)"),
             {shopId, customerId, StandinServer::nowText(), StandinServer::nowText()});
+        standin::JobCardFlowEndpoints::ensureTables(standin_->store());
+        standin_->store().exec(
+            QStringLiteral("INSERT INTO job_card_flow_items (job_card_id, garments) VALUES (?, ?)"),
+            {jobCardId, QStringLiteral("[{\"garment_id\":0,\"service_type_id\":2,"
+                                       "\"quantity\":2,\"price\":15050,\"gst\":\"18\","
+                                       "\"is_gst\":1,\"taxable_amount\":30100,"
+                                       "\"total_amount\":35518}]")});
         testsupport::runTask(corvane::ShopHome::refresh());
         QWidget* home = shop->screenAt(0);
         corvane::JobsheetCard* card = nullptr;
@@ -1111,6 +1188,13 @@ private slots:
             *current<corvane::JobSheetForm>()->params().controller;
         QVERIFY(opened.isEditMode.get());
         QCOMPARE(opened.selectedJobsheetId.get(), std::optional(QString::number(jobCardId)));
+        // The laundry card reopens with its garments: two pieces at 150.50, washed and ironed.
+        QTRY_VERIFY2_WITH_TIMEOUT(opened.garmentItems.size() == 1, where(), kStepTimeoutMs);
+        const corvane::GenericJobsheetController::GarmentLine garment = opened.garmentItems.at(0);
+        QCOMPARE(garment->quantity.get(), 2);
+        QCOMPARE(qRound64(garment->price.get() * 100), 15050);
+        QCOMPARE(garment->serviceTypeId.get(), QStringLiteral("2"));
+        QVERIFY(garment->isSelected.get());
         QVERIFY(navigator()->back());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenShop>() != nullptr, where(),
                                   kStepTimeoutMs);

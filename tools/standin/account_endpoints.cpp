@@ -1,6 +1,7 @@
 #include "standin/account_endpoints.h"
 
 #include "standin/endpoint_table.h"
+#include "standin/job_card_words.h"
 #include "standin/model_shape.h"
 #include "standin/request_refused.h"
 #include "standin/row_json.h"
@@ -116,18 +117,30 @@ JsonObject AccountEndpoints::dashboard(EndpointCall& call) {
     JsonObject counts;
     counts["All"] =
         store.number(QStringLiteral("SELECT count(*) FROM job_cards WHERE ") + where, values);
+    // Under the dashboard's count names: "Created" counts as "Pending", "Parts Pending" as
+    // "Products Pending".
     for (const QVariantMap& row :
          store.rows(QStringLiteral("SELECT status, count(*) AS n FROM job_cards WHERE ") + where +
                         QStringLiteral(" GROUP BY status"),
-                    values))
-        counts[row.value(QStringLiteral("status")).toString().toStdString()] =
-            row.value(QStringLiteral("n")).toLongLong();
+                    values)) {
+        const std::string key =
+            words::jobCardCountKey(row.value(QStringLiteral("status")).toString()).toStdString();
+        const Json* earlier = platform::json::find(counts, key);
+        counts[key] = (earlier != nullptr && earlier->is_int64() ? earlier->get_int64() : 0) +
+                      row.value(QStringLiteral("n")).toLongLong();
+    }
     const qint64 billed = store.number(
         QStringLiteral("SELECT coalesce(sum(final_total_paise), 0) FROM job_cards WHERE ") + where,
         values);
+    // Money paid leaves discounts out; the due amount is the bill less both.
     const qint64 paid = store.number(
         QStringLiteral("SELECT coalesce(sum(p.amount_paise), 0) FROM payments p JOIN job_cards j"
-                       " ON j.id = p.job_card_id WHERE ") +
+                       " ON j.id = p.job_card_id WHERE p.payment_type <> 'Discount' AND ") +
+            whereJ,
+        values);
+    const qint64 discounted = store.number(
+        QStringLiteral("SELECT coalesce(sum(p.amount_paise), 0) FROM payments p JOIN job_cards j"
+                       " ON j.id = p.job_card_id WHERE p.payment_type = 'Discount' AND ") +
             whereJ,
         values);
     const qint64 dueCards = store.number(
@@ -151,7 +164,7 @@ JsonObject AccountEndpoints::dashboard(EndpointCall& call) {
     // Whole rupees, as the service totals them.
     raw["total_amount"] = billed / 100;
     raw["total_paid"] = paid / 100;
-    raw["total_due"] = (billed - paid) / 100;
+    raw["total_due"] = (billed - paid - discounted) / 100;
     raw["total_due_payment_jobsheet_count"] = dueCards;
     raw["jobsheet_status_counts"] = std::move(counts);
     raw["message"] = "";

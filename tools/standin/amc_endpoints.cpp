@@ -36,6 +36,14 @@ QString today() {
     return QDate::currentDate().toString(Qt::ISODate);
 }
 
+// Whole rupees of a subscription's plan price ("999.99" gives 999); 0 without a plan.
+qint64 planPrice(const QVariantMap& row) {
+    const QString offer = row.value(QStringLiteral("offer_price_inr")).toString().trimmed();
+    const QString price =
+        offer.isEmpty() ? row.value(QStringLiteral("price_inr")).toString().trimmed() : offer;
+    return price.section(QLatin1Char('.'), 0, 0).remove(QLatin1Char(',')).toLongLong();
+}
+
 } // namespace
 
 void AmcEndpoints::addTo(EndpointTable& table) {
@@ -166,8 +174,10 @@ JsonObject AmcEndpoints::subscriptionList(EndpointCall& call) {
     qint64 revenue = 0;
     const QString now = today();
     for (const QVariantMap& row :
-         store.rows(QStringLiteral("SELECT s.*, c.name AS customer_name FROM amc_subscriptions s"
+         store.rows(QStringLiteral("SELECT s.*, c.name AS customer_name, p.price_inr,"
+                                   " p.offer_price_inr FROM amc_subscriptions s"
                                    " LEFT JOIN customers c ON c.id = s.customer_id"
+                                   " LEFT JOIN amc_plans p ON p.id = s.plan_id"
                                    " WHERE s.owner_id = ? ORDER BY s.id DESC"),
                     {call.userId()})) {
         const bool running = row.value(QStringLiteral("end_date")).toString() >= now;
@@ -176,9 +186,13 @@ JsonObject AmcEndpoints::subscriptionList(EndpointCall& call) {
         JsonObject package;
         package["id"] = row.value(QStringLiteral("id")).toLongLong();
         package["plan_name"] = RowJson::value(row.value(QStringLiteral("plan_name")));
-        package["amount"] = RowJson::value(row.value(QStringLiteral("paid_amount")));
-        package["paid_amount"] = RowJson::value(row.value(QStringLiteral("paid_amount")));
-        package["payment_status"] = "paid";
+        // The subscription's price is its plan's price as sold (the offer price when there
+        // is one), in whole rupees; what was paid may be less.
+        const qint64 paid = row.value(QStringLiteral("paid_amount")).toLongLong();
+        const qint64 price = planPrice(row);
+        package["amount"] = price;
+        package["paid_amount"] = paid;
+        package["payment_status"] = paid >= price ? "paid" : paid > 0 ? "partial" : "pending";
         package["start_date"] = RowJson::value(row.value(QStringLiteral("start_date")));
         package["end_date"] = RowJson::value(row.value(QStringLiteral("end_date")));
         package["status"] = running ? "active" : "expired";

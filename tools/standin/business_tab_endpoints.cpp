@@ -2,6 +2,7 @@
 
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
+#include "standin/job_card_words.h"
 #include "standin/paise.h"
 #include "standin/request_refused.h"
 #include "standin/row_json.h"
@@ -146,7 +147,7 @@ JsonObject BusinessTabEndpoints::appointments(EndpointCall& call) {
         item["id"] = row.value(QStringLiteral("id")).toLongLong();
         item["customer_id"] = RowJson::value(row.value(QStringLiteral("customer_id")));
         item["status"] = toJsonString(text(row, "status"));
-        item["time_ago"] = toJsonString(text(row, "created_at"));
+        item["time_ago"] = toJsonString(words::wordedAgeOfStored(text(row, "created_at")));
         JsonObject customer;
         customer["id"] = RowJson::value(row.value(QStringLiteral("customer_id")));
         customer["username"] = RowJson::value(row.value(QStringLiteral("customer_name")));
@@ -190,7 +191,7 @@ JsonObject BusinessTabEndpoints::accessRequests(EndpointCall& call) {
         item["profile_id"] = call.userId();
         item["user_id"] = call.userId();
         item["status"] = toJsonString(text(row, "status"));
-        item["time_ago"] = toJsonString(text(row, "created_at"));
+        item["time_ago"] = toJsonString(words::wordedAgeOfStored(text(row, "created_at")));
         JsonObject salesman;
         salesman["salesman_id"] = row.value(QStringLiteral("id")).toLongLong();
         salesman["employee_name"] = RowJson::value(row.value(QStringLiteral("salesman_name")));
@@ -259,7 +260,7 @@ JsonObject BusinessTabEndpoints::orders(EndpointCall& call) {
         item["sku_item_code_barcode"] = RowJson::value(row.value(QStringLiteral("sku")));
         const QString price = Paise::toText(row.value(QStringLiteral("price_paise")).toLongLong());
         item["selling_price"] = toJsonString(price);
-        item["time_ago"] = toJsonString(text(row, "created_at"));
+        item["time_ago"] = toJsonString(words::wordedAgeOfStored(text(row, "created_at")));
         JsonObject product;
         product["brand_manufacturer"] = RowJson::value(row.value(QStringLiteral("brand")));
         JsonObject uproduct;

@@ -30,6 +30,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -431,11 +433,18 @@ JsonObject CatalogueEndpoints::hsnSearch(EndpointCall& call) {
         where += QStringLiteral(" AND lower(type) = lower(?)");
         values.append(type);
     }
+    const qint64 page = call.fields.integer("page").value_or(1);
+    if (page < 1)
+        throw RequestRefused(QStringLiteral("\"page\" must be 1 or more"));
+    const qint64 total = m_server.store().number(
+        QStringLiteral("SELECT count(*) FROM hsn_codes WHERE ") + where, values);
+    QVariantList pageValues = values;
+    pageValues << kPageSize << (page - 1) * kPageSize;
     JsonArray rows;
-    for (const QVariantMap& row : m_server.store().rows(
-             QStringLiteral("SELECT * FROM hsn_codes WHERE ") + where +
-                 QStringLiteral(" ORDER BY hsn_code LIMIT ") + QString::number(kPageSize),
-             values)) {
+    for (const QVariantMap& row :
+         m_server.store().rows(QStringLiteral("SELECT * FROM hsn_codes WHERE ") + where +
+                                   QStringLiteral(" ORDER BY hsn_code LIMIT ? OFFSET ?"),
+                               pageValues)) {
         JsonObject line;
         line["id"] = row.value(QStringLiteral("id")).toLongLong();
         line["hsn_code"] = toJsonString(row.value(QStringLiteral("hsn_code")).toString());
@@ -444,7 +453,9 @@ JsonObject CatalogueEndpoints::hsnSearch(EndpointCall& call) {
         line["description"] = RowJson::value(row.value(QStringLiteral("description")));
         rows.push_back(std::move(line));
     }
-    return shapedAs<corvane::HsnCodeEntity>(listAnswer("data", std::move(rows)));
+    JsonObject answer = listAnswer("data", std::move(rows));
+    answer["totalPages"] = std::max<qint64>(1, (total + kPageSize - 1) / kPageSize);
+    return shapedAs<corvane::HsnCodeEntity>(answer);
 }
 
 JsonObject CatalogueEndpoints::hsnUpdate(EndpointCall& call) {

@@ -122,6 +122,7 @@ JsonObject GarmentEndpoints::list(EndpointCall& call) {
         garments.push_back(std::move(item));
     }
     JsonObject raw = StandinServer::envelope(1, QString());
+    raw["totalPages"] = 1; // every garment in one page
     raw["garments"] = std::move(garments);
     return shapedAs<corvane::GarmentListResponse>(raw);
 }

@@ -2,6 +2,7 @@
 
 #include "standin/endpoint_table.h"
 #include "standin/job_card_seed.h"
+#include "standin/job_card_words.h"
 #include "standin/paise.h"
 #include "standin/request_refused.h"
 #include "standin/standin_server.h"
@@ -39,16 +40,6 @@ using ReceivedPayment =
     corvane::GarageShopCustomerEmployeeReminderJobCardListDataJobsheetReceivedPayments;
 using DiscountPayment =
     corvane::GarageShopCustomerEmployeeReminderJobCardListDataJobsheetDiscountPayments;
-
-// The job card status words, spelt as the app writes them.
-const QStringList& statusWords() {
-    static const QStringList words{
-        QStringLiteral("Created"),   QStringLiteral("In Progress"),
-        QStringLiteral("Rework"),    QStringLiteral("Ready"),
-        QStringLiteral("Job Done"),  QStringLiteral("Awaiting Customer Pickup"),
-        QStringLiteral("Delivered"), QStringLiteral("Closed Job")};
-    return words;
-}
 
 const QString kAdvance = QStringLiteral("Advance Payment");
 const QString kReceived = QStringLiteral("Received Payment");
@@ -770,13 +761,11 @@ JsonObject JobCardEndpoints::record(const QVariantMap& row) {
 JsonObject JobCardEndpoints::changeStatus(EndpointCall& call) {
     const qint64 id = call.fields.requiredInteger("jobsheet_id");
     const QString asked = call.fields.requiredText("status");
-    QString status;
-    for (const QString& word : statusWords()) {
-        if (word.compare(asked, Qt::CaseInsensitive) == 0)
-            status = word;
-    }
-    if (status.isEmpty())
+    // Any status of the garage, shop or laundry list, stored as the list spells it.
+    const std::optional<QString> known = words::jobCardStatus(asked);
+    if (!known)
         throw RequestRefused(QStringLiteral("Unknown job card status: ") + asked);
+    const QString status = *known;
     QVariantMap row = ownJobCard(call, id);
     m_server.store().exec(
         QStringLiteral("UPDATE job_cards SET status = ?, updated_at = ? WHERE id = ?"),

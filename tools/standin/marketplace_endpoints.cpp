@@ -10,6 +10,8 @@
 
 #include "corvane/models/entity/dashboard_shop_product_list_entity.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -114,7 +116,11 @@ JsonObject MarketplaceEndpoints::shelf(EndpointCall& call, const QString& kind) 
                             " LIMIT ? OFFSET ?"),
              {call.userId(), kind, kPageSize, (page - 1) * kPageSize}))
         rows.push_back(productRow(row, call.userId()));
+    const qint64 total = m_server.store().number(
+        QStringLiteral("SELECT count(*) FROM shelves WHERE owner_id = ? AND kind = ?"),
+        {call.userId(), kind});
     JsonObject raw = StandinServer::envelope(1, QString());
+    raw["totalPages"] = std::max<qint64>(1, (total + kPageSize - 1) / kPageSize);
     raw["items"] = std::move(rows);
     return shapedAs<corvane::DashboardShopProductListEntity>(raw);
 }

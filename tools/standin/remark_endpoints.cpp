@@ -2,6 +2,7 @@
 
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
+#include "standin/job_card_words.h"
 #include "standin/model_shape.h"
 #include "standin/request_refused.h"
 #include "standin/row_json.h"
@@ -11,6 +12,8 @@
 #include "corvane/models/entity/activity_card_list_entity.h"
 #include "corvane/models/entity/job_card_history_list_entity.h"
 #include "corvane/models/entity/remark_garage_customer_list_entity.h"
+
+#include <QDateTime>
 
 #include <algorithm>
 #include <array>
@@ -67,6 +70,54 @@ void RemarkEndpoints::ensureTables() {
         " action TEXT NOT NULL, description TEXT, created_at TEXT NOT NULL)"));
 }
 
+// One past job card as the history sheet shows it: its number, its date and age, the bill
+// with what was paid and what is due (whole rupees, discounts not counted as paid) and the
+// meter reading at which the next service falls due.
+JsonObject RemarkEndpoints::historyItem(const QVariantMap& row) {
+    StandinStore& store = m_server.store();
+    const qint64 id = row.value(QStringLiteral("id")).toLongLong();
+    const auto paidOf = [&store, id](const char* condition) {
+        return store.number(QStringLiteral("SELECT coalesce(sum(amount_paise), 0) FROM payments"
+                                           " WHERE job_card_id = ? AND ") +
+                                QString::fromLatin1(condition),
+                            {id});
+    };
+    const qint64 bill = row.value(QStringLiteral("final_total_paise")).toLongLong();
+    const qint64 advance = paidOf("payment_type = 'Advance Payment'");
+    const qint64 paid = paidOf("payment_type <> 'Discount'");
+    const qint64 discount = paidOf("payment_type = 'Discount'");
+    const QString createdAt = row.value(QStringLiteral("created_at")).toString();
+    const QDateTime created =
+        QDateTime::fromString(createdAt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    JsonObject item;
+    item["id"] = id;
+    item["invoice_number"] = platform::json::toJsonString(QStringLiteral("JC-%1").arg(
+        row.value(QStringLiteral("number")).toLongLong(), 4, 10, QLatin1Char('0')));
+    item["profile_id"] = RowJson::value(row.value(QStringLiteral("owner_id")));
+    item["customer_id"] = RowJson::value(row.value(QStringLiteral("customer_id")));
+    item["vehicle_id"] = RowJson::value(row.value(QStringLiteral("vehicle_id")));
+    item["reminder_km"] = RowJson::value(row.value(QStringLiteral("reminder_km")));
+    item["status"] = RowJson::value(row.value(QStringLiteral("status")));
+    item["meter_reading"] = RowJson::value(row.value(QStringLiteral("meter_reading")));
+    item["date"] = createdAt.left(10).toStdString();
+    item["total_amount"] = bill / 100;
+    item["advance_amount"] = advance / 100;
+    item["total_paid"] = paid / 100;
+    item["due_amount"] = (bill - paid - discount) / 100;
+    const QVariant km = row.value(QStringLiteral("reminder_km"));
+    if (!km.isNull() && km.toLongLong() > 0) {
+        bool ok = false;
+        const qint64 meter = row.value(QStringLiteral("meter_reading")).toString().toLongLong(&ok);
+        item["next_reminder_km"] = (ok ? meter : 0) + km.toLongLong();
+    }
+    if (created.isValid()) {
+        item["created_date"] =
+            platform::json::toJsonString(created.toString(QStringLiteral("dd-MM-yyyy")));
+        item["time_ago"] = platform::json::toJsonString(words::wordedAgeOfStored(createdAt));
+    }
+    return item;
+}
+
 // The job cards of the signed-in business for one vehicle or customer, newest first.
 JsonObject RemarkEndpoints::repairHistory(EndpointCall& call) {
     const bool byVehicle = call.fields.has("vehicle_id");
@@ -82,22 +133,8 @@ JsonObject RemarkEndpoints::repairHistory(EndpointCall& call) {
          store.rows(QStringLiteral("SELECT * FROM job_cards WHERE owner_id = ? AND %1 = ?"
                                    " ORDER BY id DESC LIMIT ? OFFSET ?")
                         .arg(column),
-                    {call.userId(), subject, kPageSize, (page - 1) * kPageSize})) {
-        JsonObject item;
-        item["id"] = row.value(QStringLiteral("id")).toLongLong();
-        item["invoice_number"] = row.value(QStringLiteral("number")).toString().toStdString();
-        item["customer_id"] = RowJson::value(row.value(QStringLiteral("customer_id")));
-        item["vehicle_id"] = RowJson::value(row.value(QStringLiteral("vehicle_id")));
-        item["status"] = RowJson::value(row.value(QStringLiteral("status")));
-        item["meter_reading"] = RowJson::value(row.value(QStringLiteral("meter_reading")));
-        item["date"] = row.value(QStringLiteral("created_at")).toString().left(10).toStdString();
-        item["total_amount"] =
-            static_cast<double>(row.value(QStringLiteral("final_total_paise")).toLongLong()) /
-            100.0;
-        item["next_reminder_km"] = RowJson::value(row.value(QStringLiteral("reminder_km")));
-        item["created_date"] = RowJson::value(row.value(QStringLiteral("created_at")));
-        rows.push_back(std::move(item));
-    }
+                    {call.userId(), subject, kPageSize, (page - 1) * kPageSize}))
+        rows.push_back(historyItem(row));
     JsonObject raw = StandinServer::envelope(1, QString());
     raw["total_page"] = (total + kPageSize - 1) / kPageSize;
     raw["repair_history"] = std::move(rows);
@@ -119,7 +156,8 @@ JsonObject RemarkEndpoints::remarkList(const Family& family, EndpointCall& call)
         item["remark"] = RowJson::value(row.value(QStringLiteral("remark")));
         item["status"] = RowJson::value(row.value(QStringLiteral("status")));
         item["profile_id"] = row.value(QStringLiteral("owner_id")).toLongLong();
-        item["time_ago"] = RowJson::value(row.value(QStringLiteral("created_at")));
+        item["time_ago"] = platform::json::toJsonString(
+            words::wordedAgeOfStored(row.value(QStringLiteral("created_at")).toString()));
         item["created_date"] = RowJson::value(row.value(QStringLiteral("created_at")));
         item["follow_up"] = RowJson::value(row.value(QStringLiteral("follow_up")));
         item["business_name"] = RowJson::value(row.value(QStringLiteral("business_name")));
@@ -203,7 +241,7 @@ JsonObject RemarkEndpoints::activityList(EndpointCall& call) {
              QStringLiteral("SELECT a.*, u.business_name FROM activity_log a"
                             " LEFT JOIN users u ON u.id = a.owner_id"
                             " WHERE a.owner_id = ? AND a.record_id = ?"
-                            " AND (? = '' OR a.action_modal = ?)"
+                            " AND (coalesce(?, '') = '' OR a.action_modal = ?)"
                             " ORDER BY a.id DESC LIMIT ? OFFSET ?"),
              {call.userId(), recordId, modal, modal, kPageSize, (page - 1) * kPageSize})) {
         const QString created = row.value(QStringLiteral("created_at")).toString();
@@ -228,6 +266,11 @@ JsonObject RemarkEndpoints::activityList(EndpointCall& call) {
         days.back().as_object()["activities"].as_array().push_back(std::move(entry));
     }
     JsonObject raw = StandinServer::envelope(1, QString());
+    const qint64 total = m_server.store().number(
+        QStringLiteral("SELECT count(*) FROM activity_log WHERE owner_id = ? AND record_id = ?"
+                       " AND (coalesce(?, '') = '' OR action_modal = ?)"),
+        {call.userId(), recordId, modal, modal});
+    raw["total_page"] = std::max<qint64>(1, (total + kPageSize - 1) / kPageSize);
     raw["current_page"] = page;
     raw["data"] = std::move(days);
     return shapedAs<corvane::ActivityCardListEntity>(raw);

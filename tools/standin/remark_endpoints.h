@@ -6,6 +6,7 @@
 #include "platform/json/json.h"
 
 #include <QString>
+#include <QVariantMap>
 
 namespace standin {
 
@@ -33,6 +34,7 @@ public:
 private:
     void ensureTables();
     platform::json::JsonObject repairHistory(EndpointCall& call);
+    platform::json::JsonObject historyItem(const QVariantMap& jobCard);
     platform::json::JsonObject remarkList(const Family& family, EndpointCall& call);
     platform::json::JsonObject remarkSave(const Family& family, EndpointCall& call);
     platform::json::JsonObject remarkDelete(const Family& family, EndpointCall& call);

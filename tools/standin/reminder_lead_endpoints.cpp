@@ -21,8 +21,6 @@ using platform::json::JsonObject;
 
 namespace {
 
-const QString kPending = QStringLiteral("Pending");
-
 // The leading number of a master name ("6 Months" 6, "3,000 KM" 3000); none without one.
 std::optional<qint64> leadingNumber(const QString& name) {
     static const QRegularExpression digits(QStringLiteral("^\\s*([\\d,]+)"));
@@ -117,7 +115,7 @@ JsonObject ReminderLeadEndpoints::reminderList(EndpointCall& call) {
                                    " j.reminder_km IS NOT NULL)");
     QVariantList values{call.userId()};
     if (const QStringList statuses = wordsOf(f.text("reminder_status")); !statuses.isEmpty()) {
-        where += QStringLiteral(" AND lower(coalesce(r.reminder_status, 'Pending')) IN (%1)")
+        where += QStringLiteral(" AND lower(r.reminder_status) IN (%1)")
                      .arg(placeholders(statuses.size()));
         for (const QString& status : statuses)
             values.append(status);
@@ -149,13 +147,12 @@ JsonObject ReminderLeadEndpoints::reminderList(EndpointCall& call) {
     QList<std::pair<QVariantMap, std::optional<qint64>>> due;
     for (const QVariantMap& row : store.rows(
              QStringLiteral(
-                 "SELECT j.id, j.created_at, j.meter_reading, m.name AS months, k.name AS km,"
-                 " coalesce(r.reminder_status, 'Pending') AS reminder_status FROM job_cards j"
+                 "SELECT j.id, j.created_at, m.name AS months, r.reminder_status"
+                 " FROM job_cards j"
                  " LEFT JOIN vehicles v ON v.id = j.vehicle_id"
                  " LEFT JOIN customers c ON c.id = j.customer_id"
                  " LEFT JOIN job_card_reminders r ON r.job_card_id = j.id"
                  " LEFT JOIN masters m ON m.kind = 'reminder_month' AND m.id = j.reminder_month_id"
-                 " LEFT JOIN masters k ON k.kind = 'reminder_km' AND k.id = j.reminder_km"
                  " WHERE ") +
                  where + QStringLiteral(" ORDER BY j.id DESC"),
              values)) {
@@ -191,13 +188,10 @@ JsonObject ReminderLeadEndpoints::reminderList(EndpointCall& call) {
         if (!rows || !rows->is_array() || rows->as_array().empty())
             continue;
         JsonObject record = rows->as_array().front().as_object();
+        // No status until one is set: the reminder lists have no word for "not yet called".
         record["reminder_status"] = RowJson::value(row.value(QStringLiteral("reminder_status")));
         if (days)
             record["days_until_reminder"] = *days;
-        const auto km = leadingNumber(row.value(QStringLiteral("km")).toString());
-        const auto meter = leadingNumber(row.value(QStringLiteral("meter_reading")).toString());
-        if (km)
-            record["next_reminder_km"] = meter.value_or(0) + *km;
         data.push_back(std::move(record));
     }
     JsonObject answer = StandinServer::envelope(1, QString());

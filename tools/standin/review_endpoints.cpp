@@ -2,6 +2,7 @@
 
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
+#include "standin/job_card_words.h"
 #include "standin/model_shape.h"
 #include "standin/request_refused.h"
 #include "standin/row_json.h"
@@ -50,7 +51,8 @@ JsonObject ReviewEndpoints::list(EndpointCall& call) {
         review["rating"] = RowJson::value(row.value(QStringLiteral("rating")));
         review["message"] = RowJson::value(row.value(QStringLiteral("message")));
         review["created_date"] = RowJson::value(row.value(QStringLiteral("created_at")));
-        review["time_ago"] = RowJson::value(row.value(QStringLiteral("created_at")));
+        review["time_ago"] = platform::json::toJsonString(
+            words::wordedAgeOfStored(row.value(QStringLiteral("created_at")).toString()));
         JsonArray replies;
         bool repliedByMe = false;
         for (const QVariantMap& reply :
@@ -66,7 +68,8 @@ JsonObject ReviewEndpoints::list(EndpointCall& call) {
             item["garage_name"] = RowJson::value(reply.value(QStringLiteral("business_name")));
             item["message"] = RowJson::value(reply.value(QStringLiteral("message")));
             item["created_at"] = RowJson::value(reply.value(QStringLiteral("created_at")));
-            item["time_ago"] = RowJson::value(reply.value(QStringLiteral("created_at")));
+            item["time_ago"] = platform::json::toJsonString(
+                words::wordedAgeOfStored(reply.value(QStringLiteral("created_at")).toString()));
             replies.push_back(std::move(item));
         }
         review["replay_add_by_check"] = repliedByMe ? "1" : "0";
@@ -74,6 +77,7 @@ JsonObject ReviewEndpoints::list(EndpointCall& call) {
         reviews.push_back(std::move(review));
     }
     JsonObject raw = StandinServer::envelope(1, QString());
+    raw["total_page"] = 1; // every review in one page
     raw["review"] = std::move(reviews);
     return shapedAs<corvane::ReviewListEntity>(raw);
 }

@@ -11,6 +11,7 @@
 #include "standin/garment_endpoints.h"
 #include "standin/item_work_endpoints.h"
 #include "standin/job_card_endpoints.h"
+#include "standin/job_card_flow_endpoints.h"
 #include "standin/job_card_payment_endpoints.h"
 #include "standin/login_type_endpoints.h"
 #include "standin/marketplace_endpoints.h"
@@ -128,6 +129,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_store = std::make_unique<StandinStore>(m_options.databasePath, files);
     m_signIn = std::make_unique<SignInEndpoints>(*this);
     m_jobCards = std::make_unique<JobCardEndpoints>(*this);
+    m_jobCardFlows = std::make_unique<JobCardFlowEndpoints>(*this);
     m_parties = std::make_unique<PartyEndpoints>(*this);
     m_catalogue = std::make_unique<CatalogueEndpoints>(*this);
     m_account = std::make_unique<AccountEndpoints>(*this);
@@ -153,6 +155,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_sheets = std::make_unique<SheetEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
+    m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
     m_parties->addTo(*m_table);
     m_catalogue->addTo(*m_table);
     m_account->addTo(*m_table);

@@ -30,6 +30,7 @@ class StandinStore;
 class EndpointTable;
 class SignInEndpoints;
 class JobCardEndpoints;
+class JobCardFlowEndpoints;
 class PartyEndpoints;
 class CatalogueEndpoints;
 class AccountEndpoints;
@@ -140,6 +141,7 @@ private:
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<SignInEndpoints> m_signIn;
     std::unique_ptr<JobCardEndpoints> m_jobCards;
+    std::unique_ptr<JobCardFlowEndpoints> m_jobCardFlows;
     std::unique_ptr<PartyEndpoints> m_parties;
     std::unique_ptr<CatalogueEndpoints> m_catalogue;
     std::unique_ptr<AccountEndpoints> m_account;

@@ -120,6 +120,30 @@ private slots:
         QCOMPARE(textAt(wash, "remaining_quantity"), QStringLiteral("3"));
     }
 
+    // "amount" is the price the plan was sold at (its offer price), whatever was paid.
+    void amountIsThePriceNotWhatWasPaid_data() {
+        QTest::addColumn<qint64>("paid");
+        QTest::addColumn<QString>("paymentStatus");
+        QTest::newRow("paid in full") << qint64(1499) << "paid";
+        QTest::newRow("part paid") << qint64(500) << "partial";
+        QTest::newRow("nothing paid") << qint64(0) << "pending";
+    }
+    void amountIsThePriceNotWhatWasPaid() {
+        QFETCH(qint64, paid);
+        QFETCH(QString, paymentStatus);
+        Fixture f;
+        JsonObject sale;
+        sale["amc_plan_id"] = f.gold;
+        sale["customer_id"] = 44;
+        sale["paid_amount"] = paid;
+        f.client->post(QStringLiteral("purchase_amc"), sale);
+        const JsonObject answer = f.client->post(QStringLiteral("amc_subscription_list"), {});
+        const JsonObject& package = answer.at("amc_list").as_array().at(0).as_object();
+        QCOMPARE(textAt(package, "amount"), QStringLiteral("1499"));
+        QCOMPARE(textAt(package, "paid_amount"), QString::number(paid));
+        QCOMPARE(textAt(package, "payment_status"), paymentStatus);
+    }
+
     void purchaseRefusals_data() {
         QTest::addColumn<qint64>("planId"); // 0: the gold plan
         QTest::addColumn<qint64>("customerId");

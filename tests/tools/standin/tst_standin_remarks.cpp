@@ -61,9 +61,12 @@ private slots:
         const JsonObject answer = f.post("repair_history_list", vehicle);
         const JsonArray& rows = answer.at("repair_history").as_array();
         QCOMPARE(rows.size(), std::size_t{2});
-        QCOMPARE(textAt(rows.at(0).as_object(), "invoice_number"), QStringLiteral("102"));
+        QCOMPARE(textAt(rows.at(0).as_object(), "invoice_number"), QStringLiteral("JC-0102"));
         QCOMPARE(textAt(rows.at(0).as_object(), "date"), QStringLiteral("2024-03-05"));
-        QCOMPARE(textAt(rows.at(1).as_object(), "total_amount"), QStringLiteral("1500.5"));
+        // Whole rupees, as the history's amounts are given.
+        QCOMPARE(textAt(rows.at(1).as_object(), "total_amount"), QStringLiteral("1500.0"));
+        QCOMPARE(textAt(rows.at(1).as_object(), "due_amount"), QStringLiteral("1500.0"));
+        QCOMPARE(textAt(rows.at(0).as_object(), "created_date"), QStringLiteral("05-03-2024"));
         QCOMPARE(textAt(answer, "total_page"), QStringLiteral("1"));
         vehicle["page"] = 2;
         QVERIFY(f.post("repair_history_list", vehicle).at("repair_history").as_array().empty());

@@ -80,10 +80,10 @@ struct Fixture : SignedInStandin {
                                " ?, ?, ?, ?)"),
                 {owner, ravi, vehicleId, month, km, daysAgo(age), daysAgo(age)});
         };
-        // Master 1 of the months is "1 Month", master 2 of the KMs "3,000 KM".
+        // Master 1 of the months is "1 Month"; the kilometres are kept as sent.
         due = card(me, city, 1, QVariant(), 10);
         overdue = card(me, city, 1, QVariant(), 60);
-        byKm = card(me, swift, QVariant(), 2, 5);
+        byKm = card(me, swift, QVariant(), 3000, 5);
         none = card(me, city, QVariant(), QVariant(), 3);
         foreign = card(me + 100, QVariant(), 1, QVariant(), 10);
     }
@@ -124,9 +124,9 @@ private slots:
         QTest::newRow("Insurance") << "service_name"
                                    << "Insurance"
                                    << "";
-        QTest::newRow("status") << "reminder_status"
-                                << "Pending"
-                                << "byKm,overdue,due";
+        QTest::newRow("status none has") << "reminder_status"
+                                         << "Not Connected"
+                                         << "";
         QTest::newRow("status All") << "reminder_status"
                                     << "All"
                                     << "byKm,overdue,due";
@@ -157,7 +157,8 @@ private slots:
         Fixture f;
         const JsonObject answer = f.reminders(fields({{"page", QStringLiteral("1")}}));
         const JsonObject km = rowOf(answer, "data", 0);
-        QCOMPARE(textAt(km, "reminder_status"), QStringLiteral("Pending"));
+        // Nobody has followed it up: no status yet.
+        QVERIFY(platform::json::find(km, "reminder_status")->is_null());
         QCOMPARE(intAt(km, "next_reminder_km"), 15000);
         QCOMPARE(textAt(km, "days_until_reminder"), QString());
         QCOMPARE(textAt(platform::json::find(km, "vehicle_info")->as_object(), "vehicle_number"),
@@ -173,19 +174,18 @@ private slots:
         const auto update = [&f](qint64 id) {
             return f.client->post(QStringLiteral("garage_shop_jobcard_reminder_status_update"),
                                   fields({{"jobsheet_id", QString::number(id)},
-                                          {"reminder_status", QStringLiteral("Closed")}}));
+                                          {"reminder_status", QStringLiteral("Service Done")}}));
         };
         const JsonObject done = update(f.overdue);
         QCOMPARE(intAt(done, "status"), 1);
         QCOMPARE(
             textAt(platform::json::find(done, "garage_jobsheet")->as_object(), "reminder_status"),
-            QStringLiteral("Closed"));
-        QCOMPARE(
-            idsOf(f.reminders(fields({{"reminder_status", QStringLiteral("Closed")}})), "data"),
-            QList<qint64>{f.overdue});
-        QCOMPARE(
-            idsOf(f.reminders(fields({{"reminder_status", QStringLiteral("Pending")}})), "data"),
-            (QList<qint64>{f.byKm, f.due}));
+            QStringLiteral("Service Done"));
+        QCOMPARE(idsOf(f.reminders(fields({{"reminder_status", QStringLiteral("Service Done")}})),
+                       "data"),
+                 QList<qint64>{f.overdue});
+        QCOMPARE(idsOf(f.reminders(fields({{"reminder_status", QStringLiteral("All")}})), "data"),
+                 (QList<qint64>{f.byKm, f.overdue, f.due}));
         QCOMPARE(intAt(update(f.foreign), "status"), 0);
         QCOMPARE(intAt(update(9999), "status"), 0);
     }

@@ -382,7 +382,7 @@ private slots:
 
         JsonObject status;
         status["jobsheet_id"] = platform::json::toJsonString(QString::number(id));
-        status["status"] = "in progress";
+        status["status"] = "in process";
         QCOMPARE(intAt(f.client->post(QStringLiteral("garage_shop_jobcard_status_update"), status),
                        "status"),
                  1);
@@ -397,7 +397,7 @@ private slots:
         const JsonObject after =
             listAt(f.client->post(QStringLiteral("garage_shop_jobcard_list"), byId), "data")[0]
                 .as_object();
-        QCOMPARE(textAt(after, "status"), QStringLiteral("In Progress"));
+        QCOMPARE(textAt(after, "status"), QStringLiteral("In Process"));
         QCOMPARE(numberAt(after, "due_amount"), 0.0);
         QCOMPARE(numberAt(after, "total_paid"), 1242.47);
     }
