@@ -19,6 +19,7 @@
 #include "standin/partner_branch_endpoints.h"
 #include "standin/party_endpoints.h"
 #include "standin/permission_endpoints.h"
+#include "standin/profile_endpoints.h"
 #include "standin/remark_endpoints.h"
 #include "standin/reminder_lead_endpoints.h"
 #include "standin/request_refused.h"
@@ -143,11 +144,13 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_loginType = std::make_unique<LoginTypeEndpoints>(*this);
     m_businessTabs = std::make_unique<BusinessTabEndpoints>(*this);
     m_menus = std::make_unique<MenuEndpoints>(*this);
+    m_profile = std::make_unique<ProfileEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_parties->addTo(*m_table);
     m_catalogue->addTo(*m_table);
     m_account->addTo(*m_table);
+    m_profile->addTo(*m_table);
     m_notifications->addTo(*m_table);
     m_vehicles->addTo(*m_table);
     m_customerBook->addTo(*m_table);

@@ -51,6 +51,7 @@ class ReminderLeadEndpoints;
 class LoginTypeEndpoints;
 class BusinessTabEndpoints;
 class MenuEndpoints;
+class ProfileEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -150,6 +151,7 @@ private:
     std::unique_ptr<LoginTypeEndpoints> m_loginType;
     std::unique_ptr<BusinessTabEndpoints> m_businessTabs;
     std::unique_ptr<MenuEndpoints> m_menus;
+    std::unique_ptr<ProfileEndpoints> m_profile;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;
