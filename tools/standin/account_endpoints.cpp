@@ -3,6 +3,7 @@
 #include "standin/endpoint_table.h"
 #include "standin/job_card_words.h"
 #include "standin/model_shape.h"
+#include "standin/profile_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/row_json.h"
 #include "standin/standin_server.h"
@@ -88,6 +89,7 @@ JsonObject AccountEndpoints::profile(EndpointCall& call) {
     profile["verify_email"] = user.value(QStringLiteral("verify_email")).toLongLong();
     profile["register_status"] = 1;
     profile["bussiness_profile_data"] = std::move(business);
+    ProfileEndpoints::addStoredDetails(m_server, call.userId(), profile);
     JsonObject raw = StandinServer::envelope(1, QString());
     raw["profile"] = std::move(profile);
     return shapedAs<corvane::GetAllProfileEntity>(raw);

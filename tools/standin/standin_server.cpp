@@ -20,6 +20,7 @@
 #include "standin/partner_branch_endpoints.h"
 #include "standin/party_endpoints.h"
 #include "standin/permission_endpoints.h"
+#include "standin/profile_endpoints.h"
 #include "standin/remark_endpoints.h"
 #include "standin/reminder_lead_endpoints.h"
 #include "standin/request_refused.h"
@@ -153,12 +154,14 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_menus = std::make_unique<MenuEndpoints>(*this);
     m_staff = std::make_unique<StaffEndpoints>(*this);
     m_sheets = std::make_unique<SheetEndpoints>(*this);
+    m_profile = std::make_unique<ProfileEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
     m_parties->addTo(*m_table);
     m_catalogue->addTo(*m_table);
     m_account->addTo(*m_table);
+    m_profile->addTo(*m_table);
     m_notifications->addTo(*m_table);
     m_vehicles->addTo(*m_table);
     m_customerBook->addTo(*m_table);

@@ -54,6 +54,7 @@ class BusinessTabEndpoints;
 class MenuEndpoints;
 class StaffEndpoints;
 class SheetEndpoints;
+class ProfileEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -165,6 +166,7 @@ private:
     std::unique_ptr<MenuEndpoints> m_menus;
     std::unique_ptr<StaffEndpoints> m_staff;
     std::unique_ptr<SheetEndpoints> m_sheets;
+    std::unique_ptr<ProfileEndpoints> m_profile;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

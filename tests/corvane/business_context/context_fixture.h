@@ -59,9 +59,10 @@ inline std::shared_ptr<corvane::ProfileDetailController> registerProfile() {
 }
 
 // Starts a task without waiting for it; the flag is set when it ends.
-inline std::shared_ptr<bool> start(QCoro::Task<> task) {
+template <typename T>
+inline std::shared_ptr<bool> start(QCoro::Task<T> task) {
     auto done = std::make_shared<bool>(false);
-    [](QCoro::Task<> running, std::shared_ptr<bool> flag) -> QCoro::Task<> {
+    [](QCoro::Task<T> running, std::shared_ptr<bool> flag) -> QCoro::Task<> {
         co_await std::move(running);
         *flag = true;
     }(std::move(task), done);

@@ -98,14 +98,16 @@ private slots:
         QVERIFY(env.server.waitForHeld(kPath, 1));
         QVERIFY(profile->isLoading.get());
         QVERIFY(profile->isFetchingProfile);
-        // A second call (forced too) returns at once and sends nothing.
-        runTask(profile->fetchUserProfile());
-        runTask(profile->fetchUserProfile({.force = true}));
+        // Further calls (forced too) wait for that load and send nothing of their own.
+        const auto second = contexttest::start(profile->fetchUserProfile());
+        const auto forced = contexttest::start(profile->fetchUserProfile({.force = true}));
+        QCoreApplication::processEvents();
         QCOMPARE(env.requestsTo(QStringLiteral("getprofile")).size(), 1);
-        QVERIFY(!*first);
+        QVERIFY(!*first && !*second && !*forced);
 
         QVERIFY(env.server.releaseHeld(kPath));
-        QVERIFY(hometest::spinUntil([&] { return *first; }));
+        QVERIFY(hometest::spinUntil([&] { return *first && *second && *forced; }));
+        QCOMPARE(env.requestsTo(QStringLiteral("getprofile")).size(), 1);
         QCOMPARE(fieldsOf(*profile), kLoadedFields);
         QVERIFY(flagsDown(*profile));
     }

@@ -1,7 +1,8 @@
 // No log line gives a secret away. The suites of the REST client, sign-in, logout, the list
-// controllers and the home controllers run as they do in CI, with every line they log shown
-// (lines the tests capture included); each line is searched for a bearer credential, a token or
-// one-time-code value, a KYC number, and the secret values their fixtures use.
+// controllers, the home controllers and the profile controller run as they do in CI, with every
+// line they log shown (lines the tests capture included); each line is searched for a bearer
+// credential, a token or one-time-code value, a KYC number, and the secret values their fixtures
+// use.
 #include "support/log_secret_scan.h"
 #include "support/test_registry.h"
 
@@ -55,7 +56,8 @@ private slots:
 
     void suitesLogNoSecret_data() {
         QTest::addColumn<QString>("program");
-        for (const char* area : {"api", "signin", "logout", "controllers_list", "controllers_home"})
+        for (const char* area : {"api", "signin", "logout", "controllers_list", "controllers_home",
+                                 "profile_controller"})
             QTest::newRow(area) << QStringLiteral("tst_corvane_") + QLatin1String(area);
     }
     void suitesLogNoSecret() {

@@ -1,0 +1,116 @@
+// The stand-in's own profile endpoints: the user profile save with its documents, which the
+// next "getprofile" carries, and the change of the own mobile number and e-mail address by a
+// code printed on the console.
+#include "support/test_registry.h"
+
+#include "signed_in_standin.h"
+
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include <QTest>
+
+using platform::json::JsonObject;
+using standintest::intAt;
+using standintest::SignedInStandin;
+using standintest::textAt;
+
+namespace {
+
+JsonObject profileOf(SignedInStandin& s) {
+    return s.client->post(QStringLiteral("getprofile")).at("profile").as_object();
+}
+
+} // namespace
+
+class StandinProfileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aSavedProfileComesBackWithItsDocuments() {
+        SignedInStandin s;
+        s.signInGarage(QStringLiteral("9123456711"));
+        const JsonObject saved = s.client->multipart(
+            QStringLiteral("update_user_profile"),
+            {{QStringLiteral("username"), QStringLiteral("Ravi Kumar")},
+             {QStringLiteral("location"), QStringLiteral("Baner, Pune")},
+             {QStringLiteral("city"), QStringLiteral("Pune")},
+             {QStringLiteral("aadhar_number"), QStringLiteral("123456789012")},
+             {QStringLiteral("birthday_date"), QStringLiteral("1990-08-15")},
+             {QStringLiteral("user_image_status"), QStringLiteral("profile,aadhar")}},
+            {{QStringLiteral("user_image[]"), QStringLiteral("me.jpg"), QByteArray("jpeg")},
+             {QStringLiteral("user_image[]"), QStringLiteral("aadhar.pdf"), QByteArray("pdf")}});
+        QCOMPARE(intAt(saved, "status"), 1);
+
+        // A second save leaves out what it does not send and replaces the photo.
+        s.client->multipart(
+            QStringLiteral("update_user_profile"),
+            {{QStringLiteral("city"), QStringLiteral("Mumbai")},
+             {QStringLiteral("user_image_status"), QStringLiteral("profile")}},
+            {{QStringLiteral("user_image[]"), QStringLiteral("me2.jpg"), QByteArray("jpeg2")}});
+
+        const JsonObject profile = profileOf(s);
+        QCOMPARE(textAt(profile, "username"), QStringLiteral("Ravi Kumar"));
+        const JsonObject personal = profile.at("other_profile_data").as_object();
+        QCOMPARE(textAt(personal, "location"), QStringLiteral("Baner, Pune"));
+        QCOMPARE(textAt(personal, "city"), QStringLiteral("Mumbai"));
+        QCOMPARE(textAt(personal, "aadhar_number"), QStringLiteral("123456789012"));
+        QCOMPARE(textAt(personal, "birthday_date"), QStringLiteral("1990-08-15"));
+        QStringList statuses;
+        for (const auto& image : personal.at("user_images").as_array()) {
+            const JsonObject entry = image.as_object();
+            statuses.append(textAt(entry, "status"));
+            int httpStatus = 0;
+            const QString url = textAt(entry, "image_url");
+            s.client->get(url.mid(url.indexOf(QStringLiteral("/uploads/"))), &httpStatus);
+            QCOMPARE(httpStatus, 200);
+        }
+        QCOMPARE(statuses, (QStringList{"aadhar", "profile"}));
+        QVERIFY(profile.at("bussiness_profile_data").as_object().contains("business_services"));
+    }
+
+    void theMobileNumberChangesByCode() {
+        SignedInStandin s;
+        s.signInGarage(QStringLiteral("9123456712"));
+        JsonObject send;
+        send["phoneno"] = "9123456799";
+        send["countryCode"] = "+91";
+        QCOMPARE(intAt(s.client->post(QStringLiteral("change_mobile"), send), "status"), 1);
+        QCOMPARE(s.lastCode.size(), 4);
+
+        JsonObject wrong = send;
+        wrong["otp"] = s.lastCode == QLatin1String("0000") ? "1111" : "0000";
+        QCOMPARE(intAt(s.client->post(QStringLiteral("verify_mobile_otp"), wrong), "status"), 0);
+        JsonObject right = send;
+        right["otp"] = platform::json::toJsonString(s.lastCode);
+        QCOMPARE(intAt(s.client->post(QStringLiteral("verify_mobile_otp"), right), "status"), 1);
+        QCOMPARE(textAt(profileOf(s), "phoneno"), QStringLiteral("9123456799"));
+
+        // Another user's number is refused.
+        const auto other = s.signedInClient(QStringLiteral("9123456713"));
+        JsonObject taken;
+        taken["phoneno"] = "9123456799";
+        taken["countryCode"] = "+91";
+        QCOMPARE(intAt(other->post(QStringLiteral("change_mobile"), taken), "status"), 0);
+    }
+
+    void theEmailChangesByCode() {
+        SignedInStandin s;
+        s.signInGarage(QStringLiteral("9123456714"));
+        JsonObject send;
+        send["email"] = "old@example.in";
+        send["new_email"] = "new@example.in";
+        QCOMPARE(intAt(s.client->post(QStringLiteral("change_email"), send), "status"), 1);
+        JsonObject verify = send;
+        verify["otp"] = platform::json::toJsonString(s.lastCode);
+        QCOMPARE(intAt(s.client->post(QStringLiteral("verify_email_otp"), verify), "status"), 1);
+        const JsonObject profile = profileOf(s);
+        QCOMPARE(textAt(profile, "email"), QStringLiteral("new@example.in"));
+        QCOMPARE(intAt(profile, "verify_email"), 1);
+        // The code is used up.
+        QCOMPARE(intAt(s.client->post(QStringLiteral("verify_email_otp"), verify), "status"), 0);
+    }
+};
+
+VELKORA_TEST(StandinProfileTest)
+
+#include "tst_standin_profile.moc"

@@ -1,0 +1,238 @@
+#include "standin/profile_endpoints.h"
+
+#include "standin/endpoint_call.h"
+#include "standin/endpoint_table.h"
+#include "standin/request_refused.h"
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include "platform/json/text_forms.h"
+
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace standin {
+
+namespace {
+
+using platform::json::Json;
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+using platform::json::toJsonString;
+
+// The personal details a user profile save may change (the user name lives on the user).
+constexpr const char* kPersonalKeys[] = {"location",
+                                         "address",
+                                         "city",
+                                         "state",
+                                         "country",
+                                         "latitude",
+                                         "longitude",
+                                         "birthday_date",
+                                         "anniversary_date",
+                                         "aadhar_number",
+                                         "pan_number",
+                                         "light_bill_number",
+                                         "driving_licence_number",
+                                         "company_name",
+                                         "work_type_id",
+                                         "business_countrycode",
+                                         "business_phoneno",
+                                         "business_countrycode2",
+                                         "business_phoneno2",
+                                         "business_countrycode3",
+                                         "business_phoneno3",
+                                         "gst_number"};
+
+// Statuses of which a user keeps one document: a new upload replaces the old one.
+bool isSingleStatus(const QString& status) {
+    return status == QLatin1String("profile") || status == QLatin1String("gst") ||
+           status == QLatin1String("aadhar") || status == QLatin1String("pan") ||
+           status == QLatin1String("driving_licence") || status == QLatin1String("light_bill");
+}
+
+void ensureTables(StandinStore& store) {
+    store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS profile_details (user_id INTEGER"
+                              " PRIMARY KEY, json TEXT NOT NULL)"));
+    store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS profile_images (id INTEGER PRIMARY KEY,"
+                              " user_id INTEGER NOT NULL, status TEXT NOT NULL,"
+                              " file_name TEXT NOT NULL, created_at TEXT NOT NULL)"));
+}
+
+JsonObject storedDetails(StandinStore& store, qint64 userId) {
+    const auto stored =
+        store.row(QStringLiteral("SELECT json FROM profile_details WHERE user_id = ?"), {userId});
+    if (!stored)
+        return {};
+    const auto parsed = platform::json::tryParseJson(
+        stored->value(QStringLiteral("json")).toString().toStdString());
+    return parsed && parsed->is_object() ? parsed->get_object() : JsonObject();
+}
+
+QString newCode() {
+    return QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10,
+                                    QLatin1Char('0'));
+}
+
+} // namespace
+
+void ProfileEndpoints::addTo(EndpointTable& table) {
+    table.add(QStringLiteral("update_user_profile"),
+              [this](EndpointCall& c) { return updateUserProfile(c); });
+    table.add(QStringLiteral("change_mobile"), [this](EndpointCall& c) { return changeMobile(c); });
+    table.add(QStringLiteral("verify_mobile_otp"),
+              [this](EndpointCall& c) { return verifyMobile(c); });
+    table.add(QStringLiteral("change_email"), [this](EndpointCall& c) { return changeEmail(c); });
+    table.add(QStringLiteral("verify_email_otp"),
+              [this](EndpointCall& c) { return verifyEmail(c); });
+}
+
+void ProfileEndpoints::addStoredDetails(StandinServer& server, qint64 userId, JsonObject& profile) {
+    StandinStore& store = server.store();
+    ensureTables(store);
+    JsonObject personal = storedDetails(store, userId);
+    personal["id"] = userId;
+    JsonArray images;
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT id, status, file_name FROM profile_images"
+                                   " WHERE user_id = ? ORDER BY id"),
+                    {userId})) {
+        JsonObject image;
+        image["id"] = row.value(QStringLiteral("id")).toLongLong();
+        image["image_url"] =
+            toJsonString(server.uploadUrl(row.value(QStringLiteral("file_name")).toString()));
+        image["status"] = toJsonString(row.value(QStringLiteral("status")).toString());
+        images.push_back(std::move(image));
+    }
+    personal["user_images"] = std::move(images);
+    profile["other_profile_data"] = std::move(personal);
+
+    // The business block keeps its keys; stored business details join it.
+    if (auto* business = profile.if_contains("bussiness_profile_data");
+        business && business->is_object()) {
+        JsonObject& block = business->get_object();
+        const auto user =
+            store.row(QStringLiteral("SELECT service_ids FROM users WHERE id = ?"), {userId});
+        JsonArray services;
+        const QString ids =
+            user ? user->value(QStringLiteral("service_ids")).toString() : QString();
+        for (const QString& id : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString name = store
+                                     .row(QStringLiteral("SELECT name FROM register_services"
+                                                         " WHERE id = ?"),
+                                          {id.trimmed().toLongLong()})
+                                     .value_or(QVariantMap())
+                                     .value(QStringLiteral("name"))
+                                     .toString();
+            JsonObject service;
+            service["id"] = id.trimmed().toLongLong();
+            service["service_id"] = toJsonString(id.trimmed());
+            service["service_name"] = toJsonString(name);
+            services.push_back(std::move(service));
+        }
+        block["business_services"] = std::move(services);
+        if (!block.contains("business_images"))
+            block["business_images"] = JsonArray();
+    }
+}
+
+JsonObject ProfileEndpoints::updateUserProfile(EndpointCall& call) {
+    StandinStore& store = m_server.store();
+    ensureTables(store);
+    const qint64 userId = call.userId();
+    JsonObject details = storedDetails(store, userId);
+    // The app leaves empty fields out: what is not sent keeps its stored value.
+    for (const char* key : kPersonalKeys) {
+        const QString value = call.fields.text(key);
+        if (!value.isEmpty())
+            details[key] = toJsonString(value);
+    }
+    store.exec(QStringLiteral("INSERT OR REPLACE INTO profile_details (user_id, json)"
+                              " VALUES (?, ?)"),
+               {userId, platform::json::compactJson(details)});
+    const QString username = call.fields.text("username");
+    if (!username.isEmpty())
+        store.exec(QStringLiteral("UPDATE users SET username = ? WHERE id = ?"),
+                   {username, userId});
+
+    // One status per file, in order.
+    const QStringList statuses =
+        call.fields.text("user_image_status").split(QLatin1Char(','), Qt::KeepEmptyParts);
+    int index = 0;
+    for (const UploadedFile& file : call.request.files) {
+        if (file.field != QLatin1String("user_image[]"))
+            continue;
+        QString status = index < statuses.size() ? statuses.at(index).trimmed() : QString();
+        ++index;
+        if (status.isEmpty())
+            status = QStringLiteral("other document");
+        if (isSingleStatus(status)) {
+            for (const QVariantMap& old :
+                 store.rows(QStringLiteral("SELECT file_name FROM profile_images"
+                                           " WHERE user_id = ? AND status = ?"),
+                            {userId, status}))
+                m_server.removeUploadLater(old.value(QStringLiteral("file_name")).toString());
+            store.exec(
+                QStringLiteral("DELETE FROM profile_images WHERE user_id = ? AND status = ?"),
+                {userId, status});
+        }
+        store.insert(QStringLiteral("INSERT INTO profile_images (user_id, status, file_name,"
+                                    " created_at) VALUES (?, ?, ?, ?)"),
+                     {userId, status, m_server.storeUpload(file), StandinServer::nowText()});
+    }
+    return StandinServer::envelope(1, QStringLiteral("Profile updated successfully"));
+}
+
+JsonObject ProfileEndpoints::changeMobile(EndpointCall& call) {
+    const QString phone = call.fields.requiredText("phoneno");
+    const QString country = call.fields.text("countryCode").isEmpty()
+                                ? QStringLiteral("+91")
+                                : call.fields.text("countryCode");
+    const qint64 owner = m_server.store().number(
+        QStringLiteral("SELECT id FROM users WHERE country_code = ? AND phone = ? AND id <> ?"),
+        {country, phone, call.userId()});
+    if (owner != 0)
+        throw RequestRefused(QStringLiteral("This mobile number is already registered"));
+    const QString code = newCode();
+    m_mobileCodes.insert(call.userId(), {country, phone, code});
+    m_server.sendCode(country + QLatin1Char(' ') + phone, code);
+    return StandinServer::envelope(1, QStringLiteral("OTP sent successfully"));
+}
+
+JsonObject ProfileEndpoints::verifyMobile(EndpointCall& call) {
+    const QString otp = call.fields.requiredText("otp");
+    const auto pending = m_mobileCodes.constFind(call.userId());
+    if (pending == m_mobileCodes.constEnd() || pending->code != otp ||
+        pending->phone != call.fields.text("phoneno"))
+        throw RequestRefused(QStringLiteral("Invalid OTP"));
+    m_server.store().exec(
+        QStringLiteral("UPDATE users SET phone = ?, country_code = ?, verify_sms = 1 WHERE id = ?"),
+        {pending->phone, pending->countryCode, call.userId()});
+    m_mobileCodes.remove(call.userId());
+    return StandinServer::envelope(1, QStringLiteral("Mobile number verified successfully"));
+}
+
+JsonObject ProfileEndpoints::changeEmail(EndpointCall& call) {
+    const QString email = call.fields.requiredText("new_email");
+    if (!email.contains(QLatin1Char('@')))
+        throw RequestRefused(QStringLiteral("Please enter a valid email"));
+    const QString code = newCode();
+    m_emailCodes.insert(call.userId(), {email, code});
+    m_server.sendCode(email, code);
+    return StandinServer::envelope(1, QStringLiteral("OTP sent to your email"));
+}
+
+JsonObject ProfileEndpoints::verifyEmail(EndpointCall& call) {
+    const QString otp = call.fields.requiredText("otp");
+    const auto pending = m_emailCodes.constFind(call.userId());
+    if (pending == m_emailCodes.constEnd() || pending->code != otp ||
+        pending->email != call.fields.text("new_email"))
+        throw RequestRefused(QStringLiteral("Invalid OTP"));
+    m_server.store().exec(
+        QStringLiteral("UPDATE users SET email = ?, verify_email = 1 WHERE id = ?"),
+        {pending->email, call.userId()});
+    m_emailCodes.remove(call.userId());
+    return StandinServer::envelope(1, QStringLiteral("Email verified successfully"));
+}
+
+} // namespace standin
