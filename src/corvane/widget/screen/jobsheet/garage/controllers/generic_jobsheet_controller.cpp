@@ -757,8 +757,8 @@ void GenericJobsheetController::_clearAllFields() {
         const auto invoiceSettings = Registry::instance().put<InvoiceSettingController>(
             [] { return std::make_shared<InvoiceSettingController>(); });
         isRoundOffEnabled.set(invoiceSettings->isCheckRoundOff.get() == QStringLiteral("1"));
-        roundOffAmount.set(0.0);
-        finalTotalAmount.set(0.0);
+        roundOffAmount.set(Money{});
+        finalTotalAmount.set(Money{});
         paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
         advancePaymentAccountLabel.set(QString());
         advancePaymentAccountName.set(std::nullopt);
@@ -839,8 +839,8 @@ void GenericJobsheetController::resetAllFormFields() {
     receivedDiscountController.clear();
     transportationAmountController.clear();
     paymentReceiveOrPending.set(QString());
-    roundOffAmount.set(0.0);
-    finalTotalAmount.set(0.0);
+    roundOffAmount.set(Money{});
+    finalTotalAmount.set(Money{});
     paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
     if (!isShopUserSync())
         return;
@@ -1215,6 +1215,16 @@ QCoro::Task<> GenericJobsheetController::handlePriceUpdatePublic(GarmentLine ite
 
 namespace {
 
+// A laundry job sheet bills its garments as one further item at this GST rate, switched on,
+// prices excluding GST.
+const QString kLaundryGarmentGstRate = QStringLiteral("18");
+
+// A spare part's quantity as the selection holds it, used unchanged (0 and negatives too);
+// a number that cannot be read counts 0.
+Quantity partQuantity(double quantity) {
+    return Quantity::fromNumber(quantity).value_or(Quantity::whole(0));
+}
+
 // A record value that is a text; anything else is the empty text.
 QString jsonText(const std::optional<platform::json::Json>& value) {
     if (!value || !value->is_string())
@@ -1244,7 +1254,7 @@ QString GenericJobsheetController::billGstType() const {
 }
 
 ItemGstBreakdown GenericJobsheetController::_calculateItemGst(const QString& rateText, bool gstOn,
-                                                              bool inclusive, double amount) const {
+                                                              bool inclusive, Money amount) const {
     const bool withGst = !resolvedGstOption().contains(QStringLiteral("Without"));
     return JobsheetBillCalculator::itemGst(rateText, gstOn, inclusive, amount, withGst,
                                            billGstType() == QStringLiteral("IGST"));
@@ -1259,18 +1269,18 @@ void GenericJobsheetController::forEachBillItem(
     const auto unitPrice = [](const GenericServiceSelectionController::TextFields& fields,
                               qint64 id, const std::optional<double>& itemPrice) {
         if (const auto field = fields.value(id)) {
-            if (const auto typed = platform::number::parsePriceText(field->text()))
+            if (const auto typed = Money::fromText(field->text()))
                 return *typed;
         }
-        return itemPrice.value_or(0.0);
+        return Money::fromNumberOrZero(itemPrice);
     };
 
     for (const auto& service : selection.selectedServices) {
         if (service.isAmcService.value_or(QString()) == QStringLiteral("1"))
             continue;
         const qint64 id = service.id.value_or(0);
-        const double amount = unitPrice(selection.priceControllers, id, service.price) *
-                              JobsheetBillCalculator::serviceQuantity(service.quantity);
+        const Money amount = unitPrice(selection.priceControllers, id, service.price)
+                                 .times(JobsheetBillCalculator::serviceQuantity(service.quantity));
         QString rate;
         if (selection.serviceGstTaxs.contains(id)) {
             rate = selection.serviceGstTaxs.value(id);
@@ -1286,8 +1296,8 @@ void GenericJobsheetController::forEachBillItem(
     for (const auto& part : selection.selectedVehicleProducts) {
         const qint64 id = part.id.value_or(0);
         const auto quantity = selection.vehicleProductQuantityControllers.value(id);
-        const double amount = unitPrice(selection.vehicleProductPriceControllers, id, part.price) *
-                              (quantity ? quantity->get() : 1.0);
+        const Money amount = unitPrice(selection.vehicleProductPriceControllers, id, part.price)
+                                 .times(partQuantity(quantity ? quantity->get() : 1.0));
         QString rate;
         if (selection.productGstTaxs.contains(id)) {
             rate = selection.productGstTaxs.value(id);
@@ -1306,9 +1316,9 @@ void GenericJobsheetController::_recalculateTotals() {
     (void)serviceSelectionController->refreshUI.get();
     BillSums sums;
     forEachBillItem([&sums](const ItemGstBreakdown& item) { sums.add(item); });
-    const double garments = garmentItemsTotalSum();
-    if (garments > 0.0)
-        sums.add(_calculateItemGst(QStringLiteral("18"), true, false, garments));
+    const Money garments = garmentItemsTotalSum();
+    if (garments.isPositive())
+        sums.add(_calculateItemGst(kLaundryGarmentGstRate, true, false, garments));
 
     // Published on the next turn: readers in this synchronous stretch still see the previous
     // totals, and the final total always follows the published sums.
@@ -1323,17 +1333,17 @@ void GenericJobsheetController::_recalculateTotals() {
             self->totalIgstAmount.set(published.igst);
             self->totalAmountWithTax.set(published.total);
             self->applyFinalTotal();
-        }(QPointer<GenericJobsheetController>(this), sums.rounded()));
+        }(QPointer<GenericJobsheetController>(this), sums));
 }
 
-double GenericJobsheetController::billTransportation() const {
+Money GenericJobsheetController::billTransportation() const {
     return _parseAmount(transportationAmountController.text());
 }
 
-double GenericJobsheetController::billDiscount() const {
-    double discount = _parseAmount(receivedDiscountController.text());
+Money GenericJobsheetController::billDiscount() const {
+    Money discount = _parseAmount(receivedDiscountController.text());
     for (const auto& record : discountPayments)
-        discount += record.paymentAmount.value_or(0.0);
+        discount += Money::fromNumberOrZero(record.paymentAmount);
     return discount;
 }
 
@@ -1379,7 +1389,9 @@ QString GenericJobsheetController::resolvedGstOption() const {
 
     const auto taxed = [](const std::optional<double>& sgst, const std::optional<double>& cgst,
                           const std::optional<double>& igst) {
-        return sgst.value_or(0.0) + cgst.value_or(0.0) + igst.value_or(0.0) > 0.0;
+        return (Money::fromNumberOrZero(sgst) + Money::fromNumberOrZero(cgst) +
+                Money::fromNumberOrZero(igst))
+            .isPositive();
     };
     bool withGst = taxed(record.totalSgstAmount, record.totalCgstAmount, record.totalIgstAmount);
     if (!withGst && record.jobsheetService) {
@@ -1393,60 +1405,60 @@ QString GenericJobsheetController::resolvedGstOption() const {
     return withGst ? QStringLiteral("With GST") : QStringLiteral("Without GST");
 }
 
-double GenericJobsheetController::computedTotal() {
-    double total = 0.0;
+Money GenericJobsheetController::computedTotal() {
+    Money total;
     if ((countsGarmentsForAnyLogin() || isShopUserSync()) &&
         CoreBusinessFlowHelper::isLaundryFlow(coreBusiness.get())) {
-        total = _calculateItemGst(QStringLiteral("18"), true, false, garmentItemsTotalSum())
+        total = _calculateItemGst(kLaundryGarmentGstRate, true, false, garmentItemsTotalSum())
                     .totalAmount;
     }
     forEachBillItem([&total](const ItemGstBreakdown& item) { total += item.totalAmount; });
-    return platform::number::roundTo2(total + billTransportation());
+    return total + billTransportation();
 }
 
-double GenericJobsheetController::garmentItemsTotalSum() const {
-    double sum = 0.0;
+Money GenericJobsheetController::garmentItemsTotalSum() const {
+    Money sum;
     for (const GarmentLine& line : garmentItems) {
         if (!line || !line->isSelected.get() ||
             line->garmentNameController.get().trimmed().isEmpty())
             continue;
-        if (!(platform::number::parsePriceText(line->priceController.get()).value_or(0.0) > 0.0))
+        if (!Money::fromTextOrZero(line->priceController.get()).isPositive())
             continue;
         sum += line->total();
     }
-    return platform::number::roundTo2(sum);
+    return sum;
 }
 
-double GenericJobsheetController::computedExistingPaidFromDetails() const {
-    double paid = 0.0;
+Money GenericJobsheetController::computedExistingPaidFromDetails() const {
+    Money paid;
     for (const auto& record : advancePayments)
-        paid += record.paymentAmount.value_or(0.0);
+        paid += Money::fromNumberOrZero(record.paymentAmount);
     for (const auto& record : receivedPayments)
-        paid += record.paymentAmount.value_or(0.0);
-    return platform::number::roundTo2(paid);
+        paid += Money::fromNumberOrZero(record.paymentAmount);
+    return paid;
 }
 
-double GenericJobsheetController::computedDynamicDueFromDetails() const {
+Money GenericJobsheetController::computedDynamicDueFromDetails() const {
     (void)paymentAmountTrigger.get();
-    const double entered = _parseAmount(advancePaymentController.text()) +
-                           _parseAmount(receivedPaymentController.text());
+    const Money entered = _parseAmount(advancePaymentController.text()) +
+                          _parseAmount(receivedPaymentController.text());
     return JobsheetBillCalculator::due(finalTotalAmount.get(), computedExistingPaidFromDetails(),
                                        entered, isEditMode.get() && !jobListDetail.isEmpty());
 }
 
-double GenericJobsheetController::computedDynamicDueBeforeCurrentPayment() const {
+Money GenericJobsheetController::computedDynamicDueBeforeCurrentPayment() const {
     (void)paymentAmountTrigger.get();
     return JobsheetBillCalculator::dueBeforeCurrentPayment(
         finalTotalAmount.get(), computedExistingPaidFromDetails(),
         isEditMode.get() && !jobListDetail.isEmpty());
 }
 
-double GenericJobsheetController::_parseAmount(const QString& text) {
-    return platform::number::parsePriceText(text.trimmed()).value_or(0.0);
+Money GenericJobsheetController::_parseAmount(const QString& text) {
+    return Money::fromTextOrZero(text.trimmed());
 }
 
-QString GenericJobsheetController::_formatNumberWithoutTrailingZero(double value) {
-    return platform::number::textWithoutPointZero(value);
+QString GenericJobsheetController::_formatNumberWithoutTrailingZero(Money value) {
+    return value.toTextWithoutPointZero();
 }
 
 QString GenericJobsheetController::_discountOrZero(const TextEditingController& field) {
@@ -1526,16 +1538,15 @@ bool GenericJobsheetController::validateBillRows() {
     discountErrorText.set(QString());
     roundOffErrorText.set(QString());
 
-    const double transportation = billTransportation();
-    if (transportation < 0.0) {
+    const Money transportation = billTransportation();
+    if (transportation.isNegative()) {
         transportationErrorText.set(QStringLiteral("Invalid amount"));
         return false;
     }
-    // Compared at the paisa: many additions of decimals never decide the limit.
-    const double discount = platform::number::roundTo2(billDiscount());
-    const double total = platform::number::roundTo2(totalAmountWithTax.get());
+    const Money discount = billDiscount();
+    const Money total = totalAmountWithTax.get();
     if (discount > total) {
-        const QString text = QStringLiteral("Max discount: ₹") + platform::number::fixed2(total);
+        const QString text = QStringLiteral("Max discount: ₹") + total.toFixed2();
         discountErrorText.set(text);
         return failWith(text);
     }
@@ -1551,13 +1562,12 @@ bool GenericJobsheetController::validateBillRows() {
 bool GenericJobsheetController::finalPaymentDue() const {
     const bool hasRows = hasServiceOrPart() || !garmentItems.isEmpty();
     return isSettlementStatus(jobStatus.get()) && hasRows &&
-           computedDynamicDueBeforeCurrentPayment() > 0.0;
+           computedDynamicDueBeforeCurrentPayment().isPositive();
 }
 
-double GenericJobsheetController::dueAfterDiscounts() const {
-    return platform::number::roundTo2(totalAmountWithTax.get() + billTransportation() -
-                                      billDiscount() + roundOffAmount.get() -
-                                      computedExistingPaidFromDetails());
+Money GenericJobsheetController::dueAfterDiscounts() const {
+    return totalAmountWithTax.get() + billTransportation() - billDiscount() + roundOffAmount.get() -
+           computedExistingPaidFromDetails();
 }
 
 bool GenericJobsheetController::validateFields() {
@@ -1630,7 +1640,7 @@ bool GenericJobsheetController::validateFields() {
         return true;
 
     // A discount settles the due only when it covers it.
-    if (!(dueAfterDiscounts() > 0.0)) {
+    if (!dueAfterDiscounts().isPositive()) {
         receivedPaymentAccountError.set(false);
         receivedPaymentAmountError.set(false);
         return true;
@@ -1639,7 +1649,7 @@ bool GenericJobsheetController::validateFields() {
         !receivedPaymentAccountId.get().has_value() &&
         receivedPaymentAccountName.get().value_or(QString()).trimmed().isEmpty();
     const QString amountText = receivedPaymentController.text().trimmed();
-    const bool amountMissing = amountText.isEmpty() || !(_parseAmount(amountText) > 0.0);
+    const bool amountMissing = amountText.isEmpty() || !_parseAmount(amountText).isPositive();
     receivedPaymentAccountError.set(accountMissing);
     receivedPaymentAmountError.set(amountMissing);
     return !accountMissing && !amountMissing;
@@ -2789,20 +2799,21 @@ void GenericJobsheetController::resetFormForDetailLoad() {
 }
 
 void GenericJobsheetController::applyDetailTotals(const JobCard& record) {
-    totalTaxableAmount.set(record.totalTaxableAmount.value_or(0.0));
-    totalSgstAmount.set(record.totalSgstAmount.value_or(0.0));
-    totalCgstAmount.set(record.totalCgstAmount.value_or(0.0));
-    totalIgstAmount.set(record.totalIgstAmount.value_or(0.0));
-    totalAmountWithTax.set(record.totalAmount.value_or(record.finalTotalAmount.value_or(0.0)));
-    isRoundOffEnabled.set(record.isCheckRoundOff.value_or(0) == 1 ||
-                          (record.roundOffAmount && *record.roundOffAmount != 0.0));
-    roundOffAmount.set(record.roundOffAmount.value_or(0.0));
+    totalTaxableAmount.set(Money::fromNumberOrZero(record.totalTaxableAmount));
+    totalSgstAmount.set(Money::fromNumberOrZero(record.totalSgstAmount));
+    totalCgstAmount.set(Money::fromNumberOrZero(record.totalCgstAmount));
+    totalIgstAmount.set(Money::fromNumberOrZero(record.totalIgstAmount));
+    totalAmountWithTax.set(
+        Money::fromNumberOrZero(record.totalAmount ? record.totalAmount : record.finalTotalAmount));
+    const Money storedRoundOff = Money::fromNumberOrZero(record.roundOffAmount);
+    isRoundOffEnabled.set(record.isCheckRoundOff.value_or(0) == 1 || !storedRoundOff.isZero());
+    roundOffAmount.set(storedRoundOff);
     if (record.transportationAmount.value_or(0.0) > 0.0)
         transportationAmountController.setText(
             platform::number::textWithPointZero(*record.transportationAmount));
-    finalTotalAmount.set(record.finalTotalAmount.value_or(0.0));
-    calculatedInvoiceType.set(record.totalIgstAmount.value_or(0.0) > 0.0 ? QStringLiteral("IGST")
-                                                                         : QStringLiteral("GST"));
+    finalTotalAmount.set(Money::fromNumberOrZero(record.finalTotalAmount));
+    calculatedInvoiceType.set(totalIgstAmount.get().isPositive() ? QStringLiteral("IGST")
+                                                                 : QStringLiteral("GST"));
 }
 
 namespace {
@@ -3453,11 +3464,11 @@ const QString kAdvancePayment = QStringLiteral("Advance Payment");
 const QString kReceivedPayment = QStringLiteral("Received Payment");
 const QString kDiscount = QStringLiteral("Discount");
 
-// A number as JSON: whole values as integers (250), others as decimals (250.5).
-Json priceJson(double value) {
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9e15)
-        return Json(static_cast<std::int64_t>(value));
-    return Json(value);
+// A price as JSON: whole rupees as integers (250), others as decimals (250.5).
+Json priceJson(Money value) {
+    if (value.paise() % 100 == 0)
+        return Json(static_cast<std::int64_t>(value.paise() / 100));
+    return value.toJsonNumber();
 }
 
 void putBreakdown(JsonObject& record, const ItemGstBreakdown& breakdown) {
@@ -3470,9 +3481,9 @@ QString idText(const std::optional<qint64>& id) {
 }
 
 // A typed amount read as money; none when it does not read above 0.
-std::optional<double> positiveAmount(const QString& text) {
-    const auto amount = platform::number::parsePriceText(text.trimmed());
-    if (!amount || *amount <= 0.0)
+std::optional<Money> positiveAmount(const QString& text) {
+    const auto amount = Money::fromText(text.trimmed());
+    if (!amount || !amount->isPositive())
         return std::nullopt;
     return amount;
 }
@@ -3519,12 +3530,11 @@ JsonArray GenericJobsheetController::serviceTypeJson() const {
         const qint64 id = service.id.value_or(0);
         const bool amc = service.isAmcService.value_or(QString()) == QStringLiteral("1");
         // The bill's unit price: the typed price when it reads, else the entry's.
-        double price = service.price.value_or(0.0);
-        if (const auto typed =
-                platform::number::parsePriceText(fieldTextOf(selection.priceControllers, id)))
+        Money price = Money::fromNumberOrZero(service.price);
+        if (const auto typed = Money::fromText(fieldTextOf(selection.priceControllers, id)))
             price = *typed;
         if (amc)
-            price = 0.0;
+            price = Money{};
         bool hasGstField = false;
         QString gst = fieldTextOf(selection.serviceGstTaxControllers, id, &hasGstField);
         if (!hasGstField)
@@ -3546,7 +3556,8 @@ JsonArray GenericJobsheetController::serviceTypeJson() const {
             jsonText(quantity == std::trunc(quantity) ? QString::number(qint64(quantity))
                                                       : platform::number::fixed2(quantity));
         putBreakdown(record, _calculateItemGst(gst, gstOn, selection.getServiceIsInclusive(id),
-                                               amc ? 0.0 : price * quantity));
+                                               price.times(JobsheetBillCalculator::serviceQuantity(
+                                                   service.quantity))));
         if (core && core->id)
             record["core_service_id"] = jsonText(QString::number(*core->id));
         if (amc) {
@@ -3576,9 +3587,9 @@ JsonArray GenericJobsheetController::partsTypeJson() const {
     JsonArray out;
     for (const VehicleProductListVehicleProducts& part : selection.selectedVehicleProducts.get()) {
         const qint64 id = part.id.value_or(0);
-        double price = part.price.value_or(0.0);
-        if (const auto typed = platform::number::parsePriceText(
-                fieldTextOf(selection.vehicleProductPriceControllers, id)))
+        Money price = Money::fromNumberOrZero(part.price);
+        if (const auto typed =
+                Money::fromText(fieldTextOf(selection.vehicleProductPriceControllers, id)))
             price = *typed;
         const auto quantityRx = selection.vehicleProductQuantityControllers.value(id);
         const double quantity = quantityRx ? quantityRx->get() : 1.0;
@@ -3596,7 +3607,7 @@ JsonArray GenericJobsheetController::partsTypeJson() const {
         record["gst"] = jsonText(gst);
         record["is_gst"] = gstOn;
         putBreakdown(record, _calculateItemGst(gst, gstOn, selection.getProductIsInclusive(id),
-                                               quantity * price));
+                                               price.times(partQuantity(quantity))));
         if (core && core->id)
             record["core_service_id"] = jsonText(QString::number(*core->id));
         out.emplace_back(std::move(record));
@@ -3644,18 +3655,18 @@ JsonArray GenericJobsheetController::garmentItemsJson() const {
             record["fabric_type_id"] = jsonText(line->fabricTypeId.get());
         if (!line->colorId.get().isEmpty())
             record["color_id"] = jsonText(line->colorId.get());
+        const Money lineAmount = Money::fromNumberOrZero(rate).times(Quantity::whole(quantity));
         record["quantity"] = jsonText(quantityText);
         record["price"] = rate;
-        record["total_amount"] = rate * double(quantity);
+        record["total_amount"] = lineAmount.toJsonNumber();
         if (!line->extraPriceController.get().isEmpty())
             record["extra_price"] = jsonText(line->extraPriceController.get());
         if (!line->specialInstructionsController.get().isEmpty())
             record["special_instructions"] = jsonText(line->specialInstructionsController.get());
-        record["gst"] = jsonText(QStringLiteral("18"));
+        record["gst"] = jsonText(kLaundryGarmentGstRate);
         record["is_gst"] = gstOn;
         // "total_amount" keeps its place and takes the breakdown's value.
-        putBreakdown(record,
-                     _calculateItemGst(QStringLiteral("18"), true, false, rate * double(quantity)));
+        putBreakdown(record, _calculateItemGst(kLaundryGarmentGstRate, true, false, lineAmount));
         out.emplace_back(std::move(record));
     }
     return out;
@@ -3871,7 +3882,7 @@ JsonObject GenericJobsheetController::buildJobsheetFields(const SaveRequest& req
             put("payment_by", _getPaymentMethodType(QString::number(*advanceId), advanceName));
             put("payment_date", _formatPaymentDateForApi(followUpDateTime.get().value_or(
                                     platform::async::Clock::instance().now())));
-            const auto amount = platform::number::parsePriceText(advancePaymentController.text());
+            const auto amount = Money::fromText(advancePaymentController.text());
             put("payment_amount", amount ? _formatNumberWithoutTrailingZero(*amount) : QString());
             put("payment_type", kAdvancePayment);
         }
@@ -3898,10 +3909,10 @@ JsonObject GenericJobsheetController::buildJobsheetFields(const SaveRequest& req
     put("remark", remarkController.text().trimmed());
     if (request.draftTag)
         put("draft_tag", *request.draftTag);
-    put("round_off_amount", platform::number::fixed2(roundOffAmount.get()));
+    put("round_off_amount", roundOffAmount.get().toFixed2());
     const QString transport = transportationAmountController.text().trimmed();
     put("transportation_amount", transport.isEmpty() ? QStringLiteral("0") : transport);
-    put("final_total_amount", platform::number::fixed2(finalTotalAmount.get()));
+    put("final_total_amount", finalTotalAmount.get().toFixed2());
     if (shop) {
         if (const auto& product = selectedProduct().get(); product && product->id)
             put("product_id", QString::number(*product->id));
@@ -3916,7 +3927,7 @@ JsonObject GenericJobsheetController::buildJobsheetFields(const SaveRequest& req
             if (receivedId)
                 put("account_id", QString::number(*receivedId));
             put("received_payment_by", _getPaymentMethodType(idText(receivedId), receivedName));
-            const auto amount = platform::number::parsePriceText(received);
+            const auto amount = Money::fromText(received);
             put("received_payment_amount",
                 amount ? _formatNumberWithoutTrailingZero(*amount) : QString());
             put("received_payment_type", kReceivedPayment);
@@ -4236,9 +4247,8 @@ QCoro::Task<> GenericJobsheetController::sellChosenAmcPlan() {
         auto amc = Registry::instance().put<AmcRevenueReportController>(
             [] { return std::make_shared<AmcRevenueReportController>(); });
         // Whole rupees: the fraction is dropped.
-        const qint64 paid = qint64(
-            std::trunc(platform::number::parsePriceText(plan->effectivePrice.value_or(QString()))
-                           .value_or(0.0)));
+        const qint64 paid =
+            Money::fromTextOrZero(plan->effectivePrice.value_or(QString())).paise() / 100;
         const auto callback = selection.onAmcPurchased;
         AppLogger::d(QStringLiteral("Starting synchronous AMC plan purchase for planId: ") +
                      QString::number(*plan->id) + QStringLiteral(", custId: ") +

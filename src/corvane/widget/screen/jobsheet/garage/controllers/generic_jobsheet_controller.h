@@ -218,16 +218,16 @@ public:
         GarageShopCustomerEmployeeReminderJobCardListDataJobsheetDiscountPayments>
         discountPayments;
 
-    // --- Totals (rupees with paise) -------------------------------------------------------------
+    // --- Totals (exact money) -------------------------------------------------------------------
     platform::state::Rx<QString> calculatedInvoiceType{QStringLiteral("GST")};
-    platform::state::Rx<double> totalTaxableAmount{0.0};
-    platform::state::Rx<double> totalSgstAmount{0.0};
-    platform::state::Rx<double> totalCgstAmount{0.0};
-    platform::state::Rx<double> totalIgstAmount{0.0};
-    platform::state::Rx<double> totalAmountWithTax{0.0};
+    platform::state::Rx<Money> totalTaxableAmount{};
+    platform::state::Rx<Money> totalSgstAmount{};
+    platform::state::Rx<Money> totalCgstAmount{};
+    platform::state::Rx<Money> totalIgstAmount{};
+    platform::state::Rx<Money> totalAmountWithTax{};
     platform::state::Rx<bool> isRoundOffEnabled{false};
-    platform::state::Rx<double> roundOffAmount{0.0};
-    platform::state::Rx<double> finalTotalAmount{0.0};
+    platform::state::Rx<Money> roundOffAmount{};
+    platform::state::Rx<Money> finalTotalAmount{};
     // Milliseconds since the epoch of the last recomputation; screens redraw on it.
     platform::state::Rx<qint64> paymentAmountTrigger{0};
 
@@ -511,7 +511,7 @@ public:
     // --- Bill: totals, GST, round-off and dues (arithmetic in JobsheetBillCalculator) --------
     // One item's GST breakdown for the job sheet's GST option and the customer's GST type.
     [[nodiscard]] ItemGstBreakdown _calculateItemGst(const QString& rateText, bool gstOn,
-                                                     bool inclusive, double amount) const;
+                                                     bool inclusive, Money amount) const;
     // Rebuilds the five sums from the picked items; they are published on the next turn of
     // the event loop, followed by the final total and round-off.
     void _recalculateTotals();
@@ -525,15 +525,15 @@ public:
     [[nodiscard]] QString resolvedGstOption() const;
     // The bill before discounts and round-off (garments, items, transportation). Reading the
     // items creates a missing GST rate field, as the selection does.
-    [[nodiscard]] double computedTotal();
-    [[nodiscard]] double garmentItemsTotalSum() const;
-    [[nodiscard]] double computedExistingPaidFromDetails() const;
-    [[nodiscard]] double computedDynamicDueFromDetails() const;
-    [[nodiscard]] double computedDue() const { return computedDynamicDueFromDetails(); }
-    [[nodiscard]] double computedDynamicDueBeforeCurrentPayment() const;
+    [[nodiscard]] Money computedTotal();
+    [[nodiscard]] Money garmentItemsTotalSum() const;
+    [[nodiscard]] Money computedExistingPaidFromDetails() const;
+    [[nodiscard]] Money computedDynamicDueFromDetails() const;
+    [[nodiscard]] Money computedDue() const { return computedDynamicDueFromDetails(); }
+    [[nodiscard]] Money computedDynamicDueBeforeCurrentPayment() const;
     // An amount text through the price parser; 0 when it does not read.
-    [[nodiscard]] static double _parseAmount(const QString& text);
-    [[nodiscard]] static QString _formatNumberWithoutTrailingZero(double value);
+    [[nodiscard]] static Money _parseAmount(const QString& text);
+    [[nodiscard]] static QString _formatNumberWithoutTrailingZero(Money value);
     // The field's text trimmed (empty when blank).
     [[nodiscard]] static QString _discountOrZero(const TextEditingController& field);
 
@@ -585,14 +585,14 @@ private:
     // Whether a settled status still leaves something due before this save's payments.
     [[nodiscard]] bool finalPaymentDue() const;
     // The due from the current fields, after typed and stored discounts and the round-off.
-    [[nodiscard]] double dueAfterDiscounts() const;
+    [[nodiscard]] Money dueAfterDiscounts() const;
     // Picks the one cached customer whose phone matches the typed number.
     void autoPickCustomer();
 
     // The bill's inputs.
     [[nodiscard]] QString billGstType() const;
-    [[nodiscard]] double billTransportation() const;
-    [[nodiscard]] double billDiscount() const;
+    [[nodiscard]] Money billTransportation() const;
+    [[nodiscard]] Money billDiscount() const;
     // Calls `add` with the breakdown of every counted service and spare part, in list order.
     void forEachBillItem(const std::function<void(const ItemGstBreakdown&)>& add);
     void applyFinalTotal();
