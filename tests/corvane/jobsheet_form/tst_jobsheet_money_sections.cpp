@@ -274,7 +274,7 @@ private slots:
         f.c->accountSettingCtrl()->isSubGst.set(1);
         GenericJobsheetForm& form = f.open();
         QVERIFY(f.waitForSetup());
-        // What the selection sheet does on a pick, and the vehicle the job card is for.
+        // What the selection sheet does on a pick, and the rest of a job card that saves.
         const auto pick = [&f] {
             corvane::ServiceListVehicleService oil = moneytest::service(5);
             oil.price = 150.5;
@@ -282,7 +282,10 @@ private slots:
             f.selection().serviceIsGstOn.insert(5, true);
             f.selection().selectedServices.add(oil);
             f.selection().refreshUI.set(f.selection().refreshUI.get() + 1);
+            f.selection().selectedComplaints.add(moneytest::complaint(30));
             f.c->selectedVehicle().set(jobsheettest::vehicle(1, 7, QStringLiteral("GJ01AB1234")));
+            f.c->meterReadingController.setText(QStringLiteral("1200"));
+            f.c->jobStatus.set(QStringLiteral("Created"));
             settle();
         };
         pick();

@@ -1,5 +1,8 @@
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_bill.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_draft_snapshot.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_payments.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_save.h"
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/api_call.h"
@@ -132,7 +135,10 @@ GenericJobsheetController::GenericJobsheetController(Callbacks callbacks)
     : onStatusUpdate(std::move(callbacks.onStatusUpdate))
     , onSuccessMessage(std::move(callbacks.onSuccessMessage))
     , onErrorMessage(std::move(callbacks.onErrorMessage))
-    , getEmployeeList(std::move(callbacks.getEmployeeList)) {
+    , getEmployeeList(std::move(callbacks.getEmployeeList))
+    , bill_(std::make_unique<JobsheetBill>(*this))
+    , payments_(std::make_unique<JobsheetPayments>(*this))
+    , save_(std::make_unique<JobsheetSave>(*this)) {
     Registry& registry = Registry::instance();
     customListController = registry.put<CustomListController>(
         [] { return std::make_shared<CustomListController>(); }, {}, true);
@@ -1211,246 +1217,47 @@ QCoro::Task<> GenericJobsheetController::handlePriceUpdatePublic(GarmentLine ite
 
 // ---- Operations of later work ----
 
-// ---- Bill ----
-
-namespace {
-
-// A laundry job sheet bills its garments as one further item at this GST rate, switched on,
-// prices excluding GST.
-const QString kLaundryGarmentGstRate = QStringLiteral("18");
-
-// A spare part's quantity as the selection holds it, used unchanged (0 and negatives too);
-// a number that cannot be read counts 0.
-Quantity partQuantity(double quantity) {
-    return Quantity::fromNumber(quantity).value_or(Quantity::whole(0));
-}
-
-// A record value that is a text; anything else is the empty text.
-QString jsonText(const std::optional<platform::json::Json>& value) {
-    if (!value || !value->is_string())
-        return {};
-    return platform::json::anyAsText(*value);
-}
-
-} // namespace
-
-QString GenericJobsheetController::billGstType() const {
-    const auto profile = Registry::instance().put<ProfileDetailController>(
-        [] { return std::make_shared<ProfileDetailController>(); });
-    QString businessState;
-    if (!profile->businessProfileData.isEmpty())
-        businessState =
-            profile->businessProfileData.get().first().businessState.value_or(QString());
-    if (businessState.isEmpty())
-        businessState = profile->state.get();
-    businessState = businessState.trimmed().toLower();
-    QString gstin;
-    QString customerState;
-    if (const auto& customer = selectedCustomer.get()) {
-        gstin = customer->gstNumber.value_or(QString());
-        customerState = jsonText(customer->state);
-    }
-    return GstValidator::determineGstType(businessState, gstin, customerState);
-}
+// ---- Bill (JobsheetBill) ----
 
 ItemGstBreakdown GenericJobsheetController::_calculateItemGst(const QString& rateText, bool gstOn,
                                                               bool inclusive, Money amount) const {
-    const bool withGst = !resolvedGstOption().contains(QStringLiteral("Without"));
-    return JobsheetBillCalculator::itemGst(rateText, gstOn, inclusive, amount, withGst,
-                                           billGstType() == QStringLiteral("IGST"));
-}
-
-void GenericJobsheetController::forEachBillItem(
-    const std::function<void(const ItemGstBreakdown&)>& add) {
-    auto& selection = *serviceSelectionController;
-    // The GST option and type are the same for every line of one pass.
-    const bool withGst = !resolvedGstOption().contains(QStringLiteral("Without"));
-    const bool igst = billGstType() == QStringLiteral("IGST");
-    const auto unitPrice = [](const GenericServiceSelectionController::TextFields& fields,
-                              qint64 id, const std::optional<double>& itemPrice) {
-        if (const auto field = fields.value(id)) {
-            if (const auto typed = Money::fromText(field->text()))
-                return *typed;
-        }
-        return Money::fromNumberOrZero(itemPrice);
-    };
-
-    for (const auto& service : selection.selectedServices) {
-        if (service.isAmcService.value_or(QString()) == QStringLiteral("1"))
-            continue;
-        const qint64 id = service.id.value_or(0);
-        const Money amount = unitPrice(selection.priceControllers, id, service.price)
-                                 .times(JobsheetBillCalculator::serviceQuantity(service.quantity));
-        QString rate;
-        if (selection.serviceGstTaxs.contains(id)) {
-            rate = selection.serviceGstTaxs.value(id);
-        } else {
-            rate = selection.getServiceGstTaxController(id, QString())->text();
-            if (rate.isEmpty())
-                rate = service.gstTax.value_or(QStringLiteral("0"));
-        }
-        add(JobsheetBillCalculator::itemGst(rate, selection.getServiceIsGstOn(id),
-                                            selection.getServiceIsInclusive(id), amount, withGst,
-                                            igst));
-    }
-    for (const auto& part : selection.selectedVehicleProducts) {
-        const qint64 id = part.id.value_or(0);
-        const auto quantity = selection.vehicleProductQuantityControllers.value(id);
-        const Money amount = unitPrice(selection.vehicleProductPriceControllers, id, part.price)
-                                 .times(partQuantity(quantity ? quantity->get() : 1.0));
-        QString rate;
-        if (selection.productGstTaxs.contains(id)) {
-            rate = selection.productGstTaxs.value(id);
-        } else {
-            rate = selection.getProductGstTaxController(id, QString())->text();
-            if (rate.isEmpty())
-                rate = part.gstTax.value_or(QStringLiteral("0"));
-        }
-        add(JobsheetBillCalculator::itemGst(rate, selection.getProductIsGstOn(id),
-                                            selection.getProductIsInclusive(id), amount, withGst,
-                                            igst));
-    }
+    return bill_->itemGst(rateText, gstOn, inclusive, amount);
 }
 
 void GenericJobsheetController::_recalculateTotals() {
-    (void)serviceSelectionController->refreshUI.get();
-    BillSums sums;
-    forEachBillItem([&sums](const ItemGstBreakdown& item) { sums.add(item); });
-    const Money garments = garmentItemsTotalSum();
-    if (garments.isPositive())
-        sums.add(_calculateItemGst(kLaundryGarmentGstRate, true, false, garments));
-
-    // Published on the next turn: readers in this synchronous stretch still see the previous
-    // totals, and the final total always follows the published sums.
-    startDetached(
-        [](QPointer<GenericJobsheetController> self, BillSums published) -> QCoro::Task<> {
-            co_await platform::async::nextTurn();
-            if (!self || self->_isDisposed)
-                co_return;
-            self->totalTaxableAmount.set(published.taxable);
-            self->totalSgstAmount.set(published.sgst);
-            self->totalCgstAmount.set(published.cgst);
-            self->totalIgstAmount.set(published.igst);
-            self->totalAmountWithTax.set(published.total);
-            self->applyFinalTotal();
-        }(QPointer<GenericJobsheetController>(this), sums));
-}
-
-Money GenericJobsheetController::billTransportation() const {
-    return _parseAmount(transportationAmountController.text());
-}
-
-Money GenericJobsheetController::billDiscount() const {
-    Money discount = _parseAmount(receivedDiscountController.text());
-    for (const auto& record : discountPayments)
-        discount += Money::fromNumberOrZero(record.paymentAmount);
-    return discount;
-}
-
-void GenericJobsheetController::applyFinalTotal() {
-    const BillFinal result = JobsheetBillCalculator::finalTotal(
-        totalAmountWithTax.get(), billTransportation(), billDiscount(),
-        isRoundOffEnabled.get() && isReadyStatus());
-    roundOffAmount.set(result.roundOff);
-    finalTotalAmount.set(result.finalTotal);
+    bill_->recalculateTotals();
 }
 
 void GenericJobsheetController::recalculateRoundOff() {
-    applyFinalTotal();
-    paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
+    bill_->recalculateRoundOff();
 }
 
 void GenericJobsheetController::_updateCalculatedInvoiceType() {
-    calculatedInvoiceType.set(billGstType());
-    _recalculateTotals();
+    bill_->updateCalculatedInvoiceType();
 }
 
 QString GenericJobsheetController::resolvedGstOption() const {
-    const auto settings = accountSettingCtrl();
-    const QString base = settings->isGstEnabled() && settings->isSubGstEnabled()
-                             ? QStringLiteral("With GST")
-                             : QStringLiteral("Without GST");
-    if (!isEditMode.get() || jobListDetail.isEmpty())
-        return base;
-    const JobCard& record = jobListDetail.get().first();
-    const QString created = record.createdAt.value_or(QString()).trimmed();
-    if (created.isEmpty())
-        return base;
-    QDate createdOn;
-    const QDateTime stamp = QDateTime::fromString(created, Qt::ISODateWithMs);
-    if (stamp.isValid())
-        createdOn = stamp.toLocalTime().date();
-    else
-        createdOn = QDate::fromString(created, QStringLiteral("dd-MM-yyyy"));
-    if (!createdOn.isValid())
-        return base;
-    if (createdOn == platform::async::Clock::instance().now().toLocalTime().date())
-        return base;
-
-    const auto taxed = [](const std::optional<double>& sgst, const std::optional<double>& cgst,
-                          const std::optional<double>& igst) {
-        return (Money::fromNumberOrZero(sgst) + Money::fromNumberOrZero(cgst) +
-                Money::fromNumberOrZero(igst))
-            .isPositive();
-    };
-    bool withGst = taxed(record.totalSgstAmount, record.totalCgstAmount, record.totalIgstAmount);
-    if (!withGst && record.jobsheetService) {
-        for (const auto& service : *record.jobsheetService)
-            withGst = withGst || taxed(service.sgstAmount, service.cgstAmount, service.igstAmount);
-    }
-    if (!withGst && record.jobsheetProduct) {
-        for (const auto& part : *record.jobsheetProduct)
-            withGst = withGst || taxed(part.sgstAmount, part.cgstAmount, part.igstAmount);
-    }
-    return withGst ? QStringLiteral("With GST") : QStringLiteral("Without GST");
+    return bill_->resolvedGstOption();
 }
 
 Money GenericJobsheetController::computedTotal() {
-    Money total;
-    if ((countsGarmentsForAnyLogin() || isShopUserSync()) &&
-        CoreBusinessFlowHelper::isLaundryFlow(coreBusiness.get())) {
-        total = _calculateItemGst(kLaundryGarmentGstRate, true, false, garmentItemsTotalSum())
-                    .totalAmount;
-    }
-    forEachBillItem([&total](const ItemGstBreakdown& item) { total += item.totalAmount; });
-    return total + billTransportation();
+    return bill_->computedTotal();
 }
 
 Money GenericJobsheetController::garmentItemsTotalSum() const {
-    Money sum;
-    for (const GarmentLine& line : garmentItems) {
-        if (!line || !line->isSelected.get() ||
-            line->garmentNameController.get().trimmed().isEmpty())
-            continue;
-        if (!Money::fromTextOrZero(line->priceController.get()).isPositive())
-            continue;
-        sum += line->total();
-    }
-    return sum;
+    return bill_->garmentSum();
 }
 
 Money GenericJobsheetController::computedExistingPaidFromDetails() const {
-    Money paid;
-    for (const auto& record : advancePayments)
-        paid += Money::fromNumberOrZero(record.paymentAmount);
-    for (const auto& record : receivedPayments)
-        paid += Money::fromNumberOrZero(record.paymentAmount);
-    return paid;
+    return bill_->paidEarlier();
 }
 
 Money GenericJobsheetController::computedDynamicDueFromDetails() const {
-    (void)paymentAmountTrigger.get();
-    const Money entered = _parseAmount(advancePaymentController.text()) +
-                          _parseAmount(receivedPaymentController.text());
-    return JobsheetBillCalculator::due(finalTotalAmount.get(), computedExistingPaidFromDetails(),
-                                       entered, isEditMode.get() && !jobListDetail.isEmpty());
+    return bill_->dueFromDetails();
 }
 
 Money GenericJobsheetController::computedDynamicDueBeforeCurrentPayment() const {
-    (void)paymentAmountTrigger.get();
-    return JobsheetBillCalculator::dueBeforeCurrentPayment(
-        finalTotalAmount.get(), computedExistingPaidFromDetails(),
-        isEditMode.get() && !jobListDetail.isEmpty());
+    return bill_->dueBeforeCurrentPayment();
 }
 
 Money GenericJobsheetController::_parseAmount(const QString& text) {
@@ -1538,12 +1345,12 @@ bool GenericJobsheetController::validateBillRows() {
     discountErrorText.set(QString());
     roundOffErrorText.set(QString());
 
-    const Money transportation = billTransportation();
+    const Money transportation = bill_->transportation();
     if (transportation.isNegative()) {
         transportationErrorText.set(QStringLiteral("Invalid amount"));
         return false;
     }
-    const Money discount = billDiscount();
+    const Money discount = bill_->discount();
     const Money total = totalAmountWithTax.get();
     if (discount > total) {
         const QString text = QStringLiteral("Max discount: ₹") + total.toFixed2();
@@ -1563,11 +1370,6 @@ bool GenericJobsheetController::finalPaymentDue() const {
     const bool hasRows = hasServiceOrPart() || !garmentItems.isEmpty();
     return isSettlementStatus(jobStatus.get()) && hasRows &&
            computedDynamicDueBeforeCurrentPayment().isPositive();
-}
-
-Money GenericJobsheetController::dueAfterDiscounts() const {
-    return totalAmountWithTax.get() + billTransportation() - billDiscount() + roundOffAmount.get() -
-           computedExistingPaidFromDetails();
 }
 
 bool GenericJobsheetController::validateFields() {
@@ -1640,7 +1442,7 @@ bool GenericJobsheetController::validateFields() {
         return true;
 
     // A discount settles the due only when it covers it.
-    if (!dueAfterDiscounts().isPositive()) {
+    if (!bill_->dueAfterDiscounts().isPositive()) {
         receivedPaymentAccountError.set(false);
         receivedPaymentAmountError.set(false);
         return true;
@@ -2665,7 +2467,7 @@ GenericJobsheetController::runDetailLoad(QString jobsheetId, quint64 load) {
     }
     const JobCard record = jobListDetail.at(0);
 
-    applyDetailTotals(record);
+    bill_->applyStoredTotals(record);
     if (record.id)
         selectedJobsheetId.set(QString::number(*record.id));
     if (record.shopcustomer)
@@ -2705,7 +2507,7 @@ GenericJobsheetController::runDetailLoad(QString jobsheetId, quint64 load) {
     employeeProductCheckDisabled.clear();
 
     restoreLoadedServices(record);
-    applyDetailPayments(record);
+    payments_->applyStored(record);
     restoreLoadedComplaints(record);
     restoreLoadedParts(record);
 
@@ -2796,24 +2598,6 @@ void GenericJobsheetController::resetFormForDetailLoad() {
         AppLogger::e(QStringLiteral("fetchJobListDetail: Error during field reset: ") +
                      errorText());
     }
-}
-
-void GenericJobsheetController::applyDetailTotals(const JobCard& record) {
-    totalTaxableAmount.set(Money::fromNumberOrZero(record.totalTaxableAmount));
-    totalSgstAmount.set(Money::fromNumberOrZero(record.totalSgstAmount));
-    totalCgstAmount.set(Money::fromNumberOrZero(record.totalCgstAmount));
-    totalIgstAmount.set(Money::fromNumberOrZero(record.totalIgstAmount));
-    totalAmountWithTax.set(
-        Money::fromNumberOrZero(record.totalAmount ? record.totalAmount : record.finalTotalAmount));
-    const Money storedRoundOff = Money::fromNumberOrZero(record.roundOffAmount);
-    isRoundOffEnabled.set(record.isCheckRoundOff.value_or(0) == 1 || !storedRoundOff.isZero());
-    roundOffAmount.set(storedRoundOff);
-    if (record.transportationAmount.value_or(0.0) > 0.0)
-        transportationAmountController.setText(
-            platform::number::textWithPointZero(*record.transportationAmount));
-    finalTotalAmount.set(Money::fromNumberOrZero(record.finalTotalAmount));
-    calculatedInvoiceType.set(totalIgstAmount.get().isPositive() ? QStringLiteral("IGST")
-                                                                 : QStringLiteral("GST"));
 }
 
 namespace {
@@ -2971,32 +2755,6 @@ void GenericJobsheetController::applyDetailEmployees(const JobCard& record) {
         selection.selectedEmployeeIds.assignAll(ids);
         selection.selectedEmployeeId.set(ids.first());
     }
-}
-
-void GenericJobsheetController::applyDetailPayments(const JobCard& record) {
-    advancePayments.assignAll(record.jobsheetAdvancePayments.value_or(
-        QList<GarageShopCustomerEmployeeReminderJobCardListDataJobsheetAdvancePayments>{}));
-    receivedPayments.assignAll(record.jobsheetReceivedPayments.value_or(
-        QList<GarageShopCustomerEmployeeReminderJobCardListDataJobsheetReceivedPayments>{}));
-    discountPayments.assignAll(record.jobsheetDiscountPayments.value_or(
-        QList<GarageShopCustomerEmployeeReminderJobCardListDataJobsheetDiscountPayments>{}));
-    const auto lastId = [](const auto& list) -> QString {
-        if (list.isEmpty())
-            return {};
-        const qint64 id = list.constLast().id.value_or(0);
-        return id > 0 ? QString::number(id) : QString();
-    };
-    discountPaymentId.set(lastId(discountPayments.get()));
-    if (const QString id = lastId(receivedPayments.get()); !id.isEmpty())
-        receivedPaymentId.set(id);
-    receivedPaymentAccountLabel.set(QString());
-    receivedPaymentAccountName.set(std::nullopt);
-    receivedPaymentAccountId.set(std::nullopt);
-    if (const QString id = lastId(advancePayments.get()); !id.isEmpty())
-        advancePaymentId.set(id);
-    advancePaymentAccountLabel.set(QString());
-    advancePaymentAccountName.set(std::nullopt);
-    advancePaymentAccountId.set(std::nullopt);
 }
 
 void GenericJobsheetController::applyDetailGarments(const JobCard& record) {
@@ -3460,9 +3218,6 @@ void GenericJobsheetController::restoreLoadedParts(const JobCard& record) {
 namespace {
 
 const QString kDraft = QStringLiteral("draft");
-const QString kAdvancePayment = QStringLiteral("Advance Payment");
-const QString kReceivedPayment = QStringLiteral("Received Payment");
-const QString kDiscount = QStringLiteral("Discount");
 
 // A price as JSON: whole rupees as integers (250), others as decimals (250.5).
 Json priceJson(Money value) {
@@ -3480,40 +3235,12 @@ QString idText(const std::optional<qint64>& id) {
     return id ? QString::number(*id) : QString();
 }
 
-// A typed amount read as money; none when it does not read above 0.
-std::optional<Money> positiveAmount(const QString& text) {
-    const auto amount = Money::fromText(text.trimmed());
-    if (!amount || !amount->isPositive())
-        return std::nullopt;
-    return amount;
-}
-
 QString fieldTextOf(const ServiceSelectionControllerInterface::TextFields& fields, qint64 id,
                     bool* present = nullptr) {
     const auto field = fields.value(id);
     if (present)
         *present = field != nullptr;
     return field ? field->text() : QString();
-}
-
-// The entry id of an accepted payment: "payment_id", "data"."payment_id", "id", "data"."id".
-QString paymentEntryId(const JsonObject& answer) {
-    const auto read = [](const JsonObject& object, std::string_view key) -> QString {
-        const auto* value = object.if_contains(key);
-        if (!value || value->is_null())
-            return {};
-        return platform::json::anyAsText(*value);
-    };
-    const JsonObject* data = nullptr;
-    if (const auto* value = answer.if_contains("data"); value && value->is_object())
-        data = &value->get_object();
-    for (const QString& id :
-         {read(answer, "payment_id"), data ? read(*data, "payment_id") : QString(),
-          read(answer, "id"), data ? read(*data, "id") : QString()}) {
-        if (!id.isEmpty())
-            return id;
-    }
-    return {};
 }
 
 } // namespace
@@ -3607,7 +3334,7 @@ JsonArray GenericJobsheetController::partsTypeJson() const {
         record["gst"] = jsonText(gst);
         record["is_gst"] = gstOn;
         putBreakdown(record, _calculateItemGst(gst, gstOn, selection.getProductIsInclusive(id),
-                                               price.times(partQuantity(quantity))));
+                                               price.times(JobsheetBill::partQuantity(quantity))));
         if (core && core->id)
             record["core_service_id"] = jsonText(QString::number(*core->id));
         out.emplace_back(std::move(record));
@@ -3663,10 +3390,11 @@ JsonArray GenericJobsheetController::garmentItemsJson() const {
             record["extra_price"] = jsonText(line->extraPriceController.get());
         if (!line->specialInstructionsController.get().isEmpty())
             record["special_instructions"] = jsonText(line->specialInstructionsController.get());
-        record["gst"] = jsonText(kLaundryGarmentGstRate);
+        record["gst"] = jsonText(JobsheetBill::kLaundryGarmentGstRate);
         record["is_gst"] = gstOn;
         // "total_amount" keeps its place and takes the breakdown's value.
-        putBreakdown(record, _calculateItemGst(kLaundryGarmentGstRate, true, false, lineAmount));
+        putBreakdown(record, _calculateItemGst(JobsheetBill::kLaundryGarmentGstRate, true, false,
+                                               lineAmount));
         out.emplace_back(std::move(record));
     }
     return out;
@@ -3740,14 +3468,6 @@ QCoro::Task<bool> GenericJobsheetController::deleteJobcardImage(QString imageId)
     }
     ModernToast::showError(message);
     co_return false;
-}
-
-std::optional<QString> GenericJobsheetController::discountAccountId() const {
-    for (const CustomerListData& account : genericCustomerController->cashBankAccounts.get()) {
-        if (account.username.value_or(QString()).toLower() == QStringLiteral("discount"))
-            return account.id ? std::optional(QString::number(*account.id)) : std::nullopt;
-    }
-    return std::nullopt;
 }
 
 std::optional<QString> GenericJobsheetController::saveEmployeeIdText() {
@@ -3865,30 +3585,9 @@ JsonObject GenericJobsheetController::buildJobsheetFields(const SaveRequest& req
         const auto& core = selectedCoreService.get();
         put("service_id", core ? idText(core->id) : QString());
     }
-    const QString discountText = receivedDiscountController.text().trimmed();
-    const std::optional<QString> discountAccount = discountAccountId();
     // Drafts carry no payments: the next normal save records them once.
-    if (!draft) {
-        const auto& advanceId = advancePaymentAccountId.get();
-        const QString advanceName = advancePaymentAccountName.get().value_or(QString()).trimmed();
-        if (advanceId)
-            put("account_id", QString::number(*advanceId));
-        if (request.update) {
-            if (!discountText.isEmpty())
-                put("discount_account_id", discountAccount.value_or(QString()));
-            if (advanceId || !advanceName.isEmpty())
-                put("payment_by", _getPaymentMethodType(idText(advanceId), advanceName));
-        } else if (advanceId) {
-            put("payment_by", _getPaymentMethodType(QString::number(*advanceId), advanceName));
-            put("payment_date", _formatPaymentDateForApi(followUpDateTime.get().value_or(
-                                    platform::async::Clock::instance().now())));
-            const auto amount = Money::fromText(advancePaymentController.text());
-            put("payment_amount", amount ? _formatNumberWithoutTrailingZero(*amount) : QString());
-            put("payment_type", kAdvancePayment);
-        }
-        if (!request.update && !discountText.isEmpty())
-            put("discount_account_id", discountAccount.value_or(QString()));
-    }
+    if (!draft)
+        payments_->putAdvanceFields(f, request.update);
     if (garage) {
         put("insurance", insurance.get());
         put("fuel_level", QString::number(fuelLevel.get()));
@@ -3919,25 +3618,8 @@ JsonObject GenericJobsheetController::buildJobsheetFields(const SaveRequest& req
         put("product_name", productNameController().text().trimmed());
         put("brand_name", brandNameController().text().trimmed());
     }
-    if (!draft) {
-        const QString received = receivedPaymentController.text().trimmed();
-        const auto& receivedId = receivedPaymentAccountId.get();
-        const QString receivedName = receivedPaymentAccountName.get().value_or(QString()).trimmed();
-        if (shop && !received.isEmpty() && (receivedId || !receivedName.isEmpty())) {
-            if (receivedId)
-                put("account_id", QString::number(*receivedId));
-            put("received_payment_by", _getPaymentMethodType(idText(receivedId), receivedName));
-            const auto amount = Money::fromText(received);
-            put("received_payment_amount",
-                amount ? _formatNumberWithoutTrailingZero(*amount) : QString());
-            put("received_payment_type", kReceivedPayment);
-        }
-        if (!discountText.isEmpty()) {
-            put("discount_amount", discountText);
-            if (discountAccount)
-                put("discount_account_id", *discountAccount);
-        }
-    }
+    if (!draft)
+        payments_->putSettlementFields(f, shop);
     if (garage && !selection.selectedVehicleProducts.isEmpty()) {
         const qint64 lastId = selection.selectedVehicleProducts.get().constLast().id.value_or(0);
         const auto quantity = selection.vehicleProductQuantityControllers.value(lastId);
@@ -4151,87 +3833,10 @@ QCoro::Task<bool> GenericJobsheetController::createJobSheet(QStringList imageFil
                                                             std::optional<QString> vehicleId,
                                                             QList<ApiFilePart> webImageFiles,
                                                             JobsheetSaveOptions options) {
-    const bool draft = isDraft(options);
-    if (!draft && !(isShopUserSync() ? validateFieldsShop() : validateFields()))
-        co_return false;
-    QPointer<GenericJobsheetController> self(this);
-    if (!draft)
-        isLoading.set(true);
-    const bool shop = isShopUserSync();
-    bool created = false;
-    try {
-        SaveRequest request;
-        request.vehicleId = vehicleId;
-        request.imageStatuses = imageStatuses;
-        request.draftTag = options.draftTag;
-        request.employeeIdText = saveEmployeeIdText();
-        ApiCall call;
-        call.endpoint = QStringLiteral("garage_shop_jobcard_create");
-        call.encoding = ApiCall::Encoding::Multipart;
-        call.body = buildJobsheetFields(request);
-        call.fileField = QStringLiteral("jobsheet_image[]");
-        call.files = imageFiles;
-        call.fileParts = webImageFiles;
-        auto sending = ControllerRequest::send(this, std::move(call));
-        const ApiResult result = co_await std::move(sending);
-        if (!self || result.ownerGone())
-            co_return false;
-        result.throwIfFailed();
-        if (!result.isHttpOk()) {
-            if (!draft)
-                ModernToast::showError(
-                    QStringLiteral("Jobsheet creation failed: ") +
-                        CustomAddUpdateController::reasonPhrase(result.httpStatus()),
-                    options.context);
-        } else {
-            const auto entity = AddJobSheetEntity::fromJson(result.object());
-            if (!isStatusOne(result)) {
-                const QString message = entity.message.value_or(QString()).isEmpty()
-                                            ? QStringLiteral("Jobsheet creation failed")
-                                            : *entity.message;
-                if (!draft)
-                    showSaveMessage(false, message, options.context,
-                                    shop || options.context != nullptr);
-            } else {
-                const QString message = entity.message.value_or(QString()).isEmpty()
-                                            ? QStringLiteral("Jobsheet Created")
-                                            : *entity.message;
-                // Drafts sell nothing: the normal save that follows sells the plan once.
-                if (!shop && !draft) {
-                    auto selling = sellChosenAmcPlan();
-                    co_await std::move(selling);
-                    if (!self)
-                        co_return true;
-                }
-                if (entity.garageJobsheet && entity.garageJobsheet->id) {
-                    const QString id = QString::number(*entity.garageJobsheet->id);
-                    selectedJobsheetId.set(id);
-                    isEditMode.set(true);
-                    AppLogger::d(
-                        QStringLiteral("Draft created successfully, updated selectedJobsheetId: ") +
-                        id + QStringLiteral(" and set isEditMode: true"));
-                }
-                if (!draft) {
-                    showSaveMessage(true, message, options.context,
-                                    shop || options.context != nullptr);
-                    if (shop)
-                        resetAllFormFields();
-                    else
-                        resetForm();
-                }
-                auto leaving = leaveAfterSave(draft);
-                if (!co_await std::move(leaving))
-                    co_return true;
-                created = true;
-            }
-        }
-    } catch (...) {
-        if (!self)
-            co_return false;
-        reportSaveFailure(QStringLiteral("Error: "), options.context);
-    }
-    isLoading.set(false);
-    co_return created;
+    return save_->run(std::nullopt,
+                      {std::move(imageFiles), std::move(imageStatuses), std::move(vehicleId),
+                       std::move(webImageFiles)},
+                      std::move(options));
 }
 
 QCoro::Task<> GenericJobsheetController::sellChosenAmcPlan() {
@@ -4316,188 +3921,10 @@ QCoro::Task<bool> GenericJobsheetController::updateJobSheet(QStringList imageFil
                                                             std::optional<QString> vehicleId,
                                                             QList<ApiFilePart> webImageFiles,
                                                             JobsheetSaveOptions options) {
-    const bool draft = isDraft(options);
-    if (!draft && !(isShopUserSync() ? validateFieldsShop() : validateFields()))
-        co_return false;
-    const QString id = jobSheetId.trimmed();
-    if (id.isEmpty()) {
-        ModernToast::showError(QStringLiteral("Job Sheet ID is required to update the job sheet."),
-                               options.context);
-        co_return false;
-    }
-    // A job sheet whose load failed would be overwritten with an empty form.
-    if (_jobsheetNotLoaded) {
-        ModernToast::showError(
-            QStringLiteral("This job sheet could not be loaded. Please open it again."),
-            options.context);
-        co_return false;
-    }
-    QPointer<GenericJobsheetController> self(this);
-    isLoading.set(true);
-    const bool shop = isShopUserSync();
-    bool updated = false;
-    try {
-        SaveRequest request;
-        request.update = true;
-        request.jobsheetId = id;
-        request.vehicleId = vehicleId;
-        request.imageStatuses = imageStatuses;
-        request.draftTag = options.draftTag;
-        request.employeeIdText = saveEmployeeIdText();
-        ApiCall call;
-        call.endpoint = QStringLiteral("garage_shop_jobcard_update");
-        call.encoding = ApiCall::Encoding::Multipart;
-        call.body = buildJobsheetFields(request);
-        call.fileField = QStringLiteral("jobsheet_image[]");
-        call.files = imageFiles;
-        call.fileParts = webImageFiles;
-        auto sending = ControllerRequest::send(this, std::move(call));
-        const ApiResult result = co_await std::move(sending);
-        if (!self || result.ownerGone())
-            co_return false;
-        result.throwIfFailed();
-        if (!result.isHttpOk()) {
-            ModernToast::showError(QStringLiteral("Jobsheet update failed: ") +
-                                       CustomAddUpdateController::reasonPhrase(result.httpStatus()),
-                                   options.context);
-        } else if (!isStatusOne(result)) {
-            const QString message = result.plainMessageOr(QStringLiteral("Jobsheet update failed"));
-            if (shop)
-                showSaveMessage(false, message, options.context, true);
-            else if (!draft)
-                ModernToast::showError(message, options.context);
-        } else {
-            const QString message = result.plainMessageOr(
-                shop ? QStringLiteral("Jobsheet Updated") : QStringLiteral("Jobsheet updated"));
-            QStringList unrecorded;
-            if (!draft) {
-                auto recording = recordUpdatePayments(id);
-                unrecorded = co_await std::move(recording);
-                if (!self)
-                    co_return true;
-            }
-            if (shop)
-                showSaveMessage(true, message, options.context, true);
-            else if (!draft)
-                showSaveMessage(true, message, options.context, options.context != nullptr);
-            // After the update's message, so that it stays in view.
-            for (const QString& type : unrecorded)
-                ModernToast::showError(
-                    type + QStringLiteral(" could not be recorded. Please add it again."),
-                    options.context);
-            if (!draft) {
-                auto moving = moveStatusAfterUpdate(id);
-                co_await std::move(moving);
-                if (!self)
-                    co_return true;
-                if (!shop) {
-                    // A plan chosen on a job sheet first saved by a draft is sold once here.
-                    auto selling = sellChosenAmcPlan();
-                    co_await std::move(selling);
-                    if (!self)
-                        co_return true;
-                }
-                if (shop)
-                    resetAllFormFields();
-                else
-                    resetForm();
-            }
-            auto leaving = leaveAfterSave(draft);
-            if (!co_await std::move(leaving))
-                co_return true;
-            updated = true;
-        }
-    } catch (...) {
-        if (!self)
-            co_return false;
-        reportSaveFailure(QStringLiteral("Error during editJobSheet: "), options.context);
-    }
-    isLoading.set(false);
-    co_return updated;
-}
-
-QCoro::Task<QStringList> GenericJobsheetController::recordUpdatePayments(QString jobSheetId) {
-    QPointer<GenericJobsheetController> self(this);
-    auto writer = Registry::instance().put<CustomAddUpdateController>(
-        [] { return std::make_shared<CustomAddUpdateController>(); }, {}, true);
-    const QString date =
-        followUpDateTime.get() ? _formatPaymentDateForApi(*followUpDateTime.get()) : QString();
-    const bool shop = isShopUserSync();
-    const bool settling = isSettlementStatus(jobStatus.get());
-    QStringList failed;
-
-    // One entry; its id is kept in `keptId` when the answer gives one.
-    const auto add = [&](QString amount, QString method, QString type,
-                         JobsheetPaymentOptions paymentOptions,
-                         platform::state::Rx<QString>* keptId) -> QCoro::Task<bool> {
-        auto adding = writer->addJobsheetPayment(jobSheetId, amount, date, method, type,
-                                                 std::move(paymentOptions));
-        const std::optional<JsonObject> answer = co_await std::move(adding);
-        if (!answer || !CustomAddUpdateController::paymentAddAccepted(*answer))
-            co_return false;
-        if (keptId) {
-            const QString id = paymentEntryId(*answer);
-            if (!id.isEmpty())
-                keptId->set(id);
-        }
-        co_return true;
-    };
-    const auto accountOf = [](const std::optional<qint64>& id) -> std::optional<QString> {
-        return id ? std::optional(QString::number(*id)) : std::nullopt;
-    };
-    const auto typedPayment =
-        [&](TextEditingController& field, const platform::state::Rx<std::optional<QString>>& name,
-            const platform::state::Rx<std::optional<qint64>>& account, const QString& type,
-            platform::state::Rx<QString>* keptId) -> QCoro::Task<> {
-        const auto amount = positiveAmount(field.text());
-        const QString method = name.get().value_or(QString()).trimmed();
-        if (!amount || method.isEmpty())
-            co_return;
-        auto adding = add(_formatNumberWithoutTrailingZero(*amount), method, type,
-                          {.accountId = accountOf(account.get())}, keptId);
-        if (!co_await std::move(adding))
-            failed.append(type);
-    };
-
-    const bool recordAdvance = shop || !settling;
-    const bool recordSettlement = shop || settling;
-    if (recordAdvance) {
-        auto advance = typedPayment(advancePaymentController, advancePaymentAccountName,
-                                    advancePaymentAccountId, kAdvancePayment, &advancePaymentId);
-        co_await std::move(advance);
-        if (!self)
-            co_return {};
-    }
-    if (recordSettlement) {
-        auto received =
-            typedPayment(receivedPaymentController, receivedPaymentAccountName,
-                         receivedPaymentAccountId, kReceivedPayment, &receivedPaymentId);
-        co_await std::move(received);
-        if (!self)
-            co_return {};
-        const QString discountText = receivedDiscountController.text().trimmed();
-        if (positiveAmount(discountText)) {
-            JobsheetPaymentOptions discountOptions{.discountAccountId = discountAccountId(),
-                                                   .discountAmount = discountText};
-            const QString knownId = discountPaymentId.get();
-            bool ok = false;
-            if (shop && !knownId.isEmpty()) {
-                auto updating =
-                    writer->updateJobsheetPayment(jobSheetId, QStringLiteral("0"), date, knownId,
-                                                  kDiscount, kDiscount, discountOptions);
-                ok = co_await std::move(updating);
-            } else {
-                auto adding = add(QStringLiteral("0"), kDiscount, kDiscount, discountOptions,
-                                  &discountPaymentId);
-                ok = co_await std::move(adding);
-            }
-            if (!self)
-                co_return {};
-            if (!ok)
-                failed.append(kDiscount);
-        }
-    }
-    co_return failed;
+    return save_->run(std::move(jobSheetId),
+                      {std::move(imageFiles), std::move(imageStatuses), std::move(vehicleId),
+                       std::move(webImageFiles)},
+                      std::move(options));
 }
 
 QCoro::Task<> GenericJobsheetController::moveStatusAfterUpdate(QString jobSheetId) {

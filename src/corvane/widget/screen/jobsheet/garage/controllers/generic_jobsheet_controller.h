@@ -55,6 +55,9 @@ namespace corvane {
 class AccountSettingController;
 class CustomListController;
 class GenericCustomerController;
+class JobsheetBill;
+class JobsheetPayments;
+class JobsheetSave;
 
 // The optional named arguments of the job sheet controller, all absent by default.
 struct GenericJobsheetCallbacks {
@@ -96,6 +99,12 @@ struct JobsheetDraftPhotos {
 
 class GenericJobsheetController : public platform::state::Controller {
     Q_OBJECT
+
+    // The parts of the form's rules that live in their own classes: the bill and dues, the
+    // payments, and the one save path of a create and an update.
+    friend class JobsheetBill;
+    friend class JobsheetPayments;
+    friend class JobsheetSave;
 
 public:
     using StatusUpdate = decltype(GenericJobsheetCallbacks::onStatusUpdate);
@@ -584,18 +593,8 @@ private:
     bool validateBillRows();
     // Whether a settled status still leaves something due before this save's payments.
     [[nodiscard]] bool finalPaymentDue() const;
-    // The due from the current fields, after typed and stored discounts and the round-off.
-    [[nodiscard]] Money dueAfterDiscounts() const;
     // Picks the one cached customer whose phone matches the typed number.
     void autoPickCustomer();
-
-    // The bill's inputs.
-    [[nodiscard]] QString billGstType() const;
-    [[nodiscard]] Money billTransportation() const;
-    [[nodiscard]] Money billDiscount() const;
-    // Calls `add` with the breakdown of every counted service and spare part, in list order.
-    void forEachBillItem(const std::function<void(const ItemGstBreakdown&)>& add);
-    void applyFinalTotal();
 
     // Saving steps.
     struct SaveRequest {
@@ -610,7 +609,6 @@ private:
     [[nodiscard]] platform::json::JsonObject buildJobsheetFields(const SaveRequest& request);
     // The employee id text of a save; adds the "Employee" placeholder when it applies.
     std::optional<QString> saveEmployeeIdText();
-    [[nodiscard]] std::optional<QString> discountAccountId() const;
     QCoro::Task<bool> createJobSheet(QStringList imageFiles, QString imageStatuses,
                                      std::optional<QString> vehicleId,
                                      QList<ApiFilePart> webImageFiles, JobsheetSaveOptions options);
@@ -627,8 +625,6 @@ private:
     // A save that threw, inside its handler: the error logged after `logPrefix`, then shown
     // through the error callback or as the fixed toast.
     void reportSaveFailure(const QString& logPrefix, QWidget* context);
-    // The payment types whose entry could not be recorded.
-    QCoro::Task<QStringList> recordUpdatePayments(QString jobSheetId);
     QCoro::Task<> moveStatusAfterUpdate(QString jobSheetId);
     void showSaveMessage(bool success, const QString& message, QWidget* context, bool viaCallback);
 
@@ -637,11 +633,9 @@ private:
     QCoro::Task<DetailOutcome> runDetailLoad(QString jobsheetId, quint64 load);
     [[nodiscard]] bool detailLoadStopped(quint64 load) const;
     void resetFormForDetailLoad();
-    void applyDetailTotals(const JobCard& record);
     void applyDetailCustomer(const JobCard& record);
     void applyDetailVehicle(const JobCard& record);
     void applyDetailEmployees(const JobCard& record);
-    void applyDetailPayments(const JobCard& record);
     void applyDetailGarments(const JobCard& record);
     void applyDetailMasterSelections(const JobCard& record);
     // The shop form's customer, core service and product; false when stopped.
@@ -686,6 +680,9 @@ private:
     // Vehicle searches still waiting for their answer.
     int runningVehicleSearches_ = 0;
     std::shared_ptr<AccountSettingController> accountSettings_;
+    std::unique_ptr<JobsheetBill> bill_;
+    std::unique_ptr<JobsheetPayments> payments_;
+    std::unique_ptr<JobsheetSave> save_;
 };
 
 } // namespace corvane
