@@ -517,7 +517,7 @@ public:
     // True when the field's text is not blank; `error` is set to the opposite.
     bool validateField(const TextEditingController& field, platform::state::Rx<bool>& error);
 
-    // --- Bill: totals, GST, round-off and dues (arithmetic in JobsheetBillCalculator) --------
+    // --- Bill: totals, GST, round-off and dues (JobsheetBill) ----------------------------------
     // One item's GST breakdown for the job sheet's GST option and the customer's GST type.
     [[nodiscard]] ItemGstBreakdown _calculateItemGst(const QString& rateText, bool gstOn,
                                                      bool inclusive, Money amount) const;
@@ -609,6 +609,7 @@ private:
     [[nodiscard]] platform::json::JsonObject buildJobsheetFields(const SaveRequest& request);
     // The employee id text of a save; adds the "Employee" placeholder when it applies.
     std::optional<QString> saveEmployeeIdText();
+    // Both go through the one save path (JobsheetSave).
     QCoro::Task<bool> createJobSheet(QStringList imageFiles, QString imageStatuses,
                                      std::optional<QString> vehicleId,
                                      QList<ApiFilePart> webImageFiles, JobsheetSaveOptions options);
