@@ -11,6 +11,7 @@
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/payment/cash_bank_account_dropdown.h"
+#include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_money_sections.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_payment_section.h"
 #include "platform/async/fire_and_forget.h"
@@ -270,27 +271,31 @@ private slots:
     // matching totals.
     void exactGstOfAServiceThroughTheForm() {
         FormHost f;
-        f.c->accountSettingCtrl()->isGst.set(1);
-        f.c->accountSettingCtrl()->isSubGst.set(1);
         GenericJobsheetForm& form = f.open();
         QVERIFY(f.waitForSetup());
         // What the selection sheet does on a pick, and the rest of a job card that saves.
         const auto pick = [&f] {
+            f.c->accountSettingCtrl()->isGst.set(1);
+            f.c->accountSettingCtrl()->isSubGst.set(1);
+            // The vehicle first: picking one starts its items afresh.
+            f.c->selectedVehicle().set(jobsheettest::vehicle(1, 7, QStringLiteral("GJ01AB1234")));
+            f.c->meterReadingController.setText(QStringLiteral("1200"));
+            f.c->jobStatus.set(QStringLiteral("Created"));
+            settle();
             corvane::ServiceListVehicleService oil = moneytest::service(5);
             oil.price = 150.5;
             f.selection().serviceGstTaxs.insert(5, QStringLiteral("18"));
             f.selection().serviceIsGstOn.insert(5, true);
             f.selection().selectedServices.add(oil);
-            f.selection().refreshUI.set(f.selection().refreshUI.get() + 1);
             f.selection().selectedComplaints.add(moneytest::complaint(30));
-            f.c->selectedVehicle().set(jobsheettest::vehicle(1, 7, QStringLiteral("GJ01AB1234")));
-            f.c->meterReadingController.setText(QStringLiteral("1200"));
-            f.c->jobStatus.set(QStringLiteral("Created"));
+            f.selection().refreshUI.set(f.selection().refreshUI.get() + 1);
             settle();
         };
         pick();
         auto* card = form.findChild<corvane::BillAmountCard*>(QStringLiteral("billAmountCard"));
         QVERIFY(card);
+        QTRY_COMPARE(f.c->totalCgstAmount.get(), platform::number::Money::fromPaise(1355));
+        QCOMPARE(f.c->totalSgstAmount.get(), platform::number::Money::fromPaise(1355));
         QTRY_COMPARE(card->valueOf(QStringLiteral("Central Tax (CGST)")), QStringLiteral("₹13.55"));
         QCOMPARE(card->valueOf(QStringLiteral("State Tax (SGST)")), QStringLiteral("₹13.55"));
         QCOMPARE(card->valueOf(QStringLiteral("Total Bill Amount")), QStringLiteral("₹177.6"));
