@@ -62,6 +62,7 @@
 #include "corvane/widget/notifications/notification_card.h"
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
 #include "corvane/widget/screen/customer/ui/customer_form.h"
@@ -91,6 +92,7 @@
 #include "platform/state/registry.h"
 #include "platform/ui/overlay_host.h"
 #include "standin/job_card_flow_endpoints.h"
+#include "standin/paise.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 #include "support/run_task.h"
@@ -119,6 +121,59 @@ constexpr int kStepTimeoutMs = 30000;
 const QString kPhone = QStringLiteral("9876543210");
 const QString kName = QStringLiteral("Ravi Kumar");
 const QString kEmail = QStringLiteral("ravi@example.com");
+
+// A GST service of the garage's catalogue, ₹150.50 at 18 %, added to the open job card with
+// GST on for the bill. 9 % of 150.50 is 13.545: a half paisa. Returns the service's id.
+qint64 addGstService(StandinServer& standin, qint64 garageId,
+                     corvane::GenericJobsheetController& jobsheet) {
+    const qint64 id = standin.store().insert(
+        QStringLiteral("INSERT INTO catalogue (owner_id, kind, name, price_paise, gst, is_gst)"
+                       " VALUES (?, 'service', 'Oil Change', 15050, '18', 1)"),
+        {garageId});
+    jobsheet.accountSettingCtrl()->isGst.set(1);
+    jobsheet.accountSettingCtrl()->isSubGst.set(1);
+    corvane::ServiceListVehicleService oil;
+    oil.id = id;
+    oil.name = QStringLiteral("Oil Change");
+    oil.price = 150.5;
+    oil.gstTax = QStringLiteral("18");
+    auto& selection = *jobsheet.serviceSelectionController;
+    selection.serviceGstTaxs.insert(id, QStringLiteral("18"));
+    selection.serviceIsGstOn.insert(id, true);
+    selection.selectedServices.add(oil);
+    selection.refreshUI.set(selection.refreshUI.get() + 1);
+    return id;
+}
+
+// What the stand-in stored for that service on the job card `jobCardId`: its CGST, SGST and
+// total, and the job card's final total, in rupees with paise ("13.55 13.55 177.60 528.10").
+QString storedGstFigures(StandinServer& standin, qint64 jobCardId, qint64 serviceId) {
+    const auto row = standin.store().row(
+        QStringLiteral("SELECT services, final_total_paise FROM job_cards WHERE id = ?"),
+        {jobCardId});
+    if (!row)
+        return QStringLiteral("<no job card>");
+    const auto lines = platform::json::tryParseJson(
+        row->value(QStringLiteral("services")).toString().toStdString());
+    if (!lines || !lines->is_array())
+        return QStringLiteral("<no services>");
+    const auto paise = [](const boost::json::object& line, const char* key) {
+        const auto* value = line.if_contains(key);
+        return value && value->is_int64() ? value->get_int64() : qint64(-1);
+    };
+    for (const auto& value : lines->as_array()) {
+        const auto& line = value.as_object();
+        if (paise(line, "service_id") != serviceId)
+            continue;
+        return QStringList{
+            standin::Paise::toText(paise(line, "cgst_amount")),
+            standin::Paise::toText(paise(line, "sgst_amount")),
+            standin::Paise::toText(paise(line, "total_amount")),
+            standin::Paise::toText(row->value(QStringLiteral("final_total_paise")).toLongLong())}
+            .join(QLatin1Char(' '));
+    }
+    return QStringLiteral("<no line of the service>");
+}
 
 } // namespace
 
@@ -886,10 +941,12 @@ private slots:
             jobsheet.serviceSelectionController->selectedServices.add(wheel);
             jobsheet.serviceSelectionController->refreshUI.set(
                 jobsheet.serviceSelectionController->refreshUI.get() + 1);
+            // A GST service beside it: its taxes are stored exact to the paisa.
+            const qint64 oilId = addGstService(*standin_, garageId, jobsheet);
             corvane::BillAmountCard* bill = nullptr;
             QTRY_VERIFY2_WITH_TIMEOUT((bill = jobForm->findChild<corvane::BillAmountCard*>(
                                            QStringLiteral("billAmountCard"))) != nullptr &&
-                                          bill->totalBillAmount() > 0,
+                                          bill->totalBillAmount().isPositive(),
                                       where(), kStepTimeoutMs);
             QVERIFY2(bill->rowLabels().contains(QStringLiteral("Total Bill Amount")), where());
             corvane::ComplainListComplaints complaint;
@@ -906,6 +963,15 @@ private slots:
                                                         " meter_reading = '51200'"),
                                          {garageId, vehicleId}),
                 qint64(1), kStepTimeoutMs);
+            // 350.50 + 150.50 + 13.55 + 13.55, no round-off in status "Created".
+            const qint64 savedId = standin_->store().number(
+                QStringLiteral("SELECT id FROM job_cards WHERE owner_id = ? AND vehicle_id = ?"
+                               " AND meter_reading = '51200'"),
+                {garageId, vehicleId});
+            QCOMPARE(storedGstFigures(*standin_, savedId, oilId),
+                     QStringLiteral("13.55 13.55 177.60 528.10"));
+            jobsheet.accountSettingCtrl()->isGst.set(0);
+            jobsheet.accountSettingCtrl()->isSubGst.set(0);
             const auto* overlays = platform::ui::OverlayHost::of(window_.get());
             QTRY_VERIFY2_WITH_TIMEOUT(overlays != nullptr && overlays->toast() != nullptr &&
                                           overlays->toast()->text() ==
@@ -1013,9 +1079,9 @@ private slots:
             corvane::BillAmountCard* bill = nullptr;
             QTRY_VERIFY2_WITH_TIMEOUT((bill = jobForm->findChild<corvane::BillAmountCard*>(
                                            QStringLiteral("billAmountCard"))) != nullptr &&
-                                          bill->totalBillAmount() >= 350.5,
+                                          bill->totalBillAmount().paise() >= 35050,
                                       where(), kStepTimeoutMs);
-            const qint64 billPaise = qRound64(bill->totalBillAmount() * 100);
+            const qint64 billPaise = bill->totalBillAmount().paise();
 
             auto* submit = jobForm->submitButton();
             QVERIFY2(submit != nullptr && submit->text() == QStringLiteral("Create Job Card"),

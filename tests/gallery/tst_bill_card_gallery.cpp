@@ -54,14 +54,14 @@ private slots:
     void editRows() {
         QFETCH(bool, messages);
         auto source = std::make_shared<FakeBillSource>();
-        source->withTax.set(1234.5);
+        source->withTax.set(billtest::money(1234.5));
         QWidget page;
         page.setStyleSheet(QStringLiteral("background: white;"));
         auto* column = new QVBoxLayout(&page);
         auto* transport = new corvane::TransportEditRow(source, &page);
         auto* discount = new corvane::DiscountEditRow(source, &page);
         auto* roundOff = new corvane::RoundOffEditRow(source, &page);
-        roundOff->setTotal(1234.5);
+        roundOff->setTotal(billtest::money(1234.5));
         column->addWidget(transport);
         column->addWidget(discount);
         column->addWidget(roundOff);
@@ -83,14 +83,14 @@ private slots:
         paytest::Fixture f;
         auto s = std::make_shared<FakeBillSource>();
         s->transportationSetting = s->roundOffSetting = QStringLiteral("1");
-        s->total = 1180.5;
-        s->dueAmount = 380;
-        s->withTax.set(1180.5);
-        s->taxableJob.set(1000.5);
-        s->sgstJob.set(90);
-        s->cgstJob.set(90);
-        s->finalTotal.set(1181);
-        s->roundOff.set(0.5);
+        s->total = billtest::money(1180.5);
+        s->dueAmount = billtest::money(380);
+        s->withTax.set(billtest::money(1180.5));
+        s->taxableJob.set(billtest::money(1000.5));
+        s->sgstJob.set(billtest::money(90));
+        s->cgstJob.set(billtest::money(90));
+        s->finalTotal.set(billtest::money(1181));
+        s->roundOff.set(billtest::money(0.5));
         s->editMode.set(true);
         s->details.assignAll({billtest::jobCard(77, 1181)});
         s->advances.assignAll({billtest::advance(1, 500.5, QStringLiteral("HDFC Current"))});
@@ -114,7 +114,7 @@ private slots:
         s->igst.set(360);
         s->tax.set(360);
         s->gst.set(QStringLiteral("IGST"));
-        s->finalTotal.set(2360.4);
+        s->finalTotal.set(billtest::money(2360.4));
         auto* card = new BillAmountCard(
             s, std::nullopt, [](const QString&) {}, amountText);
         card->resize(400, card->sizeHint().height());

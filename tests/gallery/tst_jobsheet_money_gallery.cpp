@@ -64,7 +64,7 @@ private slots:
         f.selection().selectedServices.add(moneytest::service(1));
         f.c->jobStatus.set(QStringLiteral("Ready"));
         settle();
-        f.c->finalTotalAmount.set(1200);
+        f.c->finalTotalAmount.set(platform::number::Money::fromNumberOrZero(1200));
         f.c->paymentReceiveOrPending.set(QStringLiteral("received"));
         f.c->receivedPaymentController.setText(QStringLiteral("1150"));
         f.c->receivedDiscountController.setText(QStringLiteral("50"));

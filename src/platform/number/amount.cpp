@@ -1,5 +1,7 @@
 #include "platform/number/amount.h"
 
+#include "platform/number/money.h"
+
 #include "platform/json/rules.h"
 #include "platform/json/text_forms.h"
 
@@ -95,27 +97,10 @@ double roundToRupee(double value) {
 }
 
 std::optional<double> parsePriceText(const QString& text) {
-    std::string kept;
-    kept.reserve(static_cast<std::size_t>(text.size()));
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\u20B9' || u == ',' || c.isSpace())
-            continue;
-        if (u == '-' && !kept.empty())
-            return std::nullopt; // a sign only in front
-        if ((u >= '0' && u <= '9') || u == '.' || u == '-') {
-            kept += static_cast<char>(u);
-            continue;
-        }
+    const auto kept = detail::priceTextDigits(text);
+    if (!kept)
         return std::nullopt;
-    }
-    // Digits with at most one point; ".5" and "5." read, a lone point or sign does not.
-    const std::size_t digitsFrom = !kept.empty() && kept.front() == '-' ? 1 : 0;
-    if (std::count(kept.begin(), kept.end(), '.') > 1 ||
-        std::none_of(kept.begin() + std::ptrdiff_t(digitsFrom), kept.end(),
-                     [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    const auto value = json::parseDecimalText(kept, false);
+    const auto value = json::parseDecimalText(*kept, false);
     if (!value || !std::isfinite(*value))
         return std::nullopt;
     return *value == 0.0 ? 0.0 : *value;

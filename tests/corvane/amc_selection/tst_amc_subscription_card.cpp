@@ -327,14 +327,14 @@ private slots:
         selection.getPriceController(10, QStringLiteral("300"));
         c._recalculateTotals();
         settle();
-        QCOMPARE(c.totalAmountWithTax.get(), 0.0);
+        QCOMPARE(c.totalAmountWithTax.get(), platform::number::Money::fromNumberOrZero(0.0));
         selection.selectedAmcPlan.set(std::nullopt);
         settle();
         QCOMPARE(picked(selection, 10)->isAmcService.value_or(QString()) == QStringLiteral("1"),
                  false);
         c._recalculateTotals();
         settle();
-        QCOMPARE(c.totalAmountWithTax.get(), 300.0);
+        QCOMPARE(c.totalAmountWithTax.get(), platform::number::Money::fromNumberOrZero(300.0));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "platform/number/amount.h"
+#include "platform/number/money.h"
 
 #include <QTest>
 
@@ -67,9 +68,10 @@ struct Bill : Fixture {
         settle();
     }
     [[nodiscard]] QString sums() const {
-        return QStringList{fixed2(c.totalTaxableAmount.get()), fixed2(c.totalCgstAmount.get()),
-                           fixed2(c.totalSgstAmount.get()), fixed2(c.totalIgstAmount.get()),
-                           fixed2(c.totalAmountWithTax.get())}
+        return QStringList{c.totalTaxableAmount.get().toFixed2(),
+                           c.totalCgstAmount.get().toFixed2(), c.totalSgstAmount.get().toFixed2(),
+                           c.totalIgstAmount.get().toFixed2(),
+                           c.totalAmountWithTax.get().toFixed2()}
             .join(QLatin1Char(' '));
     }
 };
@@ -179,8 +181,8 @@ private slots:
         b.c.receivedDiscountController.setText(discount);
         b.recalc();
         QCOMPARE(b.sums(), wantSums);
-        QCOMPARE(fixed2(b.c.finalTotalAmount.get()), wantFinal);
-        QCOMPARE(fixed2(b.c.roundOffAmount.get()), wantRoundOff);
+        QCOMPARE(b.c.finalTotalAmount.get().toFixed2(), wantFinal);
+        QCOMPARE(b.c.roundOffAmount.get().toFixed2(), wantRoundOff);
     }
 
     void typedPriceReplacesTheItemPrice() {
@@ -189,10 +191,10 @@ private slots:
         b.selection().priceControllers.insert(
             1, std::make_shared<corvane::TextEditingController>(QStringLiteral("₹ 1,000")));
         b.recalc();
-        QCOMPARE(fixed2(b.c.totalAmountWithTax.get()), QStringLiteral("1180.00"));
+        QCOMPARE(b.c.totalAmountWithTax.get().toFixed2(), QStringLiteral("1180.00"));
         b.selection().priceControllers.value(1)->setText(QStringLiteral("12abc"));
         b.recalc();
-        QCOMPARE(fixed2(b.c.totalAmountWithTax.get()), QStringLiteral("118.00"));
+        QCOMPARE(b.c.totalAmountWithTax.get().toFixed2(), QStringLiteral("118.00"));
     }
 
     void interStateCustomerPaysIgst() {
@@ -213,12 +215,12 @@ private slots:
         b.recalc();
         b.service(50, QString());
         b.c._recalculateTotals();
-        QCOMPARE(fixed2(b.c.totalAmountWithTax.get()), QStringLiteral("118.00"));
+        QCOMPARE(b.c.totalAmountWithTax.get().toFixed2(), QStringLiteral("118.00"));
         b.c.recalculateRoundOff();
-        QCOMPARE(fixed2(b.c.finalTotalAmount.get()), QStringLiteral("118.00"));
+        QCOMPARE(b.c.finalTotalAmount.get().toFixed2(), QStringLiteral("118.00"));
         settle();
-        QCOMPARE(fixed2(b.c.totalAmountWithTax.get()), QStringLiteral("168.00"));
-        QCOMPARE(fixed2(b.c.finalTotalAmount.get()), QStringLiteral("168.00"));
+        QCOMPARE(b.c.totalAmountWithTax.get().toFixed2(), QStringLiteral("168.00"));
+        QCOMPARE(b.c.finalTotalAmount.get().toFixed2(), QStringLiteral("168.00"));
     }
 
     void recalculateRoundOffStampsTheTrigger() {
@@ -232,7 +234,7 @@ private slots:
         Bill b;
         b.c.isEditMode.set(true);
         b.c.jobListDetail.add(GenericJobsheetController::JobCard{});
-        b.c.finalTotalAmount.set(1000);
+        b.c.finalTotalAmount.set(platform::number::Money::fromNumberOrZero(1000));
         corvane::GarageShopCustomerEmployeeReminderJobCardListDataJobsheetAdvancePayments advance;
         advance.paymentAmount = 300;
         b.c.advancePayments.add(advance);
@@ -240,10 +242,10 @@ private slots:
         received.paymentAmount = 200;
         b.c.receivedPayments.add(received);
         b.c.advancePaymentController.setText(QStringLiteral("₹ 600"));
-        QCOMPARE(fixed2(b.c.computedDue()), QStringLiteral("0.00"));
-        QCOMPARE(fixed2(b.c.computedDynamicDueBeforeCurrentPayment()), QStringLiteral("500.00"));
+        QCOMPARE(b.c.computedDue().toFixed2(), QStringLiteral("0.00"));
+        QCOMPARE(b.c.computedDynamicDueBeforeCurrentPayment().toFixed2(), QStringLiteral("500.00"));
         b.c.advancePaymentController.setText(QStringLiteral("120.25"));
-        QCOMPARE(fixed2(b.c.computedDynamicDueFromDetails()), QStringLiteral("379.75"));
+        QCOMPARE(b.c.computedDynamicDueFromDetails().toFixed2(), QStringLiteral("379.75"));
     }
 
     void resolvedGstOption_data() {
@@ -303,7 +305,8 @@ private slots:
     void amountTexts() {
         QFETCH(QString, text);
         QFETCH(double, want);
-        QCOMPARE(GenericJobsheetController::_parseAmount(text), want);
+        QCOMPARE(GenericJobsheetController::_parseAmount(text),
+                 platform::number::Money::fromNumberOrZero(want));
     }
 };
 

@@ -178,7 +178,7 @@ private slots:
         QTest::addColumn<Reader>("read");
         QTest::addColumn<QString>("expected");
         const Reader total = [](GenericJobsheetController& c) {
-            return QString::number(c.totalAmountWithTax.get());
+            return c.totalAmountWithTax.get().toTextWithoutPointZero();
         };
         const Reader roundOff = [](GenericJobsheetController& c) {
             return flag(c.isRoundOffEnabled.get());

@@ -45,10 +45,10 @@ private slots:
                 [] { return std::make_shared<corvane::InvoiceSettingController>(); });
         settings->isCheckRoundOff.set(setting);
         c.isRoundOffEnabled.set(!enabled);
-        c.roundOffAmount.set(0.49);
+        c.roundOffAmount.set(platform::number::Money::fromNumberOrZero(0.49));
         c.resetForm();
         QCOMPARE(c.isRoundOffEnabled.get(), enabled);
-        QCOMPARE(c.roundOffAmount.get(), 0.0);
+        QCOMPARE(c.roundOffAmount.get(), platform::number::Money::fromNumberOrZero(0.0));
         QCOMPARE(c.paymentAmountTrigger.get(), hometest::fixedNow().toMSecsSinceEpoch());
     }
 

@@ -173,7 +173,7 @@ private slots:
     void discountAboveTheTotal() {
         Form f;
         f.fillGarage();
-        f.c->totalAmountWithTax.set(500);
+        f.c->totalAmountWithTax.set(platform::number::Money::fromNumberOrZero(500));
         f.c->receivedDiscountController.setText(QStringLiteral("300"));
         corvane::GarageShopCustomerEmployeeReminderJobCardListDataJobsheetDiscountPayments stored;
         stored.paymentAmount = 250;
@@ -201,8 +201,8 @@ private slots:
         QFETCH(QString, errorText);
         Form f;
         f.fillGarage();
-        f.c->totalAmountWithTax.set(1234.56);
-        f.c->roundOffAmount.set(roundOff);
+        f.c->totalAmountWithTax.set(platform::number::Money::fromNumberOrZero(1234.56));
+        f.c->roundOffAmount.set(platform::number::Money::fromNumberOrZero(roundOff));
         QCOMPARE(f.c->validateFields(), valid);
         QCOMPARE(f.c->roundOffErrorText.get(), errorText);
     }
@@ -236,8 +236,8 @@ private slots:
         f.addService(400);
         f.c->jobStatus.set(QStringLiteral("Delivered"));
         f.c->paymentReceiveOrPending.set(QStringLiteral("received"));
-        f.c->totalAmountWithTax.set(400);
-        f.c->finalTotalAmount.set(400);
+        f.c->totalAmountWithTax.set(platform::number::Money::fromNumberOrZero(400));
+        f.c->finalTotalAmount.set(platform::number::Money::fromNumberOrZero(400));
         f.c->receivedDiscountController.setText(discount);
         if (account)
             f.c->receivedPaymentAccountId.set(3);
@@ -252,8 +252,8 @@ private slots:
         f.fillGarage();
         f.addService(400);
         f.c->jobStatus.set(QStringLiteral("Awaiting Customer Pickup"));
-        f.c->totalAmountWithTax.set(400);
-        f.c->finalTotalAmount.set(400);
+        f.c->totalAmountWithTax.set(platform::number::Money::fromNumberOrZero(400));
+        f.c->finalTotalAmount.set(platform::number::Money::fromNumberOrZero(400));
         QVERIFY(!f.c->validateFields());
         QVERIFY(f.c->paymentStatusError.get());
         f.c->paymentReceiveOrPending.set(QStringLiteral("pending"));

@@ -11,9 +11,11 @@
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/payment/cash_bank_account_dropdown.h"
+#include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_money_sections.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_payment_section.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/json/text_forms.h"
 #include "platform/ui/overlay_host.h"
 
 #include <QAbstractButton>
@@ -40,7 +42,7 @@ void settling(FormHost& f) {
     f.selection().selectedServices.add(moneytest::service(1));
     f.c->jobStatus.set(QStringLiteral("Ready"));
     settle();
-    f.c->finalTotalAmount.set(500);
+    f.c->finalTotalAmount.set(platform::number::Money::fromNumberOrZero(500));
     settle();
 }
 
@@ -62,6 +64,30 @@ void storedWithPayment(FormHost& f) {
     payment.paymentAmount = 200;
     f.c->advancePayments.assignAll({payment});
     settle();
+}
+
+// The text of one plain field of a multipart request; empty when it was not sent.
+QString partText(const testsupport::RecordedRequest& request, const QString& name) {
+    for (const auto& part : request.parts) {
+        if (!part.isFile() && part.name == name)
+            return part.text();
+    }
+    return {};
+}
+
+// The GST figures and total of the first item record of a sent job sheet list, as sent.
+QString firstItemFigures(const QString& listText) {
+    const auto list = platform::json::tryParseJson(listText.toStdString());
+    if (!list || !list->is_array() || list->as_array().empty())
+        return QStringLiteral("<no item>");
+    const auto& item = list->as_array().front().as_object();
+    QStringList out;
+    for (const char* key : {"taxable_amount", "cgst_amount", "sgst_amount", "total_amount"}) {
+        const auto* value = item.if_contains(key);
+        out << QString::fromLatin1(key) + QLatin1Char('=') +
+                   (value ? platform::json::compactJson(*value) : QStringLiteral("<none>"));
+    }
+    return out.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -111,7 +137,7 @@ private slots:
             f.selection().selectedServices.add(moneytest::service(1));
         f.c->jobStatus.set(status);
         settle();
-        f.c->finalTotalAmount.set(due);
+        f.c->finalTotalAmount.set(platform::number::Money::fromNumberOrZero(due));
         settle();
         JobsheetPaymentSection* section = paymentSection(form);
         QVERIFY(section);
@@ -234,10 +260,66 @@ private slots:
         settle();
         auto* card = form.findChild<corvane::BillAmountCard*>(QStringLiteral("billAmountCard"));
         QVERIFY(card);
-        QTRY_COMPARE(card->totalBillAmount(), 350.5);
+        QTRY_COMPARE(card->totalBillAmount(), platform::number::Money::fromPaise(35050));
         QCOMPARE(card->valueOf(QStringLiteral("Total Bill Amount")), QStringLiteral("₹350.5"));
         // Something to pay for: the advance block shows.
         QCOMPARE(paymentSection(form)->headerText(), QStringLiteral("Advance payment"));
+    }
+
+    // A service of 150.50 at 18 % GST: 9 % each is 13.545, a half paisa that goes away from
+    // zero. The bill shows 13.55 twice, and the create and the update send 13.55 and the
+    // matching totals.
+    void exactGstOfAServiceThroughTheForm() {
+        FormHost f;
+        GenericJobsheetForm& form = f.open();
+        QVERIFY(f.waitForSetup());
+        // What the selection sheet does on a pick, and the rest of a job card that saves.
+        const auto pick = [&f] {
+            f.c->accountSettingCtrl()->isGst.set(1);
+            f.c->accountSettingCtrl()->isSubGst.set(1);
+            // The vehicle first: picking one starts its items afresh.
+            f.c->selectedVehicle().set(jobsheettest::vehicle(1, 7, QStringLiteral("GJ01AB1234")));
+            f.c->meterReadingController.setText(QStringLiteral("1200"));
+            f.c->jobStatus.set(QStringLiteral("Created"));
+            settle();
+            corvane::ServiceListVehicleService oil = moneytest::service(5);
+            oil.price = 150.5;
+            f.selection().serviceGstTaxs.insert(5, QStringLiteral("18"));
+            f.selection().serviceIsGstOn.insert(5, true);
+            f.selection().selectedServices.add(oil);
+            f.selection().selectedComplaints.add(moneytest::complaint(30));
+            f.selection().refreshUI.set(f.selection().refreshUI.get() + 1);
+            settle();
+        };
+        pick();
+        auto* card = form.findChild<corvane::BillAmountCard*>(QStringLiteral("billAmountCard"));
+        QVERIFY(card);
+        QTRY_COMPARE(f.c->totalCgstAmount.get(), platform::number::Money::fromPaise(1355));
+        QCOMPARE(f.c->totalSgstAmount.get(), platform::number::Money::fromPaise(1355));
+        QTRY_COMPARE(card->valueOf(QStringLiteral("Central Tax (CGST)")), QStringLiteral("₹13.55"));
+        QCOMPARE(card->valueOf(QStringLiteral("State Tax (SGST)")), QStringLiteral("₹13.55"));
+        QCOMPARE(card->valueOf(QStringLiteral("Total Bill Amount")), QStringLiteral("₹177.6"));
+        QCOMPARE(f.c->finalTotalAmount.get(), platform::number::Money::fromPaise(17760));
+
+        const QString sent = QStringLiteral(
+            "taxable_amount=150.5 cgst_amount=13.55 sgst_amount=13.55 total_amount=177.6");
+        f.answer(QStringLiteral("garage_shop_jobcard_create"),
+                 R"({"status":1,"message":"","garage_jobsheet":{"id":88}})");
+        QVERIFY(testsupport::runTask(f.c->addJobSheet({}, {}, std::nullopt, {}, {})));
+        const auto created = f.last(QStringLiteral("garage_shop_jobcard_create"));
+        QCOMPARE(firstItemFigures(partText(created, QStringLiteral("jobsheet_service"))), sent);
+        QCOMPARE(partText(created, QStringLiteral("final_total_amount")), QStringLiteral("177.60"));
+
+        // The stored job card opened again with its service, and saved.
+        f.c->isEditMode.set(true);
+        pick();
+        QTRY_COMPARE(f.c->finalTotalAmount.get(), platform::number::Money::fromPaise(17760));
+        f.answer(QStringLiteral("garage_shop_jobcard_update"), R"({"status":1,"message":"Done"})");
+        QVERIFY(testsupport::runTask(
+            f.c->editJobSheet({}, {}, QStringLiteral("88"), std::nullopt, {}, {})));
+        const auto updated = f.last(QStringLiteral("garage_shop_jobcard_update"));
+        QCOMPARE(firstItemFigures(partText(updated, QStringLiteral("jobsheet_service"))), sent);
+        QCOMPARE(partText(updated, QStringLiteral("final_total_amount")), QStringLiteral("177.60"));
     }
 
     void servicesHeaderTurnsRedOnError() {

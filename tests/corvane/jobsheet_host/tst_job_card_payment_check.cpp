@@ -203,7 +203,7 @@ private slots:
         in.receivedText = received;
         in.receivedAccount = receivedAccount;
         in.discountText = discount;
-        in.due = due;
+        in.due = platform::number::Money::fromNumberOrZero(due);
         in.edit = edit;
         in.settlementStatus = settlement;
         in.paymentReceived = paymentReceived;

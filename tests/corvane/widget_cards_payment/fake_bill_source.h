@@ -11,8 +11,14 @@
 namespace billtest {
 
 using corvane::BillCardSource;
+using platform::number::Money;
 using platform::state::Rx;
 using platform::state::RxList;
+
+// An amount the tests write in rupees, as exact money.
+inline Money money(double rupees) {
+    return Money::fromNumberOrZero(rupees);
+}
 
 class FakeBillSource final : public BillCardSource {
 public:
@@ -23,11 +29,11 @@ public:
     Rx<qint64> trigger{0};
     Rx<bool> editMode{false};
     RxList<JobCard> details;
-    double total = 0.0;
-    double dueAmount = 0.0;
+    Money total{};
+    Money dueAmount{};
     corvane::TextEditingController discount;
     corvane::TextEditingController transport;
-    Rx<double> finalTotal{0.0};
+    Rx<Money> finalTotal{};
     RxList<AdvancePayment> advances;
     RxList<ReceivedPayment> received;
     RxList<DiscountPayment> discounts;
@@ -36,18 +42,18 @@ public:
     MessageCallback onError;
     Rx<std::optional<QString>> selectedId;
     std::shared_ptr<corvane::GenericCustomerController> customers;
-    Rx<double> roundOff{0.0};
+    Rx<Money> roundOff{};
     Rx<bool> roundOffOn{false};
     Rx<QString> roundOffError;
     QStringList fetchedIds;
     QString gstOption = QStringLiteral("With GST");
-    Rx<double> taxableJob{0.0};
-    Rx<double> igstJob{0.0};
-    Rx<double> sgstJob{0.0};
-    Rx<double> cgstJob{0.0};
+    Rx<Money> taxableJob{};
+    Rx<Money> igstJob{};
+    Rx<Money> sgstJob{};
+    Rx<Money> cgstJob{};
     Rx<QString> invoiceType{QStringLiteral("GST")};
     bool ready = true;
-    Rx<double> withTax{0.0};
+    Rx<Money> withTax{};
     Rx<QString> receiveOrPending;
     int recalculations = 0;
     Rx<QString> transportError;
@@ -70,12 +76,12 @@ public:
     Rx<qint64>* paymentAmountTrigger() override { return voucher_ ? nullptr : &trigger; }
     Rx<bool>& isEditMode() override { return editMode; }
     RxList<JobCard>& jobListDetail() override { return details; }
-    double computedTotal() override { return voucher_ ? voucherTotal.get() : total; }
-    double computedDue() override { return voucher_ ? finalTotal.get() : dueAmount; }
-    double computedDynamicDueFromDetails() override { return computedDue(); }
+    Money computedTotal() override { return voucher_ ? money(voucherTotal.get()) : total; }
+    Money computedDue() override { return voucher_ ? finalTotal.get() : dueAmount; }
+    Money computedDynamicDueFromDetails() override { return computedDue(); }
     corvane::TextEditingController& receivedDiscountController() override { return discount; }
     corvane::TextEditingController& transportationAmountController() override { return transport; }
-    Rx<double>& finalTotalAmount() override { return finalTotal; }
+    Rx<Money>& finalTotalAmount() override { return finalTotal; }
     RxList<AdvancePayment>& advancePayments() override { return advances; }
     RxList<ReceivedPayment>& receivedPayments() override { return received; }
     RxList<DiscountPayment>& discountPayments() override { return discounts; }
@@ -86,7 +92,7 @@ public:
     std::shared_ptr<corvane::GenericCustomerController> genericCustomerController() override {
         return customers;
     }
-    Rx<double>& roundOffAmount() override { return roundOff; }
+    Rx<Money>& roundOffAmount() override { return roundOff; }
     Rx<bool>& roundOffFlag() override { return roundOffOn; }
     Rx<QString>& roundOffErrorText() override { return roundOffError; }
     std::optional<QString> invoiceTransportationSetting() const override {
@@ -98,13 +104,13 @@ public:
         co_return;
     }
     QString resolvedGstOption() const override { return gstOption; }
-    Rx<double>& totalTaxableAmount() override { return taxableJob; }
-    Rx<double>& totalIgstAmount() override { return igstJob; }
-    Rx<double>& totalSgstAmount() override { return sgstJob; }
-    Rx<double>& totalCgstAmount() override { return cgstJob; }
+    Rx<Money>& totalTaxableAmount() override { return taxableJob; }
+    Rx<Money>& totalIgstAmount() override { return igstJob; }
+    Rx<Money>& totalSgstAmount() override { return sgstJob; }
+    Rx<Money>& totalCgstAmount() override { return cgstJob; }
     Rx<QString>& calculatedInvoiceType() override { return invoiceType; }
     bool isReadyStatus() const override { return ready; }
-    Rx<double>& totalAmountWithTax() override { return withTax; }
+    Rx<Money>& totalAmountWithTax() override { return withTax; }
     Rx<QString>& paymentReceiveOrPending() override { return receiveOrPending; }
     void recalculateRoundOff() override {
         ++recalculations;

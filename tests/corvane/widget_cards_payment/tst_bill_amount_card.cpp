@@ -38,13 +38,13 @@ void settings(FakeBillSource& source, const QString& value) {
 // A ready job sheet with a GST split and a bill of 1180.50.
 std::shared_ptr<FakeBillSource> jobSheet() {
     auto s = std::make_shared<FakeBillSource>();
-    s->total = 1180.5;
-    s->dueAmount = 680.5;
-    s->withTax.set(1180.5);
-    s->taxableJob.set(1000.5);
-    s->sgstJob.set(90);
-    s->cgstJob.set(90);
-    s->finalTotal.set(1180.5);
+    s->total = billtest::money(1180.5);
+    s->dueAmount = billtest::money(680.5);
+    s->withTax.set(billtest::money(1180.5));
+    s->taxableJob.set(billtest::money(1000.5));
+    s->sgstJob.set(billtest::money(90));
+    s->cgstJob.set(billtest::money(90));
+    s->finalTotal.set(billtest::money(1180.5));
     return s;
 }
 
@@ -151,10 +151,10 @@ private slots:
         Fixture f;
         auto s = std::make_shared<FakeBillSource>(voucher);
         settings(*s, setting);
-        s->total = total;
+        s->total = billtest::money(total);
         s->ready = ready;
-        s->roundOff.set(roundOff);
-        s->finalTotal.set(total);
+        s->roundOff.set(billtest::money(roundOff));
+        s->finalTotal.set(billtest::money(total));
         const QString first = gst.section(QLatin1Char('|'), 0, 0);
         const QString type = gst.section(QLatin1Char('|'), 1, 1);
         if (voucher) {
@@ -168,9 +168,9 @@ private slots:
             s->gst.set(type);
         } else {
             s->gstOption = first;
-            s->taxableJob.set(1000.5);
-            s->sgstJob.set(90);
-            s->cgstJob.set(90);
+            s->taxableJob.set(billtest::money(1000.5));
+            s->sgstJob.set(billtest::money(90));
+            s->cgstJob.set(billtest::money(90));
             s->invoiceType.set(type);
         }
         if (details) {
@@ -202,9 +202,9 @@ private slots:
         QFETCH(QString, shown);
         Fixture f;
         auto s = std::make_shared<FakeBillSource>();
-        s->total = total;
-        s->finalTotal.set(finalTotal);
-        s->dueAmount = 12.5;
+        s->total = billtest::money(total);
+        s->finalTotal.set(billtest::money(finalTotal));
+        s->dueAmount = billtest::money(12.5);
         if (details) {
             s->editMode.set(true);
             s->details.assignAll({billtest::jobCard(77, 800.25)});
@@ -257,8 +257,8 @@ private slots:
         auto s = jobSheet();
         Card c(f, s);
         const int before = c.card->redrawCount();
-        s->finalTotal.set(99);
-        s->roundOff.set(0.4);
+        s->finalTotal.set(billtest::money(99));
+        s->roundOff.set(billtest::money(0.4));
         s->transport.setText(QStringLiteral("5"));
         s->recalculateRoundOff();
         QCOMPARE(c.card->redrawCount(), before);

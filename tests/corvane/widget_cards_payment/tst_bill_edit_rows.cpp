@@ -56,10 +56,10 @@ private slots:
         QFETCH(bool, flag);
         QFETCH(double, finalTotal);
         auto source = std::make_shared<FakeBillSource>();
-        source->withTax.set(withTax);
-        source->roundOff.set(0.11);
+        source->withTax.set(billtest::money(withTax));
+        source->roundOff.set(billtest::money(0.11));
         RoundOffEditRow row(source);
-        row.setTotal(withTax);
+        row.setTotal(billtest::money(withTax));
         row.show();
         typeInto(row.line()->editor(), typed.isEmpty() ? QStringLiteral("1") : typed);
         if (typed.isEmpty())
@@ -67,76 +67,76 @@ private slots:
         QCOMPARE(row.line()->message(), message);
         QCOMPARE(row.line()->isAlert(), !message.isEmpty());
         QCOMPARE(source->roundOffOn.get(), flag);
-        QCOMPARE(source->finalTotal.get(), finalTotal);
+        QCOMPARE(source->finalTotal.get(), billtest::money(finalTotal));
     }
 
     // Text that is not a number counts as 0 (it reaches the field only from code).
     void roundOffTextThatIsNotANumber() {
         auto source = std::make_shared<FakeBillSource>();
-        source->withTax.set(99.40);
+        source->withTax.set(billtest::money(99.40));
         RoundOffEditRow row(source);
         row.text().setText(QStringLiteral("abc"));
         row.applyRoundOff();
         QCOMPARE(row.line()->message(), QString());
         QVERIFY(!source->roundOffOn.get());
-        QCOMPARE(source->finalTotal.get(), 99.40);
+        QCOMPARE(source->finalTotal.get(), billtest::money(99.40));
     }
 
     // The base counts the typed transportation and the discounts, recorded ones included; a
     // voucher's base is its total, which holds them already.
     void roundOffBase() {
         auto source = std::make_shared<FakeBillSource>();
-        source->withTax.set(1000.0);
+        source->withTax.set(billtest::money(1000.0));
         source->transport.setText(QStringLiteral("50.25"));
         source->discount.setText(QStringLiteral("10"));
         source->discounts.assignAll(
             {billtest::discountPayment(1, 20.5), billtest::discountPayment(2, {})});
         RoundOffEditRow row(source);
-        QCOMPARE(row.base(), 1019.75);
+        QCOMPARE(row.base(), billtest::money(1019.75));
         auto voucher = std::make_shared<FakeBillSource>(true);
         voucher->voucherTotal.set(1019.75);
         voucher->transport.setText(QStringLiteral("50"));
         RoundOffEditRow voucherRow(voucher);
-        QCOMPARE(voucherRow.base(), 1019.75);
+        QCOMPARE(voucherRow.base(), billtest::money(1019.75));
     }
 
     void roundOffHiddenWithoutABill() {
         auto source = std::make_shared<FakeBillSource>();
         RoundOffEditRow row(source);
-        row.setTotal(0);
+        row.setTotal(billtest::money(0));
         QVERIFY(row.isHidden());
-        row.setTotal(-5);
+        row.setTotal(billtest::money(-5));
         QVERIFY(row.isHidden());
-        row.setTotal(10);
+        row.setTotal(billtest::money(10));
         QVERIFY(!row.isHidden());
     }
 
     // The field follows the controller's recomputed round-off, but never the user's typing.
     void roundOffFollowsTheController() {
         auto source = std::make_shared<FakeBillSource>();
-        source->withTax.set(99.56);
-        source->roundOff.set(0.25);
+        source->withTax.set(billtest::money(99.56));
+        source->roundOff.set(billtest::money(0.25));
         RoundOffEditRow row(source);
-        row.setTotal(99.56);
+        row.setTotal(billtest::money(99.56));
         row.show();
         QCOMPARE(row.text().text(), QStringLiteral("0.25"));
-        source->roundOff.set(0.44);
+        source->roundOff.set(billtest::money(0.44));
         QCOMPARE(row.text().text(), QStringLiteral("0.44"));
-        source->roundOff.set(0.0);
+        source->roundOff.set(billtest::money(0.0));
         QCOMPARE(row.text().text(), QString());
         typeInto(row.line()->editor(), QStringLiteral("-0."));
         QCOMPARE(row.text().text(), QStringLiteral("-0."));
-        QCOMPARE(source->roundOff.get(), 0.0);
+        QCOMPARE(source->roundOff.get(), billtest::money(0.0));
         QVERIFY(!source->roundOffOn.get());
         // A recompute while the user types leaves the text alone.
-        source->roundOff.set(0.44);
+        source->roundOff.set(billtest::money(0.44));
         QCOMPARE(row.text().text(), QStringLiteral("-0."));
     }
 
     // The row's own message first, else the controller's save message.
     void roundOffMessagePrecedence() {
         auto source = std::make_shared<FakeBillSource>();
-        source->withTax.set(99.40);
+        source->withTax.set(billtest::money(99.40));
         RoundOffEditRow row(source);
         source->roundOffError.set(
             QStringLiteral("Round off must be within ±0.99. Suggested: -0.40"));
@@ -165,7 +165,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         auto source = std::make_shared<FakeBillSource>(voucher);
-        source->withTax.set(1234.5);
+        source->withTax.set(billtest::money(1234.5));
         source->voucherTotal.set(1234.5);
         DiscountEditRow row(source);
         row.show();
@@ -186,7 +186,7 @@ private slots:
     // A controller's discount error shows until the row has its own message.
     void discountMessagePrecedence() {
         auto source = std::make_shared<FakeBillSource>();
-        source->withTax.set(100);
+        source->withTax.set(billtest::money(100));
         DiscountEditRow row(source);
         row.show();
         source->discountError.set(QStringLiteral("Discount cannot exceed the bill"));

@@ -7,6 +7,7 @@
 #include "corvane/widget/screen/payment/jobsheet_bill_card_source.h"
 #include "corvane/widget/screen/settings/invoice_setting/controller/invoice_setting_controller.h"
 #include "platform/number/amount.h"
+#include "platform/number/money.h"
 #include "platform/state/registry.h"
 
 #include <QTest>
@@ -42,7 +43,7 @@ private slots:
                  std::optional<QString>(QStringLiteral("1")));
         QCOMPARE(source->invoiceRoundOffSetting(), std::optional<QString>(QStringLiteral("0")));
 
-        c.finalTotalAmount.set(250.75);
+        c.finalTotalAmount.set(platform::number::Money::fromNumberOrZero(250.75));
         BillAmountCard card(source, std::nullopt, {},
                             [](double v) { return platform::number::fixed2(v); });
         QCOMPARE(card.valueOf(QStringLiteral("Total Bill Amount")), QStringLiteral("₹250.75"));

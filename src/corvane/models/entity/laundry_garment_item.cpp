@@ -107,8 +107,11 @@ LaundryGarmentItem::LaundryGarmentItem(QString id, QString fabricTypeName, QStri
 
 LaundryGarmentItem::~LaundryGarmentItem() = default;
 
-double LaundryGarmentItem::total() const {
-    return double(quantity.get()) * price.get() + extraPrice.get();
+platform::number::Money LaundryGarmentItem::total() const {
+    using platform::number::Money;
+    return Money::fromNumberOrZero(price.get())
+               .times(platform::number::Quantity::whole(quantity.get())) +
+           Money::fromNumberOrZero(extraPrice.get());
 }
 
 void LaundryGarmentItem::dispose() {

@@ -4,6 +4,7 @@
 // widgets (a field writes its text into its controller and its focus into its focus node).
 #pragma once
 
+#include "platform/number/money.h"
 #include "platform/state/rx.h"
 #include "platform/state/subscription.h"
 
@@ -43,7 +44,7 @@ public:
     LaundryGarmentItem& operator=(const LaundryGarmentItem&) = delete;
 
     // quantity x price + extra amount.
-    [[nodiscard]] double total() const;
+    [[nodiscard]] platform::number::Money total() const;
 
     // Releases the line's fields: their listeners stop, so later edits no longer reach the
     // line. The owner calls it for every line when the job sheet form is reset.

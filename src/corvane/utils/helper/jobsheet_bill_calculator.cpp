@@ -1,27 +1,20 @@
 #include "corvane/utils/helper/jobsheet_bill_calculator.h"
 
-#include "platform/number/amount.h"
-
-#include <cmath>
-
 namespace corvane {
 
-using platform::number::fixed2;
-using platform::number::parsePriceText;
-using platform::number::roundTo2;
-using platform::number::roundToRupee;
+using platform::json::Json;
 
-QList<QPair<QString, double>> ItemGstBreakdown::keyed() const {
+QList<QPair<QString, Json>> ItemGstBreakdown::keyed() const {
     return {
-        {QStringLiteral("taxable_amount"), taxableAmount},
-        {QStringLiteral("gst_tax"), gstTax},
-        {QStringLiteral("sgst_percentage"), sgstPercentage},
-        {QStringLiteral("cgst_percentage"), cgstPercentage},
-        {QStringLiteral("igst_percentage"), igstPercentage},
-        {QStringLiteral("sgst_amount"), sgstAmount},
-        {QStringLiteral("cgst_amount"), cgstAmount},
-        {QStringLiteral("igst_amount"), igstAmount},
-        {QStringLiteral("total_amount"), totalAmount},
+        {QStringLiteral("taxable_amount"), taxableAmount.toJsonNumber()},
+        {QStringLiteral("gst_tax"), Json(gstTax.percent())},
+        {QStringLiteral("sgst_percentage"), Json(sgstPercentage)},
+        {QStringLiteral("cgst_percentage"), Json(cgstPercentage)},
+        {QStringLiteral("igst_percentage"), Json(igstPercentage)},
+        {QStringLiteral("sgst_amount"), sgstAmount.toJsonNumber()},
+        {QStringLiteral("cgst_amount"), cgstAmount.toJsonNumber()},
+        {QStringLiteral("igst_amount"), igstAmount.toJsonNumber()},
+        {QStringLiteral("total_amount"), totalAmount.toJsonNumber()},
     };
 }
 
@@ -33,109 +26,102 @@ void BillSums::add(const ItemGstBreakdown& item) {
     total += item.totalAmount;
 }
 
-BillSums BillSums::rounded() const {
-    return {roundTo2(taxable), roundTo2(sgst), roundTo2(cgst), roundTo2(igst), roundTo2(total)};
-}
-
-double JobsheetBillCalculator::rateFromText(const QString& rateText) {
-    QString text = rateText;
-    text.remove(QLatin1Char('%'));
-    return parsePriceText(text).value_or(0.0);
+GstRate JobsheetBillCalculator::rateFromText(const QString& rateText) {
+    return GstRate::fromTextOrZero(rateText);
 }
 
 ItemGstBreakdown JobsheetBillCalculator::itemGst(const QString& rateText, bool gstOn,
-                                                 bool inclusive, double amount, bool withGst,
+                                                 bool inclusive, Money amount, bool withGst,
                                                  bool igst) {
     ItemGstBreakdown out;
-    const double rate = rateFromText(rateText);
+    const GstRate rate = rateFromText(rateText);
     out.gstTax = rate;
-    if (!withGst || !gstOn || !(rate > 0.0)) {
-        out.taxableAmount = roundTo2(amount);
-        out.totalAmount = out.taxableAmount;
+    if (!withGst || !gstOn || !rate.isPositive()) {
+        out.taxableAmount = amount;
+        out.totalAmount = amount;
         return out;
     }
-    out.taxableAmount = roundTo2(inclusive ? amount / (1.0 + rate / 100.0) : amount);
+    out.taxableAmount = inclusive ? amount.inclusiveTaxable(rate) : amount;
     if (igst) {
-        out.igstPercentage = rate;
-        out.igstAmount =
-            roundTo2(inclusive ? amount - out.taxableAmount : out.taxableAmount * rate / 100.0);
+        out.igstPercentage = rate.percent();
+        out.igstAmount = inclusive ? amount - out.taxableAmount : out.taxableAmount.percent(rate);
     } else {
-        out.sgstPercentage = rate / 2.0;
-        out.cgstPercentage = rate / 2.0;
+        out.sgstPercentage = rate.percent() / 2.0;
+        out.cgstPercentage = out.sgstPercentage;
         if (inclusive) {
-            const double tax = roundTo2(amount - out.taxableAmount);
-            out.cgstAmount = roundTo2(tax / 2.0);
-            out.sgstAmount = roundTo2(tax - out.cgstAmount);
+            const Money tax = amount - out.taxableAmount;
+            out.cgstAmount = tax.half();
+            out.sgstAmount = tax - out.cgstAmount;
         } else {
-            out.cgstAmount = roundTo2(out.taxableAmount * (rate / 2.0) / 100.0);
+            out.cgstAmount = out.taxableAmount.halfPercent(rate);
             out.sgstAmount = out.cgstAmount;
         }
     }
     out.totalAmount =
-        inclusive ? amount
-                  : roundTo2(out.taxableAmount + out.sgstAmount + out.cgstAmount + out.igstAmount);
+        inclusive ? amount : out.taxableAmount + out.sgstAmount + out.cgstAmount + out.igstAmount;
     return out;
 }
 
-double JobsheetBillCalculator::serviceQuantity(const std::optional<QString>& quantityText) {
+Quantity JobsheetBillCalculator::serviceQuantity(const std::optional<QString>& quantityText) {
     if (!quantityText)
-        return 1.0;
-    bool ok = false;
-    const double quantity = quantityText->trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(quantity) || quantity <= 0.0)
-        return 1.0;
-    return quantity;
+        return Quantity::whole(1);
+    const auto quantity = Quantity::fromText(*quantityText);
+    if (!quantity || !quantity->isPositive())
+        return Quantity::whole(1);
+    return *quantity;
 }
 
-double JobsheetBillCalculator::bill(double totalWithTax, double transportation, double discount) {
-    return roundTo2(totalWithTax + transportation - discount);
+Money JobsheetBillCalculator::bill(Money totalWithTax, Money transportation, Money discount) {
+    return totalWithTax + transportation - discount;
 }
 
-BillFinal JobsheetBillCalculator::finalTotal(double totalWithTax, double transportation,
-                                             double discount, bool applyRoundOff) {
-    const double amount = bill(totalWithTax, transportation, discount);
+BillFinal JobsheetBillCalculator::finalTotal(Money totalWithTax, Money transportation,
+                                             Money discount, bool applyRoundOff) {
+    const Money amount = bill(totalWithTax, transportation, discount);
     if (!applyRoundOff)
-        return {0.0, amount};
-    const double whole = roundToRupee(amount);
-    return {roundTo2(whole - amount), whole};
+        return {Money{}, amount};
+    const Money whole = amount.roundedToRupee();
+    return {whole - amount, whole};
 }
 
-double JobsheetBillCalculator::due(double finalTotal, double paidEarlier, double enteredNow,
-                                   bool withDetails) {
-    const double value =
-        roundTo2(withDetails ? finalTotal - paidEarlier - enteredNow : finalTotal - enteredNow);
-    return value < 0.0 ? 0.0 : value;
+Money JobsheetBillCalculator::due(Money finalTotal, Money paidEarlier, Money enteredNow,
+                                  bool withDetails) {
+    const Money value =
+        withDetails ? finalTotal - paidEarlier - enteredNow : finalTotal - enteredNow;
+    return value.atLeastZero();
 }
 
-double JobsheetBillCalculator::dueBeforeCurrentPayment(double finalTotal, double paidEarlier,
-                                                       bool withDetails) {
+Money JobsheetBillCalculator::dueBeforeCurrentPayment(Money finalTotal, Money paidEarlier,
+                                                      bool withDetails) {
     if (!withDetails)
-        return roundTo2(finalTotal);
-    const double value = roundTo2(finalTotal - paidEarlier);
-    return value < 0.0 ? 0.0 : value;
+        return finalTotal;
+    return (finalTotal - paidEarlier).atLeastZero();
 }
 
-RoundOffCheck JobsheetBillCalculator::checkRoundOff(double billAmount, double roundOff) {
-    const double given = roundTo2(roundOff);
-    if (given == 0.0)
+Money JobsheetBillCalculator::suggestedRoundOff(Money billAmount) {
+    return billAmount.roundedToRupee() - billAmount;
+}
+
+RoundOffCheck JobsheetBillCalculator::checkRoundOff(Money billAmount, Money roundOff) {
+    if (roundOff.isZero())
         return {};
-    const double amount = roundTo2(billAmount);
-    const double suggested = roundTo2(roundToRupee(amount) - amount);
-    double remainder = std::fmod(amount, 1.0);
-    if (remainder < 0.0)
-        remainder += 1.0;
-    const double decimal = roundTo2(remainder);
+    const Money suggested = suggestedRoundOff(billAmount);
+    // The paise of the bill counted upwards from the rupee below (-0.30 has 0.70).
+    qint64 decimalPaise = billAmount.paise() % 100;
+    if (decimalPaise < 0)
+        decimalPaise += 100;
     const QString suggestion =
-        (suggested > 0.0 ? QStringLiteral("+") : QString()) + fixed2(suggested);
-    if (given > 0.99 || given < -0.99)
+        (suggested.isPositive() ? QStringLiteral("+") : QString()) + suggested.toFixed2();
+    const Money limit = Money::fromPaise(99);
+    if (roundOff > limit || roundOff < -limit)
         return {false, QStringLiteral("Round off must be within ±0.99. Suggested: ") + suggestion,
                 QStringLiteral("Round off must be within ±0.99")};
-    if (decimal < 0.50 && given > 0.0)
+    if (decimalPaise < 50 && roundOff.isPositive())
         return {false,
                 QStringLiteral("Round off should be negative when decimal < 0.50. Suggested: ") +
                     suggestion,
                 QStringLiteral("Round off should be negative. Suggested: ") + suggestion};
-    if (decimal >= 0.50 && given < 0.0)
+    if (decimalPaise >= 50 && roundOff.isNegative())
         return {false,
                 QStringLiteral("Round off should be positive when decimal ≥ 0.50. Suggested: ") +
                     suggestion,

@@ -3,6 +3,7 @@
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/number/amount.h"
+#include "platform/number/money.h"
 
 #include <QPointer>
 #include <QSet>
@@ -49,8 +50,10 @@ private:
 OrderHelper::OrderDraft OrderHelper::draftOf(const DashboardShopProductListItems& product,
                                              int quantity) {
     const double price = platform::number::parseAmount(product.sellingPrice.value_or(QString()));
-    // Rounded to paise, so a binary fraction (0.1 x 3) never reaches the server.
-    const double total = platform::number::roundTo2(price * quantity);
+    // Exact money, so a binary fraction (0.1 x 3) never reaches the server.
+    const platform::number::Money total =
+        platform::number::Money::fromTextOrZero(product.sellingPrice.value_or(QString()))
+            .times(platform::number::Quantity::whole(quantity));
     platform::json::JsonObject line;
     if (product.id)
         line["product_id"] = *product.id;
@@ -58,11 +61,11 @@ OrderHelper::OrderDraft OrderHelper::draftOf(const DashboardShopProductListItems
         line["product_id"] = nullptr;
     line["quantity"] = quantity;
     line["price"] = price;
-    line["total_price"] = total;
+    line["total_price"] = total.toJsonNumber();
     OrderDraft draft;
     draft.lines.push_back(std::move(line));
     draft.sellerId = product.profileId ? QString::number(*product.profileId) : QString();
-    draft.totalAmount = platform::number::textWithPointZero(total);
+    draft.totalAmount = total.toTextWithPointZero();
     return draft;
 }
 

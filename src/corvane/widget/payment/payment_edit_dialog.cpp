@@ -15,7 +15,7 @@
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
-#include "platform/number/amount.h"
+#include "platform/number/money.h"
 #include "platform/state/registry.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/overlay_host.h"
@@ -162,7 +162,7 @@ PaymentEditDialog::~PaymentEditDialog() {
 
 bool PaymentEditDialog::amountInError() const {
     const QString text = amountController_->text().trimmed();
-    return text.isEmpty() || platform::number::parsePriceText(text).value_or(0.0) <= 0.0;
+    return text.isEmpty() || !platform::number::Money::fromTextOrZero(text).isPositive();
 }
 
 void PaymentEditDialog::refresh() {
@@ -193,11 +193,11 @@ QCoro::Task<> PaymentEditDialog::update() {
         co_return;
     QPointer<PaymentEditDialog> self(this);
     const PaymentEditResult result = currentResult();
-    const double value = platform::number::parsePriceText(result.amount).value_or(0.0);
+    const bool positive = platform::number::Money::fromTextOrZero(result.amount).isPositive();
     const bool discount = discountMode_;
     const bool hasDate = selectedDateTime_.has_value();
-    std::function<bool()> rule = [result, value, discount, hasDate] {
-        return !result.amount.isEmpty() && value > 0 && (discount || !result.paymentBy.isEmpty()) &&
+    std::function<bool()> rule = [result, positive, discount, hasDate] {
+        return !result.amount.isEmpty() && positive && (discount || !result.paymentBy.isEmpty()) &&
                hasDate;
     };
     // Busy from the click: a second click while this one runs does nothing.

@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(item.savedQuantity.get(), qint64(2));
         QCOMPARE(item.savedPrice.get(), 45.5);
         QCOMPARE(item.savedFabricType.get(), QStringLiteral("Cotton"));
-        QCOMPARE(item.total(), 91.0);
+        QCOMPARE(item.total(), platform::number::Money::fromNumberOrZero(91.0));
         QCOMPARE(line.changes, 0);
     }
 
@@ -79,7 +79,7 @@ private slots:
         item.priceFocus.set(true);
         item.priceController.set(QStringLiteral("10"));
         item.priceFocus.set(false);
-        QCOMPARE(item.total(), 40.0);
+        QCOMPARE(item.total(), platform::number::Money::fromNumberOrZero(40.0));
     }
 
     void priceFieldText_data() {
@@ -143,7 +143,7 @@ private slots:
         item.quantityController.set(quantity);
         item.priceController.set(price);
         item.extraPriceController.set(extra);
-        QCOMPARE(item.total(), total);
+        QCOMPARE(item.total(), platform::number::Money::fromNumberOrZero(total));
         QCOMPARE(line.changes, 3);
     }
 

@@ -14,7 +14,7 @@
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/fire_and_forget.h"
-#include "platform/number/amount.h"
+#include "platform/number/money.h"
 #include "platform/state/registry.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/overlay_host.h"
@@ -27,14 +27,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace corvane {
 
 namespace {
 
-using platform::number::parseAmount;
-using platform::number::roundTo2;
+using platform::number::Money;
 
 const QColor kGrey(0x75, 0x75, 0x75);
 const QColor kTeal(0x00, 0x96, 0x88);
@@ -209,24 +206,24 @@ void BillAmountCard::redraw() {
 
 // --- Derived values ------------------------------------------------------------------------
 
-double BillAmountCard::total() const {
+Money BillAmountCard::total() const {
     return source_->computedTotal();
 }
 
-double BillAmountCard::typedDiscount() const {
-    return parseAmount(source_->receivedDiscountController().text().trimmed());
+Money BillAmountCard::typedDiscount() const {
+    return Money::fromTextOrZero(source_->receivedDiscountController().text().trimmed());
 }
 
 bool BillAmountCard::isDetailsMode() const {
     return source_->isEditMode().get() && !source_->jobListDetail().get().isEmpty();
 }
 
-double BillAmountCard::due() const {
+Money BillAmountCard::due() const {
     return isDetailsMode() ? source_->computedDynamicDueFromDetails() : source_->computedDue();
 }
 
 bool BillAmountCard::isAdjustable() const {
-    return total() > 0 && (source_->isVoucher() || source_->isReadyStatus());
+    return total().isPositive() && (source_->isVoucher() || source_->isReadyStatus());
 }
 
 bool BillAmountCard::isEditable() const {
@@ -235,42 +232,39 @@ bool BillAmountCard::isEditable() const {
 
 bool BillAmountCard::showsTransportation() const {
     // Off without the settings.
-    return source_->invoiceTransportationSetting() == QStringLiteral("1") && total() > 0 &&
+    return source_->invoiceTransportationSetting() == QStringLiteral("1") && total().isPositive() &&
            (source_->isVoucher() || source_->isReadyStatus());
 }
 
 bool BillAmountCard::showsRoundOff() const {
-    const double t = total();
-    if (t <= 0)
+    const Money t = total();
+    if (!t.isPositive())
         return false;
     // Unlike the transportation, the round-off counts as on without the settings.
     const auto roundOffSetting = source_->invoiceRoundOffSetting();
     const bool setting = !roundOffSetting || *roundOffSetting == QLatin1String("1");
-    const double r = roundTo2(source_->roundOffAmount().get());
-    const double transport =
-        parseAmount(source_->transportationAmountController().text().trimmed());
-    double discounts = typedDiscount();
+    const Money r = source_->roundOffAmount().get();
+    const Money transport =
+        Money::fromTextOrZero(source_->transportationAmountController().text().trimmed());
+    Money discounts = typedDiscount();
     if (!source_->isVoucher()) {
         for (const auto& payment : source_->discountPayments().get())
-            discounts += payment.paymentAmount.value_or(0.0);
+            discounts += Money::fromNumberOrZero(payment.paymentAmount);
     }
-    double fraction = std::fmod(transport + t - discounts, 1.0);
-    if (fraction < 0)
-        fraction += 1.0;
-    fraction = roundTo2(fraction);
-    return r != 0.0 || (setting && fraction != 0.0);
+    const Money bill = transport + t - discounts;
+    return !r.isZero() || (setting && !bill.paisePart().isZero());
 }
 
-double BillAmountCard::totalBillAmount() const {
-    const double final = source_->finalTotalAmount().get();
-    if (final != 0.0)
+Money BillAmountCard::totalBillAmount() const {
+    const Money final = source_->finalTotalAmount().get();
+    if (!final.isZero())
         return final;
     // A computed bill of 0 shows 0; the loaded figures stand in only while none is computed.
-    if (total() > 0)
-        return 0.0;
+    if (total().isPositive())
+        return Money{};
     if (isDetailsMode())
-        return source_->jobListDetail().get().first().billAmount.value_or(0.0);
-    return roundTo2(total() - typedDiscount());
+        return Money::fromNumberOrZero(source_->jobListDetail().get().first().billAmount);
+    return total() - typedDiscount();
 }
 
 QList<BillAmountCard::PaymentLine> BillAmountCard::paymentLines() const {
@@ -292,12 +286,14 @@ QList<BillAmountCard::PaymentLine> BillAmountCard::paymentLines() const {
 
 // --- Drawing -------------------------------------------------------------------------------
 
-QString BillAmountCard::money(double amount) const {
+QString BillAmountCard::money(Money amount) const {
+    // The number handed to the format is the nearest double to the exact amount, so any
+    // two-decimal text of it shows the amount itself.
     return QStringLiteral("₹") +
-           (formatAmount_ ? formatAmount_(amount) : platform::number::fixed2(amount));
+           (formatAmount_ ? formatAmount_(amount.toNumber()) : amount.toFixed2());
 }
 
-QWidget* BillAmountCard::billRow(const QString& label, double amount, bool bold,
+QWidget* BillAmountCard::billRow(const QString& label, Money amount, bool bold,
                                  const QString& prefix, const QColor& valueColor) {
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
@@ -323,15 +319,15 @@ QWidget* BillAmountCard::buildTaxSplit() {
     column->setSpacing(0);
     BillCardSource& s = *source_;
     bool shown = false;
-    double taxable = 0, igst = 0, sgst = 0, cgst = 0, tax = 0;
+    Money taxable, igst, sgst, cgst, tax;
     QString type;
     if (s.isVoucher()) {
         shown = s.isGstSettingOn() || s.isGstRelated();
-        taxable = s.taxableAmount().get();
-        igst = s.igstAmount().get();
-        sgst = s.sgstAmount().get();
-        cgst = s.cgstAmount().get();
-        tax = s.totalTax().get();
+        taxable = Money::fromNumberOrZero(s.taxableAmount().get());
+        igst = Money::fromNumberOrZero(s.igstAmount().get());
+        sgst = Money::fromNumberOrZero(s.sgstAmount().get());
+        cgst = Money::fromNumberOrZero(s.cgstAmount().get());
+        tax = Money::fromNumberOrZero(s.totalTax().get());
         type = s.gstType().get().value_or(QString());
     } else {
         shown = !s.resolvedGstOption().contains(QLatin1String("Without"));
@@ -339,26 +335,26 @@ QWidget* BillAmountCard::buildTaxSplit() {
         igst = s.totalIgstAmount().get();
         sgst = s.totalSgstAmount().get();
         cgst = s.totalCgstAmount().get();
-        tax = roundTo2(igst + sgst + cgst);
+        tax = igst + sgst + cgst;
         type = s.calculatedInvoiceType().get();
     }
     if (!shown) {
         box->hide();
         return box;
     }
-    if (taxable > 0)
+    if (taxable.isPositive())
         column->addWidget(billRow(QStringLiteral("Basic Amount"), taxable));
-    if (type == QLatin1String("IGST") && igst > 0) {
+    if (type == QLatin1String("IGST") && igst.isPositive()) {
         column->addWidget(billRow(QStringLiteral("Integrated Tax (IGST)"), igst));
     } else if (type == QLatin1String("GST")) {
-        if (sgst > 0)
+        if (sgst.isPositive())
             column->addWidget(billRow(QStringLiteral("State Tax (SGST)"), sgst));
-        if (cgst > 0)
+        if (cgst.isPositive())
             column->addWidget(billRow(QStringLiteral("Central Tax (CGST)"), cgst));
     }
-    if (tax > 0)
+    if (tax.isPositive())
         column->addWidget(billRow(QStringLiteral("Total Tax"), tax));
-    if (tax > 0 || taxable > 0) {
+    if (tax.isPositive() || taxable.isPositive()) {
         auto* divider = new QFrame(box);
         divider->setFrameShape(QFrame::HLine);
         divider->setStyleSheet(QStringLiteral("color: #EEEEEE;"));
@@ -423,7 +419,7 @@ QWidget* BillAmountCard::buildTotals() {
             line->addWidget(remove);
         }
         line->addStretch(1);
-        auto* value = new QLabel(money(payment.amount.value_or(0.0)), row);
+        auto* value = new QLabel(money(Money::fromNumberOrZero(payment.amount)), row);
         value->setObjectName(QStringLiteral("billRowValue"));
         value->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13px;"));
         line->addWidget(value);
@@ -521,7 +517,8 @@ QCoro::Task<> BillAmountCard::_editPayment(PaymentLine payment) {
         return savePaymentEdit(source, id, payment, std::move(result));
     };
     const QString amountText =
-        payment.amount ? platform::number::textWithoutPointZero(*payment.amount) : QString();
+        payment.amount ? Money::fromNumberOrZero(*payment.amount).toTextWithoutPointZero()
+                       : QString();
     try {
         auto showing = showPaymentEditDialog(
             this, accounts, amountText, payment.paymentBy.value_or(QString()), save,

@@ -61,17 +61,17 @@ public:
 
     // --- Derived at every redraw -------------------------------------------------------------
     // T: the bill total.
-    [[nodiscard]] double total() const;
+    [[nodiscard]] platform::number::Money total() const;
     // D: the typed discount (0 when not a number).
-    [[nodiscard]] double typedDiscount() const;
+    [[nodiscard]] platform::number::Money typedDiscount() const;
     [[nodiscard]] bool isDetailsMode() const;
-    [[nodiscard]] double due() const;
+    [[nodiscard]] platform::number::Money due() const;
     [[nodiscard]] bool isAdjustable() const;
     [[nodiscard]] bool isEditable() const;
     [[nodiscard]] bool showsTransportation() const;
     [[nodiscard]] bool showsRoundOff() const;
     // The "Total Bill Amount" value.
-    [[nodiscard]] double totalBillAmount() const;
+    [[nodiscard]] platform::number::Money totalBillAmount() const;
     [[nodiscard]] QList<PaymentLine> paymentLines() const;
 
     // The job sheet the payments belong to: the given id, else the loaded record's, else the
@@ -104,9 +104,9 @@ private:
     QWidget* buildTaxSplit();
     QWidget* buildFixedDiscount();
     QWidget* buildTotals();
-    QWidget* billRow(const QString& label, double amount, bool bold = false,
+    QWidget* billRow(const QString& label, platform::number::Money amount, bool bold = false,
                      const QString& prefix = {}, const QColor& valueColor = Qt::black);
-    [[nodiscard]] QString money(double amount) const;
+    [[nodiscard]] QString money(platform::number::Money amount) const;
 
     std::shared_ptr<BillCardSource> source_;
     std::optional<QString> jobsheetId_;

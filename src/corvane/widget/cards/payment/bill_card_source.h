@@ -4,13 +4,16 @@
 // with empty lists, false or none, and the job sheet the voucher-only ones likewise.
 //
 // Observables are the controllers' Rx members; the two amount fields are the controllers'
-// own TextEditingControllers, so the rows type straight into them.
+// own TextEditingControllers, so the rows type straight into them. The job sheet's amounts and
+// the shared ones are exact money; the voucher-only figures are read as the voucher holds them
+// and enter the card's arithmetic as money.
 #pragma once
 
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data_jobsheet_advance_payments.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data_jobsheet_discount_payments.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data_jobsheet_received_payments.h"
+#include "platform/number/money.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
 
@@ -53,13 +56,13 @@ public:
     [[nodiscard]] virtual platform::state::Rx<bool>& isEditMode() = 0;
     [[nodiscard]] virtual platform::state::RxList<JobCard>& jobListDetail() = 0;
     // The bill total (a voucher: its totalAmount).
-    [[nodiscard]] virtual double computedTotal() = 0;
+    [[nodiscard]] virtual platform::number::Money computedTotal() = 0;
     // The amount still due (a voucher: its finalTotalAmount).
-    [[nodiscard]] virtual double computedDue() = 0;
-    [[nodiscard]] virtual double computedDynamicDueFromDetails() = 0;
+    [[nodiscard]] virtual platform::number::Money computedDue() = 0;
+    [[nodiscard]] virtual platform::number::Money computedDynamicDueFromDetails() = 0;
     [[nodiscard]] virtual TextEditingController& receivedDiscountController() = 0;
     [[nodiscard]] virtual TextEditingController& transportationAmountController() = 0;
-    [[nodiscard]] virtual platform::state::Rx<double>& finalTotalAmount() = 0;
+    [[nodiscard]] virtual platform::state::Rx<platform::number::Money>& finalTotalAmount() = 0;
     [[nodiscard]] virtual platform::state::RxList<AdvancePayment>& advancePayments() = 0;
     [[nodiscard]] virtual platform::state::RxList<ReceivedPayment>& receivedPayments() = 0;
     [[nodiscard]] virtual platform::state::RxList<DiscountPayment>& discountPayments() = 0;
@@ -74,7 +77,7 @@ public:
     // The round-off amount, its flag and the save validation's round-off message (a job
     // sheet: roundOffAmount, isRoundOffEnabled, roundOffErrorText; a voucher: roundOffAmount,
     // isRoundOff, roundOffMessage).
-    [[nodiscard]] virtual platform::state::Rx<double>& roundOffAmount() = 0;
+    [[nodiscard]] virtual platform::state::Rx<platform::number::Money>& roundOffAmount() = 0;
     [[nodiscard]] virtual platform::state::Rx<bool>& roundOffFlag() = 0;
     [[nodiscard]] virtual platform::state::Rx<QString>& roundOffErrorText() = 0;
     // The invoice settings "is_check_transportation" and "is_check_round_off" ("1" on); none
@@ -87,16 +90,16 @@ public:
     virtual QCoro::Task<> fetchJobListDetail(QString jobsheetId) = 0;
     // "With GST" or "Without GST".
     [[nodiscard]] virtual QString resolvedGstOption() const = 0;
-    [[nodiscard]] virtual platform::state::Rx<double>& totalTaxableAmount() = 0;
-    [[nodiscard]] virtual platform::state::Rx<double>& totalIgstAmount() = 0;
-    [[nodiscard]] virtual platform::state::Rx<double>& totalSgstAmount() = 0;
-    [[nodiscard]] virtual platform::state::Rx<double>& totalCgstAmount() = 0;
+    [[nodiscard]] virtual platform::state::Rx<platform::number::Money>& totalTaxableAmount() = 0;
+    [[nodiscard]] virtual platform::state::Rx<platform::number::Money>& totalIgstAmount() = 0;
+    [[nodiscard]] virtual platform::state::Rx<platform::number::Money>& totalSgstAmount() = 0;
+    [[nodiscard]] virtual platform::state::Rx<platform::number::Money>& totalCgstAmount() = 0;
     // "GST" or "IGST".
     [[nodiscard]] virtual platform::state::Rx<QString>& calculatedInvoiceType() = 0;
     // Status "Ready", "Job Done" or "Awaiting Customer Pickup".
     [[nodiscard]] virtual bool isReadyStatus() const = 0;
     // The items' total with tax, before transportation and discounts.
-    [[nodiscard]] virtual platform::state::Rx<double>& totalAmountWithTax() = 0;
+    [[nodiscard]] virtual platform::state::Rx<platform::number::Money>& totalAmountWithTax() = 0;
     [[nodiscard]] virtual platform::state::Rx<QString>& paymentReceiveOrPending() = 0;
     virtual void recalculateRoundOff() = 0;
     [[nodiscard]] virtual platform::state::Rx<QString>& transportationErrorText() = 0;

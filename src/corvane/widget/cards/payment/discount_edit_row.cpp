@@ -5,7 +5,7 @@
 #include "corvane/widget/decimal_amount_input_formatter.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/text_editing_controller.h"
-#include "platform/number/amount.h"
+#include "platform/number/money.h"
 
 #include <QVBoxLayout>
 
@@ -29,11 +29,12 @@ DiscountEditRow::DiscountEditRow(std::shared_ptr<BillCardSource> source, QWidget
 
 void DiscountEditRow::applyDiscount() {
     const QString text = source_->receivedDiscountController().text().trimmed();
-    const double value = platform::number::parseAmount(text);
-    const double limit =
-        source_->isVoucher() ? source_->totalAmount().get() : source_->totalAmountWithTax().get();
+    using platform::number::Money;
+    const Money value = Money::fromTextOrZero(text);
+    const Money limit = source_->isVoucher() ? Money::fromNumberOrZero(source_->totalAmount().get())
+                                             : source_->totalAmountWithTax().get();
     if (value > limit)
-        error_ = QStringLiteral("Max discount: ₹") + platform::number::fixed2(limit);
+        error_ = QStringLiteral("Max discount: ₹") + limit.toFixed2();
     else
         error_.reset();
     refreshMessage();

@@ -1,11 +1,12 @@
 #include "corvane/widget/cards/payment/round_off_edit_row.h"
 
+#include "corvane/utils/helper/jobsheet_bill_calculator.h"
 #include "corvane/widget/cards/payment/bill_card_source.h"
 #include "corvane/widget/cards/payment/bill_edit_line.h"
 #include "corvane/widget/decimal_amount_input_formatter.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/text_editing_controller.h"
-#include "platform/number/amount.h"
+#include "platform/number/money.h"
 
 #include <QFrame>
 #include <QVBoxLayout>
@@ -14,8 +15,10 @@ namespace corvane {
 
 namespace {
 
-QString fieldText(double amount) {
-    return amount == 0.0 ? QString() : platform::number::fixed2(amount);
+using platform::number::Money;
+
+QString fieldText(Money amount) {
+    return amount.isZero() ? QString() : amount.toFixed2();
 }
 
 } // namespace
@@ -42,57 +45,56 @@ RoundOffEditRow::RoundOffEditRow(std::shared_ptr<BillCardSource> source, QWidget
     connect(line_->editor(), &FormattedLineEdit::userEdited, this, [this] { applyRoundOff(); });
     layout->addWidget(line_);
     errorWatch_ = source_->roundOffErrorText().listen([this](const QString&) { refreshMessage(); });
-    amountWatch_ = source_->roundOffAmount().listen(
-        [this](const double& amount) { followController(amount); });
+    amountWatch_ =
+        source_->roundOffAmount().listen([this](const Money& amount) { followController(amount); });
     refreshMessage();
-    setTotal(0.0);
+    setTotal(Money{});
 }
 
 RoundOffEditRow::~RoundOffEditRow() {
     line_->setController(nullptr);
 }
 
-void RoundOffEditRow::setTotal(double total) {
+void RoundOffEditRow::setTotal(Money total) {
     total_ = total;
-    setVisible(total_ > 0);
+    setVisible(total_.isPositive());
 }
 
-double RoundOffEditRow::base() const {
-    using platform::number::parseAmount;
-    const double transport =
-        parseAmount(source_->transportationAmountController().text().trimmed());
+Money RoundOffEditRow::base() const {
     if (source_->isVoucher())
-        return source_->totalAmount().get();
-    double discounts = parseAmount(source_->receivedDiscountController().text().trimmed());
+        return Money::fromNumberOrZero(source_->totalAmount().get());
+    const Money transport =
+        Money::fromTextOrZero(source_->transportationAmountController().text().trimmed());
+    Money discounts = Money::fromTextOrZero(source_->receivedDiscountController().text().trimmed());
     for (const auto& payment : source_->discountPayments().get())
-        discounts += payment.paymentAmount.value_or(0.0);
-    return platform::number::roundTo2(source_->totalAmountWithTax().get() + transport - discounts);
+        discounts += Money::fromNumberOrZero(payment.paymentAmount);
+    return JobsheetBillCalculator::bill(source_->totalAmountWithTax().get(), transport, discounts);
 }
 
-double RoundOffEditRow::suggestionFor(double base) {
-    return platform::number::roundTo2(platform::number::roundToRupee(base) - base);
+Money RoundOffEditRow::suggestionFor(Money base) {
+    return JobsheetBillCalculator::suggestedRoundOff(base);
 }
 
 void RoundOffEditRow::applyRoundOff() {
     const QString typed = text_->text().trimmed();
-    const double value = platform::number::parseAmount(typed);
-    const double g = base();
-    const double suggestion = suggestionFor(g);
-    if (typed.isEmpty() || value == 0.0 || platform::number::roundTo2(value) == suggestion) {
+    const Money value = Money::fromTextOrZero(typed);
+    const Money g = base();
+    const Money suggestion = suggestionFor(g);
+    if (typed.isEmpty() || value.isZero() || value == suggestion) {
         error_.reset();
     } else {
         error_ = QStringLiteral("Suggested: ") +
-                 (suggestion > 0 ? QStringLiteral("+") : QString()) +
-                 platform::number::fixed2(suggestion);
+                 (suggestion.isPositive() ? QStringLiteral("+") : QString()) +
+                 suggestion.toFixed2();
     }
     refreshMessage();
     lastWritten_ = value;
     source_->roundOffAmount().set(value);
-    source_->roundOffFlag().set(value != 0.0);
-    source_->finalTotalAmount().set(platform::number::roundTo2(g + value));
+    source_->roundOffFlag().set(!value.isZero());
+    source_->finalTotalAmount().set(g + value);
 }
 
-void RoundOffEditRow::followController(double amount) {
+void RoundOffEditRow::followController(Money amount) {
     if (lastWritten_ && *lastWritten_ == amount)
         return;
     lastWritten_ = amount;

@@ -8,6 +8,7 @@
 // user is typing. Hidden while the bill total is 0 or less.
 #pragma once
 
+#include "platform/number/money.h"
 #include "platform/state/subscription.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ public:
     ~RoundOffEditRow() override;
 
     // The bill total of the card; 0 or less hides the row.
-    void setTotal(double total);
+    void setTotal(platform::number::Money total);
 
     // Reads the typed round-off, sets the message and writes into the controller.
     void applyRoundOff();
@@ -37,9 +38,9 @@ public:
 
     // The base the round-off completes: a job sheet's items total with tax plus the
     // transportation less the discounts; a voucher's total (which holds both already).
-    [[nodiscard]] double base() const;
-    // The round-off that brings `base` to the whole rupee (halves away from zero), two decimals.
-    [[nodiscard]] static double suggestionFor(double base);
+    [[nodiscard]] platform::number::Money base() const;
+    // The round-off that brings `base` to the whole rupee (halves away from zero).
+    [[nodiscard]] static platform::number::Money suggestionFor(platform::number::Money base);
 
     [[nodiscard]] std::optional<QString> error() const { return error_; }
     [[nodiscard]] BillEditLine* line() const { return line_; }
@@ -47,14 +48,14 @@ public:
 
 private:
     void refreshMessage();
-    void followController(double amount);
+    void followController(platform::number::Money amount);
 
     std::shared_ptr<BillCardSource> source_;
     std::unique_ptr<TextEditingController> text_;
     std::optional<QString> error_;
-    double total_ = 0.0;
+    platform::number::Money total_{};
     // The round-off this field last wrote into the controller.
-    std::optional<double> lastWritten_;
+    std::optional<platform::number::Money> lastWritten_;
     BillEditLine* line_ = nullptr;
     QWidget* divider_ = nullptr;
     platform::state::Subscription errorWatch_;

@@ -5,7 +5,7 @@
 #include "corvane/widget/decimal_amount_input_formatter.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/text_editing_controller.h"
-#include "platform/number/amount.h"
+#include "platform/number/money.h"
 
 #include <QVBoxLayout>
 
@@ -29,9 +29,9 @@ TransportEditRow::TransportEditRow(std::shared_ptr<BillCardSource> source, QWidg
 }
 
 void TransportEditRow::applyTransport() {
-    const double value =
-        platform::number::parseAmount(source_->transportationAmountController().text().trimmed());
-    if (value < 0)
+    const auto value = platform::number::Money::fromTextOrZero(
+        source_->transportationAmountController().text().trimmed());
+    if (value.isNegative())
         error_ = QStringLiteral("Invalid amount");
     else
         error_.reset();

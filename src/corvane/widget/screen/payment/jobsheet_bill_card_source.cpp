@@ -21,13 +21,13 @@ platform::state::Rx<bool>& JobsheetBillCardSource::isEditMode() {
 platform::state::RxList<BillCardSource::JobCard>& JobsheetBillCardSource::jobListDetail() {
     return controller_->jobListDetail;
 }
-double JobsheetBillCardSource::computedTotal() {
+platform::number::Money JobsheetBillCardSource::computedTotal() {
     return controller_->computedTotal();
 }
-double JobsheetBillCardSource::computedDue() {
+platform::number::Money JobsheetBillCardSource::computedDue() {
     return controller_->computedDue();
 }
-double JobsheetBillCardSource::computedDynamicDueFromDetails() {
+platform::number::Money JobsheetBillCardSource::computedDynamicDueFromDetails() {
     return controller_->computedDynamicDueFromDetails();
 }
 TextEditingController& JobsheetBillCardSource::receivedDiscountController() {
@@ -36,7 +36,7 @@ TextEditingController& JobsheetBillCardSource::receivedDiscountController() {
 TextEditingController& JobsheetBillCardSource::transportationAmountController() {
     return controller_->transportationAmountController;
 }
-platform::state::Rx<double>& JobsheetBillCardSource::finalTotalAmount() {
+platform::state::Rx<platform::number::Money>& JobsheetBillCardSource::finalTotalAmount() {
     return controller_->finalTotalAmount;
 }
 platform::state::RxList<BillCardSource::AdvancePayment>& JobsheetBillCardSource::advancePayments() {
@@ -65,7 +65,7 @@ platform::state::Rx<std::optional<QString>>& JobsheetBillCardSource::selectedJob
 std::shared_ptr<GenericCustomerController> JobsheetBillCardSource::genericCustomerController() {
     return controller_->genericCustomerController;
 }
-platform::state::Rx<double>& JobsheetBillCardSource::roundOffAmount() {
+platform::state::Rx<platform::number::Money>& JobsheetBillCardSource::roundOffAmount() {
     return controller_->roundOffAmount;
 }
 platform::state::Rx<bool>& JobsheetBillCardSource::roundOffFlag() {
@@ -94,16 +94,16 @@ QCoro::Task<> JobsheetBillCardSource::fetchJobListDetail(QString jobsheetId) {
 QString JobsheetBillCardSource::resolvedGstOption() const {
     return controller_->resolvedGstOption();
 }
-platform::state::Rx<double>& JobsheetBillCardSource::totalTaxableAmount() {
+platform::state::Rx<platform::number::Money>& JobsheetBillCardSource::totalTaxableAmount() {
     return controller_->totalTaxableAmount;
 }
-platform::state::Rx<double>& JobsheetBillCardSource::totalIgstAmount() {
+platform::state::Rx<platform::number::Money>& JobsheetBillCardSource::totalIgstAmount() {
     return controller_->totalIgstAmount;
 }
-platform::state::Rx<double>& JobsheetBillCardSource::totalSgstAmount() {
+platform::state::Rx<platform::number::Money>& JobsheetBillCardSource::totalSgstAmount() {
     return controller_->totalSgstAmount;
 }
-platform::state::Rx<double>& JobsheetBillCardSource::totalCgstAmount() {
+platform::state::Rx<platform::number::Money>& JobsheetBillCardSource::totalCgstAmount() {
     return controller_->totalCgstAmount;
 }
 platform::state::Rx<QString>& JobsheetBillCardSource::calculatedInvoiceType() {
@@ -112,7 +112,7 @@ platform::state::Rx<QString>& JobsheetBillCardSource::calculatedInvoiceType() {
 bool JobsheetBillCardSource::isReadyStatus() const {
     return controller_->isReadyStatus();
 }
-platform::state::Rx<double>& JobsheetBillCardSource::totalAmountWithTax() {
+platform::state::Rx<platform::number::Money>& JobsheetBillCardSource::totalAmountWithTax() {
     return controller_->totalAmountWithTax;
 }
 platform::state::Rx<QString>& JobsheetBillCardSource::paymentReceiveOrPending() {

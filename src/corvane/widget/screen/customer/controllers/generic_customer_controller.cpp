@@ -28,6 +28,7 @@
 #include "platform/json/text_forms.h"
 #include "platform/nav/navigator.h"
 #include "platform/number/amount.h"
+#include "platform/number/money.h"
 #include "platform/state/registry.h"
 
 #include <QApplication>
@@ -535,7 +536,8 @@ QString GenericCustomerController::_formatAmount(const std::optional<QString>& t
     const double value = text->toDouble(&ok);
     if (!ok)
         return *text;
-    return platform::number::textWithoutPointZero(platform::number::roundTo2(value));
+    const auto amount = platform::number::Money::fromNumber(value);
+    return amount ? amount->toTextWithoutPointZero() : *text;
 }
 
 // --- Customer checks ------------------------------------------------------------------------

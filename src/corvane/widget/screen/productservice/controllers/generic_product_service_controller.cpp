@@ -17,6 +17,7 @@
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
 #include "platform/number/amount.h"
+#include "platform/number/money.h"
 #include "platform/state/registry.h"
 
 #include <QApplication>
@@ -41,6 +42,13 @@ std::optional<double> decimalOf(const QString& text) {
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+// A price of the pricing section (MRP, selling price) read as exact money: it passes when it
+// reads as an amount of at least one paisa.
+bool isPositivePrice(const QString& text) {
+    const auto price = platform::number::Money::fromText(text);
+    return price && price->isPositive();
 }
 
 QString textOf(std::exception_ptr error) {
@@ -390,8 +398,7 @@ void GenericProductServiceController::applyInitialValidation() {
         gstTaxValid.set(false);
     }
     if (given(mrpController)) {
-        const std::optional<double> mrp = decimalOf(mrpController.text());
-        mrpError.set(!mrp || *mrp <= 0.0);
+        mrpError.set(!isPositivePrice(mrpController.text()));
     } else {
         mrpError.set(false);
     }
@@ -1911,10 +1918,7 @@ bool GenericProductServiceController::validateFields() {
 
     const bool editing = isEdit.get();
     const bool marketplace = isSellProduct.get().toLower() == QLatin1String("yes");
-    const auto positive = [](const QString& text) {
-        const std::optional<double> value = decimalOf(text);
-        return value && *value > 0.0;
-    };
+    const auto positive = [](const QString& text) { return isPositivePrice(text); };
 
     // 7. MRP.
     {

@@ -17,6 +17,7 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/async/next_turn.h"
+#include "platform/number/money.h"
 #include "platform/state/registry.h"
 #include "platform/ui/rx_rebuilder.h"
 
@@ -25,16 +26,6 @@
 namespace corvane {
 
 using platform::state::Registry;
-
-namespace {
-
-std::optional<double> numberOf(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
-} // namespace
 
 ProductServiceForm::ProductServiceForm(ProductServiceFormOptions options, QWidget* parent)
     : QWidget(parent)
@@ -196,8 +187,7 @@ void ProductServiceForm::refreshCoreBusiness() {
 // ---- Handlers -------------------------------------------------------------------------------
 
 void ProductServiceForm::onMrpChanged(const QString& text) {
-    const std::optional<double> value = numberOf(text);
-    const bool valid = value && *value > 0.0;
+    const bool valid = platform::number::Money::fromTextOrZero(text).isPositive();
     c_->mrpValid.set(valid);
     if (c_->isSellProduct.get().toLower() == QLatin1String("yes"))
         c_->mrpError.set(!valid);
@@ -206,8 +196,7 @@ void ProductServiceForm::onMrpChanged(const QString& text) {
 }
 
 void ProductServiceForm::onSellingPriceChanged(const QString& text) {
-    const std::optional<double> value = numberOf(text);
-    const bool valid = value && *value > 0.0;
+    const bool valid = platform::number::Money::fromTextOrZero(text).isPositive();
     c_->sellingPriceValid.set(valid);
     c_->sellingPriceError.set(!valid);
 }
@@ -231,8 +220,8 @@ void ProductServiceForm::onSerialNoFlagChanged(const QString& value) {
 }
 
 void ProductServiceForm::onOpeningAmountChanged(const QString& text) {
-    const std::optional<double> value = numberOf(text);
-    c_->openingAmountValid.set(value && *value >= 0.0);
+    const auto amount = platform::number::Money::fromText(text);
+    c_->openingAmountValid.set(amount && !amount->isNegative());
     c_->openingAmountError.set(false);
 }
 

@@ -26,6 +26,7 @@
 #include "platform/config/app_config.h"
 #include "platform/json/text_forms.h"
 #include "platform/number/amount.h"
+#include "platform/number/money.h"
 #include "platform/state/registry.h"
 
 #include <QDateTime>
@@ -44,6 +45,7 @@ namespace corvane {
 namespace {
 
 using platform::json::JsonObject;
+using platform::number::Money;
 
 // Logout keeps the job sheets' selection registered but empties it: a kept selection would
 // carry one account's picked items, prices and commissions into the next account's job sheet.
@@ -2021,7 +2023,8 @@ QCoro::Task<> writePriceBack(QObject* owner, PriceWriteBack<Row> to, QString ite
     const QString trimmed = price.value_or(QString()).trimmed();
     if ((trimmed.isEmpty() || trimmed == QStringLiteral("0")) && !hasExtras(write))
         co_return;
-    const bool differs = !price || !hasOldPrice || priceOf(trimmed) != oldPrice;
+    const bool differs = !price || !hasOldPrice ||
+                         Money::fromTextOrZero(trimmed) != Money::fromNumberOrZero(oldPrice);
     if (!differs && !hasExtras(write))
         co_return;
 
@@ -2433,8 +2436,8 @@ bool GenericServiceSelectionController::commissionFits(const QString& commission
     const QString commissionText = commission.trimmed();
     if (commissionText.isEmpty())
         return false;
-    const double priceValue = numberOrZero(price.trimmed());
-    return !(numberOrZero(commissionText) > priceValue && priceValue > 0);
+    const Money priceValue = Money::fromTextOrZero(price.trimmed());
+    return !(Money::fromTextOrZero(commissionText) > priceValue && priceValue.isPositive());
 }
 
 bool GenericServiceSelectionController::commissionsWithinPrices() const {
@@ -2592,8 +2595,8 @@ QCoro::Task<bool> GenericServiceSelectionController::runSave(SelectionSaveOption
     const auto amc = platform::state::Registry::instance().put<AmcRevenueReportController>(
         [] { return std::make_shared<AmcRevenueReportController>(); });
     // The plan is sold for its price in whole rupees, the paise cut off.
-    const double effective = priceOf(plan->effectivePrice);
-    const auto amount = static_cast<qint64>(std::trunc(std::isfinite(effective) ? effective : 0));
+    const qint64 amount =
+        Money::fromTextOrZero(plan->effectivePrice.value_or(QString())).paise() / 100;
     auto buying = amc->purchasePackage(*customerId, amount, QStringLiteral("Cash"), *plan->id);
     const bool sold = co_await std::move(buying);
     if (!alive)

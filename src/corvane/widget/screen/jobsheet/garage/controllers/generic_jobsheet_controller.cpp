@@ -1,5 +1,8 @@
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_bill.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_draft_snapshot.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_payments.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_save.h"
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/api_call.h"
@@ -132,7 +135,10 @@ GenericJobsheetController::GenericJobsheetController(Callbacks callbacks)
     : onStatusUpdate(std::move(callbacks.onStatusUpdate))
     , onSuccessMessage(std::move(callbacks.onSuccessMessage))
     , onErrorMessage(std::move(callbacks.onErrorMessage))
-    , getEmployeeList(std::move(callbacks.getEmployeeList)) {
+    , getEmployeeList(std::move(callbacks.getEmployeeList))
+    , bill_(std::make_unique<JobsheetBill>(*this))
+    , payments_(std::make_unique<JobsheetPayments>(*this))
+    , save_(std::make_unique<JobsheetSave>(*this)) {
     Registry& registry = Registry::instance();
     customListController = registry.put<CustomListController>(
         [] { return std::make_shared<CustomListController>(); }, {}, true);
@@ -757,8 +763,8 @@ void GenericJobsheetController::_clearAllFields() {
         const auto invoiceSettings = Registry::instance().put<InvoiceSettingController>(
             [] { return std::make_shared<InvoiceSettingController>(); });
         isRoundOffEnabled.set(invoiceSettings->isCheckRoundOff.get() == QStringLiteral("1"));
-        roundOffAmount.set(0.0);
-        finalTotalAmount.set(0.0);
+        roundOffAmount.set(Money{});
+        finalTotalAmount.set(Money{});
         paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
         advancePaymentAccountLabel.set(QString());
         advancePaymentAccountName.set(std::nullopt);
@@ -839,8 +845,8 @@ void GenericJobsheetController::resetAllFormFields() {
     receivedDiscountController.clear();
     transportationAmountController.clear();
     paymentReceiveOrPending.set(QString());
-    roundOffAmount.set(0.0);
-    finalTotalAmount.set(0.0);
+    roundOffAmount.set(Money{});
+    finalTotalAmount.set(Money{});
     paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
     if (!isShopUserSync())
         return;
@@ -1211,242 +1217,55 @@ QCoro::Task<> GenericJobsheetController::handlePriceUpdatePublic(GarmentLine ite
 
 // ---- Operations of later work ----
 
-// ---- Bill ----
-
-namespace {
-
-// A record value that is a text; anything else is the empty text.
-QString jsonText(const std::optional<platform::json::Json>& value) {
-    if (!value || !value->is_string())
-        return {};
-    return platform::json::anyAsText(*value);
-}
-
-} // namespace
-
-QString GenericJobsheetController::billGstType() const {
-    const auto profile = Registry::instance().put<ProfileDetailController>(
-        [] { return std::make_shared<ProfileDetailController>(); });
-    QString businessState;
-    if (!profile->businessProfileData.isEmpty())
-        businessState =
-            profile->businessProfileData.get().first().businessState.value_or(QString());
-    if (businessState.isEmpty())
-        businessState = profile->state.get();
-    businessState = businessState.trimmed().toLower();
-    QString gstin;
-    QString customerState;
-    if (const auto& customer = selectedCustomer.get()) {
-        gstin = customer->gstNumber.value_or(QString());
-        customerState = jsonText(customer->state);
-    }
-    return GstValidator::determineGstType(businessState, gstin, customerState);
-}
+// ---- Bill (JobsheetBill) ----
 
 ItemGstBreakdown GenericJobsheetController::_calculateItemGst(const QString& rateText, bool gstOn,
-                                                              bool inclusive, double amount) const {
-    const bool withGst = !resolvedGstOption().contains(QStringLiteral("Without"));
-    return JobsheetBillCalculator::itemGst(rateText, gstOn, inclusive, amount, withGst,
-                                           billGstType() == QStringLiteral("IGST"));
-}
-
-void GenericJobsheetController::forEachBillItem(
-    const std::function<void(const ItemGstBreakdown&)>& add) {
-    auto& selection = *serviceSelectionController;
-    // The GST option and type are the same for every line of one pass.
-    const bool withGst = !resolvedGstOption().contains(QStringLiteral("Without"));
-    const bool igst = billGstType() == QStringLiteral("IGST");
-    const auto unitPrice = [](const GenericServiceSelectionController::TextFields& fields,
-                              qint64 id, const std::optional<double>& itemPrice) {
-        if (const auto field = fields.value(id)) {
-            if (const auto typed = platform::number::parsePriceText(field->text()))
-                return *typed;
-        }
-        return itemPrice.value_or(0.0);
-    };
-
-    for (const auto& service : selection.selectedServices) {
-        if (service.isAmcService.value_or(QString()) == QStringLiteral("1"))
-            continue;
-        const qint64 id = service.id.value_or(0);
-        const double amount = unitPrice(selection.priceControllers, id, service.price) *
-                              JobsheetBillCalculator::serviceQuantity(service.quantity);
-        QString rate;
-        if (selection.serviceGstTaxs.contains(id)) {
-            rate = selection.serviceGstTaxs.value(id);
-        } else {
-            rate = selection.getServiceGstTaxController(id, QString())->text();
-            if (rate.isEmpty())
-                rate = service.gstTax.value_or(QStringLiteral("0"));
-        }
-        add(JobsheetBillCalculator::itemGst(rate, selection.getServiceIsGstOn(id),
-                                            selection.getServiceIsInclusive(id), amount, withGst,
-                                            igst));
-    }
-    for (const auto& part : selection.selectedVehicleProducts) {
-        const qint64 id = part.id.value_or(0);
-        const auto quantity = selection.vehicleProductQuantityControllers.value(id);
-        const double amount = unitPrice(selection.vehicleProductPriceControllers, id, part.price) *
-                              (quantity ? quantity->get() : 1.0);
-        QString rate;
-        if (selection.productGstTaxs.contains(id)) {
-            rate = selection.productGstTaxs.value(id);
-        } else {
-            rate = selection.getProductGstTaxController(id, QString())->text();
-            if (rate.isEmpty())
-                rate = part.gstTax.value_or(QStringLiteral("0"));
-        }
-        add(JobsheetBillCalculator::itemGst(rate, selection.getProductIsGstOn(id),
-                                            selection.getProductIsInclusive(id), amount, withGst,
-                                            igst));
-    }
+                                                              bool inclusive, Money amount) const {
+    return bill_->itemGst(rateText, gstOn, inclusive, amount);
 }
 
 void GenericJobsheetController::_recalculateTotals() {
-    (void)serviceSelectionController->refreshUI.get();
-    BillSums sums;
-    forEachBillItem([&sums](const ItemGstBreakdown& item) { sums.add(item); });
-    const double garments = garmentItemsTotalSum();
-    if (garments > 0.0)
-        sums.add(_calculateItemGst(QStringLiteral("18"), true, false, garments));
-
-    // Published on the next turn: readers in this synchronous stretch still see the previous
-    // totals, and the final total always follows the published sums.
-    startDetached(
-        [](QPointer<GenericJobsheetController> self, BillSums published) -> QCoro::Task<> {
-            co_await platform::async::nextTurn();
-            if (!self || self->_isDisposed)
-                co_return;
-            self->totalTaxableAmount.set(published.taxable);
-            self->totalSgstAmount.set(published.sgst);
-            self->totalCgstAmount.set(published.cgst);
-            self->totalIgstAmount.set(published.igst);
-            self->totalAmountWithTax.set(published.total);
-            self->applyFinalTotal();
-        }(QPointer<GenericJobsheetController>(this), sums.rounded()));
-}
-
-double GenericJobsheetController::billTransportation() const {
-    return _parseAmount(transportationAmountController.text());
-}
-
-double GenericJobsheetController::billDiscount() const {
-    double discount = _parseAmount(receivedDiscountController.text());
-    for (const auto& record : discountPayments)
-        discount += record.paymentAmount.value_or(0.0);
-    return discount;
-}
-
-void GenericJobsheetController::applyFinalTotal() {
-    const BillFinal result = JobsheetBillCalculator::finalTotal(
-        totalAmountWithTax.get(), billTransportation(), billDiscount(),
-        isRoundOffEnabled.get() && isReadyStatus());
-    roundOffAmount.set(result.roundOff);
-    finalTotalAmount.set(result.finalTotal);
+    bill_->recalculateTotals();
 }
 
 void GenericJobsheetController::recalculateRoundOff() {
-    applyFinalTotal();
-    paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
+    bill_->recalculateRoundOff();
 }
 
 void GenericJobsheetController::_updateCalculatedInvoiceType() {
-    calculatedInvoiceType.set(billGstType());
-    _recalculateTotals();
+    bill_->updateCalculatedInvoiceType();
 }
 
 QString GenericJobsheetController::resolvedGstOption() const {
-    const auto settings = accountSettingCtrl();
-    const QString base = settings->isGstEnabled() && settings->isSubGstEnabled()
-                             ? QStringLiteral("With GST")
-                             : QStringLiteral("Without GST");
-    if (!isEditMode.get() || jobListDetail.isEmpty())
-        return base;
-    const JobCard& record = jobListDetail.get().first();
-    const QString created = record.createdAt.value_or(QString()).trimmed();
-    if (created.isEmpty())
-        return base;
-    QDate createdOn;
-    const QDateTime stamp = QDateTime::fromString(created, Qt::ISODateWithMs);
-    if (stamp.isValid())
-        createdOn = stamp.toLocalTime().date();
-    else
-        createdOn = QDate::fromString(created, QStringLiteral("dd-MM-yyyy"));
-    if (!createdOn.isValid())
-        return base;
-    if (createdOn == platform::async::Clock::instance().now().toLocalTime().date())
-        return base;
-
-    const auto taxed = [](const std::optional<double>& sgst, const std::optional<double>& cgst,
-                          const std::optional<double>& igst) {
-        return sgst.value_or(0.0) + cgst.value_or(0.0) + igst.value_or(0.0) > 0.0;
-    };
-    bool withGst = taxed(record.totalSgstAmount, record.totalCgstAmount, record.totalIgstAmount);
-    if (!withGst && record.jobsheetService) {
-        for (const auto& service : *record.jobsheetService)
-            withGst = withGst || taxed(service.sgstAmount, service.cgstAmount, service.igstAmount);
-    }
-    if (!withGst && record.jobsheetProduct) {
-        for (const auto& part : *record.jobsheetProduct)
-            withGst = withGst || taxed(part.sgstAmount, part.cgstAmount, part.igstAmount);
-    }
-    return withGst ? QStringLiteral("With GST") : QStringLiteral("Without GST");
+    return bill_->resolvedGstOption();
 }
 
-double GenericJobsheetController::computedTotal() {
-    double total = 0.0;
-    if ((countsGarmentsForAnyLogin() || isShopUserSync()) &&
-        CoreBusinessFlowHelper::isLaundryFlow(coreBusiness.get())) {
-        total = _calculateItemGst(QStringLiteral("18"), true, false, garmentItemsTotalSum())
-                    .totalAmount;
-    }
-    forEachBillItem([&total](const ItemGstBreakdown& item) { total += item.totalAmount; });
-    return platform::number::roundTo2(total + billTransportation());
+Money GenericJobsheetController::computedTotal() {
+    return bill_->computedTotal();
 }
 
-double GenericJobsheetController::garmentItemsTotalSum() const {
-    double sum = 0.0;
-    for (const GarmentLine& line : garmentItems) {
-        if (!line || !line->isSelected.get() ||
-            line->garmentNameController.get().trimmed().isEmpty())
-            continue;
-        if (!(platform::number::parsePriceText(line->priceController.get()).value_or(0.0) > 0.0))
-            continue;
-        sum += line->total();
-    }
-    return platform::number::roundTo2(sum);
+Money GenericJobsheetController::garmentItemsTotalSum() const {
+    return bill_->garmentSum();
 }
 
-double GenericJobsheetController::computedExistingPaidFromDetails() const {
-    double paid = 0.0;
-    for (const auto& record : advancePayments)
-        paid += record.paymentAmount.value_or(0.0);
-    for (const auto& record : receivedPayments)
-        paid += record.paymentAmount.value_or(0.0);
-    return platform::number::roundTo2(paid);
+Money GenericJobsheetController::computedExistingPaidFromDetails() const {
+    return bill_->paidEarlier();
 }
 
-double GenericJobsheetController::computedDynamicDueFromDetails() const {
-    (void)paymentAmountTrigger.get();
-    const double entered = _parseAmount(advancePaymentController.text()) +
-                           _parseAmount(receivedPaymentController.text());
-    return JobsheetBillCalculator::due(finalTotalAmount.get(), computedExistingPaidFromDetails(),
-                                       entered, isEditMode.get() && !jobListDetail.isEmpty());
+Money GenericJobsheetController::computedDynamicDueFromDetails() const {
+    return bill_->dueFromDetails();
 }
 
-double GenericJobsheetController::computedDynamicDueBeforeCurrentPayment() const {
-    (void)paymentAmountTrigger.get();
-    return JobsheetBillCalculator::dueBeforeCurrentPayment(
-        finalTotalAmount.get(), computedExistingPaidFromDetails(),
-        isEditMode.get() && !jobListDetail.isEmpty());
+Money GenericJobsheetController::computedDynamicDueBeforeCurrentPayment() const {
+    return bill_->dueBeforeCurrentPayment();
 }
 
-double GenericJobsheetController::_parseAmount(const QString& text) {
-    return platform::number::parsePriceText(text.trimmed()).value_or(0.0);
+Money GenericJobsheetController::_parseAmount(const QString& text) {
+    return Money::fromTextOrZero(text.trimmed());
 }
 
-QString GenericJobsheetController::_formatNumberWithoutTrailingZero(double value) {
-    return platform::number::textWithoutPointZero(value);
+QString GenericJobsheetController::_formatNumberWithoutTrailingZero(Money value) {
+    return value.toTextWithoutPointZero();
 }
 
 QString GenericJobsheetController::_discountOrZero(const TextEditingController& field) {
@@ -1526,16 +1345,15 @@ bool GenericJobsheetController::validateBillRows() {
     discountErrorText.set(QString());
     roundOffErrorText.set(QString());
 
-    const double transportation = billTransportation();
-    if (transportation < 0.0) {
+    const Money transportation = bill_->transportation();
+    if (transportation.isNegative()) {
         transportationErrorText.set(QStringLiteral("Invalid amount"));
         return false;
     }
-    // Compared at the paisa: many additions of decimals never decide the limit.
-    const double discount = platform::number::roundTo2(billDiscount());
-    const double total = platform::number::roundTo2(totalAmountWithTax.get());
+    const Money discount = bill_->discount();
+    const Money total = totalAmountWithTax.get();
     if (discount > total) {
-        const QString text = QStringLiteral("Max discount: ₹") + platform::number::fixed2(total);
+        const QString text = QStringLiteral("Max discount: ₹") + total.toFixed2();
         discountErrorText.set(text);
         return failWith(text);
     }
@@ -1551,13 +1369,7 @@ bool GenericJobsheetController::validateBillRows() {
 bool GenericJobsheetController::finalPaymentDue() const {
     const bool hasRows = hasServiceOrPart() || !garmentItems.isEmpty();
     return isSettlementStatus(jobStatus.get()) && hasRows &&
-           computedDynamicDueBeforeCurrentPayment() > 0.0;
-}
-
-double GenericJobsheetController::dueAfterDiscounts() const {
-    return platform::number::roundTo2(totalAmountWithTax.get() + billTransportation() -
-                                      billDiscount() + roundOffAmount.get() -
-                                      computedExistingPaidFromDetails());
+           computedDynamicDueBeforeCurrentPayment().isPositive();
 }
 
 bool GenericJobsheetController::validateFields() {
@@ -1630,7 +1442,7 @@ bool GenericJobsheetController::validateFields() {
         return true;
 
     // A discount settles the due only when it covers it.
-    if (!(dueAfterDiscounts() > 0.0)) {
+    if (!bill_->dueAfterDiscounts().isPositive()) {
         receivedPaymentAccountError.set(false);
         receivedPaymentAmountError.set(false);
         return true;
@@ -1639,7 +1451,7 @@ bool GenericJobsheetController::validateFields() {
         !receivedPaymentAccountId.get().has_value() &&
         receivedPaymentAccountName.get().value_or(QString()).trimmed().isEmpty();
     const QString amountText = receivedPaymentController.text().trimmed();
-    const bool amountMissing = amountText.isEmpty() || !(_parseAmount(amountText) > 0.0);
+    const bool amountMissing = amountText.isEmpty() || !_parseAmount(amountText).isPositive();
     receivedPaymentAccountError.set(accountMissing);
     receivedPaymentAmountError.set(amountMissing);
     return !accountMissing && !amountMissing;
@@ -2655,7 +2467,7 @@ GenericJobsheetController::runDetailLoad(QString jobsheetId, quint64 load) {
     }
     const JobCard record = jobListDetail.at(0);
 
-    applyDetailTotals(record);
+    bill_->applyStoredTotals(record);
     if (record.id)
         selectedJobsheetId.set(QString::number(*record.id));
     if (record.shopcustomer)
@@ -2695,7 +2507,7 @@ GenericJobsheetController::runDetailLoad(QString jobsheetId, quint64 load) {
     employeeProductCheckDisabled.clear();
 
     restoreLoadedServices(record);
-    applyDetailPayments(record);
+    payments_->applyStored(record);
     restoreLoadedComplaints(record);
     restoreLoadedParts(record);
 
@@ -2786,23 +2598,6 @@ void GenericJobsheetController::resetFormForDetailLoad() {
         AppLogger::e(QStringLiteral("fetchJobListDetail: Error during field reset: ") +
                      errorText());
     }
-}
-
-void GenericJobsheetController::applyDetailTotals(const JobCard& record) {
-    totalTaxableAmount.set(record.totalTaxableAmount.value_or(0.0));
-    totalSgstAmount.set(record.totalSgstAmount.value_or(0.0));
-    totalCgstAmount.set(record.totalCgstAmount.value_or(0.0));
-    totalIgstAmount.set(record.totalIgstAmount.value_or(0.0));
-    totalAmountWithTax.set(record.totalAmount.value_or(record.finalTotalAmount.value_or(0.0)));
-    isRoundOffEnabled.set(record.isCheckRoundOff.value_or(0) == 1 ||
-                          (record.roundOffAmount && *record.roundOffAmount != 0.0));
-    roundOffAmount.set(record.roundOffAmount.value_or(0.0));
-    if (record.transportationAmount.value_or(0.0) > 0.0)
-        transportationAmountController.setText(
-            platform::number::textWithPointZero(*record.transportationAmount));
-    finalTotalAmount.set(record.finalTotalAmount.value_or(0.0));
-    calculatedInvoiceType.set(record.totalIgstAmount.value_or(0.0) > 0.0 ? QStringLiteral("IGST")
-                                                                         : QStringLiteral("GST"));
 }
 
 namespace {
@@ -2960,32 +2755,6 @@ void GenericJobsheetController::applyDetailEmployees(const JobCard& record) {
         selection.selectedEmployeeIds.assignAll(ids);
         selection.selectedEmployeeId.set(ids.first());
     }
-}
-
-void GenericJobsheetController::applyDetailPayments(const JobCard& record) {
-    advancePayments.assignAll(record.jobsheetAdvancePayments.value_or(
-        QList<GarageShopCustomerEmployeeReminderJobCardListDataJobsheetAdvancePayments>{}));
-    receivedPayments.assignAll(record.jobsheetReceivedPayments.value_or(
-        QList<GarageShopCustomerEmployeeReminderJobCardListDataJobsheetReceivedPayments>{}));
-    discountPayments.assignAll(record.jobsheetDiscountPayments.value_or(
-        QList<GarageShopCustomerEmployeeReminderJobCardListDataJobsheetDiscountPayments>{}));
-    const auto lastId = [](const auto& list) -> QString {
-        if (list.isEmpty())
-            return {};
-        const qint64 id = list.constLast().id.value_or(0);
-        return id > 0 ? QString::number(id) : QString();
-    };
-    discountPaymentId.set(lastId(discountPayments.get()));
-    if (const QString id = lastId(receivedPayments.get()); !id.isEmpty())
-        receivedPaymentId.set(id);
-    receivedPaymentAccountLabel.set(QString());
-    receivedPaymentAccountName.set(std::nullopt);
-    receivedPaymentAccountId.set(std::nullopt);
-    if (const QString id = lastId(advancePayments.get()); !id.isEmpty())
-        advancePaymentId.set(id);
-    advancePaymentAccountLabel.set(QString());
-    advancePaymentAccountName.set(std::nullopt);
-    advancePaymentAccountId.set(std::nullopt);
 }
 
 void GenericJobsheetController::applyDetailGarments(const JobCard& record) {
@@ -3449,15 +3218,12 @@ void GenericJobsheetController::restoreLoadedParts(const JobCard& record) {
 namespace {
 
 const QString kDraft = QStringLiteral("draft");
-const QString kAdvancePayment = QStringLiteral("Advance Payment");
-const QString kReceivedPayment = QStringLiteral("Received Payment");
-const QString kDiscount = QStringLiteral("Discount");
 
-// A number as JSON: whole values as integers (250), others as decimals (250.5).
-Json priceJson(double value) {
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9e15)
-        return Json(static_cast<std::int64_t>(value));
-    return Json(value);
+// A price as JSON: whole rupees as integers (250), others as decimals (250.5).
+Json priceJson(Money value) {
+    if (value.paise() % 100 == 0)
+        return Json(static_cast<std::int64_t>(value.paise() / 100));
+    return value.toJsonNumber();
 }
 
 void putBreakdown(JsonObject& record, const ItemGstBreakdown& breakdown) {
@@ -3469,40 +3235,12 @@ QString idText(const std::optional<qint64>& id) {
     return id ? QString::number(*id) : QString();
 }
 
-// A typed amount read as money; none when it does not read above 0.
-std::optional<double> positiveAmount(const QString& text) {
-    const auto amount = platform::number::parsePriceText(text.trimmed());
-    if (!amount || *amount <= 0.0)
-        return std::nullopt;
-    return amount;
-}
-
 QString fieldTextOf(const ServiceSelectionControllerInterface::TextFields& fields, qint64 id,
                     bool* present = nullptr) {
     const auto field = fields.value(id);
     if (present)
         *present = field != nullptr;
     return field ? field->text() : QString();
-}
-
-// The entry id of an accepted payment: "payment_id", "data"."payment_id", "id", "data"."id".
-QString paymentEntryId(const JsonObject& answer) {
-    const auto read = [](const JsonObject& object, std::string_view key) -> QString {
-        const auto* value = object.if_contains(key);
-        if (!value || value->is_null())
-            return {};
-        return platform::json::anyAsText(*value);
-    };
-    const JsonObject* data = nullptr;
-    if (const auto* value = answer.if_contains("data"); value && value->is_object())
-        data = &value->get_object();
-    for (const QString& id :
-         {read(answer, "payment_id"), data ? read(*data, "payment_id") : QString(),
-          read(answer, "id"), data ? read(*data, "id") : QString()}) {
-        if (!id.isEmpty())
-            return id;
-    }
-    return {};
 }
 
 } // namespace
@@ -3519,12 +3257,11 @@ JsonArray GenericJobsheetController::serviceTypeJson() const {
         const qint64 id = service.id.value_or(0);
         const bool amc = service.isAmcService.value_or(QString()) == QStringLiteral("1");
         // The bill's unit price: the typed price when it reads, else the entry's.
-        double price = service.price.value_or(0.0);
-        if (const auto typed =
-                platform::number::parsePriceText(fieldTextOf(selection.priceControllers, id)))
+        Money price = Money::fromNumberOrZero(service.price);
+        if (const auto typed = Money::fromText(fieldTextOf(selection.priceControllers, id)))
             price = *typed;
         if (amc)
-            price = 0.0;
+            price = Money{};
         bool hasGstField = false;
         QString gst = fieldTextOf(selection.serviceGstTaxControllers, id, &hasGstField);
         if (!hasGstField)
@@ -3546,7 +3283,8 @@ JsonArray GenericJobsheetController::serviceTypeJson() const {
             jsonText(quantity == std::trunc(quantity) ? QString::number(qint64(quantity))
                                                       : platform::number::fixed2(quantity));
         putBreakdown(record, _calculateItemGst(gst, gstOn, selection.getServiceIsInclusive(id),
-                                               amc ? 0.0 : price * quantity));
+                                               price.times(JobsheetBillCalculator::serviceQuantity(
+                                                   service.quantity))));
         if (core && core->id)
             record["core_service_id"] = jsonText(QString::number(*core->id));
         if (amc) {
@@ -3576,9 +3314,9 @@ JsonArray GenericJobsheetController::partsTypeJson() const {
     JsonArray out;
     for (const VehicleProductListVehicleProducts& part : selection.selectedVehicleProducts.get()) {
         const qint64 id = part.id.value_or(0);
-        double price = part.price.value_or(0.0);
-        if (const auto typed = platform::number::parsePriceText(
-                fieldTextOf(selection.vehicleProductPriceControllers, id)))
+        Money price = Money::fromNumberOrZero(part.price);
+        if (const auto typed =
+                Money::fromText(fieldTextOf(selection.vehicleProductPriceControllers, id)))
             price = *typed;
         const auto quantityRx = selection.vehicleProductQuantityControllers.value(id);
         const double quantity = quantityRx ? quantityRx->get() : 1.0;
@@ -3596,7 +3334,7 @@ JsonArray GenericJobsheetController::partsTypeJson() const {
         record["gst"] = jsonText(gst);
         record["is_gst"] = gstOn;
         putBreakdown(record, _calculateItemGst(gst, gstOn, selection.getProductIsInclusive(id),
-                                               quantity * price));
+                                               price.times(JobsheetBill::partQuantity(quantity))));
         if (core && core->id)
             record["core_service_id"] = jsonText(QString::number(*core->id));
         out.emplace_back(std::move(record));
@@ -3644,18 +3382,19 @@ JsonArray GenericJobsheetController::garmentItemsJson() const {
             record["fabric_type_id"] = jsonText(line->fabricTypeId.get());
         if (!line->colorId.get().isEmpty())
             record["color_id"] = jsonText(line->colorId.get());
+        const Money lineAmount = Money::fromNumberOrZero(rate).times(Quantity::whole(quantity));
         record["quantity"] = jsonText(quantityText);
         record["price"] = rate;
-        record["total_amount"] = rate * double(quantity);
+        record["total_amount"] = lineAmount.toJsonNumber();
         if (!line->extraPriceController.get().isEmpty())
             record["extra_price"] = jsonText(line->extraPriceController.get());
         if (!line->specialInstructionsController.get().isEmpty())
             record["special_instructions"] = jsonText(line->specialInstructionsController.get());
-        record["gst"] = jsonText(QStringLiteral("18"));
+        record["gst"] = jsonText(JobsheetBill::kLaundryGarmentGstRate);
         record["is_gst"] = gstOn;
         // "total_amount" keeps its place and takes the breakdown's value.
-        putBreakdown(record,
-                     _calculateItemGst(QStringLiteral("18"), true, false, rate * double(quantity)));
+        putBreakdown(record, _calculateItemGst(JobsheetBill::kLaundryGarmentGstRate, true, false,
+                                               lineAmount));
         out.emplace_back(std::move(record));
     }
     return out;
@@ -3729,14 +3468,6 @@ QCoro::Task<bool> GenericJobsheetController::deleteJobcardImage(QString imageId)
     }
     ModernToast::showError(message);
     co_return false;
-}
-
-std::optional<QString> GenericJobsheetController::discountAccountId() const {
-    for (const CustomerListData& account : genericCustomerController->cashBankAccounts.get()) {
-        if (account.username.value_or(QString()).toLower() == QStringLiteral("discount"))
-            return account.id ? std::optional(QString::number(*account.id)) : std::nullopt;
-    }
-    return std::nullopt;
 }
 
 std::optional<QString> GenericJobsheetController::saveEmployeeIdText() {
@@ -3854,30 +3585,9 @@ JsonObject GenericJobsheetController::buildJobsheetFields(const SaveRequest& req
         const auto& core = selectedCoreService.get();
         put("service_id", core ? idText(core->id) : QString());
     }
-    const QString discountText = receivedDiscountController.text().trimmed();
-    const std::optional<QString> discountAccount = discountAccountId();
     // Drafts carry no payments: the next normal save records them once.
-    if (!draft) {
-        const auto& advanceId = advancePaymentAccountId.get();
-        const QString advanceName = advancePaymentAccountName.get().value_or(QString()).trimmed();
-        if (advanceId)
-            put("account_id", QString::number(*advanceId));
-        if (request.update) {
-            if (!discountText.isEmpty())
-                put("discount_account_id", discountAccount.value_or(QString()));
-            if (advanceId || !advanceName.isEmpty())
-                put("payment_by", _getPaymentMethodType(idText(advanceId), advanceName));
-        } else if (advanceId) {
-            put("payment_by", _getPaymentMethodType(QString::number(*advanceId), advanceName));
-            put("payment_date", _formatPaymentDateForApi(followUpDateTime.get().value_or(
-                                    platform::async::Clock::instance().now())));
-            const auto amount = platform::number::parsePriceText(advancePaymentController.text());
-            put("payment_amount", amount ? _formatNumberWithoutTrailingZero(*amount) : QString());
-            put("payment_type", kAdvancePayment);
-        }
-        if (!request.update && !discountText.isEmpty())
-            put("discount_account_id", discountAccount.value_or(QString()));
-    }
+    if (!draft)
+        payments_->putAdvanceFields(f, request.update);
     if (garage) {
         put("insurance", insurance.get());
         put("fuel_level", QString::number(fuelLevel.get()));
@@ -3898,35 +3608,18 @@ JsonObject GenericJobsheetController::buildJobsheetFields(const SaveRequest& req
     put("remark", remarkController.text().trimmed());
     if (request.draftTag)
         put("draft_tag", *request.draftTag);
-    put("round_off_amount", platform::number::fixed2(roundOffAmount.get()));
+    put("round_off_amount", roundOffAmount.get().toFixed2());
     const QString transport = transportationAmountController.text().trimmed();
     put("transportation_amount", transport.isEmpty() ? QStringLiteral("0") : transport);
-    put("final_total_amount", platform::number::fixed2(finalTotalAmount.get()));
+    put("final_total_amount", finalTotalAmount.get().toFixed2());
     if (shop) {
         if (const auto& product = selectedProduct().get(); product && product->id)
             put("product_id", QString::number(*product->id));
         put("product_name", productNameController().text().trimmed());
         put("brand_name", brandNameController().text().trimmed());
     }
-    if (!draft) {
-        const QString received = receivedPaymentController.text().trimmed();
-        const auto& receivedId = receivedPaymentAccountId.get();
-        const QString receivedName = receivedPaymentAccountName.get().value_or(QString()).trimmed();
-        if (shop && !received.isEmpty() && (receivedId || !receivedName.isEmpty())) {
-            if (receivedId)
-                put("account_id", QString::number(*receivedId));
-            put("received_payment_by", _getPaymentMethodType(idText(receivedId), receivedName));
-            const auto amount = platform::number::parsePriceText(received);
-            put("received_payment_amount",
-                amount ? _formatNumberWithoutTrailingZero(*amount) : QString());
-            put("received_payment_type", kReceivedPayment);
-        }
-        if (!discountText.isEmpty()) {
-            put("discount_amount", discountText);
-            if (discountAccount)
-                put("discount_account_id", *discountAccount);
-        }
-    }
+    if (!draft)
+        payments_->putSettlementFields(f, shop);
     if (garage && !selection.selectedVehicleProducts.isEmpty()) {
         const qint64 lastId = selection.selectedVehicleProducts.get().constLast().id.value_or(0);
         const auto quantity = selection.vehicleProductQuantityControllers.value(lastId);
@@ -4140,87 +3833,10 @@ QCoro::Task<bool> GenericJobsheetController::createJobSheet(QStringList imageFil
                                                             std::optional<QString> vehicleId,
                                                             QList<ApiFilePart> webImageFiles,
                                                             JobsheetSaveOptions options) {
-    const bool draft = isDraft(options);
-    if (!draft && !(isShopUserSync() ? validateFieldsShop() : validateFields()))
-        co_return false;
-    QPointer<GenericJobsheetController> self(this);
-    if (!draft)
-        isLoading.set(true);
-    const bool shop = isShopUserSync();
-    bool created = false;
-    try {
-        SaveRequest request;
-        request.vehicleId = vehicleId;
-        request.imageStatuses = imageStatuses;
-        request.draftTag = options.draftTag;
-        request.employeeIdText = saveEmployeeIdText();
-        ApiCall call;
-        call.endpoint = QStringLiteral("garage_shop_jobcard_create");
-        call.encoding = ApiCall::Encoding::Multipart;
-        call.body = buildJobsheetFields(request);
-        call.fileField = QStringLiteral("jobsheet_image[]");
-        call.files = imageFiles;
-        call.fileParts = webImageFiles;
-        auto sending = ControllerRequest::send(this, std::move(call));
-        const ApiResult result = co_await std::move(sending);
-        if (!self || result.ownerGone())
-            co_return false;
-        result.throwIfFailed();
-        if (!result.isHttpOk()) {
-            if (!draft)
-                ModernToast::showError(
-                    QStringLiteral("Jobsheet creation failed: ") +
-                        CustomAddUpdateController::reasonPhrase(result.httpStatus()),
-                    options.context);
-        } else {
-            const auto entity = AddJobSheetEntity::fromJson(result.object());
-            if (!isStatusOne(result)) {
-                const QString message = entity.message.value_or(QString()).isEmpty()
-                                            ? QStringLiteral("Jobsheet creation failed")
-                                            : *entity.message;
-                if (!draft)
-                    showSaveMessage(false, message, options.context,
-                                    shop || options.context != nullptr);
-            } else {
-                const QString message = entity.message.value_or(QString()).isEmpty()
-                                            ? QStringLiteral("Jobsheet Created")
-                                            : *entity.message;
-                // Drafts sell nothing: the normal save that follows sells the plan once.
-                if (!shop && !draft) {
-                    auto selling = sellChosenAmcPlan();
-                    co_await std::move(selling);
-                    if (!self)
-                        co_return true;
-                }
-                if (entity.garageJobsheet && entity.garageJobsheet->id) {
-                    const QString id = QString::number(*entity.garageJobsheet->id);
-                    selectedJobsheetId.set(id);
-                    isEditMode.set(true);
-                    AppLogger::d(
-                        QStringLiteral("Draft created successfully, updated selectedJobsheetId: ") +
-                        id + QStringLiteral(" and set isEditMode: true"));
-                }
-                if (!draft) {
-                    showSaveMessage(true, message, options.context,
-                                    shop || options.context != nullptr);
-                    if (shop)
-                        resetAllFormFields();
-                    else
-                        resetForm();
-                }
-                auto leaving = leaveAfterSave(draft);
-                if (!co_await std::move(leaving))
-                    co_return true;
-                created = true;
-            }
-        }
-    } catch (...) {
-        if (!self)
-            co_return false;
-        reportSaveFailure(QStringLiteral("Error: "), options.context);
-    }
-    isLoading.set(false);
-    co_return created;
+    return save_->run(std::nullopt,
+                      {std::move(imageFiles), std::move(imageStatuses), std::move(vehicleId),
+                       std::move(webImageFiles)},
+                      std::move(options));
 }
 
 QCoro::Task<> GenericJobsheetController::sellChosenAmcPlan() {
@@ -4236,9 +3852,8 @@ QCoro::Task<> GenericJobsheetController::sellChosenAmcPlan() {
         auto amc = Registry::instance().put<AmcRevenueReportController>(
             [] { return std::make_shared<AmcRevenueReportController>(); });
         // Whole rupees: the fraction is dropped.
-        const qint64 paid = qint64(
-            std::trunc(platform::number::parsePriceText(plan->effectivePrice.value_or(QString()))
-                           .value_or(0.0)));
+        const qint64 paid =
+            Money::fromTextOrZero(plan->effectivePrice.value_or(QString())).paise() / 100;
         const auto callback = selection.onAmcPurchased;
         AppLogger::d(QStringLiteral("Starting synchronous AMC plan purchase for planId: ") +
                      QString::number(*plan->id) + QStringLiteral(", custId: ") +
@@ -4306,188 +3921,10 @@ QCoro::Task<bool> GenericJobsheetController::updateJobSheet(QStringList imageFil
                                                             std::optional<QString> vehicleId,
                                                             QList<ApiFilePart> webImageFiles,
                                                             JobsheetSaveOptions options) {
-    const bool draft = isDraft(options);
-    if (!draft && !(isShopUserSync() ? validateFieldsShop() : validateFields()))
-        co_return false;
-    const QString id = jobSheetId.trimmed();
-    if (id.isEmpty()) {
-        ModernToast::showError(QStringLiteral("Job Sheet ID is required to update the job sheet."),
-                               options.context);
-        co_return false;
-    }
-    // A job sheet whose load failed would be overwritten with an empty form.
-    if (_jobsheetNotLoaded) {
-        ModernToast::showError(
-            QStringLiteral("This job sheet could not be loaded. Please open it again."),
-            options.context);
-        co_return false;
-    }
-    QPointer<GenericJobsheetController> self(this);
-    isLoading.set(true);
-    const bool shop = isShopUserSync();
-    bool updated = false;
-    try {
-        SaveRequest request;
-        request.update = true;
-        request.jobsheetId = id;
-        request.vehicleId = vehicleId;
-        request.imageStatuses = imageStatuses;
-        request.draftTag = options.draftTag;
-        request.employeeIdText = saveEmployeeIdText();
-        ApiCall call;
-        call.endpoint = QStringLiteral("garage_shop_jobcard_update");
-        call.encoding = ApiCall::Encoding::Multipart;
-        call.body = buildJobsheetFields(request);
-        call.fileField = QStringLiteral("jobsheet_image[]");
-        call.files = imageFiles;
-        call.fileParts = webImageFiles;
-        auto sending = ControllerRequest::send(this, std::move(call));
-        const ApiResult result = co_await std::move(sending);
-        if (!self || result.ownerGone())
-            co_return false;
-        result.throwIfFailed();
-        if (!result.isHttpOk()) {
-            ModernToast::showError(QStringLiteral("Jobsheet update failed: ") +
-                                       CustomAddUpdateController::reasonPhrase(result.httpStatus()),
-                                   options.context);
-        } else if (!isStatusOne(result)) {
-            const QString message = result.plainMessageOr(QStringLiteral("Jobsheet update failed"));
-            if (shop)
-                showSaveMessage(false, message, options.context, true);
-            else if (!draft)
-                ModernToast::showError(message, options.context);
-        } else {
-            const QString message = result.plainMessageOr(
-                shop ? QStringLiteral("Jobsheet Updated") : QStringLiteral("Jobsheet updated"));
-            QStringList unrecorded;
-            if (!draft) {
-                auto recording = recordUpdatePayments(id);
-                unrecorded = co_await std::move(recording);
-                if (!self)
-                    co_return true;
-            }
-            if (shop)
-                showSaveMessage(true, message, options.context, true);
-            else if (!draft)
-                showSaveMessage(true, message, options.context, options.context != nullptr);
-            // After the update's message, so that it stays in view.
-            for (const QString& type : unrecorded)
-                ModernToast::showError(
-                    type + QStringLiteral(" could not be recorded. Please add it again."),
-                    options.context);
-            if (!draft) {
-                auto moving = moveStatusAfterUpdate(id);
-                co_await std::move(moving);
-                if (!self)
-                    co_return true;
-                if (!shop) {
-                    // A plan chosen on a job sheet first saved by a draft is sold once here.
-                    auto selling = sellChosenAmcPlan();
-                    co_await std::move(selling);
-                    if (!self)
-                        co_return true;
-                }
-                if (shop)
-                    resetAllFormFields();
-                else
-                    resetForm();
-            }
-            auto leaving = leaveAfterSave(draft);
-            if (!co_await std::move(leaving))
-                co_return true;
-            updated = true;
-        }
-    } catch (...) {
-        if (!self)
-            co_return false;
-        reportSaveFailure(QStringLiteral("Error during editJobSheet: "), options.context);
-    }
-    isLoading.set(false);
-    co_return updated;
-}
-
-QCoro::Task<QStringList> GenericJobsheetController::recordUpdatePayments(QString jobSheetId) {
-    QPointer<GenericJobsheetController> self(this);
-    auto writer = Registry::instance().put<CustomAddUpdateController>(
-        [] { return std::make_shared<CustomAddUpdateController>(); }, {}, true);
-    const QString date =
-        followUpDateTime.get() ? _formatPaymentDateForApi(*followUpDateTime.get()) : QString();
-    const bool shop = isShopUserSync();
-    const bool settling = isSettlementStatus(jobStatus.get());
-    QStringList failed;
-
-    // One entry; its id is kept in `keptId` when the answer gives one.
-    const auto add = [&](QString amount, QString method, QString type,
-                         JobsheetPaymentOptions paymentOptions,
-                         platform::state::Rx<QString>* keptId) -> QCoro::Task<bool> {
-        auto adding = writer->addJobsheetPayment(jobSheetId, amount, date, method, type,
-                                                 std::move(paymentOptions));
-        const std::optional<JsonObject> answer = co_await std::move(adding);
-        if (!answer || !CustomAddUpdateController::paymentAddAccepted(*answer))
-            co_return false;
-        if (keptId) {
-            const QString id = paymentEntryId(*answer);
-            if (!id.isEmpty())
-                keptId->set(id);
-        }
-        co_return true;
-    };
-    const auto accountOf = [](const std::optional<qint64>& id) -> std::optional<QString> {
-        return id ? std::optional(QString::number(*id)) : std::nullopt;
-    };
-    const auto typedPayment =
-        [&](TextEditingController& field, const platform::state::Rx<std::optional<QString>>& name,
-            const platform::state::Rx<std::optional<qint64>>& account, const QString& type,
-            platform::state::Rx<QString>* keptId) -> QCoro::Task<> {
-        const auto amount = positiveAmount(field.text());
-        const QString method = name.get().value_or(QString()).trimmed();
-        if (!amount || method.isEmpty())
-            co_return;
-        auto adding = add(_formatNumberWithoutTrailingZero(*amount), method, type,
-                          {.accountId = accountOf(account.get())}, keptId);
-        if (!co_await std::move(adding))
-            failed.append(type);
-    };
-
-    const bool recordAdvance = shop || !settling;
-    const bool recordSettlement = shop || settling;
-    if (recordAdvance) {
-        auto advance = typedPayment(advancePaymentController, advancePaymentAccountName,
-                                    advancePaymentAccountId, kAdvancePayment, &advancePaymentId);
-        co_await std::move(advance);
-        if (!self)
-            co_return {};
-    }
-    if (recordSettlement) {
-        auto received =
-            typedPayment(receivedPaymentController, receivedPaymentAccountName,
-                         receivedPaymentAccountId, kReceivedPayment, &receivedPaymentId);
-        co_await std::move(received);
-        if (!self)
-            co_return {};
-        const QString discountText = receivedDiscountController.text().trimmed();
-        if (positiveAmount(discountText)) {
-            JobsheetPaymentOptions discountOptions{.discountAccountId = discountAccountId(),
-                                                   .discountAmount = discountText};
-            const QString knownId = discountPaymentId.get();
-            bool ok = false;
-            if (shop && !knownId.isEmpty()) {
-                auto updating =
-                    writer->updateJobsheetPayment(jobSheetId, QStringLiteral("0"), date, knownId,
-                                                  kDiscount, kDiscount, discountOptions);
-                ok = co_await std::move(updating);
-            } else {
-                auto adding = add(QStringLiteral("0"), kDiscount, kDiscount, discountOptions,
-                                  &discountPaymentId);
-                ok = co_await std::move(adding);
-            }
-            if (!self)
-                co_return {};
-            if (!ok)
-                failed.append(kDiscount);
-        }
-    }
-    co_return failed;
+    return save_->run(std::move(jobSheetId),
+                      {std::move(imageFiles), std::move(imageStatuses), std::move(vehicleId),
+                       std::move(webImageFiles)},
+                      std::move(options));
 }
 
 QCoro::Task<> GenericJobsheetController::moveStatusAfterUpdate(QString jobSheetId) {

@@ -55,6 +55,9 @@ namespace corvane {
 class AccountSettingController;
 class CustomListController;
 class GenericCustomerController;
+class JobsheetBill;
+class JobsheetPayments;
+class JobsheetSave;
 
 // The optional named arguments of the job sheet controller, all absent by default.
 struct GenericJobsheetCallbacks {
@@ -96,6 +99,12 @@ struct JobsheetDraftPhotos {
 
 class GenericJobsheetController : public platform::state::Controller {
     Q_OBJECT
+
+    // The parts of the form's rules that live in their own classes: the bill and dues, the
+    // payments, and the one save path of a create and an update.
+    friend class JobsheetBill;
+    friend class JobsheetPayments;
+    friend class JobsheetSave;
 
 public:
     using StatusUpdate = decltype(GenericJobsheetCallbacks::onStatusUpdate);
@@ -218,16 +227,16 @@ public:
         GarageShopCustomerEmployeeReminderJobCardListDataJobsheetDiscountPayments>
         discountPayments;
 
-    // --- Totals (rupees with paise) -------------------------------------------------------------
+    // --- Totals (exact money) -------------------------------------------------------------------
     platform::state::Rx<QString> calculatedInvoiceType{QStringLiteral("GST")};
-    platform::state::Rx<double> totalTaxableAmount{0.0};
-    platform::state::Rx<double> totalSgstAmount{0.0};
-    platform::state::Rx<double> totalCgstAmount{0.0};
-    platform::state::Rx<double> totalIgstAmount{0.0};
-    platform::state::Rx<double> totalAmountWithTax{0.0};
+    platform::state::Rx<Money> totalTaxableAmount{};
+    platform::state::Rx<Money> totalSgstAmount{};
+    platform::state::Rx<Money> totalCgstAmount{};
+    platform::state::Rx<Money> totalIgstAmount{};
+    platform::state::Rx<Money> totalAmountWithTax{};
     platform::state::Rx<bool> isRoundOffEnabled{false};
-    platform::state::Rx<double> roundOffAmount{0.0};
-    platform::state::Rx<double> finalTotalAmount{0.0};
+    platform::state::Rx<Money> roundOffAmount{};
+    platform::state::Rx<Money> finalTotalAmount{};
     // Milliseconds since the epoch of the last recomputation; screens redraw on it.
     platform::state::Rx<qint64> paymentAmountTrigger{0};
 
@@ -508,10 +517,10 @@ public:
     // True when the field's text is not blank; `error` is set to the opposite.
     bool validateField(const TextEditingController& field, platform::state::Rx<bool>& error);
 
-    // --- Bill: totals, GST, round-off and dues (arithmetic in JobsheetBillCalculator) --------
+    // --- Bill: totals, GST, round-off and dues (JobsheetBill) ----------------------------------
     // One item's GST breakdown for the job sheet's GST option and the customer's GST type.
     [[nodiscard]] ItemGstBreakdown _calculateItemGst(const QString& rateText, bool gstOn,
-                                                     bool inclusive, double amount) const;
+                                                     bool inclusive, Money amount) const;
     // Rebuilds the five sums from the picked items; they are published on the next turn of
     // the event loop, followed by the final total and round-off.
     void _recalculateTotals();
@@ -525,15 +534,15 @@ public:
     [[nodiscard]] QString resolvedGstOption() const;
     // The bill before discounts and round-off (garments, items, transportation). Reading the
     // items creates a missing GST rate field, as the selection does.
-    [[nodiscard]] double computedTotal();
-    [[nodiscard]] double garmentItemsTotalSum() const;
-    [[nodiscard]] double computedExistingPaidFromDetails() const;
-    [[nodiscard]] double computedDynamicDueFromDetails() const;
-    [[nodiscard]] double computedDue() const { return computedDynamicDueFromDetails(); }
-    [[nodiscard]] double computedDynamicDueBeforeCurrentPayment() const;
+    [[nodiscard]] Money computedTotal();
+    [[nodiscard]] Money garmentItemsTotalSum() const;
+    [[nodiscard]] Money computedExistingPaidFromDetails() const;
+    [[nodiscard]] Money computedDynamicDueFromDetails() const;
+    [[nodiscard]] Money computedDue() const { return computedDynamicDueFromDetails(); }
+    [[nodiscard]] Money computedDynamicDueBeforeCurrentPayment() const;
     // An amount text through the price parser; 0 when it does not read.
-    [[nodiscard]] static double _parseAmount(const QString& text);
-    [[nodiscard]] static QString _formatNumberWithoutTrailingZero(double value);
+    [[nodiscard]] static Money _parseAmount(const QString& text);
+    [[nodiscard]] static QString _formatNumberWithoutTrailingZero(Money value);
     // The field's text trimmed (empty when blank).
     [[nodiscard]] static QString _discountOrZero(const TextEditingController& field);
 
@@ -584,18 +593,8 @@ private:
     bool validateBillRows();
     // Whether a settled status still leaves something due before this save's payments.
     [[nodiscard]] bool finalPaymentDue() const;
-    // The due from the current fields, after typed and stored discounts and the round-off.
-    [[nodiscard]] double dueAfterDiscounts() const;
     // Picks the one cached customer whose phone matches the typed number.
     void autoPickCustomer();
-
-    // The bill's inputs.
-    [[nodiscard]] QString billGstType() const;
-    [[nodiscard]] double billTransportation() const;
-    [[nodiscard]] double billDiscount() const;
-    // Calls `add` with the breakdown of every counted service and spare part, in list order.
-    void forEachBillItem(const std::function<void(const ItemGstBreakdown&)>& add);
-    void applyFinalTotal();
 
     // Saving steps.
     struct SaveRequest {
@@ -610,7 +609,7 @@ private:
     [[nodiscard]] platform::json::JsonObject buildJobsheetFields(const SaveRequest& request);
     // The employee id text of a save; adds the "Employee" placeholder when it applies.
     std::optional<QString> saveEmployeeIdText();
-    [[nodiscard]] std::optional<QString> discountAccountId() const;
+    // Both go through the one save path (JobsheetSave).
     QCoro::Task<bool> createJobSheet(QStringList imageFiles, QString imageStatuses,
                                      std::optional<QString> vehicleId,
                                      QList<ApiFilePart> webImageFiles, JobsheetSaveOptions options);
@@ -627,8 +626,6 @@ private:
     // A save that threw, inside its handler: the error logged after `logPrefix`, then shown
     // through the error callback or as the fixed toast.
     void reportSaveFailure(const QString& logPrefix, QWidget* context);
-    // The payment types whose entry could not be recorded.
-    QCoro::Task<QStringList> recordUpdatePayments(QString jobSheetId);
     QCoro::Task<> moveStatusAfterUpdate(QString jobSheetId);
     void showSaveMessage(bool success, const QString& message, QWidget* context, bool viaCallback);
 
@@ -637,11 +634,9 @@ private:
     QCoro::Task<DetailOutcome> runDetailLoad(QString jobsheetId, quint64 load);
     [[nodiscard]] bool detailLoadStopped(quint64 load) const;
     void resetFormForDetailLoad();
-    void applyDetailTotals(const JobCard& record);
     void applyDetailCustomer(const JobCard& record);
     void applyDetailVehicle(const JobCard& record);
     void applyDetailEmployees(const JobCard& record);
-    void applyDetailPayments(const JobCard& record);
     void applyDetailGarments(const JobCard& record);
     void applyDetailMasterSelections(const JobCard& record);
     // The shop form's customer, core service and product; false when stopped.
@@ -686,6 +681,9 @@ private:
     // Vehicle searches still waiting for their answer.
     int runningVehicleSearches_ = 0;
     std::shared_ptr<AccountSettingController> accountSettings_;
+    std::unique_ptr<JobsheetBill> bill_;
+    std::unique_ptr<JobsheetPayments> payments_;
+    std::unique_ptr<JobsheetSave> save_;
 };
 
 } // namespace corvane

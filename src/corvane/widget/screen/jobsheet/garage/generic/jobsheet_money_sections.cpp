@@ -76,12 +76,12 @@ QString JobsheetMoneySections::formatCurrency(double amount) {
 
 JobsheetMoneySections::PaymentBlock
 JobsheetMoneySections::paymentBlockFor(bool hasServiceOrPart, const QString& status,
-                                       double dueBeforeCurrentPayment) {
+                                       platform::number::Money dueBeforeCurrentPayment) {
     if (!hasServiceOrPart)
         return PaymentBlock::None;
     if (!isSettlementStatus(status))
         return PaymentBlock::Advance;
-    return dueBeforeCurrentPayment > 0 ? PaymentBlock::Final : PaymentBlock::None;
+    return dueBeforeCurrentPayment.isPositive() ? PaymentBlock::Final : PaymentBlock::None;
 }
 
 JobsheetMoneySections::PaymentBlock
@@ -91,7 +91,7 @@ JobsheetMoneySections::paymentBlockOf(const GenericJobsheetController& c) {
         !selection.selectedServices.isEmpty() || !selection.selectedVehicleProducts.isEmpty();
     // The due is only worked out when it decides.
     if (!items || !isSettlementStatus(c.jobStatus.get()))
-        return paymentBlockFor(items, c.jobStatus.get(), 0);
+        return paymentBlockFor(items, c.jobStatus.get(), platform::number::Money{});
     return paymentBlockFor(items, c.jobStatus.get(), c.computedDynamicDueBeforeCurrentPayment());
 }
 

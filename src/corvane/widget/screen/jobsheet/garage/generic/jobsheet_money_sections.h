@@ -8,6 +8,7 @@
 #pragma once
 
 #include "corvane/models/entity/customer_list_data.h"
+#include "platform/number/money.h"
 #include "platform/state/rx.h"
 
 #include <QList>
@@ -40,8 +41,9 @@ public:
 
     // Nothing without a picked service or spare part; the advance block while the status is
     // not a settling one; else the final block while something is still due.
-    [[nodiscard]] static PaymentBlock paymentBlockFor(bool hasServiceOrPart, const QString& status,
-                                                      double dueBeforeCurrentPayment);
+    [[nodiscard]] static PaymentBlock
+    paymentBlockFor(bool hasServiceOrPart, const QString& status,
+                    platform::number::Money dueBeforeCurrentPayment);
     [[nodiscard]] static PaymentBlock paymentBlockOf(const GenericJobsheetController& c);
 
     // The id of the first account whose display name is `name`; none when no account has it.

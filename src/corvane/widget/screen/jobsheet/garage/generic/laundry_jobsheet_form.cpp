@@ -488,8 +488,8 @@ LaundryJobsheetForm::PaymentBlock LaundryJobsheetForm::paymentBlock() const {
         return PaymentBlock::None;
     if (!isSettlementStatus(c().jobStatus.get()))
         return PaymentBlock::Advance;
-    return c().computedDynamicDueBeforeCurrentPayment() > 0 ? PaymentBlock::Status
-                                                            : PaymentBlock::None;
+    return c().computedDynamicDueBeforeCurrentPayment().isPositive() ? PaymentBlock::Status
+                                                                     : PaymentBlock::None;
 }
 
 void LaundryJobsheetForm::refreshPaymentBlock() {

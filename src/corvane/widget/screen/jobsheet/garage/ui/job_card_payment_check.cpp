@@ -1,8 +1,6 @@
 #include "corvane/widget/screen/jobsheet/garage/ui/job_card_payment_check.h"
 
-#include "platform/number/amount.h"
-
-#include <cmath>
+#include "platform/number/money.h"
 
 namespace corvane {
 
@@ -26,14 +24,8 @@ QString limitMessage(bool edit, const char* subject, bool exceed) {
 
 } // namespace
 
-qint64 JobCardPaymentCheck::paiseOf(double rupees) {
-    if (!std::isfinite(rupees))
-        return 0;
-    return static_cast<qint64>(std::llround(rupees * 100.0));
-}
-
 qint64 JobCardPaymentCheck::paiseOf(const QString& text) {
-    return paiseOf(platform::number::parsePriceText(text.trimmed()).value_or(0.0));
+    return platform::number::Money::fromTextOrZero(text.trimmed()).paise();
 }
 
 std::optional<QString> JobCardPaymentCheck::firstRefusal(const JobCardPaymentInput& in) {
@@ -41,7 +33,7 @@ std::optional<QString> JobCardPaymentCheck::firstRefusal(const JobCardPaymentInp
     const qint64 received = paiseOf(in.receivedText);
     const QString discountText = in.discountText.trimmed();
     const qint64 discount = paiseOf(discountText);
-    const qint64 due = paiseOf(in.due);
+    const qint64 due = in.due.paise();
 
     if (!in.settlementStatus && (advance > 0 || !in.advanceAccount.isEmpty())) {
         if (auto refusal = pairingRefusal(advance, in.advanceAccount))
@@ -66,8 +58,7 @@ std::optional<QString> JobCardPaymentCheck::firstRefusal(const JobCardPaymentInp
 }
 
 QString JobCardPaymentCheck::advanceTextOf(const QString& text) {
-    const double amount = platform::number::parsePriceText(text.trimmed()).value_or(0.0);
-    return platform::number::textWithoutPointZero(amount);
+    return platform::number::Money::fromTextOrZero(text.trimmed()).toTextWithoutPointZero();
 }
 
 } // namespace corvane

@@ -1,7 +1,7 @@
 // The money checks of a job card submit: the account and amount of a payment go together, and
 // the discount, the received payment and the advance stay within what is still due. Amounts
-// are read with the one price parser (what does not read counts as 0) and compared in whole
-// paise, so "1,500" is checked as 1500 and 0.10 + 0.20 against a due of 0.30 passes.
+// are read as exact money (what does not read counts as 0) and compared in whole paise, so "1,500"
+// is checked as 1500 and 0.10 + 0.20 against a due of 0.30 passes.
 //
 //     JobCardPaymentInput in;
 //     in.advanceText = c->advancePaymentController.text();
@@ -9,6 +9,8 @@
 //     if (const auto refusal = JobCardPaymentCheck::firstRefusal(in))
 //         ModernToast::showError(*refusal, this);
 #pragma once
+
+#include "platform/number/money.h"
 
 #include <QString>
 
@@ -24,8 +26,8 @@ struct JobCardPaymentInput {
     // The chosen accounts as text (id, else name); empty when none is chosen.
     QString advanceAccount{};
     QString receivedAccount{};
-    // What is still due before the payment being typed, in rupees.
-    double due = 0.0;
+    // What is still due before the payment being typed.
+    platform::number::Money due{};
     // An existing job card is saved (the messages speak of the remaining due).
     bool edit = false;
     // The job card's status settles it (ready, job done, awaiting pickup, delivered, closed).
@@ -43,10 +45,8 @@ public:
     static inline const QString kEnterAmount =
         QStringLiteral("Please enter payment amount when selecting Cash / Bank Account");
 
-    // A money text in paise: the price parser's value rounded to whole paise, 0 when the text
-    // does not read.
+    // A money text in paise, 0 when the text does not read.
     [[nodiscard]] static qint64 paiseOf(const QString& text);
-    [[nodiscard]] static qint64 paiseOf(double rupees);
 
     // The first message that refuses the submit, in the order: advance pairing (only while
     // the status does not settle the job card), received pairing (only for a settling status

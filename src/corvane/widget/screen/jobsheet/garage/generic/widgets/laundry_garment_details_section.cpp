@@ -107,8 +107,8 @@ private:
     std::vector<platform::state::Subscription> subscriptions_;
 };
 
-QString money(double value) {
-    return QStringLiteral("\u20B9") + QString::number(value, 'f', 2);
+QString money(platform::number::Money value) {
+    return QStringLiteral("\u20B9") + value.toFixed2();
 }
 
 } // namespace
@@ -139,7 +139,7 @@ QString LaundryGarmentDetailsSection::nameText(const LaundryGarmentItem& row) {
 QString LaundryGarmentDetailsSection::quantityLine(const LaundryGarmentItem& row) {
     return QStringLiteral("Qty: %1  \u2022  \u20B9%2 each")
         .arg(row.quantity.get())
-        .arg(QString::number(row.price.get(), 'f', 2));
+        .arg(platform::number::Money::fromNumberOrZero(row.price.get()).toFixed2());
 }
 
 QString LaundryGarmentDetailsSection::totalText(const LaundryGarmentItem& row) {

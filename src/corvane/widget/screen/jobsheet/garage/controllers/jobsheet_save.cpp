@@ -1,0 +1,194 @@
+#include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_save.h"
+
+#include "corvane/api/answer_tests.h"
+#include "corvane/api/api_call.h"
+#include "corvane/api/controller_request.h"
+#include "corvane/models/entity/add_job_sheet_entity.h"
+#include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/modern_toast.h"
+#include "corvane/widget/controllers/custom_add_update_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_payments.h"
+
+#include <QPointer>
+
+namespace corvane {
+
+JobsheetSave::JobsheetSave(GenericJobsheetController& form)
+    : form_(form) {}
+
+QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload upload,
+                                    JobsheetSaveOptions options) {
+    GenericJobsheetController& c = form_;
+    const bool update = jobSheetId.has_value();
+    const bool draft = c.isDraft(options);
+    if (!draft && !(c.isShopUserSync() ? c.validateFieldsShop() : c.validateFields()))
+        co_return false;
+    const QString id = jobSheetId.value_or(QString()).trimmed();
+    if (update) {
+        if (id.isEmpty()) {
+            ModernToast::showError(
+                QStringLiteral("Job Sheet ID is required to update the job sheet."),
+                options.context);
+            co_return false;
+        }
+        // A job sheet whose load failed would be overwritten with an empty form.
+        if (c._jobsheetNotLoaded) {
+            ModernToast::showError(
+                QStringLiteral("This job sheet could not be loaded. Please open it again."),
+                options.context);
+            co_return false;
+        }
+    }
+    QPointer<GenericJobsheetController> self(&c);
+    // A draft that creates the job sheet works unseen; an update is always busy.
+    if (update || !draft)
+        c.isLoading.set(true);
+    const bool shop = c.isShopUserSync();
+    bool saved = false;
+    try {
+        GenericJobsheetController::SaveRequest request;
+        request.update = update;
+        request.jobsheetId = id;
+        request.vehicleId = upload.vehicleId;
+        request.imageStatuses = upload.imageStatuses;
+        request.draftTag = options.draftTag;
+        request.employeeIdText = c.saveEmployeeIdText();
+        ApiCall call;
+        call.endpoint = update ? QStringLiteral("garage_shop_jobcard_update")
+                               : QStringLiteral("garage_shop_jobcard_create");
+        call.encoding = ApiCall::Encoding::Multipart;
+        call.body = c.buildJobsheetFields(request);
+        call.fileField = QStringLiteral("jobsheet_image[]");
+        call.files = upload.imageFiles;
+        call.fileParts = upload.webImageFiles;
+        auto sending = ControllerRequest::send(&c, std::move(call));
+        const ApiResult result = co_await std::move(sending);
+        if (!self || result.ownerGone())
+            co_return false;
+        result.throwIfFailed();
+        if (!result.isHttpOk()) {
+            const QString reason = CustomAddUpdateController::reasonPhrase(result.httpStatus());
+            if (update)
+                ModernToast::showError(QStringLiteral("Jobsheet update failed: ") + reason,
+                                       options.context);
+            else if (!draft)
+                ModernToast::showError(QStringLiteral("Jobsheet creation failed: ") + reason,
+                                       options.context);
+        } else {
+            auto accepting = update ? afterUpdate(result, id, draft, shop, options)
+                                    : afterCreate(result, draft, shop, options);
+            const Outcome outcome = co_await std::move(accepting);
+            if (outcome == Outcome::SavedFormGone)
+                co_return true;
+            saved = outcome == Outcome::Saved;
+        }
+    } catch (...) {
+        if (!self)
+            co_return false;
+        c.reportSaveFailure(update ? QStringLiteral("Error during editJobSheet: ")
+                                   : QStringLiteral("Error: "),
+                            options.context);
+    }
+    c.isLoading.set(false);
+    co_return saved;
+}
+
+QCoro::Task<JobsheetSave::Outcome>
+JobsheetSave::afterCreate(ApiResult result, bool draft, bool shop, JobsheetSaveOptions options) {
+    GenericJobsheetController& c = form_;
+    QPointer<GenericJobsheetController> self(&c);
+    const auto entity = AddJobSheetEntity::fromJson(result.object());
+    const bool viaCallback = shop || options.context != nullptr;
+    if (!isStatusOne(result)) {
+        const QString message = entity.message.value_or(QString()).isEmpty()
+                                    ? QStringLiteral("Jobsheet creation failed")
+                                    : *entity.message;
+        if (!draft)
+            c.showSaveMessage(false, message, options.context, viaCallback);
+        co_return Outcome::Refused;
+    }
+    const QString message = entity.message.value_or(QString()).isEmpty()
+                                ? QStringLiteral("Jobsheet Created")
+                                : *entity.message;
+    // Drafts sell nothing: the normal save that follows sells the plan once.
+    if (!shop && !draft) {
+        auto selling = c.sellChosenAmcPlan();
+        co_await std::move(selling);
+        if (!self)
+            co_return Outcome::SavedFormGone;
+    }
+    if (entity.garageJobsheet && entity.garageJobsheet->id) {
+        const QString id = QString::number(*entity.garageJobsheet->id);
+        c.selectedJobsheetId.set(id);
+        c.isEditMode.set(true);
+        AppLogger::d(QStringLiteral("Draft created successfully, updated selectedJobsheetId: ") +
+                     id + QStringLiteral(" and set isEditMode: true"));
+    }
+    if (!draft) {
+        c.showSaveMessage(true, message, options.context, viaCallback);
+        if (shop)
+            c.resetAllFormFields();
+        else
+            c.resetForm();
+    }
+    auto leaving = c.leaveAfterSave(draft);
+    if (!co_await std::move(leaving))
+        co_return Outcome::SavedFormGone;
+    co_return Outcome::Saved;
+}
+
+QCoro::Task<JobsheetSave::Outcome> JobsheetSave::afterUpdate(ApiResult result, QString id,
+                                                             bool draft, bool shop,
+                                                             JobsheetSaveOptions options) {
+    GenericJobsheetController& c = form_;
+    QPointer<GenericJobsheetController> self(&c);
+    if (!isStatusOne(result)) {
+        const QString message = result.plainMessageOr(QStringLiteral("Jobsheet update failed"));
+        if (shop)
+            c.showSaveMessage(false, message, options.context, true);
+        else if (!draft)
+            ModernToast::showError(message, options.context);
+        co_return Outcome::Refused;
+    }
+    const QString message = result.plainMessageOr(shop ? QStringLiteral("Jobsheet Updated")
+                                                       : QStringLiteral("Jobsheet updated"));
+    QStringList unrecorded;
+    if (!draft) {
+        auto recording = c.payments_->recordAfterUpdate(id);
+        unrecorded = co_await std::move(recording);
+        if (!self)
+            co_return Outcome::SavedFormGone;
+    }
+    if (shop)
+        c.showSaveMessage(true, message, options.context, true);
+    else if (!draft)
+        c.showSaveMessage(true, message, options.context, options.context != nullptr);
+    // After the update's message, so that it stays in view.
+    for (const QString& type : unrecorded)
+        ModernToast::showError(
+            type + QStringLiteral(" could not be recorded. Please add it again."), options.context);
+    if (!draft) {
+        auto moving = c.moveStatusAfterUpdate(id);
+        co_await std::move(moving);
+        if (!self)
+            co_return Outcome::SavedFormGone;
+        if (!shop) {
+            // A plan chosen on a job sheet first saved by a draft is sold once here.
+            auto selling = c.sellChosenAmcPlan();
+            co_await std::move(selling);
+            if (!self)
+                co_return Outcome::SavedFormGone;
+        }
+        if (shop)
+            c.resetAllFormFields();
+        else
+            c.resetForm();
+    }
+    auto leaving = c.leaveAfterSave(draft);
+    if (!co_await std::move(leaving))
+        co_return Outcome::SavedFormGone;
+    co_return Outcome::Saved;
+}
+
+} // namespace corvane

@@ -1,0 +1,54 @@
+// The one save path of a job sheet form, for a create and an update alike: the checks of the
+// form, the busy flag, the request (the form's fields, the photos) to "garage_shop_jobcard_create"
+// or "garage_shop_jobcard_update", its failures and its accepted answer. What follows an accepted
+// answer differs: a create sells the chosen AMC plan and keeps the new id, an update records the
+// typed payments and moves the status first. Owned by GenericJobsheetController.
+#pragma once
+
+#include "corvane/api/api_helper.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace corvane {
+
+class ApiResult;
+class GenericJobsheetController;
+struct JobsheetSaveOptions;
+
+class JobsheetSave final {
+public:
+    // What a save sends besides the form: the photos and their statuses, the vehicle.
+    struct Upload {
+        QStringList imageFiles{};
+        QString imageStatuses{};
+        std::optional<QString> vehicleId{};
+        QList<ApiFilePart> webImageFiles{};
+    };
+
+    explicit JobsheetSave(GenericJobsheetController& form);
+    JobsheetSave(const JobsheetSave&) = delete;
+    JobsheetSave& operator=(const JobsheetSave&) = delete;
+
+    // Creates the job sheet, or updates the one with `jobSheetId` when it is given. True when
+    // the server accepted it.
+    QCoro::Task<bool> run(std::optional<QString> jobSheetId, Upload upload,
+                          JobsheetSaveOptions options);
+
+private:
+    // How an accepted answer ended: refused after all, saved, or saved and the form is gone.
+    enum class Outcome { Refused, Saved, SavedFormGone };
+
+    QCoro::Task<Outcome> afterCreate(ApiResult result, bool draft, bool shop,
+                                     JobsheetSaveOptions options);
+    QCoro::Task<Outcome> afterUpdate(ApiResult result, QString id, bool draft, bool shop,
+                                     JobsheetSaveOptions options);
+
+    GenericJobsheetController& form_;
+};
+
+} // namespace corvane
