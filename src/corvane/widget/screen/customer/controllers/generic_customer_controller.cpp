@@ -205,7 +205,9 @@ GenericCustomerController::GenericCustomerController(QObject* parent)
     : Controller(parent)
     , customListController(Registry::instance().put<CustomListController>(
           [] { return std::make_shared<CustomListController>(); }))
-    , customerSelectionController(std::make_unique<CustomerSelectionController>()) {
+    , customerSelectionController(std::make_unique<CustomerSelectionController>())
+    , currentPage(customListController->customerPage)
+    , hasMore(customListController->hasMoreCustomers) {
     bankDetailForms.add(std::make_shared<BankDetailFormState>());
 }
 
@@ -462,8 +464,7 @@ void GenericCustomerController::resetAndInitialize() {
     inquiryValid.set(false);
 
     addUpdateCheck.set(false);
-    currentPage.set(1);
-    hasMore.set(true);
+    // The paging is the shared list's: clearing the form leaves it where the list stands.
     searchQuery.set(QString());
 
     openingBalanceController.clear();
@@ -1795,8 +1796,6 @@ QCoro::Task<> GenericCustomerController::loadMoreCustomers() {
     co_await std::move(fetching);
     if (!alive)
         co_return;
-    hasMore.set(lists->hasMoreCustomers.get());
-    currentPage.set(lists->customerPage.get());
     isLoadingMore.set(false);
 }
 
