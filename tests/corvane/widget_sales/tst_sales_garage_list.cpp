@@ -219,7 +219,7 @@ private slots:
         list.show();
         list.selectTab(2);
         settle();
-        list.page(2)->list()->layoutNow();
+        list.page(2)->layoutNow();
         QPushButton* second = nullptr;
         for (QPushButton* card :
              list.page(2)->findChildren<QPushButton*>(QStringLiteral("standInCard"))) {

@@ -464,7 +464,8 @@ void GenericCustomerController::resetAndInitialize() {
     inquiryValid.set(false);
 
     addUpdateCheck.set(false);
-    // The paging is the shared list's: clearing the form leaves it where the list stands.
+    currentPage.set(1);
+    hasMore.set(true);
     searchQuery.set(QString());
 
     openingBalanceController.clear();
