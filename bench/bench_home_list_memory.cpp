@@ -43,7 +43,7 @@
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/smooth_scroll_helper.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
-#include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/generic_home/generic_home.h"
 #include "corvane/widget/screen/generic_home/home_tab_page.h"
 #include "platform/async/fake_clock.h"
@@ -303,7 +303,7 @@ void BM_HomeListMemory(benchmark::State& state) {
             return;
         }
 
-        corvane::PagedCardList* list = home->genericHome()->page(0)->list();
+        corvane::PagedListView* list = home->genericHome()->page(0)->list();
         QScrollBar* bar = list->verticalScrollBar();
         std::vector<double> cards;
         std::vector<double> rss;

@@ -3,7 +3,7 @@
 // that leave. Target: a step well under one 16-ms frame, whatever the list's length.
 #include "bench_options.h"
 
-#include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/paged_list_view.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -27,7 +27,7 @@ QWidget* benchCard(QWidget* parent, int index) {
 }
 
 void BM_ScrollThousandCards(benchmark::State& state) {
-    corvane::PagedCardList list;
+    corvane::PagedListView list;
     list.setRows([] { return 1000; }, benchCard);
     list.resize(420, 800);
     list.show();

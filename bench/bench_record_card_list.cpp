@@ -18,9 +18,8 @@
 #include "corvane/widget/cards/jobsheet/all_custom_card_config.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card_config.h"
 #include "corvane/widget/cards/productservice/product_service_list_card_config.h"
-#include "corvane/widget/cards/record_card_list.h"
-#include "corvane/widget/cards/record_card_state.h"
-#include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/record_card_state.h"
 #include "platform/json/json.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/services/services.h"
@@ -140,7 +139,7 @@ corvane::AllCustomCardConfig<JobCard> configFor(std::shared_ptr<const JobCard> r
 
 // One frame: lay the list out at its current position, handle what the event loop would
 // handle, and paint the view into the window's backing store.
-void frame(corvane::RecordCardList& list) {
+void frame(corvane::PagedListView& list) {
     list.layoutNow();
     // What the event loop does in the frame: every posted event (polish, layout requests,
     // shows, deferred deletes) is handled.
@@ -213,7 +212,7 @@ corvane::ProductServiceListCardConfig<Product> productConfig(std::shared_ptr<con
 // Scrolls `list` (1,000 rows, 420 x 800) from the top to the bottom in wheel steps and reports
 // the first and the longest frame.
 void scrollThrough(benchmark::State& state,
-                   const std::function<void(corvane::RecordCardList&)>& fill) {
+                   const std::function<void(corvane::PagedListView&)>& fill) {
     double firstFrameMs = 0;
     double longestFrameMs = 0;
     double totalFrameMs = 0;
@@ -223,7 +222,8 @@ void scrollThrough(benchmark::State& state,
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        corvane::RecordCardList list;
+        corvane::PagedListView list;
+        list.setOpaquePage();
         fill(list);
         list.resize(420, 800);
         list.show();
@@ -263,7 +263,7 @@ void scrollThrough(benchmark::State& state,
 
 void BM_ProductCardListScroll(benchmark::State& state) {
     const QList<std::shared_ptr<const Product>> records = products();
-    scrollThrough(state, [&records](corvane::RecordCardList& list) {
+    scrollThrough(state, [&records](corvane::PagedListView& list) {
         list.setRecords(
             [&records] { return int(records.size()); },
             [&records](int index) { return QString::number(records[index]->id.value_or(index)); },
@@ -276,7 +276,7 @@ void BM_ProductCardListScroll(benchmark::State& state) {
 
 void BM_RecordCardListScroll(benchmark::State& state) {
     const QList<std::shared_ptr<const JobCard>> records = jobCards();
-    scrollThrough(state, [&records](corvane::RecordCardList& list) {
+    scrollThrough(state, [&records](corvane::PagedListView& list) {
         list.setRecords(
             [&records] { return int(records.size()); },
             [&records](int index) { return QString::number(records[index]->id.value_or(index)); },
@@ -323,7 +323,7 @@ void BM_JobsheetCardListScroll(benchmark::State& state) {
     platform::services::FakeServices fakes = platform::services::Services::installFakes();
     fakes.preferences->setString(corvane::Constants::kSelectedLoginType, QStringLiteral("garage"));
     const QList<std::shared_ptr<const JobCard>> records = jobCards();
-    scrollThrough(state, [&records](corvane::RecordCardList& list) {
+    scrollThrough(state, [&records](corvane::PagedListView& list) {
         list.setRecords(
             [&records] { return int(records.size()); },
             [&records](int index) { return QString::number(records[index]->id.value_or(index)); },

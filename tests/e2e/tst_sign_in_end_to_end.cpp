@@ -44,9 +44,7 @@
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"
-#include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/cards/payment/bill_amount_card.h"
-#include "corvane/widget/cards/record_card_list.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
 #include "corvane/widget/chips/status_grid_cell.h"
 #include "corvane/widget/chips/status_selection_dialog.h"
@@ -61,7 +59,7 @@
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/notifications/notification_card.h"
 #include "corvane/widget/notifications/notification_page.h"
-#include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
@@ -736,7 +734,7 @@ private slots:
             corvane::CustomerList* page = current<corvane::CustomerList>();
             QTRY_VERIFY2_WITH_TIMEOUT(page->list() != nullptr &&
                                           page->list()->body()->shown() ==
-                                              corvane::PagedListBody::Shown::Rows,
+                                              corvane::PagedListView::Shown::Rows,
                                       where(), kStepTimeoutMs);
             QVERIFY2(typeInto(page->list()->searchRow()->searchField()->editor(),
                               QStringLiteral("Asha")),
@@ -747,7 +745,7 @@ private slots:
                                           lists->customerList.at(0).username ==
                                               std::optional<QString>(QStringLiteral("Asha Patel")),
                                       where(), kStepTimeoutMs);
-            corvane::RecordCardList* rows = page->list()->body()->list();
+            corvane::PagedListView* rows = page->list()->body();
             rows->layoutNow();
             auto* card = qobject_cast<corvane::CustomerCard*>(rows->cardAt(0));
             QVERIFY2(card != nullptr, where());
@@ -772,7 +770,7 @@ private slots:
                                       kStepTimeoutMs);
             corvane::VehicleList* page = current<corvane::VehicleList>();
             QTRY_VERIFY2_WITH_TIMEOUT(page->list()->body()->shown() ==
-                                          corvane::PagedListBody::Shown::Rows,
+                                          corvane::PagedListView::Shown::Rows,
                                       where(), kStepTimeoutMs);
             QVERIFY2(typeInto(page->list()->searchField()->editor(), QStringLiteral("MH12")),
                      where());
@@ -782,7 +780,7 @@ private slots:
                                           shown->vehicleList.at(0).vehicleNumber ==
                                               std::optional<QString>(QStringLiteral("MH12AB1234")),
                                       where(), kStepTimeoutMs);
-            corvane::RecordCardList* rows = page->list()->body()->list();
+            corvane::PagedListView* rows = page->list()->body();
             rows->layoutNow();
             auto* card = qobject_cast<corvane::CustomerCard*>(rows->cardAt(0));
             QVERIFY2(card != nullptr, where());

@@ -10,9 +10,9 @@
 
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/core/constants.h"
-#include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_list.h"
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
@@ -24,7 +24,7 @@
 #include <QTest>
 
 using corvane::GenericShopScreen;
-using corvane::PagedListBody;
+using corvane::PagedListView;
 using corvane::ShopProductServiceList;
 using corvane::ShopScreenType;
 
@@ -52,8 +52,8 @@ private:
     T* page() const {
         return qobject_cast<T*>(app->navigator.currentPage());
     }
-    bool settled(PagedListBody* body) {
-        return QTest::qWaitFor([body] { return body->shown() != PagedListBody::Shown::Spinner; });
+    bool settled(PagedListView* body) {
+        return QTest::qWaitFor([body] { return body->shown() != PagedListView::Shown::Spinner; });
     }
     void save(const QString& name) {
         logouttest::drainEvents();

@@ -10,9 +10,9 @@
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/customer/customer_card_config.h"
-#include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/cards/remark_panel_factory.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "platform/state/registry.h"
@@ -26,7 +26,7 @@
 #include <QVBoxLayout>
 
 using corvane::CustomerList;
-using corvane::PagedListBody;
+using corvane::PagedListView;
 using testsupport::FakeAnswer;
 
 namespace {
@@ -59,7 +59,7 @@ private:
             return false;
         return QTest::qWaitFor([this] {
             return page() && page()->list() &&
-                   page()->list()->body()->shown() != PagedListBody::Shown::Spinner;
+                   page()->list()->body()->shown() != PagedListView::Shown::Spinner;
         });
     }
     void save(const QString& name) {

@@ -6,6 +6,7 @@
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/notifications/notification_card.h"
 #include "corvane/widget/notifications/notification_page.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget_notifications/notification_fixture.h"
 #include "platform/ui/overlay_host.h"
 
@@ -56,7 +57,9 @@ private slots:
         auto* page = openPage(env, listOf(users),
                               listOf({record(300, 0, "Scheduled maintenance tonight"),
                                       record(250, 1, "Welcome to the new dashboard")}));
-        QCOMPARE(page->findChildren<corvane::NotificationCard*>().size(), 123);
+        QCOMPARE(page->findChild<corvane::PagedListView*>(QStringLiteral("notificationList"))
+                     ->rowCount(),
+                 123);
         save(page, QStringLiteral("notification_cards_and_tabs"));
     }
 

@@ -9,9 +9,9 @@
 
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/cards/branch/branch_list_screen.h"
-#include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/profile/ui/partner_list_screen.h"
 #include "platform/state/registry.h"
 
@@ -21,7 +21,7 @@
 #include <QTest>
 
 using corvane::BranchListScreen;
-using corvane::PagedListBody;
+using corvane::PagedListView;
 using corvane::PartnerListScreen;
 using testsupport::FakeAnswer;
 
@@ -52,7 +52,7 @@ private:
             return false;
         return QTest::qWaitFor([this] {
             return page<Page>() && !page<Page>()->controller()->isLoading.get() &&
-                   page<Page>()->body()->shown() != PagedListBody::Shown::Spinner;
+                   page<Page>()->body()->shown() != PagedListView::Shown::Spinner;
         });
     }
     void save(const QString& name) {
@@ -96,7 +96,7 @@ private slots:
         QLineEdit* editor = page<PartnerListScreen>()->searchField()->editor();
         editor->setFocus();
         QTest::keyClicks(editor, u"Zed"_qs);
-        QTRY_COMPARE(page<PartnerListScreen>()->body()->shown(), PagedListBody::Shown::Empty);
+        QTRY_COMPARE(page<PartnerListScreen>()->body()->shown(), PagedListView::Shown::Empty);
         QTRY_VERIFY(!page<PartnerListScreen>()->controller()->isLoading.get());
         save(QStringLiteral("partner_list_empty_search"));
     }

@@ -5,8 +5,8 @@
 
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card_config.h"
-#include "corvane/widget/cards/record_card_list.h"
-#include "corvane/widget/cards/record_card_state.h"
+#include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/record_card_state.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -118,7 +118,7 @@ private slots:
     void listPage() {
         const QStringList statuses{"Delivered", "In Process", "Payment Pending", "Ready",
                                    "Created"};
-        corvane::RecordCardList list;
+        corvane::PagedListView list;
         list.setAutoFillBackground(true);
         QPalette palette = list.palette();
         palette.setColor(QPalette::Window, QColor(0xF3, 0xF4, 0xF6));

@@ -11,8 +11,8 @@
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
-#include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 #include "platform/state/registry.h"
@@ -24,7 +24,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using corvane::PagedListBody;
+using corvane::PagedListView;
 using corvane::VehicleList;
 using testsupport::FakeAnswer;
 
@@ -54,7 +54,7 @@ private:
         env->clock.advance(500);
         return QTest::qWaitFor([this] {
             return page() && page()->list() &&
-                   page()->list()->body()->shown() != PagedListBody::Shown::Spinner;
+                   page()->list()->body()->shown() != PagedListView::Shown::Spinner;
         });
     }
     void save(const QString& name) {
@@ -89,7 +89,7 @@ private slots:
 
     void reminderSheet() {
         QVERIFY(open(vehlisttest::kRows));
-        corvane::RecordCardList* rows = page()->list()->body()->list();
+        corvane::PagedListView* rows = page()->list()->body();
         rows->layoutNow();
         auto* card = qobject_cast<corvane::CustomerCard*>(rows->cardAt(0));
         QVERIFY(card);

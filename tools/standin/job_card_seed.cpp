@@ -62,10 +62,10 @@ Json priceJson(qint64 paise) {
 // `total`.
 void putBreakdown(JsonObject& line, qint64 amount, const QString& rate, bool gstOn, qint64& total) {
     const corvane::ItemGstBreakdown breakdown = corvane::JobsheetBillCalculator::itemGst(
-        rate, gstOn, false, Paise::toRupees(amount), true, false);
+        rate, gstOn, false, platform::number::Money::fromPaise(amount), true, false);
     for (const auto& [key, value] : breakdown.keyed())
         line[key.toStdString()] = value;
-    total += Paise::fromJson(Json(breakdown.totalAmount)).value_or(0);
+    total += breakdown.totalAmount.paise();
 }
 
 QString idText(qint64 id) {

@@ -1,5 +1,7 @@
 #include "platform/state/registry.h"
 
+#include "platform/state/release_later.h"
+
 #include <QCoreApplication>
 #include <QHashFunctions>
 #include <QMetaObject>
@@ -31,6 +33,8 @@ struct KeyHash {
     }
 };
 
+} // namespace
+
 // Drops the registry's reference to a removed instance on the next event-loop turn (as a page
 // that leaves the navigator is deleted later), so a method of the instance that removed its
 // own registration still runs on a live object until it returns. Without an event loop (no
@@ -44,8 +48,6 @@ void releaseLater(std::shared_ptr<void> instance) {
     QMetaObject::invokeMethod(
         app, [held = std::move(instance)]() mutable { held.reset(); }, Qt::QueuedConnection);
 }
-
-} // namespace
 
 struct Registry::Impl {
     struct Entry {

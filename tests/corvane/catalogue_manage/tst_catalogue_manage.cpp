@@ -10,15 +10,14 @@
 
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/permission_helper.h"
-#include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/cards/productservice/product_service_list_card.h"
-#include "corvane/widget/cards/record_card_list.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/quantity_selector_widget.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_list.h"
 #include "corvane/widget/screen/productservice/ui/product_service_form.h"
@@ -29,11 +28,11 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 using corvane::GenericProductServiceList;
-using corvane::PagedListBody;
+using corvane::PagedListView;
 using corvane::ProductServiceListCard;
 using corvane::ShopProductServiceList;
 
@@ -98,8 +97,8 @@ private:
         return true;
     }
     static ProductServiceListCard* cardAt(GenericProductServiceList* list, int index) {
-        list->body()->list()->layoutNow();
-        return qobject_cast<ProductServiceListCard*>(list->body()->list()->cardAt(index));
+        list->body()->layoutNow();
+        return qobject_cast<ProductServiceListCard*>(list->body()->cardAt(index));
     }
     void typeSearch(GenericProductServiceList* list, const QString& text) {
         QLineEdit* editor = list->searchField()->editor();
@@ -212,7 +211,7 @@ private slots:
         QTRY_VERIFY(screen());
         QTRY_COMPARE(lists->dashboardProductList.size(), qsizetype(2));
         GenericProductServiceList* list = screen()->productList();
-        QTRY_COMPARE(list->body()->shown(), PagedListBody::Shown::Empty);
+        QTRY_COMPARE(list->body()->shown(), PagedListView::Shown::Empty);
         QCOMPARE(list->body()->emptyState()->shownText(), u"No products found"_qs);
         QVERIFY(list->visibleRows().isEmpty());
     }
@@ -286,7 +285,7 @@ private slots:
         QTRY_VERIFY(screen());
         screen()->triggerInitialFetch();
         GenericProductServiceList* list = screen()->productList();
-        QTRY_COMPARE(list->body()->shown(), PagedListBody::Shown::Empty);
+        QTRY_COMPARE(list->body()->shown(), PagedListView::Shown::Empty);
         QVERIFY(list->addButton());
         QVERIFY(list->addButton()->isHidden());
         QCOMPARE(list->currentEndSpace(), 80);

@@ -12,12 +12,12 @@
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
-#include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/generic_search_filter_row.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
 #include "corvane/widget/screen/customer/ui/customer_form.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
@@ -30,7 +30,7 @@
 
 using corvane::CustomerList;
 using corvane::GenericCustomerList;
-using corvane::PagedListBody;
+using corvane::PagedListView;
 using testsupport::FakeAnswer;
 
 namespace {
@@ -55,13 +55,13 @@ private:
 
     CustomerList* page() const { return qobject_cast<CustomerList*>(app->navigator.currentPage()); }
     GenericCustomerList* list() const { return page() ? page()->list() : nullptr; }
-    PagedListBody* body() const { return list()->body(); }
+    PagedListView* body() const { return list()->body(); }
     bool open(const QByteArray& firstAnswer) {
         env->server.setAnswer(kList, FakeAnswer::json(firstAnswer));
         if (!app->navigator.pushNamed(u"/customerlist"_qs))
             return false;
         return env->server.waitForRequestsTo(kList, 1) && QTest::qWaitFor([this] {
-                   return list() && list()->body()->shown() != PagedListBody::Shown::Spinner;
+                   return list() && list()->body()->shown() != PagedListView::Shown::Spinner;
                });
     }
     void typeSearch(const QString& text) {
@@ -70,8 +70,8 @@ private:
         QTest::keyClicks(editor, text);
     }
     corvane::CustomerCard* cardAt(int index) {
-        body()->list()->layoutNow();
-        return qobject_cast<corvane::CustomerCard*>(body()->list()->cardAt(index));
+        body()->layoutNow();
+        return qobject_cast<corvane::CustomerCard*>(body()->cardAt(index));
     }
     static QStringList buttonNames(corvane::CustomerCard* card) {
         QStringList out;
@@ -102,18 +102,18 @@ private slots:
         QVERIFY(app->navigator.pushNamed(u"/customerlist"_qs));
         QVERIFY(env->server.waitForHeld(kList, 1));
         QTRY_VERIFY(list());
-        QCOMPARE(body()->shown(), PagedListBody::Shown::Spinner);
+        QCOMPARE(body()->shown(), PagedListView::Shown::Spinner);
         const auto first = hometest::bodyOf(env->requestsTo(u"customer_list"_qs).constFirst());
         QCOMPARE(textOf(first, "type"), u"customer"_qs);
         QVERIFY(env->server.releaseHeld());
-        QTRY_COMPARE(body()->shown(), PagedListBody::Shown::Empty);
+        QTRY_COMPARE(body()->shown(), PagedListView::Shown::Empty);
         QCOMPARE(body()->emptyState()->shownText(), u"No customers found"_qs);
         QCOMPARE(env->requestsTo(u"customer_list"_qs).size(), 1);
 
         env->server.setAnswer(kList, FakeAnswer::json(custlisttest::kEmpty));
         QTest::keyClick(body(), Qt::Key_F5);
         QVERIFY(env->server.waitForRequestsTo(kList, 2));
-        QTRY_COMPARE(body()->shown(), PagedListBody::Shown::Empty);
+        QTRY_COMPARE(body()->shown(), PagedListView::Shown::Empty);
         QTest::mouseClick(body()->refreshButton(), Qt::LeftButton);
         QVERIFY(env->server.waitForRequestsTo(kList, 3));
 
@@ -162,7 +162,7 @@ private slots:
 
     void rowsOnScreen() {
         QVERIFY(open(custlisttest::kRows));
-        QCOMPARE(body()->shown(), PagedListBody::Shown::Rows);
+        QCOMPARE(body()->shown(), PagedListView::Shown::Rows);
         corvane::CustomerCard* bank = cardAt(0);
         QVERIFY(bank);
         QCOMPARE(bank->card()->inputs().getVehicleNumber(),

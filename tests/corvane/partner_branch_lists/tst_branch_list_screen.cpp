@@ -11,13 +11,11 @@
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/cards/branch/branch_card.h"
 #include "corvane/widget/cards/branch/branch_list_screen.h"
-#include "corvane/widget/cards/paged_list_body.h"
-#include "corvane/widget/cards/record_card_list.h"
 #include "corvane/widget/cards/sales/sales_garage_card.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/formatted_line_edit.h"
-#include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/paged_list_view.h"
 #include "platform/state/registry.h"
 
 #include <QAbstractButton>
@@ -30,7 +28,7 @@ using corvane::BranchCard;
 using corvane::BranchListScreen;
 using corvane::BranchProfileController;
 using corvane::GetBranchListBranchs;
-using corvane::PagedListBody;
+using corvane::PagedListView;
 using corvane::SalesGarageCard;
 using testsupport::FakeAnswer;
 
@@ -66,7 +64,7 @@ private:
     BranchListScreen* page() const {
         return qobject_cast<BranchListScreen*>(app->navigator.currentPage());
     }
-    PagedListBody* body() const { return page()->body(); }
+    PagedListView* body() const { return page()->body(); }
     int requests() const { return int(env->requestsTo(u"branch_list"_qs).size()); }
     bool open(const QByteArray& firstAnswer) {
         env->server.setAnswer(kList, FakeAnswer::json(firstAnswer));
@@ -74,16 +72,16 @@ private:
             return false;
         return env->server.waitForRequestsTo(kList, 1) && QTest::qWaitFor([this] {
                    return page() && !page()->controller()->isLoading.get() &&
-                          body()->shown() != PagedListBody::Shown::Spinner;
+                          body()->shown() != PagedListView::Shown::Spinner;
                });
     }
     SalesGarageCard* cardAt(int index) {
-        body()->list()->layoutNow();
-        QWidget* row = body()->list()->cardAt(index);
+        body()->layoutNow();
+        QWidget* row = body()->cardAt(index);
         return row ? row->findChild<SalesGarageCard*>() : nullptr;
     }
     void wheelDown() {
-        QWidget* viewport = body()->list()->cards()->viewport();
+        QWidget* viewport = body()->viewport();
         const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
         QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, QPoint(0, -1200), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -117,13 +115,13 @@ private slots:
         QCOMPARE(
             hometest::bodyOf(env->requestsTo(u"branch_list"_qs).constFirst()).contains("search"),
             false);
-        QCOMPARE(body()->shown(), PagedListBody::Shown::Rows);
-        QCOMPARE(body()->list()->rowCount(), 3);
+        QCOMPARE(body()->shown(), PagedListView::Shown::Rows);
+        QCOMPARE(body()->rowCount(), 3);
         QVERIFY(app->navigator.back());
         QTRY_VERIFY(!page());
         QVERIFY(app->navigator.pushNamed(u"/branchlist"_qs));
         QTRY_VERIFY(page());
-        QCOMPARE(body()->list()->rowCount(), 3);
+        QCOMPARE(body()->rowCount(), 3);
         QCoreApplication::processEvents();
         QCOMPARE(requests(), 1);
     }
@@ -135,20 +133,20 @@ private slots:
         editor->setFocus();
         QTest::keyClicks(editor, u"Z"_qs);
         QVERIFY(env->server.waitForRequestsTo(kList, 2));
-        QTRY_COMPARE(body()->shown(), PagedListBody::Shown::Empty);
+        QTRY_COMPARE(body()->shown(), PagedListView::Shown::Empty);
         QCOMPARE(body()->emptyState()->shownText(), u"No Branches match your search criteria"_qs);
 
         env->server.setAnswer(kList, FakeAnswer::json(listanswers::branches(1, 3)));
         QTest::mouseClick(page()->searchField()->clearButton(), Qt::LeftButton);
         QVERIFY(env->server.waitForRequestsTo(kList, 3));
         QVERIFY(!hometest::bodyOf(env->requestsTo(u"branch_list"_qs).at(2)).contains("search"));
-        QTRY_COMPARE(body()->shown(), PagedListBody::Shown::Rows);
-        QCOMPARE(body()->list()->rowCount(), 3);
+        QTRY_COMPARE(body()->shown(), PagedListView::Shown::Rows);
+        QCOMPARE(body()->rowCount(), 3);
     }
 
     void emptyFirstAnswer() {
         QVERIFY(open(listanswers::kNoBranches));
-        QCOMPARE(body()->shown(), PagedListBody::Shown::Empty);
+        QCOMPARE(body()->shown(), PagedListView::Shown::Empty);
         QCOMPARE(body()->emptyState()->shownText(), u"No Branches Found"_qs);
     }
 
@@ -159,14 +157,14 @@ private slots:
         for (int turn = 0; turn < 40 && requests() < 2; ++turn)
             wheelDown();
         QVERIFY(env->server.waitForHeld(kList, 1));
-        QTRY_VERIFY(body()->list()->cards()->showsLoadingMore());
+        QTRY_VERIFY(body()->showsLoadingMore());
         QCOMPARE(hometest::bodyOf(env->requestsTo(u"branch_list"_qs).at(1)).at("page").as_int64(),
                  2);
         // A further page asked for once these rows are in comes back empty.
         env->server.setAnswer(kList, FakeAnswer::json(listanswers::kNoBranches));
         QVERIFY(env->server.releaseHeld());
-        QTRY_COMPARE(body()->list()->rowCount(), 14);
-        QTRY_VERIFY(!body()->list()->cards()->showsLoadingMore());
+        QTRY_COMPARE(body()->rowCount(), 14);
+        QTRY_VERIFY(!body()->showsLoadingMore());
     }
 
     void refreshButtonAndF5() {

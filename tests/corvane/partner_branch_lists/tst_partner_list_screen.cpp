@@ -9,12 +9,10 @@
 
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
-#include "corvane/widget/cards/paged_list_body.h"
-#include "corvane/widget/cards/record_card_list.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/formatted_line_edit.h"
-#include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/profile/ui/partner_list_screen.h"
 #include "corvane/widget/screen/profile/ui/partner_profile.h"
 #include "platform/state/registry.h"
@@ -26,7 +24,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-using corvane::PagedListBody;
+using corvane::PagedListView;
 using corvane::PartnerListScreen;
 using corvane::PartnerProfileController;
 using testsupport::FakeAnswer;
@@ -46,7 +44,7 @@ private:
     PartnerListScreen* page() const {
         return qobject_cast<PartnerListScreen*>(app->navigator.currentPage());
     }
-    PagedListBody* body() const { return page()->body(); }
+    PagedListView* body() const { return page()->body(); }
     QList<boost::json::object> bodies() const {
         QList<boost::json::object> out;
         for (const auto& request : env->requestsTo(u"partner_list"_qs))
@@ -68,15 +66,15 @@ private:
             return false;
         return env->server.waitForRequestsTo(kList, requestsBefore + 1) && QTest::qWaitFor([this] {
                    return page() && !page()->controller()->isLoading.get() &&
-                          body()->shown() != PagedListBody::Shown::Spinner;
+                          body()->shown() != PagedListView::Shown::Spinner;
                });
     }
     corvane::AllCustomCard* cardAt(int index) {
-        body()->list()->layoutNow();
-        return qobject_cast<corvane::AllCustomCard*>(body()->list()->cardAt(index));
+        body()->layoutNow();
+        return qobject_cast<corvane::AllCustomCard*>(body()->cardAt(index));
     }
     void wheelDown() {
-        QWidget* viewport = body()->list()->cards()->viewport();
+        QWidget* viewport = body()->viewport();
         const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
         QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, QPoint(0, -1200), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -104,16 +102,16 @@ private slots:
         const auto first = bodies().constFirst();
         QCOMPARE(pageOf(first), 1);
         QCOMPARE(searchOf(first), u"<none>"_qs);
-        QCOMPARE(body()->shown(), PagedListBody::Shown::Rows);
-        QCOMPARE(body()->list()->rowCount(), 3);
+        QCOMPARE(body()->shown(), PagedListView::Shown::Rows);
+        QCOMPARE(body()->rowCount(), 3);
 
         QVERIFY(app->navigator.back());
         QTRY_VERIFY(!page());
         QVERIFY(platform::state::Registry::instance().isRegistered<PartnerProfileController>());
         QVERIFY(app->navigator.pushNamed(u"/partnerlist"_qs));
         QTRY_VERIFY(page());
-        QCOMPARE(body()->shown(), PagedListBody::Shown::Rows);
-        QCOMPARE(body()->list()->rowCount(), 3);
+        QCOMPARE(body()->shown(), PagedListView::Shown::Rows);
+        QCOMPARE(body()->rowCount(), 3);
         QCoreApplication::processEvents();
         QCOMPARE(env->requestsTo(u"partner_list"_qs).size(), 1);
     }
@@ -130,7 +128,7 @@ private slots:
         QCOMPARE(searchOf(typed.at(2)), u"Ra"_qs);
         QCOMPARE(pageOf(typed.at(1)), 1);
         QCOMPARE(pageOf(typed.at(2)), 1);
-        QTRY_COMPARE(body()->shown(), PagedListBody::Shown::Empty);
+        QTRY_COMPARE(body()->shown(), PagedListView::Shown::Empty);
         QCOMPARE(body()->emptyState()->shownText(), u"No Partners match your search criteria"_qs);
 
         QTest::mouseClick(page()->searchField()->clearButton(), Qt::LeftButton);
@@ -145,7 +143,7 @@ private slots:
 
     void emptyWithoutSearch() {
         QVERIFY(open(listanswers::kNoPartners));
-        QCOMPARE(body()->shown(), PagedListBody::Shown::Empty);
+        QCOMPARE(body()->shown(), PagedListView::Shown::Empty);
         QCOMPARE(body()->emptyState()->shownText(), u"No Partners Found"_qs);
     }
 
@@ -158,15 +156,15 @@ private slots:
         QVERIFY(env->server.waitForHeld(kList, 1));
         QCOMPARE(pageOf(bodies().at(1)), 2);
         QCOMPARE(searchOf(bodies().at(1)), u"<none>"_qs);
-        QTRY_VERIFY(body()->list()->cards()->showsLoadingMore());
+        QTRY_VERIFY(body()->showsLoadingMore());
         // Further turns while the page loads send nothing.
         wheelDown();
         QCOMPARE(env->requestsTo(u"partner_list"_qs).size(), 2);
         // A further page asked for once these rows are in comes back empty.
         env->server.setAnswer(kList, FakeAnswer::json(listanswers::kNoPartners));
         QVERIFY(env->server.releaseHeld());
-        QTRY_COMPARE(body()->list()->rowCount(), 25);
-        QTRY_VERIFY(!body()->list()->cards()->showsLoadingMore());
+        QTRY_COMPARE(body()->rowCount(), 25);
+        QTRY_VERIFY(!body()->showsLoadingMore());
     }
 
     void refreshButtonAndF5ReloadPage1() {

@@ -10,9 +10,9 @@
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/bottomsheets/services/generic/generic_service_selection_screen.h"
-#include "corvane/widget/bottomsheets/services/generic/ui/selection_item_row.h"
 #include "corvane/widget/bottomsheets/services/generic/selection_list_tab.h"
-#include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/bottomsheets/services/generic/ui/selection_item_row.h"
+#include "corvane/widget/paged_list_view.h"
 
 #include <QApplication>
 #include <QTest>

@@ -8,13 +8,12 @@
 #include "corvane/logout/app_window_fixture.h"
 #include "shop_rows.h"
 
-#include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/cards/productservice/product_service_list_card.h"
-#include "corvane/widget/cards/record_card_list.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/shop/shop_product_card_config.h"
 #include "corvane/widget/shop_bottom_action_bar_widget.h"
@@ -27,7 +26,7 @@
 #include <QTest>
 
 using corvane::GenericShopScreen;
-using corvane::PagedListBody;
+using corvane::PagedListView;
 using corvane::ProductServiceListCard;
 using corvane::ShopScreenType;
 using testsupport::FakeAnswer;
@@ -61,7 +60,7 @@ private:
     GenericShopScreen* screen() const {
         return qobject_cast<GenericShopScreen*>(app->navigator.currentPage());
     }
-    PagedListBody* body() const { return screen()->body(); }
+    PagedListView* body() const { return screen()->body(); }
     int count(const QString& endpoint) const {
         return static_cast<int>(env->requestsTo(endpoint).size());
     }
@@ -98,7 +97,7 @@ private:
             return false;
         return env->server.waitForRequestsTo(u"/api/"_qs + endpointOf(type), 1) &&
                QTest::qWaitFor(
-                   [this] { return screen() && body()->shown() != PagedListBody::Shown::Spinner; });
+                   [this] { return screen() && body()->shown() != PagedListView::Shown::Spinner; });
     }
     void typeKey(const QString& text) {
         QLineEdit* editor = screen()->searchField()->editor();
@@ -106,16 +105,16 @@ private:
         QTest::keyClicks(editor, text);
     }
     ProductServiceListCard* cardAt(int index) const {
-        body()->list()->layoutNow();
-        return qobject_cast<ProductServiceListCard*>(body()->list()->cardAt(index));
+        body()->layoutNow();
+        return qobject_cast<ProductServiceListCard*>(body()->cardAt(index));
     }
     void scrollToEnd() {
         env->clock.advance(1500); // past the pause between two load-more calls
-        body()->list()->layoutNow();
-        QScrollBar* bar = body()->list()->verticalScrollBar();
+        body()->layoutNow();
+        QScrollBar* bar = body()->verticalScrollBar();
         bar->setValue(0);
         bar->setValue(bar->maximum());
-        body()->list()->layoutNow();
+        body()->layoutNow();
     }
 
 private slots:
@@ -302,7 +301,7 @@ private slots:
         QCOMPARE(textOf(lastBody(kWishlist), "page"), u"#2"_qs);
 
         env->answer(u"wishlist_add_remove"_qs, "{\"status\":1}");
-        body()->list()->verticalScrollBar()->setValue(0); // the card of item 5 in view
+        body()->verticalScrollBar()->setValue(0); // the card of item 5 in view
         QTRY_VERIFY(cardAt(4));
         ProductServiceListCard* fifth = cardAt(4);
         QTest::mouseClick(fifth->findChild<QAbstractButton*>(u"wishlistButton"_qs), Qt::LeftButton);

@@ -13,13 +13,13 @@
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
-#include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
 #include "corvane/widget/screen/vehicle/generic/vehicle_reminder_picker.h"
@@ -38,7 +38,7 @@
 #include <QToolButton>
 
 using corvane::GenericVehicleList;
-using corvane::PagedListBody;
+using corvane::PagedListView;
 using corvane::VehicleList;
 using testsupport::FakeAnswer;
 
@@ -59,7 +59,7 @@ private:
 
     VehicleList* page() const { return qobject_cast<VehicleList*>(app->navigator.currentPage()); }
     GenericVehicleList* list() const { return page() ? page()->list() : nullptr; }
-    PagedListBody* body() const { return list()->body(); }
+    PagedListView* body() const { return list()->body(); }
     // The list fetches sent so far (the form's detail loads carry a vehicle id).
     QList<testsupport::RecordedRequest> fetches() const {
         QList<testsupport::RecordedRequest> out;
@@ -82,7 +82,7 @@ private:
             return false;
         passSearchDelay();
         return waitForFetches(1) && QTest::qWaitFor([this] {
-                   return list() && body()->shown() != PagedListBody::Shown::Spinner;
+                   return list() && body()->shown() != PagedListView::Shown::Spinner;
                });
     }
     void typeSearch(const QString& text) {
@@ -91,8 +91,8 @@ private:
         QTest::keyClicks(editor, text);
     }
     corvane::CustomerCard* cardAt(int index) {
-        body()->list()->layoutNow();
-        return qobject_cast<corvane::CustomerCard*>(body()->list()->cardAt(index));
+        body()->layoutNow();
+        return qobject_cast<corvane::CustomerCard*>(body()->cardAt(index));
     }
     QAbstractButton* cardButton(int index, const QString& name) {
         corvane::CustomerCard* card = cardAt(index);
@@ -133,7 +133,7 @@ private slots:
 
     void emptyAnswerAndSearchText() {
         QVERIFY(open(vehlisttest::kEmpty));
-        QCOMPARE(body()->shown(), PagedListBody::Shown::Empty);
+        QCOMPARE(body()->shown(), PagedListView::Shown::Empty);
         QCOMPARE(body()->emptyState()->shownText(), u"No vehicles found"_qs);
         QVERIFY(!hometest::keysOf(fetches().constFirst()).contains(u"search"_qs));
         // No refresh on the empty state: no button, F5 sends nothing.
@@ -152,13 +152,13 @@ private slots:
     void failedLoads() {
         // A first load that fails: its own text, until a load succeeds.
         QVERIFY(open("{\"message\":\"Server down\"}", 500));
-        QCOMPARE(body()->shown(), PagedListBody::Shown::Empty);
+        QCOMPARE(body()->shown(), PagedListView::Shown::Empty);
         QCOMPARE(body()->emptyState()->shownText(), u"Could not load vehicles"_qs);
         env->server.setAnswer(kList, FakeAnswer::json(vehlisttest::kRows));
         typeSearch(u"M"_qs);
         passSearchDelay();
         QVERIFY(waitForFetches(2));
-        QTRY_COMPARE(body()->shown(), PagedListBody::Shown::Rows);
+        QTRY_COMPARE(body()->shown(), PagedListView::Shown::Rows);
         QCOMPARE(page()->home()->vehicleList.size(), 3);
 
         // A refresh answered with HTTP 500 keeps the rows; the next good one replaces them.
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(waitForFetches(3));
         QCOMPARE(hometest::textOf(fetches().constLast(), "search"), u"M"_qs);
         QTRY_VERIFY(page()->home()->vehicleLoadFailed.get());
-        QCOMPARE(body()->shown(), PagedListBody::Shown::Rows);
+        QCOMPARE(body()->shown(), PagedListView::Shown::Rows);
         QCOMPARE(page()->home()->vehicleList.size(), 3);
         env->server.setAnswer(kList, FakeAnswer::json(vehlisttest::kRefreshed));
         QTest::keyClick(body(), Qt::Key_F5);
@@ -311,8 +311,8 @@ private slots:
         GenericVehicleList body(std::move(params));
         body.resize(400, 600);
         body.show();
-        body.body()->list()->layoutNow();
-        auto* card = qobject_cast<corvane::CustomerCard*>(body.body()->list()->cardAt(0));
+        body.body()->layoutNow();
+        auto* card = qobject_cast<corvane::CustomerCard*>(body.body()->cardAt(0));
         QVERIFY(card);
         for (const char* name : {"callButton", "whatsAppButton", "deleteButton"})
             QVERIFY2(!card->card()->findChild<QAbstractButton*>(QString::fromLatin1(name)), name);

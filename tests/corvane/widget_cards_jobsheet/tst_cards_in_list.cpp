@@ -10,11 +10,11 @@
 #include "corvane/widget/cards/jobsheet/jobsheet_card_config.h"
 #include "corvane/widget/cards/payment/due_payment_card.h"
 #include "corvane/widget/cards/payment/due_payment_card_config.h"
-#include "corvane/widget/cards/record_card_list.h"
-#include "corvane/widget/cards/record_card_state.h"
 #include "corvane/widget/cards/remark_panel_factory.h"
 #include "corvane/widget/cards/reminder/reminders_card.h"
 #include "corvane/widget/cards/reminder/reminders_card_config.h"
+#include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/record_card_state.h"
 #include "platform/state/rx.h"
 
 #include <QLabel>
@@ -98,7 +98,7 @@ private slots:
                 return stub;
             });
         {
-            corvane::RecordCardList list;
+            corvane::PagedListView list;
             list.setRecords([] { return 20; }, [](int index) { return QString::number(index + 1); },
                             [this, kind](QWidget* parent, int index,
                                          std::shared_ptr<corvane::RecordCardState> state) {

@@ -7,13 +7,13 @@
 
 #include "corvane/widget/cards/employee/employee_card_config.h"
 #include "corvane/widget/cards/order/order_card_config.h"
-#include "corvane/widget/cards/record_card_list.h"
-#include "corvane/widget/cards/record_card_state.h"
 #include "corvane/widget/cards/report/report_card_config.h"
+#include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/record_card_state.h"
 #include "platform/state/rx.h"
 
 using corvane::AllCustomCard;
-using corvane::RecordCardList;
+using corvane::PagedListView;
 using namespace listcards;
 
 namespace {
@@ -58,7 +58,7 @@ private slots:
         const QList<Record> rows = records(20);
         Journal journal;
         platform::state::Rx<bool> flag(false);
-        RecordCardList list;
+        PagedListView list;
         list.setRecords(
             [&rows] { return int(rows.size()); }, [&rows](int index) { return rows[index]->id; },
             [&](QWidget* parent, int index,

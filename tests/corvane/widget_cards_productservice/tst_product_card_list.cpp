@@ -4,7 +4,7 @@
 #include "product_fixture.h"
 #include "support/test_registry.h"
 
-#include "corvane/widget/cards/record_card_list.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/quantity_selector_widget.h"
 #include "corvane/widget/shop_bottom_action_bar_widget.h"
 
@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using corvane::PagedListView;
 using corvane::ProductServiceListCard;
-using corvane::RecordCardList;
 using namespace producttest;
 
 class ProductCardListTest : public QObject {
@@ -29,7 +29,7 @@ private slots:
                               .stock = text("4"),
                               .service = i % 5 == 4}));
         Journal journal;
-        RecordCardList list;
+        PagedListView list;
         list.setRecords(
             [&rows] { return int(rows.size()); }, [&rows](int index) { return rows[index]->id; },
             [&](QWidget* parent, int index, std::shared_ptr<corvane::RecordCardState>) -> QWidget* {

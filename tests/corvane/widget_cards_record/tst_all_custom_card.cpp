@@ -3,7 +3,7 @@
 #include "record_fixture.h"
 #include "support/test_registry.h"
 
-#include "corvane/widget/cards/record_card_state.h"
+#include "corvane/widget/record_card_state.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/state/rx.h"
 

@@ -3,9 +3,8 @@
 #include "record_fixture.h"
 #include "support/test_registry.h"
 
-#include "corvane/widget/cards/record_card_list.h"
-#include "corvane/widget/cards/record_card_state.h"
-#include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/record_card_state.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"
 
@@ -13,7 +12,7 @@
 #include <QTest>
 
 using corvane::AllCustomCard;
-using corvane::RecordCardList;
+using corvane::PagedListView;
 using namespace recordtest;
 
 namespace {
@@ -22,7 +21,7 @@ namespace {
 struct ListFixture {
     QList<std::shared_ptr<const Job>> records;
     Journal journal;
-    RecordCardList list;
+    PagedListView list;
     int loadMoreCalls = 0;
 
     explicit ListFixture(int count) {
@@ -67,13 +66,13 @@ private slots:
         QCOMPARE(f.list.rowCount(), 1000);
         const auto checkBand = [&f] {
             const int scroll = f.list.verticalScrollBar()->value();
-            const int view = f.list.cards()->viewport()->height();
+            const int view = f.list.viewport()->height();
             int built = 0;
             for (int row = 0; row < f.list.rowCount(); ++row) {
                 if (!f.list.cardAt(row))
                     continue;
                 ++built;
-                const int top = f.list.cards()->rowTop(row);
+                const int top = f.list.rowTop(row);
                 if (top >= scroll + 2 * view || top + 400 < scroll - view)
                     return QStringLiteral("row %1 built outside the band").arg(row);
             }
@@ -86,7 +85,7 @@ private slots:
         f.scrollTo(f.list.verticalScrollBar()->maximum() / 2);
         QCOMPARE(checkBand(), QString());
         QVERIFY(!f.list.cardAt(0));
-        QCOMPARE(f.list.cards()->findChildren<AllCustomCard*>().size(), f.list.builtCardCount());
+        QCOMPARE(f.list.findChildren<AllCustomCard*>().size(), f.list.builtCardCount());
     }
 
     void clickReachesOnTapWithTheRowsRecord() {
@@ -96,7 +95,7 @@ private slots:
         for (int i = 0; i < 50 && row < 0; ++i) {
             if (AllCustomCard* card = f.card(i);
                 card && card->geometry().top() > 0 &&
-                card->geometry().bottom() < f.list.cards()->viewport()->height())
+                card->geometry().bottom() < f.list.viewport()->height())
                 row = i;
         }
         QVERIFY(row >= 0);
@@ -170,7 +169,7 @@ private slots:
 
     // Idle states of records without a card go; those that run something stay.
     void dropIdleStates() {
-        RecordCardList list;
+        PagedListView list;
         auto running = list.stateFor(QStringLiteral("1"));
         running->setBusy(QStringLiteral("call"), true);
         (void)list.stateFor(QStringLiteral("2"));

@@ -15,7 +15,7 @@
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/helper/branch_change_helper.h"
-#include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/generic_home/generic_home.h"
 #include "corvane/widget/screen/generic_home/home_branch_block.h"
 #include "corvane/widget/screen/generic_home/home_chip_tab_bar.h"
@@ -225,7 +225,7 @@ private slots:
         QVERIFY(spinUntil([&] { return h.controller->jobList.size() == 10; }));
         QVERIFY(spinUntil([&] { return !h.controller->isLoading.get(); }));
         h.env.answer("garage_shop_jobcard_list", jobPage(10, 11, 3));
-        corvane::PagedCardList* list = h.home->page(0)->list();
+        corvane::PagedListView* list = h.home->page(0)->list();
         list->layoutNow();
         // Cards exist only for rows near the viewport.
         QVERIFY(list->builtCardCount() < 10 ||

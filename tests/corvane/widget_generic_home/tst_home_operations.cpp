@@ -8,7 +8,7 @@
 #include "corvane/web/web_shortcut_helper.h"
 #include "corvane/widget/generic_filter_sheet.h"
 #include "corvane/widget/generic_search_filter_row.h"
-#include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/generic_home/generic_home.h"
 #include "corvane/widget/screen/generic_home/home_tab_page.h"
 #include "platform/state/registry.h"
@@ -171,8 +171,7 @@ private slots:
         QVERIFY(active.onOpenSelectedRow && active.onAdd && active.onOpenDateFilter);
         QVERIFY(!active.onOpenFilterPanel);
         QCOMPARE(active.addLabel, QStringLiteral("New Job Card"));
-        QCOMPARE(active.activeScrollController.data(),
-                 static_cast<QAbstractScrollArea*>(home->page(0)->list()));
+        QCOMPARE(active.activeScrollController.data(), home->page(0)->list()->scrollArea());
         // The other tab's actions replace these, and none of the first tab's stay behind.
         home->changeTab(1);
         active = *registry.activeConfig();

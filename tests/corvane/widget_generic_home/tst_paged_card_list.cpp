@@ -1,6 +1,6 @@
 // The paged card list: cards only near the viewport, rows inserted, removed and changed
 // without losing the other cards, the end gap, the loading row and the placeholder.
-#include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/paged_list_view.h"
 #include "support/test_registry.h"
 
 #include <QCoreApplication>
@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-using corvane::PagedCardList;
+using corvane::PagedListView;
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace {
 struct CardListFixture {
     int rows;
     int builds = 0;
-    PagedCardList list;
+    PagedListView list;
 
     explicit CardListFixture(int count)
         : rows(count) {
@@ -47,7 +47,7 @@ class PagedCardListTest : public QObject {
 private slots:
     void aThousandRowsKeepFewCards() {
         CardListFixture f(1000);
-        QCOMPARE(f.list.contentHeight(), 50 + 1000 * 80 + PagedCardList::endGap);
+        QCOMPARE(f.list.contentHeight(), 50 + 1000 * 80 + PagedListView::endGap);
         const int firstBuilt = f.list.builtCardCount();
         QVERIFY(firstBuilt > 0);
         QVERIFY2(firstBuilt <= 30, qPrintable(QString::number(firstBuilt)));
@@ -58,12 +58,12 @@ private slots:
         QVERIFY(f.list.builtCardCount() <= 40);
         bar->setValue(bar->maximum());
         QVERIFY(f.list.cardAt(999) != nullptr);
-        QCOMPARE(f.list.cardAt(999)->geometry().bottom() + 1 + PagedCardList::endGap,
+        QCOMPARE(f.list.cardAt(999)->geometry().bottom() + 1 + PagedListView::endGap,
                  f.list.viewport()->height());
         // Cards sit 12 points from each side.
-        QCOMPARE(f.list.cardAt(999)->x(), PagedCardList::sideMargin);
+        QCOMPARE(f.list.cardAt(999)->x(), PagedListView::sideMargin);
         QCOMPARE(f.list.cardAt(999)->width(),
-                 f.list.viewport()->width() - 2 * PagedCardList::sideMargin);
+                 f.list.viewport()->width() - 2 * PagedListView::sideMargin);
     }
 
     void rowChangesKeepTheOtherCards() {
@@ -89,17 +89,17 @@ private slots:
         f.list.layoutNow();
         QCOMPARE(f.builds, builds + 1);
         QVERIFY(f.list.cardAt(0) != first);
-        QCOMPARE(f.list.contentHeight(), 50 + 7 * 80 + PagedCardList::endGap);
+        QCOMPARE(f.list.contentHeight(), 50 + 7 * 80 + PagedListView::endGap);
     }
 
     void loadingRowAndPlaceholder() {
         CardListFixture f(3);
-        QCOMPARE(f.list.contentHeight(), 50 + 240 + PagedCardList::endGap);
+        QCOMPARE(f.list.contentHeight(), 50 + 240 + PagedListView::endGap);
         f.list.setLoadingMore(true);
         f.list.layoutNow();
         QVERIFY(f.list.showsLoadingMore());
         QCOMPARE(f.list.contentHeight(),
-                 50 + 240 + PagedCardList::loadingRowHeight + PagedCardList::endGap);
+                 50 + 240 + PagedListView::loadingRowHeight + PagedListView::endGap);
         f.list.setLoadingMore(false);
         // A placeholder replaces the rows and fills the page below the header.
         auto* empty = new QLabel(QStringLiteral("empty"));
@@ -107,7 +107,7 @@ private slots:
         f.list.layoutNow();
         QCOMPARE(f.list.builtCardCount(), 0);
         QCOMPARE(empty->geometry().top(), 50);
-        QCOMPARE(empty->height(), f.list.viewport()->height() - 50 - PagedCardList::endGap);
+        QCOMPARE(empty->height(), f.list.viewport()->height() - 50 - PagedListView::endGap);
         f.list.setPlaceholder(nullptr);
         f.list.layoutNow();
         QCOMPARE(f.list.builtCardCount(), 3);

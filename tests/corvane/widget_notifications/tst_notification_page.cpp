@@ -4,6 +4,7 @@
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/notifications/notification_card.h"
 #include "corvane/widget/notifications/notification_page.h"
+#include "corvane/widget/paged_list_view.h"
 #include "platform/ui/overlay_host.h"
 #include "support/test_registry.h"
 
@@ -46,6 +47,12 @@ QList<NotificationCard*> cardsOf(const NotificationPage* page) {
         if (card->isVisible())
             cards.append(card);
     return cards;
+}
+
+// The rows of the current tab in the list (only the cards near the view are built).
+int rowsOf(const NotificationPage* page) {
+    const auto* list = page->findChild<corvane::PagedListView*>(QStringLiteral("notificationList"));
+    return list != nullptr && list->isVisible() ? list->rowCount() : 0;
 }
 
 QPushButton* markAllButton(const NotificationPage* page) {
@@ -97,7 +104,7 @@ private slots:
         auto* page = openPage(env, listOf(records(100, 1, 0)), listOf(records(5, 500, 0)));
         QCOMPARE(tabTexts(page), (QStringList{"All (99+)", "User (99+)", "Admin (5)"}));
         QVERIFY(markAllButton(page) != nullptr);
-        QCOMPARE(cardsOf(page).size(), 105);
+        QCOMPARE(rowsOf(page), 105);
     }
 
     void markAllIsAbsentOnATabWithoutUnread() {

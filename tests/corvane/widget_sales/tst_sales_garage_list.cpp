@@ -6,12 +6,11 @@
 
 #include "corvane/widget_history/panels_fixture.h"
 
-#include "corvane/widget/cards/paged_list_body.h"
-#include "corvane/widget/cards/record_card_list.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/generic/hide_scaffold_wrapper.h"
 #include "corvane/widget/screen/sales/generic_sales_garage_list.h"
 #include "platform/async/fake_clock.h"
@@ -27,9 +26,9 @@
 
 using corvane::GenericSalesGarageList;
 using corvane::HideScaffoldWrapper;
-using corvane::PagedListBody;
+using corvane::PagedListView;
 using corvane::SalesGarageTabConfig;
-using Shown = corvane::PagedListBody::Shown;
+using Shown = corvane::PagedListView::Shown;
 
 namespace {
 
@@ -204,7 +203,7 @@ private slots:
         caller.nearLoading->set(loading);
         GenericSalesGarageList list(caller.inputs());
         caller.search->set(query);
-        PagedListBody* page = list.page(1);
+        PagedListView* page = list.page(1);
         QCOMPARE(int(page->shown()), shown);
         if (page->shown() == Shown::Empty)
             QCOMPARE(page->emptyState()->shownText(), emptyText);
@@ -220,7 +219,7 @@ private slots:
         list.show();
         list.selectTab(2);
         settle();
-        list.page(2)->list()->layoutNow();
+        list.page(2)->layoutNow();
         QPushButton* second = nullptr;
         for (QPushButton* card :
              list.page(2)->findChildren<QPushButton*>(QStringLiteral("standInCard"))) {
@@ -244,13 +243,13 @@ private slots:
         caller.loadMore.clear();
 
         // The hidden tab's list scrolled to its end asks for nothing.
-        corvane::RecordCardList* hidden = list.page(1)->list();
+        corvane::PagedListView* hidden = list.page(1);
         hidden->layoutNow();
         hidden->verticalScrollBar()->setValue(hidden->verticalScrollBar()->maximum());
         settle();
         QVERIFY(!caller.loadMore.contains(1));
 
-        corvane::RecordCardList* shown = list.page(0)->list();
+        corvane::PagedListView* shown = list.page(0);
         shown->layoutNow();
         QVERIFY(shown->verticalScrollBar()->maximum() > 400);
         shown->verticalScrollBar()->setValue(shown->verticalScrollBar()->maximum() - 100);

@@ -130,12 +130,12 @@ private slots:
             settle();
             const QString card = QStringLiteral("job card ") + row.jobCardNumber.value_or(id);
             QVERIFY2(c.selectedJobsheetId.get() == id, qPrintable(card + " did not load"));
-            const auto same = [&](const char* what, double shown, std::optional<double> listed) {
+            const auto same = [&](const char* what, platform::number::Money shown,
+                                  std::optional<double> listed) {
                 const QString note = QStringLiteral("%1 %2: opened %3, listed %4")
-                                         .arg(card, QLatin1String(what))
-                                         .arg(shown, 0, 'f', 2)
+                                         .arg(card, QLatin1String(what), shown.toFixed2())
                                          .arg(listed.value_or(0.0), 0, 'f', 2);
-                return std::pair{paise(shown) == paise(listed.value_or(0.0)), note};
+                return std::pair{shown.paise() == paise(listed.value_or(0.0)), note};
             };
             for (const auto& [ok, note] :
                  {same("taxable", c.totalTaxableAmount.get(), row.totalTaxableAmount),

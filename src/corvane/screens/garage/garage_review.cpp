@@ -7,7 +7,7 @@
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/input_formatters.h"
-#include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/review/review_item_card.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "corvane/widget/text_editing_controller.h"
@@ -171,7 +171,7 @@ QWidget* GarageReview::buildEmpty() {
 
 QWidget* GarageReview::buildList() {
     // Cards are built only for the reviews in and near the view: a business may have hundreds.
-    auto* list = new PagedCardList;
+    auto* list = new PagedListView;
     list->setObjectName(QStringLiteral("reviewList"));
     list->setAccessibleName(QStringLiteral("Reviews"));
     const QList<ReviewListReview> reviews = controller_->reviews.get();

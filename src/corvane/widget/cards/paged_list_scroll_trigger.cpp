@@ -1,18 +1,9 @@
 #include "corvane/widget/cards/paged_list_scroll_trigger.h"
 
-#include "corvane/widget/cards/record_card_list.h"
-
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 
 namespace corvane {
-
-PagedListScrollTrigger::PagedListScrollTrigger(RecordCardList* list,
-                                               std::function<bool()> isListEmpty,
-                                               std::function<void()> loadFirstPage,
-                                               std::function<void()> loadMore)
-    : PagedListScrollTrigger(list->verticalScrollBar(), std::move(isListEmpty),
-                             std::move(loadFirstPage), std::move(loadMore)) {}
 
 PagedListScrollTrigger::PagedListScrollTrigger(QAbstractScrollArea* area,
                                                std::function<bool()> isListEmpty,

@@ -5,7 +5,7 @@
 // more pages are expected).
 //
 //     new PagedListScrollTrigger(
-//         body->list(), [c] { return c->partnerList.isEmpty(); },
+//         body->scrollArea(), [c] { return c->partnerList.isEmpty(); },
 //         [c] { start(c->fetchPartnerList()); }, [c] { start(c->loadMorePartners()); });
 //
 // The trigger is a child of the list's scroll bar, so it goes with the list.
@@ -20,16 +20,12 @@ class QScrollBar;
 
 namespace corvane {
 
-class RecordCardList;
-
 class PagedListScrollTrigger final : public QObject {
     Q_OBJECT
 public:
     // How close to the end a position must come to ask for the next page.
     static constexpr int kEdge = 200;
 
-    PagedListScrollTrigger(RecordCardList* list, std::function<bool()> isListEmpty,
-                           std::function<void()> loadFirstPage, std::function<void()> loadMore);
     PagedListScrollTrigger(QAbstractScrollArea* area, std::function<bool()> isListEmpty,
                            std::function<void()> loadFirstPage, std::function<void()> loadMore);
     PagedListScrollTrigger(QScrollBar* bar, std::function<bool()> isListEmpty,

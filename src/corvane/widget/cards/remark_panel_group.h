@@ -37,6 +37,22 @@ public:
     // `owner`'s panel was closed: the open id is cleared when it was the owner's.
     void closed(const QObject* owner);
 
+    // The membership of one card: the card's entry goes with it (a member of the card,
+    // declared so that it goes before the parts its close action reads).
+    class Membership final {
+    public:
+        Membership(RemarkPanelGroup& group, const QObject* owner)
+            : group_(&group)
+            , owner_(owner) {}
+        Membership(const Membership&) = delete;
+        Membership& operator=(const Membership&) = delete;
+        ~Membership() { group_->unregisterPanel(owner_); }
+
+    private:
+        RemarkPanelGroup* group_;
+        const QObject* owner_;
+    };
+
     // The record id of the open panel, none when no panel is open.
     [[nodiscard]] std::optional<QString> openId() const;
     [[nodiscard]] bool isOpen(const QObject* owner) const;

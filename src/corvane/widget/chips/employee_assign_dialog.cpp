@@ -226,11 +226,7 @@ EmployeeAssignDialog::EmployeeAssignDialog(Params params, QWidget* parent)
     subscribeRebuilds();
 }
 
-EmployeeAssignDialog::~EmployeeAssignDialog() {
-    // The list and the search box watch observables of this object: they go first.
-    delete list_;
-    delete search_;
-}
+EmployeeAssignDialog::~EmployeeAssignDialog() = default;
 
 int EmployeeAssignDialog::widthFor(int windowWidth) {
     return windowWidth > 600 ? 480 : qMax(0, windowWidth - 32);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "corvane/widget/chips/employee_assign_chip_config.h"
+#include "corvane/widget/owned_part.h"
 #include "platform/state/rx.h"
 
 #include <QList>
@@ -114,11 +115,12 @@ private:
     QAbstractButton* close_ = nullptr;
     QAbstractButton* cancel_ = nullptr;
     QAbstractButton* done_ = nullptr;
-    CustomSearchField* search_ = nullptr;
-    platform::ui::RxRebuilder* list_ = nullptr;
     // The rows of the current build with their records.
     QList<RowEntry> rowEntries_;
     std::vector<platform::state::Subscription> rebuildWatches_;
+    // The list, then the search box, go first: they watch the observables above.
+    OwnedPart<CustomSearchField> search_;
+    OwnedPart<platform::ui::RxRebuilder> list_;
 };
 
 } // namespace corvane

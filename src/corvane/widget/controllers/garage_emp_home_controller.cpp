@@ -130,7 +130,11 @@ GarageEmpHomeController::GarageEmpHomeController()
     , orders(this, {.logPrefix = QStringLiteral("Error fetching orders: "),
                     .rows = ordersOf,
                     .hasMore = PageRules::belowTotal({"total_pages"},
-                                                     platform::json::rules::numberAsInteger, 1)}) {
+                                                     platform::json::rules::numberAsInteger, 1)})
+    , vehicleLists(platform::state::Registry::instance().put<CustomListController>(
+          [] { return std::make_shared<CustomListController>(); }))
+    , vehiclePage(vehicleLists->vehiclePage)
+    , hasMoreVehicles(vehicleLists->hasMoreVehicles) {
     addLoadingSource(orders.loading);
     addLoadingSource(vehicleLoading_);
 }
@@ -393,7 +397,7 @@ QCoro::Task<bool> GarageEmpHomeController::fetchVehicleList(int page, bool reset
         vehicleLoading_.set(true);
     bool fetched = false;
     try {
-        const auto lists = platform::state::Registry::instance().find<CustomListController>();
+        const std::shared_ptr<CustomListController> lists = vehicleLists;
         auto fetch =
             lists->fetchVehicleList(reset, {.page = page, .query = query.value_or(QString())});
         fetched = co_await std::move(fetch);
@@ -416,8 +420,6 @@ QCoro::Task<bool> GarageEmpHomeController::fetchVehicleList(int page, bool reset
                 }
                 vehicleList.addAll(added);
             }
-            hasMoreVehicles.set(lists->hasMoreVehicles.get());
-            vehiclePage.set(lists->vehiclePage.get());
         }
     } catch (...) {
         fetched = false;

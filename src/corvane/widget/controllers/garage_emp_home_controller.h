@@ -28,6 +28,8 @@
 
 namespace corvane {
 
+class CustomListController;
+
 using GarageEmpHomeBase = GenericGarageEmpHomeController<
     GarageShopDashBoardOverViewEntity, GarageShopCustomerEmployeeReminderJobCardListData,
     GarageShopCustomerEmployeeReminderJobCardListData, BookAppointmentListAppointmentLists,
@@ -71,8 +73,12 @@ public:
     platform::state::RxList<JobSheetAssignEmployeeGarageJobsheet> assignEmployeeResult;
     // The job sheet of the last reminder status change.
     platform::state::RxList<JobSheetRemiderStatusGarageJobsheet> reminderStatusUpdateResult;
-    platform::state::Rx<int> vehiclePage{1};
-    platform::state::Rx<bool> hasMoreVehicles{true};
+    // The shared vehicle list (registered or taken) whose paging the two fields below show:
+    // this controller's rows above are its pages without repeats, the page and has-more are
+    // the list's own.
+    std::shared_ptr<CustomListController> vehicleLists;
+    platform::state::Rx<int>& vehiclePage;
+    platform::state::Rx<bool>& hasMoreVehicles;
     platform::state::Rx<bool> isLoadingMoreVehicles{false};
     platform::state::Rx<QString> vehicleSearch;
     // The newest first vehicle page did not load (the rows shown stay as they were); false

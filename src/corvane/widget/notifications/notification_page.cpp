@@ -7,6 +7,7 @@
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/notifications/notification_card.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/registry.h"
@@ -18,8 +19,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -59,10 +60,14 @@ NotificationPage::NotificationPage(QWidget* parent)
     auto* tabs = new platform::ui::RxRebuilder([this] { return buildTabs(); }, this);
     watchLists(tabs, controller());
     column->addWidget(tabs);
-    auto* body = new platform::ui::RxRebuilder([this] { return buildBody(); }, this);
-    watchLists(body, controller());
-    body->watch(controller()->isLoading);
-    column->addWidget(body, 1);
+    column->addWidget(buildBody(), 1);
+    NotificationController* c = controller();
+    const auto changed = [this](const auto&) { updateBody(); };
+    list_->keep(c->adminNotifications.listen(changed));
+    list_->keep(c->userNotifications.listen(changed));
+    list_->keep(c->currentTab.listen(changed));
+    list_->keep(c->isLoading.listen(changed));
+    updateBody();
 
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     f5->setContext(Qt::WidgetWithChildrenShortcut);
@@ -128,68 +133,85 @@ QWidget* NotificationPage::buildTabs() {
 }
 
 QWidget* NotificationPage::buildBody() {
+    body_ = new QStackedWidget(this);
+
+    loadingPage_ = new QWidget(body_);
+    loadingPage_->setObjectName(QStringLiteral("loadingPage"));
+    auto* loadingColumn = new QVBoxLayout(loadingPage_);
+    loadingColumn->addStretch(1);
+    loadingColumn->addWidget(new ScrollToLoadSpinner(false, 0, 32, AppColors::primaryColor, 3.0), 0,
+                             Qt::AlignHCenter);
+    loadingColumn->addStretch(1);
+    body_->addWidget(loadingPage_);
+
+    emptyPage_ = new QWidget(body_);
+    emptyPage_->setObjectName(QStringLiteral("emptyPage"));
+    auto* column = new QVBoxLayout(emptyPage_);
+    column->addStretch(1);
+    auto* icon = platform::ui::makeMaterialIcon(QStringLiteral("notifications_none"), 64,
+                                                QColor(0x9E, 0x9E, 0x9E), emptyPage_);
+    icon->setAlignment(Qt::AlignCenter);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
+    auto* title = new QLabel(QStringLiteral("No notifications yet"), emptyPage_);
+    title->setObjectName(QStringLiteral("emptyTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("font-weight: 600; font-size: 17px;"));
+    column->addWidget(title);
+    auto* text = new QLabel(QStringLiteral("When you receive notifications, they'll appear here"),
+                            emptyPage_);
+    text->setObjectName(QStringLiteral("emptyText"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setStyleSheet(QStringLiteral("color: #6B7280;"));
+    column->addWidget(text);
+    column->addStretch(1);
+    body_->addWidget(emptyPage_);
+
+    list_ = new PagedListView(body_);
+    list_->setObjectName(QStringLiteral("notificationList"));
+    // 12 above the first card.
+    auto* top = new QWidget;
+    top->setFixedHeight(12);
+    list_->setHeader(top);
+    list_->setRows([this] { return static_cast<int>(entries_.size()); },
+                   [this](QWidget* parent, int index) { return buildCard(parent, index); });
+    body_->addWidget(list_);
+    return body_;
+}
+
+QWidget* NotificationPage::buildCard(QWidget* parent, int index) {
+    if (index < 0 || index >= entries_.size())
+        return nullptr;
+    const NotificationListNotification item = entries_.at(index).first;
+    const bool isAdmin = entries_.at(index).second;
+    // The card 16 from each side with 12 below it, so that the cards stand 12 apart.
+    auto* row = new QWidget(parent);
+    auto* layout = new QVBoxLayout(row);
+    layout->setContentsMargins(16 - PagedListView::sideMargin, 0, 16 - PagedListView::sideMargin,
+                               12);
+    const QPointer<NotificationController> guard(controller());
+    layout->addWidget(new NotificationCard(
+        item, isAdmin,
+        [guard, item] {
+            if (guard)
+                ControllerRequest::startLogged(
+                    guard->handleNotificationTap(item),
+                    QStringLiteral("NotificationController: Error handling notification tap: "),
+                    guard.data());
+        },
+        row));
+    return row;
+}
+
+void NotificationPage::updateBody() {
     NotificationController* c = controller();
     if (c->isLoading.get()) {
-        auto* loading = new QWidget();
-        loading->setObjectName(QStringLiteral("loadingPage"));
-        auto* column = new QVBoxLayout(loading);
-        column->addStretch(1);
-        column->addWidget(new ScrollToLoadSpinner(false, 0, 32, AppColors::primaryColor, 3.0), 0,
-                          Qt::AlignHCenter);
-        column->addStretch(1);
-        return loading;
+        body_->setCurrentWidget(loadingPage_);
+        return;
     }
-    const QList<std::pair<NotificationListNotification, bool>> shown = c->currentTabEntries();
-    if (shown.isEmpty()) {
-        auto* empty = new QWidget();
-        empty->setObjectName(QStringLiteral("emptyPage"));
-        auto* column = new QVBoxLayout(empty);
-        column->addStretch(1);
-        auto* icon = platform::ui::makeMaterialIcon(QStringLiteral("notifications_none"), 64,
-                                                    QColor(0x9E, 0x9E, 0x9E), empty);
-        icon->setAlignment(Qt::AlignCenter);
-        column->addWidget(icon, 0, Qt::AlignHCenter);
-        auto* title = new QLabel(QStringLiteral("No notifications yet"), empty);
-        title->setObjectName(QStringLiteral("emptyTitle"));
-        title->setAlignment(Qt::AlignCenter);
-        title->setStyleSheet(QStringLiteral("font-weight: 600; font-size: 17px;"));
-        column->addWidget(title);
-        auto* text = new QLabel(
-            QStringLiteral("When you receive notifications, they'll appear here"), empty);
-        text->setObjectName(QStringLiteral("emptyText"));
-        text->setAlignment(Qt::AlignCenter);
-        text->setStyleSheet(QStringLiteral("color: #6B7280;"));
-        column->addWidget(text);
-        column->addStretch(1);
-        return empty;
-    }
-    auto* scroll = new QScrollArea();
-    scroll->setObjectName(QStringLiteral("notificationList"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget();
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->setSpacing(12);
-    for (const auto& entry : shown) {
-        const NotificationListNotification& item = entry.first;
-        const bool isAdmin = entry.second;
-        const QPointer<NotificationController> guard(c);
-        auto* card = new NotificationCard(
-            item, isAdmin,
-            [guard, item] {
-                if (guard)
-                    ControllerRequest::startLogged(
-                        guard->handleNotificationTap(item),
-                        QStringLiteral("NotificationController: Error handling notification tap: "),
-                        guard.data());
-            },
-            content);
-        column->addWidget(card);
-    }
-    column->addStretch(1);
-    scroll->setWidget(content);
-    return scroll;
+    // Only the cards near the view are built again.
+    entries_ = c->currentTabEntries();
+    list_->resetRows();
+    body_->setCurrentWidget(entries_.isEmpty() ? emptyPage_ : static_cast<QWidget*>(list_));
 }
 
 void NotificationPage::showConfirmation() {

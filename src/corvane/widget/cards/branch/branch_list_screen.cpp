@@ -2,9 +2,7 @@
 
 #include "corvane/utils/app_navigation.h"
 #include "corvane/widget/cards/branch/branch_card.h"
-#include "corvane/widget/cards/paged_list_body.h"
-#include "corvane/widget/cards/record_card_list.h"
-#include "corvane/widget/cards/searchable_paged_list_frame.h"
+#include "corvane/widget/cards/searchable_list_page.h"
 #include "corvane/widget/custom_search_field.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/registry.h"
@@ -28,49 +26,31 @@ BranchListScreen::BranchListScreen(QWidget* parent)
     setPalette(palette);
 
     BranchProfileController* c = controller();
-    SearchablePagedListFrame::Config frame;
-    frame.title = QStringLiteral("Branch List");
-    frame.searchText = &c->searchText;
-    frame.onSearch = [c](const QString& text) { c->updateSearch(text); };
-    frame.body.isLoading = &c->isLoading;
-    frame.body.isLoadingMore = &c->isLoadingMore;
-    frame.body.count = [c] { return static_cast<int>(c->branchList.size()); };
-    frame.body.idAt = [c](int index) {
-        const GetBranchListBranchs& row = c->branchList.at(index);
-        return row.id ? QString::number(*row.id) : QStringLiteral("#%1").arg(index);
-    };
-    frame.body.factory = [this](QWidget* parent, int index, std::shared_ptr<RecordCardState>) {
-        return buildCard(parent, index);
-    };
-    frame.body.emptyText = [c] {
-        return c->searchText.get().isEmpty()
-                   ? QStringLiteral("No Branches Found")
-                   : QStringLiteral("No Branches match your search criteria");
-    };
-    frame.onRefresh = [this] { refresh(); };
-    frame.addColor = QColor::fromRgb(kAccent);
-    frame.onAdd = [this] { openBranch(QVariant()); };
+    SearchableListPage::Description<GetBranchListBranchs> d;
+    d.title = QStringLiteral("Branch List");
+    d.rows = &c->branchList;
+    d.searchText = &c->searchText;
+    d.isLoading = &c->isLoading;
+    d.isLoadingMore = &c->isLoadingMore;
+    d.emptyText = QStringLiteral("No Branches Found");
+    d.noMatchText = QStringLiteral("No Branches match your search criteria");
+    d.onSearch = [c](const QString& text) { c->updateSearch(text); };
+    d.card = [this](QWidget* parent, int index) { return buildCard(parent, index); };
+    d.onRefresh = [this] { refresh(); };
+    d.addColor = QColor::fromRgb(kAccent);
+    d.onAdd = [this] { openBranch(QVariant()); };
     const std::shared_ptr<BranchProfileController> shared = sharedController();
-    frame.isListEmpty = [shared] { return shared->branchList.isEmpty(); };
-    frame.loadFirstPage = [shared] {
+    d.loadFirstPage = [shared] {
         platform::async::fireAndForget(shared->fetchBranchList(), shared.get());
     };
-    frame.loadMore = [shared] {
+    d.loadMore = [shared] {
         platform::async::fireAndForget(shared->loadMoreBranches(), shared.get());
     };
-    const SearchablePagedListFrame built = SearchablePagedListFrame::build(this, std::move(frame));
+    const SearchableListPage built = SearchableListPage::build(this, std::move(d));
     search_ = built.search;
-    body_ = built.body;
+    body_ = built.list;
     refresh_ = built.refresh;
     add_ = built.add;
-
-    watches_.push_back(
-        c->branchList.listen([this](const QList<GetBranchListBranchs>&) { body_->rowsReset(); }));
-    watches_.push_back(c->searchText.listen([this](const QString&) { body_->update(); }));
-}
-
-BranchListScreen::~BranchListScreen() {
-    watches_.clear();
 }
 
 void BranchListScreen::refresh() {

@@ -6,17 +6,14 @@
 #pragma once
 
 #include "corvane/widget/screen/profile/controllers/branch_profile_controller.h"
-#include "platform/state/subscription.h"
 #include "platform/ui/controller_page.h"
-
-#include <vector>
 
 class QAbstractButton;
 
 namespace corvane {
 
 class CustomSearchField;
-class PagedListBody;
+class PagedListView;
 
 class BranchListScreen final : public platform::ui::ControllerPage<BranchProfileController> {
     Q_OBJECT
@@ -25,9 +22,8 @@ public:
     static constexpr QRgb kAccent = 0xFF3E3C98;
 
     explicit BranchListScreen(QWidget* parent = nullptr);
-    ~BranchListScreen() override;
 
-    [[nodiscard]] PagedListBody* body() const { return body_; }
+    [[nodiscard]] PagedListView* body() const { return body_; }
     [[nodiscard]] CustomSearchField* searchField() const { return search_; }
     [[nodiscard]] QAbstractButton* refreshButton() const { return refresh_; }
     [[nodiscard]] QAbstractButton* addButton() const { return add_; }
@@ -38,10 +34,9 @@ private:
     void openBranch(QVariant branch);
 
     CustomSearchField* search_ = nullptr;
-    PagedListBody* body_ = nullptr;
+    PagedListView* body_ = nullptr;
     QAbstractButton* refresh_ = nullptr;
     QAbstractButton* add_ = nullptr;
-    std::vector<platform::state::Subscription> watches_;
 };
 
 } // namespace corvane

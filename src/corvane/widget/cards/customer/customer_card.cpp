@@ -5,11 +5,11 @@
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/cards/jobsheet/remark_fold_panel.h"
-#include "corvane/widget/cards/record_card_state.h"
 #include "corvane/widget/cards/remark_panel_factory.h"
 #include "corvane/widget/cards/remark_panel_group.h"
 #include "corvane/widget/chips/status_list_helper.h"
 #include "corvane/widget/controllers/generic_remark_controller.h"
+#include "corvane/widget/record_card_state.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/registry.h"
 #include "platform/ui/material_icon.h"
@@ -67,7 +67,8 @@ QLabel* pill(const QString& text, const QColor& background, const QColor& foregr
 CustomerCard::CustomerCard(CustomerCardInputs inputs, std::shared_ptr<RecordCardState> state,
                            QWidget* parent)
     : QWidget(parent)
-    , inputs_(std::move(inputs)) {
+    , inputs_(std::move(inputs))
+    , membership_(group(), this) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -86,13 +87,7 @@ CustomerCard::CustomerCard(CustomerCardInputs inputs, std::shared_ptr<RecordCard
     }
 }
 
-CustomerCard::~CustomerCard() {
-    statusWatch_.cancel();
-    group().unregisterPanel(this);
-    // The card's builders read this object: drop it first.
-    delete card_;
-    card_ = nullptr;
-}
+CustomerCard::~CustomerCard() = default;
 
 QString CustomerCard::id() const {
     return inputs_.getId ? inputs_.getId() : QString();

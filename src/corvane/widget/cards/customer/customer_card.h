@@ -13,6 +13,8 @@
 
 #include "corvane/widget/cards/customer/customer_card_inputs.h"
 #include "corvane/widget/cards/jobsheet/remark_fold_panel.h"
+#include "corvane/widget/cards/remark_panel_group.h"
+#include "corvane/widget/owned_part.h"
 
 #include "platform/state/subscription.h"
 
@@ -108,10 +110,13 @@ private:
     QString setupId_;
     QString status_;
     int statusLoadsDone_ = 0;
-    AllCustomCard* card_ = nullptr;
     RemarkFoldPanel* panel_ = nullptr;
     QPointer<QPushButton> statusButton_;
     std::shared_ptr<GenericRemarkController> remarkController_;
+    // Teardown by the order of these last members: the status watch stops, the card leaves
+    // its remark group, then the card goes, while everything its builders read still exists.
+    OwnedPart<AllCustomCard> card_;
+    RemarkPanelGroup::Membership membership_;
     platform::state::Subscription statusWatch_;
 };
 

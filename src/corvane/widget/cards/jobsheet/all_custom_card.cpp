@@ -3,7 +3,7 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/widget/action_icon_button.h"
-#include "corvane/widget/cards/record_card_state.h"
+#include "corvane/widget/record_card_state.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/number/amount.h"
 #include "platform/state/rx.h"

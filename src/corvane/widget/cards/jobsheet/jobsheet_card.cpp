@@ -95,7 +95,8 @@ QString errorText(std::exception_ptr error) {
 JobsheetCard::JobsheetCard(JobsheetCardInputs inputs, std::shared_ptr<RecordCardState> state,
                            QWidget* parent)
     : QWidget(parent)
-    , inputs_(std::move(inputs)) {
+    , inputs_(std::move(inputs))
+    , membership_(group(), this) {
     status_ = inputs_.getStatus ? inputs_.getStatus().value_or(QString()) : QString();
     // A failed read leaves no login type: the customer view.
     customerView_ = isCustomerLogin(LoginTypeHelper::getLoginType());
@@ -112,12 +113,7 @@ JobsheetCard::JobsheetCard(JobsheetCardInputs inputs, std::shared_ptr<RecordCard
     }
 }
 
-JobsheetCard::~JobsheetCard() {
-    group().unregisterPanel(this);
-    // The card's builders read this object: drop it first.
-    delete card_;
-    card_ = nullptr;
-}
+JobsheetCard::~JobsheetCard() = default;
 
 QString JobsheetCard::id() const {
     return inputs_.card.getId ? inputs_.card.getId() : QString();

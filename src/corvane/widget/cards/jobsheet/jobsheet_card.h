@@ -13,7 +13,9 @@
 #pragma once
 
 #include "corvane/widget/cards/jobsheet/jobsheet_card_inputs.h"
+#include "corvane/widget/cards/remark_panel_group.h"
 #include "corvane/widget/chips/status_entry.h"
+#include "corvane/widget/owned_part.h"
 
 #include <QList>
 #include <QPointer>
@@ -87,9 +89,11 @@ private:
     JobsheetCardInputs inputs_;
     bool customerView_ = true;
     QString status_;
-    AllCustomCard* card_ = nullptr;
     RemarkFoldPanel* panel_ = nullptr;
     QPointer<QPushButton> pill_;
+    // The card leaves its remark group, then the card goes, before what its builders read.
+    OwnedPart<AllCustomCard> card_;
+    RemarkPanelGroup::Membership membership_;
 };
 
 } // namespace corvane

@@ -89,11 +89,7 @@ DuePaymentCard::DuePaymentCard(DuePaymentCardInputs inputs, std::shared_ptr<Reco
     refreshForm();
 }
 
-DuePaymentCard::~DuePaymentCard() {
-    watches_.clear();
-    delete card_;
-    card_ = nullptr;
-}
+DuePaymentCard::~DuePaymentCard() = default;
 
 QString DuePaymentCard::id() const {
     return inputs_.card.getId ? inputs_.card.getId() : QString();

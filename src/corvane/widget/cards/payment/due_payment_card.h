@@ -10,6 +10,7 @@
 #pragma once
 
 #include "corvane/widget/cards/payment/due_payment_card_inputs.h"
+#include "corvane/widget/owned_part.h"
 
 #include "platform/state/rx.h"
 #include "platform/state/subscription.h"
@@ -90,7 +91,6 @@ private:
     static QCoro::Task<> runSubmit(QPointer<DuePaymentCard> self);
 
     DuePaymentCardInputs inputs_;
-    AllCustomCard* card_ = nullptr;
     QWidget* formArea_ = nullptr;
     QVBoxLayout* formLayout_ = nullptr;
     QPointer<QWidget> formContent_;
@@ -99,6 +99,8 @@ private:
     QPointer<ShakeWidget> shakeKey_;
     platform::state::Rx<bool> submitting_{false};
     bool ownSubmitRunning_ = false;
+    // The watches stop, then the card goes, before what its builders read.
+    OwnedPart<AllCustomCard> card_;
     std::vector<platform::state::Subscription> watches_;
 };
 

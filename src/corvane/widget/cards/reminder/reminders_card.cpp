@@ -37,7 +37,8 @@ QString rgba(QRgb rgb, qreal alpha) {
 RemindersCard::RemindersCard(RemindersCardInputs inputs, std::shared_ptr<RecordCardState> state,
                              QWidget* parent)
     : QWidget(parent)
-    , inputs_(std::move(inputs)) {
+    , inputs_(std::move(inputs))
+    , membership_(group(), this) {
     status_ = inputs_.getStatus ? inputs_.getStatus().value_or(QString()) : QString();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -49,11 +50,7 @@ RemindersCard::RemindersCard(RemindersCardInputs inputs, std::shared_ptr<RecordC
     registerInGroup();
 }
 
-RemindersCard::~RemindersCard() {
-    group().unregisterPanel(this);
-    delete card_;
-    card_ = nullptr;
-}
+RemindersCard::~RemindersCard() = default;
 
 QString RemindersCard::id() const {
     return inputs_.card.getId ? inputs_.card.getId() : QString();

@@ -8,8 +8,10 @@
 // its statuses are the reminder statuses of that controller's login type.
 #pragma once
 
+#include "corvane/widget/cards/remark_panel_group.h"
 #include "corvane/widget/cards/reminder/reminders_card_inputs.h"
 #include "corvane/widget/chips/status_entry.h"
+#include "corvane/widget/owned_part.h"
 
 #include <QList>
 #include <QPointer>
@@ -65,9 +67,11 @@ private:
 
     RemindersCardInputs inputs_;
     QString status_;
-    AllCustomCard* card_ = nullptr;
     RemarkFoldPanel* panel_ = nullptr;
     QPointer<QPushButton> button_;
+    // The card leaves its remark group, then the card goes, before what its builders read.
+    OwnedPart<AllCustomCard> card_;
+    RemarkPanelGroup::Membership membership_;
 };
 
 } // namespace corvane

@@ -13,7 +13,7 @@
 #include "corvane/widget/controllers/generic_user_home_controller.h"
 #include "corvane/widget/dropdowns/branch_appbar_dropdown.h"
 #include "corvane/widget/field_list_overlay.h"
-#include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/preset_menu_key.h"
 #include "corvane/widget/screen/generic_home/generic_home_state.h"
 #include "corvane/widget/screen/generic_home/home_branch_block.h"
@@ -568,7 +568,7 @@ void GenericHome::registerShortcuts() {
         if (self)
             self->selectPreviousRow();
     };
-    changes.activeScrollController = current->list();
+    changes.activeScrollController = current->list()->scrollArea();
     changes.searchFocusNode = current->searchFocusTarget();
     changes.isLoadingMore = tab.isLoadingMore && tab.isLoadingMore->get();
     auto& helper = WebShortcutHelper::instance();

@@ -10,7 +10,7 @@
 #include "corvane/widget/generic_filter_sheet.h"
 #include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/generic_skeleton_loader.h"
-#include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/preset_menu_key.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "corvane/widget/web_preset_dropdown.h"
@@ -70,14 +70,14 @@ HomeTabPage::HomeTabPage(HomeTab tab, Reload reload, QWidget* parent)
     setObjectName(QStringLiteral("homeTabPage"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    list_ = new PagedCardList(this);
-    AppTheme::clearScrollBackground(list_);
+    list_ = new PagedListView(this);
+    AppTheme::clearScrollBackground(list_->scrollArea());
     column->addWidget(list_);
 
     header_ = new QWidget;
     header_->setObjectName(QStringLiteral("homeTabHeader"));
     auto* headerColumn = new QVBoxLayout(header_);
-    headerColumn->setContentsMargins(PagedCardList::sideMargin, 12, PagedCardList::sideMargin, 0);
+    headerColumn->setContentsMargins(PagedListView::sideMargin, 12, PagedListView::sideMargin, 0);
     headerColumn->setSpacing(12);
     auto* searchLine = new QHBoxLayout;
     searchLine->setSpacing(8);
@@ -120,7 +120,7 @@ void HomeTabPage::setTab(HomeTab tab) {
 
 void HomeTabPage::bindTab(const HomeTab& previous, bool first) {
     if (tab_.scrollPosition)
-        tab_.scrollPosition->attach(list_);
+        tab_.scrollPosition->attach(list_->scrollArea());
     list_->setAccessibleName(tab_.title);
     if (first || !sameSearchRowSources(previous, tab_))
         buildSearchRow();
@@ -129,7 +129,7 @@ void HomeTabPage::bindTab(const HomeTab& previous, bool first) {
         previous.isLoadingMore != tab_.isLoadingMore)
         bindScroller();
     else
-        scroller_->setOnLoadMore(tab_.onLoadMore ? std::function<void()>([this] {
+        list_->setLoadMoreAction(tab_.onLoadMore ? std::function<void()>([this] {
             if (tab_.onLoadMore)
                 tab_.onLoadMore();
         })
@@ -240,17 +240,14 @@ void HomeTabPage::buildHeaderViews() {
 }
 
 void HomeTabPage::bindScroller() {
-    delete scroller_.data();
-    SmoothScrollOptions options;
+    std::function<void()> loadMore;
     if (tab_.onLoadMore) {
-        options.onLoadMore = [this] {
+        loadMore = [this] {
             if (tab_.onLoadMore)
                 tab_.onLoadMore();
         };
     }
-    options.isLoading = tab_.isLoading.get();
-    options.isLoadingMore = tab_.isLoadingMore.get();
-    scroller_ = new SmoothScrollWrapper(list_, std::move(options), this);
+    list_->setOnLoadMore(std::move(loadMore), tab_.isLoading.get(), tab_.isLoadingMore.get());
 }
 
 void HomeTabPage::onItemsChanged(const platform::state::RxListChange& change) {
@@ -302,7 +299,7 @@ void HomeTabPage::updateListState() {
         auto* skeleton = new GenericSkeletonLoader(tab_.skeletonLoader.showHeader,
                                                    tab_.skeletonLoader.itemCount);
         skeleton->setObjectName(QStringLiteral("homeSkeleton"));
-        skeleton->setContentsMargins(PagedCardList::sideMargin, 0, PagedCardList::sideMargin, 0);
+        skeleton->setContentsMargins(PagedListView::sideMargin, 0, PagedListView::sideMargin, 0);
         placeholder = skeleton;
     } else if (state == QLatin1String("spinner")) {
         auto* holder = new QWidget;
@@ -330,7 +327,7 @@ QString HomeTabPage::emptyText() const {
 }
 
 SmoothScrollWrapper* HomeTabPage::scroller() const {
-    return scroller_.data();
+    return list_->scroller();
 }
 
 GenericSearchFilterRow* HomeTabPage::searchRow() const {

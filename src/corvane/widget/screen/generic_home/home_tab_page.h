@@ -27,7 +27,7 @@ class RxRebuilder;
 namespace corvane {
 
 class GenericSearchFilterRow;
-class PagedCardList;
+class PagedListView;
 class PresetMenuKey;
 class ScrollToLoadSpinner;
 class SmoothScrollWrapper;
@@ -59,7 +59,7 @@ public:
     // Opens the tab's filter sheet ("Filter " and the tab's title).
     void openFilterSheet();
 
-    [[nodiscard]] PagedCardList* list() const { return list_; }
+    [[nodiscard]] PagedListView* list() const { return list_; }
     [[nodiscard]] GenericSearchFilterRow* searchRow() const;
     [[nodiscard]] QToolButton* refreshButton() const { return refresh_; }
     [[nodiscard]] SmoothScrollWrapper* scroller() const;
@@ -80,13 +80,12 @@ private:
     HomeTab tab_;
     Reload reload_;
     std::shared_ptr<PresetMenuKey> dateMenuKey_;
-    PagedCardList* list_ = nullptr;
+    PagedListView* list_ = nullptr;
     QWidget* header_ = nullptr;
     QVBoxLayout* headerViews_ = nullptr;
     QPointer<platform::ui::RxRebuilder> searchRow_;
     QToolButton* refresh_ = nullptr;
     ScrollToLoadSpinner* refreshSpinner_ = nullptr;
-    QPointer<SmoothScrollWrapper> scroller_;
     QString listState_;
     int refreshing_ = 0;
     // The filter selections the search row watches (kept alive while watched).

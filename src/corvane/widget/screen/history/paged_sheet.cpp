@@ -1,7 +1,6 @@
 #include "corvane/widget/screen/history/paged_sheet.h"
 
 #include "corvane/utils/app_colors.h"
-#include "corvane/utils/helper/smooth_scroll_helper.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/ui/material_icon.h"
@@ -117,39 +116,29 @@ PagedSheet::PagedSheet(Texts texts, Rows rows, std::function<void()> onClose, QW
     f5->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f5, &QShortcut::activated, this, &PagedSheet::refresh);
 
-    list_ = new PagedCardList(this);
+    list_ = new PagedListView(this);
     list_->setObjectName(QStringLiteral("sheetList"));
-    list_->setFrameShape(QFrame::NoFrame);
     column->addWidget(list_, 1);
+    // The view owns what reads the controller (its cards, the watches of its flags) and the
+    // controller itself, and lets them go in that order.
+    list_->keepAlive(std::move(rows_.keepAlive));
     list_->setRows(rows_.count, rows_.build);
-    scroll_ = new SmoothScrollWrapper(list_,
-                                      SmoothScrollOptions{.onLoadMore = rows_.loadMore,
-                                                          .isLoading = rows_.isLoading,
-                                                          .isLoadingMore = rows_.isLoadingMore},
-                                      this);
+    list_->setOnLoadMore(rows_.loadMore, rows_.isLoading, rows_.isLoadingMore);
 
     if (rows_.listenRows) {
-        subscriptions_.push_back(rows_.listenRows([this] {
+        list_->keep(rows_.listenRows([this] {
             list_->resetRows();
             updateBody();
         }));
     }
     if (rows_.isLoading)
-        subscriptions_.push_back(rows_.isLoading->listen([this](bool) { updateBody(); }));
+        list_->keep(rows_.isLoading->listen([this](bool) { updateBody(); }));
     if (rows_.isLoadingMore) {
-        subscriptions_.push_back(
+        list_->keep(
             rows_.isLoadingMore->listen([this](bool loading) { list_->setLoadingMore(loading); }));
         list_->setLoadingMore(rows_.isLoadingMore->get());
     }
     updateBody();
-}
-
-PagedSheet::~PagedSheet() {
-    // Everything that watches the controller's flags or reads its rows goes while the
-    // controller is surely alive (the rows hold the last reference to it).
-    subscriptions_.clear();
-    delete scroll_;
-    delete list_;
 }
 
 QString PagedSheet::title() const {

@@ -6,7 +6,7 @@
 // height.
 #pragma once
 
-#include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/paged_list_view.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/rx.h"
 #include "platform/state/subscription.h"
@@ -24,8 +24,6 @@ class QToolButton;
 
 namespace corvane {
 
-class SmoothScrollWrapper;
-
 class PagedSheet : public QFrame {
     Q_OBJECT
 public:
@@ -40,7 +38,7 @@ public:
     // What the panel shows and asks of its controller.
     struct Rows {
         std::function<int()> count{};
-        PagedCardList::CardBuilder build{};
+        PagedListView::CardBuilder build{};
         std::function<void()> refresh{};
         std::function<void()> loadMore{};
         platform::state::Rx<bool>* isLoading = nullptr;
@@ -79,7 +77,6 @@ public:
     }
 
     PagedSheet(Texts texts, Rows rows, std::function<void()> onClose, QWidget* parent = nullptr);
-    ~PagedSheet() override;
 
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString subtitle() const;
@@ -87,7 +84,7 @@ public:
     [[nodiscard]] bool showsSpinner() const;
     [[nodiscard]] bool showsEmptyState() const;
     [[nodiscard]] bool showsRows() const;
-    [[nodiscard]] PagedCardList* list() const { return list_; }
+    [[nodiscard]] PagedListView* list() const { return list_; }
     [[nodiscard]] QToolButton* refreshButton() const { return refresh_; }
     [[nodiscard]] QToolButton* closeButton() const { return close_; }
 
@@ -110,9 +107,7 @@ private:
     QLabel* subtitle_ = nullptr;
     QToolButton* refresh_ = nullptr;
     QToolButton* close_ = nullptr;
-    PagedCardList* list_ = nullptr;
-    SmoothScrollWrapper* scroll_ = nullptr;
-    std::vector<platform::state::Subscription> subscriptions_;
+    PagedListView* list_ = nullptr;
     enum class Body { None, Spinner, Rows, Empty } body_ = Body::None;
 };
 

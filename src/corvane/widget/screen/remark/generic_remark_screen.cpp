@@ -149,6 +149,7 @@ GenericRemarkScreen::GenericRemarkScreen(std::optional<QString> jobsheetId,
     setObjectName(QStringLiteral("genericRemarkScreen"));
     controller_ = platform::state::Registry::instance().put<GenericRemarkController>(
         [] { return std::make_shared<GenericRemarkController>(); }, tag_);
+    registration_.tag = tag_;
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -233,12 +234,10 @@ GenericRemarkScreen::GenericRemarkScreen(std::optional<QString> jobsheetId,
     QTimer::singleShot(0, this, [this] { platform::async::fireAndForget(load(), this); });
 }
 
-GenericRemarkScreen::~GenericRemarkScreen() {
-    subscriptions_.clear();
-    // The rebuilders watch the controller's lists: they go before the registration does.
-    delete thread_;
-    delete chip_;
-    platform::state::Registry::instance().remove<GenericRemarkController>(tag_);
+GenericRemarkScreen::~GenericRemarkScreen() = default;
+
+GenericRemarkScreen::Registration::~Registration() {
+    platform::state::Registry::instance().remove<GenericRemarkController>(tag);
 }
 
 Family GenericRemarkScreen::family() const {

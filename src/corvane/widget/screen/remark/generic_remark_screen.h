@@ -18,6 +18,7 @@
 #include "corvane/models/entity/remark_garage_customer_list_data.h"
 #include "corvane/widget/chips/status_entry.h"
 #include "corvane/widget/controllers/generic_remark_controller.h"
+#include "corvane/widget/owned_part.h"
 #include "platform/state/subscription.h"
 
 #include <QDateTime>
@@ -150,6 +151,16 @@ private:
     QString tag_;
     bool embedded_;
     std::shared_ptr<GenericRemarkController> controller_;
+    // Ends the controller's registration under the screen's tag when it goes, after the
+    // rebuilders below (they watch the controller's lists).
+    struct Registration final {
+        QString tag;
+        Registration() = default;
+        Registration(const Registration&) = delete;
+        Registration& operator=(const Registration&) = delete;
+        ~Registration();
+    };
+    Registration registration_;
 
     QString statusText_;
     std::optional<QDateTime> followUpDate_;
@@ -158,13 +169,13 @@ private:
     bool submitting_ = false;
 
     QScrollArea* scroll_ = nullptr;
-    platform::ui::RxRebuilder* chip_ = nullptr;
+    OwnedPart<platform::ui::RxRebuilder> chip_;
     CustomDateTimePicker* followUp_ = nullptr;
     BorderTextField* remarkField_ = nullptr;
     QToolButton* cancelEdit_ = nullptr;
     QToolButton* send_ = nullptr;
     ScrollToLoadSpinner* sendSpinner_ = nullptr;
-    platform::ui::RxRebuilder* thread_ = nullptr;
+    OwnedPart<platform::ui::RxRebuilder> thread_;
     std::vector<platform::state::Subscription> subscriptions_;
 };
 

@@ -1,12 +1,12 @@
 #include "corvane/widget/screen/sales/generic_sales_garage_list.h"
 
 #include "corvane/utils/theme_colors.h"
-#include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/normal_button.h"
+#include "corvane/widget/paged_list_view.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/nav/page_return_watcher.h"
@@ -106,7 +106,7 @@ QList<int> GenericSalesGarageList::shownRows(int index) const {
     return pages_.at(static_cast<size_t>(index)).shown;
 }
 
-PagedListBody* GenericSalesGarageList::page(int index) const {
+PagedListView* GenericSalesGarageList::page(int index) const {
     if (index < 0 || index >= tabCount())
         return nullptr;
     return pages_.at(static_cast<size_t>(index)).body;
@@ -131,7 +131,7 @@ QWidget* GenericSalesGarageList::buildTabContent(int index) {
     for (int row = 0; row < tab.count(); ++row)
         page.shown.append(row);
 
-    PagedListBody::Config config;
+    PagedListView::Config config;
     config.isLoading = tab.isLoading.get();
     config.count = [this, index] {
         return static_cast<int>(pages_.at(static_cast<size_t>(index)).shown.size());
@@ -160,7 +160,9 @@ QWidget* GenericSalesGarageList::buildTabContent(int index) {
         if (currentTab_.get() == index && onLoadMore_)
             onLoadMore_(index);
     };
-    page.body = new PagedListBody(config, this);
+    page.body = new PagedListView(this);
+    page.body->setOpaquePage();
+    page.body->configure(std::move(config));
     page.body->setObjectName(QStringLiteral("salesListPage%1").arg(index));
     return page.body;
 }
@@ -242,7 +244,7 @@ void GenericSalesGarageList::selectTab(int index) {
 }
 
 void GenericSalesGarageList::refreshCurrent() {
-    if (PagedListBody* body = page(currentTab_.get()))
+    if (PagedListView* body = page(currentTab_.get()))
         body->refresh();
 }
 

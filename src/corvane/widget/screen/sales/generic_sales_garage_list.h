@@ -35,7 +35,7 @@ namespace corvane {
 
 class CustomSearchField;
 class CustomSegmentedTabBar;
-class PagedListBody;
+class PagedListView;
 
 class GenericSalesGarageList final : public QWidget {
     Q_OBJECT
@@ -74,7 +74,7 @@ public:
     [[nodiscard]] int tabCount() const { return static_cast<int>(tabs_.size()); }
     // The records of tab `index` shown now (indices into the tab's records).
     [[nodiscard]] QList<int> shownRows(int index) const;
-    [[nodiscard]] PagedListBody* page(int index) const;
+    [[nodiscard]] PagedListView* page(int index) const;
     [[nodiscard]] CustomSearchField* searchField() const { return search_; }
     [[nodiscard]] CustomSegmentedTabBar* tabBar() const { return tabBar_; }
     [[nodiscard]] QToolButton* refreshButton() const { return refresh_; }
@@ -102,7 +102,7 @@ private:
         platform::nav::Navigator* navigator = nullptr;
     };
     struct Page {
-        PagedListBody* body = nullptr;
+        PagedListView* body = nullptr;
         QList<int> shown;
     };
 

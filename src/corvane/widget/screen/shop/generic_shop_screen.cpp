@@ -3,14 +3,13 @@
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/order_helper.h"
 #include "corvane/utils/modern_toast.h"
-#include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/cards/productservice/product_service_list_card.h"
-#include "corvane/widget/cards/record_card_list.h"
-#include "corvane/widget/cards/record_card_state.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/record_card_state.h"
 #include "corvane/widget/screen/shop/generic_shop_screen_state.h"
 #include "corvane/widget/screen/shop/shop_product_card_config.h"
 #include "corvane/widget/shop_bottom_action_bar_widget.h"
@@ -95,8 +94,7 @@ void GenericShopScreen::scrollToTop() {
 }
 
 void GenericShopScreen::scrollListToTop() {
-    RecordCardList* list = body_ ? body_->list() : nullptr;
-    QScrollBar* bar = list ? list->verticalScrollBar() : nullptr;
+    QScrollBar* bar = body_ ? body_->verticalScrollBar() : nullptr;
     if (!bar || bar->value() == bar->minimum())
         return;
     auto* glide = new QPropertyAnimation(bar, "value", bar);
@@ -138,28 +136,23 @@ void GenericShopScreen::watchShownList() {
         body_ = nullptr;
     }
     PagedList<DashboardShopProductListItems>& list = shown();
-    PagedListBody::Config config;
-    config.isLoading = &list.loading;
-    config.isLoadingMore = &list.loadingMore;
-    config.hasFetched = &list.hasFetched;
-    config.count = [this] { return static_cast<int>(rows().size()); };
-    config.idAt = [this](int index) {
-        const auto& row = rows().at(index);
-        return row.id ? QString::number(*row.id) : QStringLiteral("#%1").arg(index);
-    };
-    config.factory = [this](QWidget* parent, int index, std::shared_ptr<RecordCardState> state) {
-        return buildCard(parent, index, std::move(state));
-    };
-    config.emptyText = [] { return QStringLiteral("No items found"); };
-    config.onRefresh = [this] { platform::async::fireAndForget(reload(), this); };
-    config.onLoadMore = [this] { loadMore(); };
-    body_ = new PagedListBody(config, this);
+    PagedListView::Config states;
+    states.emptyText = [] { return QStringLiteral("No items found"); };
+    states.onRefresh = [this] { platform::async::fireAndForget(reload(), this); };
+    body_ = new PagedListView(this);
     body_->setObjectName(QStringLiteral("shopListBody"));
+    body_->setOpaquePage();
+    body_->bindPagedList(
+        list,
+        [this](int index) {
+            const auto& row = rows().at(index);
+            return row.id ? QString::number(*row.id) : QStringLiteral("#%1").arg(index);
+        },
+        [this](QWidget* parent, int index, std::shared_ptr<RecordCardState> state) {
+            return buildCard(parent, index, std::move(state));
+        },
+        std::move(states), [this] { loadMore(); });
     layout()->addWidget(body_);
-    listWatches_.push_back(list.items.listen([this](const QList<DashboardShopProductListItems>&) {
-        if (body_)
-            body_->rowsReset();
-    }));
 }
 
 void GenericShopScreen::setType(ShopScreenType type) {

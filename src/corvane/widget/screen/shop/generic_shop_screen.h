@@ -38,7 +38,7 @@ namespace corvane {
 class CustomListController;
 class CustomSearchField;
 class GenericShopScreenState;
-class PagedListBody;
+class PagedListView;
 class RecordCardState;
 template <typename T>
 class PagedList;
@@ -65,7 +65,7 @@ public:
 
     [[nodiscard]] ShopScreenType type() const { return type_; }
     [[nodiscard]] CustomSearchField* searchField() const { return search_; }
-    [[nodiscard]] PagedListBody* body() const { return body_; }
+    [[nodiscard]] PagedListView* body() const { return body_; }
     [[nodiscard]] platform::state::Rx<QString>& searchText() { return searchText_; }
     [[nodiscard]] bool hasLoaded() const { return loaded_; }
 
@@ -91,7 +91,7 @@ private:
     platform::state::Rx<QString> searchText_;
     platform::state::Subscription searchWorker_;
     CustomSearchField* search_ = nullptr;
-    PagedListBody* body_ = nullptr;
+    PagedListView* body_ = nullptr;
     platform::nav::PageReturnWatcher* routeWatcher_ = nullptr;
     bool loaded_ = false;
     bool loadScheduled_ = false;

@@ -10,7 +10,7 @@
 #include "corvane/widget/bottomsheets/services/generic/ui/selection_item_texts.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/input_formatters.h"
-#include "corvane/widget/paged_card_list.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "corvane/widget/speech_text_field.h"
 #include "corvane/widget/text_editing_controller.h"
@@ -129,7 +129,7 @@ SelectionListTab::SelectionListTab(Kind kind, GenericServiceSelectionScreen* scr
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QWidget* bar = buildBar();
-    list_ = new PagedCardList(contentPage_);
+    list_ = new PagedListView(contentPage_);
     list_->setObjectName(QStringLiteral("selectionList"));
     // Entry 0 of the list: a spacer, below the field when the field scrolls with the rows.
     auto* header = new QWidget;
@@ -165,7 +165,7 @@ SelectionListTab::SelectionListTab(Kind kind, GenericServiceSelectionScreen* scr
         scrolling.isLoadingMore = &c.isLoadingMoreVehicleProducts;
         break;
     }
-    scroller_ = new SmoothScrollWrapper(list_, scrolling, this);
+    list_->setOnLoadMore(scrolling.onLoadMore, scrolling.isLoading, scrolling.isLoadingMore);
 
     list_->setRows([this] { return rowCount(); },
                    [this](QWidget* parent, int index) { return buildRow(parent, index); });
@@ -205,6 +205,10 @@ SelectionListTab::SelectionListTab(Kind kind, GenericServiceSelectionScreen* scr
     list_->setLoadingMore(loadingMore->get());
     rebuildRows();
     refreshLoadingState();
+}
+
+SmoothScrollWrapper* SelectionListTab::scroller() const {
+    return list_->scroller();
 }
 
 SelectionListTab::~SelectionListTab() {

@@ -34,7 +34,7 @@ namespace corvane {
 class CustomListController;
 class GenericServiceSelectionController;
 class GenericServiceSelectionScreen;
-class PagedCardList;
+class PagedListView;
 class SelectedItemEditors;
 class ShakeWidget;
 class SmoothScrollWrapper;
@@ -67,8 +67,8 @@ public:
     [[nodiscard]] ShakeWidget* nameShake() const { return shake_; }
     [[nodiscard]] QToolButton* addButton() const { return addButton_; }
     [[nodiscard]] QToolButton* refreshButton() const { return refreshButton_; }
-    [[nodiscard]] PagedCardList* list() const { return list_; }
-    [[nodiscard]] SmoothScrollWrapper* scroller() const { return scroller_; }
+    [[nodiscard]] PagedListView* list() const { return list_; }
+    [[nodiscard]] SmoothScrollWrapper* scroller() const;
     [[nodiscard]] int rowCount() const;
     [[nodiscard]] bool isRefreshing() const { return refreshing_.get(); }
 
@@ -121,8 +121,7 @@ private:
     ShakeWidget* shake_ = nullptr;
     QToolButton* addButton_ = nullptr;
     QToolButton* refreshButton_ = nullptr;
-    PagedCardList* list_ = nullptr;
-    SmoothScrollWrapper* scroller_ = nullptr;
+    PagedListView* list_ = nullptr;
     std::vector<platform::state::Subscription> subscriptions_;
 };
 

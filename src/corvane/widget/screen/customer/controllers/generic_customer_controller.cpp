@@ -206,7 +206,9 @@ GenericCustomerController::GenericCustomerController(QObject* parent)
     : Controller(parent)
     , customListController(Registry::instance().put<CustomListController>(
           [] { return std::make_shared<CustomListController>(); }))
-    , customerSelectionController(std::make_unique<CustomerSelectionController>()) {
+    , customerSelectionController(std::make_unique<CustomerSelectionController>())
+    , currentPage(customListController->customerPage)
+    , hasMore(customListController->hasMoreCustomers) {
     bankDetailForms.add(std::make_shared<BankDetailFormState>());
 }
 
@@ -1797,8 +1799,6 @@ QCoro::Task<> GenericCustomerController::loadMoreCustomers() {
     co_await std::move(fetching);
     if (!alive)
         co_return;
-    hasMore.set(lists->hasMoreCustomers.get());
-    currentPage.set(lists->customerPage.get());
     isLoadingMore.set(false);
 }
 

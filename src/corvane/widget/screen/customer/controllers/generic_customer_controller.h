@@ -141,8 +141,9 @@ public:
     platform::state::Rx<QString> partyType{QStringLiteral("customer")};
     // The loaded record's "add_update_check" is the text "true".
     platform::state::Rx<bool> addUpdateCheck{false};
-    platform::state::Rx<int> currentPage{1};
-    platform::state::Rx<bool> hasMore{true};
+    // The paging of the shared customer list (customListController's), which holds the rows.
+    platform::state::Rx<int>& currentPage;
+    platform::state::Rx<bool>& hasMore;
     platform::state::Rx<bool> isLoadingMore{false};
     platform::state::Rx<QString> searchQuery;
 

@@ -3,9 +3,7 @@
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/customer/customer_card_config.h"
-#include "corvane/widget/cards/paged_list_body.h"
-#include "corvane/widget/cards/record_card_state.h"
-#include "corvane/widget/cards/record_list_frame.h"
+#include "corvane/widget/cards/record_list_page.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/filter_suggestion_field.h"
 #include "corvane/widget/filter_text_field.h"
@@ -13,6 +11,8 @@
 #include "corvane/widget/generic_filter_tab.h"
 #include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/modern_suggestion_field.h"
+#include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/record_card_state.h"
 #include "corvane/widget/suggestion_overlay.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/fire_and_forget.h"
@@ -147,7 +147,7 @@ GenericCustomerList::GenericCustomerList(GenericCustomerListParams params, QWidg
     country_ = new TextEditingController(this);
     syncFilters();
 
-    RecordListFrame::Config config;
+    RecordListPage::Config config;
     config.appBar = appBar();
     config.makeSearch = [this] {
         GenericSearchFilterRow::Config search;
@@ -162,11 +162,11 @@ GenericCustomerList::GenericCustomerList(GenericCustomerListParams params, QWidg
         searchRow_ = new GenericSearchFilterRow(search, this);
         return searchRow_;
     };
-    PagedListBody::Config& body = config.body;
+    PagedListView::Config& body = config.list;
     body.isLoading = params_.isLoading;
     body.isLoadingMore = params_.isLoadingMore;
     body.hasFetched = lists_ ? &lists_->hasFetchedCustomers : nullptr;
-    RecordListFrame::bindRows(body, params_.customers);
+    RecordListPage::bindRows(body, params_.customers);
     body.factory = [this](QWidget* parent, int index, std::shared_ptr<RecordCardState> state) {
         return buildCard(parent, index, std::move(state));
     };
@@ -188,8 +188,8 @@ GenericCustomerList::GenericCustomerList(GenericCustomerListParams params, QWidg
         if (params_.onAdd)
             params_.onAdd();
     };
-    frame_ = RecordListFrame::build(this, std::move(config));
-    body_ = frame_.body;
+    frame_ = RecordListPage::build(this, std::move(config));
+    body_ = frame_.list;
     add_ = frame_.add;
 
     watches_ = frame_.watch(params_.customers, *params_.searchText);
@@ -234,8 +234,8 @@ void GenericCustomerList::onRouteCurrent(bool current) {
     });
 }
 
-RecordListFrame::AppBar GenericCustomerList::appBar() const {
-    RecordListFrame::AppBar bar;
+RecordListPage::AppBar GenericCustomerList::appBar() const {
+    RecordListPage::AppBar bar;
     bar.title = params_.title;
     bar.objectName = QStringLiteral("customerListAppBar");
     bar.onBackPressed = params_.onBackPressed;

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "corvane/models/entity/customer_list_data.h"
-#include "corvane/widget/cards/record_list_frame.h"
+#include "corvane/widget/cards/record_list_page.h"
 
 #include "platform/state/subscription.h"
 
@@ -39,7 +39,7 @@ namespace corvane {
 class CustomListController;
 struct GenericFilterTab;
 class GenericSearchFilterRow;
-class PagedListBody;
+class PagedListView;
 class TextEditingController;
 
 struct GenericCustomerListParams {
@@ -100,7 +100,7 @@ public:
     void applyFilters();
     void resetFilters();
 
-    [[nodiscard]] PagedListBody* body() const { return body_; }
+    [[nodiscard]] PagedListView* body() const { return body_; }
     [[nodiscard]] GenericSearchFilterRow* searchRow() const { return searchRow_; }
     [[nodiscard]] QAbstractButton* addBulkButton() const { return frame_.addBulk; }
     [[nodiscard]] QAbstractButton* exportButton() const { return frame_.exportMenu; }
@@ -116,7 +116,7 @@ public:
 
 private:
     // The app bar as import is allowed now.
-    [[nodiscard]] RecordListFrame::AppBar appBar() const;
+    [[nodiscard]] RecordListPage::AppBar appBar() const;
     [[nodiscard]] QWidget* buildCard(QWidget* parent, int index,
                                      std::shared_ptr<class RecordCardState> state);
     [[nodiscard]] QList<GenericFilterTab> filterTabs();
@@ -125,9 +125,9 @@ private:
 
     GenericCustomerListParams params_;
     std::shared_ptr<CustomListController> lists_;
-    RecordListFrame frame_;
+    RecordListPage frame_;
     GenericSearchFilterRow* searchRow_ = nullptr;
-    PagedListBody* body_ = nullptr;
+    PagedListView* body_ = nullptr;
     QAbstractButton* add_ = nullptr;
     TextEditingController* group_ = nullptr;
     TextEditingController* city_ = nullptr;

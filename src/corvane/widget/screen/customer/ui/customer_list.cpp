@@ -80,13 +80,7 @@ CustomerList::CustomerList(QWidget* parent)
     });
 }
 
-CustomerList::~CustomerList() {
-    typeWatch_.cancel();
-    searchDebounce_->cancel();
-    importReload_->cancel();
-    delete rebuilder_;
-    rebuilder_ = nullptr;
-}
+CustomerList::~CustomerList() = default;
 
 GenericCustomerList* CustomerList::list() const {
     return rebuilder_ ? qobject_cast<GenericCustomerList*>(rebuilder_->child()) : nullptr;

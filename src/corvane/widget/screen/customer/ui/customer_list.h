@@ -7,6 +7,7 @@
 
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 
+#include "corvane/widget/owned_part.h"
 #include "platform/ui/controller_page.h"
 
 #include <QPointer>
@@ -59,7 +60,8 @@ private:
     std::unique_ptr<platform::state::Rx<bool>> compactSubtitle_;
     std::unique_ptr<platform::state::Rx<bool>> hideServiceInfo_;
     std::unique_ptr<platform::state::Rx<bool>> hideMeterReading_;
-    platform::ui::RxRebuilder* rebuilder_ = nullptr;
+    // Goes before the members above (the list it builds reads them), after the type watch.
+    OwnedPart<platform::ui::RxRebuilder> rebuilder_;
     bool isEmployee_ = false;
     bool builtAsAccountView_ = false;
     platform::state::Subscription typeWatch_;

@@ -1,11 +1,11 @@
 #include "corvane/widget/screen/productservice/generic/generic_product_service_list.h"
 
-#include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/cards/productservice/product_service_list_card.h"
-#include "corvane/widget/cards/record_card_state.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/record_card_state.h"
 #include "corvane/widget/screen/shop/shop_product_card_config.h"
 #include "corvane/widget/shop_bottom_action_bar_widget.h"
 #include "platform/async/fire_and_forget.h"
@@ -75,13 +75,8 @@ GenericProductServiceList::GenericProductServiceList(GenericProductServiceListPa
         },
         this);
     search_->setObjectName(QStringLiteral("catalogueSearchField"));
-    auto* searchBox = new QWidget(this);
-    auto* searchLayout = new QVBoxLayout(searchBox);
-    searchLayout->setContentsMargins(12, 8, 12, 8);
-    searchLayout->addWidget(search_);
-    column->addWidget(searchBox);
 
-    PagedListBody::Config body;
+    PagedListView::Config body;
     body.isLoading = params_.isLoading;
     body.isLoadingMore = params_.isLoadingMore;
     body.hasFetched = params_.hasLoadedOnce;
@@ -104,7 +99,10 @@ GenericProductServiceList::GenericProductServiceList(GenericProductServiceListPa
         if (params_.onLoadMore)
             params_.onLoadMore();
     };
-    body_ = new PagedListBody(body, this);
+    body_ = new PagedListView(this);
+    body_->setOpaquePage();
+    body_->setTopBar(search_);
+    body_->configure(std::move(body));
     column->addWidget(body_, 1);
 
     if (params_.showAddButton) {

@@ -41,7 +41,7 @@ class RxList;
 namespace corvane {
 
 class CustomSearchField;
-class PagedListBody;
+class PagedListView;
 class RecordCardState;
 
 struct GenericProductServiceListParams {
@@ -92,7 +92,7 @@ public:
     // The empty space after the last card.
     [[nodiscard]] static int endSpace(bool hideScaffold, bool addButtonShown, bool compactBottom);
 
-    [[nodiscard]] PagedListBody* body() const { return body_; }
+    [[nodiscard]] PagedListView* body() const { return body_; }
     [[nodiscard]] CustomSearchField* searchField() const { return search_; }
     // Null without an add button.
     [[nodiscard]] QAbstractButton* addButton() const { return add_; }
@@ -117,7 +117,7 @@ private:
     GenericProductServiceListParams params_;
     QList<DashboardShopProductListItems> visible_;
     CustomSearchField* search_ = nullptr;
-    PagedListBody* body_ = nullptr;
+    PagedListView* body_ = nullptr;
     QAbstractButton* add_ = nullptr;
     platform::nav::PageReturnWatcher* routeWatcher_ = nullptr;
     bool firstRouteCheck_ = true;

@@ -6,13 +6,12 @@
 #include "corvane/utils/helper/order_helper.h"
 #include "corvane/utils/helper/permission_helper.h"
 #include "corvane/utils/modern_toast.h"
-#include "corvane/widget/cards/paged_list_body.h"
-#include "corvane/widget/cards/record_card_list.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/helper/core_business_refresh_helper.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_list.h"
 #include "corvane/widget/screen/productservice/ui/product_service_form.h"
@@ -21,6 +20,7 @@
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/registry.h"
+#include "platform/state/release_later.h"
 #include "platform/state/rx_list.h"
 
 #include <QHBoxLayout>
@@ -42,9 +42,9 @@ const QString kOwn = QStringLiteral("Own");
 const QString kAll = QStringLiteral("All");
 
 void animateToTop(GenericProductServiceList* list) {
-    if (!list || !list->body() || !list->body()->list())
+    if (!list || !list->body())
         return;
-    QScrollBar* bar = list->body()->list()->verticalScrollBar();
+    QScrollBar* bar = list->body()->verticalScrollBar();
     if (!bar || bar->value() == 0)
         return;
     auto* animation = new QPropertyAnimation(bar, "value", bar);
@@ -71,6 +71,7 @@ ShopProductServiceList::ShopProductServiceList(bool manageFlow, QString title, b
     // The first screen to register keeps the registration.
     state_ = std::make_shared<ShopProductServiceListState>(this);
     Registry::instance().put<ShopProductServiceListState>(state_);
+    stateRegistration_.held = true;
     if (title_ == kManageTitle) {
         ownerTag_.set(kOwn);
         lists_->ownerTag.set(kOwn);
@@ -78,13 +79,12 @@ ShopProductServiceList::ShopProductServiceList(bool manageFlow, QString title, b
 
     const QPointer<ShopProductServiceList> self(this);
     const auto load = [self](GenericProductServiceController*) { return loadCoreBusiness(self); };
-    // A form opened from here shares its controller and may outlive the screen: a controller
-    // closes once its last holder lets go, on the next turn, when that page is fully gone.
+    // A form opened from here shares its controller and may outlive the screen: once its last
+    // holder lets go a controller closes and goes on the next turn, as a removed registration
+    // does.
     const auto closeLater = [](GenericProductServiceController* controller) {
-        QTimer::singleShot(0, controller, [controller] {
-            controller->close();
-            delete controller;
-        });
+        controller->close();
+        platform::state::releaseLater(std::shared_ptr<GenericProductServiceController>(controller));
     };
     products_ = std::shared_ptr<GenericProductServiceController>(
         new GenericProductServiceController(load), closeLater);
@@ -130,12 +130,11 @@ ShopProductServiceList::ShopProductServiceList(bool manageFlow, QString title, b
         triggerInitialFetch();
 }
 
-ShopProductServiceList::~ShopProductServiceList() {
-    watches_.clear();
-    Registry::instance().remove<ShopProductServiceListState>();
-    // The lists go before their controllers.
-    delete stack_;
-    stack_ = nullptr;
+ShopProductServiceList::~ShopProductServiceList() = default;
+
+ShopProductServiceList::StateRegistration::~StateRegistration() {
+    if (held)
+        Registry::instance().remove<ShopProductServiceListState>();
 }
 
 void ShopProductServiceList::scrollToTop() {

@@ -11,6 +11,7 @@
 
 #include "corvane/models/entity/dashboard_shop_product_list_items.h"
 
+#include "corvane/widget/owned_part.h"
 #include "platform/state/rx.h"
 #include "platform/state/subscription.h"
 
@@ -113,9 +114,19 @@ private:
     QLabel* ownerLabel_ = nullptr;
     CustomSwitch* switch_ = nullptr;
     CustomSegmentedTabBar* tabBar_ = nullptr;
-    QStackedWidget* stack_ = nullptr;
     GenericProductServiceList* productList_ = nullptr;
     GenericProductServiceList* serviceList_ = nullptr;
+    // Teardown by the order of these last members: the watches stop, the state's registration
+    // ends, then the lists go, before their controllers.
+    OwnedPart<QStackedWidget> stack_;
+    struct StateRegistration final {
+        bool held = false;
+        StateRegistration() = default;
+        StateRegistration(const StateRegistration&) = delete;
+        StateRegistration& operator=(const StateRegistration&) = delete;
+        ~StateRegistration();
+    };
+    StateRegistration stateRegistration_;
     std::vector<platform::state::Subscription> watches_;
 };
 

@@ -2,10 +2,8 @@
 
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/helper/card_action_helper.h"
-#include "corvane/widget/cards/paged_list_body.h"
 #include "corvane/widget/cards/partner/partner_card.h"
-#include "corvane/widget/cards/record_card_list.h"
-#include "corvane/widget/cards/searchable_paged_list_frame.h"
+#include "corvane/widget/cards/searchable_list_page.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/screen/profile/ui/partner_profile.h"
 #include "platform/async/fire_and_forget.h"
@@ -36,49 +34,31 @@ PartnerListScreen::PartnerListScreen(QWidget* parent)
     : ControllerPage(PartnerProfileController::findOrPut(), parent) {
     setObjectName(QStringLiteral("partnerListPage"));
     PartnerProfileController* c = controller();
-    SearchablePagedListFrame::Config frame;
-    frame.title = QStringLiteral("Partner List");
-    frame.searchText = &c->searchQuery;
-    frame.onSearch = [c](const QString& text) { c->updateSearch(text); };
-    frame.body.isLoading = &c->isLoading;
-    frame.body.isLoadingMore = &c->isLoadingMore;
-    frame.body.count = [c] { return static_cast<int>(c->partnerList.size()); };
-    frame.body.idAt = [c](int index) {
-        const PartnerRow& row = c->partnerList.at(index);
-        return row.id ? QString::number(*row.id) : QStringLiteral("#%1").arg(index);
-    };
-    frame.body.factory = [this](QWidget* parent, int index, std::shared_ptr<RecordCardState>) {
-        return buildCard(parent, index);
-    };
-    frame.body.emptyText = [c] {
-        return c->searchQuery.get().isEmpty()
-                   ? QStringLiteral("No Partners Found")
-                   : QStringLiteral("No Partners match your search criteria");
-    };
-    frame.onRefresh = [this] { refresh(); };
-    frame.addColor = QColor(0x3E, 0x3C, 0x98);
-    frame.onAdd = [this] { openProfile(std::nullopt); };
+    SearchableListPage::Description<PartnerRow> d;
+    d.title = QStringLiteral("Partner List");
+    d.rows = &c->partnerList;
+    d.searchText = &c->searchQuery;
+    d.isLoading = &c->isLoading;
+    d.isLoadingMore = &c->isLoadingMore;
+    d.emptyText = QStringLiteral("No Partners Found");
+    d.noMatchText = QStringLiteral("No Partners match your search criteria");
+    d.onSearch = [c](const QString& text) { c->updateSearch(text); };
+    d.card = [this](QWidget* parent, int index) { return buildCard(parent, index); };
+    d.onRefresh = [this] { refresh(); };
+    d.addColor = QColor(0x3E, 0x3C, 0x98);
+    d.onAdd = [this] { openProfile(std::nullopt); };
     const std::shared_ptr<PartnerProfileController> shared = sharedController();
-    frame.isListEmpty = [shared] { return shared->partnerList.isEmpty(); };
-    frame.loadFirstPage = [shared] {
+    d.loadFirstPage = [shared] {
         platform::async::fireAndForget(shared->fetchPartnerList(), shared.get());
     };
-    frame.loadMore = [shared] {
+    d.loadMore = [shared] {
         platform::async::fireAndForget(shared->loadMorePartners(), shared.get());
     };
-    const SearchablePagedListFrame built = SearchablePagedListFrame::build(this, std::move(frame));
+    const SearchableListPage built = SearchableListPage::build(this, std::move(d));
     search_ = built.search;
-    body_ = built.body;
+    body_ = built.list;
     refresh_ = built.refresh;
     add_ = built.add;
-
-    watches_.push_back(
-        c->partnerList.listen([this](const QList<PartnerRow>&) { body_->rowsReset(); }));
-    watches_.push_back(c->searchQuery.listen([this](const QString&) { body_->update(); }));
-}
-
-PartnerListScreen::~PartnerListScreen() {
-    watches_.clear();
 }
 
 void PartnerListScreen::refresh() {

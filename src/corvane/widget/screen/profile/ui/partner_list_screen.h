@@ -6,26 +6,21 @@
 #pragma once
 
 #include "corvane/widget/screen/profile/controllers/partner_profile_controller.h"
-#include "platform/state/subscription.h"
 #include "platform/ui/controller_page.h"
-
-#include <vector>
 
 class QAbstractButton;
 
 namespace corvane {
 
 class CustomSearchField;
-class PagedListBody;
-class PagedListScrollTrigger;
+class PagedListView;
 
 class PartnerListScreen final : public platform::ui::ControllerPage<PartnerProfileController> {
     Q_OBJECT
 public:
     explicit PartnerListScreen(QWidget* parent = nullptr);
-    ~PartnerListScreen() override;
 
-    [[nodiscard]] PagedListBody* body() const { return body_; }
+    [[nodiscard]] PagedListView* body() const { return body_; }
     [[nodiscard]] CustomSearchField* searchField() const { return search_; }
     [[nodiscard]] QAbstractButton* refreshButton() const { return refresh_; }
     [[nodiscard]] QAbstractButton* addButton() const { return add_; }
@@ -36,10 +31,9 @@ private:
     void openProfile(std::optional<PartnerListPartners> partner);
 
     CustomSearchField* search_ = nullptr;
-    PagedListBody* body_ = nullptr;
+    PagedListView* body_ = nullptr;
     QAbstractButton* refresh_ = nullptr;
     QAbstractButton* add_ = nullptr;
-    std::vector<platform::state::Subscription> watches_;
 };
 
 } // namespace corvane

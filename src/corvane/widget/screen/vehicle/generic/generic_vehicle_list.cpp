@@ -2,12 +2,12 @@
 
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/customer/customer_card_config.h"
-#include "corvane/widget/cards/paged_list_body.h"
-#include "corvane/widget/cards/record_card_state.h"
-#include "corvane/widget/cards/record_list_frame.h"
+#include "corvane/widget/cards/record_list_page.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/record_card_state.h"
 #include "platform/async/next_turn.h"
 #include "platform/json/rules.h"
 #include "platform/nav/page_return_watcher.h"
@@ -66,7 +66,7 @@ GenericVehicleList::GenericVehicleList(GenericVehicleListParams params, QWidget*
     platform::state::Rx<bool>* hasFetched =
         params_.hasFetched ? params_.hasFetched : (lists_ ? &lists_->hasFetchedVehicles : nullptr);
 
-    RecordListFrame::Config config;
+    RecordListPage::Config config;
     config.appBar = appBar();
     config.makeSearch = [this] {
         search_ = new CustomSearchField(*params_.searchText, QStringLiteral("Search"),
@@ -77,11 +77,11 @@ GenericVehicleList::GenericVehicleList(GenericVehicleListParams params, QWidget*
         search_->setObjectName(QStringLiteral("vehicleSearchField"));
         return search_;
     };
-    PagedListBody::Config& body = config.body;
+    PagedListView::Config& body = config.list;
     body.isLoading = params_.isLoading;
     body.isLoadingMore = params_.isLoadingMore;
     body.hasFetched = hasFetched;
-    RecordListFrame::bindRows(body, params_.vehicles);
+    RecordListPage::bindRows(body, params_.vehicles);
     body.factory = [this](QWidget* parent, int index, std::shared_ptr<RecordCardState> state) {
         return buildCard(parent, index, std::move(state));
     };
@@ -101,8 +101,8 @@ GenericVehicleList::GenericVehicleList(GenericVehicleListParams params, QWidget*
         if (params_.onAdd)
             params_.onAdd();
     };
-    frame_ = RecordListFrame::build(this, std::move(config));
-    body_ = frame_.body;
+    frame_ = RecordListPage::build(this, std::move(config));
+    body_ = frame_.list;
     add_ = frame_.add;
 
     watches_ = frame_.watch(params_.vehicles, *params_.searchText);
@@ -158,8 +158,8 @@ void GenericVehicleList::clearSearch() {
     });
 }
 
-RecordListFrame::AppBar GenericVehicleList::appBar() const {
-    RecordListFrame::AppBar bar;
+RecordListPage::AppBar GenericVehicleList::appBar() const {
+    RecordListPage::AppBar bar;
     bar.title = QStringLiteral("Vehicle List");
     bar.objectName = QStringLiteral("vehicleListAppBar");
     bar.onBackPressed = params_.onBackPressed;

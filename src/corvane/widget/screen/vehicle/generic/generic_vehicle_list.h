@@ -10,7 +10,7 @@
 #pragma once
 
 #include "corvane/models/entity/garage_vehicle_list_data.h"
-#include "corvane/widget/cards/record_list_frame.h"
+#include "corvane/widget/cards/record_list_page.h"
 
 #include "platform/state/subscription.h"
 
@@ -39,7 +39,7 @@ namespace corvane {
 
 class CustomListController;
 class CustomSearchField;
-class PagedListBody;
+class PagedListView;
 class RecordCardState;
 
 struct GenericVehicleListParams {
@@ -94,7 +94,7 @@ public:
     // when there are no rows or the box held a search.
     void clearSearch();
 
-    [[nodiscard]] PagedListBody* body() const { return body_; }
+    [[nodiscard]] PagedListView* body() const { return body_; }
     [[nodiscard]] CustomSearchField* searchField() const { return search_; }
     [[nodiscard]] QAbstractButton* addBulkButton() const { return frame_.addBulk; }
     [[nodiscard]] QAbstractButton* exportButton() const { return frame_.exportMenu; }
@@ -102,7 +102,7 @@ public:
 
 private:
     // The app bar as import is allowed now.
-    [[nodiscard]] RecordListFrame::AppBar appBar() const;
+    [[nodiscard]] RecordListPage::AppBar appBar() const;
     [[nodiscard]] QWidget* buildCard(QWidget* parent, int index,
                                      std::shared_ptr<RecordCardState> state);
     void onRouteCurrent(bool current);
@@ -110,9 +110,9 @@ private:
 
     GenericVehicleListParams params_;
     std::shared_ptr<CustomListController> lists_;
-    RecordListFrame frame_;
+    RecordListPage frame_;
     CustomSearchField* search_ = nullptr;
-    PagedListBody* body_ = nullptr;
+    PagedListView* body_ = nullptr;
     QAbstractButton* add_ = nullptr;
     platform::nav::PageReturnWatcher* routeWatcher_ = nullptr;
     bool wasCurrent_ = false;

@@ -119,10 +119,7 @@ VehicleList::VehicleList(QWidget* parent)
     });
 }
 
-VehicleList::~VehicleList() {
-    delete list_;
-    list_ = nullptr;
-}
+VehicleList::~VehicleList() = default;
 
 void VehicleList::initializePermissions() {
     const QString type = Session::loginTypeOrEmpty();

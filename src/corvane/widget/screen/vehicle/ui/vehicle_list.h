@@ -8,6 +8,7 @@
 #include "corvane/widget/country_initializer.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 
+#include "corvane/widget/owned_part.h"
 #include "platform/ui/controller_page.h"
 
 #include <QPointer>
@@ -61,7 +62,8 @@ private:
     CountryInitializer countryInitializer_;
     bool countryInitialized_ = false;
     bool isEmployee_ = false;
-    GenericVehicleList* list_ = nullptr;
+    // Goes first: the list reads the members above.
+    OwnedPart<GenericVehicleList> list_;
 };
 
 } // namespace corvane

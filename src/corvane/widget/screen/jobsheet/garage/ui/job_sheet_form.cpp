@@ -17,13 +17,11 @@ JobSheetForm::JobSheetForm(JobSheetFormParams params, QWidget* parent)
     rebuildState();
 }
 
-JobSheetForm::~JobSheetForm() {
-    // The state goes first, while the values it listens to still exist.
-    delete state_.data();
-}
+JobSheetForm::~JobSheetForm() = default;
 
 void JobSheetForm::rebuildState() {
-    delete state_.data();
+    // The old state goes before the new one is made.
+    state_ = nullptr;
     state_ = new JobSheetFormState(this, this);
     layout()->addWidget(state_);
 }

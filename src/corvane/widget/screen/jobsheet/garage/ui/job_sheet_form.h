@@ -17,6 +17,7 @@
 #include "corvane/api/api_helper.h"
 #include "corvane/models/entity/garage_vehicle_list_data.h"
 #include "corvane/widget/country_initializer.h"
+#include "corvane/widget/owned_part.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form_state.h"
 #include "platform/state/rx.h"
 
@@ -83,7 +84,8 @@ public:
 
 private:
     JobSheetFormParams params_;
-    QPointer<JobSheetFormState> state_;
+    // Goes first, while the values it listens to still exist.
+    OwnedPart<JobSheetFormState> state_;
 };
 
 } // namespace corvane

@@ -1,21 +1,22 @@
-// The frame of the record list bodies (customers, vehicles), built into the page that hosts
-// it: an app bar (built again on demand, with "+ Add Bulk" and an export menu while import is
-// allowed), a search widget the page makes, the paged body over the page's rows and the add
-// button at the bottom. The page keeps its rows, cards and actions; the frame's watches call
-// body->rowsReset() when the rows change and body->update() when the search text does.
+// The page around the record lists (customers, vehicles), built into the page that hosts it:
+// an app bar (built again on demand, with "+ Add Bulk" and an export menu while import is
+// allowed), the one list view with the page's search widget as its top bar, and the add
+// button at the bottom. The page keeps its rows, cards and actions; the watches the page makes
+// build the cards again when the rows change and decide the state again when the search text
+// does (its empty text).
 //
-//     RecordListFrame::Config config;
+//     RecordListPage::Config config;
 //     config.appBar = appBar();                      // title, import and export actions
 //     config.makeSearch = [this] { return search_ = new CustomSearchField(...); };
-//     config.body.isLoading = ...;                 // and the other flags and the empty text
-//     RecordListFrame::bindRows(config.body, rows);
-//     config.body.factory = ...;
+//     config.list.isLoading = ...;                   // and the other flags and the empty text
+//     RecordListPage::bindRows(config.list, rows);
+//     config.list.factory = ...;
 //     config.addText = QStringLiteral("Add Vehicle");
-//     frame_ = RecordListFrame::build(this, std::move(config));
-//     watches_ = frame_.watch(rows, searchText);
+//     page_ = RecordListPage::build(this, std::move(config));
+//     watches_ = page_.watch(rows, searchText);
 #pragma once
 
-#include "corvane/widget/cards/paged_list_body.h"
+#include "corvane/widget/paged_list_view.h"
 
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
@@ -32,7 +33,7 @@ class QWidget;
 
 namespace corvane {
 
-struct RecordListFrame {
+struct RecordListPage {
     // What the app bar shows.
     struct AppBar {
         QString title;
@@ -50,44 +51,41 @@ struct RecordListFrame {
     struct Config {
         // The first app bar.
         AppBar appBar;
-        // Makes the widget of the search box (after the app bar); may be empty.
+        // Makes the widget of the search box (the list's top bar); may be empty.
         std::function<QWidget*()> makeSearch;
-        PagedListBody::Config body;
+        PagedListView::Config list;
         QString addText;
         QString addName;
         std::function<void()> onAdd;
     };
 
     QWidget* appBarHost = nullptr;
-    PagedListBody* body = nullptr;
+    PagedListView* list = nullptr;
     QAbstractButton* add = nullptr;
     // The buttons of the app bar shown now; null when it shows none.
     QPointer<QAbstractButton> addBulk;
     QPointer<QAbstractButton> exportMenu;
 
-    // Lays the frame out in `page` (which must not have a layout yet).
-    static RecordListFrame build(QWidget* page, Config config);
+    // Lays the page out in `page` (which must not have a layout yet).
+    static RecordListPage build(QWidget* page, Config config);
 
     // Shows this app bar, in place of the one shown before (hidden now, deleted later).
     void showAppBar(const AppBar& bar);
 
-    // The body's row count and row keys (the row id, "#index" without one) over `rows`, which
-    // must outlive the body.
+    // The list's row count and row keys (the row id, "#index" without one) over `rows`, which
+    // must outlive the list.
     template <typename Row>
-    static void bindRows(PagedListBody::Config& body, platform::state::RxList<Row>* rows) {
-        body.count = [rows] { return rows ? static_cast<int>(rows->size()) : 0; };
-        body.idAt = [rows](int index) {
-            const auto& row = rows->at(index);
-            return row.id ? QString::number(*row.id) : QStringLiteral("#%1").arg(index);
-        };
+    static void bindRows(PagedListView::Config& list, platform::state::RxList<Row>* rows) {
+        list.count = PagedListView::countOf(rows);
+        list.idAt = PagedListView::idsOf(rows);
     }
 
-    // The body follows the rows (built again) and the search text (its empty text).
+    // The list follows the rows (built again) and the search text (its empty text).
     template <typename Row>
     [[nodiscard]] std::vector<platform::state::Subscription>
     watch(platform::state::RxList<Row>* rows, platform::state::Rx<QString>& searchText) const {
         std::vector<platform::state::Subscription> watches;
-        PagedListBody* shown = body;
+        PagedListView* shown = list;
         if (rows)
             watches.push_back(rows->listen([shown](const QList<Row>&) { shown->rowsReset(); }));
         watches.push_back(searchText.listen([shown](const QString&) { shown->update(); }));

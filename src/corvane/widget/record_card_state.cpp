@@ -1,4 +1,4 @@
-#include "corvane/widget/cards/record_card_state.h"
+#include "corvane/widget/record_card_state.h"
 
 namespace corvane {
 

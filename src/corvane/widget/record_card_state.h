@@ -1,5 +1,5 @@
 // What a card shows beyond its record: the actions running for it (their spinners) and any
-// open panel or form of the card kind (keyed values). A virtualised list (RecordCardList) keeps
+// open panel or form of the card kind (keyed values). The list view (PagedListView) keeps
 // one per record id, so that a card that scrolls out of view and is built again later shows
 // the same; a card built outside such a list makes its own.
 //

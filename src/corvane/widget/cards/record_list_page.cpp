@@ -1,4 +1,4 @@
-#include "corvane/widget/cards/record_list_frame.h"
+#include "corvane/widget/cards/record_list_page.h"
 
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/widget/custom_app_bar.h"
@@ -12,27 +12,24 @@
 
 namespace corvane {
 
-RecordListFrame RecordListFrame::build(QWidget* page, Config config) {
-    RecordListFrame frame;
+RecordListPage RecordListPage::build(QWidget* page, Config config) {
+    RecordListPage built;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    frame.appBarHost = new QWidget(page);
-    auto* barLayout = new QVBoxLayout(frame.appBarHost);
+    built.appBarHost = new QWidget(page);
+    auto* barLayout = new QVBoxLayout(built.appBarHost);
     barLayout->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(frame.appBarHost);
-    frame.showAppBar(config.appBar);
+    column->addWidget(built.appBarHost);
+    built.showAppBar(config.appBar);
 
-    auto* searchBox = new QWidget(page);
-    auto* searchLayout = new QVBoxLayout(searchBox);
-    searchLayout->setContentsMargins(12, 8, 12, 8);
-    if (QWidget* search = config.makeSearch ? config.makeSearch() : nullptr)
-        searchLayout->addWidget(search);
-    column->addWidget(searchBox);
-
-    frame.body = new PagedListBody(std::move(config.body), page);
-    column->addWidget(frame.body, 1);
+    built.list = new PagedListView(page);
+    built.list->setObjectName(QStringLiteral("recordList"));
+    built.list->setOpaquePage();
+    built.list->setTopBar(config.makeSearch ? config.makeSearch() : new QWidget);
+    built.list->configure(std::move(config.list));
+    column->addWidget(built.list, 1);
 
     auto* bottom = new QWidget(page);
     auto* bottomLayout = new QVBoxLayout(bottom);
@@ -42,13 +39,13 @@ RecordListFrame RecordListFrame::build(QWidget* page, Config config) {
             onAdd();
     });
     add->setObjectName(config.addName);
-    frame.add = add;
+    built.add = add;
     bottomLayout->addWidget(add);
     column->addWidget(bottom);
-    return frame;
+    return built;
 }
 
-void RecordListFrame::showAppBar(const AppBar& bar) {
+void RecordListPage::showAppBar(const AppBar& bar) {
     const auto old = appBarHost->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* shown : old) {
         shown->hide();
