@@ -184,7 +184,9 @@ private slots:
         QFETCH(QString, format);
         // A file of the format asked for: it is opened once saved.
         const QByteArray body = format == QLatin1String("pdf")     ? QByteArray("%PDF-1.4 file")
-                                : format == QLatin1String("excel") ? QByteArray("PK\x03\x04file", 8)
+                                : format == QLatin1String("excel") ? QByteArray("PK\x03\x04"
+                                                                                "file",
+                                                                                8)
                                                                    : QByteArray("a,b");
         env->api.setAnswer(kExportPath, FakeAnswer::raw(body, "application/octet-stream"));
         ExportMenuOptions options;
