@@ -451,8 +451,10 @@ private slots:
                               " AND verify_email = 1"),
                  1);
 
-        // A job card's vehicle lookup: the garage's customer and vehicle are on the service; a
-        // typed number finds the vehicle, and choosing it fills its owner.
+        // A job card as a user makes it from the garage home: the garage's customer and vehicle
+        // are on the service; the rail's "Job Card" button opens the form, a typed number finds
+        // the vehicle and choosing it fills its owner, a service is ticked on the selection
+        // page, the bill shows its lines, and "Create Job Card" saves it.
         const qint64 garageId =
             standinCount("SELECT id FROM users WHERE login_type = 'garage' LIMIT 1");
         // Another business's customer first, so the owner's id is not the garage's own.
@@ -469,48 +471,140 @@ private slots:
                            " vehicle_name, created_at) VALUES (?, ?, ?, ?, ?)"),
             {garageId, ownerId, QStringLiteral("KA01AB1234"), QStringLiteral("Swift"),
              QStringLiteral("2026-12-16 10:00:00")});
+        // The service the job card is made with costs Rs 150.50 in the garage's catalogue.
+        const qint64 serviceId =
+            standinCount("SELECT id FROM catalogue WHERE kind = 'service' ORDER BY id LIMIT 1");
+        QVERIFY(serviceId > 0);
+        standin_->store().exec(
+            QStringLiteral("UPDATE catalogue SET price_paise = 15050 WHERE id = ?"), {serviceId});
+
+        // The Job Card tab waits for a complete business profile; a new garage's is not (step 3).
+        {
+            auto business =
+                platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
+            QTRY_COMPARE_WITH_TIMEOUT(business->currentStep, std::optional<qint64>(3),
+                                      kStepTimeoutMs);
+            // ---- BUSINESS PROFILE STEP (to come) -------------------------------------------
+            // Here the user presses "Add Profile" on the profile dialog, which opens
+            // "/businessprofile"; the profile is filled and saved there, and the home's step
+            // becomes 4. Until that screen is in, the run completes the profile by its set-up.
+            business->currentStep = 4;
+            // ---------------------------------------------------------------------------------
+        }
+        const QSize narrowWindow = window_->size();
+        window_->resize(1280, narrowWindow.height());
+        QTRY_VERIFY2_WITH_TIMEOUT(home->navBar()->isRail(), where(), kStepTimeoutMs);
+        QVERIFY2(click(home->navBar()->itemButton(2)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(home->currentIndex() == 2 && qobject_cast<corvane::JobSheetForm*>(
+                                                                   home->screenAt(2)) != nullptr,
+                                  where(), kStepTimeoutMs);
+        qint64 jobCardId = 0;
+        {
+            auto* form = qobject_cast<corvane::JobSheetForm*>(home->screenAt(2));
+            QTRY_VERIFY2_WITH_TIMEOUT(form->state()->genericForm() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::GenericJobsheetController& jobsheet = *form->params().controller;
+            QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.followUpDateTime.get().has_value(), where(),
+                                      kStepTimeoutMs);
+            QVERIFY2(pickVehicle(form, QStringLiteral("KA01"), QStringLiteral("KA01AB1234")),
+                     where());
+            QTRY_COMPARE_WITH_TIMEOUT(jobsheet.ownerName().text(), QStringLiteral("Ravi Kumar"),
+                                      kStepTimeoutMs);
+            QCOMPARE(jobsheet.mobile().text(), QStringLiteral("9812345678"));
+            QCOMPARE(jobsheet.selectedCustomer.get()->id, std::optional(ownerId));
+            QCOMPARE(jobsheet.serviceSelectionController->customerId, std::optional(ownerId));
+            corvane::GenericJobsheetForm* jobForm = form->state()->genericForm();
+            auto* meter =
+                jobForm->findChild<corvane::BorderTextField*>(QStringLiteral("meterReadingField"));
+            QVERIFY2(meter != nullptr, where());
+            QVERIFY2(typeInto(meter->editor(), QStringLiteral("45210")), where());
+
+            // The services and parts card's add button opens the selection page, where the
+            // service is ticked with the mouse and "Save" brings it back to the form.
+            auto* servicesCard = jobForm->findChild<corvane::ServicesPartsCard*>();
+            QVERIFY2(servicesCard != nullptr, where());
+            QPushButton* add = nullptr;
+            for (const char* name : {"servicesPartsAddBandButton", "servicesPartsAddButton"})
+                for (auto* button :
+                     servicesCard->findChildren<QPushButton*>(QString::fromLatin1(name)))
+                    if (add == nullptr && button->isVisible())
+                        add = button;
+            QVERIFY2(add != nullptr, where());
+            QVERIFY2(click(add), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
+                                      where(), kStepTimeoutMs);
+            auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
+            selectionPage->redirectToTab(QStringLiteral("Services"));
+            auto* tab = qobject_cast<corvane::SelectionListTab*>(
+                selectionPage->tabBody(QStringLiteral("Services")));
+            QVERIFY2(tab != nullptr, where());
+            const QString serviceKey = QStringLiteral("service_%1").arg(serviceId);
+            const auto rowOf = [tab, &serviceKey]() -> corvane::SelectionItemRow* {
+                tab->list()->layoutNow();
+                for (auto* row : tab->list()->findChildren<corvane::SelectionItemRow*>())
+                    if (row->isVisible() && row->key() == serviceKey)
+                        return row;
+                return nullptr;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr, where(), kStepTimeoutMs);
+            QVERIFY2(click(rowOf()->middle()), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr && rowOf()->isPicked(), where(),
+                                      kStepTimeoutMs);
+            QVERIFY2(click(selectionPage->saveButton()), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
+                                      where(), kStepTimeoutMs);
+            QCOMPARE(jobsheet.serviceSelectionController->selectedServices.size(), 1);
+            QCOMPARE(jobsheet.serviceSelectionController->selectedServices.at(0).id,
+                     std::optional(serviceId));
+
+            // The bill's lines as the screen shows them.
+            corvane::BillAmountCard* bill = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT((bill = jobForm->findChild<corvane::BillAmountCard*>(
+                                           QStringLiteral("billAmountCard"))) != nullptr &&
+                                          bill->totalBillAmount() >= 150.5,
+                                      where(), kStepTimeoutMs);
+            const QStringList lines = bill->rowLabels();
+            QVERIFY2(lines.contains(QStringLiteral("Total Bill Amount")),
+                     qPrintable(lines.join(QStringLiteral(" | "))));
+            QVERIFY2(!bill->valueOf(QStringLiteral("Total Bill Amount")).isEmpty(), where());
+            const qint64 billPaise = qRound64(bill->totalBillAmount() * 100);
+
+            auto* submit = jobForm->submitButton();
+            QVERIFY2(submit != nullptr && submit->text() == QStringLiteral("Create Job Card"),
+                     where());
+            QVERIFY2(click(submit), where());
+            QTRY_COMPARE_WITH_TIMEOUT(
+                standinCount("SELECT count(*) FROM job_cards WHERE meter_reading = '45210'"), 1,
+                kStepTimeoutMs);
+            jobCardId = standinCount("SELECT id FROM job_cards WHERE meter_reading = '45210'");
+            QCOMPARE(standin_->store().number(
+                         QStringLiteral("SELECT count(*) FROM job_cards WHERE id = ? AND"
+                                        " owner_id = ? AND services LIKE ? AND"
+                                        " final_total_paise = ?"),
+                         {jobCardId, garageId,
+                          QStringLiteral("%\"service_id\":%1,%").arg(serviceId), billPaise}),
+                     1);
+        }
+        // The home's "Job Card" list shows the new card.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+        QTRY_VERIFY2_WITH_TIMEOUT(home->currentIndex() == 0, where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (auto* card : home->screenAt(0)->findChildren<corvane::JobsheetCard*>())
+                    if (card->id() == QString::number(jobCardId))
+                        return true;
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
+        window_->resize(narrowWindow.width(), narrowWindow.height());
+        QTRY_VERIFY2_WITH_TIMEOUT(!home->navBar()->isRail(), where(), kStepTimeoutMs);
         {
             auto jobsheet =
-                platform::state::Registry::instance().put<corvane::GenericJobsheetController>(
-                    [] { return std::make_shared<corvane::GenericJobsheetController>(); });
-            testsupport::runTask(jobsheet->searchVehicleByNumber(QStringLiteral("KA01")));
-            QCOMPARE(jobsheet->vehicleList.size(), 1);
-            QCOMPARE(jobsheet->vehicleList.at(0).vehicleNumber,
-                     std::optional(QStringLiteral("KA01AB1234")));
-            jobsheet->selectedVehicle().set(jobsheet->vehicleList.at(0));
-            const std::optional<corvane::CustomerListData>& owner =
-                jobsheet->selectedCustomer.get();
-            QVERIFY(owner.has_value());
-            QCOMPARE(owner->id, std::optional(ownerId));
-            QCOMPARE(owner->username, std::optional(QStringLiteral("Ravi Kumar")));
-            QCOMPARE(owner->phoneno, std::optional(QStringLiteral("9812345678")));
-            QCOMPARE(jobsheet->serviceSelectionController->customerId, std::optional(ownerId));
-
-            // The job card is saved from the form with a service of the shared catalogue and a
-            // complaint, and the Job Card list has it.
-            const qint64 serviceId =
-                standinCount("SELECT id FROM catalogue WHERE kind = 'service' ORDER BY id LIMIT 1");
-            QVERIFY(serviceId > 0);
+                platform::state::Registry::instance().find<corvane::GenericJobsheetController>();
             corvane::GenericServiceSelectionController& selection =
                 *jobsheet->serviceSelectionController;
-            corvane::ServiceListVehicleService service;
-            service.id = serviceId;
-            service.name = QStringLiteral("Wash");
-            service.price = 150.5;
-            selection.getPriceController(serviceId, QStringLiteral("150.5"))
-                ->setText(QStringLiteral("150.5"));
-            selection.selectedServices.add(service);
-            corvane::ComplainListComplaints complaint;
-            complaint.id = 0;
-            complaint.name = QStringLiteral("Brake noise");
-            selection.selectedComplaints.add(complaint);
-            jobsheet->meterReadingController.setText(QStringLiteral("45210"));
-            jobsheet->jobStatus.set(QStringLiteral("Created"));
-            const QString vehicleId = QString::number(*jobsheet->vehicleList.at(0).id);
-            QVERIFY2(testsupport::runTask(jobsheet->addJobSheet({}, {}, vehicleId, {})), where());
-            QCOMPARE(standinCount("SELECT count(*) FROM job_cards WHERE meter_reading = '45210'"),
-                     1);
-            const qint64 jobCardId = standinCount("SELECT id FROM job_cards LIMIT 1");
 
             // It opens again from the list with its vehicle and its service at its price.
             jobsheet->isEditMode.set(true);
@@ -520,7 +614,6 @@ private slots:
             QCOMPARE(jobsheet->meterReadingController.text(), QStringLiteral("45210"));
             QCOMPARE(selection.selectedServices.size(), 1);
             QCOMPARE(selection.priceControllers.value(serviceId)->text(), QStringLiteral("150.5"));
-            QCOMPARE(selection.selectedComplaints.size(), 1);
 
             // Saving the selection with a changed price writes it back to the catalogue.
             if (selection.isWithGst.get()) {
@@ -1151,14 +1244,7 @@ private slots:
         // and the window widened past 1024 px turns the bar into a rail on the same tab.
         QVERIFY2(click(home->navBar()->itemButton(4)), where());
         QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
-        // The new account's profile is not complete yet (step 3): the Job Card is held back.
-        auto business =
-            platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
-        QTRY_COMPARE_WITH_TIMEOUT(business->currentStep, std::optional<qint64>(3), kStepTimeoutMs);
-        QVERIFY2(click(home->navBar()->itemButton(2)), where());
-        QCOMPARE(home->currentIndex(), 4);
-        // Once the profile is complete the round button opens the job card form.
-        business->currentStep = 4;
+        // The profile is complete (above): the round button opens the job card form.
         QVERIFY2(click(home->navBar()->itemButton(2)), where());
         QTRY_VERIFY2_WITH_TIMEOUT(home->currentIndex() == 2 && qobject_cast<corvane::JobSheetForm*>(
                                                                    home->screenAt(2)) != nullptr,

@@ -23,6 +23,13 @@ FakeAnswer FakeAnswer::silent() {
     return answer;
 }
 
+FakeAnswer FakeAnswer::stream(const QByteArray& contentType) {
+    FakeAnswer answer;
+    answer.contentType = contentType;
+    answer.streamed = true;
+    return answer;
+}
+
 FakeAnswer FakeAnswer::delayedBy(int ms) const {
     FakeAnswer answer = *this;
     answer.delayMs = ms;

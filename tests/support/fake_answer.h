@@ -23,6 +23,9 @@ struct FakeAnswer final {
     // The answer waits until the test releases it (FakeApiServer::releaseHeld), so a test
     // orders answers itself instead of relying on delays.
     bool held = false;
+    // The status and headers go at once, with a chunked body that never ends: the test sends
+    // its pieces with FakeApiServer::sendChunk (a slow, endless download).
+    bool streamed = false;
 
     // A JSON text (give it verbatim, so number forms such as 12 and 12.0 stay as written).
     [[nodiscard]] static FakeAnswer json(const QByteArray& jsonText, int statusCode = 200);
@@ -31,6 +34,8 @@ struct FakeAnswer final {
                                         int statusCode = 200);
     // No answer at all: the request stays open until the client gives up.
     [[nodiscard]] static FakeAnswer silent();
+    // An endless chunked body of this content type (see `streamed`).
+    [[nodiscard]] static FakeAnswer stream(const QByteArray& contentType);
 
     [[nodiscard]] FakeAnswer delayedBy(int ms) const;
     // This answer, kept back until FakeApiServer::releaseHeld lets it go.

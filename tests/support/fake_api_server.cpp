@@ -8,6 +8,9 @@
 #include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -18,6 +21,9 @@
 namespace testsupport {
 
 namespace {
+
+// The path of roundTrip's own request.
+const QString kRoundTripPath = QStringLiteral("/__round_trip__");
 
 QString normalizedPath(const QString& path) {
     return path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path;
@@ -121,6 +127,11 @@ void writeAnswer(QTcpSocket* socket, const FakeAnswer& answer, bool withBody) {
     for (const auto& [name, value] : answer.headers) {
         if (name.compare("content-length", Qt::CaseInsensitive) != 0)
             out += name + ": " + value + "\r\n";
+    }
+    if (answer.streamed) {
+        out += "Transfer-Encoding: chunked\r\n\r\n";
+        socket->write(out);
+        return;
     }
     out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n";
     if (withBody)
@@ -292,6 +303,35 @@ bool FakeApiServer::releaseNewestHeld(const QString& path) {
     return true;
 }
 
+bool FakeApiServer::roundTrip(int timeoutMs) {
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.get(QNetworkRequest(url(kRoundTripPath)));
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    timeout.start(timeoutMs);
+    if (!reply->isFinished())
+        loop.exec();
+    const bool answered = reply->isFinished() && reply->error() == QNetworkReply::NoError;
+    reply->abort();
+    reply->deleteLater();
+    return answered;
+}
+
+int FakeApiServer::sendChunk(const QString& path, const QByteArray& bytes) {
+    const QString wanted = normalizedPath(path);
+    int sent = 0;
+    for (const auto& [id, pending] : m_pending) {
+        if (!pending->answer.streamed || pending->path != wanted || !pending->socket)
+            continue;
+        pending->socket->write(QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n");
+        ++sent;
+    }
+    return sent;
+}
+
 void FakeApiServer::reset() {
     m_scripts.clear();
     m_requests.clear();
@@ -299,6 +339,10 @@ void FakeApiServer::reset() {
 
 void FakeApiServer::handleRequest(const QHttpServerRequest& request,
                                   QHttpServerResponder&& responder) {
+    if (request.url().path() == kRoundTripPath) {
+        writeAnswer(responder.socket(), FakeAnswer::json("{}"), true);
+        return;
+    }
     m_requests.append(record(request));
     // The handler may script more answers; work on a copy of the record.
     const RecordedRequest recorded = m_requests.constLast();
@@ -307,20 +351,23 @@ void FakeApiServer::handleRequest(const QHttpServerRequest& request,
 
     // A HEAD answer carries the headers of the answer but never its body.
     const bool withBody = recorded.method != QLatin1String("HEAD");
-    if (!answer.neverAnswer && !answer.held && answer.delayMs <= 0) {
+    if (!answer.neverAnswer && !answer.held && !answer.streamed && answer.delayMs <= 0) {
         writeAnswer(responder.socket(), answer, withBody);
         return;
     }
 
     const quint64 id = m_nextPendingId++;
     QTcpSocket* socket = responder.socket();
-    m_pending.emplace(id, std::unique_ptr<PendingAnswer>(
-                              new PendingAnswer{std::move(responder), socket, answer, withBody,
-                                                               recorded.path}));
+    m_pending.emplace(id, std::unique_ptr<PendingAnswer>(new PendingAnswer{
+                              std::move(responder), socket, answer, withBody, recorded.path}));
     // A closed connection ends the exchange; its request object goes with the socket.
     connect(socket, &QObject::destroyed, this, [this, id] { m_pending.erase(id); });
     if (answer.held) {
         emit heldChanged();
+        return;
+    }
+    if (answer.streamed) {
+        writeAnswer(socket, answer, withBody);
         return;
     }
     if (!answer.neverAnswer)

@@ -78,6 +78,15 @@ public:
     // Sends the newest held answer of a path first: an older request answered last.
     bool releaseNewestHeld(const QString& path);
 
+    // Sends a request of its own to this server and runs the event loop until its answer has
+    // come back (the request is neither recorded nor scripted). A test that checks that
+    // nothing was sent waits for this instead of sleeping: what the app sent before is in.
+    bool roundTrip(int timeoutMs = 5000);
+
+    // Sends one chunk to every open streamed answer (FakeAnswer::stream) of a path; the number
+    // of answers that got it.
+    int sendChunk(const QString& path, const QByteArray& bytes);
+
     // Forget every script and every recorded request. Answers already on their way (delayed
     // or silent) stay as they are.
     void reset();

@@ -7,10 +7,11 @@ namespace testsupport {
 namespace {
 
 // The keys whose values never reach a log, as the app's masking rules list them: the session
-// tokens, one-time codes and KYC numbers.
+// tokens, one-time codes, KYC numbers and referral codes.
 const QString kSecretKeys = QStringLiteral(
     "userToken|user_token|remember_token|otp|sms_code|email_code|"
-    "aadhar_number|aadhaar_number|pan_number|bank_account_number|driving_licence_number");
+    "aadhar_number|aadhaar_number|pan_number|bank_account_number|driving_licence_number|"
+    "referral_code|referral_link");
 
 bool isMasked(const QString& value) {
     return value.isEmpty() || value == QLatin1String("null") ||
@@ -30,7 +31,9 @@ const QStringList& LogSecretScan::fixtureSecrets() {
         // Aadhaar and PAN numbers
         QStringLiteral("123412341234"), QStringLiteral("123456789012"),
         QStringLiteral("ABCDE1234F"), QStringLiteral("AAACP1234F"), QStringLiteral("ABCPM1234K"),
-        QStringLiteral("PQRST6789K")};
+        QStringLiteral("PQRST6789K"),
+        // referral codes (the user's own, the referrer's, the one in a synced link)
+        QStringLiteral("OWN1"), QStringLiteral("REF9"), QStringLiteral("ME7")};
     return secrets;
 }
 

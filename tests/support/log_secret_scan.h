@@ -14,8 +14,8 @@ public:
     // "value of sms_code", "fixture secret 482913"); empty when the line is clean.
     [[nodiscard]] static QStringList findings(const QString& line);
 
-    // The secret values the fixtures of the scanned suites use: tokens, one-time codes and
-    // KYC numbers.
+    // The secret values the fixtures of the scanned suites use: tokens, one-time codes, KYC
+    // numbers and referral codes.
     [[nodiscard]] static const QStringList& fixtureSecrets();
 };
 

@@ -29,6 +29,8 @@ constexpr QLatin1String kSecretKeys[] = {
     QLatin1String("aadhar_number"),
     QLatin1String("pan_number"),
     QLatin1String("driving_licence_number"),
+    QLatin1String("referral_code"),
+    QLatin1String("referral_link"),
 };
 constexpr QLatin1String kGatewaySecretKeys[] = {QLatin1String("code"), QLatin1String("qrCode"),
                                                 QLatin1String("qr_code")};

@@ -1,6 +1,7 @@
 #include "corvane/api/controller_request.h"
 
 #include "corvane/api/api_helper.h"
+#include "corvane/api/api_log_text.h"
 #include "corvane/utils/core/app_logger.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
@@ -85,7 +86,7 @@ void ControllerRequest::logCaught(const QString& prefix) {
 }
 
 QString ControllerRequest::errorText(std::exception_ptr error) {
-    return ApiResult::errorText(std::move(error));
+    return ApiLogText::urlText(ApiResult::errorText(std::move(error)));
 }
 
 void ControllerRequest::startLogged(QCoro::Task<> task, QString errorPrefix,

@@ -29,6 +29,11 @@ std::chrono::milliseconds& transferLimit() {
     return limit;
 }
 
+qint64& bodyCap() {
+    static qint64 cap = DocumentRequest::kMaxBodyBytes;
+    return cap;
+}
+
 QNetworkAccessManager& network() {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
@@ -70,18 +75,30 @@ void DocumentRequest::setTransferTimeLimit(std::chrono::milliseconds limit) {
     transferLimit() = limit;
 }
 
+void DocumentRequest::setMaxBodyBytes(qint64 bytes) {
+    bodyCap() = bytes;
+}
+
 QCoro::Task<DocumentAnswer> DocumentRequest::get(QString url, bool withAppHeaders) {
     QUrl current(url);
     if (url.isEmpty() || !current.isValid() || current.scheme().isEmpty() ||
         current.host().isEmpty())
         fail(QStringLiteral("Invalid URL: ") + url);
 
+    // One limit for the whole download: a server that keeps sending a little at a time cannot
+    // keep it open, and its body cannot grow without end.
+    auto& clock = platform::async::Clock::instance();
+    const qint64 deadline = clock.nowMs() + qint64(transferLimit().count());
+    const qint64 cap = bodyCap();
     for (int hop = 0; hop <= kMaxRedirects; ++hop) {
         HeaderMap headers;
         if (withAppHeaders) {
             QCoro::Task<HeaderMap> building = documentHeaders(current.toString());
             headers = co_await std::move(building);
         }
+        const qint64 remaining = deadline - clock.nowMs();
+        if (remaining <= 0)
+            fail(QStringLiteral("The download did not finish in time from ") + url);
         QNetworkRequest request(current);
         for (const auto& [name, value] : headers.entries())
             request.setRawHeader(name.toUtf8(), value.toUtf8());
@@ -94,29 +111,34 @@ QCoro::Task<DocumentAnswer> DocumentRequest::get(QString url, bool withAppHeader
                 reply->deleteLater();
             }
         });
-        // The limit counts from the last data that came, on the app's clock.
         bool timedOut = false;
-        platform::async::Timer limitTimer;
-        const auto arm = [&limitTimer, &timedOut, &reply] {
-            limitTimer.cancel();
-            limitTimer = platform::async::Clock::instance().callAfter(
-                transferLimit().count(), reply.data(), [&timedOut, &reply] {
-                    timedOut = true;
-                    if (reply)
-                        reply->abort();
-                });
-        };
-        arm();
-        QObject::connect(reply.data(), &QNetworkReply::downloadProgress, reply.data(),
-                         [arm](qint64, qint64) { arm(); });
+        bool tooLarge = false;
+        platform::async::Timer limitTimer =
+            clock.callAfter(remaining, reply.data(), [&timedOut, &reply] {
+                timedOut = true;
+                if (reply)
+                    reply->abort();
+            });
         const auto stopLimit = qScopeGuard([&limitTimer] { limitTimer.cancel(); });
+        // The announced length and what has come so far, checked as the data arrives.
+        QObject::connect(reply.data(), &QNetworkReply::downloadProgress, reply.data(),
+                         [&tooLarge, &reply, cap](qint64 received, qint64 total) {
+                             if (tooLarge || (received <= cap && total <= cap))
+                                 return;
+                             tooLarge = true;
+                             if (reply)
+                                 reply->abort();
+                         });
 
         co_await static_cast<QNetworkReply*>(reply.data());
         limitTimer.cancel();
         if (!reply)
             fail(QStringLiteral("The request was cancelled"));
         if (timedOut)
-            fail(QStringLiteral("No data received in time from ") + current.toString());
+            fail(QStringLiteral("The download did not finish in time from ") + current.toString());
+        if (tooLarge || reply->bytesAvailable() > cap)
+            fail(QStringLiteral("The document is larger than %1 bytes: ").arg(cap) +
+                 current.toString());
 
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid())

@@ -1,8 +1,9 @@
 // Plain GETs of the documents the service hands out (bills, vouchers, reports), with the
 // common device headers less "Accept" and "Content-Type". The bearer token goes only to the
 // API host (same scheme, host and port as the API base URL), also after a redirect: each hop
-// is sent again with its own headers. A transfer that brings no data for the transfer time
-// limit ends as a failure.
+// is sent again with its own headers. The whole download, redirects included, has one time
+// limit and a size cap; a download beyond either ends as a failure and keeps nothing of the
+// body, so no caller can save part of a document.
 #pragma once
 
 #include <QByteArray>
@@ -30,7 +31,10 @@ class DocumentRequest final {
 public:
     DocumentRequest() = delete;
 
-    static constexpr std::chrono::milliseconds kTransferTimeLimit{60000};
+    // The whole download, from the first request to the last byte of the final answer.
+    static constexpr std::chrono::milliseconds kTransferTimeLimit{120000};
+    // The largest body a document, an export or an image may have.
+    static constexpr qint64 kMaxBodyBytes = 100LL * 1024 * 1024;
     static constexpr int kMaxRedirects = 10;
 
     // The headers a document GET to `url` carries: the common ones less "Accept" and
@@ -38,12 +42,14 @@ public:
     static QCoro::Task<HeaderMap> documentHeaders(QString url);
 
     // Throws std::runtime_error (its text with the URL's token masked) when no answer came:
-    // no connection, a bad URL, too many redirects or the transfer time limit. Without app
-    // headers (the export download) the request carries no header of the app at all.
+    // no connection, a bad URL, too many redirects, the time limit or a body over the size cap
+    // (announced or received). Without app headers (the export download) the request carries
+    // no header of the app at all.
     static QCoro::Task<DocumentAnswer> get(QString url, bool withAppHeaders = true);
 
-    // Tests shorten the limit; it runs on the app's Clock.
+    // Tests shorten the limit (it runs on the app's Clock) and lower the cap.
     static void setTransferTimeLimit(std::chrono::milliseconds limit);
+    static void setMaxBodyBytes(qint64 bytes);
 };
 
 } // namespace corvane

@@ -1,5 +1,6 @@
 #include "corvane/utils/logout_cleanup.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/pending_voucher_controllers.h"
 #include "corvane/utils/referral_controller.h"
@@ -88,16 +89,6 @@ void listKnownControllers() {
         listing();
 }
 
-QString failureMessage(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
 // Runs one removal; a failure is logged as `failureText` followed by its text.
 void runRemoval(const LogoutCleanup::Removal& removal, platform::state::Registry& registry,
                 const QString& failureText) {
@@ -107,7 +98,7 @@ void runRemoval(const LogoutCleanup::Removal& removal, platform::state::Registry
     try {
         removal(registry);
     } catch (...) {
-        AppLogger::w(failureText + failureMessage(std::current_exception()));
+        AppLogger::w(failureText + ControllerRequest::errorText(std::current_exception()));
     }
 }
 

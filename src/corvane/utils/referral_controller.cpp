@@ -1,5 +1,6 @@
 #include "corvane/utils/referral_controller.h"
 
+#include "corvane/api/api_log_text.h"
 #include "corvane/utils/core/app_logger.h"
 
 #include <QPointer>
@@ -26,11 +27,13 @@ void ReferralController::initializeReferralData() {
     isLoading.set(true);
     try {
         referralCode.set(service.getReferralCode());
-        AppLogger::i(QStringLiteral("[Referral] User referral code loaded: ") + referralCode.get());
+        // The codes are the user's own: the log says what happened, at debug level, without them.
+        AppLogger::d(QStringLiteral("[Referral] User referral code loaded: ") + ApiLogText::kMask);
         const std::optional<QString> referrer = service.getReferrerCode();
         if (referrer && !referrer->isEmpty()) {
             referrerCode.set(*referrer);
-            AppLogger::i(QStringLiteral("[Referral] Saved referrer code found: ") + *referrer);
+            AppLogger::d(QStringLiteral("[Referral] Saved referrer code found: ") +
+                         ApiLogText::kMask);
         } else {
             AppLogger::d(QStringLiteral("[Referral] No referrer code found"));
         }
@@ -54,8 +57,8 @@ void ReferralController::updateReferralFromBackend(const QString& link) {
     try {
         service.saveReferralLink(link);
         referralCode.set(service.getReferralCode());
-        AppLogger::i(QStringLiteral("[Referral] Backend referral link synced: ") +
-                     referralCode.get());
+        AppLogger::d(QStringLiteral("[Referral] Backend referral link synced: ") +
+                     ApiLogText::kMask);
     } catch (const std::exception& error) {
         AppLogger::e(QStringLiteral("[Referral] Failed to update from backend"),
                      QString::fromUtf8(error.what()));

@@ -1,6 +1,7 @@
 #include "corvane/widget/pdf_viewer_screen.h"
 
 #include "corvane/api/api_log_text.h"
+#include "corvane/api/controller_request.h"
 #include "corvane/api/document_request.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_navigation.h"
@@ -35,10 +36,6 @@ namespace corvane {
 namespace {
 
 const QString kLog = QStringLiteral("PDFViewerScreen: ");
-
-QString errorText(const std::exception& error) {
-    return ApiLogText::urlText(QString::fromUtf8(error.what()));
-}
 
 // "first rest of words": the first word, and the others joined by single spaces (none when
 // there are no others).
@@ -300,7 +297,8 @@ QCoro::Task<> PDFViewerScreen::fetchPdfFromUrl(QString url) {
         QCoro::Task<DocumentAnswer> getting = DocumentRequest::get(url);
         answer = co_await std::move(getting);
     } catch (const std::exception& error) {
-        AppLogger::e(kLog + QStringLiteral("Error fetching PDF: ") + errorText(error));
+        AppLogger::e(kLog + QStringLiteral("Error fetching PDF: ") +
+                     ControllerRequest::errorText(std::current_exception()));
         if (self)
             self->setState(false, true);
         co_return;
@@ -340,10 +338,12 @@ QCoro::Task<> PDFViewerScreen::printPdf() {
             co_await std::move(printing);
         }
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Print error: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Print error: ") +
+                     ControllerRequest::errorText(std::current_exception()));
         if (self)
             ModernToast::showError(QStringLiteral("Something went wrong. Please try again.") +
-                                       QStringLiteral(": ") + errorText(error),
+                                       QStringLiteral(": ") +
+                                       ControllerRequest::errorText(std::current_exception()),
                                    self);
     }
 }
@@ -397,7 +397,7 @@ QCoro::Task<> PDFViewerScreen::handleDownloadPdf() {
         }
         failure = QStringLiteral("Download failed");
     } catch (const std::exception& error) {
-        failure = errorText(error);
+        failure = ControllerRequest::errorText(std::current_exception());
     }
     if (self)
         ModernToast::showError(

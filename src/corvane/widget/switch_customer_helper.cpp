@@ -109,9 +109,9 @@ SwitchCustomerHelper::switchToCustomer(std::optional<QString> targetBusinessType
         const QString destinationType = destination.trimmed().toLower();
         const QString newTypeTrimmed = newType.trimmed().toLower();
         if (!destinationType.isEmpty())
-            Constants::prefs().setString(Constants::kSelectedLoginType, destinationType);
+            Session::setLoginType(destinationType);
         else if (!newTypeTrimmed.isEmpty())
-            Constants::prefs().setString(Constants::kSelectedLoginType, newTypeTrimmed);
+            Session::setLoginType(newTypeTrimmed);
 
         const QString route = routeFor(destination);
         QVariant arguments;

@@ -26,16 +26,37 @@ public:
     [[nodiscard]] static QCoro::Task<QVariant> wait(std::shared_ptr<PendingResult> result);
 
 private:
-    struct Awaiter {
-        PendingResult* result;
-        [[nodiscard]] bool await_ready() const noexcept { return result->m_done; }
-        void await_suspend(std::coroutine_handle<> handle) { result->m_waiters.push_back(handle); }
-        [[nodiscard]] QVariant await_resume() const { return result->m_value; }
-    };
+    struct Waiter;
 
+public:
+    // The awaiter of `co_await result` (the caller keeps the result alive; prefer wait()).
+    class Awaiter {
+    public:
+        explicit Awaiter(PendingResult* result)
+            : m_result(result) {}
+        Awaiter(const Awaiter&) = delete;
+        Awaiter& operator=(const Awaiter&) = delete;
+        ~Awaiter();
+        [[nodiscard]] bool await_ready() const noexcept { return m_result->m_done; }
+        void await_suspend(std::coroutine_handle<> handle);
+        [[nodiscard]] QVariant await_resume() const { return m_result->m_value; }
+
+    private:
+        PendingResult* m_result;
+        std::shared_ptr<Waiter> m_waiter;
+    };
+    [[nodiscard]] Awaiter operator co_await() { return Awaiter(this); }
+
+private:
+    // One suspended caller. A caller whose coroutine is destroyed before the result comes is
+    // marked gone and removed, so completion never resumes a destroyed coroutine.
+    struct Waiter {
+        std::coroutine_handle<> handle;
+        bool gone = false;
+    };
     bool m_done = false;
     QVariant m_value;
-    std::vector<std::coroutine_handle<>> m_waiters;
+    std::vector<std::shared_ptr<Waiter>> m_waiters;
 };
 
 } // namespace platform::nav

@@ -51,6 +51,7 @@ struct Environment {
     ~Environment() {
         corvane::DocumentRequest::setTransferTimeLimit(
             corvane::DocumentRequest::kTransferTimeLimit);
+        corvane::DocumentRequest::setMaxBodyBytes(corvane::DocumentRequest::kMaxBodyBytes);
         corvane::AppDialogHelper::resetLock();
         corvane::DirectWhatsappWebSendHelper::forgetConnections();
         corvane::Session::forgetAccessToken();

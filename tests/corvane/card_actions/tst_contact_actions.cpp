@@ -281,7 +281,56 @@ private slots:
     void emptyProfileIdSkipsTheGateway() {
         QVERIFY(!testsupport::runTask(corvane::DirectWhatsappWebSendHelper::sendViaWhatsappWeb(
             QStringLiteral("hi"), QString(), QStringLiteral("9876543210"))));
+        QVERIFY(!testsupport::runTask(
+            corvane::DirectWhatsappWebSendHelper::isProfileConnected(QString())));
         QCOMPARE(env->other.requests().size(), 0);
+    }
+
+    // A profile id is one path segment of the gateway's address, whatever it holds.
+    void gatewayProfileIdIsEncoded() {
+        env->fakes.preferences->setValue(corvane::Constants::kBussinessProfileId,
+                                         QStringLiteral("4/2?x=1#y"));
+        env->api.setAnswer(cardtest::kComposePath, composed());
+        logouttest::AppWindow app;
+        runWhatsApp(customer(), QStringLiteral("inquiry"));
+        const auto asked = env->other.requests();
+        QCOMPARE(asked.size(), 1);
+        // The server reads the path decoded: had the id not been encoded, "/2" would be a path
+        // of its own and "x=1" a query.
+        QCOMPARE(asked.first().path, QStringLiteral("/status/profile_4/2?x=1#y"));
+        QVERIFY(asked.first().query.isEmpty());
+        // Not connected: the click-to-chat link follows.
+        QCOMPARE(env->fakes.urlLauncher->launched().size(), 1);
+    }
+
+    // Whatever a stored phone text holds, the "tel:" link and the click-to-chat address carry
+    // its digits (and a leading "+" for a call) alone.
+    void phoneTextsInAddresses_data() {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("tel");
+        QTest::addColumn<QString>("chat");
+        QTest::newRow("spaces and dash") << "+91 98765-43210"
+                                         << "tel:+919876543210"
+                                         << "https://wa.me/919876543210?text=Hi";
+        QTest::newRow("hash at the end") << "98765 43210#"
+                                         << "tel:9876543210"
+                                         << "https://wa.me/9876543210?text=Hi";
+        QTest::newRow("markup") << "+91 98765<script>"
+                                << "tel:+9198765"
+                                << "https://wa.me/9198765?text=Hi";
+        QTest::newRow("second number and query") << "98765;43210?call=1"
+                                                 << "tel:98765432101"
+                                                 << "https://wa.me/98765432101?text=Hi";
+    }
+    void phoneTextsInAddresses() {
+        QFETCH(QString, phone);
+        QFETCH(QString, tel);
+        QFETCH(QString, chat);
+        testsupport::runTask(CardActionHelper::makePhoneCall(phone));
+        QCOMPARE(env->fakes.urlLauncher->launched().size(), 1);
+        QCOMPARE(env->fakes.urlLauncher->launched().first().toString(QUrl::FullyEncoded), tel);
+        QCOMPARE(WhatsAppUrlHelper::clickToChatLink(std::nullopt, phone, QStringLiteral("Hi")),
+                 chat);
     }
 
     void aDoubleClickSendsOneMessage() {
@@ -475,7 +524,7 @@ private slots:
         QFETCH(QString, encoded);
         QCOMPARE(WhatsAppUrlHelper::clickToChatLink(QStringLiteral("+44"),
                                                     QStringLiteral("0012 345"), message),
-                 QStringLiteral("https://wa.me/4412 345?text=") + encoded);
+                 QStringLiteral("https://wa.me/4412345?text=") + encoded);
     }
 
     void phoneCall_data() {

@@ -336,6 +336,39 @@ private slots:
         QCOMPARE(testsupport::runTask(std::move(task)), none);
     }
 
+    // A body over the cap ends the download as a failed one: nothing is handed back and
+    // nothing is saved. A body at the cap is a document.
+    void bodyOverTheCapSavesNothing() {
+        useDesktopHost();
+        corvane::DocumentRequest::setMaxBodyBytes(1000);
+        env->api.setAnswer(u"/big.pdf"_qs,
+                           FakeAnswer::raw("%PDF-" + QByteArray(996, 'x'), "application/pdf"));
+        testsupport::LogCapture capture;
+        QCOMPARE(download(apiUrl(u"/big.pdf"_qs), u"big.pdf"_qs), none);
+        QCOMPARE(capture.withStart(u"Platform error downloading PDF: "_qs).size(), 1);
+        QVERIFY(capture.joined().contains(u"larger than 1000 bytes"_qs));
+        QVERIFY(QDir(env->fakes.desktopPaths->downloadsDirectory()).isEmpty());
+        env->api.setAnswer(u"/fits.pdf"_qs,
+                           FakeAnswer::raw(QByteArray(1000, 'x'), "application/pdf"));
+        QVERIFY(download(apiUrl(u"/fits.pdf"_qs), u"fits.pdf"_qs));
+    }
+
+    // Data that keeps coming slowly never restarts the limit: the whole download has one.
+    void slowStreamHitsTheWholeDownloadLimit() {
+        useDesktopHost();
+        corvane::DocumentRequest::setTransferTimeLimit(std::chrono::milliseconds(500));
+        env->api.setAnswer(u"/slow.pdf"_qs, FakeAnswer::stream("application/pdf"));
+        auto task = CardActionHelper::_downloadPdfToLocal(apiUrl(u"/slow.pdf"_qs), u"slow.pdf"_qs);
+        QVERIFY(env->api.waitForRequestsTo(u"/slow.pdf"_qs, 1));
+        for (int step = 0; step < 2; ++step) {
+            QCOMPARE(env->api.sendChunk(u"/slow.pdf"_qs, "%PDF-1.4 part"), 1);
+            logouttest::drainEvents();
+            env->clock.advance(300);
+        }
+        QCOMPARE(testsupport::runTask(std::move(task)), none);
+        QVERIFY(QDir(env->fakes.desktopPaths->downloadsDirectory()).isEmpty());
+    }
+
     void shareOpensTheFolderOnTheDesktop() {
         useDesktopHost();
         env->api.setAnswer(u"/bill.pdf"_qs, FakeAnswer::raw("%PDF", "application/pdf"));

@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(CustomAddUpdateController::paymentAddAccepted(object), paymentAdd);
         QCOMPARE(CustomAddUpdateController::changeAccepted(object), change);
         QCOMPARE(CustomAddUpdateController::orderAccepted(object), order);
-        QCOMPARE(CustomAddUpdateController::assignmentAccepted(object), assignment);
+        QCOMPARE(CustomAddUpdateController::acceptedUnlessStatusIsZero(object), assignment);
     }
 
     void imageVerdict() {

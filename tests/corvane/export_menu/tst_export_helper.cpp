@@ -104,7 +104,8 @@ private slots:
 
     void exportSavesAndOpensTheFile() {
         const QString path = u"/api/customer_export"_qs;
-        env->api.setAnswer(path, FakeAnswer::raw("PK-sheet", "application/vnd.ms-excel")
+        const QByteArray sheet("PK\x03\x04sheet", 9);
+        env->api.setAnswer(path, FakeAnswer::raw(sheet, "application/vnd.ms-excel")
                                      .withHeader("Content-Disposition",
                                                  "attachment; filename=\"customers.xlsx\""));
         testsupport::LogCapture capture;
@@ -115,7 +116,7 @@ private slots:
         const QString downloads = env->fakes.desktopPaths->downloadsDirectory();
         QFile saved(QDir(downloads).filePath(u"customers.xlsx"_qs));
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll(), QByteArray("PK-sheet"));
+        QCOMPARE(saved.readAll(), sheet);
         // The second export does not replace the first.
         QCOMPARE(QDir(downloads).entryList(QDir::Files).size(), 2);
         const auto& launched = env->fakes.urlLauncher->launched();
@@ -149,6 +150,72 @@ private slots:
         env->api.setAnswer(u"/api/due_export"_qs, FakeAnswer::raw("data", "application/pdf"));
         testsupport::runTask(ExportHelper::exportFile(u"due_export"_qs, params));
         QVERIFY(QFile::exists(QDir(env->fakes.desktopPaths->downloadsDirectory()).filePath(name)));
+    }
+
+    // A name the server gives keeps only its base; the extension is the export's own, and the
+    // file is opened only when the answer is that kind of file.
+    void serverNamedFileKeepsTheExportKind_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("serverName");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("savedName");
+        QTest::addColumn<bool>("opened");
+        const QByteArray pdf("%PDF-1.7 report");
+        const QByteArray zip("PK\x03\x04rows", 8);
+        QTest::newRow("exe name, pdf body")
+            << "pdf" << QByteArray("report.exe") << QByteArray("application/pdf") << pdf
+            << "report.pdf" << true;
+        QTest::newRow("exe name, program body")
+            << "pdf" << QByteArray("report.exe") << QByteArray("application/pdf")
+            << QByteArray("MZ\x90\x00program", 11) << "report.pdf" << false;
+        QTest::newRow("pdf body sent as a web page")
+            << "pdf" << QByteArray("report.pdf") << QByteArray("text/html") << pdf << "report.pdf"
+            << false;
+        QTest::newRow("generic type, pdf body")
+            << "pdf" << QByteArray("a.b.c") << QByteArray("application/octet-stream") << pdf
+            << "a.pdf" << true;
+        QTest::newRow("folders in the name")
+            << "excel" << QByteArray("..\\..\\evil.bat") << QByteArray("application/vnd.ms-excel")
+            << zip << "evil.xlsx" << true;
+        QTest::newRow("hidden name") << "csv" << QByteArray(".profile") << QByteArray("text/csv")
+                                     << QByteArray("a,b") << "profile.csv" << true;
+    }
+    void serverNamedFileKeepsTheExportKind() {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, serverName);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, savedName);
+        QFETCH(bool, opened);
+        env->api.setAnswer(
+            u"/api/report_export"_qs,
+            FakeAnswer::raw(body, contentType)
+                .withHeader("Content-Disposition", "attachment; filename=\"" + serverName + "\""));
+        testsupport::LogCapture capture;
+        testsupport::runTask(
+            ExportHelper::exportFile(u"report_export"_qs, {{u"format"_qs, format}}));
+        const QDir downloads(env->fakes.desktopPaths->downloadsDirectory());
+        QCOMPARE(downloads.entryList(QDir::Files), QStringList{savedName});
+        const auto& launched = env->fakes.urlLauncher->launched();
+        QCOMPARE(launched.size(), opened ? 1 : 0);
+        if (opened)
+            QCOMPARE(launched.first(), QUrl::fromLocalFile(downloads.filePath(savedName)));
+        else
+            QCOMPARE(capture.withStart(u"Could not launch export URL: "_qs).size(), 1);
+    }
+
+    // A download that fails part way leaves no file behind.
+    void interruptedExportSavesNothing() {
+        corvane::DocumentRequest::setMaxBodyBytes(100);
+        env->api.setAnswer(u"/api/due_export"_qs,
+                           FakeAnswer::raw("%PDF-" + QByteArray(200, 'x'), "application/pdf"));
+        testsupport::LogCapture capture;
+        testsupport::runTask(
+            ExportHelper::exportFile(u"due_export"_qs, {{u"format"_qs, u"pdf"_qs}}));
+        QCOMPARE(capture.withStart(u"Could not launch export URL: "_qs).size(), 1);
+        QVERIFY(QDir(env->fakes.desktopPaths->downloadsDirectory()).isEmpty());
+        QVERIFY(env->fakes.urlLauncher->launched().isEmpty());
     }
 
     void dispositionNames() {

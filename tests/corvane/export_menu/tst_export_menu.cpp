@@ -182,7 +182,13 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(ExportParams, extra);
         QFETCH(QString, format);
-        env->api.setAnswer(kExportPath, FakeAnswer::raw("file", "application/octet-stream"));
+        // A file of the format asked for: it is opened once saved.
+        const QByteArray body = format == QLatin1String("pdf")     ? QByteArray("%PDF-1.4 file")
+                                : format == QLatin1String("excel") ? QByteArray("PK\x03\x04"
+                                                                                "file",
+                                                                                8)
+                                                                   : QByteArray("a,b");
+        env->api.setAnswer(kExportPath, FakeAnswer::raw(body, "application/octet-stream"));
         ExportMenuOptions options;
         options.endpoint = u"voucher_list_export"_qs;
         options.extraParams = extra;

@@ -248,7 +248,11 @@ private slots:
     }
 
     void excelDownloadIsSavedAndOpenedInApp() {
-        env->api.setAnswer(kSample, FakeAnswer::raw("sheet", "application/octet-stream"));
+        // An .xlsx file (a zip archive): opened once saved.
+        env->api.setAnswer(kSample, FakeAnswer::raw(QByteArray("PK\x03\x04"
+                                                               "sheet",
+                                                               9),
+                                                    "application/octet-stream"));
         testsupport::LogCapture capture;
         testsupport::runTask(controller->exportCustomers(u"excel"_qs, u"download"_qs));
         QVERIFY(env->api.waitForRequestsTo(kSample, 1));

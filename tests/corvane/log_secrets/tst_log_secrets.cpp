@@ -1,8 +1,8 @@
 // No log line gives a secret away. The suites of the REST client, sign-in, logout, the list
-// controllers, the home controllers and the profile controller run as they do in CI, with every
-// line they log shown (lines the tests capture included); each line is searched for a bearer
-// credential, a token or one-time-code value, a KYC number, and the secret values their fixtures
-// use.
+// controllers, the home controllers, the profile controller and start-up (referrals among them)
+// run as they do in CI, with every line they log shown (lines the tests capture included); each
+// line is searched for a bearer credential, a token or one-time-code value, a KYC number, a
+// referral code, and the secret values their fixtures use.
 #include "support/log_secret_scan.h"
 #include "support/test_registry.h"
 
@@ -47,6 +47,11 @@ private slots:
         row("plain line", QStringLiteral("Error fetching Job List: No Internet Connection"), false);
         row("bearer as a word", QStringLiteral("sends the bearer token"), false);
         row("key named in prose", QStringLiteral("Verify OTP: success"), false);
+        row("referral code in a body", QStringLiteral("Body: {\"referral_code\":\"XY12\"}"), true);
+        row("fixture referral code", QStringLiteral("[Referral] User referral code loaded: OWN1"),
+            true);
+        row("masked referral code", QStringLiteral("[Referral] User referral code loaded: ***"),
+            false);
     }
     void scanFindsSecrets() {
         QFETCH(QString, line);
@@ -57,7 +62,7 @@ private slots:
     void suitesLogNoSecret_data() {
         QTest::addColumn<QString>("program");
         for (const char* area : {"api", "signin", "logout", "controllers_list", "controllers_home",
-                                 "profile_controller"})
+                                 "profile_controller", "startup"})
             QTest::newRow(area) << QStringLiteral("tst_corvane_") + QLatin1String(area);
     }
     void suitesLogNoSecret() {

@@ -116,12 +116,14 @@ private slots:
     }
 
     void aSecondTapWhileSendingIsIgnored() {
-        server->setAnswer(kSend, FakeAnswer::json(R"({"status":1})").delayedBy(150));
+        server->setAnswer(kSend, FakeAnswer::json(R"({"status":1})").heldBack());
         AppWindow app;
         SendEmailController controller;
         auto first = controller.sendEmail(QStringLiteral("a@b.in"));
         QVERIFY(controller.isLoading.get());
+        QVERIFY(server->waitForHeld(kSend, 1));
         testsupport::runTask(controller.sendEmail(QStringLiteral("a@b.in")));
+        QVERIFY(server->releaseHeld(kSend));
         testsupport::runTask(std::move(first));
         QCOMPARE(server->requestsTo(kSend).size(), 1);
         QCOMPARE(app.toastText(), QStringLiteral("Email sent successfully"));

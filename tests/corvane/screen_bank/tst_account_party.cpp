@@ -449,7 +449,7 @@ private slots:
                                                         {.search = QStringLiteral("rent")}));
         f.env.clock.advance(500);
         QVERIFY(f.env.server.waitForRequestsTo(kListPath, 2));
-        QTest::qWait(50);
+        QVERIFY(f.env.server.roundTrip());
         const auto sent = f.requests(kList);
         QCOMPARE(sent.size(), 2);
         QStringList searches;

@@ -105,7 +105,7 @@ private slots:
             },
             5000));
         f.env.server.releaseHeld(path);
-        QTest::qWait(50);
+        QVERIFY(f.env.server.roundTrip());
         QVERIFY(QTest::qWaitFor([&f] { return !f.lists->isGroupNameLoading.get(); }, 5000));
         QCOMPARE(f.c->groupSuggestions.get().size(), 1);
         QCOMPARE(f.c->groupSuggestions.get().first().name, QStringLiteral("New answer"));

@@ -101,7 +101,7 @@ private slots:
             QVERIFY(waitFor([&] { return !deleted.isEmpty(); }));
             QCOMPARE(deleted, QStringList{QStringLiteral("11")});
         } else {
-            QTest::qWait(100);
+            QVERIFY(env.server->roundTrip());
             QVERIFY(deleted.isEmpty());
         }
     }
@@ -130,12 +130,12 @@ private slots:
             QTest::keyClick(dialog->cancelButton(), Qt::Key_Escape);
         } else {
             QTest::mouseClick(app.overlays->topLayer(), Qt::LeftButton, {}, QPoint(3, 3));
-            QTest::qWait(50);
+            QVERIFY(env.server->roundTrip());
             QCOMPARE(app.overlays->modalCount(), 1);
             QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         }
         QVERIFY(waitFor([&] { return app.overlays->modalCount() == 0; }));
-        QTest::qWait(50);
+        QVERIFY(env.server->roundTrip());
         QVERIFY(!called);
         QCOMPARE(env.server->requests().size(), 0);
     }

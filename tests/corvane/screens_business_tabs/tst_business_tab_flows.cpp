@@ -321,7 +321,7 @@ private slots:
         if (customerId.isEmpty()) {
             QCOMPARE(t.app.toast(),
                      QStringLiteral("No vehicle data available for this appointment"));
-            QTest::qWait(20);
+            QVERIFY(t.env.server.roundTrip());
             QCOMPARE(t.requests("repair_history_list"), 0);
             return;
         }

@@ -250,7 +250,7 @@ private slots:
                 textOf(f.env.requestsTo(QStringLiteral("garage_shop_jobcard_list")).last(), "page"),
                 QStringLiteral("1"));
         } else {
-            QTest::qWait(50);
+            QVERIFY(f.env.server.roundTrip());
             QCOMPARE(f.requests("garage_shop_dashboard_overview"), overviews);
             QCOMPARE(f.requests("garage_shop_jobcard_list"), lists);
         }
@@ -396,7 +396,7 @@ private slots:
             QVERIFY(chip->isLocked());
             QTest::mouseClick(chip, Qt::LeftButton);
         }
-        QTest::qWait(50);
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(f.overlays->modalCount(), 0);
         QCOMPARE(f.requests("garage_shop_jobcard_status_update"), 0);
     }

@@ -161,19 +161,24 @@ private slots:
     }
 
     // The row follows the choice at once; a refusal gives it back its previous employees.
+    // The assignment is refused only by "status" 0; an answer that cannot be read as the
+    // assignment ("status" as a text) is not taken either.
     void refusalRestoresTheRow_data() {
-        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QList<qint64>>("after");
-        QTest::newRow("accepted") << 1 << QList<qint64>({9});
-        QTest::newRow("refused") << 0 << QList<qint64>({2});
+        QTest::newRow("status 1") << QByteArray(R"({"status":1})") << QList<qint64>({9});
+        QTest::newRow("empty answer") << QByteArray("{}") << QList<qint64>({9});
+        QTest::newRow("status 2") << QByteArray(R"({"status":2})") << QList<qint64>({9});
+        QTest::newRow("status as text") << QByteArray(R"({"status":"1"})") << QList<qint64>({2});
+        QTest::newRow("status 0") << QByteArray(R"({"status":0})") << QList<qint64>({2});
     }
     void refusalRestoresTheRow() {
-        QFETCH(int, status);
+        QFETCH(QByteArray, answer);
         QFETCH(QList<qint64>, after);
         ItemFixture f(false);
         // The reload after the assignment fails, so the row shows what the home itself left.
         f.env.answer("garage_shop_jobcard_list", "{}", 500);
-        f.env.answer("garage_shop_jobcard_assign_employee", answerOf({{"status", status}}));
+        f.env.answer("garage_shop_jobcard_assign_employee", answer);
         const QList<EmployeeListData> chosen{EmployeeListData{.id = 9, .username = "New"}};
         std::optional<EmployeeListData> told;
         f.item->selectionChanged(QStringLiteral("5"), chosen,

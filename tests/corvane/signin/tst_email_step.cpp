@@ -100,13 +100,16 @@ private slots:
     void openingFetchesTheRegistrationStep() {
         app->server.setAnswer(
             "/api/user_registration_step",
-            FakeAnswer::json(q("{'status':1,'registration_step':'2'}")).delayedBy(50));
+            FakeAnswer::json(q("{'status':1,'registration_step':'2'}")).heldBack());
         app->navigator.replaceAllNamed(QStringLiteral("/garageemail"));
         Email* screen = app->page<Email>();
         QVERIFY(screen != nullptr);
         // "Send OTP" is busy until the step has come.
         QVERIFY(screen->controller()->isLoading.get());
         QVERIFY(screen->sendButton()->isBusy());
+        QVERIFY(app->server.waitForHeld("/api/user_registration_step", 1));
+        QVERIFY(screen->controller()->isLoading.get());
+        QVERIFY(app->server.releaseHeld("/api/user_registration_step"));
         QVERIFY(app->waitFor(screen->controller()->isLoading, false));
         QCOMPARE(app->server.requestsTo("/api/user_registration_step").size(), 1);
         QCOMPARE(app->server.requestsTo("/api/user_registration_step").first().json(),

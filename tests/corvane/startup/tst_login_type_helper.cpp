@@ -65,9 +65,10 @@ private slots:
 
     // Two homes asking at once share one request; only the first may move the user.
     void concurrentCallsShareOneRequest() {
-        app->server.setAnswer(kLoginTypePath, FakeAnswer::json("{\"status\":1,\"login_type\":"
-                                                               "\"Garage\"}")
-                                                  .delayedBy(50));
+        // The first answer is held until both calls are in; later ones come at once.
+        const FakeAnswer garage = FakeAnswer::json(R"({"status":1,"login_type":"Garage"})");
+        app->server.setAnswer(kLoginTypePath, garage);
+        app->server.queueAnswer(kLoginTypePath, garage.heldBack());
         QList<Result> results;
         QStringList seen;
         testsupport::LogCapture log;
@@ -77,6 +78,9 @@ private slots:
                                "endpoint: user_login_type")
                      .size(),
                  1);
+        QVERIFY(app->server.waitForHeld(kLoginTypePath, 1));
+        QVERIFY(results.isEmpty());
+        QVERIFY(app->server.releaseHeld(kLoginTypePath));
         QVERIFY(app->waitUntil([&] { return results.size() == 2; }));
         QCOMPARE(app->server.requestsTo(kLoginTypePath).size(), 1);
         QCOMPARE(results.at(0)->loginType, std::optional<QString>(QStringLiteral("Garage")));
@@ -174,7 +178,7 @@ private slots:
     // The holders belong to a controller that may go away while the request runs.
     void updateLeavesTheHoldersOfAGoneOwnerAlone() {
         app->server.setAnswer(kLoginTypePath,
-                              FakeAnswer::json("{\"login_type\":\"customer\"}").delayedBy(30));
+                              FakeAnswer::json("{\"login_type\":\"customer\"}").heldBack());
         auto owner = std::make_unique<QObject>();
         auto loading = std::make_unique<platform::state::Rx<bool>>(false);
         auto result = std::make_unique<platform::state::Rx<std::optional<LoginTypeEntity>>>();
@@ -190,6 +194,8 @@ private slots:
         owner.reset();
         loading.reset();
         result.reset();
+        QVERIFY(app->server.waitForHeld(kLoginTypePath, 1));
+        QVERIFY(app->server.releaseHeld(kLoginTypePath));
         QVERIFY(app->waitUntil([&done] { return done; }));
     }
 

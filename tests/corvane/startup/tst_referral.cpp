@@ -138,8 +138,11 @@ private slots:
         QCOMPARE(controller->referralCode.get(), QStringLiteral("OWN1"));
         QCOMPARE(controller->referrerCode.get(), QStringLiteral("REF9"));
         QVERIFY(!controller->isLoading.get());
-        QCOMPARE(log.withStart("[Referral] User referral code loaded: OWN1").size(), 1);
-        QCOMPARE(log.withStart("[Referral] Saved referrer code found: REF9").size(), 1);
+        // Both lines at debug level, the codes themselves masked.
+        QCOMPARE(log.withStart("[Referral] User referral code loaded: ***").size(), 1);
+        QCOMPARE(log.withStart("[Referral] Saved referrer code found: ***").size(), 1);
+        QVERIFY(!log.joined().contains(QStringLiteral("OWN1")));
+        QVERIFY(!log.joined().contains(QStringLiteral("REF9")));
     }
 
     void referrerCodesArriveFromTheHost() {

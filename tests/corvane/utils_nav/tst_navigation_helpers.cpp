@@ -12,9 +12,12 @@
 #include "platform/async/scoped_clock.h"
 #include "platform/nav/navigator.h"
 #include "platform/state/registry.h"
+#include "platform/ui/overlay_host.h"
+#include "platform/ui/toast_bar.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QTest>
 
 using corvane::AppNavigation;
@@ -92,6 +95,13 @@ private slots:
     }
 
     void exitWarningIsTheToastText() {
+        QMainWindow window;
+        platform::ui::OverlayHost* overlays = platform::ui::OverlayHost::install(&window);
+        auto* screen = new QLabel(&window);
+        window.setCentralWidget(screen);
+        BackButtonHandler::showExitWarning(screen);
+        QVERIFY(overlays->toast() != nullptr);
+        QCOMPARE(overlays->toast()->text(), QStringLiteral("Press back again to exit"));
         // Without a window the toast shows nothing, but the call must not fail.
         BackButtonHandler::showExitWarning(nullptr);
     }

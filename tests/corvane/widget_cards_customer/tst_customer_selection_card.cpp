@@ -468,7 +468,7 @@ private slots:
         auto* card = new CustomerSelectionCard(*base.c, {.resetOnInit = false}, &window);
         window.show();
         QVERIFY(QTest::qWaitFor([&] { return base.c->mobileCountry.get().has_value(); }));
-        QTest::qWait(50);
+        QVERIFY(base.env.server.roundTrip());
         QCOMPARE(base.c->mobileCountry.get()->isoCode, QStringLiteral("IN"));
         QCOMPARE(base.c->mobilephone2Country.get()->isoCode, QStringLiteral("AE"));
         QVERIFY(base.env.server.requestsTo(kGrades).isEmpty());

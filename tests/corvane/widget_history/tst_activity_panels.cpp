@@ -100,14 +100,14 @@ private slots:
                  QStringLiteral("No Activity"));
         QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("emptyText"))->text(),
                  QStringLiteral("No activity found for this item"));
-        QTest::qWait(20);
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.server->requestsTo(path).size(), 1);
     }
 
     void aSubjectWithoutIdsFetchesNothing() {
         Environment env;
         auto panel = open(Options{.actionModal = "job_sheet"});
-        QTest::qWait(50);
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.server->requests().size(), 0);
         QVERIFY(panel->showsEmptyState());
     }
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(env.server->lastRequest().body,
                  QByteArray(R"({"action_modal":"job_sheet","jobsheet_id":"12","page":3})"));
         platform::async::fireAndForget(controller->loadMoreData());
-        QTest::qWait(20);
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.server->requestsTo(kActivity).size(), 3);
         panel->refresh();
         QVERIFY(waitFor([&] { return controller->rows.size() == 1; }));
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(env.server->releaseNewestHeld(kActivity));
         QVERIFY(waitFor([&] { return controller->rows.size() == 1; }));
         QVERIFY(env.server->releaseHeld(kActivity));
-        QTest::qWait(50);
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(labelsOf(*controller), QStringList({"lead-1"}));
     }
 

@@ -255,7 +255,7 @@ private slots:
         QVERIFY(openedSheet<HistoryWidget>(app) != nullptr);
         CardActionHelper::handleHistoryForCustomer<Card>(&app.window, card, field(&Card::id),
                                                          field(&Card::title));
-        QTest::qWait(50);
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(app.overlays->modalCount(), 1);
         QVERIFY(app.window.findChild<CustomerHistoryWidget*>() == nullptr);
     }

@@ -133,7 +133,7 @@ private slots:
 
         // The late page 2 of vehicle 5 changes nothing.
         QVERIFY(env.server->releaseHeld(kHistory));
-        QTest::qWait(50);
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(datesOf(*controller), QStringList({"v9-a"}));
         QCOMPARE(controller->currentPage.get(), 1);
     }
@@ -156,7 +156,7 @@ private slots:
         env.server->setAnswer(kHistory, FakeAnswer::json(R"({"message":"down"})", 500));
         panel->refresh();
         QVERIFY(env.server->waitForRequestsTo(kHistory, 3));
-        QTest::qWait(50);
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(panel->controller()->rows.size(), 1);
         QVERIFY(!panel->controller()->isLoading.get());
         QVERIFY(!panel->controller()->isLoadingMore.get());

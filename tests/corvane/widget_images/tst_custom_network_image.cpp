@@ -166,7 +166,7 @@ private slots:
         QVERIFY(server->waitForHeld(QStringLiteral("/late.png"), 1));
         image.reset();
         server->releaseHeld(QStringLiteral("/late.png"));
-        QTest::qWait(50);
+        QVERIFY(server->roundTrip());
         QVERIFY(!log.joined().contains(QStringLiteral("[CustomNetworkImage]")));
     }
 };

@@ -22,11 +22,11 @@
 
 #include <QBuffer>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -225,7 +225,7 @@ private slots:
         QVERIFY(server->waitForHeld("/doc", 1));
         screen.reset();
         QVERIFY(server->releaseHeld("/doc"));
-        QTest::qWait(50);
+        QVERIFY(server->roundTrip());
         drain();
         QVERIFY(log.withStart(QStringLiteral("PDFViewerScreen: Response Status")).isEmpty());
     }

@@ -361,7 +361,7 @@ private slots:
         QVERIFY(!screen->sendButton()->isEnabled());
         QTest::mouseClick(screen->sendButton(), Qt::LeftButton);
         platform::async::fireAndForget(screen->submit());
-        QTest::qWait(20);
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.server->requestsTo(remarktest::kJobSave).size(), 1);
         QCOMPARE(env.server->lastRequest().body,
                  QByteArray(R"({"jobsheet_id":"55","remark":"Engine Noise"})"));

@@ -191,7 +191,7 @@ private slots:
         // A second call while the sheet is open opens nothing more.
         GarageProfileDialogHelper::showGarageActivitiesDialog(
             &app.window, business(R"({"business_phoneno":"111"})"));
-        QTest::qWait(50);
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(app.overlays->modalCount(), 1);
         QCOMPARE(app.window.findChildren<GenericSalesGarageActivitiesWidget*>().size(), 1);
     }
@@ -217,7 +217,7 @@ private slots:
         logouttest::AppWindow app;
         GarageProfileDialogHelper::showGarageActivitiesDialog(
             &app.window, business(R"({"business_name":"Ravi Motors"})"));
-        QTest::qWait(50);
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(app.overlays->modalCount(), 0);
         QCOMPARE(env.server->requests().size(), 0);
         QVERIFY(
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(controller.currentPage.get(), 3);
         QCOMPARE(controller.activities.size(), 3);
         platform::async::fireAndForget(controller.loadMoreData());
-        QTest::qWait(20);
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.server->requestsTo(kPath).size(), 3);
     }
 };

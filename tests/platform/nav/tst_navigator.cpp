@@ -13,6 +13,9 @@
 #include <QMainWindow>
 #include <QTest>
 
+#include <coroutine>
+#include <exception>
+
 using platform::nav::Navigator;
 using platform::nav::PendingResult;
 using platform::nav::RouteEntry;
@@ -66,6 +69,25 @@ RouteEntry labelRoute(const QString& name) {
 
 QCoro::Task<> collect(std::shared_ptr<PendingResult> pending, QVariant* into, bool* done) {
     *into = co_await PendingResult::wait(std::move(pending));
+    *done = true;
+}
+
+// A coroutine whose frame the test destroys itself while it waits.
+struct OwnedWait {
+    struct promise_type {
+        OwnedWait get_return_object() {
+            return {std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
+        std::suspend_never initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+OwnedWait waitOwned(PendingResult* pending, QVariant* into, bool* done) {
+    *into = co_await *pending;
     *done = true;
 }
 
@@ -262,6 +284,33 @@ private slots:
         drainEvents();
         QVERIFY(done);
         QVERIFY(!value.isValid());
+    }
+
+    // A caller whose coroutine is destroyed while it waits is never resumed: the result
+    // completes without touching it, and the other callers still get the value.
+    void destroyedWaiterIsNotResumed_data() {
+        QTest::addColumn<bool>("destroyAfterComplete");
+        QTest::newRow("destroyed before the result") << false;
+        QTest::newRow("destroyed between result and resumption") << true;
+    }
+    void destroyedWaiterIsNotResumed() {
+        QFETCH(bool, destroyAfterComplete);
+        auto pending = std::make_shared<PendingResult>();
+        QVariant destroyedValue;
+        bool destroyedDone = false;
+        OwnedWait destroyed = waitOwned(pending.get(), &destroyedValue, &destroyedDone);
+        QVariant kept;
+        bool keptDone = false;
+        auto keptTask = collect(pending, &kept, &keptDone);
+        if (!destroyAfterComplete)
+            destroyed.handle.destroy();
+        pending->complete(QStringLiteral("saved"));
+        if (destroyAfterComplete)
+            destroyed.handle.destroy();
+        drainEvents();
+        QVERIFY(!destroyedDone);
+        QVERIFY(keptDone);
+        QCOMPARE(kept.toString(), QStringLiteral("saved"));
     }
 
     void unnamedPagesArePushedWithAName() {

@@ -1,5 +1,6 @@
 #include "corvane/screens/home/business_more.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/app_share_helper.h"
 #include "corvane/utils/core/app_logger.h"
@@ -46,16 +47,6 @@ namespace {
 constexpr int kAvatarSize = 60;
 
 using Opens = DashboardEntry::Opens;
-
-QString errorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 bool isEmptyJson(const std::optional<platform::json::Json>& value) {
     if (!value.has_value() || value->is_null())
@@ -478,7 +469,7 @@ QCoro::Task<> BusinessMore::handleAppShare() {
     }
     if (!failure)
         co_return;
-    AppLogger::d(QStringLiteral("Error sharing app: ") + errorText(failure));
+    AppLogger::d(QStringLiteral("Error sharing app: ") + ControllerRequest::errorText(failure));
     if (!self)
         co_return;
     ToastOptions options;
@@ -512,7 +503,7 @@ QCoro::Task<> BusinessMore::runModeSwitch(std::optional<QString> target,
         }
     } catch (...) {
         AppLogger::e(QStringLiteral("Error during customer switch toggle: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
     // The new role's first screen replaces the pages but not the dialogs over them.
     if (dialog)

@@ -1,5 +1,6 @@
 #include "corvane/screens/home/business_shell.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/screens/home/shell_nav_bar.h"
 #include "corvane/utils/app_share_helper.h"
 #include "corvane/utils/core/app_logger.h"
@@ -14,20 +15,6 @@
 #include <exception>
 
 namespace corvane {
-
-namespace {
-
-QString errorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
-} // namespace
 
 BusinessShell::BusinessShell(QVariantMap arguments, QWidget* parent)
     : QWidget(parent)
@@ -230,7 +217,7 @@ QCoro::Task<> BusinessShell::shareApp() {
         failure = std::current_exception();
     }
     if (failure) {
-        const QString text = errorText(failure);
+        const QString text = ControllerRequest::errorText(failure);
         AppLogger::d(QStringLiteral("Error sharing app: ") + text);
         ToastOptions options;
         options.title = QStringLiteral("Share Error");

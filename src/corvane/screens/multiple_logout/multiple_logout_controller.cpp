@@ -14,14 +14,6 @@
 
 namespace corvane {
 
-namespace {
-
-QString failureText(const std::exception& error) {
-    return QString::fromUtf8(error.what());
-}
-
-} // namespace
-
 MultipleLogoutController::MultipleLogoutController(QObject* parent)
     : platform::state::Controller(parent) {}
 
@@ -36,7 +28,8 @@ QCoro::Task<> MultipleLogoutController::getCurrentDeviceInfo() {
     try {
         currentDeviceName.set(DeviceInfoHelper::getDeviceDetails().model);
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error getting device info: ") + failureText(error));
+        AppLogger::e(QStringLiteral("Error getting device info: ") +
+                     ControllerRequest::errorText(std::current_exception()));
     }
     co_return;
 }

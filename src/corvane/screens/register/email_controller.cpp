@@ -5,6 +5,7 @@
 #include "corvane/screens/register/sign_in_request.h"
 #include "corvane/screens/register/sign_in_support.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/core/session.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/json/json.h"
@@ -112,7 +113,8 @@ QCoro::Task<> EmailController::sendOtpEmail() {
     const QString email = emailController.text();
     std::optional<qint64> userId;
     try {
-        userId = Constants::prefs().getInt(Constants::kUserId);
+        if (const qint64 stored = Session::userId(); stored > 0)
+            userId = stored;
     } catch (...) {
         SignInRequest::showFailure(screen);
         isLoading.set(false);

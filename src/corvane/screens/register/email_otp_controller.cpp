@@ -6,6 +6,7 @@
 #include "corvane/screens/register/sign_in_support.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/core/session.h"
 #include "platform/json/json.h"
 #include "platform/nav/navigator.h"
 #include "platform/services/preferences.h"
@@ -34,7 +35,8 @@ QCoro::Task<> EmailOtpController::verifyEmailOtp(QWidget* context, QString usern
     const SignInScreen screen(context);
     std::optional<qint64> userId;
     try {
-        userId = Constants::prefs().getInt(Constants::kUserId);
+        if (const qint64 stored = Session::userId(); stored > 0)
+            userId = stored;
     } catch (...) {
         SignInRequest::showFailure(screen);
         isLoading.set(false);
@@ -59,7 +61,7 @@ QCoro::Task<> EmailOtpController::verifyEmailOtp(QWidget* context, QString usern
         try {
             const EmailVerifiedEntity entity = EmailVerifiedEntity::fromJson(*outcome.accepted);
             if (entity.registerStep == 2) {
-                Constants::prefs().remove(Constants::kSelectedLoginType);
+                Session::clearLoginType();
                 Constants::prefs().remove(Constants::kSelectedCategoryId);
                 AppLogger::d(QStringLiteral(
                     "Email verified with register_step=2, cleared login_type and categoryId"));
@@ -86,7 +88,8 @@ QCoro::Task<> EmailOtpController::resendOtpEmail(QString username, QString email
     SignInCall call;
     std::optional<qint64> userId;
     try {
-        userId = Constants::prefs().getInt(Constants::kUserId);
+        if (const qint64 stored = Session::userId(); stored > 0)
+            userId = stored;
     } catch (...) {
         SignInRequest::showFailure(SignInScreen::current());
         co_return;

@@ -7,6 +7,7 @@
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/core/session.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/site_settings_helper.h"
 #include "platform/async/fire_and_forget.h"
@@ -183,8 +184,7 @@ QCoro::Task<> LoginOtpController::saveAccessToken(
     const QString code = countryCode.value_or(QString());
     if (!code.isEmpty())
         prefs.setString(Constants::kCountryCode, code);
-    prefs.setString(Constants::kSelectedLoginType,
-                    SignInSupport::normalizedLoginType(loginType.value_or(QString())));
+    Session::setLoginType(SignInSupport::normalizedLoginType(loginType.value_or(QString())));
 }
 
 } // namespace corvane

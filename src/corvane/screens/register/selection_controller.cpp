@@ -6,6 +6,7 @@
 #include "corvane/screens/register/sign_in_support.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/core/session.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "platform/async/fire_and_forget.h"
@@ -208,10 +209,9 @@ QCoro::Task<> SelectionController::verifyCategory(QString categoryId, QString su
                     prefs.remove(Constants::kSelectedSubCategoryId);
                 const QString loginType = entity.loginType.value_or(QString());
                 if (!loginType.isEmpty())
-                    prefs.setString(Constants::kSelectedLoginType,
-                                    SignInSupport::normalizedLoginType(loginType));
+                    Session::setLoginType(SignInSupport::normalizedLoginType(loginType));
                 else
-                    prefs.remove(Constants::kSelectedLoginType);
+                    Session::clearLoginType();
                 route = SignInSupport::firstRouteForLoginType(loginType);
                 if (route.isEmpty()) {
                     if (!loginType.trimmed().isEmpty())

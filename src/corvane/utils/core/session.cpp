@@ -65,6 +65,14 @@ std::optional<QString> Session::loginTypeAsStored() {
     return Constants::prefs().getString(Constants::kSelectedLoginType);
 }
 
+void Session::setLoginType(const QString& loginType) {
+    Constants::prefs().setString(Constants::kSelectedLoginType, loginType);
+}
+
+void Session::clearLoginType() {
+    Constants::prefs().remove(Constants::kSelectedLoginType);
+}
+
 QString Session::loginTypeOrEmpty() {
     try {
         return loginType().value_or(QString());

@@ -39,6 +39,10 @@ public:
     // The stored text exactly as it is, only for a request that sends it back unchanged
     // (decide with loginType()). Throws as loginType() does.
     [[nodiscard]] static std::optional<QString> loginTypeAsStored();
+    // Stores the signed-in role's login type as given (each writer normalises it as its step
+    // does), and removes it. Throw what the preferences store throws.
+    static void setLoginType(const QString& loginType);
+    static void clearLoginType();
 
     // Whether `loginType` (as stored) is a business's own role: "garage", "shop",
     // "garage_employee" or "shop_employee" (not "customer" nor "salesman").

@@ -8,6 +8,7 @@
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/direct_whatsapp_web_send_helper.h"
+#include "corvane/utils/helper/phone_link_text.h"
 #include "corvane/utils/helper/whatsapp_business_dialog.h"
 #include "corvane/utils/helper/whatsapp_url_helper.h"
 #include "corvane/utils/modern_toast.h"
@@ -38,10 +39,6 @@ namespace corvane {
 namespace {
 
 using platform::services::Services;
-
-QString errorText(const std::exception& error) {
-    return QString::fromUtf8(error.what());
-}
 
 std::optional<QString> read(const CardRecord::Text& get) {
     return get ? get() : std::nullopt;
@@ -125,7 +122,9 @@ QCoro::Task<> CardActionHelper::handleCall(CardRecord record) {
 
 QCoro::Task<> CardActionHelper::makePhoneCall(QString phoneNumber,
                                               std::optional<QString> countryCode) {
-    const QString number = countryCode ? *countryCode + phoneNumber : phoneNumber;
+    // Nothing but the number reaches the link: no further path, query or second number.
+    const QString number =
+        PhoneLinkText::dialNumber(countryCode ? *countryCode + phoneNumber : phoneNumber);
     QUrl link;
     link.setScheme(QStringLiteral("tel"));
     link.setPath(number);
@@ -254,7 +253,7 @@ QCoro::Task<> CardActionHelper::handleWhatsApp(CardRecord record, QString messag
         }
     } catch (const std::exception& error) {
         AppLogger::e(QStringLiteral("Error during DirectWhatsappWebSendHelper flow: ") +
-                     errorText(error));
+                     ControllerRequest::errorText(std::current_exception()));
     }
 
     std::optional<QString> packageName;
@@ -265,7 +264,8 @@ QCoro::Task<> CardActionHelper::handleWhatsApp(CardRecord record, QString messag
             co_return;
         packageName = choice.packageName;
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error selecting WhatsApp app: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error selecting WhatsApp app: ") +
+                     ControllerRequest::errorText(std::current_exception()));
     }
 
     QCoro::Task<> opening = WhatsAppUrlHelper::openWhatsAppWithCustomMessage(countryCode, *message,
@@ -282,7 +282,8 @@ QCoro::Task<> CardActionHelper::openUrlInChrome(QString url) {
         if (answer.typeId() == QMetaType::Bool && answer.toBool())
             co_return;
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("openUrlInChrome (native) error: ") + errorText(error));
+        AppLogger::e(QStringLiteral("openUrlInChrome (native) error: ") +
+                     ControllerRequest::errorText(std::current_exception()));
     }
     try {
         auto& launcher = Services::instance().urlLauncher();
@@ -292,7 +293,8 @@ QCoro::Task<> CardActionHelper::openUrlInChrome(QString url) {
                 (QStringLiteral("Could not launch URL: ") + url).toStdString());
         launcher.launch(link);
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error opening URL in Chrome (fallback): ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error opening URL in Chrome (fallback): ") +
+                     ControllerRequest::errorText(std::current_exception()));
         throw;
     }
 }

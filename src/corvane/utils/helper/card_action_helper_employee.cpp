@@ -1,6 +1,7 @@
 // The employee of a card and the serialised employee assignment of CardActionHelper.
 #include "corvane/utils/helper/card_action_helper.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/utils/core/app_logger.h"
 #include "platform/async/clock.h"
 #include "platform/async/completion.h"
@@ -19,16 +20,6 @@ using platform::async::detail::Completion;
 std::map<QString, std::shared_ptr<Completion>>& ongoingAssignments() {
     static std::map<QString, std::shared_ptr<Completion>> table;
     return table;
-}
-
-QString errorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 } // namespace
@@ -86,7 +77,7 @@ QCoro::Task<bool> CardActionHelper::runSerialisedAssignment(QString key, Assignm
         }
     } catch (...) {
         AppLogger::e(QStringLiteral("Error assigning employee: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
         sent = false;
     }
 

@@ -1,6 +1,7 @@
 // The export menu of lists and reports, and the handling of a spreadsheet import's reply.
 #include "corvane/utils/helper/card_action_helper.h"
 
+#include "corvane/api/answer_tests.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/export_helper.h"
 #include "corvane/utils/modern_toast.h"
@@ -101,21 +102,6 @@ std::optional<QString> textOf(const boost::json::object& object, std::string_vie
     }
     const std::string text = boost::json::serialize(*value);
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// Whether "status" is the number `number` (an integer, or a decimal equal to it); a text
-// "1" is not.
-bool statusIs(const boost::json::object& object, qint64 number) {
-    const boost::json::value* value = object.if_contains("status");
-    if (value == nullptr)
-        return false;
-    if (value->is_int64())
-        return value->get_int64() == number;
-    if (value->is_uint64())
-        return number >= 0 && value->get_uint64() == quint64(number);
-    if (value->is_double())
-        return value->get_double() == double(number);
-    return false;
 }
 
 void fillMenu(QMenu* menu, const QString& title, const ExportMenuOptions& options) {
@@ -257,14 +243,14 @@ QToolButton* CardActionHelper::buildExportMenu(const QString& title, ExportMenuO
 void CardActionHelper::handleImportResponse(const boost::json::object& response,
                                             const std::function<void()>& onSuccess) {
     const std::optional<QString> message = textOf(response, "message");
-    if (statusIs(response, 1)) {
+    if (isStatusOne(response)) {
         if (message && !message->isEmpty())
             ModernToast::showSuccess(*message);
         if (onSuccess)
             onSuccess();
         return;
     }
-    if (statusIs(response, 0)) {
+    if (isNumber(response, "status", 0)) {
         const QString text = message.value_or(QStringLiteral(
             "Import failed due to validation errors. Please download and check the error file."));
         ToastOptions toast;

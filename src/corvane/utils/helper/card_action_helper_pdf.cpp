@@ -4,6 +4,7 @@
 #include "corvane/utils/helper/card_action_helper.h"
 
 #include "corvane/api/api_log_text.h"
+#include "corvane/api/controller_request.h"
 #include "corvane/api/document_request.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/core/app_logger.h"
@@ -33,11 +34,6 @@ using platform::services::HostCallError;
 using platform::services::Services;
 
 const QString kPdfViewerRoute = QStringLiteral("/pdf-viewer");
-
-// Error texts go to the log with any userToken value masked.
-QString errorText(const std::exception& error) {
-    return ApiLogText::urlText(QString::fromUtf8(error.what()));
-}
 
 std::optional<QString> read(const CardRecord::Text& get) {
     return get ? get() : std::nullopt;
@@ -287,9 +283,11 @@ QCoro::Task<std::optional<QString>> CardActionHelper::_downloadPdfToLocal(QStrin
         }
         AppLogger::e(QStringLiteral("PDF download failed - native method returned null or empty"));
     } catch (const HostCallError& error) {
-        AppLogger::e(QStringLiteral("Platform error downloading PDF: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Platform error downloading PDF: ") +
+                     ControllerRequest::errorText(std::current_exception()));
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error downloading PDF: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error downloading PDF: ") +
+                     ControllerRequest::errorText(std::current_exception()));
     }
     co_return std::nullopt;
 }
@@ -324,7 +322,8 @@ QCoro::Task<> CardActionHelper::handlePdfShare(CardRecord record) {
         co_await std::move(sharing);
         AppLogger::d(QStringLiteral("PDF shared successfully via native share"));
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error sharing PDF: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error sharing PDF: ") +
+                     ControllerRequest::errorText(std::current_exception()));
         if (path) {
             if (!QFile::exists(*path)) {
                 AppLogger::d(QStringLiteral("Could not delete temporary file (may not exist): ") +
@@ -371,7 +370,8 @@ QCoro::Task<> CardActionHelper::handlePdfShareWhatsApp(CardRecord record) {
         }
         packageName = choice.packageName;
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error sharing PDF to WhatsApp: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error sharing PDF to WhatsApp: ") +
+                     ControllerRequest::errorText(std::current_exception()));
         ModernToast::showError(failed);
         if (path)
             CardActionHelper::_deleteSharedFile(*path);
@@ -407,7 +407,7 @@ QCoro::Task<> CardActionHelper::_sendFileToWhatsApp(QString path,
             ModernToast::showError(failed);
         _deleteSharedFile(path);
     } catch (const std::exception& error) {
-        AppLogger::e(logPrefix + errorText(error));
+        AppLogger::e(logPrefix + ControllerRequest::errorText(std::current_exception()));
         ModernToast::showError(failed);
         _deleteSharedFile(path);
     }
@@ -427,7 +427,8 @@ QCoro::Task<> CardActionHelper::printPdf(std::optional<QString> name, QByteArray
             bytes, name.value_or(QStringLiteral("Document")));
         co_await std::move(printing);
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error printing PDF: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error printing PDF: ") +
+                     ControllerRequest::errorText(std::current_exception()));
         throw;
     }
 }
@@ -442,7 +443,8 @@ QCoro::Task<> CardActionHelper::printPdfFromUrl(QString url, std::optional<QStri
         QCoro::Task<> printing = printPdf(name, answer.body);
         co_await std::move(printing);
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error printing PDF from URL: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error printing PDF from URL: ") +
+                     ControllerRequest::errorText(std::current_exception()));
         throw;
     }
 }

@@ -4,6 +4,7 @@
 #include "corvane/utils/helper/card_action_helper.h"
 
 #include "corvane/api/api_log_text.h"
+#include "corvane/api/controller_request.h"
 #include "corvane/api/document_request.h"
 #include "corvane/utils/app_text_style.h"
 #include "corvane/utils/core/app_logger.h"
@@ -54,10 +55,6 @@ constexpr int kQrSize = 280;
 const QColor kCardGrey(0xF5, 0xF5, 0xF5);
 const QColor kDarkGrey(0x2C, 0x2C, 0x2C);
 const QColor kTradeGrey(0x9C, 0xA3, 0xAF);
-
-QString errorText(const std::exception& error) {
-    return ApiLogText::urlText(QString::fromUtf8(error.what()));
-}
 
 std::optional<QString> read(const CardRecord::Text& get) {
     return get ? get() : std::nullopt;
@@ -279,7 +276,8 @@ QCoro::Task<QString> cacheDirectory() {
             co_return directory;
         throw std::runtime_error("The host gave no cache directory");
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error getting cache directory: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error getting cache directory: ") +
+                     ControllerRequest::errorText(std::current_exception()));
     }
     QString temporary = Services::instance().desktopPaths().temporaryDirectory();
     co_return temporary;
@@ -299,7 +297,8 @@ QrBusinessDetails CardActionHelper::collectBusinessDetails() {
     try {
         reader(details);
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error getting business info: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error getting business info: ") +
+                     ControllerRequest::errorText(std::current_exception()));
         details.place.reset();
     }
     return details;
@@ -349,7 +348,8 @@ CardActionHelper::generateQrCodeImage(QString qrUrl, std::optional<QString> busi
         std::optional<QByteArray> bytes = pngBytes(card);
         co_return bytes;
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error generating QR code: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error generating QR code: ") +
+                     ControllerRequest::errorText(std::current_exception()));
     }
     std::optional<QByteArray> fallback = _generateQrCodeImageFallback(amount);
     co_return fallback;
@@ -397,7 +397,8 @@ CardActionHelper::_generateQrCodeImageFallback(std::optional<double> amount) {
         painter.end();
         return pngBytes(image);
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error in fallback QR code generation: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error in fallback QR code generation: ") +
+                     ControllerRequest::errorText(std::current_exception()));
     }
     return std::nullopt;
 }
@@ -449,7 +450,8 @@ QCoro::Task<> CardActionHelper::handlePdfShareQrCodeWhatsApp(CardRecord record) 
         }
         packageName = choice.packageName;
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error sharing QR code to WhatsApp: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error sharing QR code to WhatsApp: ") +
+                     ControllerRequest::errorText(std::current_exception()));
         ModernToast::showError(failed);
         if (path)
             CardActionHelper::_deleteSharedFile(*path);

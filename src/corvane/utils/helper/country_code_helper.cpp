@@ -1,5 +1,6 @@
 #include "corvane/utils/helper/country_code_helper.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/utils/core/app_logger.h"
 
 #include <QHash>
@@ -16,16 +17,6 @@ bool isAllDigits(const QString& text) {
             return false;
     }
     return !text.isEmpty();
-}
-
-QString errorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 } // namespace
@@ -103,7 +94,7 @@ std::optional<CountryInfo> CountryCodeHelper::getCountryFromCode(const QString& 
         return found;
     } catch (...) {
         AppLogger::e(QStringLiteral("Error getting country from code: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
         return india();
     }
 }

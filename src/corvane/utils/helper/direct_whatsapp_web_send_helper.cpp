@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QPointer>
+#include <QUrl>
 
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
@@ -100,6 +101,9 @@ QString DirectWhatsappWebSendHelper::_normalizePhone(const QString& phone) {
 }
 
 QCoro::Task<bool> DirectWhatsappWebSendHelper::isProfileConnected(QString profileId) {
+    // No business profile: there is no gateway session to ask about.
+    if (profileId.isEmpty())
+        co_return false;
     const QDateTime now = platform::async::Clock::instance().now();
     auto& times = lastConnectedCheckTime();
     try {
@@ -109,9 +113,11 @@ QCoro::Task<bool> DirectWhatsappWebSendHelper::isProfileConnected(QString profil
             if (minutes <= 4)
                 co_return true;
         }
-        QCoro::Task<ApiResponse> asking = ApiHelper::request(
-            QStringLiteral("GET"), gatewayBase() + QStringLiteral("status/profile_") + profileId,
-            ApiHelper::RequestOptions{.gateway = true});
+        QCoro::Task<ApiResponse> asking =
+            ApiHelper::request(QStringLiteral("GET"),
+                               gatewayBase() + QStringLiteral("status/profile_") +
+                                   QString::fromLatin1(QUrl::toPercentEncoding(profileId)),
+                               ApiHelper::RequestOptions{.gateway = true});
         const ApiResponse response = co_await std::move(asking);
         if (response.statusCode != 200) {
             lastConnectedCheckTime().remove(profileId);

@@ -8,12 +8,14 @@
 #include "platform/config/app_config.h"
 #include "platform/services/desktop_paths.h"
 #include "platform/services/services.h"
+#include "platform/services/standard_desktop_paths.h"
 #include "platform/services/url_launcher.h"
 
 #include <QRegularExpression>
 #include <QUrl>
 
 #include <exception>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace corvane {
@@ -28,6 +30,58 @@ QString formatOf(const ExportParams& params) {
             return value;
     }
     return {};
+}
+
+// The extension the export's "format" requires: ".pdf" for "pdf", ".csv" for "csv", ".png" for
+// "png", else ".xlsx".
+QString requiredExtension(const ExportParams& params) {
+    const QString format = formatOf(params).trimmed().toLower();
+    if (format == QLatin1String("pdf"))
+        return QStringLiteral(".pdf");
+    if (format == QLatin1String("csv"))
+        return QStringLiteral(".csv");
+    if (format == QLatin1String("png"))
+        return QStringLiteral(".png");
+    return QStringLiteral(".xlsx");
+}
+
+// The name a file the server named is saved under: the base of that name, without any folder
+// or extension of its own, and the required extension.
+QString savedFileName(const QString& serverName, const QString& requiredExtension) {
+    // Only the last part of a path counts, and no extension of the server's survives: the
+    // file opens with the program of its own kind, never with one the server chose.
+    QString base = serverName;
+    base.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    base = base.section(QLatin1Char('/'), -1).trimmed();
+    const qsizetype dot = base.indexOf(QLatin1Char('.'), 1);
+    if (dot > 0)
+        base.truncate(dot);
+    base = platform::services::StandardDesktopPaths::safeFileName(base);
+    return base + requiredExtension;
+}
+
+// Whether an answer is the kind of file its extension names: its content type names that kind
+// (or is a generic binary type) and its body starts as such files start.
+bool answerIsKind(const QString& contentType, const QByteArray& body,
+                  const QString& requiredExtension) {
+    const QString type = contentType.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+    const bool generic = type.isEmpty() || type == QLatin1String("application/octet-stream");
+    const auto typeNames = [&type, generic](std::initializer_list<const char*> words) {
+        if (generic)
+            return true;
+        for (const char* word : words)
+            if (type.contains(QLatin1String(word)))
+                return true;
+        return false;
+    };
+    if (requiredExtension == QLatin1String(".pdf"))
+        return typeNames({"pdf"}) && body.startsWith("%PDF-");
+    if (requiredExtension == QLatin1String(".png"))
+        return typeNames({"image/png"}) && body.startsWith("\x89PNG\r\n\x1a\n");
+    if (requiredExtension == QLatin1String(".csv"))
+        return typeNames({"csv", "text/plain"});
+    // An .xlsx file is a zip archive.
+    return typeNames({"spreadsheet", "excel"}) && body.startsWith("PK\x03\x04");
 }
 
 } // namespace
@@ -94,10 +148,11 @@ QString ExportHelper::defaultFileName(const QString& endpoint, const ExportParam
     QString base = endpoint.section(QLatin1Char('?'), 0, 0).section(QLatin1Char('/'), -1);
     if (base.isEmpty())
         base = QStringLiteral("export");
-    const bool pdf = formatOf(params) == QLatin1String("pdf");
-    return base + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".xlsx"));
+    return base + requiredExtension(params);
 }
 
+// The saved name keeps only the base of the server's name and takes the extension of the
+// export's format; the desktop's program opens the file only when the answer is that kind.
 QCoro::Task<> ExportHelper::exportFile(QString endpoint, ExportParams params) {
     QString masked;
     try {
@@ -114,12 +169,16 @@ QCoro::Task<> ExportHelper::exportFile(QString endpoint, ExportParams params) {
                          QStringLiteral("HTTP %1").arg(answer.statusCode));
             co_return;
         }
-        QString name = fileNameFromDisposition(answer.contentDisposition);
-        if (name.isEmpty())
-            name = defaultFileName(endpoint, params);
+        const QString extension = requiredExtension(params);
+        const QString serverName = fileNameFromDisposition(answer.contentDisposition);
+        const QString name = serverName.isEmpty() ? defaultFileName(endpoint, params)
+                                                  : savedFileName(serverName, extension);
         auto& services = platform::services::Services::instance();
         const QString path = services.desktopPaths().saveToDownloads(answer.body, name);
-        if (!services.urlLauncher().launch(QUrl::fromLocalFile(path)))
+        if (!answerIsKind(answer.contentType, answer.body, extension))
+            AppLogger::e(kCouldNotLaunch + masked, QStringLiteral("The answer is no %1 file (%2)")
+                                                       .arg(extension.mid(1), answer.contentType));
+        else if (!services.urlLauncher().launch(QUrl::fromLocalFile(path)))
             AppLogger::e(kCouldNotLaunch + masked);
     } catch (const std::exception& error) {
         const QString text = ApiLogText::urlText(QString::fromUtf8(error.what()));

@@ -1,22 +1,16 @@
 #include "corvane/utils/helper/image_picker_title_helper.h"
 
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/core/session.h"
 #include "platform/services/preferences.h"
 
 namespace corvane {
 
 namespace {
 
+// A store that is not open or holds another kind: no login type.
 QString storedLoginType() {
-    try {
-        return Constants::prefs()
-            .getString(Constants::kSelectedLoginType)
-            .value_or(QString())
-            .toLower();
-    } catch (...) {
-        // A store that is not open or holds another kind: no login type.
-        return {};
-    }
+    return Session::loginTypeOrEmpty();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/core/app_logger.h"
@@ -57,16 +58,6 @@ std::optional<LocationHelper::GeocodeService>& geocodeOverride() {
 
 // A build setting, empty by default: without it no address is looked up.
 const QString kDefaultGeocodeBaseUrl = QStringLiteral(VELKORA_BUILD_GEOCODE_BASE_URL);
-
-QString errorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
 
 // Runs `task` for at most `limitMs` on the app's Clock. Nothing when the time ran out first;
 // the task's own failure is passed on. A task still running after the limit finishes on its
@@ -332,7 +323,7 @@ LocationHelper::getCurrentPosition(LocationAccuracy desiredAccuracy,
         co_return found;
     } catch (...) {
         AppLogger::e(QStringLiteral("Error getting current position: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
     co_return std::nullopt;
 }
@@ -389,7 +380,7 @@ QCoro::Task<std::optional<QString>> LocationHelper::getAddressFromCoordinates(do
         }
     } catch (...) {
         AppLogger::e(QStringLiteral("Error resolving address via HTTP geocoding: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
     co_return std::nullopt;
 }
@@ -468,7 +459,7 @@ LocationHelper::getCurrentLocation(Target target,
         }
     } catch (...) {
         AppLogger::e(QStringLiteral("LocationHelper.getCurrentLocation: Error getting location: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
         found = false;
     }
     if (targetAlive(target))
@@ -490,7 +481,7 @@ QCoro::Task<> LocationHelper::resolveAddressInBackground(Target target, double l
     } catch (...) {
         AppLogger::e(QStringLiteral("LocationHelper.getCurrentLocation: Error resolving "
                                     "address: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
         if (!targetAlive(target))
             co_return;
     }
@@ -502,7 +493,7 @@ QCoro::Task<> LocationHelper::resolveAddressInBackground(Target target, double l
     } catch (...) {
         AppLogger::e(QStringLiteral("LocationHelper.getCurrentLocation: Error saving location "
                                     "data: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
 }
 
@@ -528,7 +519,7 @@ void LocationHelper::saveLocationData(const QString& latitude, const QString& lo
         AppLogger::d(QStringLiteral("Location data saved"));
     } catch (...) {
         AppLogger::e(QStringLiteral("Error saving location data: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
 }
 
@@ -548,7 +539,7 @@ void LocationHelper::restoreLocationData(const Target& target) {
             QStringLiteral("Location restored - Lat: %1, Lng: %2").arg(*latitude, *longitude));
     } catch (...) {
         AppLogger::e(QStringLiteral("Error restoring location data: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
 }
 
@@ -559,7 +550,7 @@ void LocationHelper::loadCachedLocation(const Target& target) {
         target.longitude->set(preferences.getString(Constants::kUserLongitude).value_or(QString()));
     } catch (...) {
         AppLogger::e(QStringLiteral("Error loading cached location: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
 }
 

@@ -31,15 +31,12 @@ QHash<QString, std::shared_ptr<LoginTypeLoad>>& pendingRequests() {
     return loads;
 }
 
-QString errorText(const std::exception& error) {
-    return QString::fromUtf8(error.what());
-}
-
 bool storedLoginTypeIs(QLatin1String type) {
     try {
         return Session::loginType() == QString(type);
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error checking login type: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error checking login type: ") +
+                     ControllerRequest::errorText(std::current_exception()));
         return false;
     }
 }
@@ -54,7 +51,8 @@ std::optional<QString> LoginTypeHelper::getLoginType() {
     try {
         return Session::loginType();
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error getting login type: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error getting login type: ") +
+                     ControllerRequest::errorText(std::current_exception()));
         return std::nullopt;
     }
 }
@@ -90,7 +88,8 @@ LoginTypeHelper::fetchLoginType(bool navigate, QString endpoint,
                 auto callback = onLoginTypeFetched(*result);
                 co_await std::move(callback);
             } catch (const std::exception& error) {
-                AppLogger::e(QStringLiteral("Error fetching Login Type: ") + errorText(error));
+                AppLogger::e(QStringLiteral("Error fetching Login Type: ") +
+                             ControllerRequest::errorText(std::current_exception()));
             }
         }
         co_return result;
@@ -119,8 +118,7 @@ LoginTypeHelper::requestLoginType(bool navigate, QString endpoint,
         // The answer's status is not looked at: the login type counts whenever it is there.
         const LoginTypeEntity entity = LoginTypeEntity::fromJson(result.object());
         if (entity.loginType) {
-            Constants::prefs().setString(Constants::kSelectedLoginType,
-                                         entity.loginType->trimmed().toLower());
+            Session::setLoginType(entity.loginType->trimmed().toLower());
         }
         if (onLoginTypeFetched) {
             auto callback = onLoginTypeFetched(entity);
@@ -160,7 +158,8 @@ QCoro::Task<> LoginTypeHelper::fetchAndUpdateLoginType(
         if (entity && (!guarded || alive))
             result.set(std::move(entity));
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error in fetchAndUpdateLoginType: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error in fetchAndUpdateLoginType: ") +
+                     ControllerRequest::errorText(std::current_exception()));
     }
     if (!guarded || alive)
         loading.set(false);
@@ -228,7 +227,8 @@ LoginTypeHelper::fetchAndUpdateStep(const QObject* owner, platform::state::Rx<bo
         if (entity && (!guarded || alive))
             result.set(std::move(entity));
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error in fetchAndUpdateStep: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error in fetchAndUpdateStep: ") +
+                     ControllerRequest::errorText(std::current_exception()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "corvane/utils/helper/notification_helper.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/utils/core/constants.h"
 #include "platform/async/clock.h"
 #include "platform/async/delay.h"
@@ -24,10 +25,6 @@ using platform::services::Services;
 
 void print(const QString& line) {
     qDebug().noquote() << line;
-}
-
-QString errorText(const std::exception& error) {
-    return QString::fromUtf8(error.what());
 }
 
 QString separator() {
@@ -73,7 +70,8 @@ QString loadStoredToken() {
     try {
         Constants::loadFcmToken();
     } catch (const std::exception& error) {
-        print(QStringLiteral("FCM: stored token unreadable: ") + errorText(error));
+        print(QStringLiteral("FCM: stored token unreadable: ") +
+              ControllerRequest::errorText(std::current_exception()));
         Constants::fcmToken.clear();
     }
     return Constants::fcmToken;
@@ -83,7 +81,8 @@ QCoro::Task<> enableAutoInit() {
     try {
         co_await Services::instance().pushMessaging().setAutoInitEnabled(true);
     } catch (const std::exception& error) {
-        print(QStringLiteral("FCM: setAutoInitEnabled failed: ") + errorText(error));
+        print(QStringLiteral("FCM: setAutoInitEnabled failed: ") +
+              ControllerRequest::errorText(std::current_exception()));
     }
 }
 
@@ -102,7 +101,8 @@ QCoro::Task<> requestNotificationPermission() {
             co_await Services::instance().pushMessaging().requestPermission();
         print(QStringLiteral("FCM: Permission → ") + permissionName(permission));
     } catch (const std::exception& error) {
-        print(QStringLiteral("FCM: Permission error → ") + errorText(error));
+        print(QStringLiteral("FCM: Permission error → ") +
+              ControllerRequest::errorText(std::current_exception()));
     }
 }
 
@@ -121,7 +121,8 @@ QCoro::Task<> initializeFirebaseMessaging() {
         print(QStringLiteral("FCM: Initialized successfully"));
     } catch (const std::exception& error) {
         // C++ errors carry no stack trace to print after the message.
-        print(QStringLiteral("FCM INIT ERROR: ") + errorText(error));
+        print(QStringLiteral("FCM INIT ERROR: ") +
+              ControllerRequest::errorText(std::current_exception()));
     }
     co_return;
 }
@@ -182,13 +183,14 @@ QCoro::Task<std::optional<QString>> ensureFcmToken(int maxAttempts) {
                     Constants::saveFcmToken(token);
                 } catch (const std::exception& error) {
                     // The in-memory copy is set; only the stored copy is missing.
-                    print(QStringLiteral("FCM: saving the token failed: ") + errorText(error));
+                    print(QStringLiteral("FCM: saving the token failed: ") +
+                          ControllerRequest::errorText(std::current_exception()));
                 }
                 co_return token;
             }
         } catch (const std::exception& error) {
             failed = true;
-            failure = errorText(error);
+            failure = ControllerRequest::errorText(std::current_exception());
         }
         if (!failed)
             continue; // an empty token: straight on to the next attempt
@@ -205,7 +207,8 @@ QCoro::Task<> showLocalNotification(QString title, QString body, QVariantMap dat
         Services::instance().localNotifications().show(id, title, body,
                                                        notificationPayloadText(data));
     } catch (const std::exception& error) {
-        print(QStringLiteral("FCM: local notification failed: ") + errorText(error));
+        print(QStringLiteral("FCM: local notification failed: ") +
+              ControllerRequest::errorText(std::current_exception()));
     }
     co_return;
 }

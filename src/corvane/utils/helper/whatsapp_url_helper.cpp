@@ -1,7 +1,10 @@
 #include "corvane/utils/helper/whatsapp_url_helper.h"
 
+#include "corvane/api/api_log_text.h"
+#include "corvane/api/controller_request.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/card_action_helper.h"
+#include "corvane/utils/helper/phone_link_text.h"
 #include "platform/config/app_config.h"
 #include "platform/services/host_channels.h"
 #include "platform/services/service_errors.h"
@@ -25,10 +28,6 @@ QString channel() {
     return QString(platform::services::host_channel::whatsappShare);
 }
 
-QString errorText(const std::exception& error) {
-    return QString::fromUtf8(error.what());
-}
-
 // The host's own message of a refusal, or nothing.
 std::optional<QString> hostMessage(const HostCallError& error) {
     if (error.hostMessage() && !error.hostMessage()->isEmpty())
@@ -48,13 +47,15 @@ QCoro::Task<std::optional<QStringList>> WhatsAppUrlHelper::queryInstalledWhatsAp
             apps.append(app.toString());
         co_return apps;
     } catch (const platform::services::MissingPluginError& error) {
-        AppLogger::e(QStringLiteral("Unexpected error getting WhatsApp apps: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Unexpected error getting WhatsApp apps: ") +
+                     ControllerRequest::errorText(std::current_exception()));
         co_return std::nullopt;
     } catch (const HostCallError& error) {
         AppLogger::e(QStringLiteral("Error getting installed WhatsApp apps: ") +
                      hostMessage(error).value_or(QString()));
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Unexpected error getting WhatsApp apps: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Unexpected error getting WhatsApp apps: ") +
+                     ControllerRequest::errorText(std::current_exception()));
     }
     co_return QStringList();
 }
@@ -68,8 +69,9 @@ QCoro::Task<QStringList> WhatsAppUrlHelper::getInstalledWhatsAppApps() {
 
 QString WhatsAppUrlHelper::clickToChatLink(const std::optional<QString>& countryCode,
                                            const QString& phoneNumber, const QString& message) {
-    const QString target =
-        CardActionHelper::_normalizePhoneNumberForWhatsApp(countryCode, phoneNumber);
+    // The address holds the number's digits alone: nothing else in it can reach the link.
+    const QString target = PhoneLinkText::chatNumber(
+        CardActionHelper::_normalizePhoneNumberForWhatsApp(countryCode, phoneNumber));
     const QByteArray text = QUrl::toPercentEncoding(message, "!'()*");
     return platform::config::AppConfig::whatsAppChatBaseUrl() + QLatin1Char('/') + target +
            QStringLiteral("?text=") + QString::fromLatin1(text);
@@ -80,16 +82,18 @@ QCoro::Task<> WhatsAppUrlHelper::openWhatsAppWithCustomMessage(std::optional<QSt
                                                                std::optional<QString> packageName,
                                                                QString phoneNumber) {
     try {
-        AppLogger::i(QStringLiteral("Preparing custom WhatsApp message for: ") +
-                     countryCode.value_or(QString()) + QLatin1Char(' ') + phoneNumber);
+        // The customer's number stays out of the log.
+        AppLogger::d(QStringLiteral("Preparing custom WhatsApp message for: ") +
+                     countryCode.value_or(QString()) + QLatin1Char(' ') + ApiLogText::kMask);
         const QString link = clickToChatLink(countryCode, phoneNumber, message);
         QCoro::Task<> launching = launchWhatsAppUrlWithCheck(link, packageName);
         co_await std::move(launching);
     } catch (const std::exception& error) {
         AppLogger::e(QStringLiteral("Error launching WhatsApp with custom message: ") +
-                     errorText(error));
-        throw std::runtime_error(
-            (QStringLiteral("Could not open WhatsApp: ") + errorText(error)).toStdString());
+                     ControllerRequest::errorText(std::current_exception()));
+        throw std::runtime_error((QStringLiteral("Could not open WhatsApp: ") +
+                                  ControllerRequest::errorText(std::current_exception()))
+                                     .toStdString());
     }
 }
 
@@ -107,7 +111,8 @@ QCoro::Task<> WhatsAppUrlHelper::launchWhatsAppUrlWithCheck(QString url,
             co_return;
         throw std::runtime_error("Could not launch WhatsApp URL. WhatsApp may not be installed.");
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error launching WhatsApp URL: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Error launching WhatsApp URL: ") +
+                     ControllerRequest::errorText(std::current_exception()));
         throw;
     }
 }
@@ -129,7 +134,7 @@ QCoro::Task<> WhatsAppUrlHelper::launchWhatsAppUrl(QString url,
             message.value_or(QStringLiteral("Could not launch WhatsApp URL")).toStdString());
     } catch (const std::exception& error) {
         AppLogger::e(QStringLiteral("Unexpected error launching WhatsApp URL: ") +
-                     errorText(error));
+                     ControllerRequest::errorText(std::current_exception()));
         throw;
     }
 }
@@ -144,7 +149,8 @@ QCoro::Task<bool> WhatsAppUrlHelper::canLaunchWhatsAppUrl(QString url) {
         AppLogger::e(QStringLiteral("Error checking if WhatsApp URL can be launched: ") +
                      hostMessage(error).value_or(QString()));
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Unexpected error checking WhatsApp URL: ") + errorText(error));
+        AppLogger::e(QStringLiteral("Unexpected error checking WhatsApp URL: ") +
+                     ControllerRequest::errorText(std::current_exception()));
     }
     co_return false;
 }

@@ -1,5 +1,6 @@
 #include "corvane/widget/chips/employee_assign_chip.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
@@ -36,16 +37,6 @@ constexpr int kPillIconSize = 16;
 constexpr int kPillGap = 4;
 constexpr int kPillPaddingX = 12;
 constexpr int kPillPaddingY = 6;
-
-QString errorText(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 QFont pillFont() {
     QFont font;
@@ -254,7 +245,7 @@ QCoro::Task<> EmployeeAssignChip::refreshList(std::function<QCoro::Task<>()> onR
         }
     } catch (...) {
         AppLogger::d(QStringLiteral("Error refreshing employee list: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
     loading->set(false);
 }
@@ -270,7 +261,7 @@ QCoro::Task<> EmployeeAssignChip::showSheet(std::shared_ptr<platform::state::Rx<
         co_await std::move(shown);
     } catch (...) {
         AppLogger::e(QStringLiteral("Could not open the employee picker"),
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
     if (self)
         self->sheetOpen_ = false;
@@ -376,7 +367,7 @@ QCoro::Task<> EmployeeAssignChip::submit(QPointer<EmployeeAssignChip> chip, Subm
             taken = false;
             AppLogger::e(QStringLiteral("Employee assignment failed for job sheet ") +
                              submission.jobsheetId,
-                         errorText(std::current_exception()));
+                         ControllerRequest::errorText(std::current_exception()));
         }
     }
     if (chip)

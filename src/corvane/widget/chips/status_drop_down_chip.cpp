@@ -1,5 +1,6 @@
 #include "corvane/widget/chips/status_drop_down_chip.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/overlay_focus_helper.h"
@@ -36,16 +37,6 @@ std::optional<QRgb> colorIn(const QList<StatusEntry>& list, const QString& statu
             return entry.color;
     }
     return std::nullopt;
-}
-
-QString errorText(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 } // namespace
@@ -214,7 +205,7 @@ QCoro::Task<> StatusDropDownChip::runChoice(QPointer<StatusDropDownChip> chip, F
     } catch (...) {
         AppLogger::e(choice == Choice::Pick ? QStringLiteral("Status update failed")
                                             : QStringLiteral("Job card recall failed"),
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
         taken = false;
     }
     if (chip)

@@ -109,7 +109,7 @@ bool CustomAddUpdateController::imageDeleteAccepted(const BusinessImageDeleteEnt
     return answer.success == 1;
 }
 
-bool CustomAddUpdateController::assignmentAccepted(const JsonObject& answer) {
+bool CustomAddUpdateController::acceptedUnlessStatusIsZero(const JsonObject& answer) {
     return !isNumber(answer, "status", 0);
 }
 
@@ -256,7 +256,7 @@ CustomAddUpdateController::assignEmployee(QString jobsheetId, QString employeeId
             ModernToast::showError(QStringLiteral("Failed to assign employee: ") +
                                    reasonPhrase(result.httpStatus()));
         } else {
-            if (!assignmentAccepted(result.object())) {
+            if (!acceptedUnlessStatusIsZero(result.object())) {
                 ModernToast::showError(result.messageOr(kSomethingWentWrong));
             } else {
                 const JobSheetAssignEmployeeEntity entity =

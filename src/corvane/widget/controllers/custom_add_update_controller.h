@@ -130,8 +130,9 @@ public:
     [[nodiscard]] static bool orderAccepted(const boost::json::object& answer);
     // Images: "success" is 1.
     [[nodiscard]] static bool imageDeleteAccepted(const BusinessImageDeleteEntity& answer);
-    // Assignment: refused only when "status" is the number 0.
-    [[nodiscard]] static bool assignmentAccepted(const boost::json::object& answer);
+    // Employee assignment: refused only when "status" is the number 0, anything else is
+    // accepted (an answer whose "status" is no number then fails to read as the assignment).
+    [[nodiscard]] static bool acceptedUnlessStatusIsZero(const boost::json::object& answer);
 
     // The standard reason phrase of an HTTP status ("HTTP <code>" for an unknown one).
     [[nodiscard]] static QString reasonPhrase(int statusCode);

@@ -1,5 +1,6 @@
 #include "corvane/widget/location/google_places_service.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/utils/core/app_logger.h"
 #include "platform/async/clock.h"
 #include "platform/async/timer.h"
@@ -39,16 +40,6 @@ QNetworkAccessManager& placesNetwork() {
 std::optional<QString>& apiKeyOverride() {
     static std::optional<QString> key;
     return key;
-}
-
-QString errorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
 }
 
 } // namespace
@@ -143,7 +134,7 @@ GooglePlacesService::textSearch(QString query) const {
         co_return SearchLocationEntity::fromJson(json);
     } catch (...) {
         AppLogger::e(QStringLiteral("Exception: ") +
-                     redacted(errorText(std::current_exception()), apiKey));
+                     redacted(ControllerRequest::errorText(std::current_exception()), apiKey));
     }
     co_return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "corvane/widget/location/location_search_screen.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/location_helper.h"
@@ -39,16 +40,6 @@ using platform::services::Placemark;
 bool& openFlag() {
     static bool open = false;
     return open;
-}
-
-QString errorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
 }
 
 QStringList typesOf(const SearchLocationPlacesAddressComponents& component) {
@@ -628,7 +619,7 @@ QCoro::Task<> LocationSearchScreen::loadDefaultLocations() {
         }
     } catch (...) {
         AppLogger::e(QStringLiteral("Error loading default locations: ") +
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
         if (!alive)
             co_return;
     }
@@ -719,7 +710,7 @@ QCoro::Task<> LocationSearchScreen::getCurrentLocation() {
             }
         }
     } catch (...) {
-        const QString error = errorText(std::current_exception());
+        const QString error = ControllerRequest::errorText(std::current_exception());
         AppLogger::e(QStringLiteral("Error getting current location: ") + error);
         if (!alive)
             co_return;

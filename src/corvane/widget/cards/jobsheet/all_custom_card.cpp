@@ -1,5 +1,6 @@
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/widget/action_icon_button.h"
@@ -43,16 +44,6 @@ constexpr QColor kAmount = argb(0xFF0D9488);
 constexpr QColor kAmountLabel = argb(0xFF9CA3AF);
 constexpr QColor kExpiryDays = argb(0xFFF04319);
 constexpr QColor kChipFill = argb(0xFFF3F4F6);
-
-QString errorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 bool hasText(const std::optional<QString>& text) {
     return text && !text->isEmpty();
@@ -454,7 +445,7 @@ QCoro::Task<> AllCustomCard::runFlagged(std::shared_ptr<RecordCardState> state, 
         co_await running;
     } catch (...) {
         AppLogger::e(QStringLiteral("Card action failed: ") + flag,
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
     // The state outlives the card that started the action: whichever card shows this record
     // now (or none) follows the flag.
@@ -468,7 +459,8 @@ QCoro::Task<> AllCustomCard::runUnflagged(AllCustomCardInputs::Action action) {
         QCoro::Task<> running = action();
         co_await running;
     } catch (...) {
-        AppLogger::e(QStringLiteral("Card action failed"), errorText(std::current_exception()));
+        AppLogger::e(QStringLiteral("Card action failed"),
+                     ControllerRequest::errorText(std::current_exception()));
     }
 }
 

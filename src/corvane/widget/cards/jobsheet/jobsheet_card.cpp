@@ -1,5 +1,6 @@
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
@@ -78,16 +79,6 @@ void closeLoadingOverlay(QPointer<QWidget>& handle) {
     const QPointer<QWidget> content = handle;
     handle.clear();
     platform::ui::OverlayHost::closeEnclosing(content);
-}
-
-QString errorText(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(std::move(error));
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 } // namespace
@@ -296,7 +287,7 @@ QCoro::Task<> JobsheetCard::deleteJobsheetFlow(QString id, AllCustomCardInputs::
         }
     } catch (...) {
         AppLogger::e(kLog + QStringLiteral("Could not ask for the delete: "),
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
         co_return;
     }
 
@@ -330,7 +321,7 @@ QCoro::Task<> JobsheetCard::deleteJobsheetFlow(QString id, AllCustomCardInputs::
                 }
             } catch (...) {
                 AppLogger::e(kLog + QStringLiteral("Could not refresh jobsheet list: "),
-                             errorText(std::current_exception()));
+                             ControllerRequest::errorText(std::current_exception()));
             }
             if (onDelete) {
                 QCoro::Task<> told = onDelete();
@@ -343,7 +334,7 @@ QCoro::Task<> JobsheetCard::deleteJobsheetFlow(QString id, AllCustomCardInputs::
         failure = std::current_exception();
     }
     if (failure) {
-        const QString error = errorText(failure);
+        const QString error = ControllerRequest::errorText(failure);
         AppLogger::e(kLog + QStringLiteral("Exception occurred: "), error);
         closeLoadingOverlay(loading);
         try {

@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/history/activity_widget.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/screens/salesmen/models/salesmen_garage_activities_entity.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
@@ -20,16 +21,6 @@ namespace {
 void putText(boost::json::object& body, std::string_view key, const std::optional<QString>& value) {
     if (value)
         body[key] = value->toStdString();
-}
-
-QString errorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 // A salesman's visits as day groups: the day is the visit date up to its first blank.
@@ -69,7 +60,7 @@ ActivityCardListEntity salesmanDays(const platform::json::JsonObject& json) {
                                       .data = std::move(days)};
     } catch (...) {
         AppLogger::e(QStringLiteral("Error parsing salesman activity keys: "),
-                     errorText(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
     return ActivityCardListEntity{.data = QList<ActivityCardListData>{}};
 }

@@ -3,6 +3,7 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/helper/phone_link_text.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/menu_grid_card.h"
 #include "corvane/widget/custom_app_bar.h"
@@ -572,7 +573,11 @@ QWidget* GenericMoreScreen::buildOfficeHelpline() {
             if (number.isEmpty())
                 continue;
             auto* line = linkText(
-                number, [number] { launch(QUrl(QStringLiteral("tel:") + number)); }, numbers);
+                number,
+                [number] {
+                    launch(QUrl(QStringLiteral("tel:") + PhoneLinkText::dialNumber(number)));
+                },
+                numbers);
             line->setObjectName(QStringLiteral("moreHelplinePhone"));
             lines->addWidget(line);
         }
@@ -583,10 +588,7 @@ QWidget* GenericMoreScreen::buildOfficeHelpline() {
     if (!whatsapp.isEmpty()) {
         const QString shown =
             whatsapp.startsWith(QLatin1Char('+')) ? whatsapp : QStringLiteral("+91 ") + whatsapp;
-        QString digits;
-        for (const QChar c : shown)
-            if (c.isDigit())
-                digits.append(c);
+        const QString digits = PhoneLinkText::chatNumber(shown);
         auto* value = linkText(
             shown,
             [digits] {

@@ -28,10 +28,6 @@ using platform::services::FilePickRequest;
 using platform::services::FilePickType;
 using platform::services::Services;
 
-QString errorOf(const std::exception& error) {
-    return QString::fromUtf8(error.what());
-}
-
 } // namespace
 
 const ImportExportController::KindInfo& ImportExportController::info(Kind kind) {
@@ -158,8 +154,9 @@ QCoro::Task<> ImportExportController::importData(Kind kind, std::function<void()
         }
     } catch (const std::exception& error) {
         AppLogger::e(QStringLiteral("Error importing ") + word + QStringLiteral(": ") +
-                     errorOf(error));
-        ModernToast::showError(QStringLiteral("Import failed: ") + errorOf(error));
+                     ControllerRequest::errorText(std::current_exception()));
+        ModernToast::showError(QStringLiteral("Import failed: ") +
+                               ControllerRequest::errorText(std::current_exception()));
     }
     if (self) {
         isImporting.set(false);
@@ -176,7 +173,8 @@ QCoro::Task<> ImportExportController::_refreshProfileSettings() {
         QCoro::Task<bool> fetching = lists->fetchProfileSettings();
         co_await std::move(fetching);
     } catch (const std::exception& error) {
-        AppLogger::e(QStringLiteral("Error refreshing profile settings: ") + errorOf(error));
+        AppLogger::e(QStringLiteral("Error refreshing profile settings: ") +
+                     ControllerRequest::errorText(std::current_exception()));
     }
 }
 
@@ -215,8 +213,9 @@ QCoro::Task<> ImportExportController::exportData(Kind kind, QString format, QStr
         }
     } catch (const std::exception& error) {
         AppLogger::e(QStringLiteral("Error exporting ") + QString(kindInfo.logWord) +
-                     QStringLiteral(": ") + errorOf(error));
-        ModernToast::showError(QStringLiteral("Could not open export: ") + errorOf(error));
+                     QStringLiteral(": ") + ControllerRequest::errorText(std::current_exception()));
+        ModernToast::showError(QStringLiteral("Could not open export: ") +
+                               ControllerRequest::errorText(std::current_exception()));
     }
 }
 

@@ -51,10 +51,6 @@ bool isPositivePrice(const QString& text) {
     return price && price->isPositive();
 }
 
-QString textOf(std::exception_ptr error) {
-    return ControllerRequest::errorText(std::move(error));
-}
-
 QString textOr(const std::optional<QString>& text) {
     return text.value_or(QString());
 }
@@ -600,7 +596,7 @@ std::optional<QString> GenericProductServiceController::_getProfileCoreServiceId
         return ids.join(QLatin1Char(','));
     } catch (...) {
         AppLogger::e(QStringLiteral("Error getting core_service_id from profile: ") +
-                     textOf(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
         return std::nullopt;
     }
 }
@@ -626,7 +622,7 @@ GenericProductServiceController::refreshProductServiceData(std::optional<QString
         }
     } catch (...) {
         AppLogger::e(QStringLiteral("Error refreshing productService data: ") +
-                     textOf(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
 }
 
@@ -719,7 +715,8 @@ GenericProductServiceController::deleteProductService(DashboardShopProductListIt
             }
         }
     } catch (...) {
-        AppLogger::e(QStringLiteral("Error deleting: ") + textOf(std::current_exception()));
+        AppLogger::e(QStringLiteral("Error deleting: ") +
+                     ControllerRequest::errorText(std::current_exception()));
         ModernToast::showError(QStringLiteral("Something went wrong. Please try again."));
     }
     if (self)
@@ -1263,7 +1260,7 @@ QCoro::Task<> GenericProductServiceController::fetchShopListDetail(QString id) {
             } while (false);
         }
     } catch (...) {
-        AppLogger::e(kLoadError + textOf(std::current_exception()));
+        AppLogger::e(kLoadError + ControllerRequest::errorText(std::current_exception()));
         if (self && current && self->loadGeneration_ == generation) {
             resetErrorStates();
             resetSuccessStates();
@@ -1311,7 +1308,7 @@ QCoro::Task<> GenericProductServiceController::searchNames(QString text, quint64
         }
     } catch (...) {
         AppLogger::e(QStringLiteral("Error fetching part name suggestions: ") +
-                     textOf(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
     if (!self || ticket != nameTicket_)
         co_return; // a newer search owns the list and the flag
@@ -1359,7 +1356,7 @@ QCoro::Task<> GenericProductServiceController::searchSkus(QString text, quint64 
         rows = co_await std::move(searching);
     } catch (...) {
         AppLogger::e(QStringLiteral("Error fetching SKU productService code suggestions: ") +
-                     textOf(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
     if (!self || ticket != skuTicket_)
         co_return;
@@ -1544,7 +1541,7 @@ QCoro::Task<> GenericProductServiceController::searchBrands(QString text, quint6
         applied = co_await std::move(searching);
     } catch (...) {
         AppLogger::e(QStringLiteral("Error fetching brand manufacturer suggestions: ") +
-                     textOf(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
     if (!self || ticket != brandTicket_)
         co_return;
@@ -1628,7 +1625,7 @@ QCoro::Task<> GenericProductServiceController::syncHsnUpdates() {
         co_await std::move(syncing);
     } catch (...) {
         AppLogger::e(QStringLiteral("Error syncing HSN/GST update: ") +
-                     textOf(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
 }
 
@@ -1722,7 +1719,7 @@ GenericProductServiceController::onVehicleNameSuggestionTap(FetchVehicleNameVNam
         vehicleVariantSuggestions.assignAll(lists->vehicleVariantList.get());
     } catch (...) {
         AppLogger::e(QStringLiteral("Error while setting vehicle selections: ") +
-                     textOf(std::current_exception()));
+                     ControllerRequest::errorText(std::current_exception()));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/utils/core/session.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_bill.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_draft_snapshot.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_payments.h"
@@ -3482,16 +3483,8 @@ std::optional<QString> GenericJobsheetController::saveEmployeeIdText() {
         if (!ids.isEmpty())
             text = ids.join(QLatin1Char(','));
     } else if (employeeLogin && isShopUserSync()) {
-        auto& prefs = platform::services::Services::instance().preferences();
-        std::optional<qint64> id = prefs.getInt(Constants::kUserId);
-        if (!id || *id < 1) {
-            bool ok = false;
-            const qint64 parsed =
-                prefs.getString(Constants::kUserId).value_or(QString()).trimmed().toLongLong(&ok);
-            id = ok ? std::optional(parsed) : std::nullopt;
-        }
-        if (id && *id >= 1)
-            text = QString::number(*id);
+        if (const qint64 id = Session::userId(); id >= 1)
+            text = QString::number(id);
     } else if (employeeLogin) {
         text = EmployeeHelper::getEmployeeProfileId();
         if (text && text->isEmpty())
