@@ -139,9 +139,10 @@ int StatCard::valuePixelSize() const {
     // Before the first layout the tile has no width yet: the designed size.
     if (width <= 0 || value_.isEmpty())
         return largest;
+    // Tested as it is drawn: the eliding asks for a little more room than the text's advance.
     for (int size = largest; size > smallest; --size) {
         f.setPixelSize(size);
-        if (QFontMetrics(f).horizontalAdvance(value_) <= width)
+        if (QFontMetrics(f).elidedText(value_, Qt::ElideRight, width) == value_)
             return size;
     }
     return smallest;
