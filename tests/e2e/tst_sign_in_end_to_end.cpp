@@ -9,8 +9,10 @@
 // a job card through "In Process", "Parts Pending" and "Ready" by its status chip, adds a
 // customer through the customer form, finds it in the customer list by a search and opens it,
 // switches the shell's tabs by its bar and rail, and logs out again from the Dashboard through the
-// dialog. A shop signs up the same way, lands on its shell, opens its listed job card again with
-// its garments and switches the shell's tabs by its bar and rail.
+// dialog; the garage's seeded employee then signs in with its fixed number, reaches the
+// employee's shell and logs out the same way. A shop signs up the same way, lands on its shell,
+// opens its listed job card again with its garments and switches the shell's tabs by its bar and
+// rail.
 #include "support/test_registry.h"
 
 #include "application_setup.h"
@@ -18,6 +20,7 @@
 
 #include "corvane/app_startup.h"
 #include "corvane/my_app.h"
+#include "corvane/screens/garage/first_screen_employee.h"
 #include "corvane/screens/garage/first_screen_garage.h"
 #include "corvane/screens/home/shell_nav_bar.h"
 #include "corvane/screens/register/email.h"
@@ -32,6 +35,7 @@
 #include "corvane/screens/shop/shop_home.h"
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/logout_cleanup.h"
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
@@ -119,6 +123,8 @@ constexpr int kStepTimeoutMs = 30000;
 const QString kPhone = QStringLiteral("9876543210");
 const QString kName = QStringLiteral("Ravi Kumar");
 const QString kEmail = QStringLiteral("ravi@example.com");
+// The stand-in's seeded employee of the first garage signs in with this fixed number.
+const QString kSeededGarageEmployeePhone = QStringLiteral("9000000002");
 
 // A GST service of the garage's catalogue, ₹150.50 at 18 %, added to the open job card with
 // GST on for the bill. 9 % of 150.50 is 13.545: a half paisa. Returns the service's id.
@@ -374,6 +380,69 @@ private:
                                   kStepTimeoutMs);
         QVERIFY2(click(selection->serviceBlock()->chipButtons().first()), where());
         QVERIFY2(click(selection->submitButton()), where());
+    }
+
+    // Confirms the logout dialog opened by the Dashboard's "Logout" of `dashboard`; ends on
+    // the sign-in screen with the session gone on both sides.
+    void logOutFrom(QWidget* dashboard) {
+        auto* logout = dashboard->findChild<QPushButton*>(QStringLiteral("dashboardLogoutButton"));
+        QVERIFY2(logout != nullptr, where());
+        QVERIFY2(click(logout), where());
+        corvane::CustomLogoutDialog* dialog = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((dialog = window_->findChild<corvane::CustomLogoutDialog*>()) !=
+                                          nullptr &&
+                                      dialog->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(dialog->findChild<QPushButton*>(QStringLiteral("dialogConfirmButton"))),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/login")});
+        QTRY_COMPARE_WITH_TIMEOUT(standinCount("SELECT count(*) FROM sessions"), 0, kStepTimeoutMs);
+    }
+
+    // After the owner's run: the garage's seeded employee signs in with its fixed number and
+    // the code printed for it, reaches the employee's shell on Home, opens its Dashboard and
+    // logs out; nothing its screens registered stays behind.
+    void seededEmployeeSignsInAndLogsOut() {
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        const int codesBefore = int(codes_->size());
+        QVERIFY2(typeInto(current<corvane::Login>()->mobileField()->editor(),
+                          kSeededGarageEmployeePhone),
+                 where());
+        QVERIFY2(click(current<corvane::Login>()->sendButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(codes_->size() == codesBefore + 1, where(), kStepTimeoutMs);
+        const qint64 employeeId = standinCount(
+            "SELECT id FROM users WHERE phone = '9000000002' AND login_type = 'garage_employee'");
+        if (employeeId <= 0)
+            QSKIP("The stand-in has no seeded garage employee to sign in as (9000000002)");
+        const QString code =
+            codeFor(codesBefore + 1, QStringLiteral("+91 ") + kSeededGarageEmployeePhone);
+        QVERIFY2(!code.isEmpty(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LoginOtp>() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(typeCode(current<corvane::LoginOtp>()->panel(), code), where());
+
+        // An employee's account is complete: the code opens the employee's shell on Home.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenEmployee>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenEmployee* shell = current<corvane::FirstScreenEmployee>();
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/employee")});
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->initialTabHandled() && shell->currentIndex() == 0 &&
+                                      shell->screenAt(0) != nullptr,
+                                  where(), kStepTimeoutMs);
+        auto& registry = platform::state::Registry::instance();
+        registry.find<corvane::GarageEmpHomeController>()->suppressProfileDialog.set(true);
+        const QString account = corvane::LogoutCleanup::accountTag(employeeId);
+        QCOMPARE(registry.account(), account);
+
+        // The Dashboard, then the logout.
+        QVERIFY2(click(shell->navBar()->itemButton(4)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->currentIndex() == 4 && shell->screenAt(4) != nullptr,
+                                  where(), kStepTimeoutMs);
+        logOutFrom(shell->screenAt(4));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(registry.accountSize(account), 0);
+        QVERIFY(secureStore_->entries().isEmpty());
     }
 
 private slots:
@@ -1259,25 +1328,16 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(!home->navBar()->isRail(), where(), kStepTimeoutMs);
         QCOMPARE(home->currentIndex(), 4);
 
-        // Log out from the Dashboard; confirm the dialog.
-        auto* logout =
-            home->screenAt(4)->findChild<QPushButton*>(QStringLiteral("dashboardLogoutButton"));
-        QVERIFY2(logout != nullptr, where());
-        QVERIFY2(click(logout), where());
-        corvane::CustomLogoutDialog* dialog = nullptr;
-        QTRY_VERIFY2_WITH_TIMEOUT((dialog = window_->findChild<corvane::CustomLogoutDialog*>()) !=
-                                          nullptr &&
-                                      dialog->isVisible(),
-                                  where(), kStepTimeoutMs);
-        QVERIFY2(click(dialog->findChild<QPushButton*>(QStringLiteral("dialogConfirmButton"))),
-                 where());
-
-        // The sign-in screen again, the server's session ended and the local one cleared.
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
-        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/login")});
-        QTRY_COMPARE_WITH_TIMEOUT(standinCount("SELECT count(*) FROM sessions"), 0, kStepTimeoutMs);
+        // Log out from the Dashboard; confirm the dialog. The sign-in screen again, the
+        // server's session ended and the local one cleared.
+        logOutFrom(home->screenAt(4));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(prefs.getBool(corvane::Constants::kIsLoggedIn).value_or(false), false);
         QVERIFY(secureStore_->entries().isEmpty());
+
+        // The garage's seeded employee comes next on the same machine.
+        seededEmployeeSignsInAndLogsOut();
     }
 
     // A shop signs up and lands on its shell: its job card is listed on the home and opens in

@@ -56,6 +56,7 @@ struct ClientState {
     bool expiryInProgress = false;
     std::optional<qint64> lastExpiryMs;
     platform::async::Timer expiryFlagTimer;
+    std::function<void()> accountCleanup;
 };
 
 ClientState& state() {
@@ -750,6 +751,8 @@ void ApiHelper::handleSessionExpiration() {
     try {
         AppLogger::d(QStringLiteral("Session expired - clearing data and redirecting to login"));
         platform::async::fireAndForget(clearSessionDataAsync());
+        if (s.accountCleanup)
+            s.accountCleanup();
         if (!navigator)
             throw std::runtime_error("no navigator to show the login screen");
         if (!navigator->replaceAllNamed(QStringLiteral("/login")))
@@ -761,6 +764,10 @@ void ApiHelper::handleSessionExpiration() {
     s.expiryFlagTimer.cancel();
     s.expiryFlagTimer =
         clock.callAfter(kExpiryFlagMs, nullptr, [] { state().expiryInProgress = false; });
+}
+
+void ApiHelper::setAccountCleanup(std::function<void()> cleanup) {
+    state().accountCleanup = std::move(cleanup);
 }
 
 void ApiHelper::resetSessionExpiryState() {

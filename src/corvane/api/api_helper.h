@@ -33,6 +33,7 @@ class QUrl;
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -133,6 +134,9 @@ public:
     // time (a flag cleared 3 seconds after it was set) and none within 2 seconds of the last;
     // nothing at all while "/login" or the splash route "/" is shown.
     static void handleSessionExpiration();
+    // What an expiry releases of the account before "/login" is shown: the logout clean-up,
+    // which the layer that knows the account's controllers hands over here.
+    static void setAccountCleanup(std::function<void()> cleanup);
     // Whether an HTTP-200 answer text carries the server's "not authorised" message.
     [[nodiscard]] static bool isSessionExpiredAnswer(const QString& body);
     // The same test of an answer already read as JSON.

@@ -8,11 +8,19 @@
 #include "platform/ui/material_icon.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace corvane {
+
+namespace {
+
+constexpr int kCardMinWidth = 360;
+constexpr int kCardMaxWidth = 560;
+
+} // namespace
 
 const QString PlaceholderPage::kNotAvailableText =
     QStringLiteral("This screen is not available yet.");
@@ -39,7 +47,9 @@ PlaceholderPage::PlaceholderPage(const QString& pageName, const QString& routeNa
 
     auto* card = new QFrame(this);
     card->setObjectName(QStringLiteral("placeholderCard"));
-    card->setMaximumWidth(560);
+    // Wide enough for the message on one line; a long title wraps inside it.
+    card->setMinimumWidth(kCardMinWidth);
+    card->setMaximumWidth(kCardMaxWidth);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(32, 28, 32, 28);
     column->setSpacing(8);
@@ -78,7 +88,13 @@ PlaceholderPage::PlaceholderPage(const QString& pageName, const QString& routeNa
     column->addWidget(m_back, 0, Qt::AlignHCenter);
     column->addWidget(m_logout, 0, Qt::AlignHCenter);
 
-    outer->addWidget(card, 0, Qt::AlignHCenter);
+    // Centred by stretches rather than by an alignment: a centred item gets the height its
+    // text needs at the layout's whole width, and its wrapped lines were cut at its own.
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(card);
+    row->addStretch(1);
+    outer->addLayout(row);
     outer->addStretch(2);
     refreshActions();
     // A page that replaces the whole stack is built while the pages it replaces are still on

@@ -1,5 +1,6 @@
 #include "corvane/utils/logout_cleanup.h"
 
+#include "corvane/api/api_helper.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/pending_voucher_controllers.h"
@@ -35,6 +36,12 @@ QList<std::function<void()>>& listings() {
 }
 
 void listKnownControllers();
+
+// A session that expires releases the account as a logout does, before "/login" is built.
+[[maybe_unused]] const bool expiryReleasesTheAccount = [] {
+    ApiHelper::setAccountCleanup([] { LogoutCleanup::run(platform::state::Registry::instance()); });
+    return true;
+}();
 
 Tables& storage() {
     static Tables instance;
@@ -137,6 +144,9 @@ QString LogoutCleanup::failureText(Step step) {
 }
 
 void LogoutCleanup::run(platform::state::Registry& registry) {
+    // What the close hooks below register belongs to no account.
+    const QString account = registry.account();
+    registry.setAccount({});
     // Copies: a release action may bind or add while the lists run.
     const auto steps = tables().steps;
     for (int i = 0; i < stepCount; ++i) {
@@ -147,6 +157,16 @@ void LogoutCleanup::run(platform::state::Registry& registry) {
         runRemoval(controller.removal, registry,
                    QStringLiteral("Error clearing %1 on logout: ").arg(controller.name));
     }
+    runRemoval([&account](platform::state::Registry& r) { return r.removeAccount(account) > 0; },
+               registry, QStringLiteral("Error clearing the account's controllers on logout: "));
+}
+
+void LogoutCleanup::openAccount(platform::state::Registry& registry, qint64 userId) {
+    registry.setAccount(accountTag(userId));
+}
+
+QString LogoutCleanup::accountTag(qint64 userId) {
+    return QStringLiteral("user %1").arg(userId);
 }
 
 bool LogoutCleanup::isBound(Step step) {

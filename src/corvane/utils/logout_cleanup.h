@@ -15,6 +15,12 @@
 //
 // A failure of one removal is logged at warning level and the next one runs.
 //
+// Then, structurally, everything else the account registered: a sign-in (and a start-up that
+// continues a stored sign-in) opens the account in the registry (openAccount), so every
+// controller a shell, a home or any screen of the account registers is bound to it, and run()
+// removes them all by force in one call, whether listed here or not. Session expiry runs the
+// same clean-up.
+//
 //     LogoutCleanup::bindStep<CustomListController>(LogoutCleanup::Step::CustomList,
 //                                                   [](CustomListController& c) {
 //                                                       c.clearAllLists();
@@ -129,8 +135,16 @@ public:
     // Returns true (for use in such a file-scope initialiser).
     static bool addListing(std::function<void()> listing);
 
-    // Runs the fixed steps, then the further account controllers. Never throws.
+    // Runs the fixed steps, then the further account controllers, then removes every
+    // registration bound to the account that was open; no account is open afterwards. Never
+    // throws.
     static void run(platform::state::Registry& registry);
+
+    // Opens the account of `userId` in the registry: registrations made from now on are
+    // bound to it (see Registry::setAccount).
+    static void openAccount(platform::state::Registry& registry, qint64 userId);
+    // The registry's account tag of `userId`.
+    [[nodiscard]] static QString accountTag(qint64 userId);
 
     // Whether `step` has a class bound, and how many further account controllers are listed.
     [[nodiscard]] static bool isBound(Step step);

@@ -57,18 +57,23 @@ struct Registry::Impl {
         bool permanent = false;
         bool fenix = false;
         bool building = false;
-        QString routeId;    // route the instance is bound to; empty when unbound
-        quint64 serial = 0; // creation order of the instance, for removeAll
+        QString routeId;      // route the instance is bound to; empty when unbound
+        quint64 serial = 0;   // creation order of the instance, for removeAll
+        QString account;      // account the registration is bound to; empty when unbound
+        QString builtAccount; // account open when the instance was built
     };
 
     std::unordered_map<Key, Entry, KeyHash> entries;
     std::vector<std::pair<quint64, QString>> bindings; // open route bindings, innermost last
     quint64 nextBinding = 1;
     quint64 nextSerial = 1;
+    QString account; // the account new registrations are bound to
+    int pauses = 0;  // open AccountPause objects
 
     [[nodiscard]] QString currentRoute() const {
         return bindings.empty() ? QString() : bindings.back().second;
     }
+    [[nodiscard]] QString currentAccount() const { return pauses > 0 ? QString() : account; }
 
     // Empties the registry; gives its entries newest first.
     std::vector<Entry> takeAll() {
@@ -89,8 +94,30 @@ struct Registry::Impl {
         entry.controller = made.controller;
         entry.serial = nextSerial++;
         entry.routeId = entry.permanent ? QString() : currentRoute();
+        entry.builtAccount = currentAccount();
     }
 };
+
+AccountPause::AccountPause(AccountPause&& other) noexcept
+    : registry_(std::exchange(other.registry_, nullptr)) {}
+
+AccountPause& AccountPause::operator=(AccountPause&& other) noexcept {
+    if (this != &other) {
+        release();
+        registry_ = std::exchange(other.registry_, nullptr);
+    }
+    return *this;
+}
+
+AccountPause::~AccountPause() {
+    release();
+}
+
+void AccountPause::release() {
+    if (registry_)
+        registry_->releasePause();
+    registry_ = nullptr;
+}
 
 RouteBinding::RouteBinding(RouteBinding&& other) noexcept
     : registry_(std::exchange(other.registry_, nullptr))
@@ -168,6 +195,7 @@ std::shared_ptr<void> Registry::putErased(std::type_index type, const QString& t
 
     Impl::Entry entry;
     entry.permanent = permanent;
+    entry.account = impl_->currentAccount();
     impl_->adopt(entry, made);
     impl_->entries.emplace(key, std::move(entry));
     if (made.controller)
@@ -183,6 +211,7 @@ void Registry::lazyPutErased(std::type_index type, const QString& tag, bool feni
     Impl::Entry entry;
     entry.lazy = std::move(make);
     entry.fenix = fenix;
+    entry.account = impl_->currentAccount();
     impl_->entries.emplace(key, std::move(entry));
 }
 
@@ -223,6 +252,7 @@ std::shared_ptr<void> Registry::findErased(std::type_index type, const QString& 
     if (it == impl_->entries.end()) {
         // Removed while being built: the caller still gets a registered instance.
         it = impl_->entries.emplace(key, Impl::Entry{}).first;
+        it->second.account = impl_->currentAccount();
     }
     it->second.building = false;
     impl_->adopt(it->second, made);
@@ -264,6 +294,7 @@ bool Registry::removeErased(std::type_index type, const QString& tag, bool force
 }
 
 void Registry::removeAll() {
+    impl_->account.clear();
     for (auto& entry : impl_->takeAll()) {
         if (entry.controller)
             entry.controller->close();
@@ -312,6 +343,89 @@ void Registry::routeRemoved(const QString& routeId) {
             continue;
         removeErased(item.key.type, item.key.tag, false);
     }
+}
+
+void Registry::setAccount(const QString& account) {
+    impl_->account = account;
+}
+
+QString Registry::account() const {
+    return impl_->account;
+}
+
+AccountPause Registry::pauseAccount() {
+    ++impl_->pauses;
+    return AccountPause(this);
+}
+
+void Registry::releasePause() {
+    if (impl_->pauses > 0)
+        --impl_->pauses;
+}
+
+int Registry::removeAccount(const QString& account) {
+    if (account.isEmpty())
+        return 0;
+    struct Bound {
+        Key key;
+        quint64 serial;
+        bool whole; // the registration goes, not only its instance
+    };
+    std::vector<Bound> bound;
+    for (const auto& [key, entry] : impl_->entries) {
+        if (entry.account == account)
+            bound.push_back({key, entry.serial, true});
+        else if (entry.lazy && entry.instance && entry.builtAccount == account)
+            bound.push_back({key, entry.serial, false});
+    }
+    // Newest first, as removeAll: a controller created later may depend on an earlier one.
+    std::sort(bound.begin(), bound.end(),
+              [](const Bound& a, const Bound& b) { return a.serial > b.serial; });
+    int removed = 0;
+    for (const auto& item : bound) {
+        // An earlier onClose may have replaced or removed the registration meanwhile.
+        const auto it = impl_->entries.find(item.key);
+        if (it == impl_->entries.end())
+            continue;
+        auto& entry = it->second;
+        if (item.whole) {
+            if (entry.account != account)
+                continue;
+            if (removeErased(item.key.type, item.key.tag, true))
+                ++removed;
+            continue;
+        }
+        if (!entry.instance || entry.builtAccount != account || entry.serial != item.serial)
+            continue;
+        // A lazy registration made outside the account: its factory stays, its instance goes.
+        std::shared_ptr<void> instance = std::move(entry.instance);
+        Controller* controller = entry.controller;
+        entry.instance.reset();
+        entry.controller = nullptr;
+        entry.routeId.clear();
+        entry.builtAccount.clear();
+        if (controller)
+            controller->close();
+        releaseLater(std::move(instance));
+        ++removed;
+    }
+    return removed;
+}
+
+int Registry::accountSize(const QString& account) const {
+    if (account.isEmpty())
+        return 0;
+    int count = 0;
+    for (const auto& [key, entry] : impl_->entries) {
+        if (entry.account == account || (entry.instance && entry.builtAccount == account))
+            ++count;
+    }
+    return count;
+}
+
+QString Registry::accountOfErased(std::type_index type, const QString& tag) const {
+    const auto it = impl_->entries.find(Key{type, tag});
+    return it == impl_->entries.end() ? QString() : it->second.account;
 }
 
 } // namespace platform::state

@@ -25,6 +25,13 @@
 //   deletes a page it discards: a controller method that removes its own registration (or
 //   navigates to a route whose change removes it) keeps running on a live, closed object until
 //   it returns. Any type may be registered, not only Controller subclasses.
+// - Account binding, for sign-in and logout: while an account is set (setAccount), every
+//   registration made by put() or lazyPut() (permanent ones too) is bound to it, unless an
+//   AccountPause is open. removeAccount(account) removes those registrations by force, newest
+//   first, and takes back the instances that lazy registrations made outside the account built
+//   during it (their factories stay: the next find() builds afresh). So a controller that a
+//   screen of the account registers goes at logout without being listed anywhere. A put() that
+//   returns an existing instance does not rebind it.
 // - Single-threaded: use it from the UI thread only.
 #pragma once
 
@@ -71,6 +78,27 @@ private:
         , id_(id) {}
     Registry* registry_ = nullptr;
     quint64 id_ = 0;
+};
+
+// Keeps the registrations made while it is open out of the current account (the sign-in
+// screens, which run while one account hands over to the next); see Registry::pauseAccount.
+// Move-only.
+class AccountPause final {
+public:
+    AccountPause() = default;
+    AccountPause(AccountPause&& other) noexcept;
+    AccountPause& operator=(AccountPause&& other) noexcept;
+    AccountPause(const AccountPause&) = delete;
+    AccountPause& operator=(const AccountPause&) = delete;
+    ~AccountPause();
+
+    void release();
+
+private:
+    friend class Registry;
+    explicit AccountPause(Registry* registry)
+        : registry_(registry) {}
+    Registry* registry_ = nullptr;
 };
 
 class Registry final {
@@ -152,7 +180,7 @@ public:
     }
 
     // Removes every registration, permanent ones too, closing instances newest first (their
-    // references go on the next turn, as with remove).
+    // references go on the next turn, as with remove), and forgets the current account.
     void removeAll();
     // Number of registrations (lazy ones included).
     [[nodiscard]] int size() const;
@@ -164,8 +192,27 @@ public:
     // The route id new instances are bound to now; empty when none.
     [[nodiscard]] QString currentRoute() const;
 
+    // Account binding (see the rules above). The account new registrations are bound to;
+    // empty for none.
+    void setAccount(const QString& account);
+    [[nodiscard]] QString account() const;
+    // Registrations made while the pause is open are bound to no account.
+    [[nodiscard]] AccountPause pauseAccount();
+    // Removes every registration bound to `account` by force and takes back the lazy
+    // instances built during it; gives how many went. The current account stays as it is.
+    // Nothing happens for an empty account.
+    int removeAccount(const QString& account);
+    // Number of registrations bound to `account`, and lazy instances built during it.
+    [[nodiscard]] int accountSize(const QString& account) const;
+    // The account the registration of (T, tag) is bound to; empty when none or unregistered.
+    template <typename T>
+    [[nodiscard]] QString accountOf(const QString& tag = {}) const {
+        return accountOfErased(typeid(T), tag);
+    }
+
 private:
     friend class RouteBinding;
+    friend class AccountPause;
 
     struct Erased {
         std::shared_ptr<void> instance;
@@ -189,6 +236,8 @@ private:
     [[nodiscard]] bool isRegisteredErased(std::type_index type, const QString& tag) const;
     bool removeErased(std::type_index type, const QString& tag, bool force);
     void releaseBinding(quint64 id);
+    void releasePause();
+    [[nodiscard]] QString accountOfErased(std::type_index type, const QString& tag) const;
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

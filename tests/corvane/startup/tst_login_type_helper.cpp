@@ -9,6 +9,7 @@
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include <QLabel>
 #include <QTest>
 
 using corvane::Constants;
@@ -39,6 +40,27 @@ QCoro::Task<> fetchAs(QString label, bool navigate, QList<Result>* results, QStr
         navigate, QString(LoginTypeHelper::kLoginTypeEndpoint), std::move(callback));
     results->append(co_await std::move(fetch));
 }
+
+// A window of its own whose navigator shows plain pages for the role routes.
+struct PlainWindow {
+    QWidget window;
+    platform::nav::Navigator* navigator = new platform::nav::Navigator(&window);
+
+    PlainWindow() {
+        QList<platform::nav::RouteEntry> routes;
+        for (const char* name : {"/customer", "/garage", "/shop", "/profile"}) {
+            platform::nav::RouteEntry route;
+            route.name = QString::fromLatin1(name);
+            route.page = [](const platform::nav::RouteSettings& s) { return new QLabel(s.name); };
+            routes.append(route);
+        }
+        navigator->setRoutes(routes);
+        auto* column = new QVBoxLayout(&window);
+        column->addWidget(navigator->host());
+        navigator->host()->setAnimationsEnabled(false);
+        navigator->replaceAllNamed(QStringLiteral("/customer"));
+    }
+};
 
 } // namespace
 
@@ -173,6 +195,44 @@ private slots:
         testsupport::runTask(LoginTypeHelper::fetchAndUpdateLoginType(&owner, loading, result));
         QCOMPARE(flags, (QList<bool>{true, false}));
         QCOMPARE(result.get()->loginType, std::optional<QString>(QStringLiteral("customer")));
+    }
+
+    // A late answer moves only the window that asked, and only while the route that asked is
+    // still shown there; another window made current meanwhile stays where it is.
+    void lateAnswerMovesOnlyTheAskingWindow_data() {
+        QTest::addColumn<bool>("leaveTheAskingRoute");
+        QTest::addColumn<QStringList>("askingAfter");
+        QTest::newRow("asking route still shown") << false << QStringList{"/garage"};
+        QTest::newRow("asking route left meanwhile") << true << QStringList{"/profile"};
+    }
+    void lateAnswerMovesOnlyTheAskingWindow() {
+        QFETCH(bool, leaveTheAskingRoute);
+        QFETCH(QStringList, askingAfter);
+        PlainWindow asking;
+        PlainWindow other;
+        // An endpoint of its own, so that no request of the fixture's home joins this one.
+        const QString endpoint = QStringLiteral("user_login_type_late");
+        const QString path = QStringLiteral("/api/") + endpoint;
+        app->server.setAnswer(
+            path, FakeAnswer::json("{\"status\":1,\"login_type\":\"garage\"}").heldBack());
+        asking.navigator->makeCurrent();
+        QObject owner;
+        platform::state::Rx<bool> loading(false);
+        platform::state::Rx<std::optional<LoginTypeEntity>> result;
+        auto update = LoginTypeHelper::fetchAndUpdateLoginType(&owner, loading, result, endpoint);
+        QVERIFY(app->server.waitForHeld(path, 1));
+
+        if (leaveTheAskingRoute)
+            asking.navigator->replaceAllNamed(QStringLiteral("/profile"));
+        other.navigator->makeCurrent();
+        QVERIFY(app->server.releaseHeld(path));
+        QVERIFY(app->waitUntil([&] { return !loading.get(); }));
+        testsupport::runTask(std::move(update));
+
+        QCOMPARE(result.get()->loginType, std::optional<QString>(QStringLiteral("garage")));
+        QCOMPARE(asking.navigator->stackNames(), askingAfter);
+        QCOMPARE(other.navigator->stackNames(), QStringList{"/customer"});
+        QCOMPARE(app->navigator->stackNames(), QStringList{"/customer"});
     }
 
     // The holders belong to a controller that may go away while the request runs.

@@ -2,6 +2,7 @@
 // its activation by mouse and keyboard.
 #include "support/test_registry.h"
 
+#include "corvane/utils/theme_metrics.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"
@@ -70,11 +71,39 @@ private slots:
         QCOMPARE(jobs.borderColor().rgba(), 0xFFB8D9FFu);
     }
 
-    void longValueIsCutOnOneLine() {
-        StatCard card(tileOf(QStringLiteral("Sales"), QStringLiteral("₹ 1,23,45,67,890.00")));
-        card.resize(card.minimumSizeHint().width() + 60, card.sizeHint().height());
-        QVERIFY(card.shownValue().endsWith(QChar(0x2026)));
+    // A value wider than its tile steps its font down and stays whole; only one that even the
+    // smallest size cannot hold is cut, on one line.
+    void valueStepsDownBeforeItIsCut_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("contentWidth");
+        QTest::addColumn<bool>("stepsDown");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("fits at its size") << "31" << 160 << false << true;
+        QTest::newRow("due payment of a busy garage") << "30 - 96567.5" << 130 << true << true;
+        QTest::newRow("long amount in a narrow tile")
+            << "₹ 1,23,45,67,890.00" << 170 << true << true;
+        QTest::newRow("too long for the smallest size")
+            << "₹ 1,23,45,67,890.00" << 60 << true << false;
+    }
+    void valueStepsDownBeforeItIsCut() {
+        QFETCH(QString, value);
+        QFETCH(int, contentWidth);
+        QFETCH(bool, stepsDown);
+        QFETCH(bool, whole);
+        StatCard card(tileOf(QStringLiteral("Due Payment"), value));
+        // The tile's padding and shadow are what minimumSizeHint gives with no content.
+        card.resize(card.minimumSizeHint().width() + contentWidth, card.sizeHint().height());
+        const int designed = corvane::ThemeMetrics::px(24);
+        QCOMPARE(card.valuePixelSize() < designed, stepsDown);
+        QVERIFY(card.valuePixelSize() >= corvane::ThemeMetrics::px(14));
+        QCOMPARE(card.shownValue() == value, whole);
+        QCOMPARE(card.shownValue().endsWith(QChar(0x2026)), !whole);
         QVERIFY(!card.shownValue().contains(QLatin1Char('\n')));
+        // The tile still asks for the room of its designed size.
+        StatCard roomy(tileOf(QStringLiteral("Due Payment"), value));
+        roomy.resize(roomy.sizeHint());
+        QCOMPARE(roomy.valuePixelSize(), designed);
+        QCOMPARE(roomy.shownValue(), value);
     }
 
     void widthFollowsContentUnlessFilling() {

@@ -388,6 +388,55 @@ private slots:
         QCOMPARE(journal_.count("close A"), 1);
     }
 
+    // Logout removes what the account registered, permanent or not, and only that: what was
+    // registered before the account, or during a pause (the sign-in screens), stays, and a lazy
+    // registration made before the account keeps its factory but loses the instance it built.
+    void accountBoundRegistrationsLeaveWithTheirAccount() {
+        registry_->put(probe("before"), QStringLiteral("before"));
+        registry_->lazyPut<OtherProbe>(
+            [&] { return std::make_shared<OtherProbe>(&journal_, "lazy"); });
+        registry_->setAccount(QStringLiteral("A"));
+        registry_->put(probe("A"));
+        registry_->put(probe("P"), QStringLiteral("permanent"), true);
+        std::ignore = registry_->find<OtherProbe>();              // built while A is signed in
+        registry_->put(probe("again"), QStringLiteral("before")); // returns "before": not rebound
+        {
+            const auto pause = registry_->pauseAccount();
+            QCOMPARE(registry_->account(), QStringLiteral("A"));
+            registry_->put(probe("signin"), QStringLiteral("signin"));
+        }
+        registry_->put(probe("after pause"), QStringLiteral("after"));
+        QCOMPARE(registry_->accountOf<Probe>(), QStringLiteral("A"));
+        QCOMPARE(registry_->accountOf<Probe>(QStringLiteral("before")), QString());
+        QCOMPARE(registry_->accountOf<Probe>(QStringLiteral("signin")), QString());
+        QCOMPARE(registry_->accountSize(QStringLiteral("A")), 4);
+
+        QCOMPARE(registry_->removeAccount(QStringLiteral("B")), 0);
+        QCOMPARE(registry_->removeAccount(QString()), 0);
+        QCOMPARE(registry_->removeAccount(QStringLiteral("A")), 4);
+        QCOMPARE(registry_->accountSize(QStringLiteral("A")), 0);
+        QVERIFY(!registry_->isRegistered<Probe>());
+        QVERIFY(!registry_->isRegistered<Probe>(QStringLiteral("permanent")));
+        QVERIFY(!registry_->isRegistered<Probe>(QStringLiteral("after")));
+        QVERIFY(registry_->isRegistered<Probe>(QStringLiteral("before")));
+        QVERIFY(registry_->isRegistered<Probe>(QStringLiteral("signin")));
+        QVERIFY(registry_->isRegistered<OtherProbe>());
+        QCOMPARE(journal_.count("close lazy"), 1);
+        QCOMPARE(journal_.count("close P"), 1);
+        QCOMPARE(journal_.count("close before"), 0);
+        QCOMPARE(journal_.count("close signin"), 0);
+        // Newest first.
+        QVERIFY(journal_.events.indexOf("close after pause") < journal_.events.indexOf("close A"));
+
+        // The lazy registration builds afresh, for whoever is signed in next.
+        registry_->setAccount(QStringLiteral("B"));
+        QCOMPARE(registry_->find<OtherProbe>()->name(), QStringLiteral("lazy"));
+        QCOMPARE(journal_.count("init lazy"), 2);
+        QCOMPARE(registry_->accountSize(QStringLiteral("B")), 1);
+        registry_->removeAll();
+        QVERIFY(registry_->account().isEmpty());
+    }
+
     void controllerReleasesWhatItOwnsOnClose() {
         platform::async::FakeClock clock;
         platform::async::ScopedClock scope(clock);

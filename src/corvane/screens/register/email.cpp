@@ -37,9 +37,7 @@ BorderTextField* outlinedField(TextEditingController* text, const QString& hint)
 } // namespace
 
 Email::Email(QWidget* parent)
-    : ControllerPage(platform::state::Registry::instance().put<EmailController>(
-                         [] { return std::make_shared<EmailController>(); }),
-                     parent) {
+    : ControllerPage(SignInSupport::signInController<EmailController>(), parent) {
     setObjectName(QStringLiteral("emailScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

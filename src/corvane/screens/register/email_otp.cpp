@@ -2,6 +2,7 @@
 
 #include "corvane/screens/register/email_otp_controller.h"
 #include "corvane/screens/register/otp_code_panel.h"
+#include "corvane/screens/register/sign_in_support.h"
 #include "corvane/utils/app_navigation.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/registry.h"
@@ -13,9 +14,7 @@ namespace corvane {
 const QString EmailOtp::routeName = QStringLiteral("EmailOtp");
 
 EmailOtp::EmailOtp(QString username, QString email, QWidget* parent)
-    : ControllerPage(platform::state::Registry::instance().put<EmailOtpController>(
-                         [] { return std::make_shared<EmailOtpController>(); }),
-                     parent)
+    : ControllerPage(SignInSupport::signInController<EmailOtpController>(), parent)
     , username_(std::move(username))
     , email_(std::move(email)) {
     setObjectName(QStringLiteral("emailOtpScreen"));

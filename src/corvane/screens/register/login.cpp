@@ -48,9 +48,7 @@ QCoro::Task<> saveFcmTokenIfNeeded() {
 } // namespace
 
 Login::Login(QWidget* parent)
-    : ControllerPage(platform::state::Registry::instance().put<LoginController>(
-                         [] { return std::make_shared<LoginController>(); }),
-                     parent) {
+    : ControllerPage(SignInSupport::signInController<LoginController>(), parent) {
     setObjectName(QStringLiteral("loginScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

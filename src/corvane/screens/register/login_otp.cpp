@@ -2,6 +2,7 @@
 
 #include "corvane/screens/register/login_otp_controller.h"
 #include "corvane/screens/register/otp_code_panel.h"
+#include "corvane/screens/register/sign_in_support.h"
 #include "corvane/screens/register/sms_consent_helper.h"
 #include "corvane/utils/app_navigation.h"
 #include "platform/async/fire_and_forget.h"
@@ -16,9 +17,7 @@ namespace corvane {
 const QString LoginOtp::routeName = QStringLiteral("LoginOtp");
 
 LoginOtp::LoginOtp(QString userId, QString countryCode, QString mobile, QWidget* parent)
-    : ControllerPage(platform::state::Registry::instance().put<LoginOtpController>(
-                         [] { return std::make_shared<LoginOtpController>(); }),
-                     parent)
+    : ControllerPage(SignInSupport::signInController<LoginOtpController>(), parent)
     , userId_(std::move(userId))
     , countryCode_(std::move(countryCode))
     , mobile_(std::move(mobile)) {

@@ -55,10 +55,15 @@ QString SignInSupport::firstRouteForLoginType(const QString& loginType) {
 }
 
 void SignInSupport::startAccount(qint64 userId) {
-    if (Session::isAnotherAccount(userId)) {
+    auto& registry = platform::state::Registry::instance();
+    const QString open = registry.account();
+    if (Session::isAnotherAccount(userId) ||
+        (!open.isEmpty() && open != LogoutCleanup::accountTag(userId))) {
         AppLogger::i(QStringLiteral("Another account signs in: the previous account's data goes"));
-        LogoutCleanup::run(platform::state::Registry::instance());
+        LogoutCleanup::run(registry);
     }
+    // What the account's screens register from now on goes with its logout.
+    LogoutCleanup::openAccount(registry, userId);
     Session::setUserId(userId);
 }
 

@@ -2,11 +2,14 @@
 // device's push token for the code check.
 #pragma once
 
+#include "platform/state/registry.h"
+
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 namespace corvane {
@@ -39,8 +42,18 @@ public:
     // Stores the user id of the account signing in. When it is another account than the one
     // signed in last (another user id, or any sign-in after a session expiry), the previous
     // account's controllers and cached lists go first, as at logout, so that no business sees
-    // another's customers or employees.
+    // another's customers or employees. The account is then open in the registry: what its
+    // screens register goes with its logout.
     static void startAccount(qint64 userId);
+
+    // The controller of a sign-in screen, registered outside any account: a sign-in that
+    // hands one account over to the next must not end the screen that runs it.
+    template <typename T>
+    [[nodiscard]] static std::shared_ptr<T> signInController() {
+        auto& registry = platform::state::Registry::instance();
+        const platform::state::AccountPause pause = registry.pauseAccount();
+        return registry.put<T>([] { return std::make_shared<T>(); });
+    }
 
     // Takes the keyboard focus from whatever field has it.
     static void dismissKeyboard();

@@ -8,6 +8,7 @@
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/core/session.h"
 #include "corvane/utils/country_list.h"
+#include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/site_settings_helper.h"
 #include "platform/async/clock.h"
 #include "platform/async/delay.h"
@@ -276,6 +277,16 @@ QCoro::Task<> SplashScreen::init() {
         co_return;
 
     const SplashDecision decision = decideSplashRoute(session, controller_->referralCode.get());
+    if (decision.route != QLatin1String("/login")) {
+        // A stored sign-in goes on: what its screens register goes with its logout.
+        try {
+            LogoutCleanup::openAccount(platform::state::Registry::instance(), Session::userId());
+        } catch (const std::exception& error) {
+            AppLogger::w(QStringLiteral("Splash: the signed-in user could not be read: ") +
+                         QString::fromUtf8(error.what()));
+            LogoutCleanup::openAccount(platform::state::Registry::instance(), 0);
+        }
+    }
     if (decision.isRoleRoute) {
         try {
             Constants::prefs().setBool(Constants::kIsLoggedIn, true);

@@ -12,6 +12,7 @@
 #include "platform/state/rx.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -106,6 +107,11 @@ QCoro::Task<std::optional<LoginTypeEntity>>
 LoginTypeHelper::requestLoginType(bool navigate, QString endpoint,
                                   LoginTypeFetched onLoginTypeFetched) {
     const QString logPrefix = QStringLiteral("Error fetching Login Type: ");
+    // The window that asks, and the route it shows while asking (the one being built, when a
+    // page's controller asks): a late answer moves that window only, and only while the route
+    // is still shown.
+    const QPointer<platform::nav::Navigator> asking = platform::nav::Navigator::current();
+    const QString askedFrom = asking ? asking->currentRoute() : QString();
     auto sending = ControllerRequest::post(nullptr, endpoint, {});
     const ApiResult result = co_await std::move(sending);
     if (result.failed()) {
@@ -124,8 +130,8 @@ LoginTypeHelper::requestLoginType(bool navigate, QString endpoint,
             auto callback = onLoginTypeFetched(entity);
             co_await std::move(callback);
         }
-        if (navigate)
-            navigateBasedOnLoginType(entity);
+        if (navigate && asking)
+            navigateBasedOnLoginType(entity, asking.data(), askedFrom);
         co_return entity;
     } catch (...) {
         ControllerRequest::logCaught(logPrefix);
@@ -133,13 +139,14 @@ LoginTypeHelper::requestLoginType(bool navigate, QString endpoint,
     co_return std::nullopt;
 }
 
-void LoginTypeHelper::navigateBasedOnLoginType(const LoginTypeEntity& entity) {
+void LoginTypeHelper::navigateBasedOnLoginType(const LoginTypeEntity& entity,
+                                               platform::nav::Navigator* navigator,
+                                               const QString& askedFrom) {
     if (!entity.loginType)
         return;
     // Lower-cased but not trimmed: a stray blank matches no role, so nothing moves.
     const QString route = firstRouteFor(*entity.loginType);
-    auto* navigator = platform::nav::Navigator::current();
-    if (route.isEmpty() || navigator == nullptr)
+    if (route.isEmpty() || navigator == nullptr || navigator->currentRoute() != askedFrom)
         return;
     if (navigator->currentRoute() != route)
         navigator->replaceAllNamed(route);

@@ -19,6 +19,9 @@
 class QObject;
 class QWidget;
 
+namespace platform::nav {
+class Navigator;
+}
 namespace platform::state {
 template <typename T>
 class Rx;
@@ -60,9 +63,11 @@ public:
 
     // Fetches the login type. On HTTP 200 a present "login_type" is stored trimmed and
     // lower-cased, the callback runs, and with `navigate` the user is moved to the type's
-    // first route. A call for an endpoint whose request is still running sends nothing and
-    // never navigates: it waits for that request and its own callback runs with its answer.
-    // Nothing for another HTTP status or any failure.
+    // first route: by the navigator that was current when the call was made, and only while
+    // the route it showed then is still shown (a late answer moves no other window, and none
+    // whose user has gone elsewhere meanwhile). A call for an endpoint whose request is still
+    // running sends nothing and never navigates: it waits for that request and its own callback
+    // runs with its answer. Nothing for another HTTP status or any failure.
     static QCoro::Task<std::optional<LoginTypeEntity>>
     fetchLoginType(bool navigate, QString endpoint = QString(kLoginTypeEndpoint),
                    LoginTypeFetched onLoginTypeFetched = {});
@@ -96,7 +101,10 @@ public:
 private:
     static QCoro::Task<std::optional<LoginTypeEntity>>
     requestLoginType(bool navigate, QString endpoint, LoginTypeFetched onLoginTypeFetched);
-    static void navigateBasedOnLoginType(const LoginTypeEntity& entity);
+    // Moves `navigator` to the type's first route while it still shows `askedFrom`.
+    static void navigateBasedOnLoginType(const LoginTypeEntity& entity,
+                                         platform::nav::Navigator* navigator,
+                                         const QString& askedFrom);
 };
 
 } // namespace corvane

@@ -32,6 +32,10 @@ constexpr qreal kPressedScale = 0.95;
 constexpr int kForwardMs = 120;
 constexpr int kReverseMs = 200;
 constexpr int kFrameMs = 16;
+// The value's designed size, and the smallest it steps down to in a narrow tile: the body text
+// size, so an amount stays readable and whole.
+constexpr int kValuePixels = 24;
+constexpr int kSmallestValuePixels = ThemeMetrics::baseFontPixels;
 
 struct Row {
     std::initializer_list<const char*> titles;
@@ -121,9 +125,27 @@ QFont StatCard::titleFont() const {
 
 QFont StatCard::valueFont() const {
     QFont f = font();
-    f.setPixelSize(ThemeMetrics::px(24));
+    f.setPixelSize(valuePixelSize());
     f.setWeight(QFont::Bold);
     return f;
+}
+
+int StatCard::valuePixelSize() const {
+    const int largest = ThemeMetrics::px(kValuePixels);
+    const int smallest = ThemeMetrics::px(kSmallestValuePixels);
+    const int width = tileRect().width() - 2 * kPadH;
+    QFont f = font();
+    f.setWeight(QFont::Bold);
+    // Before the first layout the tile has no width yet: the designed size.
+    if (width <= 0 || value_.isEmpty())
+        return largest;
+    // Tested as it is drawn: the eliding asks for a little more room than the text's advance.
+    for (int size = largest; size > smallest; --size) {
+        f.setPixelSize(size);
+        if (QFontMetrics(f).elidedText(value_, Qt::ElideRight, width) == value_)
+            return size;
+    }
+    return smallest;
 }
 
 QRect StatCard::tileRect() const {
@@ -137,7 +159,11 @@ QString StatCard::shownValue() const {
 
 QSize StatCard::sizeHint() const {
     const QFontMetrics title(titleFont());
-    const QFontMetrics value(valueFont());
+    // The size the tile asks for holds the value at its designed size.
+    QFont designedValue = font();
+    designedValue.setPixelSize(ThemeMetrics::px(kValuePixels));
+    designedValue.setWeight(QFont::Bold);
+    const QFontMetrics value(designedValue);
     int content = title.horizontalAdvance(params_.title);
     if (showsArrow())
         content += 4 + kArrowSize;
@@ -225,8 +251,12 @@ void StatCard::paintEvent(QPaintEvent*) {
     const QFont tf = titleFont();
     const QFontMetrics tm(tf);
     const QFont vf = valueFont();
-    const QFontMetrics vm(vf);
-    const int block = tm.height() + kValueGap + vm.height();
+    // The value's line keeps the designed size's height, so that a value stepped down to fit
+    // leaves its title where the other tiles of the row have theirs.
+    QFont designedValue = vf;
+    designedValue.setPixelSize(ThemeMetrics::px(kValuePixels));
+    const int valueLine = QFontMetrics(designedValue).height();
+    const int block = tm.height() + kValueGap + valueLine;
     const int top = content.top() + qMax(0, (content.height() - block) / 2);
     const int titleWidth = content.width() - (showsArrow() ? kArrowSize + 4 : 0);
     p.setFont(tf);
@@ -247,7 +277,7 @@ void StatCard::paintEvent(QPaintEvent*) {
     }
     p.setFont(vf);
     p.setPen(colors.text);
-    p.drawText(QRect(content.left(), top + tm.height() + kValueGap, content.width(), vm.height()),
+    p.drawText(QRect(content.left(), top + tm.height() + kValueGap, content.width(), valueLine),
                Qt::AlignLeft | Qt::AlignVCenter, shownValue());
 }
 

@@ -50,8 +50,12 @@ public:
     // The solid background, or none while the title's gradient is drawn.
     [[nodiscard]] std::optional<QColor> backgroundColor() const { return params_.backgroundColor; }
     [[nodiscard]] QString value() const { return value_; }
-    // The value as drawn: one line cut with an ellipsis.
+    // The value as drawn, on one line: whole, its font stepped down from the value size to the
+    // smallest the theme allows when the tile is too narrow for it; cut with an ellipsis only
+    // where even that size cannot hold it.
     [[nodiscard]] QString shownValue() const;
+    // The pixel size the value is drawn at in the tile's present width.
+    [[nodiscard]] int valuePixelSize() const;
     // The press scale: 1.0 at rest, down to 0.95 while pressed.
     [[nodiscard]] qreal pressScale() const { return scale_; }
 
