@@ -630,13 +630,13 @@ private slots:
             corvane::BillAmountCard* bill = nullptr;
             QTRY_VERIFY2_WITH_TIMEOUT((bill = jobForm->findChild<corvane::BillAmountCard*>(
                                            QStringLiteral("billAmountCard"))) != nullptr &&
-                                          bill->totalBillAmount() >= 150.5,
+                                          bill->totalBillAmount().paise() >= 15050,
                                       where(), kStepTimeoutMs);
             const QStringList lines = bill->rowLabels();
             QVERIFY2(lines.contains(QStringLiteral("Total Bill Amount")),
                      qPrintable(lines.join(QStringLiteral(" | "))));
             QVERIFY2(!bill->valueOf(QStringLiteral("Total Bill Amount")).isEmpty(), where());
-            const qint64 billPaise = qRound64(bill->totalBillAmount() * 100);
+            const qint64 billPaise = bill->totalBillAmount().paise();
 
             auto* submit = jobForm->submitButton();
             QVERIFY2(submit != nullptr && submit->text() == QStringLiteral("Create Job Card"),
