@@ -387,6 +387,8 @@ private:
     void logOutFrom(QWidget* dashboard) {
         auto* logout = dashboard->findChild<QPushButton*>(QStringLiteral("dashboardLogoutButton"));
         QVERIFY2(logout != nullptr, where());
+        // The app opens one dialog at a time: the logout's opens once the last one has gone.
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
         QVERIFY2(click(logout), where());
         corvane::CustomLogoutDialog* dialog = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT((dialog = window_->findChild<corvane::CustomLogoutDialog*>()) !=
@@ -431,6 +433,16 @@ private:
                                   where(), kStepTimeoutMs);
         auto& registry = platform::state::Registry::instance();
         registry.find<corvane::GarageEmpHomeController>()->suppressProfileDialog.set(true);
+        // The seeded employee has not completed its own profile, so its home first asks for it
+        // ("Complete Your Employee Profile"); the profile screen is not built yet, so the test
+        // closes the request instead of following it.
+        auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        QVERIFY2(overlays != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(overlays->topModalContent() != nullptr &&
+                                      overlays->topModalContent()->findChild<QPushButton*>(
+                                          QStringLiteral("profileCompletionAction")) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(overlays->closeTop(), where());
         const QString account = corvane::LogoutCleanup::accountTag(employeeId);
         QCOMPARE(registry.account(), account);
 

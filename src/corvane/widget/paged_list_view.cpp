@@ -8,6 +8,7 @@
 #include "corvane/widget/scroll_to_load_spinner.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -385,8 +386,23 @@ private:
     int lastWidth_ = -1;
 };
 
+namespace {
+
+// The view is a keyboard stop of its own: assistive tools read it as a list.
+QAccessibleInterface* listViewAccessibleFactory(const QString& /*key*/, QObject* object) {
+    auto* view = qobject_cast<PagedListView*>(object);
+    return view != nullptr ? new QAccessibleWidget(view, QAccessible::List) : nullptr;
+}
+
+} // namespace
+
 PagedListView::PagedListView(QWidget* parent)
     : QWidget(parent) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(&listViewAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("pagedListView"));
     // The view takes the scroll keys itself; the cards keep their own focus stops.
     setFocusPolicy(Qt::StrongFocus);

@@ -292,7 +292,7 @@ void ProfileDetailController::finishLoad() {
     isFetchingProfile = false;
 }
 
-QCoro::Task<bool> ProfileDetailController::applyProfileAnswer(const ApiResult& result,
+QCoro::Task<bool> ProfileDetailController::applyProfileAnswer(ApiResult result,
                                                               FetchOptions options) {
     if (result.failed()) {
         ControllerRequest::logFailure(result, kFetchError);
@@ -383,7 +383,7 @@ QCoro::Task<bool> ProfileDetailController::applyProfileAnswer(const ApiResult& r
 }
 
 QCoro::Task<>
-ProfileDetailController::applyPersonal(const GetAllProfileProfileOtherProfileData& personal) {
+ProfileDetailController::applyPersonal(GetAllProfileProfileOtherProfileData personal) {
     const QPointer<ProfileDetailController> self(this);
     const auto applyDate = [](const std::optional<Json>& value, auto& date, Flag& success,
                               const QString& logPrefix) {

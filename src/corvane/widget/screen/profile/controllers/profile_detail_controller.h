@@ -433,8 +433,8 @@ private:
     // One "getprofile" request and its answer; the shared load runs it.
     QCoro::Task<bool> loadProfile(FetchOptions options);
     // Applies a usable profile; false when the answer had none to apply.
-    QCoro::Task<bool> applyProfileAnswer(const ApiResult& result, FetchOptions options);
-    QCoro::Task<> applyPersonal(const GetAllProfileProfileOtherProfileData& personal);
+    QCoro::Task<bool> applyProfileAnswer(ApiResult result, FetchOptions options);
+    QCoro::Task<> applyPersonal(GetAllProfileProfileOtherProfileData personal);
     void applyBusiness(const GetAllProfileProfileBussinessProfileData& business,
                        const platform::json::JsonObject& answer, const FetchOptions& options);
     void applyUserImages(const QList<GetAllProfileProfileOtherProfileDataUserImages>& images);
