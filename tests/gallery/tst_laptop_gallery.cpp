@@ -85,11 +85,16 @@ private slots:
         f.window.resize(kLaptop);
         QVERIFY(f.homeLoaded());
         QVERIFY(shelltest::spinUntil([&f] { return f.bar()->isRail(); }));
-        corvane::StatCard* due = nullptr;
-        QVERIFY(shelltest::spinUntil([&f, &due] {
+        // The home may build its tiles again when a late answer lands (the login type): the
+        // tile is looked up afresh each time it is read.
+        const auto dueTile = [&f]() -> corvane::StatCard* {
             for (auto* tile : f.window.findChildren<corvane::StatCard*>())
                 if (tile->isVisible() && tile->text() == QLatin1String("Due Payment"))
-                    due = tile;
+                    return tile;
+            return nullptr;
+        };
+        QVERIFY(shelltest::spinUntil([&dueTile] {
+            const corvane::StatCard* due = dueTile();
             return due != nullptr && due->value() == QLatin1String("30 - 96567.5");
         }));
         settle();
@@ -99,6 +104,8 @@ private slots:
         settle();
         QVERIFY(
             f.window.grab().save(galleryDir() + QStringLiteral("/shell_rail_focus_1366x768.png")));
+        const corvane::StatCard* due = dueTile();
+        QVERIFY(due != nullptr);
         QVERIFY2(due->shownValue() == due->value(),
                  qPrintable(QStringLiteral("%1 at %2 px in %3 px")
                                 .arg(due->shownValue())

@@ -90,7 +90,8 @@ public:
     }
     // Logs the exception being handled at error level, after `prefix`.
     static void logCaught(const QString& prefix);
-    // The text of a caught failure as it follows a log prefix (ApiResult::errorText).
+    // The text of a caught failure as it follows a log prefix (ApiResult::errorText), with the
+    // value of every "userToken" in a URL it holds masked.
     [[nodiscard]] static QString errorText(std::exception_ptr error);
 
     // Runs a task without anyone awaiting it; whatever it throws is logged as `errorPrefix`

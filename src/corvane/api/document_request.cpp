@@ -106,8 +106,10 @@ QCoro::Task<DocumentAnswer> DocumentRequest::get(QString url, bool withAppHeader
         QPointer<QNetworkReply> reply = network().get(request);
         const auto release = qScopeGuard([&reply] {
             if (reply) {
+                // The size checks read this frame's locals: they end with it.
                 QObject::disconnect(reply.data(), &QNetworkReply::downloadProgress, nullptr,
                                     nullptr);
+                QObject::disconnect(reply.data(), &QIODevice::readyRead, reply.data(), nullptr);
                 reply->deleteLater();
             }
         });
@@ -128,6 +130,15 @@ QCoro::Task<DocumentAnswer> DocumentRequest::get(QString url, bool withAppHeader
                              tooLarge = true;
                              if (reply)
                                  reply->abort();
+                         });
+        // The progress signal is spaced out in time, so a body that stops just past the cap
+        // would only end at the time limit: every piece that arrives is counted as well.
+        QObject::connect(reply.data(), &QIODevice::readyRead, reply.data(),
+                         [&tooLarge, &reply, cap] {
+                             if (tooLarge || !reply || reply->bytesAvailable() <= cap)
+                                 return;
+                             tooLarge = true;
+                             reply->abort();
                          });
 
         co_await static_cast<QNetworkReply*>(reply.data());

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace corvane {
 
@@ -431,13 +432,16 @@ PagedListView::PagedListView(QWidget* parent)
 }
 
 PagedListView::~PagedListView() {
+    // Deleting a card that holds the focus moves the focus: the view must no longer follow it,
+    // neither while its parts go here nor while QWidget's destructor deletes the rest.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // The cards and the paging go before the states and the kept owners they read.
     delete scroller_;
     scroller_ = nullptr;
     watches_.clear();
     changes_ = {};
-    delete area_;
-    area_ = nullptr;
+    Area* area = std::exchange(area_, nullptr);
+    delete area;
 }
 
 // --- Rows ---

@@ -369,6 +369,25 @@ private slots:
         QVERIFY(QDir(env->fakes.desktopPaths->downloadsDirectory()).isEmpty());
     }
 
+    // A streamed body (no announced length) is counted as it arrives: the chunk that takes it
+    // over the cap ends the download, and nothing of it is saved.
+    void streamedBodyOverTheCapSavesNothing() {
+        useDesktopHost();
+        corvane::DocumentRequest::setMaxBodyBytes(1000);
+        env->api.setAnswer(u"/stream.pdf"_qs, FakeAnswer::stream("application/pdf"));
+        testsupport::LogCapture capture;
+        auto task =
+            CardActionHelper::_downloadPdfToLocal(apiUrl(u"/stream.pdf"_qs), u"stream.pdf"_qs);
+        QVERIFY(env->api.waitForRequestsTo(u"/stream.pdf"_qs, 1));
+        for (int step = 0; step < 3; ++step) {
+            env->api.sendChunk(u"/stream.pdf"_qs, "%PDF-" + QByteArray(395, 'x'));
+            logouttest::drainEvents();
+        }
+        QCOMPARE(testsupport::runTask(std::move(task)), none);
+        QVERIFY(capture.joined().contains(u"larger than 1000 bytes"_qs));
+        QVERIFY(QDir(env->fakes.desktopPaths->downloadsDirectory()).isEmpty());
+    }
+
     void shareOpensTheFolderOnTheDesktop() {
         useDesktopHost();
         env->api.setAnswer(u"/bill.pdf"_qs, FakeAnswer::raw("%PDF", "application/pdf"));

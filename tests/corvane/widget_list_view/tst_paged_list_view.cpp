@@ -405,6 +405,29 @@ private slots:
         QVERIFY(far->geometry().top() >= 0);
         QVERIFY(far->geometry().bottom() < view.viewport()->height());
     }
+
+    // A view closed while one of its cards holds the keyboard focus: deleting that card moves
+    // the focus while the view itself is going, and the view must not follow it any more.
+    void destroyedWhileACardHoldsTheFocus() {
+        QWidget window;
+        auto* view = new PagedListView(&window);
+        view->setRows(
+            [] { return 20; },
+            [](QWidget* parent, int index) { return cardOf(parent, QString::number(index)); });
+        auto* other = new QPushButton(QStringLiteral("elsewhere"), &window);
+        other->move(0, 820);
+        window.resize(400, 900);
+        view->resize(400, 800);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        view->layoutNow();
+        view->cardAt(3)->findChild<QPushButton*>(QStringLiteral("open"))->setFocus();
+        QCOMPARE(view->currentRow(), 3);
+        delete view;
+        QVERIFY(QApplication::focusWidget() == nullptr || QApplication::focusWidget() == other ||
+                QApplication::focusWidget() == &window);
+    }
 };
 
 VELKORA_TEST(PagedListViewTest)

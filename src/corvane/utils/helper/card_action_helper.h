@@ -175,8 +175,9 @@ public:
     // Dials the record's phone number (with its country code in front when the accessor is
     // given); nothing without a number. A failure of makePhoneCall reaches the caller.
     static QCoro::Task<> handleCall(CardRecord record);
-    // Opens a "tel" link of the country code (even an empty one) and the number. Throws
-    // std::runtime_error "Could not launch " + number when no program takes the link.
+    // Opens a "tel" link of the digits of the country code and the number (a leading "+"
+    // kept; nothing else of the text reaches the link). Throws std::runtime_error
+    // "Could not launch " + the dialled text when no program takes the link.
     static QCoro::Task<> makePhoneCall(QString phoneNumber,
                                        std::optional<QString> countryCode = std::nullopt);
     // Asks the server to e-mail the record's address (the shared SendEmailController).

@@ -25,10 +25,12 @@ public:
     // the endpoint already holds one. Values are URI-component encoded, names are not.
     static QCoro::Task<QString> getExportUrl(QString endpoint, ExportParams params);
 
-    // GETs the export without the app's headers, saves it in the Downloads folder (the
-    // server's file name, else the endpoint with ".xlsx" or ".pdf" by "format"; an existing
-    // file is never replaced) and opens it with the desktop's program for it. Never throws and
-    // shows nothing: failures are logged, every address in them masked.
+    // GETs the export without the app's headers (the download is capped in size and time and
+    // leaves no partial file), saves it in the Downloads folder under a safe name (the base of
+    // the server's file name with the extension of the export's "format", else the endpoint's;
+    // an existing file is never replaced) and opens it with the desktop's program only when the
+    // answer is that kind of file. Never throws and shows nothing: failures are logged, every
+    // address in them masked.
     static QCoro::Task<> exportFile(QString endpoint, ExportParams params);
 
     // The file name of a "content-disposition" header ("filename*" before "filename"); empty
