@@ -119,6 +119,7 @@ const QStringList kListsToMove = {
     QStringLiteral("corvane/widget/chips/employee_assign_dialog.cpp"),
     QStringLiteral("corvane/widget/chips/status_selection_dialog.cpp"),
     QStringLiteral("corvane/widget/dropdowns/choice_list_sheet.cpp"),
+    QStringLiteral("corvane/widget/location/location_search_screen.cpp"),
     QStringLiteral("corvane/widget/screen/jobsheet/garage/generic/widgets/"
                    "laundry_customer_selection_card.cpp"),
     QStringLiteral("corvane/widget/suggestion_overlay.cpp"),

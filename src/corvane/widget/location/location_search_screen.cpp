@@ -7,7 +7,6 @@
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/empty_state_widget.h"
-#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
@@ -23,6 +22,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -293,14 +293,22 @@ LocationSearchScreen::LocationSearchScreen(std::optional<QString> initialValue, 
     listSpinner_->setObjectName(QStringLiteral("listSpinner"));
     root->addWidget(listSpinner_, 0, Qt::AlignHCenter | Qt::AlignTop);
 
-    listArea_ = new PagedListView(this);
+    listArea_ = new QScrollArea(this);
     listArea_->setObjectName(QStringLiteral("placeList"));
-    listArea_->setAccessibleName(QStringLiteral("Places"));
-    listArea_->setRowInsets(0, 0);
+    listArea_->setWidgetResizable(true);
+    listArea_->setFrameShape(QFrame::NoFrame);
+    listArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* listContent = new QWidget(listArea_);
+    listContent->setObjectName(QStringLiteral("placeListContent"));
+    listLayout_ = new QVBoxLayout(listContent);
+    listLayout_->setContentsMargins(0, 0, 0, 0);
+    listLayout_->setSpacing(0);
+    listLayout_->addStretch(1);
+    listArea_->setWidget(listContent);
     listArea_->viewport()->setAutoFillBackground(true);
     listArea_->viewport()->setPalette(palette);
-    listArea_->setRows([this] { return static_cast<int>(shownPlaces_.size()); },
-                       [this](QWidget* parent, int index) { return buildPlaceRow(parent, index); });
+    listContent->setAutoFillBackground(true);
+    listContent->setPalette(palette);
     root->addWidget(listArea_, 1);
 
     EmptyStateWidget::Options empty;
@@ -735,32 +743,29 @@ void LocationSearchScreen::updateView() {
 
 void LocationSearchScreen::rebuildList() {
     shownVersion_ = listVersion_;
-    shownPlaces_ = searchMode_ ? results_ : popular_;
-    shownAsResults_ = searchMode_;
-    // The new rows are placed at once, not on the next turn of the event loop.
-    listArea_->resetRows();
-    listArea_->layoutNow();
-}
-
-QWidget* LocationSearchScreen::buildPlaceRow(QWidget* parent, int index) {
-    if (index < 0 || index >= shownPlaces_.size())
-        return nullptr;
-    // A row after the first has the divider above it.
-    auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    if (index > 0) {
-        auto* divider = new QFrame(box);
-        divider->setObjectName(QStringLiteral("placeDivider"));
-        divider->setFixedHeight(1);
-        divider->setStyleSheet(QStringLiteral("background: #EEEEEE; margin: 0 16px;"));
-        column->addWidget(divider);
+    while (listLayout_->count() > 1) {
+        QLayoutItem* item = listLayout_->takeAt(0);
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
     }
-    const SearchLocationPlaces place = shownPlaces_.at(index);
-    column->addWidget(placeRow(
-        place, shownAsResults_, [this, place] { selectPlace(place); }, box));
-    return box;
+    const QList<SearchLocationPlaces>& places = searchMode_ ? results_ : popular_;
+    QWidget* content = listArea_->widget();
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        if (i > 0) {
+            auto* divider = new QFrame(content);
+            divider->setObjectName(QStringLiteral("placeDivider"));
+            divider->setFixedHeight(1);
+            divider->setStyleSheet(QStringLiteral("background: #EEEEEE; margin: 0 16px;"));
+            listLayout_->insertWidget(listLayout_->count() - 1, divider);
+        }
+        const SearchLocationPlaces place = places.at(i);
+        QWidget* row = placeRow(
+            place, searchMode_, [this, place] { selectPlace(place); }, content);
+        listLayout_->insertWidget(listLayout_->count() - 1, row);
+    }
 }
 
 } // namespace corvane
