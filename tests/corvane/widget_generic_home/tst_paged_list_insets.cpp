@@ -38,7 +38,8 @@ private slots:
         QTest::addColumn<int>("side");
         QTest::addColumn<int>("end");
         QTest::addColumn<bool>("setFirst");
-        QTest::newRow("the defaults") << PagedListView::sideMargin << PagedListView::endGap << false;
+        QTest::newRow("the defaults")
+            << PagedListView::sideMargin << PagedListView::endGap << false;
         QTest::newRow("none, set after the first layout") << 0 << 0 << false;
         QTest::newRow("a sheet's own, set after the first layout") << 16 << 24 << false;
         QTest::newRow("a sheet's own, set before the rows show") << 16 << 24 << true;
