@@ -5,6 +5,7 @@
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/theme_colors.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/overlay_host.h"
@@ -16,8 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -199,21 +198,23 @@ CustomCountryPickerSheet::CustomCountryPickerSheet(QSize screenSize, QWidget* pa
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(search_);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("countryList"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    listContent_ = new QWidget;
-    listContent_->setObjectName(QStringLiteral("countryListContent"));
-
-    listLayout_ = new QVBoxLayout(listContent_);
-    listLayout_->setContentsMargins(0, 0, 0, 0);
-    listLayout_->setSpacing(0);
-    scroll->setWidget(listContent_);
-    AppTheme::clearScrollBackground(scroll);
-    column->addWidget(scroll, 1);
+    list_ = new PagedListView(this);
+    list_->setObjectName(QStringLiteral("countryList"));
+    list_->setAccessibleName(QStringLiteral("Countries"));
+    // The search box keeps the keyboard; the list scrolls by wheel and bar.
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setRowInsets(0, 0);
+    list_->setRows([this] { return static_cast<int>(entries_.size()); },
+                   [this](QWidget* parent, int index) -> QWidget* {
+                       const Entry& entry = entries_.at(index);
+                       QWidget* row =
+                           entry.country
+                               ? static_cast<QWidget*>(new CountryRow(*entry.country, this))
+                               : sectionHeader(entry.section);
+                       row->setParent(parent);
+                       return row;
+                   });
+    column->addWidget(list_, 1);
 
     loadCountries();
 }
@@ -269,43 +270,58 @@ void CustomCountryPickerSheet::filterCountries(const QString& text) {
 
 QStringList CustomCountryPickerSheet::sectionTitles() const {
     QStringList titles;
-    for (QLabel* label : listContent_->findChildren<QLabel*>(QStringLiteral("countrySection"),
-                                                             Qt::FindDirectChildrenOnly))
-        titles.append(label->text());
+    for (const Entry& entry : entries_)
+        if (!entry.country)
+            titles.append(entry.section);
     return titles;
 }
 
 void CustomCountryPickerSheet::rebuildList() {
-    while (QLayoutItem* item = listLayout_->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            delete w;
-        delete item;
-    }
+    entries_.clear();
     if (loading_) {
-        listLayout_->addWidget(new ScrollToLoadSpinner(true, 16, 24));
-        listLayout_->addStretch(1);
+        auto* box = new QWidget;
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(new ScrollToLoadSpinner(true, 16, 24));
+        column->addStretch(1);
+        list_->setPlaceholder(box);
+        // The new rows are placed at once, not on the next turn of the event loop.
+        list_->resetRows();
+        list_->layoutNow();
         return;
     }
     const bool searching = !search_->text().isEmpty();
     if (!searching && !popularCountries_.isEmpty()) {
-        listLayout_->addWidget(sectionHeader(QStringLiteral("POPULAR")));
+        entries_.append({QStringLiteral("POPULAR"), std::nullopt});
         for (const CountryInfo& c : popularCountries_)
-            listLayout_->addWidget(new CountryRow(c, this));
+            entries_.append({QString(), c});
     }
     if (!filteredCountries_.isEmpty()) {
-        listLayout_->addWidget(sectionHeader(searching ? QStringLiteral("SEARCH RESULTS")
-                                                       : QStringLiteral("ALL COUNTRIES")));
+        entries_.append(
+            {searching ? QStringLiteral("SEARCH RESULTS") : QStringLiteral("ALL COUNTRIES"),
+             std::nullopt});
         for (const CountryInfo& c : filteredCountries_)
-            listLayout_->addWidget(new CountryRow(c, this));
+            entries_.append({QString(), c});
+        list_->setPlaceholder(nullptr);
     } else {
+        // No country matches (the popular ones are among all, so none of them shows either).
+        entries_.clear();
+        auto* box = new QWidget;
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
         auto* empty = new QLabel(QStringLiteral("No countries found"));
         empty->setObjectName(QStringLiteral("countryEmpty"));
         empty->setAlignment(Qt::AlignCenter);
         getAppTextStyle(ThemeColors::mutedText, 500, 15).applyTo(empty);
         empty->setContentsMargins(0, 32, 0, 32);
-        listLayout_->addWidget(empty);
+        column->addWidget(empty);
+        column->addStretch(1);
+        list_->setPlaceholder(box);
     }
-    listLayout_->addStretch(1);
+    // The new rows are placed at once, not on the next turn of the event loop.
+    list_->resetRows();
+    list_->layoutNow();
 }
 
 QCoro::Task<std::optional<CountryInfo>> showCustomCountryPicker(QWidget* context,

@@ -15,9 +15,10 @@
 #include <optional>
 
 class QLineEdit;
-class QVBoxLayout;
 
 namespace corvane {
+
+class PagedListView;
 
 class CustomCountryPickerSheet final : public QWidget {
     Q_OBJECT
@@ -55,8 +56,13 @@ private:
     QList<CountryInfo> popularCountries_;
     bool loading_ = true;
     QLineEdit* search_ = nullptr;
-    QWidget* listContent_ = nullptr;
-    QVBoxLayout* listLayout_ = nullptr;
+    // The list's rows: a section title, or a country.
+    struct Entry {
+        QString section;
+        std::optional<CountryInfo> country;
+    };
+    QList<Entry> entries_;
+    PagedListView* list_ = nullptr;
 };
 
 // Opens the picker sheet in `context`'s window through the app's dialog lock; gives the

@@ -194,6 +194,14 @@ public:
 
     void layoutNow() { layoutContent(); }
 
+    void setInsets(int side, int end) {
+        side_ = std::max(0, side);
+        endGap_ = std::max(0, end);
+        // Heights measured at the old card width no longer hold.
+        lastWidth_ = -1;
+        scheduleLayout();
+    }
+
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QAbstractScrollArea::resizeEvent(event);
@@ -306,14 +314,14 @@ private:
         }
         if (placeholder_) {
             dropAllCards();
-            const int height = std::max(measure(placeholder_, width), viewHeight - y - endGap);
+            const int height = std::max(measure(placeholder_, width), viewHeight - y - endGap_);
             placeholder_->setGeometry(0, y - scroll, width, height);
             y += height;
         } else {
             // Cards exist for rows within one screen above and below the viewport.
             const int bandTop = scroll - viewHeight;
             const int bandBottom = scroll + 2 * viewHeight;
-            const int cardWidth = std::max(0, width - 2 * sideMargin);
+            const int cardWidth = std::max(0, width - 2 * side_);
             long long sum = 0;
             int measured = 0;
             for (int height : heights_) {
@@ -345,7 +353,7 @@ private:
                     }
                     known = height;
                     if (card) {
-                        card->setGeometry(sideMargin, y - scroll, cardWidth, height);
+                        card->setGeometry(side_, y - scroll, cardWidth, height);
                         card->show();
                     }
                 } else {
@@ -361,7 +369,7 @@ private:
             loadingRow_->setGeometry(0, y - scroll, width, loadingRowHeight);
             y += loadingRowHeight;
         }
-        y += endGap;
+        y += endGap_;
         contentHeight_ = y;
         bar->setPageStep(viewHeight);
         bar->setSingleStep(40);
@@ -385,6 +393,8 @@ private:
     bool layoutQueued_ = false;
     bool dropping_ = false;
     int lastWidth_ = -1;
+    int side_ = sideMargin;
+    int endGap_ = endGap;
 };
 
 namespace {
@@ -804,6 +814,10 @@ void PagedListView::ensureRowVisible(int index) {
 
 void PagedListView::layoutNow() {
     area_->layoutNow();
+}
+
+void PagedListView::setRowInsets(int side, int end) {
+    area_->setInsets(side, end);
 }
 
 // --- Keys ---

@@ -242,6 +242,9 @@ public:
     void ensureRowVisible(int index);
     // Lays out now instead of on the next turn (tests and benchmarks).
     void layoutNow();
+    // The room left and right of every card and below the last row (sideMargin and endGap
+    // unless set): a list inside a panel that has margins of its own sets its own.
+    void setRowInsets(int side, int end);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

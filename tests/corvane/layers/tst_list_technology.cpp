@@ -119,15 +119,11 @@ const QStringList kListsToMove = {
     QStringLiteral("corvane/widget/chips/employee_assign_dialog.cpp"),
     QStringLiteral("corvane/widget/chips/status_selection_dialog.cpp"),
     QStringLiteral("corvane/widget/dropdowns/choice_list_sheet.cpp"),
-    QStringLiteral("corvane/widget/country_picker_sheet.cpp"),
     QStringLiteral("corvane/widget/location/location_search_screen.cpp"),
-    QStringLiteral("corvane/widget/screen/remark/generic_remark_screen.cpp"),
     QStringLiteral("corvane/widget/screen/jobsheet/garage/generic/widgets/"
                    "laundry_customer_selection_card.cpp"),
     QStringLiteral("corvane/widget/suggestion_overlay.cpp"),
-    QStringLiteral("corvane/widget/bottomsheets/services/generic/amc_plan_list_tab.cpp"),
     QStringLiteral("corvane/widget/bottomsheets/services/generic/widgets/services_parts_card.cpp"),
-    QStringLiteral("corvane/widget/bottomsheets/garments/garment_selection_bottom_sheet.cpp"),
     QStringLiteral("corvane/widget/field_list_overlay.cpp"),
 };
 

@@ -6,11 +6,13 @@
 #include "corvane/widget/country_initializer.h"
 #include "corvane/widget/country_picker_sheet.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/text_editing_controller.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <stdexcept>
@@ -179,6 +181,34 @@ private slots:
         QTest::mouseClick(row, Qt::LeftButton);
         QVERIFY(picked);
         QCOMPARE(picked->isoCode, QStringLiteral("GB"));
+    }
+
+    // Some 250 rows: only those near the view have widgets, and the last country, scrolled
+    // to, is there and picks.
+    void theListBuildsOnlyTheRowsNearTheView() {
+        corvane::CustomCountryPickerSheet sheet(QSize(800, 600));
+        sheet.resize(400, 480);
+        sheet.show();
+        auto* list = sheet.findChild<corvane::PagedListView*>(QStringLiteral("countryList"));
+        QVERIFY(list);
+        const int rows = int(sheet.popularCountries().size() + sheet.allCountries().size()) + 2;
+        QCOMPARE(list->rowCount(), rows);
+        QVERIFY2(list->builtCardCount() < 60, qPrintable(QString::number(list->builtCardCount())));
+        QScrollBar* bar = list->verticalScrollBar();
+        for (int i = 0; i < 200 && bar->value() < bar->maximum(); ++i) {
+            bar->setValue(bar->maximum());
+            list->layoutNow();
+        }
+        QVERIFY(list->builtCardCount() < 60);
+        const CountryInfo last = sheet.allCountries().last();
+        auto* row = sheet.findChild<QWidget*>(QStringLiteral("countryRow_") + last.isoCode);
+        QVERIFY(row);
+        std::optional<CountryInfo> picked;
+        connect(&sheet, &corvane::CustomCountryPickerSheet::picked, this,
+                [&](const CountryInfo& c) { picked = c; });
+        QTest::mouseClick(row, Qt::LeftButton);
+        QVERIFY(picked);
+        QCOMPARE(picked->isoCode, last.isoCode);
     }
 
     void initializerSetsIndiaAndCallingCodes() {

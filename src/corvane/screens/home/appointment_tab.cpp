@@ -1,5 +1,6 @@
 #include "corvane/screens/home/appointment_tab.h"
 
+#include "corvane/screens/home/home_list_tab.h"
 #include "corvane/screens/home/home_tab_handles.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/modern_toast.h"
@@ -12,8 +13,6 @@ namespace corvane {
 
 namespace {
 
-using hometabs::alias;
-using hometabs::aliasList;
 using platform::state::Rx;
 using Appointment = AppointmentTab::Appointment;
 
@@ -57,69 +56,44 @@ AppointmentTab::AppointmentTab(Context context)
 
 GarageHomeTabConfig<Appointment> AppointmentTab::config() const {
     const std::shared_ptr<GarageEmpHomeController> home = context_.home;
-    GarageHomeTabConfig<Appointment> c;
-    c.title = QStringLiteral("Appointment");
-    c.icon = QStringLiteral("event");
-    c.searchQuery = alias(home, home->appointmentSearch);
-    c.onSearchChanged = [home](const QString& text) { home->updateSearchAppointment(text); };
-    c.selectedPresetLabel = alias(home, home->appointmentPresetLabel);
-    c.filterStartDate = alias(home, home->appointmentStartDate);
-    c.filterEndDate = alias(home, home->appointmentEndDate);
-    c.onPresetSelected = [home](const QString& label) {
-        platform::async::fireAndForget(
-            home->handlePresetSelection(HomeDateTab::Appointment, label));
-    };
-    c.onCustomRangeSelected = [home](const QDate& start, const QDate& end) {
-        home->setCustomDateRange(HomeDateTab::Appointment, start.startOfDay(), end.startOfDay());
-        platform::async::fireAndForget(home->applyDateFilter(HomeDateTab::Appointment));
-    };
-    c.onClearDateFilter = [home] {
-        platform::async::fireAndForget(home->clearDateFilter(HomeDateTab::Appointment));
-    };
-    c.items = aliasList(home, home->appointments.items);
-    c.isLoading = alias(home, home->isLoading);
-    c.isLoadingMore = alias(home, home->appointments.loadingMore);
-    c.isInitialLoading = alias(home, home->isInitialLoading);
-    c.emptyMessage = QStringLiteral("No Appointments Found");
-    c.searchEmptyMessage = QStringLiteral("No Appointments are currently available");
     const AppointmentTab self = *this;
-    c.cardBuilder = [self](QWidget* parent, int index, const Appointment& row) {
+    HomeListTab<Appointment> tab;
+    tab.title = QStringLiteral("Appointment");
+    tab.icon = QStringLiteral("event");
+    tab.list = &GarageEmpHomeController::appointments;
+    tab.loadMore = &GarageEmpHomeController::loadMoreAppointments;
+    tab.search = &GarageEmpHomeController::appointmentSearch;
+    tab.onSearch = [home](const QString& text) { home->updateSearchAppointment(text); };
+    tab.dates = HomeDateTab::Appointment;
+    tab.emptyMessage = QStringLiteral("No Appointments Found");
+    tab.searchEmptyMessage = QStringLiteral("No Appointments are currently available");
+    tab.skeletonRows = 2;
+    tab.filters = [self] { return self.filterTabs(); };
+    tab.onFilterApply = [self] { self.reloadShown(); };
+    tab.onFilterReset = [self] { self.resetFilters(); };
+    tab.card = [self](QWidget* parent, int index, const Appointment& row) {
         return self.build(parent, index, row);
     };
-    c.onLoadMore = [home] { platform::async::fireAndForget(home->loadMoreAppointments()); };
-    c.scrollPosition = context_.scrollPosition;
-    c.skeletonLoader = {.itemCount = 2};
-    c.getFilterTabs = [self] { return self.filterTabs(); };
-    c.onFilterApply = [self] { self.reloadShown(); };
-    c.onFilterReset = [self] { self.resetFilters(); };
-    return c;
+    return homeListTabConfig(home, tab, context_.scrollPosition);
 }
 
 QList<GenericFilterTab> AppointmentTab::filterTabs() const {
     const std::shared_ptr<GarageEmpHomeController>& home = context_.home;
-    GenericFilterTab status;
-    status.title = QStringLiteral("Status Type");
-    status.options = {QStringLiteral("All"), QStringLiteral("Pending"), QStringLiteral("Accept"),
+    HomeStatusFilter status;
+    status.options = {QStringLiteral("Pending"), QStringLiteral("Accept"),
                       QStringLiteral("Reject")};
-    status.selectedOptions = aliasList(home, home->selectedAppointmentStatuses);
-    status.isMultiSelect = true;
+    status.selected = &GarageEmpHomeController::selectedAppointmentStatuses;
     if (const auto& overview = home->dashboardOverview.get())
-        status.optionCounts = hometabs::shownCounts(
+        status.counts = hometabs::shownCounts(
             StatusListHelper::mapSalesmenStatusCounts(overview->bookAppointmentCounts));
-    return {status};
+    return {homeStatusFilterSection(home, status)};
 }
 
 void AppointmentTab::reloadShown() const {
-    const std::shared_ptr<GarageEmpHomeController>& home = context_.home;
-    HomeListFetch args;
     // The list reads its stored search text itself; the shown range goes along.
-    const std::optional<QDate>& start = home->appointmentStartDate.get();
-    const std::optional<QDate>& end = home->appointmentEndDate.get();
-    if (start && end) {
-        args.startDate = start->toString(QStringLiteral("yyyy-MM-dd"));
-        args.endDate = end->toString(QStringLiteral("yyyy-MM-dd"));
-    }
-    platform::async::fireAndForget(home->fetchAppointmentList(true, args));
+    const std::shared_ptr<GarageEmpHomeController>& home = context_.home;
+    platform::async::fireAndForget(
+        home->fetchAppointmentList(true, hometabs::shownRange(*home, HomeDateTab::Appointment)));
 }
 
 void AppointmentTab::resetFilters() const {

@@ -1,6 +1,7 @@
-// Small pieces the Appointment, Salesmen Access and Order tabs share: handles on members of the
-// home controller that keep the controller alive, the "Status Type" counts as the filter sheet
-// shows them, and the in-place status change of one row of a list.
+// Small pieces the work-list tabs of the business homes share besides their description
+// (home_list_tab.h): handles on members of the home controller that keep the controller alive,
+// the "Status Type" counts as the filter sheet shows them, and the in-place status change of one
+// row of a list.
 #pragma once
 
 #include "corvane/widget/chips/status_count_map.h"

@@ -1,5 +1,8 @@
 #include "corvane/screens/home/inquiry_tab.h"
 
+#include "corvane/screens/home/home_list_tab.h"
+#include "corvane/screens/home/home_tab_handles.h"
+
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/widget/chips/status_list_helper.h"
@@ -21,16 +24,6 @@ using platform::state::RxList;
 using Lead = InquiryTab::Lead;
 
 const QString kAddTitle = QStringLiteral("Add Customer & Inquiry");
-
-template <class Owner, class V>
-std::shared_ptr<Rx<V>> alias(const std::shared_ptr<Owner>& owner, Rx<V>& member) {
-    return std::shared_ptr<Rx<V>>(owner, &member);
-}
-
-template <class Owner, class T>
-std::shared_ptr<RxList<T>> aliasList(const std::shared_ptr<Owner>& owner, RxList<T>& member) {
-    return std::shared_ptr<RxList<T>>(owner, &member);
-}
 
 CardRecord::Text fixed(std::optional<QString> value) {
     return [value] { return value; };
@@ -75,79 +68,49 @@ void InquiryTab::setCustomerFormOpener(CustomerFormOpener opener) {
 
 GarageHomeTabConfig<Lead> InquiryTab::config() const {
     const std::shared_ptr<GarageEmpHomeController> home = context_.home;
-    GarageHomeTabConfig<Lead> c;
-    c.title = QStringLiteral("Inquiry");
-    c.icon = QStringLiteral("person_add_alt");
-    c.items = aliasList(home, home->leads.items);
-    c.isLoading = alias(home, home->isLoading);
-    c.isLoadingMore = alias(home, home->leads.loadingMore);
-    c.isInitialLoading = alias(home, home->isInitialLoading);
-    c.searchQuery = alias(home, home->leadSearch);
-    c.onSearchChanged = [home](const QString& text) { home->updateSearchLead(text); };
-    c.selectedPresetLabel = alias(home, home->leadPresetLabel);
-    c.filterStartDate = alias(home, home->leadStartDate);
-    c.filterEndDate = alias(home, home->leadEndDate);
-    c.onPresetSelected = [home](const QString& label) {
-        platform::async::fireAndForget(home->handlePresetSelection(HomeDateTab::Lead, label));
-    };
-    c.onCustomRangeSelected = [home](const QDate& start, const QDate& end) {
-        home->setCustomDateRange(HomeDateTab::Lead, start.startOfDay(), end.startOfDay());
-        platform::async::fireAndForget(home->applyDateFilter(HomeDateTab::Lead));
-    };
-    c.onClearDateFilter = [home] {
-        platform::async::fireAndForget(home->clearDateFilter(HomeDateTab::Lead));
-    };
-    c.emptyMessage = QStringLiteral("No Inquiries Found");
-    c.searchEmptyMessage = QStringLiteral("No Inquiries are currently available");
     const InquiryTab self = *this;
-    c.cardBuilder = [self](QWidget* parent, int index, const Lead& lead) {
+    HomeListTab<Lead> tab;
+    tab.title = QStringLiteral("Inquiry");
+    tab.icon = QStringLiteral("person_add_alt");
+    tab.list = &GarageEmpHomeController::leads;
+    tab.loadMore = &GarageEmpHomeController::loadMoreLeads;
+    tab.search = &GarageEmpHomeController::leadSearch;
+    tab.onSearch = [home](const QString& text) { home->updateSearchLead(text); };
+    tab.dates = HomeDateTab::Lead;
+    tab.emptyMessage = QStringLiteral("No Inquiries Found");
+    tab.searchEmptyMessage = QStringLiteral("No Inquiries are currently available");
+    tab.filters = [self] { return self.filterTabs(); };
+    tab.filtersOnOpen = false;
+    tab.onFilterApply = [self] { self.reloadShown(); };
+    tab.onFilterReset = [self] { self.resetFilters(); };
+    tab.card = [self](QWidget* parent, int index, const Lead& lead) {
         return self.build(parent, index, lead);
     };
-    c.onLoadMore = [home] { platform::async::fireAndForget(home->loadMoreLeads()); };
-    c.scrollPosition = context_.scrollPosition;
-    c.skeletonLoader = {.itemCount = 3};
-    c.filterTabs = filterTabs();
-    c.onFilterApply = [self] { self.reloadShown(); };
-    c.onFilterReset = [self] { self.resetFilters(); };
-    c.onAdd = [self] { platform::async::fireAndForget(self.addCustomer()); };
-    c.addButtonLabel = QStringLiteral("Add Customer");
-    return c;
+    tab.onAdd = [self] { platform::async::fireAndForget(self.addCustomer()); };
+    tab.addButtonLabel = QStringLiteral("Add Customer");
+    return homeListTabConfig(home, tab, context_.scrollPosition);
 }
 
 QList<GenericFilterTab> InquiryTab::filterTabs() const {
     const std::shared_ptr<GarageEmpHomeController> home = context_.home;
-    GenericFilterTab status;
-    status.title = QStringLiteral("Status Type");
-    status.options.append(QStringLiteral("All"));
+    HomeStatusFilter status;
     for (const StatusEntry& entry : StatusListHelper::getLeadStatusList())
         status.options.append(entry.value);
-    status.selectedOptions = aliasList(home, home->selectedLeadStatuses);
-    status.selectionType = FilterSelectionType::chip;
+    status.selected = &GarageEmpHomeController::selectedLeadStatuses;
     if (const auto& overview = home->dashboardOverview.get()) {
         const std::optional<LoginTypeEntity>& login = home->loginTypeData.get();
-        if (const auto counts = StatusListHelper::mapLeadStatusCounts(
-                overview->leadStatusCounts, login ? login->loginType : std::nullopt)) {
-            QMap<QString, int> shown;
-            for (const auto& [key, count] : counts->entries())
-                shown.insert(key, int(count));
-            status.optionCounts = shown;
-        }
+        status.counts = hometabs::shownCounts(StatusListHelper::mapLeadStatusCounts(
+            overview->leadStatusCounts, login ? login->loginType : std::nullopt));
     }
-    return {status};
+    return {homeStatusFilterSection(home, status)};
 }
 
 void InquiryTab::reloadShown() const {
     const auto& home = context_.home;
-    HomeListFetch args;
+    HomeListFetch args = hometabs::shownRange(*home, HomeDateTab::Lead);
     const QString search = home->leadSearch.get();
     if (!search.isEmpty())
         args.search = search;
-    const std::optional<QDate>& start = home->leadStartDate.get();
-    const std::optional<QDate>& end = home->leadEndDate.get();
-    if (start && end) {
-        args.startDate = start->toString(QStringLiteral("yyyy-MM-dd"));
-        args.endDate = end->toString(QStringLiteral("yyyy-MM-dd"));
-    }
     platform::async::fireAndForget(home->fetchLeadList(true, args));
 }
 

@@ -1,5 +1,6 @@
 #include "corvane/screens/home/order_tab.h"
 
+#include "corvane/screens/home/home_list_tab.h"
 #include "corvane/screens/home/home_tab_handles.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/widget/chips/status_dropdown_helper.h"
@@ -16,8 +17,6 @@ namespace corvane {
 
 namespace {
 
-using hometabs::alias;
-using hometabs::aliasList;
 using platform::state::Rx;
 using Order = OrderTab::Order;
 
@@ -61,64 +60,48 @@ private:
 } // namespace
 
 OrderTab::OrderTab(Context context)
-    : context_(std::move(context))
-    , noPreset_(std::make_shared<Rx<QString>>())
-    , noStart_(std::make_shared<Rx<std::optional<QDate>>>())
-    , noEnd_(std::make_shared<Rx<std::optional<QDate>>>()) {}
+    : context_(std::move(context)) {}
 
 GarageHomeTabConfig<Order> OrderTab::config() const {
     const std::shared_ptr<GarageEmpHomeController> home = context_.home;
     const OrderTab self = *this;
-    GarageHomeTabConfig<Order> c;
-    c.title = QStringLiteral("Order");
-    c.icon = context_.business == Business::Shop ? QStringLiteral("receipt")
-                                                 : QStringLiteral("receipt_long_outlined");
-    c.searchQuery = alias(home, home->orderSearch);
-    c.onSearchChanged = [self](const QString& text) { self.search(text); };
+    HomeListTab<Order> tab;
+    tab.title = QStringLiteral("Order");
+    tab.icon = context_.business == Business::Shop ? QStringLiteral("receipt")
+                                                   : QStringLiteral("receipt_long_outlined");
+    tab.list = &GarageEmpHomeController::orders;
+    tab.loadMore = &GarageEmpHomeController::loadMoreOrders;
+    tab.search = &GarageEmpHomeController::orderSearch;
+    tab.onSearch = [self](const QString& text) { self.search(text); };
     // Orders carry no dates: no date menu, and the job card tab's range stays its own.
-    c.showDatePicker = false;
-    c.selectedPresetLabel = noPreset_;
-    c.filterStartDate = noStart_;
-    c.filterEndDate = noEnd_;
-    c.onPresetSelected = [](const QString&) {};
-    c.onCustomRangeSelected = [](const QDate&, const QDate&) {};
-    c.onClearDateFilter = [] {};
-    c.items = aliasList(home, home->orders.items);
-    c.isLoading = alias(home, home->isLoading);
-    c.isLoadingMore = alias(home, home->orders.loadingMore);
-    c.isInitialLoading = alias(home, home->isInitialLoading);
-    c.emptyMessage = QStringLiteral("No Orders Found");
-    c.searchEmptyMessage = QStringLiteral("No Orders are currently available");
-    c.cardBuilder = [self](QWidget* parent, int index, const Order& row) {
+    tab.dates = std::nullopt;
+    tab.emptyMessage = QStringLiteral("No Orders Found");
+    tab.searchEmptyMessage = QStringLiteral("No Orders are currently available");
+    tab.filters = [self] { return self.filterTabs(); };
+    tab.onFilterApply = [self] { self.reloadShown(); };
+    tab.onFilterReset = [self] { self.resetFilters(); };
+    tab.card = [self](QWidget* parent, int index, const Order& row) {
         return self.build(parent, index, row);
     };
-    c.onLoadMore = [home] { platform::async::fireAndForget(home->loadMoreOrders()); };
-    c.scrollPosition = context_.scrollPosition;
-    c.skeletonLoader = {.itemCount = 3};
-    c.headerWidgets = [home](QWidget* parent) -> QList<QWidget*> {
+    tab.headerWidgets = [home](QWidget* parent) -> QList<QWidget*> {
         auto* tabs = new OrderTypeTabsWidget(*home, parent);
         tabs->setObjectName(QStringLiteral("orderTypeTabs"));
         new ControllerKeeper(home, tabs);
         return {tabs};
     };
-    c.getFilterTabs = [self] { return self.filterTabs(); };
-    c.onFilterApply = [self] { self.reloadShown(); };
-    c.onFilterReset = [self] { self.resetFilters(); };
-    return c;
+    return homeListTabConfig(home, tab, context_.scrollPosition);
 }
 
 QList<GenericFilterTab> OrderTab::filterTabs() const {
     const std::shared_ptr<GarageEmpHomeController>& home = context_.home;
-    GenericFilterTab status;
-    status.title = QStringLiteral("Status Type");
-    status.options = {QStringLiteral("All"), QStringLiteral("Pending"), QStringLiteral("Accept"),
+    HomeStatusFilter status;
+    status.options = {QStringLiteral("Pending"), QStringLiteral("Accept"),
                       QStringLiteral("Reject")};
-    status.selectedOptions = aliasList(home, home->selectedOrderStatuses);
-    status.isMultiSelect = true;
+    status.selected = &GarageEmpHomeController::selectedOrderStatuses;
     if (const auto& overview = home->dashboardOverview.get())
-        status.optionCounts =
+        status.counts =
             hometabs::shownCounts(StatusListHelper::mapSalesmenStatusCounts(overview->orderCounts));
-    return {status};
+    return {homeStatusFilterSection(home, status)};
 }
 
 void OrderTab::reloadShown() const {

@@ -3,9 +3,9 @@
 // header's two tabs choose, with their "Status Type" filter and one order card per order whose
 // status chip moves the order through the statuses allowed from where it stands.
 //
-// The tab keeps nothing of its own but its two never-set date observables: orders carry no
-// dates, so the tab shows no date menu and leaves the job card tab's range alone. Rows, order
-// type, selection and search text are the home controller's. A status chosen on the chip shows
+// The tab keeps nothing of its own: orders carry no dates, so the tab shows no date menu and
+// leaves the job card tab's range alone. Rows, order type, selection and search text are the
+// home controller's. A status chosen on the chip shows
 // on the row only once the server accepted it.
 //
 // Garage and shop differ only in data (Business): which texts name the order's other party and
@@ -100,10 +100,6 @@ private:
     [[nodiscard]] bool shopEmployee() const;
 
     Context context_;
-    // The date observables the tab hands the home: never set.
-    std::shared_ptr<platform::state::Rx<QString>> noPreset_;
-    std::shared_ptr<platform::state::Rx<std::optional<QDate>>> noStart_;
-    std::shared_ptr<platform::state::Rx<std::optional<QDate>>> noEnd_;
 };
 
 } // namespace corvane

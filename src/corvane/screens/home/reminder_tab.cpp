@@ -1,5 +1,8 @@
 #include "corvane/screens/home/reminder_tab.h"
 
+#include "corvane/screens/home/home_list_tab.h"
+#include "corvane/screens/home/home_tab_handles.h"
+
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
 #include "corvane/widget/chips/status_list_helper.h"
@@ -45,16 +48,6 @@ struct Values {
 };
 using Vehicle = GarageShopCustomerEmployeeReminderJobCardListDataVehicleInfo;
 
-template <class Owner, class V>
-std::shared_ptr<Rx<V>> alias(const std::shared_ptr<Owner>& owner, Rx<V>& member) {
-    return std::shared_ptr<Rx<V>>(owner, &member);
-}
-
-template <class Owner, class T>
-std::shared_ptr<RxList<T>> aliasList(const std::shared_ptr<Owner>& owner, RxList<T>& member) {
-    return std::shared_ptr<RxList<T>>(owner, &member);
-}
-
 CardRecord::Text fixed(std::optional<QString> value) {
     return [value] { return value; };
 }
@@ -92,24 +85,6 @@ std::optional<QString> nonEmpty(const QString& text) {
     return text;
 }
 
-HomeListFetch shownRange(const std::optional<QDate>& start, const std::optional<QDate>& end) {
-    HomeListFetch args;
-    if (start && end) {
-        args.startDate = start->toString(QStringLiteral("yyyy-MM-dd"));
-        args.endDate = end->toString(QStringLiteral("yyyy-MM-dd"));
-    }
-    return args;
-}
-
-std::optional<QMap<QString, int>> shownCounts(const std::optional<StatusCountMap>& counts) {
-    if (!counts)
-        return std::nullopt;
-    QMap<QString, int> shown;
-    for (const auto& [key, count] : counts->entries())
-        shown.insert(key, int(count));
-    return shown;
-}
-
 } // namespace
 
 ReminderTab::ReminderTab(Context context)
@@ -124,56 +99,29 @@ ReminderTab::ReminderTab(Context context)
 
 GarageHomeTabConfig<Job> ReminderTab::config() const {
     const std::shared_ptr<GarageEmpHomeController> home = context_.home;
-    GarageHomeTabConfig<Job> c;
-    c.title = context_.business == Business::Shop && !context_.employee
-                  ? QStringLiteral("Reminders")
-                  : QStringLiteral("Reminder");
-    c.icon = QStringLiteral("schedule");
-    c.items = aliasList(home, home->reminders.items);
-    c.isLoading = alias(home, home->isLoading);
-    c.isLoadingMore = alias(home, home->reminders.loadingMore);
-    c.isInitialLoading = alias(home, home->isInitialLoading);
-    c.searchQuery = alias(home, home->reminderSearch);
-    c.onSearchChanged = [home](const QString& text) { home->updateSearchReminder(text); };
-    c.selectedPresetLabel = alias(home, home->reminderPresetLabel);
-    c.filterStartDate = alias(home, home->reminderStartDate);
-    c.filterEndDate = alias(home, home->reminderEndDate);
-    // The shop employee's date operations swallow their failures.
-    const bool swallow = context_.business == Business::Shop && context_.employee;
-    const auto run = [swallow](QCoro::Task<> task) -> QCoro::Task<> {
-        if (!swallow) {
-            co_await std::move(task);
-            co_return;
-        }
-        try {
-            co_await std::move(task);
-        } catch (...) {
-        }
-    };
-    c.onPresetSelected = [home, run](const QString& label) {
-        platform::async::fireAndForget(
-            run(home->handlePresetSelection(HomeDateTab::Reminder, label)));
-    };
-    c.onCustomRangeSelected = [home, run](const QDate& start, const QDate& end) {
-        home->setCustomDateRange(HomeDateTab::Reminder, start.startOfDay(), end.startOfDay());
-        platform::async::fireAndForget(run(home->applyDateFilter(HomeDateTab::Reminder)));
-    };
-    c.onClearDateFilter = [home, run] {
-        platform::async::fireAndForget(run(home->clearDateFilter(HomeDateTab::Reminder)));
-    };
-    c.emptyMessage = QStringLiteral("No Reminders Found");
-    c.searchEmptyMessage = QStringLiteral("No Reminders are currently available");
     const ReminderTab self = *this;
-    c.cardBuilder = [self](QWidget* parent, int index, const Job& job) {
+    HomeListTab<Job> tab;
+    tab.title = context_.business == Business::Shop && !context_.employee
+                    ? QStringLiteral("Reminders")
+                    : QStringLiteral("Reminder");
+    tab.icon = QStringLiteral("schedule");
+    tab.list = &GarageEmpHomeController::reminders;
+    tab.loadMore = &GarageEmpHomeController::loadMoreReminders;
+    tab.search = &GarageEmpHomeController::reminderSearch;
+    tab.onSearch = [home](const QString& text) { home->updateSearchReminder(text); };
+    tab.dates = HomeDateTab::Reminder;
+    // The shop employee's date operations swallow their failures.
+    tab.quietDateFailures = context_.business == Business::Shop && context_.employee;
+    tab.emptyMessage = QStringLiteral("No Reminders Found");
+    tab.searchEmptyMessage = QStringLiteral("No Reminders are currently available");
+    tab.filters = [self] { return self.filterTabs(); };
+    tab.filtersOnOpen = false;
+    tab.onFilterApply = [self] { self.applyFilters(); };
+    tab.onFilterReset = [self] { self.resetFilters(); };
+    tab.card = [self](QWidget* parent, int index, const Job& job) {
         return self.build(parent, index, job);
     };
-    c.onLoadMore = [home] { platform::async::fireAndForget(home->loadMoreReminders()); };
-    c.scrollPosition = context_.scrollPosition;
-    c.skeletonLoader = {.itemCount = 3};
-    c.filterTabs = filterTabs();
-    c.onFilterApply = [self] { self.applyFilters(); };
-    c.onFilterReset = [self] { self.resetFilters(); };
-    return c;
+    return homeListTabConfig(home, tab, context_.scrollPosition);
 }
 
 QList<GenericFilterTab> ReminderTab::filterTabs() const {
@@ -186,7 +134,7 @@ QList<GenericFilterTab> ReminderTab::filterTabs() const {
         GenericFilterTab prePost;
         prePost.title = QStringLiteral("Pre/Post");
         prePost.options = {QStringLiteral("Pre"), QStringLiteral("Post")};
-        prePost.selectedOptions = aliasList(home, home->selectedReminderPrePost);
+        prePost.selectedOptions = hometabs::aliasList(home, home->selectedReminderPrePost);
         prePost.selectionType = FilterSelectionType::chip;
         tabs.append(prePost);
     }
@@ -195,13 +143,11 @@ QList<GenericFilterTab> ReminderTab::filterTabs() const {
         type.title = QStringLiteral("Reminder Type");
         type.options = {QStringLiteral("Service"), QStringLiteral("Insurance"),
                         QStringLiteral("PUC")};
-        type.selectedOptions = aliasList(home, home->selectedReminderServices);
+        type.selectedOptions = hometabs::aliasList(home, home->selectedReminderServices);
         type.selectionType = FilterSelectionType::checkbox;
         tabs.append(type);
     }
-    GenericFilterTab status;
-    status.title = QStringLiteral("Status Type");
-    status.options.append(QStringLiteral("All"));
+    HomeStatusFilter status;
     if (shop) {
         status.options << QStringLiteral("Pending") << QStringLiteral("Follow Up")
                        << QStringLiteral("Closed") << QStringLiteral("Not Interested")
@@ -213,20 +159,19 @@ QList<GenericFilterTab> ReminderTab::filterTabs() const {
         for (const StatusEntry& entry : entries)
             status.options.append(entry.value);
     }
-    status.selectedOptions = aliasList(home, home->selectedReminderStatuses);
-    status.selectionType = FilterSelectionType::chip;
+    status.selected = &GarageEmpHomeController::selectedReminderStatuses;
     if (const auto& overview = home->dashboardOverview.get()) {
-        status.optionCounts = shownCounts(StatusListHelper::mapReminderStatusCounts(
+        status.counts = hometabs::shownCounts(StatusListHelper::mapReminderStatusCounts(
             overview->remainingJobsheetStatusCounts, loginType));
     }
-    tabs.append(status);
+    tabs.append(homeStatusFilterSection(home, status));
     return tabs;
 }
 
 void ReminderTab::applyFilters() const {
     const auto& home = context_.home;
-    platform::async::fireAndForget(home->fetchReminderList(
-        true, shownRange(home->reminderStartDate.get(), home->reminderEndDate.get())));
+    platform::async::fireAndForget(
+        home->fetchReminderList(true, hometabs::shownRange(*home, HomeDateTab::Reminder)));
 }
 
 void ReminderTab::resetFilters() const {

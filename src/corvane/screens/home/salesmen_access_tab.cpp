@@ -1,5 +1,6 @@
 #include "corvane/screens/home/salesmen_access_tab.h"
 
+#include "corvane/screens/home/home_list_tab.h"
 #include "corvane/screens/home/home_tab_handles.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/widget/chips/status_dropdown_helper.h"
@@ -11,8 +12,6 @@ namespace corvane {
 
 namespace {
 
-using hometabs::alias;
-using hometabs::aliasList;
 using platform::state::Rx;
 using Request = SalesmenAccessTab::Request;
 
@@ -51,71 +50,46 @@ SalesmenAccessTab::SalesmenAccessTab(Context context)
 
 GarageHomeTabConfig<Request> SalesmenAccessTab::config() const {
     const std::shared_ptr<GarageEmpHomeController> home = context_.home;
-    GarageHomeTabConfig<Request> c;
-    c.title = QStringLiteral("Salesmen Access");
-    c.icon = context_.business == Business::Shop ? QStringLiteral("vpn_key")
-                                                 : QStringLiteral("vpn_key_outlined");
-    c.searchQuery = alias(home, home->salesmenSearch);
-    c.onSearchChanged = [home](const QString& text) { home->updateSearchSalesmen(text); };
-    c.selectedPresetLabel = alias(home, home->salesmenPresetLabel);
-    c.filterStartDate = alias(home, home->salesmenStartDate);
-    c.filterEndDate = alias(home, home->salesmenEndDate);
-    c.onPresetSelected = [home](const QString& label) {
-        platform::async::fireAndForget(home->handlePresetSelection(HomeDateTab::Salesmen, label));
-    };
-    c.onCustomRangeSelected = [home](const QDate& start, const QDate& end) {
-        home->setCustomDateRange(HomeDateTab::Salesmen, start.startOfDay(), end.startOfDay());
-        platform::async::fireAndForget(home->applyDateFilter(HomeDateTab::Salesmen));
-    };
-    c.onClearDateFilter = [home] {
-        platform::async::fireAndForget(home->clearDateFilter(HomeDateTab::Salesmen));
-    };
-    c.items = aliasList(home, home->salesmen.items);
-    c.isLoading = alias(home, home->isLoading);
-    c.isLoadingMore = alias(home, home->salesmen.loadingMore);
-    c.isInitialLoading = alias(home, home->isInitialLoading);
-    c.emptyMessage = QStringLiteral("No Salesmen Access Requests Found");
-    c.searchEmptyMessage = QStringLiteral("No Salesmen Access Requests are currently available");
     const SalesmenAccessTab self = *this;
-    c.cardBuilder = [self](QWidget* parent, int index, const Request& row) {
+    HomeListTab<Request> tab;
+    tab.title = QStringLiteral("Salesmen Access");
+    tab.icon = context_.business == Business::Shop ? QStringLiteral("vpn_key")
+                                                   : QStringLiteral("vpn_key_outlined");
+    tab.list = &GarageEmpHomeController::salesmen;
+    tab.loadMore = &GarageEmpHomeController::loadMoreSalesmen;
+    tab.search = &GarageEmpHomeController::salesmenSearch;
+    tab.onSearch = [home](const QString& text) { home->updateSearchSalesmen(text); };
+    tab.dates = HomeDateTab::Salesmen;
+    tab.emptyMessage = QStringLiteral("No Salesmen Access Requests Found");
+    tab.searchEmptyMessage = QStringLiteral("No Salesmen Access Requests are currently available");
+    tab.filters = [self] { return self.filterTabs(); };
+    tab.onFilterApply = [self] { self.reloadShown(); };
+    tab.onFilterReset = [self] { self.resetFilters(); };
+    tab.card = [self](QWidget* parent, int index, const Request& row) {
         return self.build(parent, index, row);
     };
-    c.onLoadMore = [home] { platform::async::fireAndForget(home->loadMoreSalesmen()); };
-    c.scrollPosition = context_.scrollPosition;
-    c.skeletonLoader = {.itemCount = 3};
-    c.getFilterTabs = [self] { return self.filterTabs(); };
-    c.onFilterApply = [self] { self.reloadShown(); };
-    c.onFilterReset = [self] { self.resetFilters(); };
-    return c;
+    return homeListTabConfig(home, tab, context_.scrollPosition);
 }
 
 QList<GenericFilterTab> SalesmenAccessTab::filterTabs() const {
     const std::shared_ptr<GarageEmpHomeController>& home = context_.home;
-    GenericFilterTab status;
-    status.title = QStringLiteral("Status Type");
-    status.options = {QStringLiteral("All"), QStringLiteral("Pending"), QStringLiteral("Accept"),
+    HomeStatusFilter status;
+    status.options = {QStringLiteral("Pending"), QStringLiteral("Accept"),
                       QStringLiteral("Reject")};
-    status.selectedOptions = aliasList(home, home->selectedSalesmenStatuses);
-    status.isMultiSelect = true;
+    status.selected = &GarageEmpHomeController::selectedSalesmenStatuses;
     if (const auto& overview = home->dashboardOverview.get())
-        status.optionCounts = hometabs::shownCounts(
+        status.counts = hometabs::shownCounts(
             StatusListHelper::mapSalesmenStatusCounts(overview->salesmanAccessCounts));
-    return {status};
+    return {homeStatusFilterSection(home, status)};
 }
 
 void SalesmenAccessTab::reloadShown() const {
     const std::shared_ptr<GarageEmpHomeController>& home = context_.home;
     // The list sends only a search it is given: the shown one goes along, with the range.
-    HomeListFetch args;
+    HomeListFetch args = hometabs::shownRange(*home, HomeDateTab::Salesmen);
     const QString search = home->salesmenSearch.get();
     if (!search.isEmpty())
         args.search = search;
-    const std::optional<QDate>& start = home->salesmenStartDate.get();
-    const std::optional<QDate>& end = home->salesmenEndDate.get();
-    if (start && end) {
-        args.startDate = start->toString(QStringLiteral("yyyy-MM-dd"));
-        args.endDate = end->toString(QStringLiteral("yyyy-MM-dd"));
-    }
     platform::async::fireAndForget(home->fetchSalesmenList(true, args));
 }
 

@@ -12,6 +12,7 @@
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/decimal_amount_input_formatter.h"
 #include "corvane/widget/normal_button.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/garment/controllers/garment_form_controller.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "corvane/widget/text_editing_controller.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -216,20 +216,21 @@ GarmentSelectionBottomSheet::GarmentSelectionBottomSheet(
     column->addWidget(buildHeader());
     column->addWidget(buildSearchRow());
 
-    auto* list = new platform::ui::RxRebuilder([this] { return buildList(); });
-    list->setObjectName(QStringLiteral("garmentList"));
-    list->watch(controller_->filteredGarments);
-    list->watch(controller_->isLoading);
-    list->watch(expanded_);
+    list_ = new PagedListView(this);
+    list_->setObjectName(QStringLiteral("garmentList"));
+    list_->setAccessibleName(QStringLiteral("Garments"));
+    list_->setRowInsets(0, 0);
+    list_->setRows([this] { return static_cast<int>(shown_.size()); },
+                   [this](QWidget* parent, int index) { return buildRow(parent, index); });
+    // The watches end with the sheet's members, before the sheet's own observables go.
+    subscriptions_.push_back(controller_->filteredGarments.listen(
+        [this](const QList<GarmentListEntity>&) { showList(); }));
+    subscriptions_.push_back(controller_->isLoading.listen([this](const bool&) { showList(); }));
+    subscriptions_.push_back(expanded_.listen([this](const QMap<QString, bool>&) { showList(); }));
     if (hasJobCard())
-        list->watch(rows());
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("garmentListScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(list);
-    column->addWidget(scroll, 1);
+        subscriptions_.push_back(rows().listen([this](const QList<GarmentLine>&) { showList(); }));
+    showList();
+    column->addWidget(list_, 1);
     column->addWidget(buildSaveArea());
 }
 
@@ -330,38 +331,60 @@ QWidget* GarmentSelectionBottomSheet::buildQuickAddButton() {
     return button;
 }
 
-QWidget* GarmentSelectionBottomSheet::buildList() {
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    if (controller_->isLoading.get() && controller_->garments.isEmpty()) {
-        auto* spin = new ScrollToLoadSpinner(false, 24, 28, kAccent);
-        spin->setObjectName(QStringLiteral("garmentListSpinner"));
-        column->addWidget(spin, 0, Qt::AlignHCenter);
+void GarmentSelectionBottomSheet::showList() {
+    const bool waiting = controller_->isLoading.get() && controller_->garments.isEmpty();
+    shown_ = waiting ? QList<GarmentListEntity>() : shownGarments();
+    if (waiting || shown_.isEmpty()) {
+        // The spinner or the empty text at the top of the list's place.
+        auto* box = new QWidget;
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        if (waiting) {
+            auto* spin = new ScrollToLoadSpinner(false, 24, 28, kAccent);
+            spin->setObjectName(QStringLiteral("garmentListSpinner"));
+            column->addWidget(spin, 0, Qt::AlignHCenter);
+        } else {
+            auto* empty = new QLabel(QStringLiteral("No garments found."), box);
+            empty->setObjectName(QStringLiteral("garmentListEmpty"));
+            empty->setAlignment(Qt::AlignCenter);
+            empty->setMinimumHeight(120);
+            column->addWidget(empty);
+        }
         column->addStretch(1);
-        return box;
-    }
-    const QList<GarmentListEntity> shown = shownGarments();
-    if (shown.isEmpty()) {
-        auto* empty = new QLabel(QStringLiteral("No garments found."), box);
-        empty->setObjectName(QStringLiteral("garmentListEmpty"));
-        empty->setAlignment(Qt::AlignCenter);
-        empty->setMinimumHeight(120);
-        column->addWidget(empty);
-        column->addStretch(1);
-        return box;
-    }
-    for (const GarmentListEntity& garment : shown) {
-        const bool ticked = isTicked(garment);
-        column->addWidget(buildLine(garment, ticked));
-        if (ticked && isExpanded(garment.name.value_or(QString()))) {
-            if (QWidget* panel = buildPanel(garment))
-                column->addWidget(panel);
+        list_->setPlaceholder(box);
+    } else {
+        list_->setPlaceholder(nullptr);
+        // Every line's ticked look is noted now, so a line built later does not animate a
+        // change it showed no part of.
+        for (const GarmentListEntity& garment : shown_) {
+            const QString key =
+                idText(garment.id) + QLatin1Char('|') + garment.name.value_or(QString());
+            if (!lastTicked_.contains(key))
+                lastTicked_.insert(key, isTicked(garment));
         }
     }
-    column->addStretch(1);
-    return box;
+    // The new rows are placed at once, not on the next turn of the event loop.
+    list_->resetRows();
+    list_->layoutNow();
+}
+
+QWidget* GarmentSelectionBottomSheet::buildRow(QWidget* parent, int index) {
+    if (index < 0 || index >= shown_.size())
+        return nullptr;
+    const GarmentListEntity& garment = shown_.at(index);
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("garmentRow"));
+    auto* column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const bool ticked = isTicked(garment);
+    column->addWidget(buildLine(garment, ticked));
+    if (ticked && isExpanded(garment.name.value_or(QString()))) {
+        if (QWidget* panel = buildPanel(garment))
+            column->addWidget(panel);
+    }
+    return row;
 }
 
 QWidget* GarmentSelectionBottomSheet::buildLine(const GarmentListEntity& garment, bool ticked) {

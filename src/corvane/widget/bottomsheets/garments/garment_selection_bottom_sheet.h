@@ -33,6 +33,7 @@
 namespace corvane {
 
 class CustomListController;
+class PagedListView;
 class GarmentSelectionController;
 class ShakeWidget;
 
@@ -97,7 +98,10 @@ private:
     QWidget* buildHeader();
     QWidget* buildSearchRow();
     QWidget* buildQuickAddButton();
-    QWidget* buildList();
+    // The garments again, or the spinner or the empty text in their place.
+    void showList();
+    // The line of shown garment `index`, with its panel when it is ticked and open.
+    QWidget* buildRow(QWidget* parent, int index);
     QWidget* buildLine(const GarmentListEntity& garment, bool ticked);
     QWidget* buildPanel(const GarmentListEntity& garment);
     QWidget* buildSaveArea();
@@ -125,6 +129,9 @@ private:
     bool guardInstalled_ = false;
     // The ticked look each garment line last had, so a change animates.
     QHash<QString, bool> lastTicked_;
+    // The garments the list shows, ticked ones first.
+    QList<GarmentListEntity> shown_;
+    PagedListView* list_ = nullptr;
     std::vector<platform::state::Subscription> subscriptions_;
 };
 

@@ -10,6 +10,7 @@
 #include "corvane/widget/custom_date_time_picker.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/input_formatters.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/clock.h"
@@ -26,7 +27,6 @@
 #include <QLocale>
 #include <QPropertyAnimation>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -155,16 +155,6 @@ GenericRemarkScreen::GenericRemarkScreen(std::optional<QString> jobsheetId,
     outer->setContentsMargins(0, 0, 0, 0);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("remarkContent"));
-    if (embedded_) {
-        outer->addWidget(content);
-    } else {
-        scroll_ = new QScrollArea(this);
-        scroll_->setObjectName(QStringLiteral("remarkScroll"));
-        scroll_->setWidgetResizable(true);
-        scroll_->setFrameShape(QFrame::NoFrame);
-        scroll_->setWidget(content);
-        outer->addWidget(scroll_);
-    }
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(12);
@@ -219,11 +209,30 @@ GenericRemarkScreen::GenericRemarkScreen(std::optional<QString> jobsheetId,
     cardColumn->addLayout(inputRow);
     column->addWidget(card);
 
-    thread_ = new platform::ui::RxRebuilder([this] { return buildThread(); }, content);
-    thread_->setObjectName(QStringLiteral("remarkThread"));
-    thread_->watch(controller_->remarkList);
-    column->addWidget(thread_);
-    column->addStretch(1);
+    if (embedded_) {
+        // Inside a card's panel, which scrolls with its own list: the remarks follow the input.
+        outer->addWidget(content);
+        thread_ = new platform::ui::RxRebuilder([this] { return buildThread(); }, content);
+        thread_->setObjectName(QStringLiteral("remarkThread"));
+        thread_->watch(controller_->remarkList);
+        column->addWidget(thread_);
+        column->addStretch(1);
+    } else {
+        // A page of its own: the remarks are the rows of a list view under the input card,
+        // which scrolls with them.
+        auto* list = new PagedListView(this);
+        list->setObjectName(QStringLiteral("remarkScroll"));
+        list->setAccessibleName(QStringLiteral("Remarks"));
+        list->setRowInsets(kMargin, kMargin);
+        list->setHeader(content);
+        list->setRows([this] { return static_cast<int>(controller_->remarkList.size()); },
+                      [this](QWidget* parent, int index) { return buildRow(parent, index); });
+        list->keep(controller_->remarkList.listen(
+            [this](const QList<RemarkGarageCustomerListData>&) { showRemarks(); }));
+        outer->addWidget(list);
+        list_ = list;
+        showRemarks();
+    }
 
     subscriptions_.push_back(
         controller_->selectedStatus.listen([this](const QString&) { refreshInput(); }));
@@ -480,7 +489,7 @@ void GenericRemarkScreen::scrollToEndSoon() {
     QTimer::singleShot(0, this, [self] {
         if (!self)
             return;
-        QAbstractScrollArea* area = self->scroll_;
+        QAbstractScrollArea* area = self->list_ ? self->list_->scrollArea() : nullptr;
         for (QWidget* up = self->parentWidget(); area == nullptr && up != nullptr;
              up = up->parentWidget())
             area = qobject_cast<QAbstractScrollArea*>(up);
@@ -497,39 +506,79 @@ void GenericRemarkScreen::scrollToEndSoon() {
 
 QList<QWidget*> GenericRemarkScreen::bubbles() const {
     QList<QWidget*> found;
-    if (thread_->child() == nullptr)
+    if (list_) {
+        for (int row = 0; row < list_->rowCount(); ++row) {
+            if (QWidget* card = list_->cardAt(row))
+                found.append(card->findChildren<QWidget*>(QStringLiteral("remarkBubble")));
+        }
+        return found;
+    }
+    if (thread_ == nullptr || thread_->child() == nullptr)
         return found;
     for (QWidget* child : thread_->child()->findChildren<QWidget*>(QStringLiteral("remarkBubble")))
         found.append(child);
     return found;
 }
 
+void GenericRemarkScreen::showRemarks() {
+    if (controller_->remarkList.isEmpty()) {
+        if (!list_->placeholder()) {
+            auto* box = new QWidget;
+            auto* column = new QVBoxLayout(box);
+            column->setContentsMargins(kMargin, 0, kMargin, 0);
+            column->addWidget(buildEmpty(box));
+            column->addStretch(1);
+            list_->setPlaceholder(box);
+        }
+    } else {
+        list_->setPlaceholder(nullptr);
+    }
+    // The new rows are placed at once, not on the next turn of the event loop.
+    list_->resetRows();
+    list_->layoutNow();
+}
+
+QWidget* GenericRemarkScreen::buildRow(QWidget* parent, int index) {
+    const QList<RemarkGarageCustomerListData>& remarks = controller_->remarkList.get();
+    if (index < 0 || index >= remarks.size())
+        return nullptr;
+    // The newest remark last, 10 between bubbles.
+    auto* row = new QWidget(parent);
+    auto* column = new QVBoxLayout(row);
+    column->setContentsMargins(0, index == 0 ? 0 : kBubbleSpacing, 0, 0);
+    column->addWidget(buildBubble(remarks.at(remarks.size() - 1 - index), row));
+    return row;
+}
+
+QWidget* GenericRemarkScreen::buildEmpty(QWidget* parent) {
+    auto* empty = new QWidget(parent);
+    empty->setObjectName(QStringLiteral("emptyRemarks"));
+    auto* emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->setAlignment(Qt::AlignCenter);
+    auto* icon = new QLabel(empty);
+    icon->setPixmap(
+        platform::ui::materialIconPixmap(QStringLiteral("comment"), 48, AppColors::grey400, 2.0));
+    emptyColumn->addWidget(icon, 0, Qt::AlignHCenter);
+    emptyColumn->addWidget(label(QStringLiteral("emptyTitle"), QStringLiteral("No remarks yet"),
+                                 QStringLiteral("font-size: 16px; font-weight: 600; color: %1;")
+                                     .arg(AppColors::grey700.name()),
+                                 empty),
+                           0, Qt::AlignHCenter);
+    emptyColumn->addWidget(
+        label(QStringLiteral("emptyText"), QStringLiteral("Be the first to add a remark"),
+              QStringLiteral("font-size: 13px; color: %1;").arg(AppColors::grey500.name()), empty),
+        0, Qt::AlignHCenter);
+    return empty;
+}
+
 QWidget* GenericRemarkScreen::buildThread() {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    column->setSpacing(kBubbleSpacing);
     const QList<RemarkGarageCustomerListData>& remarks = controller_->remarkList.get();
     if (remarks.isEmpty()) {
-        auto* empty = new QWidget(box);
-        empty->setObjectName(QStringLiteral("emptyRemarks"));
-        auto* emptyColumn = new QVBoxLayout(empty);
-        emptyColumn->setAlignment(Qt::AlignCenter);
-        auto* icon = new QLabel(empty);
-        icon->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("comment"), 48,
-                                                         AppColors::grey400, 2.0));
-        emptyColumn->addWidget(icon, 0, Qt::AlignHCenter);
-        emptyColumn->addWidget(label(QStringLiteral("emptyTitle"), QStringLiteral("No remarks yet"),
-                                     QStringLiteral("font-size: 16px; font-weight: 600; color: %1;")
-                                         .arg(AppColors::grey700.name()),
-                                     empty),
-                               0, Qt::AlignHCenter);
-        emptyColumn->addWidget(
-            label(QStringLiteral("emptyText"), QStringLiteral("Be the first to add a remark"),
-                  QStringLiteral("font-size: 13px; color: %1;").arg(AppColors::grey500.name()),
-                  empty),
-            0, Qt::AlignHCenter);
-        column->addWidget(empty);
+        column->addWidget(buildEmpty(box));
         return box;
     }
     for (auto it = remarks.crbegin(); it != remarks.crend(); ++it)

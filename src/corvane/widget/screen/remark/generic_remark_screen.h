@@ -36,7 +36,6 @@
 
 class QLabel;
 class QToolButton;
-class QScrollArea;
 
 namespace platform::ui {
 class RxRebuilder;
@@ -46,6 +45,7 @@ namespace corvane {
 
 class BorderTextField;
 class CustomDateTimePicker;
+class PagedListView;
 class ScrollToLoadSpinner;
 
 class GenericRemarkScreen final : public QWidget {
@@ -66,6 +66,9 @@ public:
     };
 
     static constexpr int scrollDurationMs = 300;
+    // The page's margins and the room between two bubbles.
+    static constexpr int kMargin = 12;
+    static constexpr int kBubbleSpacing = 10;
     static constexpr int followUpDays = 365;
     static constexpr QLatin1String kFollowUpDisplayFormat{"dd MMM yyyy, hh:mm AP"};
     static constexpr QLatin1String kFollowUpDateFormat{"dd MMM yyyy"};
@@ -140,6 +143,11 @@ private:
     void refreshInput();
     QWidget* buildStatusChip();
     QWidget* buildThread();
+    // The page's list: the remarks again, or the empty state under the input card.
+    void showRemarks();
+    // Row `index` of the page's list: the remarks in the thread's order (the list's last first).
+    QWidget* buildRow(QWidget* parent, int index);
+    QWidget* buildEmpty(QWidget* parent);
     QWidget* buildBubble(const RemarkGarageCustomerListData& remark, QWidget* parent);
     void scrollToEndSoon();
     void clearInput();
@@ -168,7 +176,6 @@ private:
     std::optional<RemarkGarageCustomerListData> editing_;
     bool submitting_ = false;
 
-    QScrollArea* scroll_ = nullptr;
     OwnedPart<platform::ui::RxRebuilder> chip_;
     CustomDateTimePicker* followUp_ = nullptr;
     BorderTextField* remarkField_ = nullptr;
@@ -177,6 +184,9 @@ private:
     ScrollToLoadSpinner* sendSpinner_ = nullptr;
     OwnedPart<platform::ui::RxRebuilder> thread_;
     std::vector<platform::state::Subscription> subscriptions_;
+    // The page's list (not embedded): goes first, with the input card it scrolls and the
+    // watch of the remarks, while the controller is still there.
+    OwnedPart<PagedListView> list_;
 };
 
 } // namespace corvane

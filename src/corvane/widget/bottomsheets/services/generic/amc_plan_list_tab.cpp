@@ -6,16 +6,15 @@
 #include "corvane/widget/bottomsheets/services/generic/generic_service_selection_screen.h"
 #include "corvane/widget/cards/amc/amc_card.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/speech_text_field.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/ui/material_icon.h"
-#include "platform/ui/rx_rebuilder.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -77,17 +76,26 @@ AmcPlanListTab::AmcPlanListTab(GenericServiceSelectionScreen* screen,
     line->addWidget(addButton_);
     column->addWidget(bar);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("amcPlanScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    list_ = new platform::ui::RxRebuilder([this] { return buildPlans(); });
+    list_ = new PagedListView(this);
     list_->setObjectName(QStringLiteral("amcPlanList"));
-    list_->watch(c.availableAmcPlans);
-    list_->watch(c.availableAmcSubscriptions);
-    list_->watch(c.selectedAmcPlan);
-    scroll->setWidget(list_);
-    column->addWidget(scroll, 1);
+    list_->setAccessibleName(QStringLiteral("AMC plans"));
+    list_->setRowInsets(kSide, kBottom);
+    // The plans start 8 below the bar.
+    auto* top = new QWidget;
+    top->setFixedHeight(kTop);
+    list_->setHeader(top);
+    list_->setRows([this] { return static_cast<int>(controller_->availableAmcPlans.size()); },
+                   [this](QWidget* parent, int index) { return buildPlan(parent, index); });
+    // The view ends its watches, then lets the controller go.
+    list_->keepAlive(controller_);
+    const auto rebuild = [this] { showPlans(); };
+    list_->keep(c.availableAmcPlans.listen([rebuild](const QList<AmcListPlans>&) { rebuild(); }));
+    list_->keep(c.availableAmcSubscriptions.listen(
+        [rebuild](const QList<VehicleAmcSubscription>&) { rebuild(); }));
+    list_->keep(
+        c.selectedAmcPlan.listen([rebuild](const std::optional<AmcListPlans>&) { rebuild(); }));
+    showPlans();
+    column->addWidget(list_, 1);
 }
 
 AmcPlanListTab::~AmcPlanListTab() = default;
@@ -128,32 +136,45 @@ QCoro::Task<> AmcPlanListTab::add() {
         field_->controller()->clear();
 }
 
-QWidget* AmcPlanListTab::buildPlans() {
-    GenericServiceSelectionController& c = *controller_;
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("amcPlanListBody"));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 8, 12, 12);
-    column->setSpacing(10);
-    const QList<AmcListPlans> plans = c.availableAmcPlans.get();
-    if (plans.isEmpty() && c.availableAmcSubscriptions.get().isEmpty()) {
-        auto* empty = new QLabel(kEmpty, body);
-        empty->setObjectName(QStringLiteral("amcPlanEmpty"));
-        empty->setAlignment(Qt::AlignCenter);
-        empty->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; padding: 24px;")
+void AmcPlanListTab::showPlans() {
+    const GenericServiceSelectionController& c = *controller_;
+    const bool empty = c.availableAmcPlans.isEmpty() && c.availableAmcSubscriptions.isEmpty();
+    if (empty && !list_->placeholder()) {
+        auto* box = new QWidget;
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(kSide, 0, kSide, 0);
+        auto* label = new QLabel(kEmpty, box);
+        label->setObjectName(QStringLiteral("amcPlanEmpty"));
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; padding: 24px;")
                                  .arg(AppColors::grey600.name()));
-        column->addWidget(empty);
+        column->addWidget(label);
+        column->addStretch(1);
+        list_->setPlaceholder(box);
+    } else if (!empty && list_->placeholder()) {
+        list_->setPlaceholder(nullptr);
     }
+    // A choice redraws every card: the chosen one and the one it replaced.
+    // The new rows are placed at once, not on the next turn of the event loop.
+    list_->resetRows();
+    list_->layoutNow();
+}
+
+QWidget* AmcPlanListTab::buildPlan(QWidget* parent, int index) {
+    const QList<AmcListPlans>& plans = controller_->availableAmcPlans.get();
+    if (index < 0 || index >= plans.size())
+        return nullptr;
+    const AmcListPlans plan = plans.at(index);
+    auto* row = new QWidget(parent);
+    auto* column = new QVBoxLayout(row);
+    column->setContentsMargins(0, index == 0 ? 0 : kSpacing, 0, 0);
     QPointer<AmcPlanListTab> self(this);
-    for (const AmcListPlans& plan : plans) {
-        auto* card = new AmcCard(plan, isPlanDrawnSelected(plan), true, [self, plan] {
-            if (self)
-                self->onPlanTap(plan);
-        });
-        column->addWidget(card);
-    }
-    column->addStretch(1);
-    return body;
+    auto* card = new AmcCard(plan, isPlanDrawnSelected(plan), true, [self, plan] {
+        if (self)
+            self->onPlanTap(plan);
+    });
+    column->addWidget(card);
+    return row;
 }
 
 } // namespace corvane

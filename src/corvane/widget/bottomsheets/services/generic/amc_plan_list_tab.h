@@ -17,14 +17,11 @@
 
 class QToolButton;
 
-namespace platform::ui {
-class RxRebuilder;
-}
-
 namespace corvane {
 
 class GenericServiceSelectionController;
 class GenericServiceSelectionScreen;
+class PagedListView;
 class ShakeWidget;
 class SpeechTextField;
 
@@ -42,7 +39,7 @@ public:
     [[nodiscard]] SpeechTextField* nameField() const { return field_; }
     [[nodiscard]] ShakeWidget* nameShake() const { return shake_; }
     [[nodiscard]] QToolButton* addButton() const { return addButton_; }
-    [[nodiscard]] platform::ui::RxRebuilder* planList() const { return list_; }
+    [[nodiscard]] PagedListView* planList() const { return list_; }
 
     // The "+": a blank name shakes the field in its error look; a name opens the AMC plan form
     // with it and empties the field afterwards.
@@ -53,14 +50,24 @@ public:
     [[nodiscard]] bool isPlanDrawnSelected(const AmcListPlans& plan) const;
 
 private:
-    QWidget* buildPlans();
+    // The list's margins: 12 at the sides, 8 above the first plan, 10 between plans and 12
+    // below the last.
+    static constexpr int kSide = 12;
+    static constexpr int kTop = 8;
+    static constexpr int kSpacing = 10;
+    static constexpr int kBottom = 12;
+
+    // The plans again (after a change of the plans, the subscriptions or the choice), or the
+    // empty text when there are neither plans nor subscriptions.
+    void showPlans();
+    QWidget* buildPlan(QWidget* parent, int index);
 
     QPointer<GenericServiceSelectionScreen> screen_;
     std::shared_ptr<GenericServiceSelectionController> controller_;
     SpeechTextField* field_ = nullptr;
     ShakeWidget* shake_ = nullptr;
     QToolButton* addButton_ = nullptr;
-    platform::ui::RxRebuilder* list_ = nullptr;
+    PagedListView* list_ = nullptr;
     std::vector<platform::state::Subscription> subscriptions_;
 };
 
