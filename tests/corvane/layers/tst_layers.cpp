@@ -1,17 +1,15 @@
 // The folders of the source tree form layers, read bottom-up: the platform; the app's logger and
 // stored settings; the REST client and the models; the shared helpers; the wide-layout helpers;
 // the shared widgets and controllers; the screens; the route table; the app. A file includes
-// only files of its own layer or of layers below it, and no two folders of the app include each
-// other (the platform is one layer of its own, built and tested as a whole).
+// only files of its own layer or of layers below it, and no folders of the app include one
+// another in a cycle of any length. The platform is a library of its own that includes nothing
+// of the app (its build checks that too).
+#include "include_graph.h"
 #include "support/test_paths.h"
 #include "support/test_registry.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 
 namespace {
@@ -46,8 +44,23 @@ const Layer* layerOf(const QString& path) {
     return nullptr;
 }
 
-QString folderOf(const QString& path) {
-    return path.section(QLatin1Char('/'), 0, -2);
+using velkora::test::FolderCycle;
+using velkora::test::folderCycles;
+using velkora::test::FolderLevel;
+using velkora::test::Include;
+
+// One line per cycle, at both levels, each with the includes that make its arrows.
+QStringList cycleReport(const QList<Include>& includes) {
+    QStringList report;
+    for (const FolderCycle& cycle : folderCycles(includes, FolderLevel::Leaf))
+        report << QStringLiteral("folders: ") + cycle.text();
+    for (const FolderCycle& cycle : folderCycles(includes, FolderLevel::Top))
+        report << QStringLiteral("top-level folders: ") + cycle.text();
+    return report;
+}
+
+QString sourceTree() {
+    return testsupport::sourceRoot() + QStringLiteral("/src");
 }
 
 } // namespace
@@ -56,57 +69,103 @@ class LayersTest : public QObject {
     Q_OBJECT
 private slots:
     void includesPointDownOnly() {
-        const QString src = testsupport::sourceRoot() + QStringLiteral("/src");
-        QVERIFY(QDir(src).exists(QStringLiteral("corvane")));
-        const QRegularExpression include(
-            QStringLiteral("^\\s*#\\s*include\\s+\"((platform|corvane|host)/[^\"]+)\""));
-        QStringList backArrows;
+        QVERIFY(QDir(sourceTree()).exists(QStringLiteral("corvane")));
+        QStringList files;
+        const QList<Include> includes = velkora::test::scanIncludes(sourceTree(), &files);
+        QVERIFY(files.size() > 100);
         QStringList unknown;
-        // folder -> folders it includes
-        QHash<QString, QSet<QString>> edges;
-        QDirIterator files(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        int fileCount = 0;
-        while (files.hasNext()) {
-            const QString path = QDir(src).relativeFilePath(files.next());
-            ++fileCount;
-            const Layer* from = layerOf(path);
-            if (!from) {
-                unknown << path;
-                continue;
-            }
-            QFile file(QDir(src).filePath(path));
-            QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-            while (!file.atEnd()) {
-                const QString line = QString::fromUtf8(file.readLine());
-                const auto match = include.match(line);
-                if (!match.hasMatch())
-                    continue;
-                const QString target = match.captured(1);
-                const Layer* to = layerOf(target);
-                if (!to) {
-                    unknown << target;
-                    continue;
-                }
-                if (to->rank > from->rank)
-                    backArrows << QStringLiteral("%1 (%2) includes %3 (%4)")
-                                      .arg(path, QString::fromLatin1(from->name), target,
-                                           QString::fromLatin1(to->name));
-                if (folderOf(path) != folderOf(target) &&
-                    path.startsWith(QLatin1String("corvane/")))
-                    edges[folderOf(path)].insert(folderOf(target));
-            }
+        for (const QString& file : files)
+            if (!layerOf(file))
+                unknown << file;
+        QStringList backArrows;
+        for (const Include& include : includes) {
+            const Layer* from = layerOf(include.from);
+            const Layer* to = layerOf(include.to);
+            if (!to)
+                unknown << include.to;
+            if (from && to && to->rank > from->rank)
+                backArrows << QStringLiteral("%1 (%2) includes %3 (%4)")
+                                  .arg(include.from, QString::fromLatin1(from->name), include.to,
+                                       QString::fromLatin1(to->name));
         }
-        QVERIFY(fileCount > 100);
-        QStringList mutual;
-        for (auto it = edges.cbegin(); it != edges.cend(); ++it)
-            for (const QString& to : it.value())
-                if (it.key() < to && edges.value(to).contains(it.key()))
-                    mutual << it.key() + QStringLiteral(" <-> ") + to;
         unknown.removeDuplicates();
         QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char('\n'))));
         QVERIFY2(backArrows.isEmpty(), qPrintable(backArrows.join(QLatin1Char('\n'))));
-        QVERIFY2(mutual.isEmpty(), qPrintable(mutual.join(QLatin1Char('\n'))));
+    }
+
+    void appFoldersFormNoCycle() {
+        QList<Include> app;
+        for (const Include& include : velkora::test::scanIncludes(sourceTree()))
+            if (include.from.startsWith(QLatin1String("corvane/")) &&
+                include.to.startsWith(QLatin1String("corvane/")))
+                app << include;
+        QStringList report;
+        for (const FolderCycle& cycle : folderCycles(app, FolderLevel::Leaf))
+            report << QStringLiteral("folders: ") + cycle.text();
+        QVERIFY2(report.isEmpty(), qPrintable(report.join(QLatin1Char('\n'))));
+    }
+
+    // The check itself, on a tree of its own: a three-folder cycle fails with its path.
+    void aThreeFolderCycleFailsWithItsPath() {
+        const QString fixture =
+            testsupport::testDataDir() + QStringLiteral("/fixtures/three_folder_cycle");
+        QVERIFY(QDir(fixture).exists());
+        const QString closing = QStringLiteral(
+            " (corvane/a/alpha.h includes corvane/b/inner/beta.h; corvane/b/inner/beta.h "
+            "includes corvane/c/gamma.h; corvane/c/gamma.h includes corvane/a/alpha.h)");
+        const QStringList expected{
+            QStringLiteral("folders: corvane/a -> corvane/b/inner -> corvane/c -> corvane/a") +
+                closing,
+            QStringLiteral("top-level folders: corvane/a -> corvane/b -> corvane/c -> corvane/a") +
+                closing,
+        };
+        QCOMPARE(cycleReport(velkora::test::scanIncludes(fixture)), expected);
+    }
+
+    void cyclesOfAnyLength_data() {
+        QTest::addColumn<QStringList>("includes"); // "from.h > to.h"
+        QTest::addColumn<bool>("topLevel");
+        QTest::addColumn<QStringList>("cycles"); // the folders of each cycle
+        QTest::newRow("two folders") << QStringList{"x/a/1.h > x/b/2.h", "x/b/2.h > x/a/1.h"}
+                                     << false << QStringList{"x/a -> x/b -> x/a"};
+        QTest::newRow("four folders") << QStringList{"x/a/1.h > x/b/2.h", "x/b/2.h > x/c/3.h",
+                                                     "x/c/3.h > x/d/4.h", "x/d/4.h > x/a/1.h"}
+                                      << false << QStringList{"x/a -> x/b -> x/c -> x/d -> x/a"};
+        QTest::newRow("the shortest way back is named")
+            << QStringList{"x/a/1.h > x/b/2.h", "x/b/2.h > x/c/3.h", "x/c/3.h > x/a/1.h",
+                           "x/b/2.h > x/a/1.h"}
+            << false << QStringList{"x/a -> x/b -> x/a"};
+        QTest::newRow("a chain is no cycle")
+            << QStringList{"x/a/1.h > x/b/2.h", "x/b/2.h > x/c/3.h", "x/a/1.h > x/c/3.h"} << false
+            << QStringList{};
+        QTest::newRow("includes inside one folder make no arrow")
+            << QStringList{"x/a/1.h > x/a/2.h", "x/a/2.h > x/a/1.h"} << false << QStringList{};
+        QTest::newRow("two cycles apart")
+            << QStringList{"x/a/1.h > x/b/2.h", "x/b/2.h > x/a/1.h", "x/c/3.h > x/d/4.h",
+                           "x/d/4.h > x/c/3.h", "x/b/2.h > x/c/3.h"}
+            << false << QStringList{"x/a -> x/b -> x/a", "x/c -> x/d -> x/c"};
+        QTest::newRow("subfolders of two top-level folders: no cycle between the leaves")
+            << QStringList{"x/a/p/1.h > x/b/2.h", "x/b/2.h > x/a/q/3.h"} << false << QStringList{};
+        QTest::newRow("subfolders of two top-level folders: a cycle between the tops")
+            << QStringList{"x/a/p/1.h > x/b/2.h", "x/b/2.h > x/a/q/3.h"} << true
+            << QStringList{"x/a -> x/b -> x/a"};
+        QTest::newRow("a top-level folder and its own subfolder are one")
+            << QStringList{"x/a/1.h > x/a/p/2.h", "x/a/p/2.h > x/a/1.h"} << true << QStringList{};
+    }
+    void cyclesOfAnyLength() {
+        QFETCH(QStringList, includes);
+        QFETCH(bool, topLevel);
+        QFETCH(QStringList, cycles);
+        QList<Include> graph;
+        for (const QString& line : includes) {
+            const QStringList ends = line.split(QStringLiteral(" > "));
+            graph.append({ends.at(0), ends.at(1)});
+        }
+        QStringList found;
+        for (const FolderCycle& cycle :
+             folderCycles(graph, topLevel ? FolderLevel::Top : FolderLevel::Leaf))
+            found << cycle.folders.join(QStringLiteral(" -> "));
+        QCOMPARE(found, cycles);
     }
 };
 

@@ -1,0 +1,162 @@
+#include "include_graph.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QQueue>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <functional>
+
+namespace velkora::test {
+
+QList<Include> scanIncludes(const QString& root, QStringList* files) {
+    static const QRegularExpression include(
+        QStringLiteral("^\\s*#\\s*include\\s+\"((platform|corvane|host)/[^\"]+)\""));
+    QStringList paths;
+    QDirIterator found(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext())
+        paths << QDir(root).relativeFilePath(found.next());
+    paths.sort();
+    QList<Include> includes;
+    for (const QString& path : paths) {
+        QFile file(QDir(root).filePath(path));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        while (!file.atEnd()) {
+            const auto match = include.match(QString::fromUtf8(file.readLine()));
+            if (match.hasMatch())
+                includes.append({path, match.captured(1)});
+        }
+    }
+    if (files)
+        *files = paths;
+    return includes;
+}
+
+QString folderAt(const QString& path, FolderLevel level) {
+    const QStringList parts = path.split(QLatin1Char('/'));
+    const qsizetype folderDepth = parts.size() - 1;
+    const qsizetype depth =
+        level == FolderLevel::Top ? std::min<qsizetype>(2, folderDepth) : folderDepth;
+    return parts.mid(0, depth).join(QLatin1Char('/'));
+}
+
+QString FolderCycle::text() const {
+    return folders.join(QStringLiteral(" -> ")) + QStringLiteral(" (") +
+           includes.join(QStringLiteral("; ")) + QLatin1Char(')');
+}
+
+namespace {
+
+// Folder -> folder it includes -> the first include that makes the arrow. Ordered maps keep
+// the cycles found, and the includes named, the same from run to run.
+using Graph = QMap<QString, QMap<QString, Include>>;
+
+// The groups of folders that reach one another (Tarjan's strongly connected components), those
+// of two folders or more only.
+QList<QStringList> groupsOf(const Graph& graph) {
+    QHash<QString, int> index;
+    QHash<QString, int> low;
+    QStringList stack;
+    QSet<QString> onStack;
+    QList<QStringList> groups;
+    int next = 0;
+    std::function<void(const QString&)> visit = [&](const QString& folder) {
+        index[folder] = low[folder] = next++;
+        stack << folder;
+        onStack.insert(folder);
+        const auto arrows = graph.value(folder);
+        for (auto it = arrows.cbegin(); it != arrows.cend(); ++it) {
+            const QString& to = it.key();
+            if (!index.contains(to)) {
+                visit(to);
+                low[folder] = std::min(low[folder], low[to]);
+            } else if (onStack.contains(to)) {
+                low[folder] = std::min(low[folder], index[to]);
+            }
+        }
+        if (low[folder] != index[folder])
+            return;
+        QStringList group;
+        QString member;
+        do {
+            member = stack.takeLast();
+            onStack.remove(member);
+            group << member;
+        } while (member != folder);
+        if (group.size() > 1) {
+            group.sort();
+            groups << group;
+        }
+    };
+    for (auto it = graph.cbegin(); it != graph.cend(); ++it)
+        if (!index.contains(it.key()))
+            visit(it.key());
+    std::sort(groups.begin(), groups.end());
+    return groups;
+}
+
+// The shortest way from the group's first folder back to itself, inside the group.
+FolderCycle shortestCycle(const Graph& graph, const QStringList& group) {
+    const QString start = group.first();
+    const QSet<QString> members(group.cbegin(), group.cend());
+    QHash<QString, QString> cameFrom;
+    QQueue<QString> queue;
+    queue.enqueue(start);
+    QString last;
+    while (!queue.isEmpty() && last.isEmpty()) {
+        const QString folder = queue.dequeue();
+        const auto arrows = graph.value(folder);
+        for (auto it = arrows.cbegin(); it != arrows.cend(); ++it) {
+            const QString& to = it.key();
+            if (to == start) {
+                last = folder;
+                break;
+            }
+            if (members.contains(to) && !cameFrom.contains(to)) {
+                cameFrom.insert(to, folder);
+                queue.enqueue(to);
+            }
+        }
+    }
+    QStringList path;
+    for (QString folder = last; folder != start; folder = cameFrom.value(folder))
+        path.prepend(folder);
+    path.prepend(start);
+    path.append(start);
+    FolderCycle cycle;
+    cycle.folders = path;
+    for (qsizetype i = 0; i + 1 < path.size(); ++i) {
+        const Include include = graph.value(path[i]).value(path[i + 1]);
+        cycle.includes << include.from + QStringLiteral(" includes ") + include.to;
+    }
+    return cycle;
+}
+
+} // namespace
+
+QList<FolderCycle> folderCycles(const QList<Include>& includes, FolderLevel level) {
+    Graph graph;
+    for (const Include& include : includes) {
+        const QString from = folderAt(include.from, level);
+        const QString to = folderAt(include.to, level);
+        if (from == to)
+            continue;
+        if (!graph[from].contains(to))
+            graph[from].insert(to, include);
+        if (!graph.contains(to))
+            graph.insert(to, {}); // every folder is a node, also one that includes nothing
+    }
+    QList<FolderCycle> cycles;
+    for (const QStringList& group : groupsOf(graph))
+        cycles << shortestCycle(graph, group);
+    return cycles;
+}
+
+} // namespace velkora::test
