@@ -50,6 +50,9 @@ public:
         viewport()->setAutoFillBackground(false);
     }
 
+    // The widget the first card's controls follow in the Tab order (the view itself).
+    void setTabAnchor(QWidget* anchor) { tabAnchor_ = anchor; }
+
     void setHeader(QWidget* header) {
         if (header_ == header)
             return;
@@ -286,6 +289,52 @@ private:
         cards_.erase(found);
     }
 
+    // The controls of `card` that Tab stops at, in their own Tab order.
+    [[nodiscard]] static QList<QWidget*> tabStopsOf(QWidget* card) {
+        QList<QWidget*> stops;
+        if (card->focusPolicy() & Qt::TabFocus)
+            stops.append(card);
+        for (QWidget* at = card->nextInFocusChain(); at != nullptr && at != card;
+             at = at->nextInFocusChain()) {
+            if (card->isAncestorOf(at) && (at->focusPolicy() & Qt::TabFocus))
+                stops.append(at);
+        }
+        return stops;
+    }
+
+    // A card is built when its row comes near the view, so Qt puts its controls at the end of
+    // the window's Tab order, after whatever follows the list. They go where the row is
+    // instead: after the controls of the nearest built row above, else after the header's,
+    // else after the view.
+    void placeInTabOrder(int index, QWidget* card) {
+        const QList<QWidget*> stops = tabStopsOf(card);
+        if (stops.isEmpty())
+            return;
+        QWidget* before = tabAnchor_;
+        if (header_) {
+            const QList<QWidget*> headerStops = tabStopsOf(header_);
+            if (!headerStops.isEmpty())
+                before = headerStops.last();
+        }
+        auto above = cards_.find(index);
+        while (above != cards_.begin()) {
+            --above;
+            if (QWidget* previous = above->second.data()) {
+                const QList<QWidget*> previousStops = tabStopsOf(previous);
+                if (!previousStops.isEmpty()) {
+                    before = previousStops.last();
+                    break;
+                }
+            }
+        }
+        if (before == nullptr || before->window() != card->window())
+            return;
+        for (QWidget* stop : stops) {
+            QWidget::setTabOrder(before, stop);
+            before = stop;
+        }
+    }
+
     void dropAllCards() {
         while (!cards_.empty())
             dropCard(cards_.begin()->first);
@@ -343,6 +392,7 @@ private:
                                 card->setParent(area);
                             card->installEventFilter(this);
                             cards_[index] = card;
+                            placeInTabOrder(index, card);
                         }
                     }
                     height = card ? measure(card, cardWidth) : 0;
@@ -380,6 +430,7 @@ private:
             layoutContent();
     }
 
+    QPointer<QWidget> tabAnchor_;
     QPointer<QWidget> header_;
     QPointer<QWidget> placeholder_;
     QPointer<QWidget> loadingRow_;
@@ -433,6 +484,7 @@ PagedListView::PagedListView(QWidget* parent)
     column_->addWidget(body, 1);
 
     area_ = new Area(body);
+    area_->setTabAnchor(this);
     area_->installEventFilter(this);
     stack_->addWidget(area_);
     scroller_ = new SmoothScrollWrapper(area_, {}, this);

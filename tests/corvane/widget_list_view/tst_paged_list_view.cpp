@@ -406,6 +406,52 @@ private slots:
         QVERIFY(far->geometry().bottom() < view.viewport()->height());
     }
 
+    // Cards are built as their rows come near the view, long after the controls around the
+    // list: Tab still goes from the view through the rows in order, and only then to a button
+    // made before any card; a row built after a scroll takes its place between its neighbours.
+    void tabOrderFollowsTheRows() {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* view = new PagedListView(&window);
+        auto* save = new QPushButton(QStringLiteral("Save"), &window);
+        save->setFocusPolicy(Qt::StrongFocus);
+        column->addWidget(view);
+        column->addWidget(save);
+        view->setRows(
+            [] { return 40; },
+            [](QWidget* parent, int index) { return cardOf(parent, QString::number(index)); });
+        window.resize(400, 700);
+        window.show();
+        view->layoutNow();
+        const auto openOf = [view](int row) -> QWidget* {
+            return view->cardAt(row)->findChild<QPushButton*>(QStringLiteral("open"));
+        };
+        // The next widget Tab stops at (the chain also holds widgets that take no focus).
+        const auto nextStop = [](QWidget* from) {
+            QWidget* at = from->nextInFocusChain();
+            while (at != from && !(at->focusPolicy() & Qt::TabFocus))
+                at = at->nextInFocusChain();
+            return at;
+        };
+        QCOMPARE(nextStop(view), openOf(0));
+        int lastBuilt = 0;
+        while (view->cardAt(lastBuilt + 1) != nullptr) {
+            QCOMPARE(nextStop(openOf(lastBuilt)), openOf(lastBuilt + 1));
+            ++lastBuilt;
+        }
+        QCOMPARE(nextStop(openOf(lastBuilt)), static_cast<QWidget*>(save));
+
+        // Far down the list and back: the rows built again sit between their neighbours.
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        view->layoutNow();
+        view->verticalScrollBar()->setValue(0);
+        view->layoutNow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int row = 0; view->cardAt(row + 1) != nullptr; ++row)
+            QCOMPARE(nextStop(openOf(row)), openOf(row + 1));
+        QCOMPARE(nextStop(view), openOf(0));
+    }
+
     // A view closed while one of its cards holds the keyboard focus: deleting that card moves
     // the focus while the view itself is going, and the view must not follow it any more.
     void destroyedWhileACardHoldsTheFocus() {
