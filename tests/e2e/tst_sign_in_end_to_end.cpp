@@ -35,6 +35,7 @@
 #include "corvane/screens/shop/shop_home.h"
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
@@ -1343,7 +1344,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(!home->navBar()->isRail(), where(), kStepTimeoutMs);
         QCOMPARE(home->currentIndex(), 4);
 
-        // The accounting switches: Dashboard -> "Settings" -> "Account Setting". "Enable GST"
+        // The accounting switches: Dashboard, "Settings", "Account Setting". "Enable GST"
         // (off on the service) is turned on from the keyboard; the page opened again shows what
         // the service stored.
         {
@@ -1362,39 +1363,29 @@ private slots:
                 return static_cast<corvane::MenuGridCard*>(nullptr);
             };
             const auto openAccountSetting = [&]() -> corvane::AccountSettingPage* {
-                if (!click(tileNamed(home->screenAt(4), QStringLiteral("Settings"))))
+                // The Dashboard lists the "Settings" group's entries in a section of its own.
+                if (!click(tileNamed(home->screenAt(4), QStringLiteral("Account Setting"))))
                     return nullptr;
-                const auto* overlays = platform::ui::OverlayHost::of(window_.get());
-                corvane::MenuGridCard* entry = nullptr;
-                QTest::qWaitFor(
-                    [&] {
-                        entry = overlays != nullptr ? tileNamed(overlays->topModalContent(),
-                                                                QStringLiteral("Account Setting"))
-                                                    : nullptr;
-                        return entry != nullptr;
-                    },
-                    kStepTimeoutMs);
-                if (!click(entry))
-                    return nullptr;
-                QTest::qWaitFor(
+                const bool shown = QTest::qWaitFor(
                     [this] {
                         auto* page = current<corvane::AccountSettingPage>();
                         return page != nullptr && !page->showsSpinner();
                     },
                     kStepTimeoutMs);
-                return current<corvane::AccountSettingPage>();
+                return shown ? current<corvane::AccountSettingPage>() : nullptr;
             };
             corvane::AccountSettingPage* settings = openAccountSetting();
             QVERIFY2(settings != nullptr, where());
             QVERIFY2(!settings->gstSwitch()->value(), where());
             // Tab through the page to the GST row, then Space.
-            for (int i = 0; i < 12 && QApplication::focusWidget() != settings->gstRow(); ++i)
+            QWidget* const gstRow = settings->gstRow();
+            for (int i = 0; i < 12 && QApplication::focusWidget() != gstRow; ++i)
                 QTest::keyClick(QApplication::focusWidget() != nullptr
                                     ? QApplication::focusWidget()
                                     : static_cast<QWidget*>(settings),
                                 Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), settings->gstRow());
-            QTest::keyClick(settings->gstRow(), Qt::Key_Space);
+            QCOMPARE(QApplication::focusWidget(), gstRow);
+            QTest::keyClick(gstRow, Qt::Key_Space);
             QVERIFY2(settings->gstSwitch()->value(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(!settings->controller().isUpdating.get(), where(),
                                       kStepTimeoutMs);

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QVariantAnimation>
 
 using corvane::AccountSettingController;
 using corvane::AccountSettingPage;
