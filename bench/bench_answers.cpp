@@ -1,9 +1,10 @@
 // Reading list answers the way the app reads them, beside a bare Boost.JSON parse of the same
-// text: the customer list (2,000 customers) and the staff delivery report (2,000 job sheet
-// rows). The app's reading is every step an answer takes after its bytes arrived: decoding the
-// text, the masked text of the debug log (formed only where log lines are written), the check
-// for an ended session, the envelope's parse and the model tree. The answers are generated
-// here from one realistic record each, so the run needs no files.
+// text: the customer list (2,000 customers), the staff delivery report (2,000 job sheet rows)
+// and the sales voucher list (2,000 vouchers, each with its party and two lines). The app's reading
+// is every step an answer takes after its bytes arrived: decoding the text, the masked text of the
+// debug log (formed only where log lines are written), the check for an ended session, the
+// envelope's parse and the model tree. The answers are generated here from one realistic record
+// each, so the run needs no files.
 #include "bench_options.h"
 
 #include "corvane/api/api_helper.h"
@@ -14,6 +15,7 @@
 #include "corvane/models/entity/garage_shop_employee_report_entity.h"
 #include "corvane/models/entity/rewrite_report_vehicle_info.h"
 #include "corvane/utils/core/app_logger.h"
+#include "corvane/widget/screen/account/models/accounting_entry_entity.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,6 +83,32 @@ constexpr const char* kReportRow = R"({"id":"{N}","profile_id":8,"service_id":nu
 "payment_amount":"749.50","payment_date":"2026-03-05"}],"total_amount":"1250.75",
 "bill_amount":1250.75,"due_amount":"-3.5"})";
 
+// One sales voucher as the "sale_list" answer carries it: numbers as numbers and as texts, the
+// party with its profile and bank row, a goods and a service line.
+constexpr const char* kSale = R"({"id":"{N}","voucher_number":"SI-{N}","inv_number":"INV-{N}",
+"voucher_date":"2026-03-05","date":"2026-03-05","party_user_id":57,"invoice_type":"Tax Invoice",
+"payment_type":"credit","status":1,"reference_number":null,"taxable_amount":"762.71",
+"sgst_amount":"68.64","cgst_amount":"68.65","igst_amount":"0","total_tax":"137.29",
+"total_amount":"900.00","is_check_round_off":"1","round_off_amount":"0.00","discount_amount":null,
+"transportation_amount":"0","final_total_amount":900,"remark":"Delivered with the car",
+"vehicle_id":"42","invoice_url":"media.velkora.example/invoice/{N}.pdf",
+"invoice_download_url":"media.velkora.example/invoice/{N}/download","party_detail":{"id":57,
+"phoneno":"9824012345","countryCode":"+91","username":"Ramesh Patel",
+"company_name":"Patel Auto Parts","email":"ramesh@example.in","profile_data":{
+"company_name":"Patel Auto Parts","city":"Ahmedabad","state":"Gujarat","group_name_id":12,
+"group_name":"Sundry Debtors","gst_number":"24AAACP1234F1Z5"},"gst_number":"24AAACP1234F1Z5",
+"user_bank_detail":[{"id":77,"user_id":57,"business_id":null,"bank_name":"State Bank of India",
+"ifsc_code":"SBIN0001234","bank_account_number":"30123456789","branch_name":"Naranpura",
+"upi_id":"ramesh@oksbi","bank_holder_name":"Ramesh Patel","qrcode_image":null,
+"qrcode_image_url":null,"use_for_bank":1,"use_for_upi":"1"}]},"items":[{
+"item_name":"Engine Oil 5W-30","hsn_code":"2710","gst_tax":"18","quantity":"2","rate":250,
+"taxable_amount":423.73,"sgst_percentage":"9","cgst_percentage":"9","igst_percentage":0,
+"sgst_amount":"38.14","cgst_amount":"38.13","igst_amount":0,"total_amount":"500",
+"item_type":"goods","type_id":17},{"item_name":"Oil change labour","gst_salb":18,"quantity":1,
+"rate":"400.0","taxable_amount":"338.98","sgst_percentage":9,"cgst_percentage":9,
+"igst_percentage":0,"sgst_amount":30.51,"cgst_amount":30.51,"igst_amount":0,"total_amount":400,
+"item_type":"service","type_id":"3"}]})";
+
 std::string records(const char* record, int count) {
     std::string shape;
     for (const char* c = record; *c != '\0'; ++c) {
@@ -113,6 +141,15 @@ const QByteArray& reportAnswer() {
         R"("due_amount":250.5,"total_delever_count":4,"total_commission":120,)"
         R"("total_service_commission":"80.50","total_product_commission":null,"data":[)" +
         records(kReportRow, kRecords) + "]}");
+    return text;
+}
+
+const QByteArray& saleAnswer() {
+    static const QByteArray text = QByteArray::fromStdString(
+        R"({"status":1,"message":"Sales list fetched","total_page":200,"current_page":1,)"
+        R"("total_count":2000,"total_taxable_amount":"1525424.00","total_amount":"1800000.00",)"
+        R"("data":[)" +
+        records(kSale, kRecords) + "]}");
     return text;
 }
 
@@ -183,12 +220,37 @@ void BM_StaffReportAppReading(benchmark::State& state) {
     setBytes(state, text);
 }
 
+void BM_SaleListBareParse(benchmark::State& state) {
+    const QByteArray& text = saleAnswer();
+    for (auto _ : state) {
+        boost::json::value value =
+            boost::json::parse(std::string_view(text.constData(), size_t(text.size())));
+        benchmark::DoNotOptimize(value);
+    }
+    setBytes(state, text);
+}
+
+// The voucher list as the app reads it: the target is within 1.5 times the bare parse.
+void BM_SaleListAppReading(benchmark::State& state) {
+    const QByteArray& text = saleAnswer();
+    for (auto _ : state) {
+        const ApiResult result = receive(text);
+        const auto list = corvane::AccountingEntryEntity::fromJson(result.object());
+        benchmark::DoNotOptimize(list);
+        if (!list.data || list.data->size() != kRecords)
+            state.SkipWithError("the sales list is incomplete");
+    }
+    setBytes(state, text);
+}
+
 } // namespace
 
 BENCHMARK(BM_CustomerListBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomerListAppReading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StaffReportBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StaffReportAppReading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaleListBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaleListAppReading)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // A warm heap, as in a running app (see bench_model_engine.cpp).

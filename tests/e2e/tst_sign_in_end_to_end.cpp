@@ -35,6 +35,7 @@
 #include "corvane/screens/shop/shop_home.h"
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
@@ -48,6 +49,7 @@
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"
+#include "corvane/widget/cards/menu_grid_card.h"
 #include "corvane/widget/cards/payment/bill_amount_card.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
 #include "corvane/widget/chips/status_grid_cell.h"
@@ -58,6 +60,7 @@
 #include "corvane/widget/custom_otp_input.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
+#include "corvane/widget/custom_switch.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/normal_button.h"
@@ -65,6 +68,7 @@
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
+#include "corvane/widget/screen/account/generic/account_setting_page.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
 #include "corvane/widget/screen/customer/ui/customer_form.h"
@@ -1339,6 +1343,73 @@ private slots:
         window_->resize(900, narrow.height());
         QTRY_VERIFY2_WITH_TIMEOUT(!home->navBar()->isRail(), where(), kStepTimeoutMs);
         QCOMPARE(home->currentIndex(), 4);
+
+        // The accounting switches: Dashboard, "Settings", "Account Setting". "Enable GST"
+        // (off on the service) is turned on from the keyboard; the page opened again shows what
+        // the service stored.
+        {
+            const qint64 garage =
+                standinCount("SELECT id FROM users WHERE login_type = 'garage' LIMIT 1");
+            standin_->store().exec(
+                QStringLiteral("INSERT OR REPLACE INTO settings (owner_id, kind, json)"
+                               " VALUES (?, 'account', ?)"),
+                {garage, QStringLiteral(R"({"is_gst":"0","is_sub_gst":0,"check_dd_number":0})")});
+            const auto tileNamed = [](QWidget* root, const QString& text) {
+                if (root == nullptr)
+                    return static_cast<corvane::MenuGridCard*>(nullptr);
+                for (auto* tile : root->findChildren<corvane::MenuGridCard*>())
+                    if (tile->text() == text && tile->isVisible())
+                        return tile;
+                return static_cast<corvane::MenuGridCard*>(nullptr);
+            };
+            const auto openAccountSetting = [&]() -> corvane::AccountSettingPage* {
+                // The Dashboard lists the "Settings" group's entries in a section of its own.
+                if (!click(tileNamed(home->screenAt(4), QStringLiteral("Account Setting"))))
+                    return nullptr;
+                const bool shown = QTest::qWaitFor(
+                    [this] {
+                        auto* page = current<corvane::AccountSettingPage>();
+                        return page != nullptr && !page->showsSpinner();
+                    },
+                    kStepTimeoutMs);
+                return shown ? current<corvane::AccountSettingPage>() : nullptr;
+            };
+            corvane::AccountSettingPage* settings = openAccountSetting();
+            QVERIFY2(settings != nullptr, where());
+            QVERIFY2(!settings->gstSwitch()->value(), where());
+            // Tab through the page to the GST row, then Space.
+            QWidget* const gstRow = settings->gstRow();
+            for (int i = 0; i < 12 && QApplication::focusWidget() != gstRow; ++i)
+                QTest::keyClick(QApplication::focusWidget() != nullptr
+                                    ? QApplication::focusWidget()
+                                    : static_cast<QWidget*>(settings),
+                                Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), gstRow);
+            QTest::keyClick(gstRow, Qt::Key_Space);
+            QVERIFY2(settings->gstSwitch()->value(), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(!settings->controller().isUpdating.get(), where(),
+                                      kStepTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                standin_->store().number(
+                    QStringLiteral("SELECT count(*) FROM settings WHERE owner_id = ? AND"
+                                   " kind = 'account' AND json LIKE '%\"is_gst\":1%'"),
+                    {garage}),
+                qint64(1), kStepTimeoutMs);
+            QVERIFY2(navigator()->back(), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::FirstScreenGarage>();
+            // Reopened: a fresh load shows the stored switch.
+            settings = openAccountSetting();
+            QVERIFY2(settings != nullptr, where());
+            QVERIFY2(settings->gstSwitch()->value(), where());
+            QCOMPARE(settings->controller().isSubGst.get(), 1);
+            QVERIFY2(navigator()->back(), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::FirstScreenGarage>();
+            QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
+        }
 
         // Log out from the Dashboard; confirm the dialog. The sign-in screen again, the
         // server's session ended and the local one cleared.

@@ -217,9 +217,17 @@ JsonObject AccountEndpoints::invoiceSettings(EndpointCall& call) {
 JsonObject AccountEndpoints::updateSettings(EndpointCall& call, const char* kind) {
     JsonObject values = settings(call.userId(), kind);
     bool changed = false;
+    const bool account = std::string_view(kind) == "account";
     for (const auto& member : call.request.fields) {
-        if (!values.contains(member.key()))
+        if (!values.contains(member.key())) {
+            // The accounting switches are a closed set: a key the service does not keep is
+            // refused, so the app's refusal path can be seen.
+            if (account)
+                throw RequestRefused(QStringLiteral("Unknown account setting \"%1\"")
+                                         .arg(QString::fromUtf8(member.key().data(),
+                                                                qsizetype(member.key().size()))));
             continue;
+        }
         const Json& value = member.value();
         if (!value.is_string() && !value.is_int64() && !value.is_bool())
             throw RequestRefused(
@@ -233,10 +241,9 @@ JsonObject AccountEndpoints::updateSettings(EndpointCall& call, const char* kind
     m_server.store().exec(
         QStringLiteral("INSERT OR REPLACE INTO settings (owner_id, kind, json) VALUES (?, ?, ?)"),
         {call.userId(), QString::fromLatin1(kind), platform::json::compactJson(values)});
-    return StandinServer::envelope(1,
-                                   std::string_view(kind) == "account"
-                                       ? QStringLiteral("Account settings updated successfully")
-                                       : QStringLiteral("Invoice settings updated successfully"));
+    return StandinServer::envelope(
+        1, account ? QStringLiteral("Account settings updated successfully")
+                   : QStringLiteral("Invoice settings updated successfully"));
 }
 
 } // namespace standin

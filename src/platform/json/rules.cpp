@@ -394,6 +394,31 @@ std::optional<qint64> wholeNumberPrice(const Json& value) {
     }
 }
 
+std::optional<qint64> intText(const Json& value) {
+    // The text forms of a decimal, a flag, a list and an object are never whole integers.
+    switch (kindOf(value)) {
+    case JsonKind::Integer:
+        return value.get_int64();
+    case JsonKind::Text:
+        return parseIntegerText(textOf(value), false);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<double> decText(const Json& value) {
+    switch (kindOf(value)) {
+    case JsonKind::Integer:
+        return static_cast<double>(value.get_int64());
+    case JsonKind::Decimal:
+        return decimalOf(value);
+    case JsonKind::Text:
+        return finite(parseDecimalText(textOf(value), false));
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<double> parsedDecimal(const Json& value) {
     switch (kindOf(value)) {
     case JsonKind::Integer:

@@ -20,6 +20,9 @@
 //   number or text→real (_parseDouble) ........................... numberOrTextToDecimal
 //   flag (true or 1) ............................................. flagTrueOrOne
 //   flag (true, 1 or "1") ........................................ flagTrueOneOrOneText
+//   int-text (accounting records) ................................ intText
+//   dec-text (accounting records) ................................ decText
+//   number, strict: a text fails (accounting records) ............ numberAsInteger
 // Defaults ("text→int, 0", "number from text, 0", "any, 0", "first text of keys") are field
 // options of the model builder, not rules of their own.
 #pragma once
@@ -85,6 +88,13 @@ namespace rules {
 // and the part before it read as textToInteger does (499.99 and "499.99" -> 499).
 [[nodiscard]] std::optional<qint64> wholeNumberPrice(const Json& value);
 
+// The value's text form read as a whole decimal integer ("int-text"): an integer kept; a text
+// read as parsedInteger does (sign, decimal digits, white space around); no whole integer gives
+// null: a decimal (12.0 has the text form "12.0"), a flag, a list, an object, "12.0", "abc",
+// "". Never fails. In a chain of keys the first key present and not null decides even where
+// its value gives null here: the chain does not go on to the next key.
+[[nodiscard]] std::optional<qint64> intText(const Json& value);
+
 // --- decimals -------------------------------------------------------------------------------
 // Integer as the equal decimal; decimal kept; text parsed as a decimal (sign, fraction,
 // exponent, white space around; a result beyond the range of a double gives null); anything
@@ -95,6 +105,11 @@ namespace rules {
 // A JSON number as a decimal; any other value's text form read as a decimal (NaN and
 // Infinity accepted); no number gives null. Never fails.
 [[nodiscard]] std::optional<double> numberOrTextToDecimal(const Json& value);
+
+// The value's text form read as a decimal ("dec-text"): a number as its value; a text read as
+// parsedDecimal does; anything else (a flag, a list, an object) and a text that is no decimal
+// give null. Never fails.
+[[nodiscard]] std::optional<double> decText(const Json& value);
 
 // --- numbers that keep their kind -------------------------------------------------------------
 // A JSON number kept as sent (integer or decimal); anything else fails.

@@ -112,6 +112,8 @@ const QMap<QString, QString> kNotLists = {
     {QStringLiteral("corvane/screens/register/sign_in_form_column.cpp"), QStringLiteral("form")},
     {QStringLiteral("corvane/screens/register/selection.cpp"),
      QStringLiteral("four fixed role cards")},
+    {QStringLiteral("corvane/widget/screen/account/generic/account_setting_page.cpp"),
+     QStringLiteral("two setting cards")},
 };
 
 // Lists still built in a scroll area; each is to move onto the list view or a delegate list.

@@ -69,16 +69,20 @@ private slots:
 
     void gstSwitch_data() {
         QTest::addColumn<int>("http");
+        QTest::addColumn<int>("status");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("accepted") << 200 << true;
-        QTest::newRow("refused") << 500 << false;
+        QTest::newRow("accepted") << 200 << 1 << true;
+        QTest::newRow("refused by the answer") << 200 << 0 << false;
+        QTest::newRow("refused") << 500 << 0 << false;
     }
     void gstSwitch() {
         QFETCH(int, http);
+        QFETCH(int, status);
         QFETCH(bool, kept);
         FormFixture t;
-        t.f.env.answer(QStringLiteral("account_setting_update"),
-                       R"({"status":0,"message":"Not allowed"})", http);
+        t.f.env.answer(
+            QStringLiteral("account_setting_update"),
+            QStringLiteral(R"({"status":%1,"message":"Not allowed"})").arg(status).toUtf8(), http);
         t.open(true, true, 1, 0);
         t.f.c->sellingPriceGstMode.set(QStringLiteral("Without GST"));
         t.f.c->purchasePriceGstMode.set(QStringLiteral("Without GST"));

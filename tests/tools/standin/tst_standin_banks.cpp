@@ -2,6 +2,9 @@
 
 #include "signed_in_standin.h"
 
+#include "corvane/models/entity/customer_list_data.h"
+#include "corvane/widget/screen/account/models/account_customer_data.h"
+#include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"
 
 #include <QTest>
@@ -117,6 +120,55 @@ private slots:
             platform::json::toJsonString(value);
         QCOMPARE(textAt(f.save(body), "status"), QStringLiteral("0"));
         QVERIFY(f.bankRows().empty());
+    }
+
+    // The account form reads the stand-in's bank and party rows as accounts: as the rows are
+    // sent, and through the party record the screens hold.
+    void partyRowsReadAsAccounts() {
+        using corvane::AccountCustomerData;
+        Fixture f;
+        f.save(f.account("Ravi Kumar", "HDFC Bank", "501002345678", kUpi));
+        JsonObject customer;
+        customer["name"] = "Anil Rao";
+        customer["mobile_number"] = "9876543211";
+        customer["countryCode"] = "+91";
+        QCOMPARE(textAt(f.client->post(QStringLiteral("customer_add_update"), customer), "status"),
+                 QStringLiteral("1"));
+        JsonObject query;
+        query["page"] = 1;
+        const JsonArray customers =
+            f.client->post(QStringLiteral("customer_list"), query).at("data").as_array();
+        const JsonArray banks = f.bankRows();
+        QCOMPARE(customers.size(), std::size_t(1));
+        QCOMPARE(banks.size(), std::size_t(1));
+
+        const auto asAccounts = [](const Json& row) {
+            try {
+                return std::pair{AccountCustomerData::fromJson(row.as_object()),
+                                 AccountCustomerData::fromCustomerListData(
+                                     corvane::CustomerListData::fromJson(row.as_object()))};
+            } catch (const platform::json::ModelTypeError& error) {
+                qWarning("%s", error.what());
+                throw;
+            }
+        };
+        const auto [bankAsSent, bankAsParty] = asAccounts(banks.at(0));
+        for (const AccountCustomerData& bank : {bankAsSent, bankAsParty}) {
+            QCOMPARE(bank.bankName, std::optional<QString>(QStringLiteral("HDFC Bank")));
+            QCOMPARE(bank.ifscCode, std::optional<QString>(QStringLiteral("HDFC0001234")));
+            QCOMPARE(bank.bankAccountNumber,
+                     std::optional<QString>(QStringLiteral("501002345678")));
+            QCOMPARE(bank.groupName, std::optional<QString>(QStringLiteral("Bank Accounts")));
+            QCOMPARE(bank.useForBank, std::optional<qint64>(1));
+            QVERIFY(bank.upiId && bank.upiId->contains(QStringLiteral("ravi@hdfc")));
+            QCOMPARE(bank.id, bankAsSent.id);
+        }
+        const auto [customerAsSent, customerAsParty] = asAccounts(customers.at(0));
+        for (const AccountCustomerData& party : {customerAsSent, customerAsParty}) {
+            QCOMPARE(party.username, std::optional<QString>(QStringLiteral("Anil Rao")));
+            QCOMPARE(party.countryCode, std::optional<QString>(QStringLiteral("+91")));
+            QCOMPARE(party.displayName(), QStringLiteral("Anil Rao"));
+        }
     }
 
     void bankSuggestionsMatchAnyPartOfTheName() {

@@ -1,5 +1,6 @@
 #include "corvane/models/entity/customer_list_data.h"
 
+#include "corvane/api/api_log_text.h"
 #include "platform/json/model_builder.h"
 
 #include <array>
@@ -336,7 +337,21 @@ const ModelSpec& CustomerListData::modelSpec() {
             .build();
     return spec;
 }
-VELKORA_MODEL_DEFINE(CustomerListData)
+
+CustomerListData CustomerListData::fromJson(const platform::json::JsonObject& json) {
+    CustomerListData model;
+    platform::json::readModel(modelSpec(), json, &model);
+    return model;
+}
+
+platform::json::JsonObject CustomerListData::toJson() const {
+    return platform::json::writeModel(modelSpec(), this);
+}
+
+// The logged text form: PAN, Aadhaar and account numbers are masked.
+QString CustomerListData::toString() const {
+    return ApiLogText::jsonText(platform::json::Json(toJson()), false);
+}
 
 QString CustomerListData::displayName() const {
     const auto usable = [](const std::optional<QString>& name) {

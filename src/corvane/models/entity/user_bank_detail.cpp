@@ -1,5 +1,6 @@
 #include "corvane/models/entity/user_bank_detail.h"
 
+#include "corvane/api/api_log_text.h"
 #include "platform/json/json_storage.h"
 #include "platform/json/model_builder.h"
 
@@ -52,6 +53,20 @@ const platform::json::ModelSpec& UserBankDetail::modelSpec() {
             .build();
     return spec;
 }
-VELKORA_MODEL_DEFINE(UserBankDetail)
+
+UserBankDetail UserBankDetail::fromJson(const platform::json::JsonObject& json) {
+    UserBankDetail model;
+    platform::json::readModel(modelSpec(), json, &model);
+    return model;
+}
+
+platform::json::JsonObject UserBankDetail::toJson() const {
+    return platform::json::writeModel(modelSpec(), this);
+}
+
+// The logged text form: the account number is masked.
+QString UserBankDetail::toString() const {
+    return ApiLogText::jsonText(Json(toJson()), false);
+}
 
 } // namespace corvane

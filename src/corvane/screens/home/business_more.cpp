@@ -1,6 +1,7 @@
 #include "corvane/screens/home/business_more.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/screens/home/dashboard_pages.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/app_share_helper.h"
 #include "corvane/utils/core/app_logger.h"
@@ -12,7 +13,6 @@
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/controllers/logout_controller.h"
-#include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/custom_network_image.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
@@ -74,19 +74,6 @@ QCoro::Task<> openRoute(QString route, QVariantMap arguments, bool plain,
         auto fetching = live->fetchUserProfile();
         co_await std::move(fetching);
     }
-}
-
-// A page this build does not have yet, opened under its route name.
-QWidget* pendingPage(const QString& title) {
-    auto* page = new QWidget();
-    page->setObjectName(QStringLiteral("dashboardPendingPage"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(customAppBar(title, {}, page));
-    auto* label = new QLabel(title, page);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label, 1);
-    return page;
 }
 
 QWidget* loadingDialog() {
@@ -376,7 +363,9 @@ std::function<void()> BusinessMore::actionOf(const DashboardEntry& entry) const 
         const QString title = entry.title;
         return [routeName, title] {
             platform::async::fireAndForget(AppNavigation::toFromDashboard(
-                [title](const platform::nav::RouteSettings&) { return pendingPage(title); },
+                [routeName, title](const platform::nav::RouteSettings&) {
+                    return DashboardPages::make(routeName, title);
+                },
                 routeName));
         };
     }

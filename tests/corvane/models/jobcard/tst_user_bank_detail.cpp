@@ -3,6 +3,7 @@
 
 #include "corvane/models/entity/user_bank_detail.h"
 #include "platform/json/json_storage.h"
+#include "platform/json/text_forms.h"
 #include "support/test_registry.h"
 
 #include <QTest>
@@ -158,9 +159,14 @@ private slots:
         input["upi_id"] = R"(["kiran@okhdfc"])";
         const auto row = UserBankDetail::fromJson(input);
         QCOMPARE(
-            row.toString(),
+            platform::json::compactJson(row.toJson()),
             QStringLiteral(
                 R"({"id":4,"user_id":9311,"business_id":57,"bank_name":"HDFC Bank","ifsc_code":"HDFC0001234","bank_account_number":"50100123456789","branch_name":"Navrangpura","upi_id":["kiran@okhdfc"],"bank_holder_name":"Kiran Desai","qrcode_image":"qr.png","qrcode_image_url":"media.velkora.example/qr/4.png","use_for_bank":1,"use_for_upi":1})"));
+        // The text form is what a log line shows: the account number is masked.
+        QCOMPARE(
+            row.toString(),
+            QStringLiteral(
+                R"({"id":4,"user_id":9311,"business_id":57,"bank_name":"HDFC Bank","ifsc_code":"HDFC0001234","bank_account_number":"***","branch_name":"Navrangpura","upi_id":["kiran@okhdfc"],"bank_holder_name":"Kiran Desai","qrcode_image":"qr.png","qrcode_image_url":"media.velkora.example/qr/4.png","use_for_bank":1,"use_for_upi":1})"));
         QCOMPARE(
             UserBankDetail{}.toString(),
             QStringLiteral(

@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 
+#include "corvane/api/answer_tests.h"
 #include "corvane/api/api_result.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/utils/core/app_logger.h"
@@ -13,9 +14,17 @@ namespace corvane {
 
 namespace {
 
-// Logout deletes the settings of the business that signed out.
-[[maybe_unused]] const bool kLogoutListing = LogoutCleanup::addListing(
-    [] { LogoutCleanup::bindStep<AccountSettingController>(LogoutCleanup::Step::AccountSetting); });
+// Logout puts the switches back to off and removes the settings of the business that signed
+// out, so that a screen still holding them and the next business alike start from nothing.
+[[maybe_unused]] const bool kLogoutListing = LogoutCleanup::addListing([] {
+    LogoutCleanup::bindStep<AccountSettingController>(LogoutCleanup::Step::AccountSetting,
+                                                      [](AccountSettingController& settings) {
+                                                          settings.isGst.set(0);
+                                                          settings.isSubGst.set(0);
+                                                          settings.showChequeNumber.set(false);
+                                                          settings.hasFetched = false;
+                                                      });
+});
 
 // A setting's value as text: texts as they are, numbers in their plain form.
 QString settingText(const platform::json::Json& value) {
@@ -63,11 +72,12 @@ QCoro::Task<> AccountSettingController::fetchAccountSettingList(bool force) {
         const auto* setting = result.object().if_contains("account_setting");
         if (setting != nullptr && setting->is_object()) {
             const platform::json::JsonObject& values = setting->get_object();
-            if (const auto* gst = values.if_contains("is_gst")) {
+            // A switch the answer leaves out (or sends as null) keeps its value.
+            if (const auto* gst = values.if_contains("is_gst"); gst && !gst->is_null()) {
                 const QString text = settingText(*gst);
                 isGst.set(text == QLatin1String("on") || text == QLatin1String("1") ? 1 : 0);
             }
-            if (const auto* subGst = values.if_contains("is_sub_gst"))
+            if (const auto* subGst = values.if_contains("is_sub_gst"); subGst && !subGst->is_null())
                 isSubGst.set(settingInteger(*subGst) == 1 ? 1 : 0);
             const auto* cheque = values.if_contains("check_dd_number");
             showChequeNumber.set(cheque != nullptr && settingInteger(*cheque) == 1);
@@ -103,7 +113,9 @@ QCoro::Task<bool> AccountSettingController::updateAccountSettings(QPointer<QWidg
         ControllerRequest::logFailure(result, QStringLiteral("Error updating account settings: "));
         co_return false;
     }
-    if (result.isHttpOk()) {
+    // Accepted only when the service says so: an HTTP 200 whose "status" is not 1 is a refusal
+    // like any other, so the caller can put its switch back.
+    if (result.isHttpOk() && isStatusOne(result)) {
         const QString text = QStringLiteral("Account settings updated successfully");
         if (mounted)
             ModernToast::showSuccess(text, context.data(), successTitle);

@@ -38,9 +38,10 @@ public:
     // again). Failures are logged; the switches keep their values. Never throws.
     QCoro::Task<> fetchAccountSettingList(bool force = false);
 
-    // Posts the changed keys to "account_setting_update". True on HTTP 200 whatever the body
-    // says. Shows the success or failure toast while `context` lives; changes no switch here
-    // (the caller sets them before and decides what a refusal undoes). Never throws.
+    // Posts the changed keys to "account_setting_update". True only on HTTP 200 with "status"
+    // 1; any other answer shows its message (or "Failed to update account settings") and gives
+    // false. Shows the success or failure toast while `context` lives; changes no switch here
+    // (the caller sets them before and puts them back on false). Never throws.
     QCoro::Task<bool> updateAccountSettings(QPointer<QWidget> context, boost::json::object changes);
 
     [[nodiscard]] bool isGstEnabled() const { return isGst.get() == 1; }

@@ -1,0 +1,70 @@
+// One voucher of any kind (sales, purchase, estimate / sales order, purchase order, cash, bank,
+// journal, expense, GST expense, credit note, debit note) as the list and detail answers carry
+// it. The kinds name their numbers and dates differently and send numbers as numbers or texts,
+// so the reader tries several keys; a journal's party text and total come from its lines when
+// the answer gives none. The writer uses one key per field.
+#pragma once
+
+#include "corvane/models/entity/customer_list_data.h"
+#include "corvane/widget/screen/account/models/accounting_entry_item.h"
+#include "platform/json/model.h"
+
+namespace corvane {
+
+struct AccountingEntryData final {
+    std::optional<qint64> id{};
+    std::optional<QString> entryNumber{};
+    // Empty when the stored date is the 1970 placeholder.
+    std::optional<QString> date{};
+    // The party, account or, on a journal, the lines' accounts; "--" when nothing names one.
+    std::optional<QString> partyName{};
+    std::optional<QString> totalAmount{};
+    std::optional<QString> status{};
+    std::optional<QString> referenceNumber{};
+    std::optional<QString> notes{};
+    std::optional<QString> paymentType{};
+    std::optional<qint64> partyUserId{};
+    std::optional<QString> invoiceType{};
+    std::optional<QString> taxableAmount{};
+    std::optional<QString> sgstAmount{};
+    std::optional<QString> cgstAmount{};
+    std::optional<QString> igstAmount{};
+    std::optional<QString> totalTax{};
+    std::optional<QString> voucherDate{};
+    std::optional<QString> invNumber{};
+    std::optional<QString> invDate{};
+    std::optional<QString> invDateShow{};
+    std::optional<QString> remark{};
+    std::optional<QList<AccountingEntryItem>> items{};
+    std::optional<CustomerListData> partyDetail{};
+    std::optional<QString> invoiceUrl{};
+    std::optional<QString> invoiceDownloadUrl{};
+    std::optional<qint64> isCheckRoundOff{};
+    std::optional<double> roundOffAmount{};
+    std::optional<double> discountAmount{};
+    std::optional<double> transportationAmount{};
+    std::optional<double> finalTotalAmount{};
+    std::optional<QString> effectOn{};
+    std::optional<QString> originalBillDate{};
+    std::optional<QString> originalBillNumber{};
+    std::optional<QString> docDate{};
+    std::optional<QString> docNumber{};
+    std::optional<QString> entryType{};
+    std::optional<QString> paymentReceiptType{};
+    std::optional<QString> checkDdNumber{};
+    std::optional<QString> checkDdDate{};
+    // Read but not written: the cash or bank account of a cash or bank voucher.
+    std::optional<qint64> cashBankAccountId{};
+    std::optional<QString> cashBankAccountName{};
+    // Written but not read: set where the record is built.
+    std::optional<qint64> expenseAccountId{};
+    std::optional<CustomerListData> expenseAccountDetail{};
+    std::optional<qint64> vehicleId{};
+    std::optional<CustomerListData> cashBankAccountDetail{};
+    // Read but not written: a copy written and read back is no longer a journal.
+    std::optional<QString> voucherType{};
+
+    VELKORA_MODEL(AccountingEntryData);
+};
+
+} // namespace corvane
