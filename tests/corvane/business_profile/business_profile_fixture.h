@@ -27,17 +27,10 @@ inline const QByteArray kServicesOf10 =
 inline const QByteArray kServicesOf11 =
     R"({"status":1,"data":[{"id":200,"name":"Puncture"},{"id":201,"name":"Alignment"}]})";
 
-// Runs the event loop and moves the fake clock 100 ms at a time until `done` (at most 60 s of
-// fake time).
+// Runs the event loop and moves the fake clock 100 ms for every 20 ms of real time until
+// `done` (at most 30 s of fake time).
 inline bool settle(platform::async::FakeClock& clock, const std::function<bool()>& done) {
-    for (int step = 0; step < 600; ++step) {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        if (done())
-            return true;
-        clock.advance(100);
-    }
-    return done();
+    return hometest::spinWithClock(clock, done, 300);
 }
 
 inline corvane::CategoryData category(qint64 id, const char* name) {

@@ -100,7 +100,8 @@ struct ScreenHost {
             return env.requestsTo(QStringLiteral("getprofile")).size() > before &&
                    !c.isFetchingProfile && !c.isLoadingCategoryData && !c.isFetchingServices;
         });
-        settle(env.clock, [] { return true; });
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
         return loaded ? screen : nullptr;
     }
 

@@ -4,18 +4,16 @@
 #pragma once
 
 #include "corvane/controllers_home/home_test_support.h"
+#include "corvane/profile_controller/load_on_clock.h"
 
 #include "corvane/utils/core/constants.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "platform/json/text_forms.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QVariantMap>
 
-#include <exception>
 #include <memory>
-#include <optional>
 
 namespace profiletest {
 
@@ -94,37 +92,7 @@ inline std::shared_ptr<bool> start(QCoro::Task<T> task) {
     return done;
 }
 
-// Runs a task (a profile load) to its end, moving the fake clock 100 ms at a time while it
-// runs: the category load of a business waits on the clock.
-template <typename T>
-inline T runLoad(platform::async::FakeClock& clock, QCoro::Task<T> task, int timeoutMs = 20000) {
-    struct State {
-        std::optional<T> result;
-        std::exception_ptr error;
-        bool done = false;
-    };
-    auto state = std::make_shared<State>();
-    [](QCoro::Task<T> running, std::shared_ptr<State> s) -> QCoro::Task<> {
-        try {
-            s->result = co_await std::move(running);
-        } catch (...) {
-            s->error = std::current_exception();
-        }
-        s->done = true;
-    }(std::move(task), state);
-    QElapsedTimer timer;
-    timer.start();
-    while (!state->done && timer.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-        if (!state->done)
-            clock.advance(100);
-    }
-    if (!state->done)
-        qFatal("runLoad: the task did not finish in time");
-    if (state->error)
-        std::rethrow_exception(state->error);
-    return std::move(*state->result);
-}
+using hometest::runLoad;
 
 // Moves the fake clock in steps, letting the event loop run between them.
 inline void advance(platform::async::FakeClock& clock, qint64 ms, qint64 stepMs = 100) {
