@@ -434,12 +434,10 @@ private:
         corvane::BusinessProfile* screen = current<corvane::BusinessProfile>();
         corvane::ProfileDetailController& profile = screen->controller();
         // Opened from the dialog: the missing photo is marked once the profile has loaded.
-        QTRY_VERIFY2_WITH_TIMEOUT(profile.userProfile.get().has_value() &&
-                                      !profile.isFetchingProfile &&
+        QTRY_VERIFY2_WITH_TIMEOUT(profile.businessImageError.get() && !profile.isFetchingProfile &&
                                       !profile.isLoadingCategoryData &&
                                       !profile.isFetchingServices && !profile.isLoading.get(),
                                   where(), kStepTimeoutMs);
-        QVERIFY2(profile.businessImageError.get(), where());
         QVERIFY2(!profile.natureOfBusinessController.text().isEmpty(), where());
 
         // The Card/Board slot, then "Gallery" on the picker sheet.

@@ -75,6 +75,9 @@ QFrame* divider() {
     line->setObjectName(QStringLiteral("businessProfileDivider"));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
+    QPalette hair = line->palette();
+    hair.setColor(QPalette::WindowText, FormUIHelper::hairLineColor());
+    line->setPalette(hair);
     return line;
 }
 
@@ -346,6 +349,9 @@ QWidget* BusinessProfile::buildPhotoSection() {
     };
     photos_ = new GenericBusinessImageSection(params);
     photos_->setObjectName(QStringLiteral("businessPhotoSection"));
+    // The tiles are the keyboard's stops, not the strip that scrolls them.
+    if (auto* strip = photos_->findChild<QScrollArea*>(QStringLiteral("businessImageStrip")))
+        strip->setFocusPolicy(Qt::NoFocus);
     QWidget* card = FormUIHelper::buildRedesignCard({photos_});
     card->setObjectName(QStringLiteral("businessPhotosCard"));
     return card;
@@ -534,6 +540,8 @@ QWidget* BusinessProfile::buildKycSection() {
     params.isLoading = BoolFlagRef::of(c.isPopulatingProfile);
     documents_ = new GenericDocumentImageSection(params);
     documents_->setObjectName(QStringLiteral("businessDocumentSection"));
+    if (auto* strip = documents_->findChild<QScrollArea*>(QStringLiteral("documentImageStrip")))
+        strip->setFocusPolicy(Qt::NoFocus);
 
     const auto upperCode = [] {
         return TextInputFormatterList{std::make_shared<const AllCapsNoSpaceInputFormatter>()};
