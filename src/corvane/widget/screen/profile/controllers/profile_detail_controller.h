@@ -16,7 +16,9 @@
 // Besides the load it holds the user profile form: the field rules and their marks, the save
 // ("update_user_profile", only once both contacts are verified) and the change of the own
 // mobile number and e-mail address, each confirmed by a 4-digit code with a 30-second resend
-// countdown.
+// countdown. And it holds the business profile form: the category, core-business and service
+// pickers over the shared master lists, the form's checks and marks, the save
+// ("update_business_profile") with the business photos and KYC documents, and the reset.
 #pragma once
 
 #include "corvane/api/api_helper.h"
@@ -531,7 +533,7 @@ private:
     void initializeAppVersion();
     void checkLoginTypeForEmployeeModeSync();
 
-    // The Part's employee rules need a non-empty match of `pattern` on the trimmed text.
+    // The employee rules need a non-empty match of `pattern` on the trimmed text.
     bool applyPatternRule(const QString& text, const QString& pattern, Flag& error, Flag& success);
 
     void startResendTimer(platform::async::Timer& timer, Flag& canResend,
