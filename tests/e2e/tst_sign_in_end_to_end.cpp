@@ -4,7 +4,8 @@
 //
 // A user signs in with a new mobile number and the code the stand-in "sent", gives a name and
 // an e-mail address with its code, chooses the garage business type, reaches the garage's
-// first screen (the owner's shell), finds a vehicle for a job card by its number, reads and marks
+// first screen (the owner's shell), completes its business profile from the profile dialog
+// (photo, name, place), finds a vehicle for a job card by its number, reads and marks
 // its notifications, saves a job card for it from the job sheet form and opens it again, moves
 // a job card through "In Process", "Parts Pending" and "Ready" by its status chip, adds a
 // customer through the customer form, finds it in the customer list by a search and opens it,
@@ -35,11 +36,13 @@
 #include "corvane/screens/shop/shop_home.h"
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
+#include "corvane/widget/bottomsheets/generic_image_picker_bottomsheet.h"
 #include "corvane/widget/bottomsheets/services/generic/generic_service_selection_screen.h"
 #include "corvane/widget/bottomsheets/services/generic/selection_list_tab.h"
 #include "corvane/widget/bottomsheets/services/generic/ui/selection_item_row.h"
@@ -54,6 +57,7 @@
 #include "corvane/widget/chips/status_drop_down_chip.h"
 #include "corvane/widget/chips/status_grid_cell.h"
 #include "corvane/widget/chips/status_selection_dialog.h"
+#include "corvane/widget/common_image_thumbnail.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
@@ -63,6 +67,8 @@
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/generic_search_filter_row.h"
+#include "corvane/widget/imagesection/generic_business_image_section.h"
+#include "corvane/widget/location/location_search_screen.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/notifications/notification_card.h"
 #include "corvane/widget/notifications/notification_page.h"
@@ -83,6 +89,8 @@
 #include "corvane/widget/screen/productservice/generic/generic_product_service_list.h"
 #include "corvane/widget/screen/productservice/ui/product_service_form.h"
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
+#include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
+#include "corvane/widget/screen/profile/ui/business_profile.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
@@ -92,6 +100,7 @@
 #include "platform/config/app_config.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/pending_result.h"
+#include "platform/services/fakes/fake_file_picker.h"
 #include "platform/services/fakes/fake_secure_store.h"
 #include "platform/services/preferences.h"
 #include "platform/services/services.h"
@@ -104,6 +113,7 @@
 #include "support/run_task.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -388,6 +398,105 @@ private:
 
     // Confirms the logout dialog opened by the Dashboard's "Logout" of `dashboard`; ends on
     // the sign-in screen with the session gone on both sides.
+    // The new garage completes its business profile as its owner does: "Add Profile" on the
+    // profile dialog, the Card/Board photo from the file dialog (the square crop accepted), the
+    // business name typed, a place picked in the place search, "Update Business Profile".
+    void completeBusinessProfile(corvane::GarageEmpHomeController& business) {
+        QTemporaryDir photos;
+        QVERIFY(photos.isValid());
+        const QString photo = photos.filePath(QStringLiteral("board.jpg"));
+        QImage board(320, 240, QImage::Format_RGB32);
+        board.fill(Qt::darkCyan);
+        QVERIFY(board.save(photo, "JPG"));
+        auto picker = std::make_shared<platform::services::FakeFilePicker>();
+        picker->queueResult({photo});
+        Services::instance().setFilePicker(picker);
+        const auto previousCropper = corvane::ImagePipeline::setCropper(
+            [photo](QString) -> QCoro::Task<std::optional<QString>> {
+                co_return std::optional<QString>(photo);
+            });
+        struct RestoreCropper {
+            corvane::ImagePipeline::Cropper previous;
+            ~RestoreCropper() { corvane::ImagePipeline::setCropper(previous); }
+        } restore{previousCropper};
+
+        auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        QVERIFY2(overlays != nullptr, where());
+        const auto addProfile = [overlays]() -> QPushButton* {
+            QWidget* top = overlays->topModalContent();
+            return top ? top->findChild<QPushButton*>(QStringLiteral("profileCompletionAction"))
+                       : nullptr;
+        };
+        business.suppressProfileDialog.set(false);
+        if (addProfile() == nullptr)
+            business.showCustomDialog();
+        QTRY_VERIFY2_WITH_TIMEOUT(addProfile() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(click(addProfile()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::BusinessProfile>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::BusinessProfile* screen = current<corvane::BusinessProfile>();
+        corvane::ProfileDetailController& profile = screen->controller();
+        // Opened from the dialog: the missing photo is marked once the profile has loaded.
+        QTRY_VERIFY2_WITH_TIMEOUT(profile.businessImageError.get() && !profile.isFetchingProfile &&
+                                      !profile.isLoadingCategoryData &&
+                                      !profile.isFetchingServices && !profile.isLoading.get(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(!profile.natureOfBusinessController.text().isEmpty(), where());
+
+        // The Card/Board slot, then "Gallery" on the picker sheet.
+        corvane::GenericBusinessImageSection* section = screen->photoSection();
+        QVERIFY2(section != nullptr && !section->tiles().isEmpty(), where());
+        QVERIFY2(click(section->tiles().first()->slotStop()->child()), where());
+        corvane::GenericImagePickerBottomSheet* sheet = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((sheet = qobject_cast<corvane::GenericImagePickerBottomSheet*>(
+                                       overlays->topModalContent())) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(sheet->stopOf(QStringLiteral("Gallery"))->child()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!section->getFixedImagesList().isEmpty() &&
+                                      section->getFixedImagesList().first() &&
+                                      section->getFixedImagesList().first()->file.has_value(),
+                                  where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(overlays->modalCount() == 0, where(), kStepTimeoutMs);
+
+        // The name, typed over what the sign-up left.
+        auto* name =
+            qobject_cast<corvane::BorderTextField*>(screen->field(QStringLiteral("Business Name")));
+        QVERIFY2(name != nullptr && click(name->editor()), where());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ravi Motors"));
+        QCOMPARE(profile.businessNameController.text(), QStringLiteral("Ravi Motors"));
+
+        // The location: the place search opens with its popular places; the first is picked.
+        auto* location =
+            qobject_cast<corvane::BorderTextField*>(screen->field(QStringLiteral("Location")));
+        QVERIFY2(location != nullptr && click(location->editor()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LocationSearchScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QWidget* place = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (auto* row : current<corvane::LocationSearchScreen>()->findChildren<QWidget*>(
+                         QStringLiteral("placeRow")))
+                    if (row->isVisible())
+                        return (place = row) != nullptr;
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(place), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::BusinessProfile>() == screen &&
+                                      !profile.businessLocationController.text().isEmpty(),
+                                  where(), kStepTimeoutMs);
+
+        // The save: the screen closes, and the stand-in holds the name, place and photo.
+        QVERIFY2(click(screen->saveButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/garage")});
+        QCOMPARE(standinCount("SELECT count(*) FROM users WHERE business_name = 'Ravi Motors'"), 1);
+        QCOMPARE(standinCount("SELECT count(*) FROM business_images WHERE status = 'Card/Board'"),
+                 1);
+    }
+
     void logOutFrom(QWidget* dashboard) {
         auto* logout = dashboard->findChild<QPushButton*>(QStringLiteral("dashboardLogoutButton"));
         QVERIFY2(logout != nullptr, where());
@@ -569,12 +678,14 @@ private slots:
                 platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
             QTRY_COMPARE_WITH_TIMEOUT(business->currentStep, std::optional<qint64>(3),
                                       kStepTimeoutMs);
-            // ---- BUSINESS PROFILE STEP (to come) -------------------------------------------
-            // Here the user presses "Add Profile" on the profile dialog, which opens
-            // "/businessprofile"; the profile is filled and saved there, and the home's step
-            // becomes 4. Until that screen is in, the run completes the profile by its set-up.
-            business->currentStep = 4;
-            // ---------------------------------------------------------------------------------
+            // The profile dialog's "Add Profile" opens the business profile, where the owner
+            // adds the Card/Board photo, names the business, picks its location and saves it;
+            // the home's step then says the profile is complete.
+            completeBusinessProfile(*business);
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_COMPARE_WITH_TIMEOUT(business->currentStep, std::optional<qint64>(4),
+                                      kStepTimeoutMs);
         }
         const QSize narrowWindow = window_->size();
         window_->resize(1280, narrowWindow.height());

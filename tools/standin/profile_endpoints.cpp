@@ -44,6 +44,39 @@ constexpr const char* kPersonalKeys[] = {"location",
                                          "business_phoneno3",
                                          "gst_number"};
 
+// The business details a business profile save may change; the name, category, core business
+// and services live on the user.
+constexpr const char* kBusinessKeys[] = {"business_location",
+                                         "business_address",
+                                         "business_city",
+                                         "business_state",
+                                         "business_country",
+                                         "business_area",
+                                         "business_latitude",
+                                         "business_longitude",
+                                         "business_countrycode",
+                                         "business_phone",
+                                         "business_countrycode2",
+                                         "business_phone2",
+                                         "business_countrycode3",
+                                         "business_phone3",
+                                         "business_email",
+                                         "website",
+                                         "about_business",
+                                         "gst_number",
+                                         "pan_number",
+                                         "light_bill_number"};
+
+// Business photo and document statuses of which a business keeps one: the fixed photo slots
+// and the three KYC documents.
+bool isSingleBusinessStatus(const QString& status) {
+    for (const char* single : {"Card/Board", "Outside", "Inside L", "Inside R", "Logo",
+                               "Digital Signature", "gst", "pan", "light_bill"})
+        if (status == QLatin1String(single))
+            return true;
+    return false;
+}
+
 // Statuses of which a user keeps one document: a new upload replaces the old one.
 bool isSingleStatus(const QString& status) {
     return status == QLatin1String("profile") || status == QLatin1String("gst") ||
@@ -57,6 +90,27 @@ void ensureTables(StandinStore& store) {
     store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS profile_images (id INTEGER PRIMARY KEY,"
                               " user_id INTEGER NOT NULL, status TEXT NOT NULL,"
                               " file_name TEXT NOT NULL, created_at TEXT NOT NULL)"));
+    store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS business_details (user_id INTEGER"
+                              " PRIMARY KEY, json TEXT NOT NULL)"));
+    store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS business_images (id INTEGER PRIMARY"
+                              " KEY, user_id INTEGER NOT NULL, status TEXT NOT NULL,"
+                              " file_name TEXT NOT NULL, created_at TEXT NOT NULL)"));
+}
+
+JsonObject storedBusiness(StandinStore& store, qint64 userId) {
+    const auto stored =
+        store.row(QStringLiteral("SELECT json FROM business_details WHERE user_id = ?"), {userId});
+    if (!stored)
+        return {};
+    const auto parsed = platform::json::tryParseJson(
+        stored->value(QStringLiteral("json")).toString().toStdString());
+    return parsed && parsed->is_object() ? parsed->get_object() : JsonObject();
+}
+
+QString textOf(const JsonObject& object, const char* key) {
+    const Json* value = object.if_contains(key);
+    return value && value->is_string() ? QString::fromStdString(std::string(value->get_string()))
+                                       : QString();
 }
 
 JsonObject storedDetails(StandinStore& store, qint64 userId) {
@@ -79,6 +133,20 @@ QString newCode() {
 void ProfileEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("update_user_profile"),
               [this](EndpointCall& c) { return updateUserProfile(c); });
+    table.add(QStringLiteral("update_business_profile"),
+              [this](EndpointCall& c) { return updateBusinessProfile(c); });
+    // The registration step: a business whose profile is complete has passed step 3.
+    if (const EndpointTable::Endpoint* step =
+            table.find(QStringLiteral("user_registration_step"))) {
+        const EndpointTable::Handler stepOf = step->handler;
+        table.add(QStringLiteral("user_registration_step"), [this, stepOf](EndpointCall& call) {
+            JsonObject answer = stepOf(call);
+            if (textOf(answer, "registration_step") == QLatin1String("3") &&
+                isBusinessProfileComplete(m_server, call.userId()))
+                answer["registration_step"] = "4";
+            return answer;
+        });
+    }
     table.add(QStringLiteral("change_mobile"), [this](EndpointCall& c) { return changeMobile(c); });
     table.add(QStringLiteral("verify_mobile_otp"),
               [this](EndpointCall& c) { return verifyMobile(c); });
@@ -131,9 +199,119 @@ void ProfileEndpoints::addStoredDetails(StandinServer& server, qint64 userId, Js
             services.push_back(std::move(service));
         }
         block["business_services"] = std::move(services);
-        if (!block.contains("business_images"))
-            block["business_images"] = JsonArray();
+        for (const auto& entry : storedBusiness(store, userId))
+            block[entry.key()] = entry.value();
+        JsonArray businessImages;
+        for (const QVariantMap& row :
+             store.rows(QStringLiteral("SELECT id, status, file_name FROM business_images"
+                                       " WHERE user_id = ? ORDER BY id"),
+                        {userId})) {
+            JsonObject image;
+            image["id"] = row.value(QStringLiteral("id")).toLongLong();
+            image["image_url"] =
+                toJsonString(server.uploadUrl(row.value(QStringLiteral("file_name")).toString()));
+            image["status"] = toJsonString(row.value(QStringLiteral("status")).toString());
+            businessImages.push_back(std::move(image));
+        }
+        block["business_images"] = std::move(businessImages);
     }
+}
+
+bool ProfileEndpoints::isBusinessProfileComplete(StandinServer& server, qint64 userId) {
+    StandinStore& store = server.store();
+    ensureTables(store);
+    const auto user =
+        store.row(QStringLiteral("SELECT business_name FROM users WHERE id = ?"), {userId});
+    if (!user || user->value(QStringLiteral("business_name")).toString().trimmed().isEmpty())
+        return false;
+    const JsonObject business = storedBusiness(store, userId);
+    bool located = false;
+    for (const char* key :
+         {"business_location", "business_city", "business_state", "business_country"})
+        located = located || !textOf(business, key).trimmed().isEmpty();
+    return located &&
+           store.number(QStringLiteral("SELECT count(*) FROM business_images WHERE user_id = ?"
+                                       " AND status = 'Card/Board'"),
+                        {userId}) > 0;
+}
+
+JsonObject ProfileEndpoints::updateBusinessProfile(EndpointCall& call) {
+    StandinStore& store = m_server.store();
+    ensureTables(store);
+    const qint64 userId = call.userId();
+
+    // The category, core business and services, checked against the master lists.
+    const std::optional<qint64> categoryId = call.fields.integer("category_id");
+    if (categoryId && store.number(QStringLiteral("SELECT count(*) FROM categories WHERE id = ?"),
+                                   {*categoryId}) == 0)
+        throw RequestRefused(QStringLiteral("Unknown category"));
+    const std::optional<qint64> subCategoryId = call.fields.integer("sub_category_id");
+    if (subCategoryId &&
+        store.number(QStringLiteral("SELECT count(*) FROM sub_categories WHERE id = ?"),
+                     {*subCategoryId}) == 0)
+        throw RequestRefused(QStringLiteral("Unknown sub-category"));
+    QStringList serviceIds;
+    for (const QString& piece :
+         call.fields.text("service_id").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 id = piece.trimmed().toLongLong(&ok);
+        if (!ok || store.number(QStringLiteral("SELECT count(*) FROM register_services"
+                                               " WHERE id = ?"),
+                                {id}) == 0)
+            throw RequestRefused(QStringLiteral("Unknown service: ") + piece.trimmed());
+        serviceIds.append(QString::number(id));
+    }
+    if (categoryId)
+        store.exec(QStringLiteral("UPDATE users SET category_id = ? WHERE id = ?"),
+                   {*categoryId, userId});
+    if (subCategoryId)
+        store.exec(QStringLiteral("UPDATE users SET sub_category_id = ? WHERE id = ?"),
+                   {*subCategoryId, userId});
+    if (!serviceIds.isEmpty())
+        store.exec(QStringLiteral("UPDATE users SET service_ids = ? WHERE id = ?"),
+                   {serviceIds.join(QLatin1Char(',')), userId});
+    const QString name = call.fields.text("business_name");
+    if (!name.isEmpty())
+        store.exec(QStringLiteral("UPDATE users SET business_name = ? WHERE id = ?"),
+                   {name, userId});
+
+    // The app leaves empty fields out: what is not sent keeps its stored value.
+    JsonObject details = storedBusiness(store, userId);
+    for (const char* key : kBusinessKeys) {
+        const QString value = call.fields.text(key);
+        if (!value.isEmpty())
+            details[key] = toJsonString(value);
+    }
+    store.exec(QStringLiteral("INSERT OR REPLACE INTO business_details (user_id, json)"
+                              " VALUES (?, ?)"),
+               {userId, platform::json::compactJson(details)});
+
+    // One status per file, in order; a fixed slot or KYC document replaces the older one.
+    const QStringList statuses =
+        call.fields.text("bussiness_image_status").split(QLatin1Char(','), Qt::KeepEmptyParts);
+    int index = 0;
+    for (const UploadedFile& file : call.request.files) {
+        if (file.field != QLatin1String("bussiness_image[]"))
+            continue;
+        QString status = index < statuses.size() ? statuses.at(index).trimmed() : QString();
+        ++index;
+        if (status.isEmpty())
+            status = QStringLiteral("Other Document");
+        if (isSingleBusinessStatus(status)) {
+            for (const QVariantMap& old :
+                 store.rows(QStringLiteral("SELECT file_name FROM business_images"
+                                           " WHERE user_id = ? AND status = ?"),
+                            {userId, status}))
+                m_server.removeUploadLater(old.value(QStringLiteral("file_name")).toString());
+            store.exec(
+                QStringLiteral("DELETE FROM business_images WHERE user_id = ? AND status = ?"),
+                {userId, status});
+        }
+        store.insert(QStringLiteral("INSERT INTO business_images (user_id, status, file_name,"
+                                    " created_at) VALUES (?, ?, ?, ?)"),
+                     {userId, status, m_server.storeUpload(file), StandinServer::nowText()});
+    }
+    return StandinServer::envelope(1, QStringLiteral("Business profile updated successfully"));
 }
 
 JsonObject ProfileEndpoints::updateUserProfile(EndpointCall& call) {

@@ -1,6 +1,9 @@
 // The signed-in user's own profile: the personal, KYC and customer details with their
-// documents ("update_user_profile"), and the change of the own mobile number and e-mail
-// address, each confirmed by a one-time code printed on the console as sign-in's are.
+// documents ("update_user_profile"), the business profile with its photos and KYC documents
+// ("update_business_profile"), and the change of the own mobile number and e-mail address, each
+// confirmed by a one-time code printed on the console as sign-in's are. A business whose
+// profile has a name, a location and a "Card/Board" photo has completed its registration: its
+// step reads 4.
 #pragma once
 
 #include "platform/json/json.h"
@@ -22,12 +25,16 @@ public:
     void addTo(EndpointTable& table);
 
     // Adds the stored personal block ("other_profile_data" with "user_images") to a
-    // "getprofile" profile, and the stored business details to its business block.
+    // "getprofile" profile, and the stored business details and photos ("business_images") to
+    // its business block.
     static void addStoredDetails(StandinServer& server, qint64 userId,
                                  platform::json::JsonObject& profile);
+    // The business profile has a name, a location and a "Card/Board" photo.
+    [[nodiscard]] static bool isBusinessProfileComplete(StandinServer& server, qint64 userId);
 
 private:
     platform::json::JsonObject updateUserProfile(EndpointCall& call);
+    platform::json::JsonObject updateBusinessProfile(EndpointCall& call);
     platform::json::JsonObject changeMobile(EndpointCall& call);
     platform::json::JsonObject verifyMobile(EndpointCall& call);
     platform::json::JsonObject changeEmail(EndpointCall& call);

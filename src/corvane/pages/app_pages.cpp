@@ -26,6 +26,7 @@
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
+#include "corvane/widget/screen/profile/ui/business_profile.h"
 #include "corvane/widget/screen/profile/ui/partner_list_screen.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
@@ -59,7 +60,6 @@ QString titleOf(const QString& path) {
         {QStringLiteral("/cart"), QStringLiteral("My Cart")},
         {QStringLiteral("/wishlist"), QStringLiteral("My Wishlist")},
         {QStringLiteral("/salesmen"), QStringLiteral("Salesman home")},
-        {QStringLiteral("/businessprofile"), QStringLiteral("Business profile")},
         {QStringLiteral("/privacy"), QStringLiteral("Privacy policy")},
         {QStringLiteral("/terms"), QStringLiteral("Terms & Conditions")},
         {QStringLiteral("/profile"), QStringLiteral("Profile")},
@@ -262,7 +262,9 @@ QList<RouteEntry> buildRoutes() {
         return new GenericShopScreen(QStringLiteral("My Wishlist"), true, ShopScreenType::wishlist);
     });
     r << route(text("/salesmen"), A, placeholder(text("FirstScreenSalesmen")));
-    r << route(text("/businessprofile"), A, placeholder(text("BusinessProfile")));
+    r << route(text("/businessprofile"), A, [](const RouteSettings& settings) -> QWidget* {
+        return new BusinessProfile(settings.argumentMap());
+    });
     r << route(text("/login"), O, screen<Login>());
     r << route(text("/garageemail"), O, screen<Email>());
     r << route(text("/privacy"), O, placeholder(text("PrivacyPolicy")));

@@ -1,5 +1,7 @@
 #include "support/test_registry.h"
 
+#include "corvane/profile_controller/load_on_clock.h"
+
 #include "context_fixture.h"
 #include "profile_answers.h"
 
@@ -70,7 +72,7 @@ private slots:
         contexttest::advance(env.clock, 1000);
         QVERIFY(!*done);
         QVERIFY(env.server.releaseHeld(kPath));
-        QVERIFY(hometest::spinUntil([&] { return *loading; }));
+        QVERIFY(hometest::spinWithClock(env.clock, [&] { return *loading; }));
         contexttest::advance(env.clock, 100);
         QVERIFY(hometest::spinUntil([&] { return *done; }));
 
@@ -120,7 +122,7 @@ private slots:
         QVERIFY(form.loaded.isEmpty());
 
         QVERIFY(env.server.releaseHeld(kPath));
-        QVERIFY(hometest::spinUntil([&] { return *loading; }));
+        QVERIFY(hometest::spinWithClock(env.clock, [&] { return *loading; }));
     }
 
     void readsTheIdInEachForm_data() {

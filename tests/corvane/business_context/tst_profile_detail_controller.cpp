@@ -1,5 +1,7 @@
 #include "support/test_registry.h"
 
+#include "corvane/profile_controller/load_on_clock.h"
+
 #include "context_fixture.h"
 #include "profile_answers.h"
 
@@ -61,7 +63,7 @@ private slots:
         QVERIFY(Registry::instance().isRegistered<corvane::CustomListController>());
         QVERIFY(env.server.requests().isEmpty()); // construction sends nothing
 
-        runTask(profile->fetchUserProfile());
+        hometest::runLoad(env.clock, profile->fetchUserProfile());
 
         QCOMPARE(fieldsOf(*profile), kLoadedFields);
         QVERIFY(flagsDown(*profile));
@@ -81,7 +83,7 @@ private slots:
         const auto profile = contexttest::registerProfile();
         profile->coreBusinessController.setText(QStringLiteral("typed"));
 
-        runTask(profile->fetchUserProfile({.skipCategoryData = true}));
+        hometest::runLoad(env.clock, profile->fetchUserProfile({.skipCategoryData = true}));
 
         QCOMPARE(profile->coreBusinessController.text(), QStringLiteral("typed"));
         QCOMPARE(profile->natureOfBusinessController.text(), QString());
@@ -106,7 +108,7 @@ private slots:
         QVERIFY(!*first && !*second && !*forced);
 
         QVERIFY(env.server.releaseHeld(kPath));
-        QVERIFY(hometest::spinUntil([&] { return *first && *second && *forced; }));
+        QVERIFY(hometest::spinWithClock(env.clock, [&] { return *first && *second && *forced; }));
         QCOMPARE(env.requestsTo(QStringLiteral("getprofile")).size(), 1);
         QCOMPARE(fieldsOf(*profile), kLoadedFields);
         QVERIFY(flagsDown(*profile));
@@ -116,11 +118,11 @@ private slots:
         ApiEnvironment env;
         env.answer(QStringLiteral("getprofile"), contexttest::kProfileAnswer);
         const auto profile = contexttest::registerProfile();
-        runTask(profile->fetchUserProfile());
-        runTask(profile->fetchUserProfile({.skipCategoryData = true}));
+        hometest::runLoad(env.clock, profile->fetchUserProfile());
+        hometest::runLoad(env.clock, profile->fetchUserProfile({.skipCategoryData = true}));
         QCOMPARE(env.requestsTo(QStringLiteral("getprofile")).size(), 1);
 
-        runTask(profile->fetchUserProfile({.force = true}));
+        hometest::runLoad(env.clock, profile->fetchUserProfile({.force = true}));
         QCOMPARE(env.requestsTo(QStringLiteral("getprofile")).size(), 2);
     }
 
@@ -147,10 +149,10 @@ private slots:
         env.server.queueAnswer(kPath, FakeAnswer::json(contexttest::kProfileAnswer));
         env.server.queueAnswer(kPath, answer);
         const auto profile = contexttest::registerProfile();
-        runTask(profile->fetchUserProfile());
+        hometest::runLoad(env.clock, profile->fetchUserProfile());
 
         LogCapture log;
-        runTask(profile->fetchUserProfile({.force = true}));
+        hometest::runLoad(env.clock, profile->fetchUserProfile({.force = true}));
 
         QCOMPARE(env.requestsTo(QStringLiteral("getprofile")).size(), 2);
         QCOMPARE(fieldsOf(*profile), kLoadedFields);
@@ -162,12 +164,12 @@ private slots:
         ApiEnvironment env;
         env.answer(QStringLiteral("getprofile"), contexttest::kStatusZero);
         const auto profile = contexttest::registerProfile();
-        runTask(profile->fetchUserProfile());
+        hometest::runLoad(env.clock, profile->fetchUserProfile());
         QCOMPARE(fieldsOf(*profile), kEmptyFields);
         QVERIFY(flagsDown(*profile));
         QCOMPARE(env.fakes.preferences->getInt(Constants::kBussinessProfileId), std::nullopt);
         // Not loaded: the next call asks again.
-        runTask(profile->fetchUserProfile());
+        hometest::runLoad(env.clock, profile->fetchUserProfile());
         QCOMPARE(env.requestsTo(QStringLiteral("getprofile")).size(), 2);
     }
 
@@ -175,14 +177,14 @@ private slots:
         ApiEnvironment env;
         env.answer(QStringLiteral("getprofile"), contexttest::kProfileAnswer);
         const auto profile = contexttest::registerProfile();
-        runTask(profile->fetchUserProfile());
+        hometest::runLoad(env.clock, profile->fetchUserProfile());
 
         LogCapture log;
         profile->clearProfileData();
         QCOMPARE(fieldsOf(*profile), kEmptyFields);
         QCOMPARE(log.withStart(QStringLiteral("ProfileDetailController data cleared")).size(), 1);
 
-        runTask(profile->fetchUserProfile());
+        hometest::runLoad(env.clock, profile->fetchUserProfile());
         QCOMPARE(env.requestsTo(QStringLiteral("getprofile")).size(), 2);
         QCOMPARE(fieldsOf(*profile), kLoadedFields);
     }
@@ -193,7 +195,7 @@ private slots:
         LogoutCleanup::resetToDefaults();
         QVERIFY(LogoutCleanup::isBound(LogoutCleanup::Step::ProfileDetail));
         const auto profile = contexttest::registerProfile();
-        runTask(profile->fetchUserProfile());
+        hometest::runLoad(env.clock, profile->fetchUserProfile());
 
         LogoutCleanup::run(Registry::instance());
 

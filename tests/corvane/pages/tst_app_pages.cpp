@@ -73,7 +73,8 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/wishlist", "genericShopScreen"},
                                             {"/productManage", "shopProductServiceList"},
                                             {"/partnerlist", "partnerListPage"},
-                                            {"/branchlist", "branchListPage"}};
+                                            {"/branchlist", "branchListPage"},
+                                            {"/businessprofile", "businessProfileScreen"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

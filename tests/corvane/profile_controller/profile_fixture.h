@@ -4,6 +4,7 @@
 #pragma once
 
 #include "corvane/controllers_home/home_test_support.h"
+#include "corvane/profile_controller/load_on_clock.h"
 
 #include "corvane/utils/core/constants.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
@@ -90,6 +91,8 @@ inline std::shared_ptr<bool> start(QCoro::Task<T> task) {
     }(std::move(task), done);
     return done;
 }
+
+using hometest::runLoad;
 
 // Moves the fake clock in steps, letting the event loop run between them.
 inline void advance(platform::async::FakeClock& clock, qint64 ms, qint64 stepMs = 100) {

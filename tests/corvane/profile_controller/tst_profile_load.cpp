@@ -47,7 +47,7 @@ private slots:
         const auto profile = profiletest::makeProfile();
         LogCapture capture;
 
-        QVERIFY(runTask(profile->fetchUserProfile()));
+        QVERIFY(profiletest::runLoad(env.clock, profile->fetchUserProfile()));
 
         QVERIFY(flagsDown(*profile));
         // Identity and verification.
@@ -136,7 +136,7 @@ private slots:
         // An earlier date is replaced, also by null; the success mark only ever turns on.
         profile->birthDate.set(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
 
-        QVERIFY(runTask(profile->fetchUserProfile()));
+        QVERIFY(profiletest::runLoad(env.clock, profile->fetchUserProfile()));
         QCOMPARE(dateOf(profile->birthDate.get()), date);
         QCOMPARE(profile->birthDateSuccess.get(), success);
     }
@@ -190,9 +190,9 @@ private slots:
         if (!second.isEmpty())
             env.server.queueAnswer(kPath, FakeAnswer::json(second));
         const auto profile = profiletest::makeProfile();
-        QVERIFY(runTask(profile->fetchUserProfile()));
+        QVERIFY(profiletest::runLoad(env.clock, profile->fetchUserProfile()));
         if (!second.isEmpty())
-            QVERIFY(runTask(profile->fetchUserProfile({.force = true})));
+            QVERIFY(profiletest::runLoad(env.clock, profile->fetchUserProfile({.force = true})));
 
         QCOMPARE(profile->profileImageUrl.get(), profileUrl);
         QCOMPARE(profile->customerGstImageUrl.get(), gstUrl);
@@ -238,7 +238,7 @@ private slots:
         const auto profile = profiletest::makeProfile();
         profile->email.setText(QStringLiteral("typed@example.in"));
 
-        QVERIFY(runTask(profile->fetchUserProfile()));
+        QVERIFY(profiletest::runLoad(env.clock, profile->fetchUserProfile()));
         QCOMPARE(profile->isMobileVerified.get(), mobileVerified);
         QCOMPARE(profile->showSendMobileOtp.get(), sendMobileShown);
         QCOMPARE(profile->isEmailVerified.get(), emailVerified);
@@ -281,8 +281,8 @@ private slots:
                                FakeAnswer::json(profiletest::profileAnswer(sparse, personal)));
         env.answer(QStringLiteral("work_type_list"), profiletest::kWorkTypes);
         const auto profile = profiletest::makeProfile();
-        QVERIFY(runTask(profile->fetchUserProfile()));
-        QVERIFY(runTask(profile->fetchUserProfile({.force = true})));
+        QVERIFY(profiletest::runLoad(env.clock, profile->fetchUserProfile()));
+        QVERIFY(profiletest::runLoad(env.clock, profile->fetchUserProfile({.force = true})));
 
         QCOMPARE(profile->usernameController.text(), QStringLiteral("Ravi Kumar"));
         QCOMPARE(profile->aadharController.text(), QStringLiteral("123456789012"));
@@ -321,7 +321,7 @@ private slots:
         const auto profile = profiletest::makeProfile();
         LogCapture capture;
 
-        QVERIFY(!runTask(profile->fetchUserProfile()));
+        QVERIFY(!profiletest::runLoad(env.clock, profile->fetchUserProfile()));
         QVERIFY(flagsDown(*profile));
         QVERIFY(!profile->userProfile.get());
         QVERIFY2(!capture.withStart(log).isEmpty(), qPrintable(capture.joined()));
@@ -360,7 +360,7 @@ private slots:
         env.answer(QStringLiteral("getprofile"), answer, httpStatus);
         const auto profile = profiletest::makeProfile();
 
-        runTask(profile->fetchUserProfile());
+        profiletest::runLoad(env.clock, profile->fetchUserProfile());
         QCOMPARE(profile->showInitialValidation.get(), marksShown);
         QCOMPARE(profile->businessImageError.get(), imageError);
         QCOMPARE(profile->usernameError.get() || profile->businessNameError.get(), nameError);
@@ -373,7 +373,7 @@ private slots:
         const auto profile = profiletest::makeProfile();
         profile->showInitialValidation.set(true);
         profile->usernameError.set(true);
-        runTask(profile->fetchUserProfile());
+        profiletest::runLoad(env.clock, profile->fetchUserProfile());
         QVERIFY(!profile->showInitialValidation.get());
         QVERIFY(!profile->usernameError.get());
     }
@@ -383,7 +383,7 @@ private slots:
         env.answer(QStringLiteral("getprofile"), profiletest::kFullProfile);
         env.answer(QStringLiteral("work_type_list"), profiletest::kWorkTypes);
         const auto profile = profiletest::makeProfile();
-        QVERIFY(runTask(profile->fetchUserProfile()));
+        QVERIFY(profiletest::runLoad(env.clock, profile->fetchUserProfile()));
         profile->startMobileResendTimer();
         profile->businessNameSuccess.set(true);
         profile->aadharPdfUrl.set(QStringLiteral("aadhar.pdf"));

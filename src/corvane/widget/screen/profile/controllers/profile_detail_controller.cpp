@@ -55,9 +55,6 @@ const QString kAadharPattern = QStringLiteral("^\\d{12}$");
 const QString kPanPattern = QStringLiteral("^[A-Z]{5}[0-9]{4}[A-Z]{1}$");
 const QString kGstPattern =
     QStringLiteral("^[0-9]{2}[A-Z]{5}[0-9]{4}[A-Z]{1}[1-9A-Z]{1}Z[0-9A-Z]{1}$");
-// The business form's e-mail rule.
-const QString kBusinessEmailPattern =
-    QStringLiteral("^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,}$");
 const QString kUserImageField = QStringLiteral("user_image[]");
 
 // A value the answer sends (null and absent leave the field as it was), as text.
@@ -374,8 +371,19 @@ QCoro::Task<bool> ProfileDetailController::applyProfileAnswer(ApiResult result,
         if (!self)
             co_return false;
     }
-    if (profile.bussinessProfileData)
-        applyBusiness(*profile.bussinessProfileData, result.object(), options);
+    if (profile.bussinessProfileData) {
+        const GetAllProfileProfileBussinessProfileData& business = *profile.bussinessProfileData;
+        applyBusiness(business, result.object());
+        if (!options.skipCategoryData) {
+            auto loading = loadBusinessCategoryData(business.categoryId,
+                                                    business.categoryName.value_or(QString()),
+                                                    serviceIdsOf(business), business.subCategoryId,
+                                                    business.subCategoryName.value_or(QString()));
+            co_await std::move(loading);
+            if (!self)
+                co_return false;
+        }
+    }
 
     resetErrorStates();
     resetSuccessStates();
@@ -479,8 +487,7 @@ void ProfileDetailController::applyUserImages(
 }
 
 void ProfileDetailController::applyBusiness(
-    const GetAllProfileProfileBussinessProfileData& business, const JsonObject& answer,
-    const FetchOptions& options) {
+    const GetAllProfileProfileBussinessProfileData& business, const JsonObject& answer) {
     businessProfileData.assignAll({business});
     setIfSent(businessNameController, business.businessName);
     setIfSent(businessLocationController, business.businessLocation);
@@ -513,12 +520,6 @@ void ProfileDetailController::applyBusiness(
     if (business.subCategoryId)
         businessSubCategoryId = business.subCategoryId;
 
-    if (!options.skipCategoryData) {
-        loadBusinessCategoryData(business.categoryId, business.categoryName.value_or(QString()),
-                                 serviceIdsOf(business), business.subCategoryId,
-                                 business.subCategoryName.value_or(QString()));
-    }
-
     const std::pair<const std::optional<QString>*, Country*> countries[] = {
         {&business.businessCountrycode, &businessPhoneCountry},
         {&business.businessCountrycode2, &businessPhone2Country},
@@ -540,30 +541,6 @@ ProfileDetailController::serviceIdsOf(const GetAllProfileProfileBussinessProfile
             ids.append(id);
     }
     return ids;
-}
-
-void ProfileDetailController::loadBusinessCategoryData(std::optional<qint64> categoryId,
-                                                       const QString& categoryName,
-                                                       const QList<int>& serviceIds,
-                                                       std::optional<qint64> subCategoryId,
-                                                       const QString& subCategoryName) {
-    // The names and ids of the business's category and core business; the option lists and
-    // their flags are the business profile form's.
-    Q_UNUSED(serviceIds);
-    if (isLoadingCategoryData)
-        return;
-    if (!categoryName.isEmpty()) {
-        natureOfBusinessController.setText(categoryName);
-        natureOfBusinessError.set(false);
-        if (categoryId)
-            businessCategoryId = categoryId;
-    }
-    if (!subCategoryName.isEmpty()) {
-        coreBusinessController.setText(subCategoryName);
-        coreBusinessError.set(false);
-    }
-    if (subCategoryId)
-        businessSubCategoryId = subCategoryId;
 }
 
 void ProfileDetailController::resetAndCheck() {
@@ -1418,52 +1395,6 @@ void ProfileDetailController::cancelEditEmail() {
     isEmailVerified.set(true);
     showEmailOtpSection.set(false);
     emailOtp.clear();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Business profile marks
-
-void ProfileDetailController::triggerInitialValidation() {
-    showInitialValidation.set(true);
-    const auto mark = [](Flag& error, Flag& success, bool good) {
-        error.set(!good);
-        success.set(good);
-    };
-    const QString phone = businessPhoneController.text().trimmed();
-    if (phone.isEmpty()) {
-        businessPhoneError.set(false);
-        businessPhoneSuccess.set(false);
-    } else {
-        mark(businessPhoneError, businessPhoneSuccess,
-             MobileValidator::validateMobile(phone, businessPhoneCountry.get()).isValid);
-    }
-    const QString mail = businessEmailController.text().trimmed();
-    if (mail.isEmpty()) {
-        businessEmailError.set(false);
-        businessEmailSuccess.set(false);
-    } else {
-        mark(businessEmailError, businessEmailSuccess, fullMatch(mail, kBusinessEmailPattern));
-    }
-    mark(businessNameError, businessNameSuccess,
-         !businessNameController.text().trimmed().isEmpty());
-    mark(natureOfBusinessError, natureOfBusinessSuccess,
-         !natureOfBusinessController.text().trimmed().isEmpty() && businessCategoryId.has_value());
-    if (!customListController->businessSubCategoryList.isEmpty()) {
-        bool flagged = false;
-        for (const bool selected : subCategorySelection.get())
-            flagged = flagged || selected;
-        mark(coreBusinessError, coreBusinessSuccess,
-             !coreBusinessController.text().trimmed().isEmpty() && flagged &&
-                 businessSubCategoryId.has_value());
-    }
-    if (!customListController->businessServiceList.isEmpty())
-        mark(serviceNameError, serviceNameSuccess, !selectedServiceIds.isEmpty());
-    if (!businessLocationController.text().trimmed().isEmpty()) {
-        mark(businessLocationError, businessLocationSuccess, true);
-    } else if (businessCity.get().isEmpty() && businessState.get().isEmpty() &&
-               businessCountry.get().isEmpty()) {
-        mark(businessLocationError, businessLocationSuccess, false);
-    }
 }
 
 } // namespace corvane

@@ -16,7 +16,9 @@
 // Besides the load it holds the user profile form: the field rules and their marks, the save
 // ("update_user_profile", only once both contacts are verified) and the change of the own
 // mobile number and e-mail address, each confirmed by a 4-digit code with a 30-second resend
-// countdown.
+// countdown. And it holds the business profile form: the category, core-business and service
+// pickers over the shared master lists, the form's checks and marks, the save
+// ("update_business_profile") with the business photos and KYC documents, and the reset.
 #pragma once
 
 #include "corvane/api/api_helper.h"
@@ -24,6 +26,7 @@
 #include "corvane/models/entity/get_all_profile_profile_bussiness_profile_data.h"
 #include "corvane/models/entity/work_type_list_data.h"
 #include "corvane/utils/country_list.h"
+#include "corvane/utils/imageshandler/business_image.h"
 #include "corvane/utils/validation_rx_bool.h"
 #include "corvane/widget/imagesection/document_image.h"
 #include "corvane/widget/text_editing_controller.h"
@@ -37,6 +40,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
@@ -281,6 +285,10 @@ public:
     Flag businessPhone3Success{false};
     Flag businessEmailSuccess{false};
     Flag websiteSuccess{false};
+    // The second and third phones failed the save's check: their rows show why (the check's
+    // message is a toast, which the form's validation holds back). Editing the phone clears it.
+    Flag businessPhone2Error{false};
+    Flag businessPhone3Error{false};
     File businessGstImage;
     File businessPanImage;
     File businessLightBillImage;
@@ -419,11 +427,87 @@ public:
     // The well-formed address the e-mail change asks for.
     [[nodiscard]] static bool isWellFormedEmail(const QString& text);
 
-    // --- Business profile (the form's marks) -----------------------------------------------
+    // --- Business profile: option lists, pickers, checks, save and reset ------------------
+
+    // The business categories, and the sub-categories of a category, into the shared lists;
+    // each selection list is then sized to its list. isLoading is on meanwhile.
+    QCoro::Task<> fetchBusinessCategories();
+    QCoro::Task<> fetchBusinessSubCategories(qint64 categoryId);
+    // The services of a sub-category, copied into the business service list once they are
+    // those of the sub-category flagged now. A call while one runs is kept (the newest only)
+    // and runs when that one ends, so the list always follows the last pick. A failure is
+    // logged.
+    QCoro::Task<> fetchBusinessServices(qint64 subCategoryId);
+    // A selection list keeps its flags when it is as long as its option list, else it becomes
+    // that many false flags.
+    void initializeCategorySelectionList();
+    void initializeSubCategorySelectionList();
+    // A picker is shown while its option list has entries.
+    [[nodiscard]] bool shouldShowNatureOfBusiness() const;
+    [[nodiscard]] bool shouldShowCoreBusinessField() const;
+    [[nodiscard]] bool shouldShowServiceNameField() const;
+
+    // The category at `index` becomes the only one chosen; the core business and the services
+    // are emptied (businessSubCategoryId stays) and the category's sub-categories are loaded.
+    void toggleCategorySelected(int index);
+    // The sub-category at `index` becomes the only one chosen; its services are loaded.
+    void toggleSubCategorySelected(int index);
+    // Adds or removes a service; an id not in the service list changes nothing.
+    void toggleServiceSelected(qint64 serviceId);
+    // Rewrite a picker's summary text ("a, b") and its marks.
+    void updateNatureOfBusinessController();
+    void updateCoreBusinessController();
+    void updateServiceNameController();
+    // The service marks after a load of the service list.
+    void validateServiceNameAfterFetch();
+    // Fills the three pickers from a loaded business. A call while one runs returns at once.
+    QCoro::Task<> loadBusinessCategoryData(std::optional<qint64> categoryId, QString categoryName,
+                                           QList<int> serviceIds,
+                                           std::optional<qint64> subCategoryId,
+                                           QString subCategoryName);
 
     // Turns the marks on and sets those of the business phone, e-mail, name, the three pickers
     // and the location from the current inputs.
     void triggerInitialValidation();
+    // The full check before a save, over the photo entries (the fixed slots first): the first
+    // failing check marks its field, shows its message and gives false. A location known only
+    // by its city, state or country fills the location text.
+    bool validateBusinessProfileFields(const QList<std::optional<BusinessImage>>& images);
+    // The business e-mail rule.
+    [[nodiscard]] static bool isBusinessEmail(const QString& text);
+    // The digit count of the business phone's country; 10 when it has none.
+    [[nodiscard]] int getExpectedBusinessPhoneLength() const;
+    // The ids of the flagged items joined by ",".
+    template <typename Item>
+    [[nodiscard]] static QString getSelectedIds(const QList<Item>& items,
+                                                const QList<bool>& flags) {
+        QStringList ids;
+        for (qsizetype i = 0; i < flags.size() && i < items.size(); ++i) {
+            if (flags.at(i) && items.at(i).id)
+                ids.append(QString::number(*items.at(i).id));
+        }
+        return ids.join(QLatin1Char(','));
+    }
+
+    // Saves the business profile ("update_business_profile"): the form's fields, then the
+    // in-memory parts, the picked files and the picked KYC documents under
+    // "bussiness_image[]", with one status per file in "bussiness_image_status". A KYC document
+    // already in `files` is not added again. On success: the toast, an open dialog closed, the
+    // screen left, and the profile, categories, branches and registration step refreshed in
+    // the background. Returns at once while a save runs.
+    QCoro::Task<> updateBusinessProfile(std::optional<QStringList> files, QString statuses,
+                                        std::optional<QList<ApiFilePart>> webParts = std::nullopt);
+    [[nodiscard]] bool isSavingBusinessProfile() const { return businessSaveRunning_; }
+    // Empties the business form: marks, texts, location, KYC files, pickers; the chosen phone
+    // countries stay and India goes into the empty ones.
+    void resetBusinessProfileForm();
+
+    static constexpr int kServicesPollMs = 100;
+    static constexpr int kCategoryWaitMs = 100;
+    static constexpr int kServiceListWaitMs = 200;
+    static constexpr int kServiceListWaits = 5;
+    // The file part of every business photo and document.
+    static inline const QString kBusinessImageField = QStringLiteral("bussiness_image[]");
 
 protected:
     void onInit() override;
@@ -436,12 +520,8 @@ private:
     QCoro::Task<bool> applyProfileAnswer(ApiResult result, FetchOptions options);
     QCoro::Task<> applyPersonal(GetAllProfileProfileOtherProfileData personal);
     void applyBusiness(const GetAllProfileProfileBussinessProfileData& business,
-                       const platform::json::JsonObject& answer, const FetchOptions& options);
+                       const platform::json::JsonObject& answer);
     void applyUserImages(const QList<GetAllProfileProfileOtherProfileDataUserImages>& images);
-    // Fills the category and core-business pickers from a loaded business.
-    void loadBusinessCategoryData(std::optional<qint64> categoryId, const QString& categoryName,
-                                  const QList<int>& serviceIds, std::optional<qint64> subCategoryId,
-                                  const QString& subCategoryName);
     // The failure path of a load: marks reset, then the route's checks.
     void resetAndCheck();
     // The checks the current route asks for once a load ended.
@@ -453,7 +533,7 @@ private:
     void initializeAppVersion();
     void checkLoginTypeForEmployeeModeSync();
 
-    // The Part's employee rules need a non-empty match of `pattern` on the trimmed text.
+    // The employee rules need a non-empty match of `pattern` on the trimmed text.
     bool applyPatternRule(const QString& text, const QString& pattern, Flag& error, Flag& success);
 
     void startResendTimer(platform::async::Timer& timer, Flag& canResend,
@@ -468,7 +548,18 @@ private:
     // The "email" of the e-mail change requests.
     [[nodiscard]] QString currentEmailForChange() const;
 
+    // The after-save refreshes (each swallows its failures).
+    QCoro::Task<> refreshAfterBusinessSave();
+    QCoro::Task<> refreshBranchesAfterSave();
+    QCoro::Task<> refreshStepAfterSave();
+    void leaveAfterBusinessSave();
+    // Sets a field's marks from a check's result.
+    static void markField(Flag& error, Flag& success, bool good);
+
     platform::async::SharedOperation<bool> profileLoad_;
+    bool businessSaveRunning_ = false;
+    // The sub-category whose services were asked for while a service fetch ran.
+    std::optional<qint64> pendingServicesSubCategoryId_;
     bool mobileRequestRunning_ = false;
     bool emailRequestRunning_ = false;
 };
