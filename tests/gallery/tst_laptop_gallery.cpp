@@ -85,13 +85,17 @@ private slots:
         f.window.resize(kLaptop);
         QVERIFY(f.homeLoaded());
         QVERIFY(shelltest::spinUntil([&f] { return f.bar()->isRail(); }));
+        // The home may build its tiles again while the pictures settle: the tile is found
+        // again before each use, never kept across event processing.
         corvane::StatCard* due = nullptr;
-        QVERIFY(shelltest::spinUntil([&f, &due] {
+        const auto findDue = [&f, &due] {
+            due = nullptr;
             for (auto* tile : f.window.findChildren<corvane::StatCard*>())
                 if (tile->isVisible() && tile->text() == QLatin1String("Due Payment"))
                     due = tile;
             return due != nullptr && due->value() == QLatin1String("30 - 96567.5");
-        }));
+        };
+        QVERIFY(shelltest::spinUntil(findDue));
         settle();
         QVERIFY(f.window.grab().save(galleryDir() + QStringLiteral("/shell_rail_1366x768.png")));
         // The rail's current item with the keyboard focus, as after Tab.
@@ -99,6 +103,7 @@ private slots:
         settle();
         QVERIFY(
             f.window.grab().save(galleryDir() + QStringLiteral("/shell_rail_focus_1366x768.png")));
+        QVERIFY(shelltest::spinUntil(findDue));
         QVERIFY2(due->shownValue() == due->value(),
                  qPrintable(QStringLiteral("%1 at %2 px in %3 px")
                                 .arg(due->shownValue())

@@ -39,7 +39,8 @@ std::optional<QRgb> roleByName(QStringView name) {
 }
 
 QString sheetColor(const QColor& color) {
-    return color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
+    // Upper-case hex digits, as the sheets have always been written.
+    return color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb).toUpper();
 }
 
 } // namespace

@@ -103,8 +103,8 @@ struct ThemeColors final {
     [[nodiscard]] static std::optional<QColor> byName(QStringView name);
 };
 
-// `sheet` with every "@name" replaced by the colour of that role or shade ("#rrggbb", or
-// "#aarrggbb" when not opaque), so per-widget style sheets name colours, never write them.
+// `sheet` with every "@name" replaced by the colour of that role or shade ("#RRGGBB", or
+// "#AARRGGBB" when not opaque), so per-widget style sheets name colours, never write them.
 // An unknown name is a programming fault: it asserts, and is left as written otherwise.
 [[nodiscard]] QString themed(const QString& sheet);
 

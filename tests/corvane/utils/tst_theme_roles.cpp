@@ -156,14 +156,14 @@ private slots:
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("expected");
         QTest::newRow("shade") << "color: @gray500;"
-                               << "color: #6b7280;";
+                               << "color: #6B7280;";
         QTest::newRow("role") << "border: 1px solid @accent;"
-                              << "border: 1px solid #3e3c98;";
+                              << "border: 1px solid #3E3C98;";
         QTest::newRow("translucent shade") << "background: @blackA140;"
-                                           << "background: #8c000000;";
+                                           << "background: #8C000000;";
         QTest::newRow("two names, placeholders kept")
             << "a { color: @slate500; } b { background: @grey300; border: %1; }"
-            << "a { color: #64748b; } b { background: #e0e0e0; border: %1; }";
+            << "a { color: #64748B; } b { background: #E0E0E0; border: %1; }";
         QTest::newRow("no names") << "#cardBox { border: none; }"
                                   << "#cardBox { border: none; }";
         QTest::newRow("mail address is not a name") << "x@1"
@@ -178,7 +178,7 @@ private slots:
     void themedFollowsTheRoles() {
         ScopedRoles theme(testTheme());
         QCOMPARE(corvane::themed(QStringLiteral("color: @accent;")),
-                 QStringLiteral("color: #00e676;"));
+                 QStringLiteral("color: #00E676;"));
     }
 
     void byName() {

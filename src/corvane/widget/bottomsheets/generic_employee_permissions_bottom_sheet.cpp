@@ -214,7 +214,7 @@ void GenericEmployeePermissionsBottomSheet::refreshFlags() {
             found->findChild<QLabel*>(QStringLiteral("permissionName"))
                 ->setStyleSheet(
                     QStringLiteral("font-size: 14px; color: %1;")
-                        .arg(on ? ThemeColors::accent().name() : QColor(Shades::black).name()));
+                        .arg(on ? ThemeColors::accent().name() : QColor(Shades::black).name().toUpper()));
         }
     }
 }

@@ -312,7 +312,7 @@ QWidget* GarmentSelectionBottomSheet::buildQuickAddButton() {
     button->setFixedSize(44, 44);
     button->setStyleSheet(
         QStringLiteral("QToolButton{border:none;border-radius:22px;background:%1;}")
-            .arg(saving ? QColor(Shades::slate400).name() : kAccent.name()));
+            .arg(saving ? QColor(Shades::slate400).name().toUpper() : kAccent.name()));
     button->setEnabled(!saving);
     if (saving) {
         auto* spin = new ScrollToLoadSpinner(false, 0, 18, Qt::white, 2.0, button);

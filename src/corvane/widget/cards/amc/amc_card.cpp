@@ -45,7 +45,7 @@ AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::fun
     setStyleSheet(QStringLiteral("QFrame#amcPlanCard { background: %1; border: %2px solid %3; "
                                  "border-radius: 12px; } QFrame#amcPlanCard:focus { border: 2px "
                                  "solid %4; }")
-                      .arg(isSelected_ ? QColor(Shades::brand50).name() : QStringLiteral("white"))
+                      .arg(isSelected_ ? QColor(Shades::brand50).name().toUpper() : QStringLiteral("white"))
                       .arg(isSelected_ ? 2 : 1)
                       .arg(border, ThemeColors::accent().name()));
     setContentsMargins(margin);

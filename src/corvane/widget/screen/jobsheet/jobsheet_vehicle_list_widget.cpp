@@ -131,7 +131,7 @@ QWidget* JobsheetVehicleListWidget::build() {
         const bool highlighted = selected && vehicle.id == selected->id;
         auto* row =
             flatRow(QStringLiteral("jobsheetVehicleRow"), VehicleSelectionCard::numberText(vehicle),
-                    highlighted ? QColor(Shades::blue50).name() : QStringLiteral("transparent"));
+                    highlighted ? QColor(Shades::blue50).name().toUpper() : QStringLiteral("transparent"));
         row->setProperty("highlighted", highlighted);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(8, 8, 12, 8);
@@ -174,7 +174,7 @@ QWidget* JobsheetVehicleListWidget::build() {
         // A lighter tint while a vehicle is chosen: the add row is the lesser choice then.
         auto* add = flatRow(
             QStringLiteral("jobsheetAddVehicleRow"), VehicleSelectionCard::kAddNewVehicle,
-            selected ? QColor(Shades::greenTone97).name() : QColor(Shades::materialGreen50).name());
+            selected ? QColor(Shades::greenTone97).name().toUpper() : QColor(Shades::materialGreen50).name().toUpper());
         auto* line = new QHBoxLayout(add);
         line->setContentsMargins(12, 10, 12, 10);
         line->setSpacing(8);

@@ -36,7 +36,7 @@ const QColor kAmber200 = detail::argb(Shades::materialAmber200);
 // The brand's lightest tint at 40 % (rows) and 50 % (the chosen card's strip).
 const QString kRowTint = QColor::fromRgba(Shades::brand50A102).name(QColor::HexArgb);
 const QString kStripTint = QColor::fromRgba(Shades::brand50A128).name(QColor::HexArgb);
-const QString kRowBorder = QColor(Shades::brand200).name();
+const QString kRowBorder = QColor(Shades::brand200).name().toUpper();
 
 QLabel* iconLabel(const QString& icon, const QColor& colour, int size) {
     auto* label = new QLabel(platform::ui::materialGlyphName(icon));

@@ -261,9 +261,9 @@ QWidget* JobsheetConditionSections::buildFuelLevel(GenericJobsheetController* c,
 
     auto* caption = new QHBoxLayout;
     caption->addWidget(
-        styledLabel(QStringLiteral("Fuel Level"), 12.5, true, QColor(Shades::gray600).name()));
+        styledLabel(QStringLiteral("Fuel Level"), 12.5, true, QColor(Shades::gray600).name().toUpper()));
     caption->addStretch(1);
-    QLabel* value = styledLabel(QString(), 14, true, QColor(Shades::gray800).name());
+    QLabel* value = styledLabel(QString(), 14, true, QColor(Shades::gray800).name().toUpper());
     value->setObjectName(QStringLiteral("fuelLevelValue"));
     caption->addWidget(value);
     column->addLayout(caption);
@@ -299,7 +299,7 @@ QWidget* JobsheetConditionSections::buildFuelLevel(GenericJobsheetController* c,
     for (int i = 0; i < marks.size(); ++i) {
         if (i > 0)
             scale->addStretch(1);
-        scale->addWidget(styledLabel(marks.at(i), 10, false, QColor(Shades::gray400).name()));
+        scale->addWidget(styledLabel(marks.at(i), 10, false, QColor(Shades::gray400).name().toUpper()));
     }
     column->addLayout(scale);
     return box;

@@ -25,8 +25,8 @@ namespace corvane {
 
 namespace {
 
-const QString kErrorFill = QColor(Shades::red50).name();
-const QString kErrorBorder = QColor(Shades::red500).name();
+const QString kErrorFill = QColor(Shades::red50).name().toUpper();
+const QString kErrorBorder = QColor(Shades::red500).name().toUpper();
 
 // The empty box: a dashed rounded outline over a plain fill.
 class DashedBox final : public QWidget {
