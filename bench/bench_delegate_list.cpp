@@ -50,10 +50,10 @@ public:
         const int total = 15;
         const QRect row = option.rect;
         painter->save();
-        painter->fillRect(row, corvane::ThemeColors::surface);
-        painter->setPen(corvane::ThemeColors::line);
+        painter->fillRect(row, corvane::ThemeColors::surface());
+        painter->setPen(corvane::ThemeColors::line());
         painter->drawLine(row.bottomLeft(), row.bottomRight());
-        painter->setPen(corvane::ThemeColors::text);
+        painter->setPen(corvane::ThemeColors::text());
         int x = row.left() + 12;
         const int width = row.width() - 24;
         for (int column = 0; column < kColumns; ++column) {

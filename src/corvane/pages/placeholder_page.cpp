@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/controllers/logout_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/nav/navigator.h"
@@ -55,7 +56,7 @@ PlaceholderPage::PlaceholderPage(const QString& pageName, const QString& routeNa
     column->setSpacing(8);
 
     QLabel* icon = platform::ui::makeMaterialIcon(QStringLiteral("construction"), 40,
-                                                  AppColors::primaryColor, card);
+                                                  ThemeColors::accent(), card);
     column->addWidget(icon, 0, Qt::AlignHCenter);
 
     auto* heading = new QLabel(title, card);

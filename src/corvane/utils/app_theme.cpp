@@ -34,9 +34,9 @@ QPalette AppTheme::palette() {
     palette.setColor(QPalette::PlaceholderText, AppColors::grey600);
     palette.setColor(QPalette::Button, AppColors::white);
     palette.setColor(QPalette::ButtonText, AppColors::blackText);
-    palette.setColor(QPalette::Highlight, AppColors::primaryColor);
+    palette.setColor(QPalette::Highlight, ThemeColors::accent());
     palette.setColor(QPalette::HighlightedText, AppColors::white);
-    palette.setColor(QPalette::Link, AppColors::primaryColor);
+    palette.setColor(QPalette::Link, ThemeColors::accent());
     palette.setColor(QPalette::ToolTipBase, AppColors::grey900);
     palette.setColor(QPalette::ToolTipText, AppColors::white);
     palette.setColor(QPalette::Disabled, QPalette::Text, AppColors::grey500);
@@ -45,7 +45,7 @@ QPalette AppTheme::palette() {
     return palette;
 }
 
-QString AppTheme::styleSheet() {
+QString AppTheme::fieldSheet() {
     return QStringLiteral(R"(
 QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit {
     background: %1; border: 1px solid %2; border-radius: 8px; padding: 6px 10px;
@@ -56,39 +56,91 @@ QDoubleSpinBox:focus, QDateEdit:focus { border: 1px solid %3; }
 QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled {
     color: %4; background: %5;
 }
-QPushButton {
-    background: %3; color: %6; border: none; border-radius: 8px; padding: 8px 16px;
-    font-weight: 600;
-}
-QPushButton:hover { background: %7; }
-QPushButton:pressed { background: %8; }
-QPushButton:disabled { background: %9; color: %4; }
-QPushButton[variant="outlined"] { background: transparent; color: %3; border: 1px solid %3; }
-QPushButton[variant="outlined"]:hover, QPushButton[variant="text"]:hover { background: %10; }
-QPushButton[variant="outlined"]:disabled { color: %4; border-color: %9; background: transparent; }
-QPushButton[variant="text"] { background: transparent; color: %3; padding: 6px 8px; }
-QPushButton[variant="text"]:disabled { color: %4; background: transparent; }
-QToolTip { background: %11; color: %6; border: none; padding: 4px 8px; }
 QLineEdit[embedded="true"], QLineEdit[embedded="true"]:focus, QLineEdit[embedded="true"]:disabled {
     background: transparent; border: none; padding: 0;
 }
-QToolButton[iconButton="true"] { border: none; border-radius: %12px; background: transparent; }
-QToolButton[iconButton="true"]:hover, QToolButton[iconButton="true"]:focus { background: %13; }
-QToolButton[iconButton="filled"] { border: none; border-radius: 16px; background: %15; }
-QToolButton[iconButton="filled"]:focus { border: 2px solid %16; }
+)")
+        .arg(hex(AppColors::textFormFieldBackground), hex(AppColors::border),
+             hex(ThemeColors::accent()), hex(AppColors::grey600), hex(AppColors::grey100));
+}
+
+QString AppTheme::buttonSheet() {
+    return QStringLiteral(R"(
+QPushButton {
+    background: %1; color: %2; border: none; border-radius: 8px; padding: 8px 16px;
+    font-weight: 600;
+}
+QPushButton:hover { background: %3; }
+QPushButton:pressed { background: %4; }
+QPushButton:disabled { background: %5; color: %6; }
+QPushButton[variant="outlined"] { background: transparent; color: %1; border: 1px solid %1; }
+QPushButton[variant="outlined"]:hover, QPushButton[variant="text"]:hover { background: %7; }
+QPushButton[variant="outlined"]:disabled { color: %6; border-color: %5; background: transparent; }
+QPushButton[variant="text"] { background: transparent; color: %1; padding: 6px 8px; }
+QPushButton[variant="text"]:disabled { color: %6; background: transparent; }
+)")
+        .arg(hex(ThemeColors::accent()), hex(AppColors::white), hex(AppColors::blue600),
+             hex(AppColors::blue700), hex(AppColors::grey300), hex(AppColors::grey600),
+             hex(AppColors::blue50));
+}
+
+QString AppTheme::iconButtonSheet() {
+    return QStringLiteral(R"(
+QToolButton[iconButton="true"] { border: none; border-radius: %1px; background: transparent; }
+QToolButton[iconButton="true"]:hover, QToolButton[iconButton="true"]:focus { background: %2; }
+QToolButton[iconButton="filled"] { border: none; border-radius: 16px; background: %3; }
+QToolButton[iconButton="filled"]:focus { border: 2px solid %4; }
+)")
+        .arg(ThemeMetrics::get(Metric::IconButtonSize) / 2)
+        .arg(hex(ThemeColors::iconHover()), hex(ThemeColors::closeFill()),
+             hex(ThemeColors::focusRing()));
+}
+
+QString AppTheme::tooltipSheet() {
+    return QStringLiteral(
+               "\nQToolTip { background: %1; color: %2; border: none; padding: 4px 8px; }\n")
+        .arg(hex(AppColors::grey900), hex(AppColors::white));
+}
+
+QString AppTheme::scrollBarSheet() {
+    return QStringLiteral(R"(
 QScrollBar:vertical { width: 6px; background: transparent; margin: 2px 1px; }
-QScrollBar::handle:vertical { background: %14; border-radius: 2px; min-height: 24px; }
+QScrollBar::handle:vertical { background: %1; border-radius: 2px; min-height: 24px; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
 )")
-        .arg(hex(AppColors::textFormFieldBackground), hex(AppColors::border),
-             hex(AppColors::primaryColor), hex(AppColors::grey600), hex(AppColors::grey100),
-             hex(AppColors::white), hex(AppColors::blue600), hex(AppColors::blue700),
-             hex(AppColors::grey300))
-        .arg(hex(AppColors::blue50), hex(AppColors::grey900))
-        .arg(ThemeMetrics::get(Metric::IconButtonSize) / 2)
-        .arg(hex(ThemeColors::iconHover), hex(ThemeColors::scrollHandle),
-             hex(ThemeColors::closeFill), hex(ThemeColors::focusRing));
+        .arg(hex(ThemeColors::scrollHandle()));
+}
+
+QString AppTheme::slimScrollBarSheet() {
+    return themed(QStringLiteral(
+        "QScrollBar:vertical { width: 8px; background: transparent; margin: 2px; }"
+        " QScrollBar::handle:vertical { background: @gray300; border-radius: 2px; min-height: "
+        "32px; }"
+        " QScrollBar::handle:vertical:hover { background: @gray400; }"
+        " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; "
+        "}"));
+}
+
+QString AppTheme::choiceChipSheet(bool chosen) {
+    if (chosen) {
+        return QStringLiteral("QPushButton { background: %1; color: white; font-weight: 700;"
+                              " border: 1px solid %1; border-radius: 15px; padding: 6px 16px;"
+                              " min-height: 18px; }")
+            .arg(ThemeColors::accent().name());
+    }
+    return themed(
+               QStringLiteral("QPushButton { background: white; color: @gray700; font-weight: 500;"
+                              " border: 1px solid @gray300; border-radius: 15px; padding: 6px 16px;"
+                              " min-height: 18px; }"
+                              " QPushButton:hover { border-color: %1; color: %1; }"
+                              " QPushButton:focus { border-color: %1; }"))
+        .arg(ThemeColors::accent().name());
+}
+
+QString AppTheme::styleSheet() {
+    return fieldSheet() + buttonSheet() + tooltipSheet() + iconButtonSheet() + scrollBarSheet();
 }
 
 void AppTheme::embedLineEdit(QLineEdit* edit) {

@@ -25,7 +25,26 @@ public:
     static bool apply(QApplication& app);
 
     [[nodiscard]] static QPalette palette();
+    // The app style sheet: the families below that every screen shares, built from the current
+    // roles (ThemeColors) when called.
     [[nodiscard]] static QString styleSheet();
+
+    // One style per widget family. A widget whose look follows its state sets the family's
+    // sheet for that state; the rest take theirs from the app style sheet.
+    // Line edits, text edits, combo and spin boxes; "embedded" line edits draw no box.
+    [[nodiscard]] static QString fieldSheet();
+    // Push buttons by "variant": filled with the accent, "outlined" or "text".
+    [[nodiscard]] static QString buttonSheet();
+    // Round tool buttons marked by makeIconButton.
+    [[nodiscard]] static QString iconButtonSheet();
+    [[nodiscard]] static QString tooltipSheet();
+    // The thin vertical scroll bar of lists and panels.
+    [[nodiscard]] static QString scrollBarSheet();
+    // The wider scroll bar of the sign-in forms, darker under the pointer.
+    [[nodiscard]] static QString slimScrollBarSheet();
+    // A rounded choice chip (a push button): filled with the accent when chosen, outlined and
+    // turning to the accent under the pointer or focus otherwise.
+    [[nodiscard]] static QString choiceChipSheet(bool chosen);
 
     // Marks `edit` as the text part of a field that draws its own box.
     static void embedLineEdit(QLineEdit* edit);

@@ -1,4 +1,5 @@
 #include "corvane/utils/country_list.h"
+#include "corvane/utils/theme_colors.h"
 
 #include <QColor>
 #include <QFile>
@@ -159,12 +160,12 @@ QPixmap countryFlagPixmap(const CountryInfo& country, const QSize& size, qreal r
     clip.addRoundedRect(r, radius, radius);
     p.setClipPath(clip);
     if (country.flagSpec.isEmpty()) {
-        p.fillRect(r, QColor(0xE2, 0xE8, 0xF0));
+        p.fillRect(r, detail::argb(Shades::slate200));
         QFont font = p.font();
         font.setPixelSize(qMax(6, static_cast<int>(size.height() * 0.55)));
         font.setBold(true);
         p.setFont(font);
-        p.setPen(QColor(0x47, 0x55, 0x69));
+        p.setPen(detail::argb(Shades::slate600));
         p.drawText(r, Qt::AlignCenter, country.isoCode);
     } else {
         for (const QString& element :
@@ -175,7 +176,7 @@ QPixmap countryFlagPixmap(const CountryInfo& country, const QSize& size, qreal r
         }
     }
     p.setClipping(false);
-    p.setPen(QPen(QColor(0, 0, 0, 40), 0.5));
+    p.setPen(QPen(detail::argb(Shades::blackA40), 0.5));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r.adjusted(0.25, 0.25, -0.25, -0.25), radius, radius);
     return pixmap;

@@ -1,4 +1,5 @@
 #include "corvane/web/web_theme.h"
+#include "corvane/utils/theme_colors.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QWidget>
@@ -6,7 +7,7 @@
 namespace corvane {
 
 QList<BoxShadow> WebTheme::cardShadow() {
-    QColor black(0, 0, 0);
+    QColor black = detail::argb(Shades::black);
     black.setAlphaF(0.035f);
     return {BoxShadow{black, QPointF(0, 6), 14}};
 }

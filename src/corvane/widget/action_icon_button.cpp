@@ -128,7 +128,7 @@ void ActionIconButton::paintEvent(QPaintEvent* /*event*/) {
               params_.isDisabled, !params_.isLoading && child_.isNull(), rippleValue_);
     if (hasFocus()) {
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(ThemeColors::focusRing, ThemeMetrics::get(Metric::FocusRingWidth)));
+        p.setPen(QPen(ThemeColors::focusRing(), ThemeMetrics::get(Metric::FocusRingWidth)));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(circle.adjusted(1, 1, -1, -1));
     }

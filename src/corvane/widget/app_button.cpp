@@ -16,7 +16,7 @@ AppButton::AppButton(const QString& text, QWidget* parent)
     : QPushButton(text, parent) {
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
-    look_.text = ThemeColors::text;
+    look_.text = ThemeColors::text();
 }
 
 void AppButton::setLook(const Look& look) {
@@ -79,14 +79,14 @@ QRect AppButton::contentRect() const {
 
 QColor AppButton::currentFill() const {
     if (!isEnabled() && look_.greyWhenDisabled) {
-        return ThemeColors::disabledFill;
+        return ThemeColors::disabledFill();
     }
     return look_.fill;
 }
 
 QColor AppButton::currentText() const {
     if (!isEnabled() && look_.greyWhenDisabled) {
-        return ThemeColors::disabledText;
+        return ThemeColors::disabledText();
     }
     return look_.text;
 }
@@ -186,15 +186,15 @@ void AppButton::paintEvent(QPaintEvent* /*event*/) {
         p.fillPath(path, look_.hoverTint);
     }
     if (look_.outline.alpha() > 0) {
-        p.setPen(
-            QPen(isEnabled() || !look_.greyWhenDisabled ? look_.outline : ThemeColors::disabledText,
-                 look_.outlineWidth));
+        p.setPen(QPen(isEnabled() || !look_.greyWhenDisabled ? look_.outline
+                                                             : ThemeColors::disabledText(),
+                      look_.outlineWidth));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
     }
     if (showsFocusRing()) {
         const qreal ring = ThemeMetrics::get(Metric::FocusRingWidth);
-        p.setPen(QPen(ThemeColors::focusRing, ring));
+        p.setPen(QPen(ThemeColors::focusRing(), ring));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(box.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2), look_.radius,
                           look_.radius);

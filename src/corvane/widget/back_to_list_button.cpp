@@ -13,8 +13,8 @@ BackToListButton::BackToListButton(std::function<void()> onPressed, QWidget* par
     setObjectName(QStringLiteral("backToListButton"));
     setFlat(true);
     Look look;
-    look.text = ThemeColors::danger;
-    look.hoverTint = ThemeColors::hoverTint;
+    look.text = ThemeColors::danger();
+    look.hoverTint = ThemeColors::hoverTint();
     look.radius = ThemeMetrics::px(8);
     look.inset = 0;
     look.spacing = ThemeMetrics::px(8);
@@ -22,8 +22,8 @@ BackToListButton::BackToListButton(std::function<void()> onPressed, QWidget* par
     look.boxHeight = ThemeMetrics::px(28);
     look.greyWhenDisabled = false;
     setLook(look);
-    setTextFont(getAppTextStyle(ThemeColors::danger, 600, 14).font);
-    setMaterialIcon(QStringLiteral("arrow_back"), ThemeMetrics::px(20), ThemeColors::danger);
+    setTextFont(getAppTextStyle(ThemeColors::danger(), 600, 14).font);
+    setMaterialIcon(QStringLiteral("arrow_back"), ThemeMetrics::px(20), ThemeColors::danger());
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(this, &QPushButton::clicked, this, [this] {
         if (onPressed_)

@@ -40,7 +40,7 @@ protected:
     void showEvent(QShowEvent* event) override {
         if (pixmap().isNull())
             setPixmap(platform::ui::materialIconPixmap(
-                QStringLiteral("public"), kSize, ThemeColors::dragHandle, devicePixelRatioF()));
+                QStringLiteral("public"), kSize, ThemeColors::dragHandle(), devicePixelRatioF()));
         QLabel::showEvent(event);
     }
 };
@@ -72,10 +72,10 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         if (hasFocus()) {
             p.setPen(Qt::NoPen);
-            p.setBrush(ThemeColors::hoverTint);
+            p.setBrush(ThemeColors::hoverTint());
             p.drawRoundedRect(QRectF(rect()).adjusted(2, 4, -2, -4), 8, 8);
         }
-        p.setPen(QPen(field_look::sectionBorder, 0.6));
+        p.setPen(QPen(field_look::sectionBorder(), 0.6));
         p.drawLine(QPointF(width() - 0.5, 8), QPointF(width() - 0.5, height() - 8));
     }
 };
@@ -105,9 +105,9 @@ BorderMobileTextField::BorderMobileTextField(TextEditingController* controller,
     flag_->setFixedSize(18, 18);
     code_ = new QLabel(prefix_);
     code_->setObjectName(QStringLiteral("mobileCallingCode"));
-    getAppTextStyle(ThemeColors::text, 500, 15).applyTo(code_);
+    getAppTextStyle(ThemeColors::text(), 500, 15).applyTo(code_);
     arrow_ = platform::ui::makeMaterialIcon(QStringLiteral("keyboard_arrow_down"), 13,
-                                            ThemeColors::controlText, prefix_);
+                                            ThemeColors::controlText(), prefix_);
     globe_ = new GlobeIcon(prefix_);
     for (QWidget* part : QList<QWidget*>{flag_, code_, arrow_, globe_})
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -307,12 +307,12 @@ QColor BorderMobileTextField::stateColor() const {
 
 QColor BorderMobileTextField::fillColor() const {
     if (disabled_)
-        return field_look::disabledFill;
+        return field_look::disabledFill();
     if (errorLook())
-        return field_look::errorFill;
+        return field_look::errorFill();
     if (validLook())
-        return field_look::validFill;
-    return ThemeColors::fieldFill;
+        return field_look::validFill();
+    return ThemeColors::fieldFill();
 }
 
 QString BorderMobileTextField::shownCallingCode() const {
@@ -343,8 +343,8 @@ void BorderMobileTextField::refresh() {
                                                : styleFont(700, borderless_ ? 14 : 15));
     QPalette pal = editor_->palette();
     pal.setColor(QPalette::PlaceholderText,
-                 field_look::hintColor(errorLook(), validLook(), field_look::idleHint));
-    pal.setColor(QPalette::Text, ThemeColors::text);
+                 field_look::hintColor(errorLook(), validLook(), field_look::idleHint()));
+    pal.setColor(QPalette::Text, ThemeColors::text());
     editor_->setPalette(pal);
     update();
 }
@@ -357,14 +357,14 @@ void BorderMobileTextField::paintEvent(QPaintEvent* /*event*/) {
     path.addRoundedRect(box, 10, 10);
     p.fillPath(path, fillColor());
     if (!borderless_) {
-        QColor outline = field_look::sectionBorder;
+        QColor outline = field_look::sectionBorder();
         if (!disabled_) {
             if (focused_)
-                outline = ThemeColors::accent;
+                outline = ThemeColors::accent();
             else if (errorLook())
-                outline = field_look::errorColor;
+                outline = field_look::errorColor();
             else if (validLook())
-                outline = field_look::validColor;
+                outline = field_look::validColor();
         }
         p.setPen(QPen(outline, focused_ && !disabled_ ? 1.0 : 0.6));
         p.drawPath(path);
@@ -380,7 +380,7 @@ void BorderMobileTextField::paintEvent(QPaintEvent* /*event*/) {
         } else {
             const QRectF gap(box.left() + 12, box.top() - metrics.height() / 2.0,
                              metrics.horizontalAdvance(label_) + 8, metrics.height());
-            p.fillRect(gap, ThemeColors::surface);
+            p.fillRect(gap, ThemeColors::surface());
             p.setPen(stateColor());
             p.drawText(gap, Qt::AlignCenter, label_);
         }

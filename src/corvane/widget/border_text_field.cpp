@@ -30,7 +30,7 @@ namespace corvane {
 namespace {
 
 QFont styleFont(int weight, qreal size) {
-    return getAppTextStyle(ThemeColors::text, weight, size).font;
+    return getAppTextStyle(ThemeColors::text(), weight, size).font;
 }
 
 } // namespace
@@ -57,7 +57,7 @@ BorderTextField::BorderTextField(QWidget* parent)
         l->setFont(styleFont(500, 14));
         l->hide();
     }
-    arrow_ = new ChevronIcon(ThemeMetrics::px(24), field_look::idleLabel, row_);
+    arrow_ = new ChevronIcon(ThemeMetrics::px(24), field_look::idleLabel(), row_);
     arrow_->hide();
     choice_ = new BorderTextFieldChoice(this);
     connect(choice_, &BorderTextFieldChoice::picked, this,
@@ -71,7 +71,7 @@ BorderTextField::BorderTextField(QWidget* parent)
     column->addWidget(row_);
     errorLabel_ = new QLabel(this);
     errorLabel_->setObjectName(QStringLiteral("borderTextFieldError"));
-    getAppTextStyle(ThemeColors::fieldError, 400, 12).applyTo(errorLabel_);
+    getAppTextStyle(ThemeColors::fieldError(), 400, 12).applyTo(errorLabel_);
     errorLabel_->setContentsMargins(ThemeMetrics::px(12), 0, ThemeMetrics::px(12), 0);
     errorLabel_->setWordWrap(true);
     errorLabel_->hide();
@@ -327,14 +327,14 @@ QColor BorderTextField::stateColor() const {
 
 QColor BorderTextField::fillColor() const {
     if (disabled_)
-        return field_look::disabledFill;
+        return field_look::disabledFill();
     if (!borderless_)
-        return ThemeColors::fieldFill;
+        return ThemeColors::fieldFill();
     if (errorLook())
-        return field_look::errorFill;
+        return field_look::errorFill();
     if (validLook())
-        return field_look::validFill;
-    return ThemeColors::fieldFill;
+        return field_look::validFill();
+    return ThemeColors::fieldFill();
 }
 
 void BorderTextField::rebuildRow() {
@@ -394,15 +394,16 @@ void BorderTextField::refreshLook() {
     const bool error = errorLook();
     const bool valid = validLook();
     QPalette pal = editor_->palette();
-    pal.setColor(QPalette::PlaceholderText,
-                 field_look::hintColor(
-                     error, valid, borderless_ ? field_look::idleHint : field_look::outlinedHint));
-    pal.setColor(QPalette::Text, ThemeColors::text);
+    pal.setColor(
+        QPalette::PlaceholderText,
+        field_look::hintColor(error, valid,
+                              borderless_ ? field_look::idleHint() : field_look::outlinedHint()));
+    pal.setColor(QPalette::Text, ThemeColors::text());
     editor_->setPalette(pal);
     // The hint is regular and smaller; typed text is bold.
     editor_->setFont(editor_->text().isEmpty() ? styleFont(400, borderless_ ? 13 : 15)
                                                : styleFont(700, 14));
-    arrow_->setColor(borderless_ ? field_look::idleLabel : ThemeColors::accent);
+    arrow_->setColor(borderless_ ? field_look::idleLabel() : ThemeColors::accent());
     const bool showError = error && errorText_ && !errorText_->isEmpty();
     errorLabel_->setText(errorText_.value_or(QString()));
     errorLabel_->setVisible(showError);
@@ -423,14 +424,14 @@ void BorderTextField::paintEvent(QPaintEvent* /*event*/) {
     const QString labelText =
         borderless_ ? label_.value_or(QString()) : label_.value_or(hint_.value_or(QString()));
     if (!borderless_) {
-        QColor outline = field_look::sectionBorder;
+        QColor outline = field_look::sectionBorder();
         if (!disabled_) {
             if (error)
-                outline = field_look::errorColor;
+                outline = field_look::errorColor();
             else if (valid)
-                outline = field_look::validColor;
+                outline = field_look::validColor();
             else if (focused_)
-                outline = ThemeColors::accent;
+                outline = ThemeColors::accent();
         }
         p.setPen(QPen(outline, focused_ && !disabled_ ? 1.0 : 0.6));
         p.setBrush(Qt::NoBrush);
@@ -442,7 +443,7 @@ void BorderTextField::paintEvent(QPaintEvent* /*event*/) {
             const QRectF gap(box.left() + ThemeMetrics::px(12), box.top() - metrics.height() / 2.0,
                              width, metrics.height());
             p.fillRect(gap, palette().color(QPalette::Window).alpha() == 0
-                                ? QBrush(ThemeColors::surface)
+                                ? QBrush(ThemeColors::surface())
                                 : palette().window());
             p.setFont(font);
             p.setPen(state);

@@ -13,10 +13,19 @@ namespace corvane {
 
 namespace {
 
-constexpr QColor neutralText = ThemeColors::fieldIdleLabel; // 0xFF4B5563
-constexpr QColor neutralBorder = ThemeColors::fieldOutline;
-constexpr QColor errorColor = ThemeColors::fieldError;    // 0xFFEF4444
-constexpr QColor errorFill = ThemeColors::fieldErrorFill; // 0xFFFEF2F2
+QColor neutralText() {
+
+    return ThemeColors::fieldIdleLabel();
+}
+QColor neutralBorder() {
+    return ThemeColors::fieldOutline();
+}
+QColor errorColor() {
+    return ThemeColors::fieldError();
+}
+QColor errorFill() {
+    return ThemeColors::fieldErrorFill();
+}
 constexpr int paletteHeight = 44;
 constexpr int fieldHeight = 36;
 constexpr int fieldPadding = 14;
@@ -113,20 +122,20 @@ void ChoiceChip::animateTo(bool chosen) {
 QColor ChoiceChip::fillFor(bool chosen) const {
     if (chosen)
         return kind_ == Kind::palette ? itemColor_ : withAlpha(itemColor_, 0.1);
-    return isError_ ? errorFill : ThemeColors::surface;
+    return isError_ ? errorFill() : ThemeColors::surface();
 }
 
 QColor ChoiceChip::borderFor(bool chosen) const {
     if (chosen)
         return itemColor_;
-    return isError_ ? errorColor : withAlpha(neutralBorder, 0.2);
+    return isError_ ? errorColor() : withAlpha(neutralBorder(), 0.2);
 }
 
 QColor ChoiceChip::labelFor(bool chosen) const {
     if (chosen)
         return kind_ == Kind::palette ? QColor(Qt::white) : itemColor_;
     // The field keeps its unchosen labels neutral in the error look; only the border is red.
-    return isError_ && kind_ == Kind::palette ? errorColor : neutralText;
+    return isError_ && kind_ == Kind::palette ? errorColor() : neutralText();
 }
 
 QColor ChoiceChip::fillColor() const {

@@ -14,7 +14,9 @@ namespace {
 constexpr int ringGap = 3;   // between the circle and the chosen ring
 constexpr int ringWidth = 2; // the chosen ring and the focus ring
 constexpr int labelGap = 6;
-constexpr QColor outlineColor = ThemeColors::ring; // 0xFFD1D5DB
+QColor outlineColor() {
+    return ThemeColors::ring();
+}
 
 QFont labelFont(bool chosen) {
     return getAppTextStyle(Qt::black, chosen ? 600 : 500, 11.5).font;
@@ -52,7 +54,7 @@ QColor ColorSwatch::checkColor() const {
 }
 
 QColor ColorSwatch::labelColor() const {
-    return chosen_ ? QColor(Qt::black) : ThemeColors::secondaryText;
+    return chosen_ ? QColor(Qt::black) : ThemeColors::secondaryText();
 }
 
 QSize ColorSwatch::sizeHint() const {
@@ -67,7 +69,7 @@ void ColorSwatch::paintEvent(QPaintEvent* /*event*/) {
     const QRectF ring((width() - ringBox()) / 2.0, 0, ringBox(), ringBox());
     const QRectF circle = ring.adjusted(ringGap + ringWidth, ringGap + ringWidth,
                                         -(ringGap + ringWidth), -(ringGap + ringWidth));
-    const QColor primary = ThemeColors::accent;
+    const QColor primary = ThemeColors::accent();
     if (focused_) {
         QColor glow = primary;
         glow.setAlphaF(0.18F);
@@ -80,7 +82,7 @@ void ColorSwatch::paintEvent(QPaintEvent* /*event*/) {
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(ring.adjusted(1, 1, -1, -1));
     }
-    p.setPen(hasOutline() ? QPen(outlineColor, 1) : QPen(Qt::NoPen));
+    p.setPen(hasOutline() ? QPen(outlineColor(), 1) : QPen(Qt::NoPen));
     p.setBrush(color_);
     p.drawEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
     if (chosen_) {

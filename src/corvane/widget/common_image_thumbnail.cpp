@@ -1,6 +1,7 @@
 #include "corvane/widget/common_image_thumbnail.h"
 
 #include "corvane/utils/keyboard_focus_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_network_image.h"
 #include "platform/ui/dashed_border_painter.h"
 #include "platform/ui/material_icon.h"
@@ -13,13 +14,15 @@ namespace corvane {
 
 namespace {
 
-constexpr QRgb kGrey = 0xFF9E9E9E;
-constexpr QRgb kRed = 0xFFF44336;
-constexpr QRgb kGreen = 0xFF4CAF50;
-constexpr QRgb kPrimary = 0xFF3E3C98;
-constexpr QRgb kPdfFill = 0xFFF2F1FB;
-constexpr QRgb kBadgeGrey = 0xFF6B7280;
-constexpr QRgb kBadgeRing = 0xFFB71C1C;
+constexpr QRgb kGrey = Shades::grey500;
+constexpr QRgb kRed = Shades::materialRed;
+constexpr QRgb kGreen = Shades::materialGreen;
+QRgb kPrimary() {
+    return ThemeColors::accent().rgba();
+}
+constexpr QRgb kPdfFill = Shades::brand50;
+constexpr QRgb kBadgeGrey = Shades::gray500;
+constexpr QRgb kBadgeRing = Shades::materialRed900;
 constexpr qreal kRadius = 8;
 
 QColor withAlpha(QRgb rgb, qreal alpha) {
@@ -61,7 +64,7 @@ public:
     bool focused = false;
 
     QColor outlineColor() const {
-        return focused ? QColor::fromRgba(kPrimary) : CommonImageThumbnail::stateColor(m_params);
+        return focused ? QColor::fromRgba(kPrimary()) : CommonImageThumbnail::stateColor(m_params);
     }
     qreal outlineWidth() const { return focused ? 2.5 : 1.2; }
 
@@ -82,7 +85,7 @@ protected:
         case CommonImageThumbnail::PictureKind::PdfTile: {
             p.fillRect(rect(), QColor::fromRgba(kPdfFill));
             const QPixmap icon = platform::ui::materialIconPixmap(QStringLiteral("picture_as_pdf"),
-                                                                  32, QColor::fromRgba(kPrimary));
+                                                                  32, QColor::fromRgba(kPrimary()));
             p.drawPixmap((width() - 32) / 2, (height() - 32) / 2, icon);
             break;
         }
@@ -162,7 +165,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter p(this);
-        p.fillRect(rect(), withAlpha(0xFF000000, 0.35));
+        p.fillRect(rect(), withAlpha(Shades::black, 0.35));
         QFont font = p.font();
         font.setPixelSize(kLabelPx);
         p.setFont(font);
@@ -175,7 +178,7 @@ protected:
             font.setPixelSize(kSubtitlePx);
             p.setFont(font);
             const QFontMetrics subMetrics(font);
-            p.setPen(withAlpha(0xFFFFFFFF, 0.8));
+            p.setPen(withAlpha(Shades::white, 0.8));
             p.drawText(QRect(4, 2 + labelMetrics.height(), inner, subMetrics.height()),
                        Qt::AlignCenter, subMetrics.elidedText(m_subtitle, Qt::ElideRight, inner));
         }
@@ -340,7 +343,7 @@ void CommonImageThumbnail::paintEvent(QPaintEvent* /*event*/) {
     if (slotFocused()) {
         const QRectF slot = slotRect();
         for (int i = 4; i >= 1; --i) {
-            p.setBrush(withAlpha(kPrimary, 0.25 / 4));
+            p.setBrush(withAlpha(kPrimary(), 0.25 / 4));
             p.drawRoundedRect(slot.adjusted(-i, -i, i, i), kRadius + i, kRadius + i);
         }
     }

@@ -37,7 +37,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(ThemeColors::surface);
+        p.setBrush(ThemeColors::surface());
         p.drawRoundedRect(QRectF(rect()), 12, 12);
     }
 };
@@ -48,7 +48,7 @@ public:
     explicit SectionHeader(const QString& title)
         : QLabel(title) {
         setObjectName(QStringLiteral("countrySection"));
-        getAppTextStyle(ThemeColors::mutedText, 600, 11).applyTo(this);
+        getAppTextStyle(ThemeColors::mutedText(), 600, 11).applyTo(this);
         QFont font = this->font();
         font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
         setFont(font);
@@ -58,9 +58,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
-        p.fillRect(rect(), ThemeColors::sectionBand);
-        p.fillRect(QRect(0, 0, width(), 1), ThemeColors::sectionBandLine);
-        p.fillRect(QRect(0, height() - 1, width(), 1), ThemeColors::sectionBandLine);
+        p.fillRect(rect(), ThemeColors::sectionBand());
+        p.fillRect(QRect(0, 0, width(), 1), ThemeColors::sectionBandLine());
+        p.fillRect(QRect(0, height() - 1, width(), 1), ThemeColors::sectionBandLine());
         p.end();
         QLabel::paintEvent(event);
     }
@@ -91,11 +91,11 @@ public:
             code.prepend(QLatin1Char('+'));
         setText(country.name + QLatin1Char(' ') + code);
         auto* codeLabel = new QLabel(code, this);
-        getAppTextStyle(ThemeColors::subtleText, 500, 14).applyTo(codeLabel);
+        getAppTextStyle(ThemeColors::subtleText(), 500, 14).applyTo(codeLabel);
         layout->addWidget(codeLabel);
         layout->addSpacing(10);
         auto* name = new QLabel(this);
-        getAppTextStyle(ThemeColors::headingText, 600, 14.5).applyTo(name);
+        getAppTextStyle(ThemeColors::headingText(), 600, 14.5).applyTo(name);
         name->setText(country.name);
         name->setMinimumWidth(40);
         name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -114,8 +114,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), hasFocus() ? ThemeColors::rowHighlight : ThemeColors::surface);
-        p.fillRect(QRect(0, height() - 1, width(), 1), ThemeColors::softLine);
+        p.fillRect(rect(), hasFocus() ? ThemeColors::rowHighlight() : ThemeColors::surface());
+        p.fillRect(QRect(0, height() - 1, width(), 1), ThemeColors::softLine());
     }
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
@@ -148,7 +148,7 @@ CustomCountryPickerSheet::CustomCountryPickerSheet(QSize screenSize, QWidget* pa
     handle->setFixedSize(36, 4);
     handle->setAutoFillBackground(true);
     QPalette handlePalette = handle->palette();
-    handlePalette.setColor(QPalette::Window, ThemeColors::dragHandle);
+    handlePalette.setColor(QPalette::Window, ThemeColors::dragHandle());
     handle->setPalette(handlePalette);
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addSpacing(8);
@@ -157,7 +157,7 @@ CustomCountryPickerSheet::CustomCountryPickerSheet(QSize screenSize, QWidget* pa
     header->setContentsMargins(16, 4, 16, 8);
     auto* title = new QLabel(QStringLiteral("Select Country"), this);
     title->setObjectName(QStringLiteral("countryPickerTitle"));
-    getAppTextStyle(ThemeColors::text, 700, qBound(16.0, screenSize.width() * 0.052, 22.0))
+    getAppTextStyle(ThemeColors::text(), 700, qBound(16.0, screenSize.width() * 0.052, 22.0))
         .applyTo(title);
     header->addWidget(title, 1);
     auto* close = new QToolButton(this);
@@ -167,7 +167,7 @@ CustomCountryPickerSheet::CustomCountryPickerSheet(QSize screenSize, QWidget* pa
     close->setToolTip(QStringLiteral("Close"));
     close->setAccessibleName(QStringLiteral("Close"));
     close->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("close"), 18,
-                                                          ThemeColors::neutralText, 2.0)));
+                                                          ThemeColors::neutralText(), 2.0)));
     close->setIconSize(QSize(18, 18));
     connect(close, &QToolButton::clicked, this, &CustomCountryPickerSheet::closeRequested);
     header->addWidget(close);
@@ -178,15 +178,15 @@ CustomCountryPickerSheet::CustomCountryPickerSheet(QSize screenSize, QWidget* pa
     auto* searchLayout = new QHBoxLayout(searchBox);
     searchLayout->setContentsMargins(12, 8, 12, 8);
     searchLayout->addWidget(platform::ui::makeMaterialIcon(QStringLiteral("search"), 20,
-                                                           ThemeColors::subtleText, searchBox));
+                                                           ThemeColors::subtleText(), searchBox));
     search_ = new QLineEdit(searchBox);
     search_->setObjectName(QStringLiteral("countrySearch"));
     AppTheme::embedLineEdit(search_);
     search_->setPlaceholderText(QStringLiteral("Search country..."));
     search_->setAccessibleName(QStringLiteral("Search country"));
-    getAppTextStyle(ThemeColors::headingText, 500, 14.5).applyTo(search_);
+    getAppTextStyle(ThemeColors::headingText(), 500, 14.5).applyTo(search_);
     QPalette pal = search_->palette();
-    pal.setColor(QPalette::PlaceholderText, ThemeColors::subtleText);
+    pal.setColor(QPalette::PlaceholderText, ThemeColors::subtleText());
     search_->setPalette(pal);
     searchLayout->addWidget(search_, 1);
     auto* searchRow = new QHBoxLayout;
@@ -313,7 +313,7 @@ void CustomCountryPickerSheet::rebuildList() {
         auto* empty = new QLabel(QStringLiteral("No countries found"));
         empty->setObjectName(QStringLiteral("countryEmpty"));
         empty->setAlignment(Qt::AlignCenter);
-        getAppTextStyle(ThemeColors::mutedText, 500, 15).applyTo(empty);
+        getAppTextStyle(ThemeColors::mutedText(), 500, 15).applyTo(empty);
         empty->setContentsMargins(0, 32, 0, 32);
         column->addWidget(empty);
         column->addStretch(1);

@@ -48,7 +48,7 @@ CustomActionDialog::CustomActionDialog(const QString& title, const QString& butt
     } else {
         // The picture is not among this build's files: the person icon stands in for it.
         image->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("account_circle"),
-                                                          imageHeight, ThemeColors::accent));
+                                                          imageHeight, ThemeColors::accent()));
     }
     column->addWidget(image);
     column->addSpacing(24);
@@ -58,17 +58,17 @@ CustomActionDialog::CustomActionDialog(const QString& title, const QString& butt
     title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     title_->setWordWrap(true);
     title_->setTextFormat(Qt::PlainText);
-    textStyleW700(ThemeColors::text, 20).applyTo(title_);
+    textStyleW700(ThemeColors::text(), 20).applyTo(title_);
     column->addWidget(title_);
     column->addSpacing(24);
 
     auto* button = new AppButton(buttonText, this);
     button_ = button;
     button_->setObjectName(QStringLiteral("actionDialogButton"));
-    button->setTextFont(textStyleW600(ThemeColors::onAccent, 16).font);
+    button->setTextFont(textStyleW600(ThemeColors::onAccent(), 16).font);
     AppButton::Look look;
-    look.fill = ThemeColors::accent;
-    look.text = ThemeColors::onAccent;
+    look.fill = ThemeColors::accent();
+    look.text = ThemeColors::onAccent();
     look.radius = ThemeMetrics::px(16);
     look.inset = ThemeMetrics::px(12);
     look.boxHeight = QFontMetrics(button->textFont()).height() + ThemeMetrics::px(28);
@@ -98,7 +98,7 @@ void CustomActionDialog::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(ThemeColors::surface);
+    p.setBrush(ThemeColors::surface());
     p.drawRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
 }
 

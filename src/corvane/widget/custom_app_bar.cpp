@@ -19,7 +19,7 @@ QWidget* customAppBar(const QString& title, const AppBarOptions& options, QWidge
     bar->setObjectName(QStringLiteral("customAppBar"));
     bar->setAutoFillBackground(true);
     QPalette pal = bar->palette();
-    pal.setColor(QPalette::Window, ThemeColors::surface);
+    pal.setColor(QPalette::Window, ThemeColors::surface());
     bar->setPalette(pal);
     bar->setFixedHeight(ThemeMetrics::get(Metric::AppBarHeight));
     auto* row = new QHBoxLayout(bar);
@@ -37,7 +37,7 @@ QWidget* customAppBar(const QString& title, const AppBarOptions& options, QWidge
         back->setToolTip(QStringLiteral("Back"));
         back->setAccessibleName(QStringLiteral("Back"));
         back->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("arrow_back_ios"), 18,
-                                                             ThemeColors::text, 2.0)));
+                                                             ThemeColors::text(), 2.0)));
         back->setIconSize(QSize(18, 18));
         back->setFixedSize(40, 40);
         const auto onBack = options.onBackPressed;
@@ -55,7 +55,7 @@ QWidget* customAppBar(const QString& title, const AppBarOptions& options, QWidge
     if (!titleWidget) {
         auto* label = new QLabel(title);
         label->setObjectName(QStringLiteral("appBarTitle"));
-        getAppTextStyle(ThemeColors::text, 700, 18).applyTo(label);
+        getAppTextStyle(ThemeColors::text(), 700, 18).applyTo(label);
         titleWidget = label;
     }
     titleWidget->setParent(bar);

@@ -36,8 +36,8 @@ const QString kDateForm = QStringLiteral("dd-MM-yyyy");
 const QString kDateTimeForm = QStringLiteral("dd-MM-yyyy, hh:mm AP");
 const QString kNoLabelTitle = QStringLiteral("Select Date");
 // The outline of the bordered look while idle, enabled or focused.
-constexpr QColor kOutline = QColor(0x1E, 0x29, 0x3B);
-constexpr QColor kDisabledOutline = QColor(0x1C, 0x1B, 0x1F, 0x1F);
+constexpr QColor kOutline = detail::argb(Shades::slate800);
+constexpr QColor kDisabledOutline = detail::argb(Shades::onSurfaceA31);
 
 bool isLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -84,7 +84,7 @@ CustomDateTimePicker::CustomDateTimePicker(QWidget* parent)
     icon_->setAutoRaise(true);
     icon_->setIcon(
         QIcon(platform::ui::materialIconPixmap(QStringLiteral("calendar_today"), iconSize,
-                                               ThemeColors::controlText, devicePixelRatioF())));
+                                               ThemeColors::controlText(), devicePixelRatioF())));
     icon_->setIconSize(QSize(iconSize, iconSize));
     icon_->setCursor(Qt::PointingHandCursor);
     // Enter and Space in the field open the calendar; the icon is for the mouse.
@@ -97,7 +97,7 @@ CustomDateTimePicker::CustomDateTimePicker(QWidget* parent)
 
     errorLabel_ = new QLabel(this);
     errorLabel_->setObjectName(QStringLiteral("dateFieldError"));
-    getAppTextStyle(field_look::errorColor, 400, 12).applyTo(errorLabel_);
+    getAppTextStyle(field_look::errorColor(), 400, 12).applyTo(errorLabel_);
     errorLabel_->setContentsMargins(4, 0, 0, 0);
     errorLabel_->hide();
     column->addWidget(errorLabel_);
@@ -212,14 +212,14 @@ QColor CustomDateTimePicker::stateColor() const {
 QColor CustomDateTimePicker::fillColor() const {
     if (borderless_) {
         if (disabled_)
-            return field_look::disabledFill;
+            return field_look::disabledFill();
         if (errorLook())
-            return field_look::errorFill;
+            return field_look::errorFill();
         if (validLook())
-            return field_look::validFill;
-        return ThemeColors::fieldFill;
+            return field_look::validFill();
+        return ThemeColors::fieldFill();
     }
-    return errorLook() ? field_look::errorFill : ThemeColors::fieldFill;
+    return errorLook() ? field_look::errorFill() : ThemeColors::fieldFill();
 }
 
 QDate CustomDateTimePicker::effectiveFirstDate() const {
@@ -450,7 +450,7 @@ void CustomDateTimePicker::refresh() {
                            : styleFont(700, borderless_ ? 14 : 15));
     QPalette pal = editor_->palette();
     pal.setColor(QPalette::PlaceholderText,
-                 field_look::hintColor(errorLook(), validLook(), field_look::idleHint));
+                 field_look::hintColor(errorLook(), validLook(), field_look::idleHint()));
     pal.setColor(QPalette::Text, Qt::black);
     pal.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
     editor_->setPalette(pal);
@@ -474,7 +474,7 @@ void CustomDateTimePicker::paintEvent(QPaintEvent* /*event*/) {
             outline = kDisabledOutline;
             width = 1.0;
         } else if (errorLook()) {
-            outline = field_look::errorColor;
+            outline = field_look::errorColor();
             width = 1.0;
         }
         p.setPen(QPen(outline, width));
@@ -494,7 +494,7 @@ void CustomDateTimePicker::paintEvent(QPaintEvent* /*event*/) {
     } else {
         const QRectF gap(box.left() + 10, box.top() - metrics.height() / 2.0,
                          metrics.horizontalAdvance(label) + 8, metrics.height());
-        p.fillRect(gap, ThemeColors::surface);
+        p.fillRect(gap, ThemeColors::surface());
         p.drawText(gap, Qt::AlignCenter, label);
     }
 }

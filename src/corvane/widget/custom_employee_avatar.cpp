@@ -1,6 +1,7 @@
 #include "corvane/widget/custom_employee_avatar.h"
 
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/ui/material_icon.h"
 
 #include <QPainter>
@@ -12,13 +13,13 @@ namespace corvane {
 
 namespace {
 const std::array<std::pair<QColor, QColor>, 7> kPairs{{
-    {QColor(0xEE, 0xF2, 0xFF), QColor(0x4F, 0x46, 0xE5)},
-    {QColor(0xEC, 0xFD, 0xF5), QColor(0x05, 0x96, 0x69)},
-    {QColor(0xFF, 0xF7, 0xED), QColor(0xEA, 0x58, 0x0C)},
-    {QColor(0xF5, 0xF3, 0xFF), QColor(0x7C, 0x3A, 0xED)},
-    {QColor(0xFF, 0xF1, 0xF2), QColor(0xE1, 0x1D, 0x48)},
-    {QColor(0xF0, 0xFD, 0xFA), QColor(0x0D, 0x94, 0x88)},
-    {QColor(0xEF, 0xF6, 0xFF), QColor(0x25, 0x63, 0xEB)},
+    {detail::argb(Shades::indigo50), detail::argb(Shades::indigo600)},
+    {detail::argb(Shades::emerald50), detail::argb(Shades::emerald600)},
+    {detail::argb(Shades::orange50), detail::argb(Shades::orange600)},
+    {detail::argb(Shades::violet50), detail::argb(Shades::violet600)},
+    {detail::argb(Shades::rose50), detail::argb(Shades::rose600)},
+    {detail::argb(Shades::teal50), detail::argb(Shades::teal600)},
+    {detail::argb(Shades::blue50), detail::argb(Shades::blue600)},
 }};
 } // namespace
 
@@ -61,17 +62,17 @@ void CustomEmployeeAvatar::paintEvent(QPaintEvent* /*event*/) {
     p.setPen(Qt::NoPen);
     const int size = width();
     if (name_.isEmpty()) {
-        p.setBrush(QColor(0xF1, 0xF5, 0xF9));
+        p.setBrush(detail::argb(Shades::slate100));
         p.drawEllipse(rect());
         const int icon = qRound(size * 0.5);
         p.drawPixmap((size - icon) / 2, (size - icon) / 2,
                      platform::ui::materialIconPixmap(QStringLiteral("person"), icon,
-                                                      QColor(0x64, 0x74, 0x8B),
+                                                      detail::argb(Shades::slate500),
                                                       devicePixelRatioF()));
         return;
     }
     if (name_.toLower() == QLatin1String("all employees")) {
-        p.setBrush(QColor(0x0F, 0x17, 0x2A));
+        p.setBrush(detail::argb(Shades::slate900));
         p.drawEllipse(rect());
         const int icon = qRound(size * 0.45);
         p.drawPixmap((size - icon) / 2, (size - icon) / 2,

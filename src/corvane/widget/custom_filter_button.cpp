@@ -21,7 +21,7 @@ CustomFilterButton::CustomFilterButton(std::function<void()> onTap, int size, QW
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(8);
     shadow->setOffset(0, 2);
-    shadow->setColor(QColor(0, 0, 0, 30));
+    shadow->setColor(detail::argb(Shades::blackA30));
     setGraphicsEffect(shadow);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (onTap_)
@@ -32,14 +32,14 @@ CustomFilterButton::CustomFilterButton(std::function<void()> onTap, int size, QW
 void CustomFilterButton::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(hasFocus() ? QPen(ThemeColors::focusRing, ThemeMetrics::get(Metric::FocusRingWidth))
+    p.setPen(hasFocus() ? QPen(ThemeColors::focusRing(), ThemeMetrics::get(Metric::FocusRingWidth))
                         : QPen(Qt::NoPen));
-    p.setBrush(ThemeColors::surface);
+    p.setBrush(ThemeColors::surface());
     p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     const int icon = qRound(width() * 0.5);
     p.drawPixmap((width() - icon) / 2, (height() - icon) / 2,
                  platform::ui::materialIconPixmap(QStringLiteral("tune"), icon,
-                                                  ThemeColors::controlText, devicePixelRatioF()));
+                                                  ThemeColors::controlText(), devicePixelRatioF()));
 }
 
 } // namespace corvane

@@ -59,7 +59,7 @@ protected:
         p.setBrush(color_);
         p.drawEllipse(inner);
         p.setFont(platform::ui::materialIconFont(kBadgeIconSize));
-        p.setPen(ThemeColors::onAccent);
+        p.setPen(ThemeColors::onAccent());
         p.drawText(inner, Qt::AlignCenter, icon_);
     }
 
@@ -149,10 +149,10 @@ CustomLogoutDialog::CustomLogoutDialog(Params params, QWidget* parent)
 
     column->addWidget(new IconBadge(params_.icon, params_.color, body_), 0, Qt::AlignHCenter);
     column->addSpacing(20);
-    column->addWidget(centredText(params_.title, textStyleW700(ThemeColors::text, 20),
+    column->addWidget(centredText(params_.title, textStyleW700(ThemeColors::text(), 20),
                                   QStringLiteral("dialogTitle"), body_));
     column->addSpacing(8);
-    column->addWidget(centredText(params_.message, textStyleW400(messageColor, 15),
+    column->addWidget(centredText(params_.message, textStyleW400(messageColor(), 15),
                                   QStringLiteral("dialogMessage"), body_));
     if (params_.content != nullptr) {
         column->addSpacing(16);
@@ -164,7 +164,7 @@ CustomLogoutDialog::CustomLogoutDialog(Params params, QWidget* parent)
     auto* row = new QHBoxLayout();
     row->setSpacing(12);
     if (params_.showCancel) {
-        auto* cancel = new DialogButton(params_.cancelText, cancelFill, cancelTextColor, body_);
+        auto* cancel = new DialogButton(params_.cancelText, cancelFill(), cancelTextColor(), body_);
         cancel->setObjectName(QStringLiteral("dialogCancelButton"));
         connect(cancel, &QPushButton::clicked, this, &CustomLogoutDialog::pressCancel);
         row->addWidget(cancel, 1);
@@ -172,7 +172,7 @@ CustomLogoutDialog::CustomLogoutDialog(Params params, QWidget* parent)
         cancelSubscription_ = follow(params_.cancelLoading, cancel);
     }
     auto* confirm =
-        new DialogButton(params_.confirmText, params_.color, ThemeColors::onAccent, body_);
+        new DialogButton(params_.confirmText, params_.color, ThemeColors::onAccent(), body_);
     confirm->setObjectName(QStringLiteral("dialogConfirmButton"));
     connect(confirm, &QPushButton::clicked, this, &CustomLogoutDialog::pressConfirm);
     row->addWidget(confirm, 1);
@@ -215,7 +215,7 @@ void CustomLogoutDialog::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(ThemeColors::surface);
+    p.setBrush(ThemeColors::surface());
     p.drawRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
 }
 

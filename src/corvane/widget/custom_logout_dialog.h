@@ -40,7 +40,7 @@ public:
         // A Material icon name, drawn white in the badge.
         QString icon = QStringLiteral("help_outline");
         // The badge colour and the confirm button's fill.
-        QColor color = ThemeColors::danger;
+        QColor color = ThemeColors::danger();
         std::function<void()> onConfirm;
         // Empty: the cancel button closes the dialog with no result.
         std::function<void()> onCancel;
@@ -57,9 +57,9 @@ public:
 
     static constexpr int cornerRadius = 28;
     static constexpr int preferredWidth = 400;
-    static constexpr QColor messageColor = ThemeColors::secondaryText;
-    static constexpr QColor cancelFill = ThemeColors::neutralFill;
-    static constexpr QColor cancelTextColor = ThemeColors::neutralText;
+    [[nodiscard]] static QColor messageColor() { return ThemeColors::secondaryText(); }
+    [[nodiscard]] static QColor cancelFill() { return ThemeColors::neutralFill(); }
+    [[nodiscard]] static QColor cancelTextColor() { return ThemeColors::neutralText(); }
 
     explicit CustomLogoutDialog(Params params, QWidget* parent = nullptr);
     ~CustomLogoutDialog() override;

@@ -3,6 +3,7 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
 #include "corvane/utils/app_theme.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/field_look.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/input_formatters.h"
@@ -16,8 +17,8 @@
 namespace corvane {
 
 namespace {
-const QColor kIdleBorder(0xE2, 0xE8, 0xF0);
-const QColor kFilledFill(0xF8, 0xFA, 0xFC);
+const QColor kIdleBorder = detail::argb(Shades::slate200);
+const QColor kFilledFill = detail::argb(Shades::slate50);
 } // namespace
 
 CustomOtpInput::CustomOtpInput(TextEditingController* controller, int length, QWidget* parent)
@@ -97,16 +98,16 @@ CustomOtpInput::BoxLook CustomOtpInput::boxLook(int index) const {
 QColor CustomOtpInput::boxBorder(int index) const {
     switch (boxLook(index)) {
     case BoxLook::Focused:
-        return AppColors::primaryColor;
+        return ThemeColors::accent();
     case BoxLook::Filled:
-        return hasError_ ? field_look::errorColor : field_look::validColor;
+        return hasError_ ? field_look::errorColor() : field_look::validColor();
     case BoxLook::Empty:
         break;
     }
     if (hasError_)
-        return field_look::errorColor;
+        return field_look::errorColor();
     if (text().size() >= length_)
-        return field_look::validColor;
+        return field_look::validColor();
     return kIdleBorder;
 }
 

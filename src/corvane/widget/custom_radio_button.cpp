@@ -19,7 +19,7 @@ CustomRadioButton::CustomRadioButton(const QString& label, const QVariant& value
     setAutoExclusive(false);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    setFont(getAppTextStyle(ThemeColors::optionText, 500, 14).font);
+    setFont(getAppTextStyle(ThemeColors::optionText(), 500, 14).font);
     setEnabled(static_cast<bool>(onChanged_));
     setChecked(isSelected());
     connect(this, &QAbstractButton::clicked, this, [this] {
@@ -58,21 +58,21 @@ void CustomRadioButton::paintEvent(QPaintEvent* /*event*/) {
     const bool selected = isSelected();
     if (hasFocus()) {
         p.setPen(Qt::NoPen);
-        p.setBrush(ThemeColors::focusRing);
+        p.setBrush(ThemeColors::focusRing());
         p.drawEllipse(ring.adjusted(-1, -1, 1, 1));
     }
-    p.setPen(QPen(selected ? ThemeColors::accent : ThemeColors::radioOff, 2));
+    p.setPen(QPen(selected ? ThemeColors::accent() : ThemeColors::radioOff(), 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(ring);
     if (selected) {
         p.setPen(Qt::NoPen);
-        p.setBrush(ThemeColors::accent);
+        p.setBrush(ThemeColors::accent());
         p.drawEllipse(ring.center(), mark / 4, mark / 4);
     }
     if (!text().isEmpty()) {
         const qreal left = mark + ThemeMetrics::px(8);
         p.setFont(font());
-        p.setPen(ThemeColors::optionText);
+        p.setPen(ThemeColors::optionText());
         p.drawText(QRectF(left, 0, width() - left, height()), Qt::AlignVCenter | Qt::AlignLeft,
                    text());
     }

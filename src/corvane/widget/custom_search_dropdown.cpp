@@ -25,7 +25,10 @@ namespace corvane {
 
 namespace {
 
-constexpr QColor kPrimary = AppColors::primaryColor;
+QColor kPrimary() {
+
+    return ThemeColors::accent();
+}
 constexpr QColor kLightGrey = AppColors::grey400;
 
 // The field's box: white, rounded 12, a hairline outline (primary while focused).
@@ -44,8 +47,8 @@ protected:
         const bool focused = focusSource != nullptr && focusSource->hasFocus();
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-        p.fillPath(path, ThemeColors::surface);
-        p.setPen(QPen(focused ? kPrimary : kLightGrey, focused ? 1.0 : 0.2));
+        p.fillPath(path, ThemeColors::surface());
+        p.setPen(QPen(focused ? kPrimary() : kLightGrey, focused ? 1.0 : 0.2));
         p.drawPath(path);
     }
 };
@@ -71,13 +74,13 @@ public:
         }
         auto* name = new QLabel(item.name, this);
         name->setObjectName(QStringLiteral("selectBoxRowName"));
-        (selected ? getAppTextStyle(kPrimary, 700, 14)
+        (selected ? getAppTextStyle(kPrimary(), 700, 14)
                   : getAppTextStyle(AppColors::blackText, 500, 14))
             .applyTo(name);
         row->addWidget(name, 1);
         if (selected) {
             auto* check =
-                platform::ui::makeMaterialIcon(QStringLiteral("check"), 18, kPrimary, this);
+                platform::ui::makeMaterialIcon(QStringLiteral("check"), 18, kPrimary(), this);
             check->setObjectName(QStringLiteral("selectBoxRowCheck"));
             row->addWidget(check);
         }
@@ -88,7 +91,7 @@ protected:
         if (!selected_)
             return;
         QPainter p(this);
-        p.fillRect(rect(), field_look::withOpacity(kPrimary, 0.05));
+        p.fillRect(rect(), field_look::withOpacity(kPrimary(), 0.05));
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
@@ -121,7 +124,7 @@ CustomSearchDropdown::CustomSearchDropdown(const QString& hint, QList<DropdownIt
     column->setSpacing(8);
     caption_ = new QLabel(hint_.toUpper(), this);
     caption_->setObjectName(QStringLiteral("selectBoxCaption"));
-    getAppTextStyle(ThemeColors::secondaryText, 600, 11, false, 0.8).applyTo(caption_);
+    getAppTextStyle(ThemeColors::secondaryText(), 600, 11, false, 0.8).applyTo(caption_);
     caption_->setContentsMargins(4, 0, 0, 0);
     caption_->hide();
     column->addWidget(caption_);
@@ -139,7 +142,7 @@ CustomSearchDropdown::CustomSearchDropdown(const QString& hint, QList<DropdownIt
     editor_->setPlaceholderText(hint_);
     editor_->setAccessibleName(hint_);
     editor_->setCursor(Qt::PointingHandCursor);
-    getAppTextStyle(ThemeColors::headingText, 600, 13.5).applyTo(editor_);
+    getAppTextStyle(ThemeColors::headingText(), 600, 13.5).applyTo(editor_);
     {
         QPalette pal = editor_->palette();
         pal.setColor(QPalette::PlaceholderText, kLightGrey);
@@ -156,11 +159,11 @@ CustomSearchDropdown::CustomSearchDropdown(const QString& hint, QList<DropdownIt
     clear_->setToolTip(QStringLiteral("Clear"));
     clear_->setAccessibleName(QStringLiteral("Clear"));
     clear_->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("close"), 18,
-                                                           ThemeColors::subtleText, 2.0)));
+                                                           ThemeColors::subtleText(), 2.0)));
     clear_->setIconSize(QSize(18, 18));
     clear_->setFocusPolicy(Qt::NoFocus);
     connect(clear_, &QToolButton::clicked, this, &CustomSearchDropdown::pressClear);
-    arrow_ = new ChevronIcon(22, kPrimary, box_);
+    arrow_ = new ChevronIcon(22, kPrimary(), box_);
     arrow_->setObjectName(QStringLiteral("selectBoxArrow"));
 
     updateText();
@@ -254,7 +257,7 @@ void CustomSearchDropdown::updateText() {
     editor_->setText(item != nullptr ? item->name : QString());
     // The name at 600, the hint at 500.
     editor_->setFont(
-        getAppTextStyle(ThemeColors::headingText, item != nullptr ? 600 : 500, 13.5).font);
+        getAppTextStyle(ThemeColors::headingText(), item != nullptr ? 600 : 500, 13.5).font);
 }
 
 void CustomSearchDropdown::rebuildAreas() {
@@ -281,7 +284,7 @@ void CustomSearchDropdown::rebuildAreas() {
     }
     if (leadingContent == nullptr && !prefixIcon_.isEmpty()) {
         leadingContent =
-            platform::ui::makeMaterialIcon(prefixIcon_, 20, ThemeColors::secondaryText, nullptr);
+            platform::ui::makeMaterialIcon(prefixIcon_, 20, ThemeColors::secondaryText(), nullptr);
         before = 10;
         after = 10;
     }
@@ -410,7 +413,7 @@ void CustomSearchDropdown::openDropdown() {
     look.radius = 12;
     look.border = 1.5;
     look.borderColor = AppColors::grey300;
-    look.fill = ThemeColors::surface;
+    look.fill = ThemeColors::surface();
     overlay->setLook(look);
     overlay->setContent(buildList());
     connect(overlay, &FieldListOverlay::dismissed, this, [this] {

@@ -21,16 +21,18 @@ namespace corvane {
 namespace {
 
 // Hint and text: slate grey.
-constexpr QColor textColor = ThemeColors::mutedText;
+QColor textColor() {
+    return ThemeColors::mutedText();
+}
 
 } // namespace
 
 QColor CustomSearchField::borderColor() const {
-    return hasError_ ? field_look::errorColor : QColor(0xE4, 0xE4, 0xE4);
+    return hasError_ ? field_look::errorColor() : detail::argb(Shades::hairline);
 }
 
 QColor CustomSearchField::fillColor() const {
-    return hasError_ ? field_look::errorFill : ThemeColors::surface;
+    return hasError_ ? field_look::errorFill() : ThemeColors::surface();
 }
 
 qreal CustomSearchField::borderWidth() const {
@@ -50,22 +52,22 @@ CustomSearchField::CustomSearchField(platform::state::Rx<QString>& searchQuery, 
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(12);
     shadow->setOffset(0, 4);
-    shadow->setColor(QColor(0, 0, 0, qRound(255 * 0.06)));
+    shadow->setColor(QColor::fromRgba(Shades::blackA15));
     setGraphicsEffect(shadow);
     setFocusProxy(editor_);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 8, 0);
     row->setSpacing(8);
-    row->addWidget(
-        platform::ui::makeMaterialIcon(QStringLiteral("search"), 20, ThemeColors::fieldHint, this));
+    row->addWidget(platform::ui::makeMaterialIcon(QStringLiteral("search"), 20,
+                                                  ThemeColors::fieldHint(), this));
     editor_->setObjectName(QStringLiteral("customSearchEditor"));
     AppTheme::embedLineEdit(editor_);
     editor_->setPlaceholderText(hint);
     editor_->setAccessibleName(hint);
     {
         QPalette pal = editor_->palette();
-        pal.setColor(QPalette::Text, textColor);
-        pal.setColor(QPalette::PlaceholderText, textColor);
+        pal.setColor(QPalette::Text, textColor());
+        pal.setColor(QPalette::PlaceholderText, textColor());
         editor_->setPalette(pal);
     }
     editor_->setText(query_.get());
@@ -76,7 +78,7 @@ CustomSearchField::CustomSearchField(platform::state::Rx<QString>& searchQuery, 
     clear_->setToolTip(QStringLiteral("Clear"));
     clear_->setAccessibleName(QStringLiteral("Clear"));
     clear_->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("close"), 18,
-                                                           ThemeColors::secondaryText, 2.0)));
+                                                           ThemeColors::secondaryText(), 2.0)));
     row->addWidget(clear_);
     clear_->setVisible(!query_.get().isEmpty());
     setInputFormatters(std::nullopt);
@@ -113,7 +115,7 @@ void CustomSearchField::refreshTextWeight() {
     if (editor_->property("textWeight").toInt() == weight)
         return;
     editor_->setProperty("textWeight", weight);
-    editor_->setFont(getAppTextStyle(textColor, weight, 14).font);
+    editor_->setFont(getAppTextStyle(textColor(), weight, 14).font);
 }
 
 void CustomSearchField::setHasError(bool hasError) {

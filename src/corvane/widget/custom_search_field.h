@@ -33,7 +33,7 @@ public:
     void setAutofocus(bool autofocus);
 
     [[nodiscard]] bool hasError() const { return hasError_; }
-    // The look: a 1-point 0xFFE4E4E4 border on white; in error a 1.5-point red border on a
+    // The look: a 1-point hairline grey border on white; in error a 1.5-point red border on a
     // light red fill.
     [[nodiscard]] QColor borderColor() const;
     [[nodiscard]] QColor fillColor() const;

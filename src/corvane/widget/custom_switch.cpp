@@ -53,23 +53,23 @@ void CustomSwitch::paintEvent(QPaintEvent* /*event*/) {
     p.setRenderHint(QPainter::Antialiasing);
     if (!isSwitchEnabled())
         p.setOpacity(0.5);
-    const QColor off = ThemeColors::switchOff;
-    const QColor on = ThemeColors::accent;
+    const QColor off = ThemeColors::switchOff();
+    const QColor on = ThemeColors::accent();
     const QColor track = QColor::fromRgbF(
         static_cast<float>(off.redF() + (on.redF() - off.redF()) * position_),
         static_cast<float>(off.greenF() + (on.greenF() - off.greenF()) * position_),
         static_cast<float>(off.blueF() + (on.blueF() - off.blueF()) * position_));
     const qreal radius = height() / 2.0;
-    p.setPen(hasFocus() ? QPen(ThemeColors::focusRing, ThemeMetrics::get(Metric::FocusRingWidth))
+    p.setPen(hasFocus() ? QPen(ThemeColors::focusRing(), ThemeMetrics::get(Metric::FocusRingWidth))
                         : QPen(Qt::NoPen));
     p.setBrush(track);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     p.setPen(Qt::NoPen);
     const qreal thumb = height() - 6;
     const qreal x = 3 + (width() - 6 - thumb) * position_;
-    p.setBrush(QColor(0, 0, 0, 30));
+    p.setBrush(detail::argb(Shades::blackA30));
     p.drawEllipse(QRectF(x, 4, thumb, thumb));
-    p.setBrush(ThemeColors::surface);
+    p.setBrush(ThemeColors::surface());
     p.drawEllipse(QRectF(x, 3, thumb, thumb));
 }
 

@@ -47,7 +47,7 @@ DateCalendarDialog::DateCalendarDialog(const QString& title, QDate initial, QDat
 
     title_ = new QLabel(title, this);
     title_->setObjectName(QStringLiteral("dateCalendarTitle"));
-    getAppTextStyle(ThemeColors::headingText, 600, 16).applyTo(title_);
+    getAppTextStyle(ThemeColors::headingText(), 600, 16).applyTo(title_);
     column->addWidget(title_);
 
     calendar_ = new QCalendarWidget(this);
@@ -59,11 +59,11 @@ DateCalendarDialog::DateCalendarDialog(const QString& title, QDate initial, QDat
     calendar_->setDateRange(firstDate, lastDate);
     calendar_->setAccessibleName(title.isEmpty() ? QStringLiteral("Calendar") : title);
     QPalette pal = calendar_->palette();
-    pal.setColor(QPalette::Highlight, ThemeColors::accent);
-    pal.setColor(QPalette::HighlightedText, ThemeColors::onAccent);
+    pal.setColor(QPalette::Highlight, ThemeColors::accent());
+    pal.setColor(QPalette::HighlightedText, ThemeColors::onAccent());
     calendar_->setPalette(pal);
     QTextCharFormat weekend;
-    weekend.setForeground(ThemeColors::text);
+    weekend.setForeground(ThemeColors::text());
     calendar_->setWeekdayTextFormat(Qt::Saturday, weekend);
     calendar_->setWeekdayTextFormat(Qt::Sunday, weekend);
     // Opens on the initial day moved into the bounds; the dialog's selection stays unmoved.
@@ -82,12 +82,12 @@ DateCalendarDialog::DateCalendarDialog(const QString& title, QDate initial, QDat
     cancel_ = new NormalTextButton(QStringLiteral("Cancel"),
                                    [this] { platform::ui::OverlayHost::closeEnclosing(this); });
     cancel_->setObjectName(QStringLiteral("dateCalendarCancel"));
-    cancel_->setLabelStyle(ThemeColors::secondaryText, 500, 14);
+    cancel_->setLabelStyle(ThemeColors::secondaryText(), 500, 14);
     select_ = new NormalTextButton(QStringLiteral("Select"), [this] {
         platform::ui::OverlayHost::closeEnclosing(this, QVariant(selection_));
     });
     select_->setObjectName(QStringLiteral("dateCalendarSelect"));
-    select_->setLabelStyle(ThemeColors::accent, 600, 14);
+    select_->setLabelStyle(ThemeColors::accent(), 600, 14);
     bar->addWidget(cancel_);
     bar->addWidget(select_);
     column->addLayout(bar);

@@ -29,7 +29,7 @@ DaysPickerDialog::DaysPickerDialog(int minDays, int maxDays, int initialDays, QW
     auto* title = new QLabel(QStringLiteral("Select Duration (Days)"), this);
     title->setObjectName(QStringLiteral("daysPickerTitle"));
     title->setAlignment(Qt::AlignCenter);
-    getAppTextStyle(ThemeColors::headingText, 600, 17).applyTo(title);
+    getAppTextStyle(ThemeColors::headingText(), 600, 17).applyTo(title);
     column->addWidget(title);
 
     wheel_ = new DaysWheel(this);
@@ -58,7 +58,7 @@ void DaysPickerDialog::paintEvent(QPaintEvent* /*event*/) {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath card;
     card.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-    p.fillPath(card, ThemeColors::surface);
+    p.fillPath(card, ThemeColors::surface());
 }
 
 void DaysPickerDialog::showEvent(QShowEvent* event) {

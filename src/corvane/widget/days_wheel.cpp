@@ -35,10 +35,10 @@ void DaysWheel::paintEvent(QPaintEvent* /*event*/) {
     const qreal middleTop = (height() - rowHeight) / 2.0;
     const QRectF band(8, middleTop, width() - 16, rowHeight);
     p.setPen(Qt::NoPen);
-    p.setBrush(ThemeColors::rowHighlight);
+    p.setBrush(ThemeColors::rowHighlight());
     p.drawRoundedRect(band, 8, 8);
     if (hasFocus()) {
-        p.setPen(QPen(ThemeColors::accent, 1.5));
+        p.setPen(QPen(ThemeColors::accent(), 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(band.adjusted(1, 1, -1, -1), 8, 8);
     }
@@ -51,9 +51,9 @@ void DaysWheel::paintEvent(QPaintEvent* /*event*/) {
         const qreal top = middleTop + (row - shown) * rowHeight;
         const qreal distance = std::abs(row - shown);
         const bool centre = distance < 0.5;
-        QFont font = getAppTextStyle(ThemeColors::text, 500, centre ? 24 : 20).font;
+        QFont font = getAppTextStyle(ThemeColors::text(), 500, centre ? 24 : 20).font;
         p.setFont(font);
-        QColor colour = centre ? ThemeColors::accent : ThemeColors::text;
+        QColor colour = centre ? ThemeColors::accent() : ThemeColors::text();
         colour.setAlphaF(std::max(0.25, 1.0 - distance * 0.3));
         p.setPen(colour);
         p.drawText(QRectF(0, top, width(), rowHeight), Qt::AlignCenter, QString::number(row));

@@ -25,12 +25,12 @@ void DropdownItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const bool last = index.row() == index.model()->rowCount() - 1;
     const QRect body = last ? row : row.adjusted(0, 0, 0, -1);
     if (index.row() == highlighted_) {
-        painter->fillRect(body, ThemeColors::rowHighlight);
+        painter->fillRect(body, ThemeColors::rowHighlight());
         painter->fillRect(QRect(body.left(), body.top(), ThemeMetrics::px(3), body.height()),
-                          ThemeColors::rowHighlightBar);
+                          ThemeColors::rowHighlightBar());
     }
     if (!last)
-        painter->fillRect(QRect(row.left(), row.bottom(), row.width(), 1), ThemeColors::line);
+        painter->fillRect(QRect(row.left(), row.bottom(), row.width(), 1), ThemeColors::line());
 
     const int inset = ThemeMetrics::px(16);
     const int gap = ThemeMetrics::px(12);
@@ -38,12 +38,12 @@ void DropdownItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const bool selected = index.data(DropdownItemModel::SelectedRole).toBool();
     const QRectF ring(body.left() + inset + 1, body.center().y() - mark / 2 + 1, mark - 2,
                       mark - 2);
-    painter->setPen(QPen(selected ? ThemeColors::text : ThemeColors::ring, 2));
+    painter->setPen(QPen(selected ? ThemeColors::text() : ThemeColors::ring(), 2));
     painter->setBrush(Qt::NoBrush);
     painter->drawEllipse(ring);
     if (selected) {
         painter->setPen(Qt::NoPen);
-        painter->setBrush(ThemeColors::text);
+        painter->setBrush(ThemeColors::text());
         painter->drawEllipse(ring.center(), mark * 4 / 18, mark * 4 / 18);
     }
     int x = body.left() + inset + qRound(mark) + gap;
@@ -53,7 +53,7 @@ void DropdownItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         painter->drawPixmap(QPoint(x, body.center().y() - size.height() / 2), leading);
         x += size.width() + gap;
     }
-    const AppTextStyle style = getAppTextStyle(ThemeColors::text, 500, 14);
+    const AppTextStyle style = getAppTextStyle(ThemeColors::text(), 500, 14);
     painter->setFont(style.font);
     painter->setPen(style.color);
     const QRect textRect(x, body.top(), body.right() - inset - x, body.height());

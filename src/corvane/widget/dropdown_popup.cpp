@@ -43,10 +43,10 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(ThemeColors::text);
+        p.setBrush(ThemeColors::text());
         p.drawEllipse(rect());
-        p.setPen(ThemeColors::onAccent);
-        p.setFont(getAppTextStyle(ThemeColors::onAccent, 600, 11).font);
+        p.setPen(ThemeColors::onAccent());
+        p.setFont(getAppTextStyle(ThemeColors::onAccent(), 600, 11).font);
         p.drawText(rect(), Qt::AlignCenter, QString::number(count_));
     }
 
@@ -59,7 +59,7 @@ QWidget* hairline(QWidget* parent) {
     line->setFixedHeight(1);
     line->setAutoFillBackground(true);
     QPalette pal = line->palette();
-    pal.setColor(QPalette::Window, ThemeColors::line);
+    pal.setColor(QPalette::Window, ThemeColors::line());
     line->setPalette(pal);
     return line;
 }
@@ -90,7 +90,7 @@ DropdownPopup::DropdownPopup(const QString& title, DropdownItemModel* model,
     headerLayout->setContentsMargins(ThemeMetrics::px(16), 0, ThemeMetrics::px(16), 0);
     auto* titleLabel = new QLabel(title, header);
     titleLabel->setObjectName(QStringLiteral("dropdownHeader"));
-    getAppTextStyle(ThemeColors::secondaryText, 600, 13).applyTo(titleLabel);
+    getAppTextStyle(ThemeColors::secondaryText(), 600, 13).applyTo(titleLabel);
     headerLayout->addWidget(titleLabel, 1);
     auto* badge = new CountBadge(count, header);
     badge->setObjectName(QStringLiteral("dropdownCount"));
@@ -107,10 +107,10 @@ DropdownPopup::DropdownPopup(const QString& title, DropdownItemModel* model,
         emptyLayout->setSpacing(ThemeMetrics::px(6));
         emptyLayout->addWidget(platform::ui::makeMaterialIcon(QStringLiteral("search_off"),
                                                               ThemeMetrics::px(32),
-                                                              ThemeColors::secondaryText, empty),
+                                                              ThemeColors::secondaryText(), empty),
                                0, Qt::AlignHCenter);
         auto* text = new QLabel(QStringLiteral("No Data Found"), empty);
-        getAppTextStyle(ThemeColors::secondaryText, 600, 14).applyTo(text);
+        getAppTextStyle(ThemeColors::secondaryText(), 600, 14).applyTo(text);
         emptyLayout->addWidget(text, 0, Qt::AlignHCenter);
         column->addWidget(empty);
     } else {
@@ -142,18 +142,18 @@ DropdownPopup::DropdownPopup(const QString& title, DropdownItemModel* model,
         addButton_->setObjectName(QStringLiteral("dropdownAddActionButton"));
         addButton_->setFocusPolicy(Qt::TabFocus);
         AppButton::Look look;
-        look.fill = ThemeColors::surface;
-        look.text = ThemeColors::accent;
-        look.hoverTint = ThemeColors::hoverTint;
+        look.fill = ThemeColors::surface();
+        look.text = ThemeColors::accent();
+        look.hoverTint = ThemeColors::hoverTint();
         look.radius = 0;
         look.boxHeight = ThemeMetrics::px(44);
         look.inset = ThemeMetrics::px(16);
         look.spacing = ThemeMetrics::px(8);
         look.alignment = Qt::AlignLeft | Qt::AlignVCenter;
         addButton_->setLook(look);
-        addButton_->setTextFont(getAppTextStyle(ThemeColors::accent, 600, 14).font);
+        addButton_->setTextFont(getAppTextStyle(ThemeColors::accent(), 600, 14).font);
         addButton_->setMaterialIcon(QStringLiteral("add_circle_outline"), ThemeMetrics::px(20),
-                                    ThemeColors::accent);
+                                    ThemeColors::accent());
         connect(addButton_, &QPushButton::clicked, this, &DropdownPopup::addClicked);
         column->addWidget(addButton_);
     }

@@ -1,6 +1,7 @@
 // The centred icon and text of an empty list; another text while a search is active.
 #pragma once
 
+#include "corvane/utils/theme_colors.h"
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -18,8 +19,8 @@ public:
         QString message;
         QString searchMessage;
         QString icon = QStringLiteral("description"); // Material icon name
-        QColor iconColor = QColor(0x9E, 0x9E, 0x9E);
-        QColor textColor = QColor(0x9E, 0x9E, 0x9E);
+        QColor iconColor = detail::argb(Shades::grey500);
+        QColor textColor = detail::argb(Shades::grey500);
         int textWeight = 600;
         qreal textSize = 16;
     };

@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/ease_curves.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/utils/theme_metrics.h"
 
 #include <QKeyEvent>
@@ -183,7 +184,7 @@ void FieldListOverlay::paintEvent(QPaintEvent* /*event*/) {
     const qreal radius = ThemeMetrics::px(look_.radius);
     // A soft shadow, a little lower than the panel.
     for (int i = kShadow; i > 0; --i) {
-        QColor shade = ThemeColors::shadow;
+        QColor shade = ThemeColors::shadow();
         shade.setAlphaF(shade.alphaF() * 0.35F / static_cast<float>(i));
         p.setPen(Qt::NoPen);
         p.setBrush(shade);

@@ -51,8 +51,8 @@ public:
         int maxHeight = 250;
         int radius = 16;
         qreal border = 1.0;
-        QColor borderColor = ThemeColors::line;
-        QColor fill = ThemeColors::panel;
+        QColor borderColor = ThemeColors::line();
+        QColor fill = ThemeColors::panel();
     };
 
     static constexpr int growDurationMs = 200;

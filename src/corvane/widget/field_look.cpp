@@ -1,24 +1,25 @@
 #include "corvane/widget/field_look.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 
 namespace corvane::field_look {
 
 QColor stateColor(bool error, bool valid, bool focused) {
     if (error)
-        return errorColor;
+        return errorColor();
     if (valid)
-        return validColor;
+        return validColor();
     if (focused)
-        return AppColors::primaryColor;
-    return idleLabel;
+        return ThemeColors::accent();
+    return idleLabel();
 }
 
 QColor hintColor(bool error, bool valid, const QColor& idle) {
     if (error)
-        return withOpacity(errorColor, 0.5);
+        return withOpacity(errorColor(), 0.5);
     if (valid)
-        return withOpacity(validColor, 0.5);
+        return withOpacity(validColor(), 0.5);
     return idle;
 }
 

@@ -9,15 +9,33 @@
 namespace corvane::field_look {
 
 // Short names of the field roles of ThemeColors.
-inline constexpr QColor errorColor = ThemeColors::fieldError;
-inline constexpr QColor errorFill = ThemeColors::fieldErrorFill;
-inline constexpr QColor validColor = ThemeColors::fieldValid;
-inline constexpr QColor validFill = ThemeColors::fieldValidFill;
-inline constexpr QColor idleLabel = ThemeColors::fieldIdleLabel;
-inline constexpr QColor idleHint = ThemeColors::fieldHint;
-inline constexpr QColor outlinedHint = ThemeColors::fieldOutlinedHint;
-inline constexpr QColor disabledFill = ThemeColors::fieldDisabledFill;
-inline constexpr QColor sectionBorder = ThemeColors::fieldOutline;
+inline QColor errorColor() {
+    return ThemeColors::fieldError();
+}
+inline QColor errorFill() {
+    return ThemeColors::fieldErrorFill();
+}
+inline QColor validColor() {
+    return ThemeColors::fieldValid();
+}
+inline QColor validFill() {
+    return ThemeColors::fieldValidFill();
+}
+inline QColor idleLabel() {
+    return ThemeColors::fieldIdleLabel();
+}
+inline QColor idleHint() {
+    return ThemeColors::fieldHint();
+}
+inline QColor outlinedHint() {
+    return ThemeColors::fieldOutlinedHint();
+}
+inline QColor disabledFill() {
+    return ThemeColors::fieldDisabledFill();
+}
+inline QColor sectionBorder() {
+    return ThemeColors::fieldOutline();
+}
 
 // The state colour: error first, then valid, then focused (the primary colour), else idle.
 [[nodiscard]] QColor stateColor(bool error, bool valid, bool focused);

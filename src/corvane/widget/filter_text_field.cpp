@@ -21,10 +21,11 @@ FilterTextField::FilterTextField(const GenericFilterTab& tab, QWidget* parent)
     editor_->setPlaceholderText(tab.effectiveHint());
     editor_->setAccessibleName(tab.effectiveHint());
     editor_->setFixedHeight(44);
-    editor_->setFont(getAppTextStyle(ThemeColors::text, 500, 14).font);
-    editor_->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #E5E7EB; border-radius: "
-                                          "10px; padding: 0 12px; background: white; }"
-                                          "QLineEdit:focus { border: 1.5px solid #3E3C98; }"));
+    editor_->setFont(getAppTextStyle(ThemeColors::text(), 500, 14).font);
+    editor_->setStyleSheet(
+        themed(QStringLiteral("QLineEdit { border: 1px solid @gray200; border-radius: "
+                              "10px; padding: 0 12px; background: white; }"
+                              "QLineEdit:focus { border: 1.5px solid @accent; }")));
     column->addWidget(editor_);
     if (controller_) {
         editor_->setText(controller_->text());

@@ -28,7 +28,7 @@ namespace corvane {
 namespace {
 
 QFont sectionTitleFont() {
-    QFont font = getAppTextStyle(ThemeColors::strongText, 700, 12).font;
+    QFont font = getAppTextStyle(ThemeColors::strongText(), 700, 12).font;
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.72);
     return font;
 }
@@ -58,7 +58,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()), 14, 14);
-        p.fillPath(path, ThemeColors::surface);
+        p.fillPath(path, ThemeColors::surface());
     }
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
@@ -102,7 +102,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRect inner = contentsRect();
         if (hasFocus()) {
-            QColor tint = ThemeColors::accent;
+            QColor tint = ThemeColors::accent();
             tint.setAlphaF(0.08F);
             p.setPen(Qt::NoPen);
             p.setBrush(tint);
@@ -110,14 +110,14 @@ protected:
         }
         const int arrow = ThemeMetrics::px(20);
         p.setFont(font());
-        p.setPen(ThemeColors::strongText);
+        p.setPen(ThemeColors::strongText());
         p.drawText(inner.adjusted(0, 0, -arrow - ThemeMetrics::px(8), 0),
                    Qt::AlignLeft | Qt::AlignVCenter, text());
         p.drawPixmap(inner.right() + 1 - arrow, inner.center().y() - arrow / 2,
                      platform::ui::materialIconPixmap(
                          isChecked() ? QStringLiteral("keyboard_arrow_up")
                                      : QStringLiteral("keyboard_arrow_down"),
-                         arrow, ThemeColors::fieldIdleLabel, devicePixelRatioF()));
+                         arrow, ThemeColors::fieldIdleLabel(), devicePixelRatioF()));
     }
 
 private:
@@ -126,9 +126,16 @@ private:
 
 // --- Choice builders -------------------------------------------------------------------------
 
-constexpr QColor choiceNeutralText = ThemeColors::fieldIdleLabel; // 0xFF4B5563
-constexpr QColor choiceErrorColor = ThemeColors::fieldError;      // 0xFFEF4444
-constexpr QColor choiceHintColor = ThemeColors::fieldHint;
+QColor choiceNeutralText() {
+
+    return ThemeColors::fieldIdleLabel();
+}
+QColor choiceErrorColor() {
+    return ThemeColors::fieldError();
+}
+QColor choiceHintColor() {
+    return ThemeColors::fieldHint();
+}
 constexpr int chipGap = 8;
 constexpr int closingGap = 8;
 
@@ -243,7 +250,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         if (focused_) {
-            QColor tint = ThemeColors::accent;
+            QColor tint = ThemeColors::accent();
             tint.setAlphaF(0.08F);
             p.setPen(Qt::NoPen);
             p.setBrush(tint);
@@ -252,9 +259,9 @@ protected:
         const int icon = 18;
         p.drawPixmap(12, (height() - icon) / 2,
                      platform::ui::materialIconPixmap(QStringLiteral("edit_outlined"), icon,
-                                                      ThemeColors::accent, devicePixelRatioF()));
-        p.setFont(getAppTextStyle(ThemeColors::accent, 600, 13).font);
-        p.setPen(ThemeColors::accent);
+                                                      ThemeColors::accent(), devicePixelRatioF()));
+        p.setFont(getAppTextStyle(ThemeColors::accent(), 600, 13).font);
+        p.setPen(ThemeColors::accent());
         p.drawText(QRect(12 + icon + 8, 0, width() - icon - 28, height()),
                    Qt::AlignLeft | Qt::AlignVCenter, label_);
     }
@@ -301,8 +308,8 @@ QWidget* FormUIHelper::buildRedesignAddButton(std::function<void()> onTap, const
     auto* button = new AppButton(label);
     button->setObjectName(QStringLiteral("redesignAddButton"));
     AppButton::Look look;
-    look.text = ThemeColors::accent;
-    look.hoverTint = ThemeColors::hoverTint;
+    look.text = ThemeColors::accent();
+    look.hoverTint = ThemeColors::hoverTint();
     look.radius = ThemeMetrics::px(8);
     look.inset = ThemeMetrics::px(14);
     look.spacing = ThemeMetrics::px(8);
@@ -310,8 +317,8 @@ QWidget* FormUIHelper::buildRedesignAddButton(std::function<void()> onTap, const
     look.boxHeight = ThemeMetrics::px(36);
     look.greyWhenDisabled = false;
     button->setLook(look);
-    button->setTextFont(getAppTextStyle(ThemeColors::accent, 500, 12.5).font);
-    button->setMaterialIcon(QStringLiteral("add"), ThemeMetrics::px(15), ThemeColors::accent);
+    button->setTextFont(getAppTextStyle(ThemeColors::accent(), 500, 12.5).font);
+    button->setMaterialIcon(QStringLiteral("add"), ThemeMetrics::px(15), ThemeColors::accent());
     QObject::connect(button, &QPushButton::clicked, button, [onTap = std::move(onTap)] {
         if (onTap)
             onTap();
@@ -327,7 +334,7 @@ QWidget* FormUIHelper::buildRedesignSectionHeader(const QString& title, int topP
     }
     auto* label = new QLabel(title.toUpper());
     label->setObjectName(QStringLiteral("redesignSectionHeader"));
-    getAppTextStyle(ThemeColors::strongText, 700, 12).applyTo(label);
+    getAppTextStyle(ThemeColors::strongText(), 700, 12).applyTo(label);
     label->setFont(sectionTitleFont());
     label->setContentsMargins(ThemeMetrics::px(12), ThemeMetrics::px(topPadding),
                               ThemeMetrics::px(12), ThemeMetrics::px(8));
@@ -416,7 +423,7 @@ QColor FormUIHelper::paletteItemColor(const QString& label,
         if (const auto it = itemColors->constFind(label.toUpper()); it != itemColors->cend())
             return *it;
     }
-    return defaultItemColor;
+    return defaultItemColor();
 }
 
 QColor FormUIHelper::fieldItemColor(const QString& label,
@@ -427,16 +434,16 @@ QColor FormUIHelper::fieldItemColor(const QString& label,
         if (const auto it = itemColors->constFind(label); it != itemColors->cend())
             return *it;
     }
-    return defaultItemColor;
+    return defaultItemColor();
 }
 
 QWidget* FormUIHelper::selectionPaletteView(const QList<ChipSpec>& chips, const QString& title,
                                             Choose choose, const SelectionPaletteOptions& options) {
-    QColor hintColor = choiceErrorColor;
+    QColor hintColor = choiceErrorColor();
     hintColor.setAlphaF(0.7F);
-    QWidget* header =
-        choiceHeader(title, options.hint, options.isError ? choiceErrorColor : choiceNeutralText,
-                     options.isError ? hintColor : choiceHintColor);
+    QWidget* header = choiceHeader(title, options.hint,
+                                   options.isError ? choiceErrorColor() : choiceNeutralText(),
+                                   options.isError ? hintColor : choiceHintColor());
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("selectionPaletteRow"));
     auto* layout = new QHBoxLayout(row);
@@ -468,7 +475,7 @@ QWidget* FormUIHelper::selectionPaletteView(const QList<ChipSpec>& chips, const 
     }
     QLabel* errorLine = nullptr;
     if (options.isError && options.errorText.has_value() && !options.errorText->isEmpty()) {
-        errorLine = headerLabel(*options.errorText, choiceErrorColor, 400, 12,
+        errorLine = headerLabel(*options.errorText, choiceErrorColor(), 400, 12,
                                 QStringLiteral("choiceErrorLine"));
         errorLine->setContentsMargins(4, 6, 0, 0);
     }
@@ -478,8 +485,8 @@ QWidget* FormUIHelper::selectionPaletteView(const QList<ChipSpec>& chips, const 
 QWidget* FormUIHelper::selectionFieldView(const QList<ChipSpec>& chips, const QString& title,
                                           Choose choose, const SelectionFieldOptions& options) {
     QWidget* header =
-        choiceHeader(title, options.hint, options.isError ? choiceErrorColor : choiceNeutralText,
-                     choiceHintColor);
+        choiceHeader(title, options.hint,
+                     options.isError ? choiceErrorColor() : choiceNeutralText(), choiceHintColor());
     QList<QWidget*> stops;
     for (int i = 0; i < chips.size(); ++i) {
         const ChipSpec& spec = chips.at(i);
@@ -503,7 +510,7 @@ QWidget* FormUIHelper::selectionFieldView(const QList<ChipSpec>& chips, const QS
 
 QWidget* FormUIHelper::colorPaletteView(const QList<ChipSpec>& swatches, const QString& title,
                                         Choose choose) {
-    QWidget* header = choiceHeader(title, std::nullopt, choiceNeutralText, choiceHintColor);
+    QWidget* header = choiceHeader(title, std::nullopt, choiceNeutralText(), choiceHintColor());
     QList<QWidget*> stops;
     for (int i = 0; i < swatches.size(); ++i) {
         const ChipSpec& spec = swatches.at(i);
@@ -528,10 +535,10 @@ QWidget*
 FormUIHelper::buildDebitCreditSelection(std::function<void(std::optional<QString>)> onSelected,
                                         const std::optional<QString>& selected) {
     SelectionPaletteOptions options;
-    options.itemColors = ItemColors{{QStringLiteral("DR"), QColor(0xA3, 0x2D, 0x2D)},
-                                    {QStringLiteral("DEBIT"), QColor(0xA3, 0x2D, 0x2D)},
-                                    {QStringLiteral("CR"), QColor(0x3B, 0x6D, 0x11)},
-                                    {QStringLiteral("CREDIT"), QColor(0x3B, 0x6D, 0x11)}};
+    options.itemColors = ItemColors{{QStringLiteral("DR"), detail::argb(Shades::redTone41)},
+                                    {QStringLiteral("DEBIT"), detail::argb(Shades::redTone41)},
+                                    {QStringLiteral("CR"), detail::argb(Shades::greenTone25)},
+                                    {QStringLiteral("CREDIT"), detail::argb(Shades::greenTone25)}};
     return buildRedesignSelectionPalette<QString>(
         [](const QString& item) {
             return item == QStringLiteral("Dr") ? QStringLiteral("Debit")

@@ -7,6 +7,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/expandable_section_meta.h"
+#include "corvane/utils/theme_colors.h"
 
 #include <QColor>
 #include <QHash>
@@ -45,7 +46,7 @@ struct SelectionFieldOptions {
 class FormUIHelper final {
 public:
     // The colour of an item without one of its own: the app's primary colour.
-    static constexpr QColor defaultItemColor = AppColors::primaryColor;
+    [[nodiscard]] static QColor defaultItemColor() { return ThemeColors::accent(); }
     // How long a palette chip waits after a click (the focus released) before it reports.
     static constexpr int paletteClickDelayMs = 50;
 

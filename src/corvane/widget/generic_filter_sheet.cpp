@@ -32,10 +32,14 @@ namespace {
 const QString kStatusType = QStringLiteral("Status Type");
 const QString kAll = QStringLiteral("All");
 // The dark fill of "Apply" and of a chosen chip.
-constexpr QColor kDark = ThemeColors::headingText;
-constexpr QColor kChipBorder = ThemeColors::line;
+QColor kDark() {
+    return ThemeColors::headingText();
+}
+QColor kChipBorder() {
+    return ThemeColors::line();
+}
 // The accent colour of the check boxes.
-constexpr QColor kAccent(0x30, 0x32, 0x8F);
+constexpr QColor kAccent = detail::argb(Shades::deepIndigo);
 
 // Chips wrap across lines, `gap` apart both ways.
 class WrapLayout final : public QLayout {
@@ -113,7 +117,7 @@ public:
         setProperty("selected", selected);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
-        font_ = getAppTextStyle(kDark, 600, 13).font;
+        font_ = getAppTextStyle(kDark(), 600, 13).font;
         if (wasSelected != selected) {
             auto* animation = new QVariantAnimation(this);
             animation->setDuration(GenericFilterSheet::chipAnimationMs);
@@ -146,14 +150,14 @@ protected:
                                     static_cast<float>(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
         };
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(QPen(hasFocus() ? ThemeColors::focusRing : blend(kChipBorder, kDark), 1));
-        p.setBrush(blend(ThemeColors::surface, kDark));
+        p.setPen(QPen(hasFocus() ? ThemeColors::focusRing() : blend(kChipBorder(), kDark()), 1));
+        p.setBrush(blend(ThemeColors::surface(), kDark()));
         p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
         p.setFont(font_);
         const QFontMetrics fm(font_);
-        const QColor labelColor = blend(kDark, ThemeColors::onAccent);
-        QColor countColor =
-            blend(ThemeColors::secondaryText, field_look::withOpacity(ThemeColors::onAccent, 0.7));
+        const QColor labelColor = blend(kDark(), ThemeColors::onAccent());
+        QColor countColor = blend(ThemeColors::secondaryText(),
+                                  field_look::withOpacity(ThemeColors::onAccent(), 0.7));
         const int textWidth = fm.horizontalAdvance(text());
         int x = (width() - textWidth) / 2;
         p.setPen(labelColor);
@@ -210,19 +214,19 @@ protected:
             p.drawRoundedRect(box, 4, 4);
             p.drawPixmap(QPointF(box.center().x() - 9, box.center().y() - 9),
                          platform::ui::materialIconPixmap(QStringLiteral("check"), 18,
-                                                          ThemeColors::onAccent));
+                                                          ThemeColors::onAccent()));
         } else {
-            p.setPen(QPen(hasFocus() ? kAccent : ThemeColors::secondaryText, 2));
-            p.setBrush(ThemeColors::surface);
+            p.setPen(QPen(hasFocus() ? kAccent : ThemeColors::secondaryText(), 2));
+            p.setBrush(ThemeColors::surface());
             p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 3, 3);
         }
         if (hasFocus() && isChecked()) {
-            p.setPen(QPen(ThemeColors::focusRing, 2));
+            p.setPen(QPen(ThemeColors::focusRing(), 2));
             p.setBrush(Qt::NoBrush);
             p.drawRoundedRect(box.adjusted(-1, -1, 1, 1), 5, 5);
         }
         p.setFont(font(isChecked()));
-        p.setPen(isChecked() ? AppColors::blackText : ThemeColors::secondaryText);
+        p.setPen(isChecked() ? AppColors::blackText : ThemeColors::secondaryText());
         p.drawText(QRect(kBox + kSpacing, 0, width() - kBox - kSpacing, height()),
                    Qt::AlignLeft | Qt::AlignVCenter, text());
     }
@@ -231,7 +235,8 @@ private:
     static constexpr int kBox = 24;
     static constexpr int kSpacing = 12;
     static QFont font(bool ticked) {
-        return getAppTextStyle(ticked ? AppColors::blackText : ThemeColors::secondaryText, 600, 14)
+        return getAppTextStyle(ticked ? AppColors::blackText : ThemeColors::secondaryText(), 600,
+                               14)
             .font;
     }
 };
@@ -239,7 +244,7 @@ private:
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text.toUpper(), parent);
     label->setObjectName(QStringLiteral("filterCaption"));
-    getAppTextStyle(ThemeColors::secondaryText, 600, 11, false, 0.8).applyTo(label);
+    getAppTextStyle(ThemeColors::secondaryText(), 600, 11, false, 0.8).applyTo(label);
     return label;
 }
 
@@ -262,7 +267,7 @@ GenericFilterSheet::GenericFilterSheet(Config config, QWidget* parent)
     divider->setFixedHeight(1);
     divider->setAutoFillBackground(true);
     QPalette pal = divider->palette();
-    pal.setColor(QPalette::Window, ThemeColors::line);
+    pal.setColor(QPalette::Window, ThemeColors::line());
     divider->setPalette(pal);
     outer->addWidget(divider);
 
@@ -317,27 +322,27 @@ QWidget* GenericFilterSheet::buildHeader() {
         auto* handle = new QWidget(header);
         handle->setObjectName(QStringLiteral("filterSheetHandle"));
         handle->setFixedSize(40, 4);
-        handle->setStyleSheet(QStringLiteral("background: #BDBDBD; border-radius: 2px;"));
+        handle->setStyleSheet(themed(QStringLiteral("background: @grey400; border-radius: 2px;")));
         column->addWidget(handle, 0, Qt::AlignHCenter);
     }
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     auto* title = new QLabel(config_.title, header);
     title->setObjectName(QStringLiteral("filterSheetTitle"));
-    getAppTextStyle(kDark, 700, 18).applyTo(title);
+    getAppTextStyle(kDark(), 700, 18).applyTo(title);
     row->addWidget(title, 1);
     auto* close = new AppButton(QString(), header);
     close->setObjectName(QStringLiteral("filterSheetClose"));
     close->setAccessibleName(QStringLiteral("Close"));
     close->setToolTip(QStringLiteral("Close"));
     AppButton::Look look;
-    look.fill = ThemeColors::closeFill;
+    look.fill = ThemeColors::closeFill();
     look.radius = 16;
     look.boxHeight = 32;
     look.inset = 0;
-    look.hoverTint = ThemeColors::hoverTint;
+    look.hoverTint = ThemeColors::hoverTint();
     close->setLook(look);
-    close->setMaterialIcon(QStringLiteral("close"), 18, kDark);
+    close->setMaterialIcon(QStringLiteral("close"), 18, kDark());
     close->setFixedSize(32, 32);
     connect(close, &QAbstractButton::clicked, this, &GenericFilterSheet::closeSheet);
     close_ = close;
@@ -355,22 +360,22 @@ QWidget* GenericFilterSheet::buildFooter() {
     auto* reset = new AppButton(QStringLiteral("Reset"), footer);
     reset->setObjectName(QStringLiteral("filterSheetReset"));
     AppButton::Look outlined;
-    outlined.fill = ThemeColors::surface;
-    outlined.text = kDark;
-    outlined.outline = kChipBorder;
-    outlined.hoverTint = ThemeColors::hoverTint;
+    outlined.fill = ThemeColors::surface();
+    outlined.text = kDark();
+    outlined.outline = kChipBorder();
+    outlined.hoverTint = ThemeColors::hoverTint();
     outlined.boxHeight = 46;
     reset->setLook(outlined);
-    reset->setTextFont(getAppTextStyle(kDark, 600, 15).font);
+    reset->setTextFont(getAppTextStyle(kDark(), 600, 15).font);
     auto* apply = new AppButton(QStringLiteral("Apply"), footer);
     apply->setObjectName(QStringLiteral("filterSheetApply"));
     AppButton::Look filled;
-    filled.fill = kDark;
-    filled.text = ThemeColors::onAccent;
-    filled.hoverTint = QColor(255, 255, 255, 24);
+    filled.fill = kDark();
+    filled.text = ThemeColors::onAccent();
+    filled.hoverTint = detail::argb(Shades::whiteA24);
     filled.boxHeight = 46;
     apply->setLook(filled);
-    apply->setTextFont(getAppTextStyle(ThemeColors::onAccent, 600, 15).font);
+    apply->setTextFont(getAppTextStyle(ThemeColors::onAccent(), 600, 15).font);
     for (AppButton* b : {reset, apply}) {
         b->setFixedHeight(46);
         row->addWidget(b, 1);
@@ -609,7 +614,7 @@ void GenericFilterSheet::paintEvent(QPaintEvent* /*event*/) {
         path.lineTo(box.right() + 1, box.bottom() + 1);
         path.closeSubpath();
     }
-    p.fillPath(path, ThemeColors::surface);
+    p.fillPath(path, ThemeColors::surface());
 }
 
 } // namespace corvane

@@ -1,4 +1,5 @@
 #include "corvane/widget/generic_skeleton_loader.h"
+#include "corvane/utils/theme_colors.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,8 +11,8 @@ namespace corvane {
 
 namespace {
 
-constexpr QColor kBase{0xE0, 0xE0, 0xE0};
-constexpr QColor kHighlight{0xF5, 0xF5, 0xF5};
+constexpr QColor kBase = detail::argb(Shades::grey300);
+constexpr QColor kHighlight = detail::argb(Shades::grey100);
 constexpr int kShimmerMs = 1500;
 
 // Paints shapes under a highlight that sweeps from left to right.

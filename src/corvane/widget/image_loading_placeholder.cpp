@@ -1,5 +1,6 @@
 #include "corvane/widget/image_loading_placeholder.h"
 
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 
 #include <QPainter>
@@ -17,7 +18,7 @@ ImageLoadingPlaceholder::ImageLoadingPlaceholder(std::optional<int> width,
         setFixedHeight(*height);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ScrollToLoadSpinner(false, 0, 20, QColor(0x9C, 0xA3, 0xAF), 2.5), 0,
+    layout->addWidget(new ScrollToLoadSpinner(false, 0, 20, detail::argb(Shades::gray400), 2.5), 0,
                       Qt::AlignCenter);
 }
 
@@ -25,7 +26,7 @@ void ImageLoadingPlaceholder::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xF3, 0xF4, 0xF6));
+    p.setBrush(detail::argb(Shades::gray100));
     p.drawRoundedRect(rect(), 8, 8);
 }
 

@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/ui/material_icon.h"
@@ -21,7 +22,7 @@ namespace corvane {
 
 namespace {
 
-constexpr QColor kSubtleText{0x6B, 0x72, 0x80};
+constexpr QColor kSubtleText = detail::argb(Shades::gray500);
 
 QLabel* styledLabel(const AppTextStyle& style, const QString& name, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -50,8 +51,9 @@ ListScreen::ListScreen(const QString& title, QWidget* parent)
         QIcon(platform::ui::materialIconPixmap(QStringLiteral("refresh"), 22, Qt::black, 2.0)));
     refreshButton->setIconSize(QSize(22, 22));
     refreshButton->setFixedSize(40, 40);
-    refreshButton->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 20px; }"
-                                                " QToolButton:hover { background: #F3F4F6; }"));
+    refreshButton->setStyleSheet(
+        themed(QStringLiteral("QToolButton { border: none; border-radius: 20px; }"
+                              " QToolButton:hover { background: @gray100; }")));
     connect(refreshButton, &QToolButton::clicked, this, &ListScreen::refresh);
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     f5->setContext(Qt::WidgetWithChildrenShortcut);
@@ -72,7 +74,7 @@ ListScreen::ListScreen(const QString& title, QWidget* parent)
     auto* loadingColumn = new QVBoxLayout(loadingPage_);
     loadingColumn->addStretch(1);
     loadingColumn->addWidget(
-        new ScrollToLoadSpinner(false, 0, 32, AppColors::primaryColor, 3.0, loadingPage_), 0,
+        new ScrollToLoadSpinner(false, 0, 32, ThemeColors::accent(), 3.0, loadingPage_), 0,
         Qt::AlignCenter);
     loadingColumn->addStretch(1);
     pages_->addWidget(loadingPage_);

@@ -1,6 +1,7 @@
 #include "corvane/widget/location_disclosure_dialog.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "platform/ui/overlay_host.h"
 
@@ -34,7 +35,7 @@ LocationDisclosureDialog::LocationDisclosureDialog(std::function<void()> onAccep
     params.title = kTitle;
     params.message = kText;
     params.icon = QStringLiteral("location_on");
-    params.color = AppColors::primaryColor;
+    params.color = ThemeColors::accent();
     params.confirmText = QStringLiteral("Accept");
     params.cancelText = QStringLiteral("No thanks");
     params.showCancel = true;

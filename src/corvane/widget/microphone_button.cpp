@@ -17,7 +17,7 @@ namespace corvane {
 
 MicrophoneButton::MicrophoneButton(QWidget* parent)
     : QAbstractButton(parent)
-    , accent_(field_look::idleLabel)
+    , accent_(field_look::idleLabel())
     , animation_(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("speechMicrophone"));
     // Reached with Tab; a click leaves the keyboard where it was (in the field).
@@ -97,7 +97,7 @@ void MicrophoneButton::paintEvent(QPaintEvent* /*event*/) {
         QRectF(rect()).adjusted(ThemeMetrics::px(padding), ThemeMetrics::px(padding),
                                 -ThemeMetrics::px(padding), -ThemeMetrics::px(padding));
     if (hasFocus() && keyboardFocus_) {
-        p.setPen(QPen(ThemeColors::focusRing, ThemeMetrics::get(Metric::FocusRingWidth)));
+        p.setPen(QPen(ThemeColors::focusRing(), ThemeMetrics::get(Metric::FocusRingWidth)));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     }

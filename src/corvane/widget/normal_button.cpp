@@ -80,11 +80,11 @@ bool NormalButton::isPressable() const {
 }
 
 QColor NormalButton::fill() const {
-    return background_.value_or(ThemeColors::accent);
+    return background_.value_or(ThemeColors::accent());
 }
 
 QColor NormalButton::foreground() const {
-    return textColor_.value_or(ThemeColors::onAccent);
+    return textColor_.value_or(ThemeColors::onAccent());
 }
 
 void NormalButton::refresh() {

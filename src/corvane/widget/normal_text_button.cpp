@@ -12,7 +12,7 @@ NormalTextButton::NormalTextButton(const QString& label, std::function<void()> o
     , onPressed_(std::move(onPressed)) {
     setObjectName(QStringLiteral("normalTextButton"));
     setFlat(true);
-    setLabelStyle(ThemeColors::accent, 600, 14);
+    setLabelStyle(ThemeColors::accent(), 600, 14);
     setEnabled(static_cast<bool>(onPressed_));
     connect(this, &QPushButton::clicked, this, [this] {
         if (onPressed_)
@@ -31,7 +31,7 @@ void NormalTextButton::setLabelStyle(const QColor& color, int weight, qreal size
     setTextFont(getAppTextStyle(color, weight, size).font);
     Look look;
     look.text = color;
-    look.hoverTint = ThemeColors::hoverTint;
+    look.hoverTint = ThemeColors::hoverTint();
     look.radius = ThemeMetrics::px(8);
     look.inset = ThemeMetrics::px(12);
     look.spacing = ThemeMetrics::px(8);
@@ -43,7 +43,7 @@ int NormalTextButton::effectiveIconSize() const {
 }
 
 QColor NormalTextButton::effectiveIconColor() const {
-    return icon_ && icon_->color ? *icon_->color : ThemeColors::accent;
+    return icon_ && icon_->color ? *icon_->color : ThemeColors::accent();
 }
 
 void NormalTextButton::setIconSpec(const Icon& icon) {

@@ -3,6 +3,7 @@
 // stop: Space, Enter and Return click it.
 #pragma once
 
+#include "corvane/utils/theme_colors.h"
 #include <QAbstractButton>
 #include <QColor>
 
@@ -16,9 +17,9 @@ public:
     static constexpr int dotSize = 8;
     static constexpr int dotInset = 8; // from the top and right edges
     static constexpr qreal ringWidth = 1.5;
-    static constexpr QColor fill = QColor(0xEE, 0xEE, 0xEE);
-    static constexpr QColor iconColor = QColor(0x33, 0x41, 0x55);
-    static constexpr QColor dotColor = QColor(0xF4, 0x43, 0x36);
+    static constexpr QColor fill = detail::argb(Shades::grey200);
+    static constexpr QColor iconColor = detail::argb(Shades::slate700);
+    static constexpr QColor dotColor = detail::argb(Shades::materialRed);
 
     explicit NotificationBellButton(QWidget* parent = nullptr);
 

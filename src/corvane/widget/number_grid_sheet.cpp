@@ -22,7 +22,7 @@ namespace corvane {
 
 namespace {
 
-constexpr QColor kInactiveArrow = QColor(0xD1, 0xD5, 0xDB);
+constexpr QColor kInactiveArrow = detail::argb(Shades::gray300);
 
 AppButton* makeArrow(const QString& icon, const QString& name, QWidget* parent) {
     auto* arrow = new AppButton(QString(), parent);
@@ -32,7 +32,7 @@ AppButton* makeArrow(const QString& icon, const QString& name, QWidget* parent) 
     look.radius = 20;
     look.inset = 8;
     look.boxHeight = 40;
-    look.hoverTint = ThemeColors::hoverTint;
+    look.hoverTint = ThemeColors::hoverTint();
     look.greyWhenDisabled = false;
     arrow->setLook(look);
     arrow->setProperty("iconName", icon);
@@ -62,7 +62,7 @@ void NumberGridSheet::build() {
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("gridTitle"));
     title_->setAlignment(Qt::AlignCenter);
-    getAppTextStyle(ThemeColors::headingText, 600, 17).applyTo(title_);
+    getAppTextStyle(ThemeColors::headingText(), 600, 17).applyTo(title_);
     header->addWidget(previous_);
     header->addWidget(title_, 1);
     header->addWidget(next_);
@@ -135,26 +135,26 @@ void NumberGridSheet::rebuild() {
         auto* cell = new AppButton(QString::number(value), grid_);
         cell->setObjectName(QStringLiteral("gridCell%1").arg(value));
         cell->setCursor(Qt::PointingHandCursor);
-        cell->setTextFont(getAppTextStyle(ThemeColors::text, 600, 16).font);
+        cell->setTextFont(getAppTextStyle(ThemeColors::text(), 600, 16).font);
         AppButton::Look look;
         look.radius = 12;
         look.inset = 4;
         look.outlineWidth = 1;
-        look.hoverTint = ThemeColors::hoverTint;
+        look.hoverTint = ThemeColors::hoverTint();
         switch (cellKind(value)) {
         case CellKind::Selected:
-            look.fill = ThemeColors::accent;
-            look.text = ThemeColors::onAccent;
+            look.fill = ThemeColors::accent();
+            look.text = ThemeColors::onAccent();
             break;
         case CellKind::Outlined:
-            look.fill = ThemeColors::surface;
-            look.text = ThemeColors::accent;
-            look.outline = field_look::withOpacity(ThemeColors::accent, 0.3);
+            look.fill = ThemeColors::surface();
+            look.text = ThemeColors::accent();
+            look.outline = field_look::withOpacity(ThemeColors::accent(), 0.3);
             break;
         case CellKind::Plain:
-            look.fill = ThemeColors::surface;
-            look.text = ThemeColors::text;
-            look.outline = ThemeColors::line;
+            look.fill = ThemeColors::surface();
+            look.text = ThemeColors::text();
+            look.outline = ThemeColors::line();
             break;
         }
         cell->setLook(look);
@@ -180,7 +180,7 @@ void NumberGridSheet::rebuild() {
 void NumberGridSheet::refreshArrows() {
     const auto paintArrow = [](AppButton* arrow, bool active) {
         arrow->setMaterialIcon(arrow->property("iconName").toString(), 24,
-                               active ? ThemeColors::accent : kInactiveArrow);
+                               active ? ThemeColors::accent() : kInactiveArrow);
         arrow->setEnabled(active);
     };
     paintArrow(previous_, canPrevious());
@@ -225,7 +225,7 @@ void NumberGridSheet::paintEvent(QPaintEvent* /*event*/) {
     QPainterPath card;
     const QRectF r = rect();
     card.addRoundedRect(r.adjusted(0, 0, 0, cornerRadius), cornerRadius, cornerRadius);
-    p.fillPath(card, ThemeColors::surface);
+    p.fillPath(card, ThemeColors::surface());
 }
 
 bool NumberGridSheet::eventFilter(QObject* watched, QEvent* event) {

@@ -94,7 +94,7 @@ public:
             line->setContentsMargins(0, 0, 0, 0);
             line->addStretch(1);
             line->addWidget(new ScrollToLoadSpinner(false, 0, loadingSpinnerSize,
-                                                    AppColors::primaryColor, 2.5, row));
+                                                    ThemeColors::accent(), 2.5, row));
             line->addStretch(1);
             loadingRow_ = row;
         }
@@ -781,7 +781,7 @@ void PagedListView::setLoadMoreAction(std::function<void()> onLoadMore) {
 void PagedListView::setOpaquePage() {
     area_->viewport()->setAutoFillBackground(true);
     QPalette page = area_->viewport()->palette();
-    page.setColor(QPalette::Window, ThemeColors::track);
+    page.setColor(QPalette::Window, ThemeColors::track());
     area_->viewport()->setPalette(page);
 }
 

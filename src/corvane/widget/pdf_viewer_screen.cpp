@@ -8,6 +8,7 @@
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/services/host_channels.h"
@@ -126,17 +127,17 @@ QWidget* PDFViewerScreen::buildAppBar() {
     auto* bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("pdfAppBar"));
     bar->setFixedHeight(64);
-    bar->setStyleSheet(QStringLiteral("#pdfAppBar { background: white; border: none; "
-                                      "border-bottom: 1px solid #E5E7EB; }"));
+    bar->setStyleSheet(themed(QStringLiteral("#pdfAppBar { background: white; border: none; "
+                                             "border-bottom: 1px solid @gray200; }")));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 0, 16, 1);
     auto* back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("pdfBack"));
     back->setAutoRaise(true);
-    back->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 24px; }"
-                                       "QToolButton:hover { background: #F3F4F6; }"));
+    back->setStyleSheet(themed(QStringLiteral("QToolButton { border: none; border-radius: 24px; }"
+                                              "QToolButton:hover { background: @gray100; }")));
     back->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("arrow_back"), 24,
-                                                         QColor(0x1F, 0x29, 0x37))));
+                                                         detail::argb(Shades::gray800))));
     back->setIconSize(QSize(24, 24));
     back->setFixedSize(48, 48);
     connect(back, &QToolButton::clicked, this, [] { AppNavigation::back(); });
@@ -157,15 +158,15 @@ QWidget* PDFViewerScreen::buildAppBar() {
 QWidget* PDFViewerScreen::buildErrorState() {
     auto* panel = new QFrame(body_);
     panel->setObjectName(QStringLiteral("pdfErrorPanel"));
-    panel->setStyleSheet(QStringLiteral("#pdfErrorPanel { background: #FAFAFA; }"));
+    panel->setStyleSheet(themed(QStringLiteral("#pdfErrorPanel { background: @grey50; }")));
     auto* column = new QVBoxLayout(panel);
     column->addStretch();
     auto* iconBox = new QFrame(panel);
     iconBox->setFixedSize(80, 80);
-    iconBox->setStyleSheet(QStringLiteral("background: #FEE2E2; border-radius: 20px;"));
+    iconBox->setStyleSheet(themed(QStringLiteral("background: @red100; border-radius: 20px;")));
     auto* iconLayout = new QVBoxLayout(iconBox);
     iconLayout->addWidget(platform::ui::makeMaterialIcon(QStringLiteral("description"), 40,
-                                                         QColor(0xEF, 0x44, 0x44), iconBox),
+                                                         detail::argb(Shades::red500), iconBox),
                           0, Qt::AlignCenter);
     column->addWidget(iconBox, 0, Qt::AlignHCenter);
     auto* heading = new QLabel(QStringLiteral("Document not available"), panel);
@@ -180,15 +181,16 @@ QWidget* PDFViewerScreen::buildErrorState() {
                             panel);
     text->setObjectName(QStringLiteral("pdfErrorText"));
     text->setAlignment(Qt::AlignCenter);
-    text->setStyleSheet(QStringLiteral("color: #6B7280;"));
+    text->setStyleSheet(themed(QStringLiteral("color: @gray500;")));
     column->addWidget(text, 0, Qt::AlignHCenter);
     auto* tryAgain = new QPushButton(QStringLiteral("Try Again"), panel);
     tryAgain->setObjectName(QStringLiteral("pdfTryAgain"));
     tryAgain->setIcon(
         QIcon(platform::ui::materialIconPixmap(QStringLiteral("refresh"), 20, QColor(Qt::white))));
-    tryAgain->setStyleSheet(QStringLiteral("QPushButton { background: #3B82F6; color: white; "
-                                           "border: none; border-radius: 8px; "
-                                           "padding: 10px 20px; }"));
+    tryAgain->setStyleSheet(
+        themed(QStringLiteral("QPushButton { background: @blue500; color: white; "
+                              "border: none; border-radius: 8px; "
+                              "padding: 10px 20px; }")));
     connect(tryAgain, &QPushButton::clicked, this, &PDFViewerScreen::retry);
     column->addSpacing(12);
     column->addWidget(tryAgain, 0, Qt::AlignHCenter);
@@ -200,24 +202,25 @@ QWidget* PDFViewerScreen::buildBottomActionBar() {
     auto* bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("pdfBottomBar"));
     bar->setFixedHeight(80);
-    bar->setStyleSheet(QStringLiteral("#pdfBottomBar { background: white; border: none; "
-                                      "border-top: 1px solid #E5E7EB; }"));
+    bar->setStyleSheet(themed(QStringLiteral("#pdfBottomBar { background: white; border: none; "
+                                             "border-top: 1px solid @gray200; }")));
     auto* row = new QHBoxLayout(bar);
     const bool withQr = params_.qrUrl.has_value() && !params_.qrUrl->isEmpty();
     row->setContentsMargins(withQr ? 4 : 8, 4, withQr ? 4 : 8, 4);
     row->setSpacing(withQr ? 2 : 4);
-    const QColor green(0x16, 0xA3, 0x4A);
+    const QColor green = detail::argb(Shades::green600);
     auto* print = buildActionButton(QStringLiteral("pdfPrint"), QStringLiteral("Print"),
-                                    QStringLiteral("print"), AppColors::primaryColor, withQr);
+                                    QStringLiteral("print"), ThemeColors::accent(), withQr);
     connect(print, &QToolButton::clicked, this,
             [this] { platform::async::fireAndForget(printPdf(), this); });
-    auto* share = buildActionButton(QStringLiteral("pdfShare"), QStringLiteral("Share"),
-                                    QStringLiteral("share"), QColor(0x15, 0x80, 0x3D), withQr);
+    auto* share =
+        buildActionButton(QStringLiteral("pdfShare"), QStringLiteral("Share"),
+                          QStringLiteral("share"), detail::argb(Shades::green700), withQr);
     connect(share, &QToolButton::clicked, this,
             [this] { platform::async::fireAndForget(handleSharePdf(), this); });
     auto* download =
         buildActionButton(QStringLiteral("pdfDownload"), QStringLiteral("Download"),
-                          QStringLiteral("download"), QColor(0xC2, 0x41, 0x0C), withQr);
+                          QStringLiteral("download"), detail::argb(Shades::orange700), withQr);
     connect(download, &QToolButton::clicked, this,
             [this] { platform::async::fireAndForget(handleDownloadPdf(), this); });
     auto* whatsApp = buildActionButton(QStringLiteral("pdfWhatsApp"), QStringLiteral("WhatsApp"),
@@ -249,9 +252,9 @@ QToolButton* PDFViewerScreen::buildActionButton(const QString& objectName, const
     button->setIcon(QIcon(platform::ui::materialIconPixmap(icon, iconSize, color)));
     button->setIconSize(QSize(iconSize, iconSize));
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: %2px; "
-                                         "border-radius: 12px; padding: %3px; }"
-                                         "QToolButton:hover { background: #F3F4F6; }")
+    button->setStyleSheet(themed(QStringLiteral("QToolButton { color: %1; font-size: %2px; "
+                                                "border-radius: 12px; padding: %3px; }"
+                                                "QToolButton:hover { background: @gray100; }"))
                               .arg(color.name())
                               .arg(compact ? 10 : 12)
                               .arg(compact ? 2 : 6));

@@ -17,12 +17,12 @@ PickerFooter makePickerFooter(QWidget* parent, const QString& confirmLabel,
     layout->setSpacing(12);
     footer.cancel = new NormalButton(QStringLiteral("Cancel"), std::move(onCancel), footer.row);
     footer.cancel->setObjectName(QStringLiteral("pickerCancel"));
-    footer.cancel->setBackgroundColor(ThemeColors::neutralFill);
-    footer.cancel->setTextColor(ThemeColors::neutralText);
+    footer.cancel->setBackgroundColor(ThemeColors::neutralFill());
+    footer.cancel->setTextColor(ThemeColors::neutralText());
     footer.confirm = new NormalButton(confirmLabel, std::move(onConfirm), footer.row);
     footer.confirm->setObjectName(QStringLiteral("pickerConfirm"));
-    footer.confirm->setBackgroundColor(ThemeColors::accent);
-    footer.confirm->setTextColor(ThemeColors::onAccent);
+    footer.confirm->setBackgroundColor(ThemeColors::accent());
+    footer.confirm->setTextColor(ThemeColors::onAccent());
     for (NormalButton* button : {footer.cancel, footer.confirm}) {
         button->setButtonHeight(44);
         button->setFontSize(15);

@@ -21,7 +21,7 @@ QToolButton* iconButton(const QString& name, const QString& hint, std::function<
     button->setToolTip(hint);
     button->setAccessibleName(hint);
     button->setIcon(
-        QIcon(platform::ui::materialIconPixmap(name, 18, ThemeColors::shopAccent, 2.0)));
+        QIcon(platform::ui::materialIconPixmap(name, 18, ThemeColors::shopAccent(), 2.0)));
     button->setIconSize(QSize(18, 18));
     QObject::connect(button, &QToolButton::clicked, button, [onTap = std::move(onTap)] {
         if (onTap)
@@ -45,7 +45,7 @@ QuantitySelectorWidget::QuantitySelectorWidget(int quantity, std::function<void(
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(2);
     row->addWidget(minus_);
-    getAppTextStyle(ThemeColors::text, 700, 14).applyTo(quantity_);
+    getAppTextStyle(ThemeColors::text(), 700, 14).applyTo(quantity_);
     quantity_->setAccessibleName(QStringLiteral("Quantity"));
     quantity_->setAlignment(Qt::AlignCenter);
     quantity_->setMinimumWidth(20);
@@ -61,8 +61,8 @@ void QuantitySelectorWidget::setQuantity(int quantity) {
 void QuantitySelectorWidget::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ThemeColors::switchOff, 1));
-    p.setBrush(ThemeColors::surface);
+    p.setPen(QPen(ThemeColors::switchOff(), 1));
+    p.setBrush(ThemeColors::surface());
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
 

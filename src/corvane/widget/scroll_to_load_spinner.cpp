@@ -1,6 +1,7 @@
 #include "corvane/widget/scroll_to_load_spinner.h"
 
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/theme_colors.h"
 
 #include <QPainter>
 #include <QVariantAnimation>
@@ -70,7 +71,7 @@ void ScrollToLoadSpinner::paintEvent(QPaintEvent* /*event*/) {
     p.drawArc(arcRect, start + 90 * 16, -100 * 16);
     if (showLabel_) {
         p.setFont(getAppTextStyle(Qt::black, 500, 12).font);
-        p.setPen(QColor(0x9A, 0x9A, 0x96));
+        p.setPen(detail::argb(Shades::neutralTone60));
         p.drawText(QRectF(0, top + size_ + kCaptionGap, width(), kCaptionHeight), Qt::AlignCenter,
                    kCaption);
     }

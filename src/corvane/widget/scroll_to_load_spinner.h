@@ -2,6 +2,7 @@
 // caption "Loading…", with empty space above and below.
 #pragma once
 
+#include "corvane/utils/theme_colors.h"
 #include <QColor>
 #include <QWidget>
 
@@ -12,10 +13,10 @@ namespace corvane {
 class ScrollToLoadSpinner final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QColor trackColor{0xE8, 0xE7, 0xE3};
+    static constexpr QColor trackColor = detail::argb(Shades::neutralTone90);
 
     explicit ScrollToLoadSpinner(bool showLabel = false, int padding = 0, int size = 24,
-                                 const QColor& color = QColor(0x1A, 0x1A, 0x18),
+                                 const QColor& color = detail::argb(Shades::neutralTone10),
                                  qreal strokeWidth = 2.5, QWidget* parent = nullptr);
 
     [[nodiscard]] bool showsLabel() const { return showLabel_; }

@@ -16,9 +16,9 @@ AppButton* barButton(const QString& text, bool filled, const QString& icon, int 
                      qreal textSize, QWidget* parent) {
     auto* button = new AppButton(text, parent);
     AppButton::Look look;
-    look.fill = filled ? ThemeColors::shopAccent : ThemeColors::surface;
-    look.text = filled ? ThemeColors::onAccent : ThemeColors::shopAccent;
-    look.outline = filled ? QColor(Qt::transparent) : ThemeColors::shopAccent;
+    look.fill = filled ? ThemeColors::shopAccent() : ThemeColors::surface();
+    look.text = filled ? ThemeColors::onAccent() : ThemeColors::shopAccent();
+    look.outline = filled ? QColor(Qt::transparent) : ThemeColors::shopAccent();
     look.radius = ThemeMetrics::px(8);
     look.boxHeight = ThemeMetrics::get(Metric::SmallButtonHeight);
     look.inset = ThemeMetrics::px(8);

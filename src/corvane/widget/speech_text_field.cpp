@@ -28,14 +28,21 @@ namespace corvane {
 
 namespace {
 
-constexpr QColor kTextColor = ThemeColors::mutedText;
-constexpr QColor kIdleOutline = detail::argb(0xFFE4E4E4);
-constexpr QColor kYourFill = detail::argb(0xFFEFF6FF);
-constexpr QColor kYourOutline = detail::argb(0xFFBFDBFE);
-constexpr QColor kYourText = detail::argb(0xFF1D4ED8);
-constexpr QColor kAllFill = ThemeColors::softLine;
-constexpr QColor kAllOutline = detail::argb(0xFFE0E0E0);
-constexpr QColor kAllText = ThemeColors::controlText;
+QColor kTextColor() {
+
+    return ThemeColors::mutedText();
+}
+constexpr QColor kIdleOutline = detail::argb(Shades::hairline);
+constexpr QColor kYourFill = detail::argb(Shades::blue50);
+constexpr QColor kYourOutline = detail::argb(Shades::blue200);
+constexpr QColor kYourText = detail::argb(Shades::blue700);
+QColor kAllFill() {
+    return ThemeColors::softLine();
+}
+constexpr QColor kAllOutline = detail::argb(Shades::grey300);
+QColor kAllText() {
+    return ThemeColors::controlText();
+}
 
 // Room around the search bar for its shadow (left, top, right, bottom).
 constexpr int kShadowSide = 4;
@@ -43,7 +50,7 @@ constexpr int kShadowTop = 2;
 constexpr int kShadowBottom = 10;
 
 QFont styleFont(int weight, qreal size) {
-    return getAppTextStyle(kTextColor, weight, size).font;
+    return getAppTextStyle(kTextColor(), weight, size).font;
 }
 
 } // namespace
@@ -74,7 +81,7 @@ SpeechTextField::SpeechTextField(QWidget* parent)
     chip_ = new AppButton(QString(), this);
     chip_->setObjectName(QStringLiteral("speechScopeChip"));
     chip_->setFocusPolicy(Qt::TabFocus);
-    chip_->setTextFont(getAppTextStyle(kAllText, 600, 12).font);
+    chip_->setTextFont(getAppTextStyle(kAllText(), 600, 12).font);
     microphone_ = new MicrophoneButton(this);
 
     connect(editor_, &FormattedLineEdit::userEdited, this, &SpeechTextField::handleUserEdit);
@@ -210,12 +217,12 @@ bool SpeechTextField::validState() const {
 
 QColor SpeechTextField::accentColor() const {
     if (errorState())
-        return field_look::errorColor;
+        return field_look::errorColor();
     if (validState())
-        return field_look::validColor;
+        return field_look::validColor();
     if (editor_->hasFocus())
-        return AppColors::primaryColor;
-    return field_look::idleLabel;
+        return ThemeColors::accent();
+    return field_look::idleLabel();
 }
 
 QColor SpeechTextField::outlineColor() const {
@@ -226,20 +233,20 @@ QColor SpeechTextField::outlineColor() const {
 
 QColor SpeechTextField::hintColor() const {
     if (errorState())
-        return field_look::withOpacity(field_look::errorColor, 0.6);
+        return field_look::withOpacity(field_look::errorColor(), 0.6);
     if (validState())
-        return field_look::withOpacity(field_look::validColor, 0.6);
-    return field_look::idleHint;
+        return field_look::withOpacity(field_look::validColor(), 0.6);
+    return field_look::idleHint();
 }
 
 QColor SpeechTextField::fillColor() const {
     if (formStyle_) {
         if (errorState())
-            return field_look::errorFill;
+            return field_look::errorFill();
         if (validState())
-            return field_look::validFill;
+            return field_look::validFill();
     }
-    return ThemeColors::fieldFill;
+    return ThemeColors::fieldFill();
 }
 
 QString SpeechTextField::shownHint() const {
@@ -288,7 +295,7 @@ void SpeechTextField::refresh() {
     const bool empty = text().isEmpty();
     QPalette pal = editor_->palette();
     pal.setColor(QPalette::PlaceholderText, hintColor());
-    pal.setColor(QPalette::Text, kTextColor);
+    pal.setColor(QPalette::Text, kTextColor());
     editor_->setPalette(pal);
     editor_->setPlaceholderText(shownHint());
     editor_->setFont(empty ? styleFont(500, 14) : styleFont(700, 14));
@@ -308,9 +315,9 @@ void SpeechTextField::refresh() {
     chip_->setText(your ? QStringLiteral("Your") : QStringLiteral("All"));
     chip_->setAccessibleDescription(QStringLiteral("Shows your items or all items"));
     AppButton::Look look;
-    look.fill = your ? kYourFill : kAllFill;
+    look.fill = your ? kYourFill : kAllFill();
     look.outline = your ? kYourOutline : kAllOutline;
-    look.text = your ? kYourText : kAllText;
+    look.text = your ? kYourText : kAllText();
     look.radius = ThemeMetrics::px(12);
     look.inset = ThemeMetrics::px(8);
     look.boxHeight = QFontMetrics(chip_->textFont()).height() + ThemeMetrics::px(8);
@@ -348,7 +355,7 @@ void SpeechTextField::paintEvent(QPaintEvent* /*event*/) {
     const qreal radius = qMin<qreal>(ThemeMetrics::px(searchRadius), box.height() / 2.0);
     // A soft shadow: black at 6 %, 4 px down, blurred over 12 px.
     for (int i = 6; i > 0; --i) {
-        QColor shade(0, 0, 0);
+        QColor shade = detail::argb(Shades::black);
         shade.setAlphaF(0.06F / static_cast<float>(i));
         p.setPen(Qt::NoPen);
         p.setBrush(shade);

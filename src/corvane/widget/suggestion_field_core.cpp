@@ -29,7 +29,7 @@ namespace corvane {
 namespace {
 
 QFont styleFont(int weight, qreal size) {
-    return getAppTextStyle(ThemeColors::text, weight, size).font;
+    return getAppTextStyle(ThemeColors::text(), weight, size).font;
 }
 
 // Focus that leaves with the window (another application came to the front) or for a popup
@@ -85,8 +85,9 @@ SuggestionFieldCore::SuggestionFieldCore(QWidget* parent)
     clear_->setFocusPolicy(Qt::NoFocus);
     clear_->setToolTip(QStringLiteral("Clear"));
     clear_->setAccessibleName(QStringLiteral("Clear"));
-    clear_->setIcon(QIcon(platform::ui::materialIconPixmap(
-        QStringLiteral("close"), ThemeMetrics::px(16), field_look::idleHint, devicePixelRatio())));
+    clear_->setIcon(
+        QIcon(platform::ui::materialIconPixmap(QStringLiteral("close"), ThemeMetrics::px(16),
+                                               field_look::idleHint(), devicePixelRatio())));
     clear_->setIconSize(QSize(ThemeMetrics::px(16), ThemeMetrics::px(16)));
     // 8 px of room beside the icon; less above and below, so that the field keeps its height
     // when the button appears.
@@ -249,22 +250,22 @@ QColor SuggestionFieldCore::stateColor() const {
 
 QColor SuggestionFieldCore::hintColor() const {
     if (filterStyle_)
-        return field_look::idleHint;
-    return field_look::hintColor(errorLook(), validLook(), field_look::idleHint);
+        return field_look::idleHint();
+    return field_look::hintColor(errorLook(), validLook(), field_look::idleHint());
 }
 
 QColor SuggestionFieldCore::fillColor() const {
     if (filterStyle_)
-        return ThemeColors::fieldFill;
+        return ThemeColors::fieldFill();
     if (disabled_)
-        return field_look::disabledFill;
+        return field_look::disabledFill();
     if (!borderless_)
-        return ThemeColors::fieldFill;
+        return ThemeColors::fieldFill();
     if (errorLook())
-        return field_look::errorFill;
+        return field_look::errorFill();
     if (validLook())
-        return field_look::validFill;
-    return ThemeColors::fieldFill;
+        return field_look::validFill();
+    return ThemeColors::fieldFill();
 }
 
 void SuggestionFieldCore::relayout() {
@@ -302,7 +303,7 @@ void SuggestionFieldCore::relayout() {
 void SuggestionFieldCore::refreshLook() {
     QPalette pal = editor_->palette();
     pal.setColor(QPalette::PlaceholderText, hintColor());
-    pal.setColor(QPalette::Text, ThemeColors::text);
+    pal.setColor(QPalette::Text, ThemeColors::text());
     editor_->setPalette(pal);
     editor_->setFont(text().isEmpty() ? styleFont(400, filterStyle_ ? 14 : 13)
                                       : styleFont(700, 14));
@@ -321,7 +322,7 @@ void SuggestionFieldCore::paintEvent(QPaintEvent* /*event*/) {
     if (filterStyle_) {
         path.addRoundedRect(box, ThemeMetrics::px(12), ThemeMetrics::px(12));
         p.fillPath(path, fillColor());
-        p.setPen(QPen(isFocused() ? AppColors::primaryColor : ThemeColors::ring, 1));
+        p.setPen(QPen(isFocused() ? ThemeColors::accent() : ThemeColors::ring(), 1));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
         return;
@@ -341,7 +342,7 @@ void SuggestionFieldCore::paintEvent(QPaintEvent* /*event*/) {
     }
     path.addRoundedRect(box, ThemeMetrics::px(10), ThemeMetrics::px(10));
     p.fillPath(path, fillColor());
-    p.setPen(QPen(ThemeColors::headingText, 0.2));
+    p.setPen(QPen(ThemeColors::headingText(), 0.2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     if (labelShown) {
@@ -351,7 +352,7 @@ void SuggestionFieldCore::paintEvent(QPaintEvent* /*event*/) {
         const QRectF gap(box.left() + ThemeMetrics::px(12), box.top() - metrics.height() / 2.0,
                          width, metrics.height());
         p.fillRect(gap, palette().color(QPalette::Window).alpha() == 0
-                            ? QBrush(ThemeColors::surface)
+                            ? QBrush(ThemeColors::surface())
                             : palette().window());
         p.setFont(font);
         p.setPen(state);

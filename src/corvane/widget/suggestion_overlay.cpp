@@ -97,8 +97,8 @@ void SuggestionOverlay::setContent(const Content& content) {
         const int pad = ThemeMetrics::px(24);
         column->setContentsMargins(pad, pad, pad, pad);
         spinner_ = new ScrollToLoadSpinner(false, 0, ThemeMetrics::px(24),
-                                           content.borderlessLook ? ThemeColors::fieldIdleLabel
-                                                                  : AppColors::primaryColor,
+                                           content.borderlessLook ? ThemeColors::fieldIdleLabel()
+                                                                  : ThemeColors::accent(),
                                            2.0, body);
         spinner_->setObjectName(QStringLiteral("suggestionSpinner"));
         spinner_->setAccessibleName(QStringLiteral("Loading"));
@@ -112,10 +112,10 @@ void SuggestionOverlay::setContent(const Content& content) {
         emptyLayout->setSpacing(ThemeMetrics::px(6));
         emptyLayout->addWidget(platform::ui::makeMaterialIcon(QStringLiteral("search_off"),
                                                               ThemeMetrics::px(32),
-                                                              ThemeColors::secondaryText, empty_),
+                                                              ThemeColors::secondaryText(), empty_),
                                0, Qt::AlignHCenter);
         auto* text = new QLabel(QStringLiteral("No Data Found"), empty_);
-        getAppTextStyle(ThemeColors::secondaryText, 600, 14).applyTo(text);
+        getAppTextStyle(ThemeColors::secondaryText(), 600, 14).applyTo(text);
         emptyLayout->addWidget(text, 0, Qt::AlignHCenter);
         column->addWidget(empty_);
     } else {
@@ -262,7 +262,7 @@ void SuggestionOverlay::paintEvent(QPaintEvent* /*event*/) {
     const QRectF box = QRectF(box_->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = ThemeMetrics::px(kRadius);
     for (int i = kShadow; i > 0; --i) {
-        QColor shade = ThemeColors::shadow;
+        QColor shade = ThemeColors::shadow();
         shade.setAlphaF(shade.alphaF() * 0.35F / static_cast<float>(i));
         p.setPen(Qt::NoPen);
         p.setBrush(shade);
@@ -271,8 +271,8 @@ void SuggestionOverlay::paintEvent(QPaintEvent* /*event*/) {
     }
     QPainterPath path;
     path.addRoundedRect(box, radius, radius);
-    p.fillPath(path, field_look::withOpacity(ThemeColors::surface, 0.95));
-    p.setPen(QPen(field_look::withOpacity(QColor(0x9E, 0x9E, 0x9E), 0.2), 1));
+    p.fillPath(path, field_look::withOpacity(ThemeColors::surface(), 0.95));
+    p.setPen(QPen(field_look::withOpacity(detail::argb(Shades::grey500), 0.2), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
 }

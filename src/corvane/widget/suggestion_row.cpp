@@ -51,9 +51,9 @@ void SuggestionRow::setMatched(bool matched) {
 
 QColor SuggestionRow::background() const {
     if (highlighted_)
-        return ThemeColors::rowHighlight;
+        return ThemeColors::rowHighlight();
     if (matched_)
-        return field_look::withOpacity(AppColors::primaryColor, 0.05);
+        return field_look::withOpacity(ThemeColors::accent(), 0.05);
     return Qt::transparent;
 }
 
@@ -63,8 +63,8 @@ void SuggestionRow::paintEvent(QPaintEvent* /*event*/) {
     if (fill.alpha() != 0)
         p.fillRect(rect(), fill);
     if (highlighted_)
-        p.fillRect(QRect(0, 0, ThemeMetrics::px(3), height()), ThemeColors::rowHighlightBar);
-    p.fillRect(QRect(0, height() - 1, width(), 1), ThemeColors::line);
+        p.fillRect(QRect(0, 0, ThemeMetrics::px(3), height()), ThemeColors::rowHighlightBar());
+    p.fillRect(QRect(0, height() - 1, width(), 1), ThemeColors::line());
 }
 
 void SuggestionRow::mousePressEvent(QMouseEvent* event) {

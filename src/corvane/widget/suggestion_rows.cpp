@@ -17,8 +17,18 @@ namespace corvane {
 
 namespace {
 
-constexpr QColor kSlate = ThemeColors::headingText;
-constexpr QColor kDotGrey = ThemeColors::fieldIdleLabel;
+SuggestionRows::ChipLook chipOf(const AccountGroupChip& chip) {
+    return {QColor::fromRgba(chip.fill), QColor::fromRgba(chip.text),
+            QColor::fromRgba(chip.border)};
+}
+
+QColor kSlate() {
+
+    return ThemeColors::headingText();
+}
+QColor kDotGrey() {
+    return ThemeColors::fieldIdleLabel();
+}
 
 QString presentText(const std::optional<QString>& text) {
     return text.value_or(QString());
@@ -71,13 +81,13 @@ QString SuggestionRows::vehicleTitle(const FetchVehicleNameVName& vehicle) {
 }
 
 SuggestionRows::ChipLook SuggestionRows::fuelChipLook() {
-    return {detail::argb(0xFFFFF7ED), detail::argb(0xFFC2410C)};
+    return {detail::argb(Shades::orange50), detail::argb(Shades::orange700)};
 }
 
 SuggestionRows::ChipLook SuggestionRows::gearChipLook(const QString& gear) {
     if (gear.toLower() == QLatin1String("automatic"))
-        return {detail::argb(0xFFF0FDF4), detail::argb(0xFF15803D)};
-    return {ThemeColors::quietFill, detail::argb(0xFF475569)};
+        return {detail::argb(Shades::green50), detail::argb(Shades::green700)};
+    return {ThemeColors::quietFill(), detail::argb(Shades::slate600)};
 }
 
 QString SuggestionRows::accountTitle(const AccountMasterData& account) {
@@ -96,12 +106,12 @@ SuggestionRows::ChipLook SuggestionRows::accountChipLook(const QString& mainGrou
         return false;
     };
     if (containsAny({"trading"}))
-        return {detail::argb(0xFFEFF6FF), detail::argb(0xFF1E40AF), detail::argb(0xFFBFDBFE)};
+        return chipOf(AccountGroupChips::trading);
     if (containsAny({"profit", "loss", "income", "expense"}))
-        return {detail::argb(0xFFF0FDF4), detail::argb(0xFF15803D), detail::argb(0xFFBBF7D0)};
+        return chipOf(AccountGroupChips::profitAndLoss);
     if (containsAny({"balance", "asset", "liabilit"}))
-        return {detail::argb(0xFFFFF7ED), detail::argb(0xFFC2410C), detail::argb(0xFFFED7AA)};
-    return {detail::argb(0xFFF1F5F9), detail::argb(0xFF475569), detail::argb(0xFFE2E8F0)};
+        return chipOf(AccountGroupChips::balanceSheet);
+    return chipOf(AccountGroupChips::other);
 }
 
 QLabel* SuggestionRows::tagChip(const QString& text, const ChipLook& look, qreal fontSize, int padX,
@@ -131,7 +141,7 @@ QWidget* SuggestionRows::vehicleRow(const FetchVehicleNameVName& vehicle, QWidge
     auto* column = new QVBoxLayout(row);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(ThemeMetrics::px(5));
-    auto* title = textLabel(vehicleTitle(vehicle), kSlate, 500, 13.5, row);
+    auto* title = textLabel(vehicleTitle(vehicle), kSlate(), 500, 13.5, row);
     title->setObjectName(QStringLiteral("suggestionTitle"));
     // One line, cut with an ellipsis by the row's width.
     title->setMinimumWidth(1);
@@ -162,13 +172,13 @@ QWidget* SuggestionRows::accountRow(const AccountMasterData& account, QWidget* p
     line->setSpacing(ThemeMetrics::px(12));
     auto* dotColumn = new QVBoxLayout;
     dotColumn->setContentsMargins(0, ThemeMetrics::px(6), 0, 0);
-    dotColumn->addWidget(new Dot(ThemeMetrics::px(6), kDotGrey, row));
+    dotColumn->addWidget(new Dot(ThemeMetrics::px(6), kDotGrey(), row));
     dotColumn->addStretch(1);
     line->addLayout(dotColumn);
     auto* column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(ThemeMetrics::px(6));
-    auto* title = textLabel(accountTitle(account), kSlate, 600, 14, row);
+    auto* title = textLabel(accountTitle(account), kSlate(), 600, 14, row);
     title->setObjectName(QStringLiteral("suggestionTitle"));
     title->setWordWrap(true);
     column->addWidget(title);
@@ -186,8 +196,8 @@ QWidget* SuggestionRows::dotRow(const QString& text, bool borderlessLook, QWidge
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(ThemeMetrics::px(12));
     line->addWidget(
-        new Dot(ThemeMetrics::px(6), borderlessLook ? kDotGrey : AppColors::primaryColor, row));
-    auto* title = textLabel(text, ThemeColors::text, 500, 14, row);
+        new Dot(ThemeMetrics::px(6), borderlessLook ? kDotGrey() : ThemeColors::accent(), row));
+    auto* title = textLabel(text, ThemeColors::text(), 500, 14, row);
     title->setObjectName(QStringLiteral("suggestionTitle"));
     title->setWordWrap(true);
     line->addWidget(title, 1);

@@ -1,6 +1,7 @@
 #include "corvane/widget/web_menu_item.h"
 
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/ui/material_icon.h"
 
 #include <QKeyEvent>
@@ -10,10 +11,10 @@ namespace corvane {
 
 namespace {
 
-constexpr QColor kMarkTint(0xF1, 0xF0, 0xFF);
-constexpr QColor kAccent(0x30, 0x32, 0x8F);
-constexpr QColor kIconGrey(0x6B, 0x72, 0x80);
-constexpr QColor kLabel(0x1A, 0x1D, 0x23);
+constexpr QColor kMarkTint = detail::argb(Shades::indigoTone97);
+constexpr QColor kAccent = detail::argb(Shades::deepIndigo);
+constexpr QColor kIconGrey = detail::argb(Shades::gray500);
+constexpr QColor kLabel = detail::argb(Shades::blueTone12);
 constexpr int kIconSize = 18;
 
 } // namespace
@@ -55,7 +56,7 @@ void WebMenuItem::paintEvent(QPaintEvent* /*event*/) {
         p.drawRoundedRect(box, 8, 8);
     } else if (underMouse() || hasFocus()) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xF3, 0xF4, 0xF6));
+        p.setBrush(detail::argb(Shades::gray100));
         p.drawRoundedRect(box, 8, 8);
     }
     const QColor iconColor = selected_ ? kAccent : kIconGrey;

@@ -20,16 +20,16 @@ namespace corvane {
 
 namespace {
 
-constexpr QColor kAccent(0x30, 0x32, 0x8F);
-constexpr QColor kClearFill(0xFE, 0xF2, 0xF2);
-constexpr QColor kClearRed(0xEF, 0x44, 0x44);
+constexpr QColor kAccent = detail::argb(Shades::deepIndigo);
+constexpr QColor kClearFill = detail::argb(Shades::red50);
+constexpr QColor kClearRed = detail::argb(Shades::red500);
 constexpr int kMenuWidth = 220;
 
 QGraphicsDropShadowEffect* softShadow(QObject* parent) {
     auto* shadow = new QGraphicsDropShadowEffect(parent);
     shadow->setBlurRadius(10);
     shadow->setOffset(0, 2);
-    shadow->setColor(QColor(0, 0, 0, 26));
+    shadow->setColor(detail::argb(Shades::blackA26));
     return shadow;
 }
 
@@ -51,15 +51,15 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(hasFocus() ? QPen(ThemeColors::focusRing, 2) : QPen(Qt::NoPen));
-        p.setBrush(ThemeColors::surface);
+        p.setPen(hasFocus() ? QPen(ThemeColors::focusRing(), 2) : QPen(Qt::NoPen));
+        p.setBrush(ThemeColors::surface());
         p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
         const int icon = 20;
         p.drawPixmap((width() - icon) / 2, (height() - icon) / 2,
                      platform::ui::materialIconPixmap(QStringLiteral("calendar_today"), icon,
-                                                      ThemeColors::neutralText));
+                                                      ThemeColors::neutralText()));
         if (dot_) {
-            p.setPen(QPen(ThemeColors::surface, 1.5));
+            p.setPen(QPen(ThemeColors::surface(), 1.5));
             p.setBrush(kAccent);
             p.drawEllipse(QPointF(width() - 10.0, 10.0), 4, 4);
         }
@@ -115,8 +115,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(ThemeColors::line, 1));
-        p.setBrush(ThemeColors::surface);
+        p.setPen(QPen(ThemeColors::line(), 1));
+        p.setBrush(ThemeColors::surface());
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
     }
     void keyPressEvent(QKeyEvent* event) override {
@@ -227,13 +227,13 @@ void WebPresetDropdown::openMenu() {
     auto* header = new QLabel(QStringLiteral("SELECT DATE RANGE"), menu);
     header->setObjectName(QStringLiteral("datePresetMenuHeader"));
     header->setEnabled(false);
-    getAppTextStyle(ThemeColors::subtleText, 600, 11, false, 0.8).applyTo(header);
+    getAppTextStyle(ThemeColors::subtleText(), 600, 11, false, 0.8).applyTo(header);
     header->setContentsMargins(16, 6, 16, 6);
     column->addWidget(header);
     auto* divider = new QFrame(menu);
     divider->setObjectName(QStringLiteral("datePresetMenuDivider"));
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: #E5E7EB;"));
+    divider->setStyleSheet(themed(QStringLiteral("background: @gray200;")));
     column->addWidget(divider);
     column->addSpacing(4);
     for (const QString& label : presetLabels()) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "corvane/utils/theme_colors.h"
 #include <optional>
 
 namespace corvane {
@@ -16,7 +17,7 @@ class CustomLogoutDialog;
 class YesNoDialog final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QColor accent{0x7A, 0x78, 0xC9};
+    static constexpr QColor accent = detail::argb(Shades::brand500);
 
     YesNoDialog(const QString& title, const QString& message,
                 const std::optional<QString>& yesText = std::nullopt,

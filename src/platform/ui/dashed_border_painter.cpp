@@ -1,5 +1,7 @@
 #include "platform/ui/dashed_border_painter.h"
 
+#include "platform/ui/theme.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -59,11 +61,12 @@ DashedBorderPainter::DashedBorderPainter(QColor color, qreal strokeWidth, qreal 
     , mode_(mode) {}
 
 DashedBorderPainter DashedBorderPainter::draft() {
-    return {QColor::fromRgba(0xFFFCD34D), 1.5, 4, 6, 16};
+    return {QColor::fromRgba(PlatformColors::draftDash), 1.5, 4, 6, 16};
 }
 
 DashedBorderPainter DashedBorderPainter::emptyBox(bool error) {
-    return {QColor::fromRgba(error ? 0xFFEF4444 : 0xFFC4B5FD), 1.5, 4, 8, 14};
+    return {QColor::fromRgba(error ? PlatformColors::errorDash : PlatformColors::emptyBoxDash), 1.5,
+            4, 8, 14};
 }
 
 DashedBorderPainter DashedBorderPainter::thumbnail(QColor color, qreal strokeWidth) {
@@ -71,11 +74,11 @@ DashedBorderPainter DashedBorderPainter::thumbnail(QColor color, qreal strokeWid
 }
 
 DashedBorderPainter DashedBorderPainter::thumbnailHighlighted() {
-    return thumbnail(QColor::fromRgba(0xFF3E3C98), 2.5);
+    return thumbnail(QColor::fromRgba(PlatformColors::highlightDash), 2.5);
 }
 
 DashedBorderPainter DashedBorderPainter::invoiceHeader() {
-    return {QColor::fromRgba(0xFFD1D5DB), 1, 4, 6, 12, Mode::Pattern};
+    return {QColor::fromRgba(PlatformColors::invoiceDash), 1, 4, 6, 12, Mode::Pattern};
 }
 
 QPainterPath DashedBorderPainter::outline(const QSizeF& size) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/ui/modal_layer.h"
+#include "platform/ui/theme.h"
 #include "platform/ui/toast_bar.h"
 
 #include <QColor>
@@ -27,7 +28,7 @@ namespace platform::ui {
 struct DialogOptions {
     // A tap on the barrier closes the dialog (with no value).
     bool barrierDismissible = true;
-    QColor barrierColor = QColor(0, 0, 0, 138); // black at 54 %
+    QColor barrierColor = QColor::fromRgba(PlatformColors::barrier);
 };
 
 struct SheetOptions {
@@ -38,7 +39,7 @@ struct SheetOptions {
     // False: the panel takes at most 9/16 of the window's height; true: up to the full height.
     bool isScrollControlled = false;
     bool barrierDismissible = true;
-    QColor barrierColor = QColor(0, 0, 0, 138);
+    QColor barrierColor = QColor::fromRgba(PlatformColors::barrier);
 };
 
 class OverlayHost final : public QObject {

@@ -12,6 +12,17 @@ class QApplication;
 
 namespace platform::ui {
 
+// The default colours of the platform's own painters and overlays (ARGB). The app's widgets
+// take theirs from the app's role table; these are the platform layer's, which cannot see it.
+struct PlatformColors final {
+    static constexpr QRgb barrier = 0x8A000000; // black at 54 %
+    static constexpr QRgb draftDash = 0xFFFCD34D;
+    static constexpr QRgb emptyBoxDash = 0xFFC4B5FD;
+    static constexpr QRgb errorDash = 0xFFEF4444;
+    static constexpr QRgb highlightDash = 0xFF3E3C98; // the app's accent by default
+    static constexpr QRgb invoiceDash = 0xFFD1D5DB;
+};
+
 struct ThemeSpec {
     QFont font;
     QPalette palette;

@@ -225,7 +225,7 @@ private slots:
         QTest::addColumn<QString>("subtitle");
         const auto sub = boost::json::value(3);
         QTest::newRow("no current branch")
-            << std::optional<GetBranchListBranchs>() << BranchAppbarDropdown::otherColor
+            << std::optional<GetBranchListBranchs>() << BranchAppbarDropdown::otherColor()
             << QStringLiteral("business") << QStringLiteral("Select Branch")
             << QStringLiteral("Main Branch");
         QTest::newRow("current without a name keeps its kind")
@@ -253,7 +253,7 @@ private slots:
                                        .kind = QStringLiteral("salesmen"),
                                        .name = QStringLiteral("Ravi Sales"),
                                        .mainBranchId = sub}))
-            << BranchAppbarDropdown::otherColor << QStringLiteral("business")
+            << BranchAppbarDropdown::otherColor() << QStringLiteral("business")
             << QStringLiteral("Ravi Sales") << QStringLiteral("salesmen");
     }
     void header() {

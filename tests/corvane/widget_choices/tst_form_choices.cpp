@@ -87,7 +87,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QColor>("expected");
-        const QColor primary = FormUIHelper::defaultItemColor;
+        const QColor primary = FormUIHelper::defaultItemColor();
         QTest::newRow("palette, upper-case key") << Builder::palette << "Yes"
                                                  << "YES" << green;
         QTest::newRow("palette, key as the label") << Builder::palette << "Yes"
@@ -127,7 +127,7 @@ private slots:
             // An item without an entry always takes the primary colour.
             QCOMPARE(choicetest::chipLabelled<ChoiceChip>(root.get(), QStringLiteral("Other"))
                          ->itemColor(),
-                     FormUIHelper::defaultItemColor);
+                     FormUIHelper::defaultItemColor());
         }
     }
 

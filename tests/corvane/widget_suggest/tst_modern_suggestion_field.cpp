@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(host.field->highlightedIndex(), expected);
         for (corvane::SuggestionRow* row : host.rows())
             QCOMPARE(row->isHighlighted(), row->index() == expected);
-        QCOMPARE(host.rows().at(expected)->background(), corvane::ThemeColors::rowHighlight);
+        QCOMPARE(host.rows().at(expected)->background(), corvane::ThemeColors::rowHighlight());
     }
 
     // Enter picks the highlighted row and always leaves the field; with no highlight it is the
@@ -443,11 +443,11 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QColor>("fill");
         QTest::addColumn<QColor>("state");
-        const QColor white = corvane::ThemeColors::fieldFill;
-        QTest::newRow("error") << false << true << true << corvane::field_look::errorFill
-                               << corvane::field_look::errorColor;
-        QTest::newRow("valid") << false << false << true << corvane::field_look::validFill
-                               << corvane::field_look::validColor;
+        const QColor white = corvane::ThemeColors::fieldFill();
+        QTest::newRow("error") << false << true << true << corvane::field_look::errorFill()
+                               << corvane::field_look::errorColor();
+        QTest::newRow("valid") << false << false << true << corvane::field_look::validFill()
+                               << corvane::field_look::validColor();
         QTest::newRow("filter ignores error")
             << true << true << true << white << corvane::AppColors::primaryColor;
     }

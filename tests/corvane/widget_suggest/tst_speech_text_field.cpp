@@ -184,11 +184,11 @@ private slots:
         corvane::FormValidationUX::submitAttempted().set(submitFailed);
         QCOMPARE(host.field->errorState(), error);
         QCOMPARE(host.field->accentColor(),
-                 error ? corvane::field_look::errorColor : corvane::field_look::idleLabel);
+                 error ? corvane::field_look::errorColor() : corvane::field_look::idleLabel());
         QCOMPARE(host.field->fillColor(),
-                 error ? corvane::field_look::errorFill : corvane::ThemeColors::fieldFill);
+                 error ? corvane::field_look::errorFill() : corvane::ThemeColors::fieldFill());
         QCOMPARE(host.field->outlineColor(),
-                 error ? corvane::field_look::errorColor : QColor(0xE4, 0xE4, 0xE4));
+                 error ? corvane::field_look::errorColor() : QColor(0xE4, 0xE4, 0xE4));
     }
 
     void validOnlyAfterAnEdit() {
@@ -200,9 +200,9 @@ private slots:
         QCOMPARE(host.field->accentColor(), corvane::AppColors::primaryColor);
         QTest::keyClick(host.field->editor(), Qt::Key_X);
         QVERIFY(host.field->validState());
-        QCOMPARE(host.field->accentColor(), corvane::field_look::validColor);
+        QCOMPARE(host.field->accentColor(), corvane::field_look::validColor());
         QCOMPARE(host.field->hintColor(),
-                 corvane::field_look::withOpacity(corvane::field_look::validColor, 0.6));
+                 corvane::field_look::withOpacity(corvane::field_look::validColor(), 0.6));
     }
 
     // The clear button and the microphone follow the text; clearing reports "".

@@ -9,6 +9,7 @@
 #include "corvane/utils/back_button_handler.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
 #include "corvane/utils/helper/permission_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/cards/stat/stat_cards_row_widget.h"
 #include "corvane/widget/chips/status_list_helper.h"
@@ -93,8 +94,9 @@ template <class T>
 QWidget* plainRow(QWidget* parent, const T& row) {
     auto* label = new QLabel(row.id ? QStringLiteral("#%1").arg(*row.id) : QString(), parent);
     label->setObjectName(QStringLiteral("plainHomeRow"));
-    label->setStyleSheet(QStringLiteral("#plainHomeRow { background: white; border: 1px solid "
-                                        "#E4E4E7; border-radius: 10px; padding: 12px; }"));
+    label->setStyleSheet(
+        themed(QStringLiteral("#plainHomeRow { background: white; border: 1px solid "
+                              "@zinc200; border-radius: 10px; padding: 12px; }")));
     return label;
 }
 

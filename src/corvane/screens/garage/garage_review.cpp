@@ -3,6 +3,7 @@
 #include "corvane/screens/garage/garage_review_controller.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_logout_dialog.h"
@@ -150,14 +151,14 @@ QWidget* GarageReview::buildEmpty() {
     layout->addStretch();
     auto* icon = new QLabel(QStringLiteral("\u2605"), page);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setStyleSheet(QStringLiteral("font-size: 48px; color: #9E9E9E;"));
+    icon->setStyleSheet(themed(QStringLiteral("font-size: 48px; color: @grey500;")));
     auto* title = new QLabel(QStringLiteral("No reviews yet"), page);
     title->setObjectName(QStringLiteral("emptyTitle"));
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
     auto* hint = new QLabel(QStringLiteral("Pull to refresh"), page);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setStyleSheet(QStringLiteral("color: #757575;"));
+    hint->setStyleSheet(themed(QStringLiteral("color: @grey600;")));
     auto* button = new QPushButton(QStringLiteral("Refresh"), page);
     button->setObjectName(QStringLiteral("refreshButton"));
     connect(button, &QPushButton::clicked, this, [this] { refresh(); });
@@ -263,7 +264,7 @@ QWidget* GarageReview::buildReplySheet(QString reviewId, QString currentMessage,
     layout->setSpacing(12);
     auto* handle = new QFrame(sheet);
     handle->setFixedSize(40, 4);
-    handle->setStyleSheet(QStringLiteral("background: #BDBDBD; border-radius: 2px;"));
+    handle->setStyleSheet(themed(QStringLiteral("background: @grey400; border-radius: 2px;")));
     layout->addWidget(handle, 0, Qt::AlignHCenter);
     auto* heading = new QLabel(
         isEdit ? QStringLiteral("Edit reply") : QStringLiteral("Reply to review"), sheet);

@@ -419,7 +419,7 @@ void BusinessMore::showSettingDialog(const QString& message, const QString& titl
     params.title = title;
     params.message = message;
     params.icon = QStringLiteral("info_outline");
-    params.color = ThemeColors::accent;
+    params.color = ThemeColors::accent();
     params.confirmText = QStringLiteral("Close");
     params.showCancel = false;
     auto* dialog = new CustomLogoutDialog(std::move(params));

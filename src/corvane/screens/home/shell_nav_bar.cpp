@@ -1,4 +1,5 @@
 #include "corvane/screens/home/shell_nav_bar.h"
+#include "corvane/utils/theme_colors.h"
 
 #include "platform/ui/material_icon.h"
 
@@ -12,8 +13,10 @@ namespace corvane {
 
 namespace {
 
-const QColor kSelected = QColor(0x3E, 0x3C, 0x98);
-const QColor kOther = QColor(0x64, 0x74, 0x8B);
+QColor kSelected() {
+    return ThemeColors::accent();
+}
+const QColor kOther = detail::argb(Shades::slate500);
 constexpr int kRoundSize = 52;
 constexpr int kIconSize = 24;
 
@@ -55,7 +58,7 @@ ShellNavBar::ShellNavBar(QStringList texts, QStringList icons, QWidget* parent)
             round->setAccessibleName(texts_.value(i));
             round->setStyleSheet(
                 QStringLiteral("QPushButton { background: %1; border: none; border-radius: %2px; }")
-                    .arg(kSelected.name())
+                    .arg(kSelected().name())
                     .arg(kRoundSize / 2));
             column->addWidget(round, 0, Qt::AlignHCenter);
             buttons_.append(round);
@@ -131,7 +134,7 @@ void ShellNavBar::restyle() {
     for (int i = 0; i < labels_.size(); ++i) {
         const bool selected = i == current_;
         // The Job Card label always reads in the primary colour.
-        const QColor color = selected || i == kJobCardIndex ? kSelected : kOther;
+        const QColor color = selected || i == kJobCardIndex ? kSelected() : kOther;
         if (labels_.at(i))
             labels_.at(i)->setStyleSheet(labelStyle(color, selected));
         if (QLabel* icon = iconLabels_.value(i))

@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/action_icon_button.h"
 #include "platform/ui/material_icon.h"
 
@@ -17,9 +18,9 @@ namespace corvane {
 
 namespace {
 
-constexpr QColor kRed{0xF4, 0x43, 0x36};
-constexpr QColor kGreen{0x4C, 0xAF, 0x50};
-constexpr QColor kSubtleText{0x6B, 0x72, 0x80};
+constexpr QColor kRed = detail::argb(Shades::materialRed);
+constexpr QColor kGreen = detail::argb(Shades::materialGreen);
+constexpr QColor kSubtleText = detail::argb(Shades::gray500);
 
 // Around each card: the page's side padding, and half the gap between cards above and below.
 constexpr int kSidePadding = 16;
@@ -128,12 +129,12 @@ void LoginDeviceDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     card.addRoundedRect(QRectF(layout.card).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
     painter->fillPath(card, Qt::white);
     const bool focused = option.state.testFlag(QStyle::State_HasFocus);
-    painter->setPen(QPen(focused ? AppColors::primaryColor : AppColors::border, focused ? 2 : 1));
+    painter->setPen(QPen(focused ? ThemeColors::accent() : AppColors::border, focused ? 2 : 1));
     painter->drawPath(card);
 
     drawIcon(painter, layout.icon,
              current ? QStringLiteral("phonelink_setup") : QStringLiteral("phonelink_lock"),
-             kIconSize, current ? AppColors::primaryColor : AppColors::grey700);
+             kIconSize, current ? ThemeColors::accent() : AppColors::grey700);
 
     // The name line: the name, cut to leave room for the badge, then the badge.
     const QSize badge = current ? badgeSize() : QSize();

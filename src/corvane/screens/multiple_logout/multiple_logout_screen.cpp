@@ -4,6 +4,7 @@
 #include "corvane/screens/multiple_logout/login_device_delegate.h"
 #include "corvane/screens/multiple_logout/multiple_logout_controller.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/rx_list.h"
@@ -18,7 +19,7 @@ namespace corvane {
 
 namespace {
 
-constexpr QColor kRed{0xF4, 0x43, 0x36};
+constexpr QColor kRed = detail::argb(Shades::materialRed);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/mobile_validator.h"
 #include "corvane/utils/shake_widget.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/country_initializer.h"
 #include "corvane/widget/formatted_line_edit.h"
@@ -28,7 +29,7 @@ namespace corvane {
 
 namespace {
 
-const QColor kErrorRed(0xEF, 0x44, 0x44);
+const QColor kErrorRed = detail::argb(Shades::red500);
 
 // Makes the device's push token ready for the code check; every failure is swallowed.
 QCoro::Task<> saveFcmTokenIfNeeded() {

@@ -7,6 +7,7 @@
 #include "corvane/utils/app_text_style.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/shake_widget.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_otp_input.h"
 #include "corvane/widget/normal_button.h"
 #include "platform/async/fire_and_forget.h"
@@ -20,9 +21,9 @@ namespace corvane {
 
 namespace {
 
-const QColor kErrorRed(0xEF, 0x44, 0x44);
-const QColor kValidGreen(0x10, 0xB9, 0x81);
-const QColor kGreyText(0x6B, 0x72, 0x80);
+const QColor kErrorRed = detail::argb(Shades::red500);
+const QColor kValidGreen = detail::argb(Shades::emerald500);
+const QColor kGreyText = detail::argb(Shades::gray500);
 
 } // namespace
 

@@ -8,8 +8,10 @@
 #include "corvane/screens/register/selection_role_card.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/shake_widget.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/normal_button.h"
@@ -30,16 +32,8 @@ namespace corvane {
 
 namespace {
 
-const QColor kTitleColor(0x11, 0x18, 0x27);
-const QColor kTextColor(0x6B, 0x72, 0x80);
-
-// A slim scroll bar that keeps out of the way of the form.
-const char* kSlimScrollBar =
-    "QScrollBar:vertical { width: 8px; background: transparent; margin: 2px; }"
-    " QScrollBar::handle:vertical { background: #D1D5DB; border-radius: 2px; min-height: 32px; }"
-    " QScrollBar::handle:vertical:hover { background: #9CA3AF; }"
-    " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-    " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }";
+const QColor kTitleColor = detail::argb(Shades::gray900);
+const QColor kTextColor = detail::argb(Shades::gray500);
 
 // Back from the selection starts sign-in over.
 void replaceAllWithLogin() {
@@ -76,7 +70,7 @@ Selection::Selection(QWidget* parent)
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
-    scroll_->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kSlimScrollBar));
+    scroll_->verticalScrollBar()->setStyleSheet(AppTheme::slimScrollBarSheet());
     auto* centre = new QWidget;
     centre->setObjectName(QStringLiteral("selectionCentre"));
     centre->setStyleSheet(QStringLiteral("#selectionCentre { background: transparent; }"));
@@ -147,8 +141,8 @@ Selection::Selection(QWidget* parent)
     bottomBar_ = new QWidget(this);
     bottomBar_->setObjectName(QStringLiteral("selectionBottomBar"));
     bottomBar_->setAttribute(Qt::WA_StyledBackground);
-    bottomBar_->setStyleSheet(QStringLiteral(
-        "#selectionBottomBar { background: white; border-top: 1px solid #EEEEEE; }"));
+    bottomBar_->setStyleSheet(themed(QStringLiteral(
+        "#selectionBottomBar { background: white; border-top: 1px solid @grey200; }")));
     auto* barLayout = new QHBoxLayout(bottomBar_);
     barLayout->setContentsMargins(20, 12, 20, 16);
     submitButton_ = new NormalButton(QStringLiteral("Submit"), [this] {

@@ -3,7 +3,9 @@
 #include "corvane/screens/register/chip_wrap_layout.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/selection_error_widget.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_three_dot_animation.h"
 #include "platform/ui/material_icon.h"
 
@@ -19,33 +21,18 @@ namespace corvane {
 
 namespace {
 
-const QColor kIdleFill(0xF9, 0xFA, 0xFB);
-const QColor kIdleBorder(0xE5, 0xE7, 0xEB);
-const QColor kErrorFill(0xFE, 0xF2, 0xF2);
-const QColor kErrorRed(0xEF, 0x44, 0x44);
-const QColor kHeaderColor(0x37, 0x41, 0x51);
-const QColor kFooterColor(0x6B, 0x72, 0x80);
+const QColor kIdleFill = detail::argb(Shades::gray50);
+const QColor kIdleBorder = detail::argb(Shades::gray200);
+const QColor kErrorFill = detail::argb(Shades::red50);
+const QColor kErrorRed = detail::argb(Shades::red500);
+const QColor kHeaderColor = detail::argb(Shades::gray700);
+const QColor kFooterColor = detail::argb(Shades::gray500);
 
 QColor mix(const QColor& from, const QColor& to, qreal t) {
     return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
                             float(from.greenF() + (to.greenF() - from.greenF()) * t),
                             float(from.blueF() + (to.blueF() - from.blueF()) * t),
                             float(from.alphaF() + (to.alphaF() - from.alphaF()) * t));
-}
-
-QString chipStyle(bool chosen) {
-    if (chosen) {
-        return QStringLiteral("QPushButton { background: %1; color: white; font-weight: 700;"
-                              " border: 1px solid %1; border-radius: 15px; padding: 6px 16px;"
-                              " min-height: 18px; }")
-            .arg(AppColors::primaryColor.name());
-    }
-    return QStringLiteral("QPushButton { background: white; color: #374151; font-weight: 500;"
-                          " border: 1px solid #D1D5DB; border-radius: 15px; padding: 6px 16px;"
-                          " min-height: 18px; }"
-                          " QPushButton:hover { border-color: %1; color: %1; }"
-                          " QPushButton:focus { border-color: %1; }")
-        .arg(AppColors::primaryColor.name());
 }
 
 } // namespace
@@ -109,7 +96,7 @@ SelectionChoiceBlock::SelectionChoiceBlock(const QString& icon, const QString& t
     chipsLayout_ = new ChipWrapLayout(chipsHost_, 8);
     column->addWidget(chipsHost_);
 
-    spinner_ = new CustomThreeDotAnimation(AppColors::primaryColor, frame_);
+    spinner_ = new CustomThreeDotAnimation(ThemeColors::accent(), frame_);
     spinner_->setObjectName(QStringLiteral("choiceBlockSpinner"));
     spinner_->setVisible(false);
     column->addWidget(spinner_, 0, Qt::AlignLeft);
@@ -117,7 +104,7 @@ SelectionChoiceBlock::SelectionChoiceBlock(const QString& icon, const QString& t
     footer_ = new QLabel(frame_);
     footer_->setObjectName(QStringLiteral("choiceBlockFooter"));
     footer_->setFont(getAppTextStyle(kFooterColor, 500, 13).font);
-    footer_->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::primaryColor.name()));
+    footer_->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeColors::accent().name()));
     footer_->setVisible(false);
     column->addWidget(footer_);
 
@@ -156,7 +143,7 @@ void SelectionChoiceBlock::setChips(const QList<SelectionChip>& chips) {
         button->setObjectName(QStringLiteral("selectionChip"));
         button->setCursor(Qt::PointingHandCursor);
         button->setFont(getAppTextStyle(kHeaderColor, spec.chosen ? 700 : 500, 14).font);
-        button->setStyleSheet(chipStyle(spec.chosen));
+        button->setStyleSheet(AppTheme::choiceChipSheet(spec.chosen));
         button->setProperty("chosen", spec.chosen);
         const qint64 id = spec.id;
         connect(button, &QPushButton::clicked, this, [this, id] {
@@ -216,7 +203,7 @@ void SelectionChoiceBlock::applyProgress(qreal progress) {
     const QColor headerColor = mix(kHeaderColor, kErrorRed, progress);
     header_->setStyleSheet(QStringLiteral("color: %1;").arg(headerColor.name()));
     headerIcon_->setPixmap(platform::ui::materialIconPixmap(
-        icon_, 18, mix(AppColors::primaryColor, kErrorRed, progress), devicePixelRatioF()));
+        icon_, 18, mix(ThemeColors::accent(), kErrorRed, progress), devicePixelRatioF()));
 }
 
 } // namespace corvane

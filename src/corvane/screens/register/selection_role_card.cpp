@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/ui/material_icon.h"
 
 #include <QHBoxLayout>
@@ -16,10 +17,10 @@ namespace corvane {
 
 namespace {
 
-const QColor kIdleBorder(0xE5, 0xE7, 0xEB);
-const QColor kTitleColor(0x11, 0x18, 0x27);
-const QColor kSubtitleColor(0x6B, 0x72, 0x80);
-const QColor kUnchecked(0xC4, 0xC8, 0xD0);
+const QColor kIdleBorder = detail::argb(Shades::gray200);
+const QColor kTitleColor = detail::argb(Shades::gray900);
+const QColor kSubtitleColor = detail::argb(Shades::gray500);
+const QColor kUnchecked = detail::argb(Shades::blueTone79);
 constexpr qreal kRadius = 14.0;
 
 } // namespace
@@ -46,8 +47,8 @@ SelectionRoleCard::SelectionRoleCard(const QString& title, const QString& subtit
     badge->setObjectName(QStringLiteral("roleBadge"));
     badge->setFixedSize(44, 44);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setPixmap(platform::ui::materialIconPixmap(
-        QStringLiteral("storefront"), 22, AppColors::primaryColor, devicePixelRatioF()));
+    badge->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("storefront"), 22,
+                                                      ThemeColors::accent(), devicePixelRatioF()));
     badge->setStyleSheet(QStringLiteral("#roleBadge { background: %1; border-radius: 12px; }")
                              .arg(AppColors::blue50.name()));
     row->addWidget(badge, 0, Qt::AlignTop);
@@ -96,7 +97,7 @@ void SelectionRoleCard::activate() {
 void SelectionRoleCard::refreshIndicator() {
     indicator_->setPixmap(platform::ui::materialIconPixmap(
         selected_ ? QStringLiteral("check_circle") : QStringLiteral("radio_button_unchecked"), 26,
-        selected_ ? AppColors::primaryColor : kUnchecked, devicePixelRatioF()));
+        selected_ ? ThemeColors::accent() : kUnchecked, devicePixelRatioF()));
 }
 
 void SelectionRoleCard::mouseReleaseEvent(QMouseEvent* event) {
@@ -143,8 +144,8 @@ void SelectionRoleCard::paintEvent(QPaintEvent*) {
     const QRectF box = QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
     QPainterPath path;
     path.addRoundedRect(box, kRadius, kRadius);
-    painter.fillPath(path, selected_ ? QColor(0xFB, 0xFB, 0xFF) : QColor(Qt::white));
-    QColor border = selected_ ? AppColors::primaryColor : kIdleBorder;
+    painter.fillPath(path, selected_ ? detail::argb(Shades::neutralTone99) : QColor(Qt::white));
+    QColor border = selected_ ? ThemeColors::accent() : kIdleBorder;
     if (!selected_ && (hasFocus() || underMouse()))
         border = AppColors::blue200;
     painter.setPen(QPen(border, width));

@@ -2,6 +2,8 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/web_auth_layout.h"
 #include "platform/ui/material_icon.h"
 
@@ -19,17 +21,9 @@ namespace corvane {
 
 namespace {
 
-const QColor kTitleColor(0x11, 0x18, 0x27);
-const QColor kTextColor(0x6B, 0x72, 0x80);
-const QColor kLabelColor(0x37, 0x41, 0x51);
-
-// A slim scroll bar that keeps out of the way of the form.
-const char* kSlimScrollBar =
-    "QScrollBar:vertical { width: 8px; background: transparent; margin: 2px; }"
-    " QScrollBar::handle:vertical { background: #D1D5DB; border-radius: 2px; min-height: 32px; }"
-    " QScrollBar::handle:vertical:hover { background: #9CA3AF; }"
-    " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-    " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }";
+const QColor kTitleColor = detail::argb(Shades::gray900);
+const QColor kTextColor = detail::argb(Shades::gray500);
+const QColor kLabelColor = detail::argb(Shades::gray700);
 
 QLabel* styledLabel(const QString& text, const AppTextStyle& style, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -109,7 +103,7 @@ SignInFormColumn::SignInFormColumn(QWidget* parent)
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll_->viewport()->setAutoFillBackground(false);
-    scroll_->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kSlimScrollBar));
+    scroll_->verticalScrollBar()->setStyleSheet(AppTheme::slimScrollBarSheet());
 
     auto* centre = new QWidget;
     centre->setObjectName(QStringLiteral("signInCentre"));
@@ -139,8 +133,8 @@ void SignInFormColumn::addHeading(const QString& iconName, const QString& title,
     badge->setObjectName(QStringLiteral("signInBadge"));
     badge->setFixedSize(64, 64);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setPixmap(platform::ui::materialIconPixmap(iconName, 32, AppColors::primaryColor,
-                                                      devicePixelRatio()));
+    badge->setPixmap(
+        platform::ui::materialIconPixmap(iconName, 32, ThemeColors::accent(), devicePixelRatio()));
     badge->setStyleSheet(QStringLiteral("#signInBadge { background: %1; border: 1px solid %2;"
                                         " border-radius: 18px; }")
                              .arg(AppColors::blue50.name(), AppColors::blue100.name()));
@@ -197,7 +191,7 @@ QLabel* SignInFormColumn::addLinkLine(const QString& text, const QString& link,
     label->setText(
         QStringLiteral("%1<a href=\"link\" style=\"color: %2; font-weight: 600;"
                        " text-decoration: underline;\">%3</a>")
-            .arg(text.toHtmlEscaped(), AppColors::primaryColor.name(), link.toHtmlEscaped()));
+            .arg(text.toHtmlEscaped(), ThemeColors::accent().name(), link.toHtmlEscaped()));
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     label->setCursor(Qt::PointingHandCursor);
     connect(label, &QLabel::linkActivated, label, [onLink = std::move(onLink)](const QString&) {

@@ -1,6 +1,7 @@
 #include "corvane/utils/helper/activity_action_helper.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 
 #include <QHash>
 #include <QStringList>
@@ -107,7 +108,7 @@ ActionIconAndColor ActivityActionHelper::emptyActionLook() {
 }
 
 ActionIconAndColor ActivityActionHelper::unknownActionLook() {
-    return {QStringLiteral("notifications_none"), AppColors::primaryColor};
+    return {QStringLiteral("notifications_none"), ThemeColors::accent()};
 }
 
 } // namespace corvane

@@ -5,6 +5,7 @@
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/export_helper.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/ui/material_icon.h"
 
@@ -21,10 +22,10 @@ namespace corvane {
 
 namespace {
 
-const QColor kDeepPurple(0x67, 0x3A, 0xB7);
-const QColor kGreen(0x4C, 0xAF, 0x50);
-const QColor kRed(0xF4, 0x43, 0x36);
-const QColor kBlue(0x21, 0x96, 0xF3);
+const QColor kDeepPurple = detail::argb(Shades::materialDeepPurple);
+const QColor kGreen = detail::argb(Shades::materialGreen);
+const QColor kRed = detail::argb(Shades::materialRed);
+const QColor kBlue = detail::argb(Shades::materialBlue);
 constexpr int kEntryIconSize = 24;
 constexpr int kButtonIconSize = 24;
 
@@ -224,11 +225,11 @@ QToolButton* CardActionHelper::buildExportMenu(const QString& title, ExportMenuO
     menu->setObjectName(QStringLiteral("exportMenu"));
     // List tiles of 48 pixels.
     menu->setStyleSheet(
-        QStringLiteral("QMenu { background: white; padding: 8px 0; }"
-                       "QMenu::item { padding: 12px 24px 12px 16px; min-height: 24px; "
-                       "color: black; }"
-                       "QMenu::item:selected { background: #EEEEEE; }"
-                       "QMenu::icon { padding-left: 16px; }"));
+        themed(QStringLiteral("QMenu { background: white; padding: 8px 0; }"
+                              "QMenu::item { padding: 12px 24px 12px 16px; min-height: 24px; "
+                              "color: black; }"
+                              "QMenu::item:selected { background: @grey200; }"
+                              "QMenu::icon { padding-left: 16px; }")));
     options.child = nullptr;
     QObject::connect(menu, &QMenu::aboutToShow, menu,
                      [menu, title, options] { fillMenu(menu, title, options); });

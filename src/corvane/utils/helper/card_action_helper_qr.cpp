@@ -9,6 +9,7 @@
 #include "corvane/utils/app_text_style.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/async/clock.h"
 #include "platform/async/completion.h"
 #include "platform/async/fire_and_forget.h"
@@ -52,9 +53,9 @@ constexpr int kQrBox = 312;
 constexpr int kQrBoxPadding = 16;
 constexpr int kQrSize = 280;
 
-const QColor kCardGrey(0xF5, 0xF5, 0xF5);
-const QColor kDarkGrey(0x2C, 0x2C, 0x2C);
-const QColor kTradeGrey(0x9C, 0xA3, 0xAF);
+const QColor kCardGrey = detail::argb(Shades::grey100);
+const QColor kDarkGrey = detail::argb(Shades::neutralTone17);
+const QColor kTradeGrey = detail::argb(Shades::gray400);
 
 std::optional<QString> read(const CardRecord::Text& get) {
     return get ? get() : std::nullopt;
@@ -243,11 +244,11 @@ QImage paintCard(const QString& qrUrl, const std::optional<QString>& name,
         const qreal rowHeight = std::max<qreal>(16, lineHeight(placeFont));
         const qreal x = centre - rowWidth / 2;
         const QPixmap pin = platform::ui::materialIconPixmap(
-            QStringLiteral("location_on"), 16, QColor(0x9E, 0x9E, 0x9E), kCapturePixelRatio);
+            QStringLiteral("location_on"), 16, detail::argb(Shades::grey500), kCapturePixelRatio);
         painter.drawPixmap(QRectF(x, y + (rowHeight - 16) / 2, 16, 16), pin,
                            QRectF(QPointF(0, 0), pin.size()));
         painter.setFont(placeFont);
-        painter.setPen(QColor(0x75, 0x75, 0x75));
+        painter.setPen(detail::argb(Shades::grey600));
         painter.drawText(QRectF(x + 20, y, textWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(*place, Qt::ElideRight, textWidth));
     }
@@ -377,7 +378,7 @@ CardActionHelper::_generateQrCodeImageFallback(std::optional<double> amount) {
         painter.setBrush(Qt::white);
         painter.drawEllipse(QPointF(200, 200), 30, 30);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 1));
+        painter.setPen(QPen(detail::argb(Shades::grey300), 1));
         painter.drawEllipse(QPointF(200, 200), 30, 30);
         QFont emoji;
         QStringList families{QStringLiteral("Noto Color Emoji")};
@@ -385,7 +386,7 @@ CardActionHelper::_generateQrCodeImageFallback(std::optional<double> amount) {
         emoji.setFamilies(families);
         emoji.setPixelSize(30);
         painter.setFont(emoji);
-        painter.setPen(QColor(0x75, 0x75, 0x75));
+        painter.setPen(detail::argb(Shades::grey600));
         painter.drawText(QRectF(140, 170, 120, 60), Qt::AlignCenter, QStringLiteral("🔧"));
         if (const std::optional<QString> line = amountLine(amount)) {
             const QFont font = appFont(20, QFont::Bold);

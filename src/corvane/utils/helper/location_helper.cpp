@@ -8,6 +8,7 @@
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/async/clock.h"
 #include "platform/async/completion.h"
 #include "platform/async/delay.h"
@@ -125,15 +126,15 @@ QWidget* buildLocationDialog(const QString& title, const QString& text, const QS
 
     auto* circle = new QFrame(box);
     circle->setFixedSize(60, 60);
-    QColor tint = AppColors::primaryColor;
+    QColor tint = ThemeColors::accent();
     tint.setAlphaF(0.1F);
     circle->setStyleSheet(
         QStringLiteral("background: %1; border-radius: 30px;").arg(tint.name(QColor::HexArgb)));
     auto* circleLayout = new QHBoxLayout(circle);
     circleLayout->setContentsMargins(0, 0, 0, 0);
     circleLayout->addWidget(
-        platform::ui::makeMaterialIcon(QStringLiteral("location_on"), 30, AppColors::primaryColor),
-        0, Qt::AlignCenter);
+        platform::ui::makeMaterialIcon(QStringLiteral("location_on"), 30, ThemeColors::accent()), 0,
+        Qt::AlignCenter);
     column->addWidget(circle, 0, Qt::AlignHCenter);
 
     auto* titleLabel = new QLabel(title, box);
@@ -147,20 +148,20 @@ QWidget* buildLocationDialog(const QString& title, const QString& text, const QS
     textLabel->setObjectName(QStringLiteral("locationDialogText"));
     textLabel->setAlignment(Qt::AlignCenter);
     textLabel->setWordWrap(true);
-    textLabel->setStyleSheet(QStringLiteral("font-size: 14pt; color: #6B7280;"));
+    textLabel->setStyleSheet(themed(QStringLiteral("font-size: 14pt; color: @gray500;")));
     column->addWidget(textLabel);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     auto* cancel = new QPushButton(cancelText, box);
     cancel->setObjectName(QStringLiteral("locationDialogCancel"));
-    cancel->setStyleSheet(QStringLiteral("background: #E5E7EB; color: #111827; "
-                                         "border-radius: 8px; padding: 10px;"));
+    cancel->setStyleSheet(themed(QStringLiteral("background: @gray200; color: @gray900; "
+                                                "border-radius: 8px; padding: 10px;")));
     auto* confirm = new QPushButton(confirmText, box);
     confirm->setObjectName(QStringLiteral("locationDialogConfirm"));
     confirm->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 8px; "
                                           "padding: 10px;")
-                               .arg(AppColors::primaryColor.name()));
+                               .arg(ThemeColors::accent().name()));
     buttons->addWidget(cancel, 1);
     buttons->addWidget(confirm, 1);
     column->addLayout(buttons);

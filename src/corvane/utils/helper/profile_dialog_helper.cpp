@@ -4,6 +4,7 @@
 #include "corvane/utils/app_text_style.h"
 #include "corvane/utils/core/session.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/async/delay.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/nav/navigator.h"
@@ -66,7 +67,7 @@ QWidget* buildDialog(const ProfileDialogHelper::Target& target) {
         image->setAlignment(Qt::AlignHCenter);
     } else {
         image = platform::ui::makeMaterialIcon(QStringLiteral("account_circle"), 96,
-                                               AppColors::primaryColor, body);
+                                               ThemeColors::accent(), body);
     }
     column->addWidget(image, 0, Qt::AlignHCenter);
 

@@ -1,18 +1,19 @@
 #include "corvane/utils/helper/vehicle_field_helper.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 
 namespace corvane {
 
 namespace {
 
 // The shades of the vehicle palette that are not standard ones.
-constexpr QColor lightSilver = detail::argb(0xFFE5E7EB);
-constexpr QColor darkSilver = detail::argb(0xFFD1D5DB);
-constexpr QColor metallicBlue = detail::argb(0xFF1E3A8A);
-constexpr QColor oliveGreen = detail::argb(0xFF3F6212);
-constexpr QColor steelGrey = detail::argb(0xFF4B5563);
-constexpr QColor silverBlue = detail::argb(0xFF94A3B8);
+constexpr QColor lightSilver = detail::argb(VehicleSwatches::lightSilver);
+constexpr QColor darkSilver = detail::argb(VehicleSwatches::darkSilver);
+constexpr QColor metallicBlue = detail::argb(VehicleSwatches::metallicBlue);
+constexpr QColor oliveGreen = detail::argb(VehicleSwatches::oliveGreen);
+constexpr QColor steelGrey = detail::argb(VehicleSwatches::steelGrey);
+constexpr QColor silverBlue = detail::argb(VehicleSwatches::silverBlue);
 
 QColor firstContained(const QString& upper, const QList<VehicleFieldHelper::NamedColor>& table,
                       const QColor& otherwise) {
@@ -31,7 +32,7 @@ QColor VehicleFieldHelper::getVehicleColor(const QString& name) {
         if (upper == row.name)
             return row.color;
     }
-    return firstContained(upper, containedVehicleColors(), AppColors::primaryColor);
+    return firstContained(upper, containedVehicleColors(), ThemeColors::accent());
 }
 
 QColor VehicleFieldHelper::getPlateColor(const QString& name) {
@@ -41,7 +42,7 @@ QColor VehicleFieldHelper::getPlateColor(const QString& name) {
 QMap<QString, QColor> VehicleFieldHelper::getGearColorMap() {
     return {
         {QStringLiteral("MANUAL"), StandardShades::blueGrey},
-        {QStringLiteral("AUTOMATIC"), AppColors::primaryColor},
+        {QStringLiteral("AUTOMATIC"), ThemeColors::accent()},
         {QStringLiteral("SEMI-AUTOMATIC/AMT"), StandardShades::deepPurple},
         {QStringLiteral("DCT (DUAL CLUTCH TRANSMISSION)"), StandardShades::redAccent},
     };

@@ -2,6 +2,7 @@
 
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/keyboard_focus_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/overlay_host.h"
 
@@ -15,8 +16,8 @@ namespace corvane {
 
 namespace {
 
-const QColor kGreen(0x25, 0xD3, 0x66);
-const QColor kBlue(0x1E, 0x88, 0xE5);
+const QColor kGreen = detail::argb(Shades::whatsAppGreen);
+const QColor kBlue = detail::argb(Shades::materialBlue600);
 
 QColor tinted(QColor color) {
     color.setAlphaF(0.1F);
@@ -92,7 +93,7 @@ WhatsAppBusinessDialog::WhatsAppBusinessDialog(const QStringList& apps, QWidget*
     QFont subtitleFont = subtitle->font();
     subtitleFont.setPixelSize(14);
     subtitle->setFont(subtitleFont);
-    subtitle->setStyleSheet(QStringLiteral("color: #757575;"));
+    subtitle->setStyleSheet(themed(QStringLiteral("color: @grey600;")));
     subtitle->setAlignment(Qt::AlignCenter);
     subtitle->setWordWrap(true);
     column->addWidget(subtitle);
@@ -109,10 +110,10 @@ WhatsAppBusinessDialog::WhatsAppBusinessDialog(const QStringList& apps, QWidget*
     cancel->setObjectName(QStringLiteral("whatsAppDialogCancel"));
     cancel->setFlat(true);
     cancel->setCursor(Qt::PointingHandCursor);
-    cancel->setStyleSheet(QStringLiteral("QPushButton { border: none; color: #616161; "
-                                         "padding: 8px 16px; }"
-                                         "QPushButton:hover, QPushButton:focus { "
-                                         "background: #F5F5F5; border-radius: 8px; }"));
+    cancel->setStyleSheet(themed(QStringLiteral("QPushButton { border: none; color: @grey700; "
+                                                "padding: 8px 16px; }"
+                                                "QPushButton:hover, QPushButton:focus { "
+                                                "background: @grey100; border-radius: 8px; }")));
     connect(cancel, &QPushButton::clicked, this,
             [this] { platform::ui::OverlayHost::closeEnclosing(this); });
     column->addWidget(cancel, 0, Qt::AlignHCenter);
@@ -125,9 +126,10 @@ QWidget* WhatsAppBusinessDialog::buildRow(const QString& appId) {
     tile->setObjectName(QStringLiteral("whatsAppRow_") + appId);
     tile->setCursor(Qt::PointingHandCursor);
     tile->setFixedHeight(72);
-    tile->setStyleSheet(QStringLiteral("QPushButton { background: #FAFAFA; "
-                                       "border: 1px solid #E0E0E0; border-radius: 12px; }"
-                                       "QPushButton:hover { background: #F0F0F0; }"));
+    tile->setStyleSheet(
+        themed(QStringLiteral("QPushButton { background: @grey50; "
+                              "border: 1px solid @grey300; border-radius: 12px; }"
+                              "QPushButton:hover { background: @neutralTone94; }")));
     auto* row = new QHBoxLayout(tile);
     row->setContentsMargins(16, 16, 16, 16);
     row->setSpacing(16);
@@ -142,7 +144,7 @@ QWidget* WhatsAppBusinessDialog::buildRow(const QString& appId) {
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(label, 1);
     auto* arrow = platform::ui::makeMaterialIcon(QStringLiteral("arrow_forward_ios"), 16,
-                                                 QColor(0x9E, 0x9E, 0x9E), tile);
+                                                 detail::argb(Shades::grey500), tile);
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(arrow);
     connect(tile, &QPushButton::clicked, this, [this, appId] { pick(appId); });
@@ -152,10 +154,11 @@ QWidget* WhatsAppBusinessDialog::buildRow(const QString& appId) {
     stop->setObjectName(QStringLiteral("whatsAppRowStop_") + appId);
     stop->setFocusLook([](QWidget* child, bool focused) {
         child->setStyleSheet(
-            QStringLiteral("QPushButton { background: #FAFAFA; border: %1; border-radius: 12px; }"
-                           "QPushButton:hover { background: #F0F0F0; }")
-                .arg(focused ? QStringLiteral("2px solid #3E3C98")
-                             : QStringLiteral("1px solid #E0E0E0")));
+            themed(QStringLiteral(
+                       "QPushButton { background: @grey50; border: %1; border-radius: 12px; }"
+                       "QPushButton:hover { background: @neutralTone94; }"))
+                .arg(focused ? themed(QStringLiteral("2px solid @accent"))
+                             : themed(QStringLiteral("1px solid @grey300"))));
     });
     rows_.append(stop);
     return stop;

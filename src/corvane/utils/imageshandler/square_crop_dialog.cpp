@@ -1,6 +1,7 @@
 #include "corvane/utils/imageshandler/square_crop_dialog.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/async/clock.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
@@ -59,9 +60,9 @@ protected:
         outside.addRect(area);
         QPainterPath inside;
         inside.addRect(frame);
-        painter.fillPath(outside.subtracted(inside), QColor(0, 0, 0, 140));
+        painter.fillPath(outside.subtracted(inside), detail::argb(Shades::blackA140));
 
-        QColor grid = AppColors::primaryColor;
+        QColor grid = ThemeColors::accent();
         grid.setAlphaF(0.5);
         painter.setPen(QPen(grid, 1));
         for (int i = 1; i < 3; ++i) {
@@ -70,11 +71,11 @@ protected:
             painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
             painter.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
         }
-        painter.setPen(QPen(AppColors::primaryColor, 2));
+        painter.setPen(QPen(ThemeColors::accent(), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(frame);
         // The resize handle.
-        painter.setBrush(AppColors::primaryColor);
+        painter.setBrush(ThemeColors::accent());
         painter.drawRect(QRectF(frame.bottomRight() - QPointF(6, 6), QSizeF(12, 12)));
     }
 
@@ -162,7 +163,7 @@ SquareCropDialog::SquareCropDialog(QImage image, QWidget* parent)
     auto* bar = new QWidget(this);
     bar->setAutoFillBackground(true);
     QPalette barPalette = bar->palette();
-    barPalette.setColor(QPalette::Window, AppColors::primaryColor);
+    barPalette.setColor(QPalette::Window, ThemeColors::accent());
     bar->setPalette(barPalette);
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(8, 6, 8, 6);

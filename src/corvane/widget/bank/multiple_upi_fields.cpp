@@ -1,6 +1,7 @@
 #include "corvane/widget/bank/multiple_upi_fields.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/form_ui_helper.h"
 #include "corvane/widget/normal_text_button.h"
@@ -100,7 +101,7 @@ QWidget* MultipleUpiFields::buildRow(int index, const std::shared_ptr<UpiDetailS
                 options_.onSetPrimaryUpi(index);
         });
         setPrimary->setObjectName(QStringLiteral("upiSetPrimary"));
-        setPrimary->setLabelStyle(AppColors::primaryColor, 600, 12);
+        setPrimary->setLabelStyle(ThemeColors::accent(), 600, 12);
         cells->addWidget(setPrimary);
     }
     if (canRemove) {

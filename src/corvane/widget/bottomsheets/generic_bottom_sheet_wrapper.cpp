@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/ui/material_icon.h"
 
 #include <QFrame>
@@ -48,8 +49,8 @@ GenericBottomSheetWrapper::GenericBottomSheetWrapper(const QString& title, QWidg
     close_->setCursor(Qt::PointingHandCursor);
     close_->setToolTip(QStringLiteral("Close"));
     close_->setAccessibleName(QStringLiteral("Close"));
-    close_->setIcon(QIcon(
-        platform::ui::materialIconPixmap(QStringLiteral("close"), 22, QColor(0x61, 0x61, 0x61))));
+    close_->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("close"), 22,
+                                                           detail::argb(Shades::grey700))));
     close_->setIconSize(QSize(22, 22));
     connect(close_, &QToolButton::clicked, this, [onClose = std::move(onClose)] {
         if (onClose)

@@ -3,6 +3,7 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/keyboard_focus_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/normal_button.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/nav/navigator.h"
@@ -74,7 +75,7 @@ GenericEmployeePermissionsBottomSheet::GenericEmployeePermissionsBottomSheet(Par
     total_ = new QLabel(this);
     total_->setObjectName(QStringLiteral("permissionsTotal"));
     total_->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 600; color: %1;")
-                              .arg(AppColors::primaryColor.name()));
+                              .arg(ThemeColors::accent().name()));
     header->addWidget(total_);
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("permissionsClose"));
@@ -82,8 +83,8 @@ GenericEmployeePermissionsBottomSheet::GenericEmployeePermissionsBottomSheet(Par
     close->setCursor(Qt::PointingHandCursor);
     close->setToolTip(QStringLiteral("Close"));
     close->setAccessibleName(QStringLiteral("Close"));
-    close->setIcon(QIcon(
-        platform::ui::materialIconPixmap(QStringLiteral("close"), 22, QColor(0x61, 0x61, 0x61))));
+    close->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("close"), 22,
+                                                          detail::argb(Shades::grey700))));
     connect(close, &QToolButton::clicked, this,
             [this] { platform::ui::OverlayHost::closeEnclosing(this); });
     header->addWidget(close);
@@ -156,7 +157,7 @@ void GenericEmployeePermissionsBottomSheet::buildGroups() {
         all->setFlat(true);
         all->setCursor(Qt::PointingHandCursor);
         all->setStyleSheet(
-            QStringLiteral("color: %1; font-weight: 600;").arg(AppColors::primaryColor.name()));
+            QStringLiteral("color: %1; font-weight: 600;").arg(ThemeColors::accent().name()));
         connect(all, &QPushButton::clicked, this, [this, g] {
             if (params_.onToggleGroup)
                 params_.onToggleGroup(g);
@@ -172,10 +173,9 @@ void GenericEmployeePermissionsBottomSheet::buildGroups() {
             };
             auto* card = new PermissionCard(toggle, block);
             card->setObjectName(cardName(g, t));
-            card->setStyleSheet(
-                QStringLiteral(
-                    "#%1 { background: white; border: 1px solid #E0E0E0; border-radius: 10px; }")
-                    .arg(cardName(g, t)));
+            card->setStyleSheet(themed(QStringLiteral("#%1 { background: white; border: 1px solid "
+                                                      "@grey300; border-radius: 10px; }"))
+                                    .arg(cardName(g, t)));
             auto* cardRow = new QHBoxLayout(card);
             cardRow->setContentsMargins(10, 8, 10, 8);
             auto* box = new QCheckBox(card);
@@ -214,7 +214,7 @@ void GenericEmployeePermissionsBottomSheet::refreshFlags() {
             found->findChild<QLabel*>(QStringLiteral("permissionName"))
                 ->setStyleSheet(
                     QStringLiteral("font-size: 14px; color: %1;")
-                        .arg(on ? AppColors::primaryColor.name() : QStringLiteral("#000000")));
+                        .arg(on ? ThemeColors::accent().name() : QColor(Shades::black).name().toUpper()));
         }
     }
 }

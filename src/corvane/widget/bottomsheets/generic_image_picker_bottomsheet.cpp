@@ -3,6 +3,7 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/keyboard_focus_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/modal_layer.h"
@@ -27,10 +28,10 @@ struct OptionLook {
 
 OptionLook lookOf(const QString& option) {
     if (option == QLatin1String("Camera"))
-        return {QStringLiteral("camera_alt"), QColor(0x21, 0x96, 0xF3)};
+        return {QStringLiteral("camera_alt"), detail::argb(Shades::materialBlue)};
     if (option == QLatin1String("PDF"))
-        return {QStringLiteral("picture_as_pdf"), QColor(0xE5, 0x39, 0x35)};
-    return {QStringLiteral("photo_library"), QColor(0x8E, 0x24, 0xAA)};
+        return {QStringLiteral("picture_as_pdf"), detail::argb(Shades::materialRed600)};
+    return {QStringLiteral("photo_library"), detail::argb(Shades::materialPurple600)};
 }
 
 // A frame that runs its action on a left click inside it.
@@ -120,7 +121,7 @@ GenericImagePickerBottomSheet::GenericImagePickerBottomSheet(Params params, QWid
         child->setStyleSheet(
             focused ? QStringLiteral("#pickerClose { background: %1; border-radius: 16px; "
                                      "border: 2px solid %2; }")
-                          .arg(AppColors::grey200.name(), AppColors::primaryColor.name())
+                          .arg(AppColors::grey200.name(), ThemeColors::accent().name())
                     : QStringLiteral("#pickerClose { background: %1; border-radius: 16px; }")
                           .arg(AppColors::grey200.name()));
     });
@@ -150,7 +151,8 @@ GenericImagePickerBottomSheet::GenericImagePickerBottomSheet(Params params, QWid
         cardColumn->addWidget(tile, 0, Qt::AlignHCenter);
         auto* label = new QLabel(option, card);
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 600; color: #424242;"));
+        label->setStyleSheet(
+            themed(QStringLiteral("font-size: 13px; font-weight: 600; color: @grey800;")));
         cardColumn->addWidget(label);
         auto* stop = new KeyboardFocusHelper(
             card, [this, option] { choose(option); }, this);

@@ -26,8 +26,10 @@ constexpr int kTileRadius = 14;
 constexpr int kWidth = 84;
 
 constexpr std::array<QRgb, 12> kPalette = {
-    0xFF5B8DEF, 0xFF26C6A2, 0xFFFF8A65, 0xFF9C6FDE, 0xFF29B6F6, 0xFF66BB6A,
-    0xFFF06292, 0xFFFFB74D, 0xFF42A5F5, 0xFFAB7AE0, 0xFF26C6DA, 0xFFEF5350,
+    Shades::blueTone65,      Shades::tealTone46,           Shades::materialDeepOrange300,
+    Shades::violetTone65,    Shades::materialLightBlue400, Shades::materialGreen400,
+    Shades::materialPink300, Shades::materialOrange300,    Shades::materialBlue400,
+    Shades::violetTone68,    Shades::materialCyan400,      Shades::materialRed400,
 };
 
 } // namespace
@@ -121,7 +123,7 @@ void MenuGridCard::paintEvent(QPaintEvent*) {
     }
     if (hasFocus() && keyboardFocus_) {
         const qreal ring = ThemeMetrics::get(Metric::FocusRingWidth);
-        p.setPen(QPen(ThemeColors::focusRing, ring));
+        p.setPen(QPen(ThemeColors::focusRing(), ring));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(tile.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2), kTileRadius,
                           kTileRadius);
@@ -145,7 +147,7 @@ void MenuGridCard::paintEvent(QPaintEvent*) {
 
     const QFont f = titleFont();
     p.setFont(f);
-    p.setPen(isDark() ? QColor(255, 255, 255, 179) : ThemeColors::neutralText);
+    p.setPen(isDark() ? detail::argb(Shades::whiteA179) : ThemeColors::neutralText());
     const QFontMetrics fm(f);
     const int lineHeight = qRound(fm.height() * 1.2);
     int y = kPadding + kSquare + kGap;

@@ -31,7 +31,9 @@ namespace {
 
 const QString kArrowIcon = QStringLiteral("keyboard_arrow_down_rounded");
 const QString kLockIcon = QStringLiteral("lock_outline");
-const QColor kLockedColor = ThemeColors::subtleText;
+QColor kLockedColor() {
+    return ThemeColors::subtleText();
+}
 constexpr int kPillTextSize = 12;
 constexpr int kPillIconSize = 16;
 constexpr int kPillGap = 4;
@@ -77,7 +79,7 @@ protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor color = locked_ ? kLockedColor : AppColors::primaryColor;
+        const QColor color = locked_ ? kLockedColor() : ThemeColors::accent();
         QColor fill = color;
         fill.setAlphaF(0.08);
         QColor border = color;
@@ -117,7 +119,7 @@ QLabel* fieldIcon(bool locked) {
                                : QStringLiteral("employeeFieldArrow"));
     const int size = locked ? 16 : 20;
     icon->setPixmap(platform::ui::materialIconPixmap(locked ? kLockIcon : kArrowIcon, size,
-                                                     ThemeColors::mutedText, 2.0));
+                                                     ThemeColors::mutedText(), 2.0));
     icon->setFixedSize(size, size);
     icon->setScaledContents(true);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);

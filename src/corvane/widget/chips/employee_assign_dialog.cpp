@@ -31,13 +31,21 @@ constexpr int kPadding = 16;
 constexpr int kRowHeight = 60;
 constexpr int kAvatarSize = 38;
 constexpr int kMarkSize = 20;
-const QColor kTitleColor = ThemeColors::headingText;
-const QColor kMutedColor = ThemeColors::mutedText;
-const QColor kMarkBorder = ThemeColors::markOutline;
-const QColor kDivider = ThemeColors::divider;
+QColor kTitleColor() {
+    return ThemeColors::headingText();
+}
+QColor kMutedColor() {
+    return ThemeColors::mutedText();
+}
+QColor kMarkBorder() {
+    return ThemeColors::markOutline();
+}
+QColor kDivider() {
+    return ThemeColors::divider();
+}
 
 QColor accent() {
-    return AppColors::primaryColor;
+    return ThemeColors::accent();
 }
 
 QFont fontOf(int pixelSize, QFont::Weight weight) {
@@ -109,14 +117,14 @@ protected:
         const int block = nameMetrics.height() + (hasSubtitle ? 2 + subMetrics.height() : 0);
         int top = (height() - block) / 2;
         p.setFont(nameFont);
-        p.setPen(kTitleColor);
+        p.setPen(kTitleColor());
         p.drawText(QRect(textLeft, top, textWidth, nameMetrics.height()),
                    Qt::AlignLeft | Qt::AlignVCenter,
                    nameMetrics.elidedText(name_, Qt::ElideRight, textWidth));
         if (hasSubtitle) {
             top += nameMetrics.height() + 2;
             p.setFont(subFont);
-            p.setPen(kMutedColor);
+            p.setPen(kMutedColor());
             p.drawText(QRect(textLeft, top, textWidth, subMetrics.height()),
                        Qt::AlignLeft | Qt::AlignVCenter,
                        subMetrics.elidedText(subtitle_, Qt::ElideRight, textWidth));
@@ -124,7 +132,7 @@ protected:
         const QRectF mark(markLeft + 0.5, (height() - kMarkSize) / 2.0 + 0.5, kMarkSize - 1,
                           kMarkSize - 1);
         if (singleSelect_) {
-            p.setPen(QPen(selected ? accent() : kMarkBorder, 1.5));
+            p.setPen(QPen(selected ? accent() : kMarkBorder(), 1.5));
             p.setBrush(selected ? accent() : QColor(Qt::white));
             p.drawEllipse(mark);
             if (selected) {
@@ -133,7 +141,7 @@ protected:
                 p.drawEllipse(mark.center(), 4, 4);
             }
         } else {
-            p.setPen(QPen(selected ? accent() : kMarkBorder, 1.5));
+            p.setPen(QPen(selected ? accent() : kMarkBorder(), 1.5));
             p.setBrush(selected ? accent() : QColor(Qt::white));
             p.drawRoundedRect(mark, 5, 5);
             if (selected) {
@@ -178,7 +186,7 @@ QToolButton* makeCloseButton() {
     close->setAutoRaise(true);
     close->setCursor(Qt::PointingHandCursor);
     close->setIcon(
-        QIcon(platform::ui::materialIconPixmap(QStringLiteral("close"), 20, kMutedColor, 2.0)));
+        QIcon(platform::ui::materialIconPixmap(QStringLiteral("close"), 20, kMutedColor(), 2.0)));
     close->setIconSize(QSize(20, 20));
     return close;
 }
@@ -214,7 +222,7 @@ EmployeeAssignDialog::EmployeeAssignDialog(Params params, QWidget* parent)
     divider->setFixedHeight(1);
     divider->setAutoFillBackground(true);
     QPalette dividerPalette = divider->palette();
-    dividerPalette.setColor(QPalette::Window, kDivider);
+    dividerPalette.setColor(QPalette::Window, kDivider());
     divider->setPalette(dividerPalette);
     column->addWidget(divider);
     column->addWidget(buildFooter());
@@ -246,7 +254,7 @@ QWidget* EmployeeAssignDialog::buildHeader() {
     row->setSpacing(8);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    title_ = makeLabel(params_.title, 17, QFont::Bold, kTitleColor);
+    title_ = makeLabel(params_.title, 17, QFont::Bold, kTitleColor());
     title_->setObjectName(QStringLiteral("employeeDialogTitle"));
     title_->setTextFormat(Qt::PlainText);
     title_->setMinimumWidth(40);
@@ -254,7 +262,7 @@ QWidget* EmployeeAssignDialog::buildHeader() {
     title_->setToolTip(params_.title);
     texts->addWidget(title_);
     if (params_.singleSelect) {
-        subtitle_ = makeLabel(QString(kSingleSelectHint), 12, QFont::Normal, kMutedColor);
+        subtitle_ = makeLabel(QString(kSingleSelectHint), 12, QFont::Normal, kMutedColor());
         subtitle_->setObjectName(QStringLiteral("employeeDialogSubtitle"));
         texts->addWidget(subtitle_);
     }
@@ -283,8 +291,8 @@ QWidget* EmployeeAssignDialog::buildFooter() {
     auto* cancel = new NormalButton(QStringLiteral("Cancel"),
                                     [this] { platform::ui::OverlayHost::closeEnclosing(this); });
     cancel->setObjectName(QStringLiteral("employeeCancel"));
-    cancel->setBackgroundColor(ThemeColors::quietFill);
-    cancel->setTextColor(kTitleColor);
+    cancel->setBackgroundColor(ThemeColors::quietFill());
+    cancel->setTextColor(kTitleColor());
     cancel->setButtonHeight(44);
     auto* done = new NormalButton(QStringLiteral("Done"), [this] {
         if (params_.onDone)
@@ -309,10 +317,10 @@ QWidget* EmployeeAssignDialog::buildMessage(const QString& text, bool withCreate
     auto* icon = new QLabel;
     icon->setPixmap(platform::ui::materialIconPixmap(withCreate ? QStringLiteral("people_outline")
                                                                 : QStringLiteral("search_off"),
-                                                     40, kMarkBorder, devicePixelRatioF()));
+                                                     40, kMarkBorder(), devicePixelRatioF()));
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
-    auto* label = makeLabel(text, 14, QFont::Medium, kMutedColor);
+    auto* label = makeLabel(text, 14, QFont::Medium, kMutedColor());
     label->setObjectName(QStringLiteral("employeeStateText"));
     label->setAlignment(Qt::AlignCenter);
     column->addWidget(label);

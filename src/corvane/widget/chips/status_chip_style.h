@@ -7,6 +7,7 @@
 #pragma once
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,31 +17,31 @@ namespace corvane {
 struct StatusChipStyle final {
     // --- Colours
     static constexpr QColor lockedColor = AppColors::grey600;
-    static constexpr QColor defaultStatusColor = AppColors::primaryColor;
+    [[nodiscard]] static QColor defaultStatusColor() { return ThemeColors::accent(); }
     static constexpr QColor focusRing = AppColors::blue200;
     // Form-field look: fills, label colours, value and icon.
     static constexpr QColor fieldFill = AppColors::white;
-    static constexpr QColor fieldDisabledFill = detail::argb(0xFFF3F4F6);
-    static constexpr QColor fieldErrorFill = detail::argb(0xFFFEF2F2);
-    static constexpr QColor fieldValidFill = detail::argb(0xFFF0FDF4);
-    static constexpr QColor fieldError = detail::argb(0xFFEF4444);
-    static constexpr QColor fieldValid = detail::argb(0xFF10B981);
-    static constexpr QColor fieldIdleLabel = detail::argb(0xFF4B5563);
-    static constexpr QColor fieldIcon = detail::argb(0xFF4B5563);
-    static constexpr QColor fieldHint = detail::argb(0xFF9CA3AF);
+    static constexpr QColor fieldDisabledFill = detail::argb(Shades::gray100);
+    static constexpr QColor fieldErrorFill = detail::argb(Shades::red50);
+    static constexpr QColor fieldValidFill = detail::argb(Shades::green50);
+    static constexpr QColor fieldError = detail::argb(Shades::red500);
+    static constexpr QColor fieldValid = detail::argb(Shades::emerald500);
+    static constexpr QColor fieldIdleLabel = detail::argb(Shades::gray600);
+    static constexpr QColor fieldIcon = detail::argb(Shades::gray600);
+    static constexpr QColor fieldHint = detail::argb(Shades::gray400);
     static constexpr QColor fieldValue = AppColors::blackText;
     // Dialog
     static constexpr QColor dialogSurface = AppColors::white;
-    static constexpr QColor dialogTitle = detail::argb(0xFF0F172A);
-    static constexpr QColor closeFill = detail::argb(0xFFF1F5F9);
-    static constexpr QColor cellText = detail::argb(0xFF0F172A);
-    static constexpr QColor cellBorder = detail::argb(0xFFF1F5F9);
-    static constexpr QColor selectedBorder = detail::argb(0xFF6366F1);
-    static constexpr QColor selectedBadge = detail::argb(0xFF4F46E5);
+    static constexpr QColor dialogTitle = detail::argb(Shades::slate900);
+    static constexpr QColor closeFill = detail::argb(Shades::slate100);
+    static constexpr QColor cellText = detail::argb(Shades::slate900);
+    static constexpr QColor cellBorder = detail::argb(Shades::slate100);
+    static constexpr QColor selectedBorder = detail::argb(Shades::indigo500);
+    static constexpr QColor selectedBadge = detail::argb(Shades::indigo600);
     static constexpr QColor onBadge = AppColors::white;
-    static constexpr QColor divider = detail::argb(0xFFE2E8F0);
+    static constexpr QColor divider = detail::argb(Shades::slate200);
     static constexpr QColor recallColor = AppColors::green700;
-    static constexpr QColor recallSubtitle = detail::argb(0xFF64748B);
+    static constexpr QColor recallSubtitle = detail::argb(Shades::slate500);
 
     // --- Designed sizes (logical pixels at the 14 px body font)
     // Compact pill

@@ -14,6 +14,7 @@
 // reports the failure).
 #pragma once
 
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/chips/status_entry.h"
 
 #include <QAbstractButton>
@@ -64,7 +65,7 @@ public:
         // Reported to onStatusChanged after a recall; none: "Pending".
         std::optional<QString> recallStatus{};
         // The colour of a status that has none of its own.
-        QRgb defaultColor = 0xFF3E3C98;
+        QRgb defaultColor = ThemeColors::accent().rgba();
         bool isDisabled = false;
         bool isFormField = false;
         // Form-field look only.

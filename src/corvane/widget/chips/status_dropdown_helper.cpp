@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/helper/login_type_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/chips/status_list_helper.h"
 
 namespace corvane {
@@ -27,7 +28,7 @@ Fields baseFields(const QString& status, const QString& recordId,
     fields.onStatusChanged = std::move(onStatusChanged);
     fields.onStatusUpdate = std::move(onStatusUpdate);
     fields.statusList = std::move(list);
-    fields.defaultColor = AppColors::primaryColor.rgba();
+    fields.defaultColor = ThemeColors::accent().rgba();
     return fields;
 }
 

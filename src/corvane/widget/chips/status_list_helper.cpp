@@ -1,6 +1,7 @@
 #include "corvane/widget/chips/status_list_helper.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 
 #include <QStringList>
 
@@ -92,34 +93,34 @@ std::optional<StatusCountMap> requestCountMap(const std::optional<RequestCounts>
 
 QList<StatusEntry> StatusListHelper::getJobCardStatusList() {
     return {
-        entry(kCreated, "schedule", 0xFF0EA5E9),
-        entry(kInProcess, "handyman", 0xFF8B5CF6),
-        entry(kPartsPending, "inventory_2", 0xFF2563EB),
-        entry(kInBodywork, "directions_car", 0xFF3B82F6),
-        entry(kReady, "done_all", 0xFF4F46E5),
-        entry(kDelivered, "local_shipping", 0xFF10B981, true),
-        entry(kRework, "phone_callback", 0xFFF59E0B, true),
-        entry(kCanceled, "cancel", 0xFFEF4444),
+        entry(kCreated, "schedule", Shades::sky500),
+        entry(kInProcess, "handyman", Shades::violet500),
+        entry(kPartsPending, "inventory_2", Shades::blue600),
+        entry(kInBodywork, "directions_car", Shades::blue500),
+        entry(kReady, "done_all", Shades::indigo600),
+        entry(kDelivered, "local_shipping", Shades::emerald500, true),
+        entry(kRework, "phone_callback", Shades::amber500, true),
+        entry(kCanceled, "cancel", Shades::red500),
     };
 }
 
 QList<StatusEntry> StatusListHelper::getShopJobCardStatusList() {
     return {
-        entry(kNewLead, "fiber_new", 0xFF6366F1),
-        entry(kJobCreated, "add_task", 0xFF8B5CF6),
-        entry(kEngineerAssigned, "person_add", 0xFF3F51B5),
-        entry(kInspection, "search", 0xFF0284C7),
-        entry(kEstimateGiven, "assessment", 0xFFD97706),
-        entry(kApprovalPending, "pending_actions", 0xFFF59E0B),
-        entry(kInProgress, "handyman", 0xFF7C3AED),
-        entry(kProductsRequested, "shopping_cart", 0xFF2563EB),
-        entry(kPartsPending, "inventory_2", 0xFF2563EB),
-        entry(kInTesting, "science", 0xFF0D9488),
-        entry(kReady, "done_all", 0xFF4F46E5),
-        entry(kAwaitingCustomerPickup, "local_shipping", 0xFF059669, true),
-        entry(kClosedJob, "check_circle", 0xFF10B981, true),
-        entry(kRework, "refresh", 0xFFD97706),
-        entry(kCancelled, "cancel", 0xFFEF4444),
+        entry(kNewLead, "fiber_new", Shades::indigo500),
+        entry(kJobCreated, "add_task", Shades::violet500),
+        entry(kEngineerAssigned, "person_add", Shades::materialIndigo),
+        entry(kInspection, "search", Shades::sky600),
+        entry(kEstimateGiven, "assessment", Shades::amber600),
+        entry(kApprovalPending, "pending_actions", Shades::amber500),
+        entry(kInProgress, "handyman", Shades::violet600),
+        entry(kProductsRequested, "shopping_cart", Shades::blue600),
+        entry(kPartsPending, "inventory_2", Shades::blue600),
+        entry(kInTesting, "science", Shades::teal600),
+        entry(kReady, "done_all", Shades::indigo600),
+        entry(kAwaitingCustomerPickup, "local_shipping", Shades::emerald600, true),
+        entry(kClosedJob, "check_circle", Shades::emerald500, true),
+        entry(kRework, "refresh", Shades::amber600),
+        entry(kCancelled, "cancel", Shades::red500),
     };
 }
 
@@ -129,40 +130,40 @@ QList<StatusEntry> StatusListHelper::getProductJobCardStatusList() {
 
 QList<StatusEntry> StatusListHelper::getLaundryJobCardStatusList() {
     return {
-        entry(kReceived, "download_outlined", 0xFF0EA5E9),
-        entry(kSorting, "filter_list_outlined", 0xFF8B5CF6),
-        entry(kWashing, "water_drop_outlined", 0xFF3B82F6),
-        entry(kDrying, "air_outlined", 0xFFF59E0B),
-        entry(kIroning, "iron_outlined", 0xFFF97316),
-        entry(kPacking, "inventory_2_outlined", 0xFF10B981),
-        entry(kReady, "done_all_outlined", 0xFF4F46E5),
-        entry(kDelivered, "local_shipping_outlined", 0xFF059669, true),
-        entry(kCancelled, "cancel_outlined", 0xFFDC2626),
+        entry(kReceived, "download_outlined", Shades::sky500),
+        entry(kSorting, "filter_list_outlined", Shades::violet500),
+        entry(kWashing, "water_drop_outlined", Shades::blue500),
+        entry(kDrying, "air_outlined", Shades::amber500),
+        entry(kIroning, "iron_outlined", Shades::orange500),
+        entry(kPacking, "inventory_2_outlined", Shades::emerald500),
+        entry(kReady, "done_all_outlined", Shades::indigo600),
+        entry(kDelivered, "local_shipping_outlined", Shades::emerald600, true),
+        entry(kCancelled, "cancel_outlined", Shades::red600),
     };
 }
 
 QList<StatusEntry> StatusListHelper::getGarageReminderStatusList() {
     return {
-        entry(kNotConnected, "phone_disabled", 0xFFEF4444),
-        entry(kNotInterested, "block", 0xFF64748B),
-        entry(kCallbackScheduled, "schedule", 0xFFF59E0B),
-        entry(kAppointmentBooked, "event", 0xFF8B5CF6),
-        entry(kReadyForPickup, "local_shipping", 0xFF10B981),
-        entry(kVehicleReceived, "directions_car", 0xFF3B82F6),
-        entry(kJobCreated, "add_task", 0xFF2563EB),
-        entry(kServiceDone, "build_circle", 0xFF4F46E5),
+        entry(kNotConnected, "phone_disabled", Shades::red500),
+        entry(kNotInterested, "block", Shades::slate500),
+        entry(kCallbackScheduled, "schedule", Shades::amber500),
+        entry(kAppointmentBooked, "event", Shades::violet500),
+        entry(kReadyForPickup, "local_shipping", Shades::emerald500),
+        entry(kVehicleReceived, "directions_car", Shades::blue500),
+        entry(kJobCreated, "add_task", Shades::blue600),
+        entry(kServiceDone, "build_circle", Shades::indigo600),
     };
 }
 
 QList<StatusEntry> StatusListHelper::getShopReminderStatusList() {
     return {
-        entry(kNotConnected, "phone_disabled", 0xFFEF4444),
-        entry(kNotInterested, "block", 0xFF64748B),
-        entry(kCallbackScheduled, "schedule", 0xFFF59E0B),
-        entry(kAppointmentBooked, "event", 0xFF8B5CF6),
-        entry(kJobCreated, "add_task", 0xFF2563EB),
-        entry(kTechnicianAssigned, "person_add", 0xFF3F51B5),
-        entry(kServiceCompleted, "check_circle", 0xFF10B981),
+        entry(kNotConnected, "phone_disabled", Shades::red500),
+        entry(kNotInterested, "block", Shades::slate500),
+        entry(kCallbackScheduled, "schedule", Shades::amber500),
+        entry(kAppointmentBooked, "event", Shades::violet500),
+        entry(kJobCreated, "add_task", Shades::blue600),
+        entry(kTechnicianAssigned, "person_add", Shades::materialIndigo),
+        entry(kServiceCompleted, "check_circle", Shades::emerald500),
     };
 }
 
@@ -172,75 +173,75 @@ QList<StatusEntry> StatusListHelper::getReminderStatusList() {
 
 QList<StatusEntry> StatusListHelper::getGarageShopStatusList() {
     return {
-        entry(kReadyForPickup, "schedule", 0xFF10B981),
-        entry(kBookedAppointment, "event", 0xFF8B5CF6),
-        entry(kNotInterested, "block", 0xFF64748B),
-        entry(kServiceDone, "build_circle", 0xFF4F46E5),
-        entry(kCallbackNextWeek, "calendar_today", 0xFFF59E0B),
-        entry(kCallbackNextMonth, "calendar_month", 0xFFD97706),
-        entry(kNoResponse, "phone_missed", 0xFFEF4444),
-        entry(kRework, "phone_callback", 0xFF2563EB),
-        entry(kInterested, "thumb_up", 0xFF10B981),
-        entry(kFollowUpRequired, "update", 0xFF8B5CF6),
-        entry(kVisitScheduled, "location_on", 0xFF0D9488),
-        entry(kQuoteSent, "description", 0xFF3B82F6),
-        entry(kWillDecideLater, "schedule", 0xFF64748B),
+        entry(kReadyForPickup, "schedule", Shades::emerald500),
+        entry(kBookedAppointment, "event", Shades::violet500),
+        entry(kNotInterested, "block", Shades::slate500),
+        entry(kServiceDone, "build_circle", Shades::indigo600),
+        entry(kCallbackNextWeek, "calendar_today", Shades::amber500),
+        entry(kCallbackNextMonth, "calendar_month", Shades::amber600),
+        entry(kNoResponse, "phone_missed", Shades::red500),
+        entry(kRework, "phone_callback", Shades::blue600),
+        entry(kInterested, "thumb_up", Shades::emerald500),
+        entry(kFollowUpRequired, "update", Shades::violet500),
+        entry(kVisitScheduled, "location_on", Shades::teal600),
+        entry(kQuoteSent, "description", Shades::blue500),
+        entry(kWillDecideLater, "schedule", Shades::slate500),
     };
 }
 
 QList<StatusEntry> StatusListHelper::getGarageLeadStatusList() {
-    QList<StatusEntry> list{entry(kNewLead, "fiber_new", 0xFF0D9488)};
+    QList<StatusEntry> list{entry(kNewLead, "fiber_new", Shades::teal600)};
     list.append(getGarageReminderStatusList());
-    list.append(entry(kCanceled, "cancel", 0xFFEF4444));
+    list.append(entry(kCanceled, "cancel", Shades::red500));
     return list;
 }
 
 QList<StatusEntry> StatusListHelper::getShopLeadStatusList() {
-    QList<StatusEntry> list{entry(kNewLead, "fiber_new", 0xFF0D9488)};
+    QList<StatusEntry> list{entry(kNewLead, "fiber_new", Shades::teal600)};
     list.append(getShopReminderStatusList());
-    list.append(entry(kCanceled, "cancel", 0xFFEF4444));
+    list.append(entry(kCanceled, "cancel", Shades::red500));
     return list;
 }
 
 QList<StatusEntry> StatusListHelper::getLeadStatusList() {
     return {
-        entry(kNew, "fiber_new", 0xFF0D9488),
-        entry(kContacted, "phone", 0xFF3B82F6),
-        entry(kQualified, "check_circle_outline", 0xFF4F46E5),
-        entry(kConverted, "verified", 0xFF10B981),
-        entry(kLost, "cancel", 0xFFEF4444),
+        entry(kNew, "fiber_new", Shades::teal600),
+        entry(kContacted, "phone", Shades::blue500),
+        entry(kQualified, "check_circle_outline", Shades::indigo600),
+        entry(kConverted, "verified", Shades::emerald500),
+        entry(kLost, "cancel", Shades::red500),
     };
 }
 
 QList<StatusEntry> StatusListHelper::getOrderStatusList() {
     return {
-        entry(kAddToCart, "shopping_cart_outlined", 0xFF64748B),
-        entry(kOrderPlaced, "check_circle_outline", 0xFF3B82F6),
-        entry(kOrderReceived, "inbox", 0xFF8B5CF6),
-        entry(kOrderConfirmed, "verified", 0xFF2563EB),
-        entry(kPaymentPending, "hourglass_empty", 0xFFF59E0B),
-        entry(kPaymentReceived, "payments", 0xFF10B981),
-        entry(kReadyForDispatch, "inventory_2_outlined", 0xFF0891B2),
-        entry(kOutForDelivery, "local_shipping", 0xFFF97316),
-        entry(kDelivered, "check_circle", 0xFF16A34A),
-        entry(kCancelled, "cancel", 0xFFEF4444),
-        entry(kReturned, "assignment_return", 0xFFF43F5E),
-        entry(kReplacement, "autorenew", 0xFF7C3AED),
+        entry(kAddToCart, "shopping_cart_outlined", Shades::slate500),
+        entry(kOrderPlaced, "check_circle_outline", Shades::blue500),
+        entry(kOrderReceived, "inbox", Shades::violet500),
+        entry(kOrderConfirmed, "verified", Shades::blue600),
+        entry(kPaymentPending, "hourglass_empty", Shades::amber500),
+        entry(kPaymentReceived, "payments", Shades::emerald500),
+        entry(kReadyForDispatch, "inventory_2_outlined", Shades::cyan600),
+        entry(kOutForDelivery, "local_shipping", Shades::orange500),
+        entry(kDelivered, "check_circle", Shades::green600),
+        entry(kCancelled, "cancel", Shades::red500),
+        entry(kReturned, "assignment_return", Shades::rose500),
+        entry(kReplacement, "autorenew", Shades::violet600),
     };
 }
 
 QList<StatusEntry> StatusListHelper::getPendingAcceptRejectStatusList() {
     return {
-        entry(kCreated, "schedule", AppColors::primaryColor.rgba()),
+        entry(kCreated, "schedule", ThemeColors::accent().rgba()),
         entry(kAccept, "check_circle", AppColors::green700.rgba()),
-        entry(kReject, "cancel", AppColors::primaryColor.rgba()),
+        entry(kReject, "cancel", ThemeColors::accent().rgba()),
     };
 }
 
 QList<StatusEntry> StatusListHelper::getEmployeeStatusList() {
     return {
-        entry(kActive, "check_circle", 0xFF10B981),
-        entry(kInactive, "cancel", 0xFFEF4444),
+        entry(kActive, "check_circle", Shades::emerald500),
+        entry(kInactive, "cancel", Shades::red500),
     };
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "corvane/models/entity/garage_shop_dash_board_over_view_entity.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/chips/status_count_map.h"
 #include "corvane/widget/chips/status_entry.h"
 
@@ -98,9 +99,9 @@ public:
     static constexpr QLatin1String kInactive{"Inactive"};
 
     // The colours of request statuses.
-    static constexpr QRgb kRequestRejectedColor = 0xFFEF4444;
-    static constexpr QRgb kRequestAcceptedColor = 0xFF10B981;
-    static constexpr QRgb kRequestOtherColor = 0xFFF59E0B;
+    static constexpr QRgb kRequestRejectedColor = Shades::red500;
+    static constexpr QRgb kRequestAcceptedColor = Shades::emerald500;
+    static constexpr QRgb kRequestOtherColor = Shades::amber500;
 
     // --- The lists, in display order.
     // Job sheets of garages; also the colour fallback of the status chip.

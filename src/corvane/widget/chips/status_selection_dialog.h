@@ -7,6 +7,7 @@
 // Shown through AppDialogHelper; the dialog decides nothing about the record.
 #pragma once
 
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/chips/status_entry.h"
 
 #include <QList>
@@ -34,7 +35,7 @@ public:
         int selectedIndex = -1;
         QString title{};
         // The colour of an entry that has none.
-        QRgb defaultColor = 0xFF3E3C98;
+        QRgb defaultColor = ThemeColors::accent().rgba();
         // The width of the window the dialog opens over: below 600 the compact layout.
         int windowWidth = 0;
         bool showRecall = false;

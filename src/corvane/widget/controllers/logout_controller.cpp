@@ -8,6 +8,7 @@
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "platform/async/delay.h"
 #include "platform/async/fire_and_forget.h"
@@ -93,7 +94,7 @@ void LogoutController::showLogoutDialog() {
     params.message = QStringLiteral(
         "Are you sure you want to log out of your account? You'll need to log in again.");
     params.icon = QStringLiteral("logout");
-    params.color = QColor(0xF4, 0x43, 0x36);
+    params.color = detail::argb(Shades::materialRed);
     params.confirmText = QStringLiteral("Log Out");
     params.cancelText = QStringLiteral("Cancel");
     params.showCancel = true;

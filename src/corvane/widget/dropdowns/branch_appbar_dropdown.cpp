@@ -23,9 +23,16 @@ const QString kSelectBranch = QStringLiteral("Select Branch");
 const QString kMainBranch = QStringLiteral("Main Branch");
 const QString kOfficeIcon = QStringLiteral("business");
 
-constexpr QColor kNameColor = ThemeColors::headingText;
-constexpr QColor kSubtitleColor = ThemeColors::mutedText;
-constexpr QColor kIdleRowBox = ThemeColors::quietFill;
+QColor kNameColor() {
+
+    return ThemeColors::headingText();
+}
+QColor kSubtitleColor() {
+    return ThemeColors::mutedText();
+}
+QColor kIdleRowBox() {
+    return ThemeColors::quietFill();
+}
 
 // Header
 constexpr int kIconBox = 44;
@@ -114,7 +121,7 @@ protected:
     }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0, 0, 0, 51)); // black at 20 %
+        p.fillRect(rect(), detail::argb(Shades::blackA51)); // black at 20 %
     }
 };
 
@@ -160,17 +167,17 @@ protected:
         else if (underMouse())
             p.fillPath(back, faded(color_, 0.05));
         if (hasFocus()) {
-            p.setPen(QPen(ThemeColors::focusRing, ThemeMetrics::get(Metric::FocusRingWidth)));
+            p.setPen(QPen(ThemeColors::focusRing(), ThemeMetrics::get(Metric::FocusRingWidth)));
             p.drawPath(back);
         }
         const int pad = ThemeMetrics::px(kRowPadding);
         const int boxSide = ThemeMetrics::px(kRowBox);
         const QRectF box(pad, (height() - boxSide) / 2.0, boxSide, boxSide);
         p.setPen(Qt::NoPen);
-        p.setBrush(selected_ ? faded(color_, 0.10) : kIdleRowBox);
+        p.setBrush(selected_ ? faded(color_, 0.10) : kIdleRowBox());
         const qreal boxRadius = ThemeMetrics::px(kRowBoxRadius);
         p.drawRoundedRect(box, boxRadius, boxRadius);
-        drawIcon(p, box, icon_, kRowIcon, selected_ ? color_ : kSubtitleColor);
+        drawIcon(p, box, icon_, kRowIcon, selected_ ? color_ : kSubtitleColor());
 
         int right = width() - pad;
         if (selected_) {
@@ -188,7 +195,7 @@ protected:
         const int lineGap = ThemeMetrics::px(4);
         const int top = (height() - nameMetrics.height() - lineGap - subMetrics.height()) / 2;
         p.setFont(nameFont());
-        p.setPen(selected_ ? color_ : kNameColor);
+        p.setPen(selected_ ? color_ : kNameColor());
         p.drawText(QRect(left, top, room, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    nameMetrics.elidedText(name_, Qt::ElideRight, room));
         const int subTop = top + nameMetrics.height() + lineGap;
@@ -199,15 +206,15 @@ protected:
         const int subLeft = left + dot + ThemeMetrics::px(kRowGap);
         const int subRoom = qMax(0, right - subLeft);
         p.setFont(subtitleFont());
-        p.setPen(selected_ ? faded(color_, 0.7) : kSubtitleColor);
+        p.setPen(selected_ ? faded(color_, 0.7) : kSubtitleColor());
         p.drawText(QRect(subLeft, subTop, subRoom, subMetrics.height()),
                    Qt::AlignLeft | Qt::AlignVCenter,
                    subMetrics.elidedText(subtitle_, Qt::ElideRight, subRoom));
     }
 
 private:
-    static QFont nameFont() { return getAppTextStyle(kNameColor, 600, 14).font; }
-    static QFont subtitleFont() { return getAppTextStyle(kSubtitleColor, 400, 11).font; }
+    static QFont nameFont() { return getAppTextStyle(kNameColor(), 600, 14).font; }
+    static QFont subtitleFont() { return getAppTextStyle(kSubtitleColor(), 400, 11).font; }
 
     bool selected_;
     QColor color_;
@@ -217,11 +224,11 @@ private:
 };
 
 QFont headerNameFont() {
-    return getAppTextStyle(kNameColor, 600, 14).font;
+    return getAppTextStyle(kNameColor(), 600, 14).font;
 }
 
 QFont headerSubtitleFont() {
-    return getAppTextStyle(kSubtitleColor, 400, 11).font;
+    return getAppTextStyle(kSubtitleColor(), 400, 11).font;
 }
 
 } // namespace
@@ -274,7 +281,7 @@ QColor BranchAppbarDropdown::branchColor(const GetBranchListBranchs& branch) {
     case Kind::Other:
         break;
     }
-    return otherColor;
+    return otherColor();
 }
 
 QString BranchAppbarDropdown::branchIcon(const GetBranchListBranchs& branch) {
@@ -319,7 +326,7 @@ bool BranchAppbarDropdown::isSelected(const GetBranchListBranchs& branch,
 }
 
 QColor BranchAppbarDropdown::headerColor() const {
-    return current_ ? branchColor(*current_) : otherColor;
+    return current_ ? branchColor(*current_) : otherColor();
 }
 
 QString BranchAppbarDropdown::headerIcon() const {
@@ -470,7 +477,7 @@ void BranchAppbarDropdown::paintEvent(QPaintEvent* /*event*/) {
     const qreal iconRadius = ThemeMetrics::px(kIconBoxRadius);
     p.drawRoundedRect(iconBox, iconRadius, iconRadius);
     if (hasFocus()) {
-        p.setPen(QPen(ThemeColors::focusRing, ThemeMetrics::get(Metric::FocusRingWidth)));
+        p.setPen(QPen(ThemeColors::focusRing(), ThemeMetrics::get(Metric::FocusRingWidth)));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(iconBox, iconRadius, iconRadius);
         p.setPen(Qt::NoPen);
@@ -491,11 +498,11 @@ void BranchAppbarDropdown::paintEvent(QPaintEvent* /*event*/) {
     const int lineGap = ThemeMetrics::px(2);
     const int top = (height() - nameMetrics.height() - lineGap - subMetrics.height()) / 2;
     p.setFont(headerNameFont());
-    p.setPen(open_ ? color : kNameColor);
+    p.setPen(open_ ? color : kNameColor());
     p.drawText(QRect(left, top, room, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                nameMetrics.elidedText(headerName(), Qt::ElideRight, room));
     p.setFont(headerSubtitleFont());
-    p.setPen(kSubtitleColor);
+    p.setPen(kSubtitleColor());
     p.drawText(QRect(left, top + nameMetrics.height() + lineGap, room, subMetrics.height()),
                Qt::AlignLeft | Qt::AlignVCenter,
                subMetrics.elidedText(headerSubtitle(), Qt::ElideRight, room));

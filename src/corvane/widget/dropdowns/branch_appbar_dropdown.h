@@ -8,6 +8,7 @@
 #pragma once
 
 #include "corvane/models/entity/get_branch_list_branchs.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/state/subscription.h"
 
 #include <QAbstractButton>
@@ -34,9 +35,9 @@ public:
     // The branch's kind: is_branch in lower case.
     enum class Kind { Shop, Garage, Other };
 
-    static constexpr QColor shopColor{0x7C, 0x3A, 0xED};
-    static constexpr QColor garageColor{0xEA, 0x58, 0x0C};
-    static constexpr QColor otherColor{0x3E, 0x3C, 0x98};
+    static constexpr QColor shopColor = detail::argb(BranchKindColors::shop);
+    static constexpr QColor garageColor = detail::argb(BranchKindColors::garage);
+    [[nodiscard]] static QColor otherColor() { return ThemeColors::accent(); }
     static constexpr int headerHeight = 44;
     static constexpr int listGap = 4;
     static constexpr int maxListHeight = 400;

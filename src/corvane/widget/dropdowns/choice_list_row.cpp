@@ -15,7 +15,9 @@ namespace {
 constexpr int rowHeight = 52;
 constexpr int markSize = 22;
 constexpr int sidePadding = 20;
-constexpr QColor markOff = ThemeColors::ring; // 0xFFD1D5DB
+QColor markOff() {
+    return ThemeColors::ring();
+}
 
 QFont rowFont() {
     return getAppTextStyle(Qt::black, 600, 14).font;
@@ -79,7 +81,7 @@ void ChoiceListRow::paintEvent(QPaintEvent* /*event*/) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF mark(sidePadding, (height() - markSize) / 2.0, markSize, markSize);
     if (type_ == SelectionType::radio) {
-        p.setPen(QPen(chosen_ ? QColor(Qt::black) : markOff, 2));
+        p.setPen(QPen(chosen_ ? QColor(Qt::black) : markOff(), 2));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(mark.adjusted(1, 1, -1, -1));
         if (chosen_) {
@@ -96,7 +98,7 @@ void ChoiceListRow::paintEvent(QPaintEvent* /*event*/) {
                      platform::ui::materialIconPixmap(QStringLiteral("check"), check, Qt::white,
                                                       devicePixelRatioF()));
     } else {
-        p.setPen(QPen(markOff, 2));
+        p.setPen(QPen(markOff(), 2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(mark.adjusted(1, 1, -1, -1), 4, 4);
     }

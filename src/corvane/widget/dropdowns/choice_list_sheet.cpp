@@ -36,7 +36,7 @@ QWidget* hairLine() {
     line->setFixedHeight(1);
     line->setAutoFillBackground(true);
     QPalette pal = line->palette();
-    pal.setColor(QPalette::Window, ThemeColors::line);
+    pal.setColor(QPalette::Window, ThemeColors::line());
     line->setPalette(pal);
     return line;
 }
@@ -57,17 +57,17 @@ QWidget* emptyState() {
     column->setSpacing(8);
     column->addStretch(1);
     auto* icon =
-        platform::ui::makeMaterialIcon(QStringLiteral("search_off"), 48, ThemeColors::subtleText);
+        platform::ui::makeMaterialIcon(QStringLiteral("search_off"), 48, ThemeColors::subtleText());
     column->addWidget(icon, 0, Qt::AlignHCenter);
     auto* title = new QLabel(QStringLiteral("No items found"));
     title->setObjectName(QStringLiteral("choiceEmptyTitle"));
     title->setAlignment(Qt::AlignCenter);
-    getAppTextStyle(ThemeColors::headingText, 600, 16).applyTo(title);
+    getAppTextStyle(ThemeColors::headingText(), 600, 16).applyTo(title);
     column->addWidget(title);
     auto* subtitle = new QLabel(QStringLiteral("Try adjusting your search terms"));
     subtitle->setObjectName(QStringLiteral("choiceEmptySubtitle"));
     subtitle->setAlignment(Qt::AlignCenter);
-    getAppTextStyle(ThemeColors::mutedText, 400, 13).applyTo(subtitle);
+    getAppTextStyle(ThemeColors::mutedText(), 400, 13).applyTo(subtitle);
     column->addWidget(subtitle);
     column->addStretch(2);
     return box;
@@ -150,8 +150,8 @@ QWidget* ChoiceListSheet::buildHeader() {
     AppTheme::makeIconButton(close);
     close->setToolTip(QStringLiteral("Close"));
     close->setAccessibleName(QStringLiteral("Close"));
-    close->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("close"), 22,
-                                                          ThemeColors::text, devicePixelRatioF())));
+    close->setIcon(QIcon(platform::ui::materialIconPixmap(
+        QStringLiteral("close"), 22, ThemeColors::text(), devicePixelRatioF())));
     close->setIconSize(QSize(22, 22));
     connect(close, &QToolButton::clicked, this, &ChoiceListSheet::closeSheet);
     close_ = close;
@@ -159,7 +159,7 @@ QWidget* ChoiceListSheet::buildHeader() {
     auto* title = new QLabel(params_.title);
     title->setObjectName(QStringLiteral("choiceTitle"));
     title->setAlignment(Qt::AlignCenter);
-    getAppTextStyle(ThemeColors::strongText, 600, 17).applyTo(title);
+    getAppTextStyle(ThemeColors::strongText(), 600, 17).applyTo(title);
     row->addWidget(title, 1);
     // Balances the close icon so that the title sits in the middle.
     row->addSpacing(close->sizeHint().width());
@@ -174,15 +174,15 @@ QWidget* ChoiceListSheet::buildCounterBar() {
     row->setContentsMargins(sidePadding, 0, sidePadding, 0);
     counter_ = new QLabel;
     counter_->setObjectName(QStringLiteral("choiceCounter"));
-    getAppTextStyle(ThemeColors::mutedText, 500, 13).applyTo(counter_);
+    getAppTextStyle(ThemeColors::mutedText(), 500, 13).applyTo(counter_);
     row->addWidget(counter_, 1);
     if (params_.selectionType == SelectionType::checkbox) {
         pill_ = new AppButton;
         pill_->setObjectName(QStringLiteral("choiceSelectAll"));
         AppButton::Look look;
-        look.fill = ThemeColors::neutralFill;
+        look.fill = ThemeColors::neutralFill();
         look.text = Qt::black;
-        look.hoverTint = ThemeColors::pressTint;
+        look.hoverTint = ThemeColors::pressTint();
         look.radius = 14;
         look.boxHeight = 28;
         look.inset = 12;
@@ -221,7 +221,7 @@ QWidget* ChoiceListSheet::buildList() {
                 child->setProperty("focused", focused);
                 child->setAutoFillBackground(focused);
                 QPalette pal = child->palette();
-                pal.setColor(QPalette::Window, ThemeColors::rowHighlight);
+                pal.setColor(QPalette::Window, ThemeColors::rowHighlight());
                 child->setPalette(pal);
             });
         stop->setObjectName(QStringLiteral("choiceRowStop"));

@@ -20,11 +20,11 @@ constexpr int kGap = 12;
 constexpr int kLineGap = 2;
 
 QFont titleFont() {
-    return getAppTextStyle(ThemeColors::headingText, 600, 14).font;
+    return getAppTextStyle(ThemeColors::headingText(), 600, 14).font;
 }
 
 QFont subtitleFont() {
-    return getAppTextStyle(ThemeColors::mutedText, 400, 12).font;
+    return getAppTextStyle(ThemeColors::mutedText(), 400, 12).font;
 }
 
 } // namespace
@@ -76,13 +76,13 @@ void LocationAppbarDropdown::paintEvent(QPaintEvent* /*event*/) {
     p.setRenderHint(QPainter::Antialiasing);
     const int tile = ThemeMetrics::px(kTile);
     const QRectF tileRect(0, (height() - tile) / 2.0, tile, tile);
-    QColor tint = AppColors::primaryColor;
+    QColor tint = ThemeColors::accent();
     tint.setAlphaF(0.1F);
     QPainterPath tilePath;
     tilePath.addRoundedRect(tileRect, ThemeMetrics::px(kTileRadius), ThemeMetrics::px(kTileRadius));
     p.fillPath(tilePath, tint);
     if (hasFocus()) {
-        p.setPen(QPen(ThemeColors::focusRing, ThemeMetrics::get(Metric::FocusRingWidth)));
+        p.setPen(QPen(ThemeColors::focusRing(), ThemeMetrics::get(Metric::FocusRingWidth)));
         p.drawPath(tilePath);
     }
     const int pin = ThemeMetrics::px(kPin);
@@ -90,8 +90,8 @@ void LocationAppbarDropdown::paintEvent(QPaintEvent* /*event*/) {
     p.drawPixmap(
         QRectF(tileRect.center().x() - pin / 2.0, tileRect.center().y() - pin / 2.0, pin, pin)
             .toRect(),
-        platform::ui::materialIconPixmap(QStringLiteral("location_on"), pin,
-                                         AppColors::primaryColor, ratio));
+        platform::ui::materialIconPixmap(QStringLiteral("location_on"), pin, ThemeColors::accent(),
+                                         ratio));
 
     const int left = tile + ThemeMetrics::px(kGap);
     const int room = qMax(0, width() - left);
@@ -101,11 +101,11 @@ void LocationAppbarDropdown::paintEvent(QPaintEvent* /*event*/) {
     const int block = titleMetrics.height() + lineGap + subtitleMetrics.height();
     const int top = (height() - block) / 2;
     p.setFont(titleFont());
-    p.setPen(ThemeColors::headingText);
+    p.setPen(ThemeColors::headingText());
     p.drawText(QRect(left, top, room, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                titleMetrics.elidedText(titleText(), Qt::ElideRight, room));
     p.setFont(subtitleFont());
-    p.setPen(ThemeColors::mutedText);
+    p.setPen(ThemeColors::mutedText());
     p.drawText(QRect(left, top + titleMetrics.height() + lineGap, room, subtitleMetrics.height()),
                Qt::AlignLeft | Qt::AlignVCenter,
                subtitleMetrics.elidedText(subtitleText(), Qt::ElideRight, room));

@@ -1,6 +1,7 @@
 #include "corvane/widget/helper/review_dialog_helper.h"
 
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/ui/overlay_host.h"
@@ -49,7 +50,7 @@ CustomLogoutDialog* ReviewDialogHelper::buildDialog(std::function<void()> onConf
     params.title = QStringLiteral("Delete Review");
     params.message = QStringLiteral("Are you sure you want to delete this review?");
     params.icon = QStringLiteral("delete_forever");
-    params.color = QColor(0xF4, 0x43, 0x36);
+    params.color = detail::argb(Shades::materialRed);
     params.confirmText = QStringLiteral("Delete");
     params.cancelText = QStringLiteral("Cancel");
     params.showCancel = true;

@@ -4,6 +4,7 @@
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/imagepreview/zoomable_image_view.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/clock.h"
@@ -181,7 +182,7 @@ void ImagePreviewScreen::refreshAction() {
         return;
     m_action->setIcon(
         QIcon(m_changed ? platform::ui::materialIconPixmap(QStringLiteral("check"), 24,
-                                                           QColor(0x4C, 0xAF, 0x50))
+                                                           detail::argb(Shades::materialGreen))
                         : platform::ui::materialIconPixmap(QStringLiteral("edit"), 24, Qt::white)));
     m_action->setToolTip(m_changed ? QStringLiteral("Done") : QStringLiteral("Edit"));
 }
@@ -200,14 +201,14 @@ QWidget* ImagePreviewScreen::message(const QString& icon, const QStringList& lin
     });
     auto* column = new QVBoxLayout(area);
     column->setAlignment(Qt::AlignCenter);
-    auto* glyph = platform::ui::makeMaterialIcon(icon, 64, QColor(0x9E, 0x9E, 0x9E), area);
+    auto* glyph = platform::ui::makeMaterialIcon(icon, 64, detail::argb(Shades::grey500), area);
     glyph->setAlignment(Qt::AlignCenter);
     column->addWidget(glyph);
     for (const QString& line : lines) {
         auto* label = new QLabel(line, area);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
-        label->setStyleSheet(QStringLiteral("color: #BDBDBD; font-size: 14px;"));
+        label->setStyleSheet(themed(QStringLiteral("color: @grey400; font-size: 14px;")));
         column->addWidget(label);
     }
     return area;
@@ -223,7 +224,7 @@ QWidget* ImagePreviewScreen::framed(QWidget* inner) {
         QStringLiteral("#imagePreviewFrame { border-radius: 12px; background: black; }"));
     auto* shadow = new QGraphicsDropShadowEffect(frame);
     shadow->setBlurRadius(20);
-    shadow->setColor(QColor(255, 255, 255, 40));
+    shadow->setColor(detail::argb(Shades::whiteA40));
     shadow->setOffset(0, 4);
     frame->setGraphicsEffect(shadow);
     auto* frameLayout = new QStackedLayout(frame);
@@ -238,8 +239,8 @@ QWidget* ImagePreviewScreen::framed(QWidget* inner) {
         auto* badge = new QLabel(m_params.createdAtString, badgeHost);
         badge->setObjectName(QStringLiteral("imagePreviewBadge"));
         badge->setStyleSheet(
-            QStringLiteral("color: white; background: rgba(0,0,0,180); "
-                           "border-radius: 8px; padding: 4px 8px; font-size: 12px;"));
+            themed(QStringLiteral("color: white; background: @blackA180; "
+                                  "border-radius: 8px; padding: 4px 8px; font-size: 12px;")));
         badgeColumn->addWidget(badge, 0, Qt::AlignRight | Qt::AlignBottom);
         frameLayout->addWidget(badgeHost);
         badgeHost->raise();

@@ -4,6 +4,7 @@
 #include "corvane/utils/helper/image_picker_title_helper.h"
 #include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/utils/keyboard_focus_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/bottomsheets/generic_image_picker_bottomsheet.h"
 #include "corvane/widget/camera_capture_screen.h"
 #include "corvane/widget/common_image_thumbnail.h"
@@ -265,10 +266,11 @@ QWidget* GenericBusinessImageSection::buildAddTile() {
     column->setSpacing(2);
     column->addStretch(1);
     column->addWidget(platform::ui::makeMaterialIcon(QStringLiteral("add_rounded"), 20,
-                                                     QColor(0xBD, 0xBD, 0xBD), box),
+                                                     detail::argb(Shades::grey400), box),
                       0, Qt::AlignCenter);
     auto* caption = new QLabel(QStringLiteral("Image"), box);
-    caption->setStyleSheet(QStringLiteral("color: #9E9E9E; font-size: 11px; font-weight: 600;"));
+    caption->setStyleSheet(
+        themed(QStringLiteral("color: @grey500; font-size: 11px; font-weight: 600;")));
     column->addWidget(caption, 0, Qt::AlignCenter);
     column->addStretch(1);
 
@@ -276,10 +278,10 @@ QWidget* GenericBusinessImageSection::buildAddTile() {
     stop->setObjectName(QStringLiteral("businessImageAddTile"));
     stop->setFocusLook([](QWidget* child, bool focused) {
         child->setStyleSheet(
-            focused ? QStringLiteral("#businessImageAddBox { border: 2px solid #3E3C98; "
-                                     "border-radius: 8px; background: #EDEDF7; }")
-                    : QStringLiteral("#businessImageAddBox { border: 1px solid #E0E0E0; "
-                                     "border-radius: 8px; background: white; }"));
+            focused ? themed(QStringLiteral("#businessImageAddBox { border: 2px solid @accent; "
+                                            "border-radius: 8px; background: @indigoTone95; }"))
+                    : themed(QStringLiteral("#businessImageAddBox { border: 1px solid @grey300; "
+                                            "border-radius: 8px; background: white; }")));
     });
     auto* holder = new QWidget;
     auto* layout = new QVBoxLayout(holder);

@@ -6,6 +6,7 @@
 #include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/bottomsheets/generic_image_picker_bottomsheet.h"
 #include "corvane/widget/camera_capture_screen.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
@@ -43,9 +44,9 @@ void dropKeyboardFocus() {
 
 QWidget* placeholder() {
     auto* label =
-        platform::ui::makeMaterialIcon(QStringLiteral("person"), 56, QColor(0x9E, 0x9E, 0x9E));
+        platform::ui::makeMaterialIcon(QStringLiteral("person"), 56, detail::argb(Shades::grey500));
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("background: #EEEEEE;"));
+    label->setStyleSheet(themed(QStringLiteral("background: @grey200;")));
     return label;
 }
 
@@ -72,12 +73,12 @@ protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QColor color = AppColors::primaryColor;
+        QColor color = ThemeColors::accent();
         qreal width = 1.0;
         if (m_focused) {
             width = 3.0;
         } else if (m_showError) {
-            color = QColor(0xE5, 0x39, 0x35);
+            color = detail::argb(Shades::materialRed600);
             width = 2.5;
         } else {
             color.setAlphaF(0.1);
@@ -191,7 +192,7 @@ QWidget* GenericProfileImageSection::buildDisplay() {
     circleStop->setGeometry(kMargin, kMargin, kDiameter, kDiameter);
 
     auto* camera =
-        new RoundBadge(QStringLiteral("camera_alt"), kCameraBadge, AppColors::primaryColor, {});
+        new RoundBadge(QStringLiteral("camera_alt"), kCameraBadge, ThemeColors::accent(), {});
     camera->setParent(box);
     camera->setAttribute(Qt::WA_TransparentForMouseEvents);
     camera->move(kMargin + kDiameter - kCameraBadge + 2, kMargin + kDiameter - kCameraBadge + 2);
@@ -204,14 +205,15 @@ QWidget* GenericProfileImageSection::buildDisplay() {
         // A close mark over a photo picked here, a delete-forever mark over the stored one.
         auto* badge =
             new RoundBadge(file ? QStringLiteral("close") : QStringLiteral("delete_forever"),
-                           kDeleteBadge, QColor(0xE5, 0x39, 0x35), remove);
+                           kDeleteBadge, detail::argb(Shades::materialRed600), remove);
         auto* deleteStop = new KeyboardFocusHelper(badge, remove, box);
         deleteStop->setObjectName(QStringLiteral("profileDeleteStop"));
         deleteStop->setFocusLook([](QWidget* child, bool focused) {
             child->setStyleSheet(
-                QStringLiteral("background: #E53935; border-radius: %1px; border: %2;")
+                themed(
+                    QStringLiteral("background: @materialRed600; border-radius: %1px; border: %2;"))
                     .arg(kDeleteBadge / 2)
-                    .arg(focused ? QStringLiteral("3px solid #8E0000")
+                    .arg(focused ? themed(QStringLiteral("3px solid @materialRedDark"))
                                  : QStringLiteral("2px solid white")));
         });
         deleteStop->setGeometry(kMargin + kDiameter - kDeleteBadge + 4, kMargin - 4, kDeleteBadge,

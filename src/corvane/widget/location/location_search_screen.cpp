@@ -5,6 +5,7 @@
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/location_helper.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
@@ -164,7 +165,7 @@ QWidget* placeRow(const SearchLocationPlaces& place, bool isResult, std::functio
     badgeLayout->setContentsMargins(0, 0, 0, 0);
     auto* icon = platform::ui::makeMaterialIcon(isResult ? QStringLiteral("location_on")
                                                          : QStringLiteral("location_city"),
-                                                20, AppColors::primaryColor, badge);
+                                                20, ThemeColors::accent(), badge);
     icon->setObjectName(isResult ? QStringLiteral("pinIcon") : QStringLiteral("cityIcon"));
     badgeLayout->addWidget(icon, 0, Qt::AlignCenter);
     layout->addWidget(badge);
@@ -247,7 +248,7 @@ LocationSearchScreen::LocationSearchScreen(std::optional<QString> initialValue, 
         font.setBold(true);
         font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
         popularHeader_->setFont(font);
-        popularHeader_->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
+        popularHeader_->setStyleSheet(themed(QStringLiteral("color: @grey500;")));
         popularHeader_->setContentsMargins(16, 8, 16, 4);
     }
     root->addWidget(popularHeader_);
@@ -289,7 +290,7 @@ LocationSearchScreen::LocationSearchScreen(std::optional<QString> initialValue, 
     root->addWidget(tile_);
 
     // The list area: a spinner, the rows, or the empty search.
-    listSpinner_ = new ScrollToLoadSpinner(false, 24, 24, AppColors::primaryColor, 2.5, this);
+    listSpinner_ = new ScrollToLoadSpinner(false, 24, 24, ThemeColors::accent(), 2.5, this);
     listSpinner_->setObjectName(QStringLiteral("listSpinner"));
     root->addWidget(listSpinner_, 0, Qt::AlignHCenter | Qt::AlignTop);
 
@@ -758,7 +759,7 @@ void LocationSearchScreen::rebuildList() {
             auto* divider = new QFrame(content);
             divider->setObjectName(QStringLiteral("placeDivider"));
             divider->setFixedHeight(1);
-            divider->setStyleSheet(QStringLiteral("background: #EEEEEE; margin: 0 16px;"));
+            divider->setStyleSheet(themed(QStringLiteral("background: @grey200; margin: 0 16px;")));
             listLayout_->insertWidget(listLayout_->count() - 1, divider);
         }
         const SearchLocationPlaces place = places.at(i);

@@ -18,11 +18,13 @@ namespace {
 
 constexpr int kStripWidth = 24;
 constexpr qreal kRadius = 16;
-const QColor kAmber(0xFC, 0xD3, 0x4D);
-const QColor kPaleAmber(0xFF, 0xFB, 0xEB);
-const QColor kLightGrey = ThemeColors::line;
-const QColor kOrange(0xF9, 0x73, 0x16);
-const QColor kBlue(0x25, 0x63, 0xEB);
+const QColor kAmber = detail::argb(Shades::amber300);
+const QColor kPaleAmber = detail::argb(Shades::amber50);
+QColor kLightGrey() {
+    return ThemeColors::line();
+}
+const QColor kOrange = detail::argb(Shades::orange500);
+const QColor kBlue = detail::argb(Shades::blue600);
 
 QString orElse(const std::optional<QString>& text, const QString& fallback) {
     return text && !text->isEmpty() ? *text : fallback;
@@ -68,7 +70,7 @@ NotificationCard::NotificationCard(NotificationListNotification notification, bo
     titleRow->addWidget(title, 1);
     auto* age = new QLabel(notification_.timeAgo.value_or(QString()), this);
     age->setObjectName(QStringLiteral("timeAgo"));
-    age->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 12px;"));
+    age->setStyleSheet(themed(QStringLiteral("color: @gray500; font-size: 12px;")));
     titleRow->addWidget(age, 0, Qt::AlignTop);
     titles->addLayout(titleRow);
     auto* kind = new QLabel(isAdmin_ ? QStringLiteral("Admin Notification")
@@ -82,7 +84,7 @@ NotificationCard::NotificationCard(NotificationListNotification notification, bo
 
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #E5E7EB;"));
+    divider->setStyleSheet(themed(QStringLiteral("color: @gray200;")));
     column->addWidget(divider);
     auto* message = new QLabel(orElse(notification_.message, QStringLiteral("No Message")), this);
     message->setObjectName(QStringLiteral("message"));
@@ -102,7 +104,7 @@ void NotificationCard::paintEvent(QPaintEvent*) {
     outline.addRoundedRect(area, kRadius, kRadius);
     if (looksRead()) {
         painter.fillPath(outline, Qt::white);
-        painter.setPen(QPen(kLightGrey, 1));
+        painter.setPen(QPen(kLightGrey(), 1));
         painter.drawPath(outline);
         return;
     }

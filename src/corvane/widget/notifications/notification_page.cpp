@@ -3,6 +3,7 @@
 #include "corvane/api/controller_request.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
@@ -112,7 +113,7 @@ QWidget* NotificationPage::buildAppBar() {
         markAll->setStyleSheet(
             QStringLiteral("QPushButton { border: none; background: transparent; color: %1; "
                            "font-weight: 600; padding: 0 6px; }")
-                .arg(AppColors::primaryColor.name()));
+                .arg(ThemeColors::accent().name()));
         connect(markAll, &QPushButton::clicked, this, &NotificationPage::showConfirmation);
         options.actions.append(markAll);
     }
@@ -139,7 +140,7 @@ QWidget* NotificationPage::buildBody() {
     loadingPage_->setObjectName(QStringLiteral("loadingPage"));
     auto* loadingColumn = new QVBoxLayout(loadingPage_);
     loadingColumn->addStretch(1);
-    loadingColumn->addWidget(new ScrollToLoadSpinner(false, 0, 32, AppColors::primaryColor, 3.0), 0,
+    loadingColumn->addWidget(new ScrollToLoadSpinner(false, 0, 32, ThemeColors::accent(), 3.0), 0,
                              Qt::AlignHCenter);
     loadingColumn->addStretch(1);
     body_->addWidget(loadingPage_);
@@ -149,7 +150,7 @@ QWidget* NotificationPage::buildBody() {
     auto* column = new QVBoxLayout(emptyPage_);
     column->addStretch(1);
     auto* icon = platform::ui::makeMaterialIcon(QStringLiteral("notifications_none"), 64,
-                                                QColor(0x9E, 0x9E, 0x9E), emptyPage_);
+                                                detail::argb(Shades::grey500), emptyPage_);
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon, 0, Qt::AlignHCenter);
     auto* title = new QLabel(QStringLiteral("No notifications yet"), emptyPage_);
@@ -161,7 +162,7 @@ QWidget* NotificationPage::buildBody() {
                             emptyPage_);
     text->setObjectName(QStringLiteral("emptyText"));
     text->setAlignment(Qt::AlignCenter);
-    text->setStyleSheet(QStringLiteral("color: #6B7280;"));
+    text->setStyleSheet(themed(QStringLiteral("color: @gray500;")));
     column->addWidget(text);
     column->addStretch(1);
     body_->addWidget(emptyPage_);
@@ -220,7 +221,7 @@ void NotificationPage::showConfirmation() {
     params.title = QStringLiteral("Mark Notifications as Read");
     params.message = confirmationMessage(c->currentTab.get());
     params.icon = QStringLiteral("mark_email_read");
-    params.color = QColor(0x21, 0x96, 0xF3);
+    params.color = detail::argb(Shades::materialBlue);
     params.confirmText = QStringLiteral("Mark as Read");
     params.cancelText = QStringLiteral("Cancel");
     params.confirmLoading = std::shared_ptr<platform::state::Rx<bool>>(c, &c->isMarkingRead);

@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/chevron_icon.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
@@ -203,7 +204,7 @@ QWidget* CashBankAccountDropdown::buildSuffix() {
             edit->setToolTip(QStringLiteral("Edit account"));
             edit->setIcon(QIcon(
                 platform::ui::materialIconPixmap(QStringLiteral("edit"), kEditIconSize,
-                                                 AppColors::primaryColor, devicePixelRatioF())));
+                                                 ThemeColors::accent(), devicePixelRatioF())));
             edit->setIconSize(QSize(kEditIconSize, kEditIconSize));
             connect(edit, &QToolButton::clicked, this, [this] { editSelectedAccount(); });
             editButton_ = edit;
@@ -211,7 +212,7 @@ QWidget* CashBankAccountDropdown::buildSuffix() {
         }
         row->addSpacing(kGap);
     }
-    auto* arrow = new ChevronIcon(20, QColor(0x75, 0x75, 0x75), suffix);
+    auto* arrow = new ChevronIcon(20, detail::argb(Shades::grey600), suffix);
     arrow->setObjectName(QStringLiteral("cashBankAccountArrow"));
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(arrow);

@@ -5,6 +5,7 @@
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/shake_widget.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/custom_date_time_picker.h"
 #include "corvane/widget/decimal_amount_input_formatter.h"
@@ -82,8 +83,8 @@ PaymentEditDialog::PaymentEditDialog(Params params, QWidget* parent)
     close->setObjectName(QStringLiteral("paymentEditClose"));
     close->setAutoRaise(true);
     close->setToolTip(QStringLiteral("Close"));
-    close->setIcon(QIcon(
-        platform::ui::materialIconPixmap(QStringLiteral("close"), 20, QColor(0x61, 0x61, 0x61))));
+    close->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("close"), 20,
+                                                          detail::argb(Shades::grey700))));
     close->setIconSize(QSize(20, 20));
     connect(close, &QToolButton::clicked, this,
             [this] { platform::ui::OverlayHost::closeEnclosing(this); });
@@ -93,8 +94,8 @@ PaymentEditDialog::PaymentEditDialog(Params params, QWidget* parent)
 
     auto* card = new QFrame(this);
     card->setObjectName(QStringLiteral("paymentEditCard"));
-    card->setStyleSheet(QStringLiteral(
-        "#paymentEditCard { border: 1px solid #E0E0E0; border-radius: 12px; background: white; }"));
+    card->setStyleSheet(themed(QStringLiteral("#paymentEditCard { border: 1px solid @grey300; "
+                                              "border-radius: 12px; background: white; }")));
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(12, 12, 12, 12);
     cardLayout->setSpacing(12);
@@ -119,7 +120,7 @@ PaymentEditDialog::PaymentEditDialog(Params params, QWidget* parent)
     cardLayout->addLayout(row);
     auto* divider = new QFrame(card);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #EEEEEE;"));
+    divider->setStyleSheet(themed(QStringLiteral("color: @grey200;")));
     cardLayout->addWidget(divider);
     date_ = new CustomDateTimePicker(card);
     date_->setObjectName(QStringLiteral("paymentEditDate"));

@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/input_formatters.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int starSize = 40;
 
 QColor amber() {
-    return QColor(0xFF, 0xC1, 0x07);
+    return detail::argb(Shades::materialAmber);
 }
 
 } // namespace
@@ -94,7 +95,7 @@ ReviewInputWidget::ReviewInputWidget(Params params, QWidget* parent)
     submit_->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
                        "padding: 10px; } QPushButton:disabled { background: %2; }")
-            .arg(AppColors::primaryColor.name(), AppColors::grey400.name()));
+            .arg(ThemeColors::accent().name(), AppColors::grey400.name()));
     connect(submit_, &QPushButton::clicked, this, &ReviewInputWidget::submitTapped);
     spinner_ = new ScrollToLoadSpinner(false, 0, 18, Qt::white, 2.0, submit_);
     spinner_->hide();

@@ -1,6 +1,7 @@
 #include "corvane/widget/review/review_item_card.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/review/review_reply_item.h"
 #include "platform/ui/material_icon.h"
 
@@ -66,7 +67,7 @@ ReviewItemCard::ReviewItemCard(Params params, QWidget* parent)
     avatar->setAlignment(Qt::AlignCenter);
     avatar->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 20px; "
                                          "font-weight: bold;")
-                              .arg(AppColors::blue100.name(), AppColors::primaryColor.name()));
+                              .arg(AppColors::blue100.name(), ThemeColors::accent().name()));
     header->addWidget(avatar, 0, Qt::AlignTop);
 
     auto* info = new QVBoxLayout;
@@ -81,7 +82,7 @@ ReviewItemCard::ReviewItemCard(Params params, QWidget* parent)
     nameRow->addWidget(name);
     if (params_.onEdit) {
         auto* edit = iconButton(QStringLiteral("editIcon"), QStringLiteral("edit"),
-                                AppColors::primaryColor, QStringLiteral("Edit review"), this);
+                                ThemeColors::accent(), QStringLiteral("Edit review"), this);
         connect(edit, &QToolButton::clicked, this, [this] { params_.onEdit(); });
         nameRow->addWidget(edit);
     }
@@ -114,7 +115,7 @@ ReviewItemCard::ReviewItemCard(Params params, QWidget* parent)
 
     if (params_.onReplyTap) {
         auto* reply = textButton(QStringLiteral("replyButton"), QStringLiteral("Reply"),
-                                 QStringLiteral("reply"), AppColors::primaryColor, this);
+                                 QStringLiteral("reply"), ThemeColors::accent(), this);
         connect(reply, &QPushButton::clicked, this, [this] { params_.onReplyTap(); });
         header->addWidget(reply, 0, Qt::AlignTop);
     }
@@ -157,10 +158,10 @@ ReviewItemCard::ReviewItemCard(Params params, QWidget* parent)
         auto* button = new QPushButton(QStringLiteral("Reply to this review"), this);
         button->setObjectName(QStringLiteral("replyToReviewButton"));
         button->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("reply"), 16,
-                                                               AppColors::primaryColor, 1.0)));
+                                                               ThemeColors::accent(), 1.0)));
         button->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: "
                                              "8px; padding: 8px; color: %1; background: white; }")
-                                  .arg(AppColors::primaryColor.name()));
+                                  .arg(ThemeColors::accent().name()));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(button, &QPushButton::clicked, this, [this] { params_.onReplyToReview(); });
         column->addWidget(button);

@@ -1,6 +1,7 @@
 #include "corvane/widget/review/review_reply_item.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/ui/material_icon.h"
 
 #include <QAction>
@@ -25,7 +26,7 @@ ReviewReplyItem::ReviewReplyItem(Params params, QWidget* parent)
     auto* header = new QHBoxLayout;
     header->setSpacing(6);
     header->addWidget(platform::ui::makeMaterialIcon(QStringLiteral("storefront"), 16,
-                                                     AppColors::primaryColor, this));
+                                                     ThemeColors::accent(), this));
     auto* name = new QLabel(shownName(), this);
     name->setObjectName(QStringLiteral("replyName"));
     QFont bold = name->font();

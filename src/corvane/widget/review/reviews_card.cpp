@@ -1,6 +1,7 @@
 #include "corvane/widget/review/reviews_card.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/number/amount.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/rx_rebuilder.h"
@@ -36,7 +37,7 @@ ReviewsCard::ReviewsCard(Params params, QWidget* parent)
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
     header->addWidget(platform::ui::makeMaterialIcon(QStringLiteral("star_outline"), 22,
-                                                     AppColors::primaryColor, this));
+                                                     ThemeColors::accent(), this));
     header->addWidget(boldLabel(QStringLiteral("Reviews & Ratings"), 18, this));
     header->addStretch(1);
     column->addLayout(header);
@@ -57,7 +58,7 @@ ReviewsCard::ReviewsCard(Params params, QWidget* parent)
         writeButton_->setStyleSheet(
             QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
                            "padding: 10px; }")
-                .arg(AppColors::primaryColor.name()));
+                .arg(ThemeColors::accent().name()));
         connect(writeButton_, &QPushButton::clicked, this, &ReviewsCard::handleWriteReview);
         column->addWidget(writeButton_);
     }

@@ -14,8 +14,8 @@ namespace corvane {
 
 namespace {
 
-constexpr QColor kTrack(0xEE, 0xEE, 0xEE);
-constexpr QColor kUnselectedLabel(0x75, 0x75, 0x75);
+constexpr QColor kTrack = detail::argb(Shades::grey200);
+constexpr QColor kUnselectedLabel = detail::argb(Shades::grey600);
 constexpr int kTrackRadius = 12;
 constexpr int kTabRadius = 10;
 constexpr int kInset = 4;
@@ -48,11 +48,11 @@ protected:
         if (selected) {
             QPainterPath path;
             path.addRoundedRect(box, radius, radius);
-            p.fillPath(path.translated(0, 1), QColor(0, 0, 0, 20));
+            p.fillPath(path.translated(0, 1), detail::argb(Shades::blackA20));
             p.fillPath(path, Qt::white);
         }
         if (hasFocus()) {
-            p.setPen(QPen(ThemeColors::focusRing, ThemeMetrics::get(Metric::FocusRingWidth)));
+            p.setPen(QPen(ThemeColors::focusRing(), ThemeMetrics::get(Metric::FocusRingWidth)));
             p.setBrush(Qt::NoBrush);
             p.drawRoundedRect(box, radius, radius);
         }

@@ -5,6 +5,7 @@
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/shake_widget.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/bottomsheets/garments/controllers/garment_selection_controller.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
@@ -37,10 +38,10 @@ namespace corvane {
 
 namespace {
 
-const QColor kAccent(0x30, 0x32, 0x8F);
-const QColor kTickedFill(0xEE, 0xF2, 0xFF);
-const QColor kHairLine(0xE2, 0xE8, 0xF0);
-const QColor kGreyText(0x64, 0x74, 0x8B);
+const QColor kAccent = detail::argb(Shades::deepIndigo);
+const QColor kTickedFill = detail::argb(Shades::indigo50);
+const QColor kHairLine = detail::argb(Shades::slate200);
+const QColor kGreyText = detail::argb(Shades::slate500);
 constexpr int kTickAnimationMs = 120;
 constexpr double kSheetHeightShare = 0.9;
 
@@ -184,7 +185,7 @@ QWidget* laundryTile(QWidget* parent = nullptr) {
     auto* tile = new QLabel(parent);
     tile->setFixedSize(40, 40);
     tile->setAlignment(Qt::AlignCenter);
-    tile->setStyleSheet(QStringLiteral("background:#F1F5F9;border-radius:8px;"));
+    tile->setStyleSheet(themed(QStringLiteral("background:@slate100;border-radius:8px;")));
     tile->setPixmap(
         platform::ui::materialIconPixmap(QStringLiteral("local_laundry_service"), 22, kGreyText));
     return tile;
@@ -270,7 +271,7 @@ QWidget* GarmentSelectionBottomSheet::buildHeader() {
     title->setFont(font);
     row->addWidget(title, 1);
     auto* close = iconButton(QStringLiteral("close"), QStringLiteral("garmentSheetClose"),
-                             QStringLiteral("Close"), 24, QColor(0x1E, 0x29, 0x3B), header);
+                             QStringLiteral("Close"), 24, detail::argb(Shades::slate800), header);
     connect(close, &QToolButton::clicked, this, [this] {
         ControllerRequest::startLogged(saveAndClose(),
                                        QStringLiteral("Error during _saveAndClose: "), this);
@@ -312,7 +313,7 @@ QWidget* GarmentSelectionBottomSheet::buildQuickAddButton() {
     button->setFixedSize(44, 44);
     button->setStyleSheet(
         QStringLiteral("QToolButton{border:none;border-radius:22px;background:%1;}")
-            .arg(saving ? QStringLiteral("#94A3B8") : kAccent.name()));
+            .arg(saving ? QColor(Shades::slate400).name().toUpper() : kAccent.name()));
     button->setEnabled(!saving);
     if (saving) {
         auto* spin = new ScrollToLoadSpinner(false, 0, 18, Qt::white, 2.0, button);
@@ -461,7 +462,7 @@ QWidget* GarmentSelectionBottomSheet::buildPanel(const GarmentListEntity& garmen
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("garmentPanel"));
     panel->setProperty("garmentName", garment.name.value_or(QString()));
-    panel->setStyleSheet(QStringLiteral("#garmentPanel{background:#F8FAFF;}"));
+    panel->setStyleSheet(themed(QStringLiteral("#garmentPanel{background:@blueTone99;}")));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(16, 8, 12, 12);
     column->setSpacing(8);

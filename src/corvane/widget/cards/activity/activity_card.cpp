@@ -163,13 +163,13 @@ GenericActivityCard::GenericActivityCard(Texts texts, bool isFirst, bool isLast,
     if (hasText(texts.tag)) {
         content->addSpacing(8);
         auto* tag =
-            textLabel(QStringLiteral("tagChip"), texts.tag->trimmed(), 10, 600, tagColor, this);
+            textLabel(QStringLiteral("tagChip"), texts.tag->trimmed(), 10, 600, tagColor(), this);
         // The tag colour at 10 %.
         tag->setStyleSheet(QStringLiteral("#tagChip { background: rgba(%1, %2, %3, 26); "
                                           "border-radius: 4px; padding: 2px 8px; }")
-                               .arg(tagColor.red())
-                               .arg(tagColor.green())
-                               .arg(tagColor.blue()));
+                               .arg(tagColor().red())
+                               .arg(tagColor().green())
+                               .arg(tagColor().blue()));
         content->addWidget(tag, 0, Qt::AlignLeft);
     }
     row->addLayout(content, 1);

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QString>
 
+#include "corvane/utils/theme_colors.h"
 #include <functional>
 #include <optional>
 
@@ -48,7 +49,7 @@ public:
     static constexpr int dotBorder = 3;
     static constexpr int lineWidth = 2;
     static constexpr int lineAboveHeight = 6;
-    static constexpr QColor tagColor{0x3E, 0x3C, 0x98};
+    [[nodiscard]] static QColor tagColor() { return ThemeColors::accent(); }
 
     GenericActivityCard(Texts texts, bool isFirst, bool isLast, QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "corvane/widget/cards/amc/amc_card.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -40,13 +41,13 @@ AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::fun
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
     }
-    const QString border = isSelected_ ? AppColors::primaryColor.name() : AppColors::grey300.name();
+    const QString border = isSelected_ ? ThemeColors::accent().name() : AppColors::grey300.name();
     setStyleSheet(QStringLiteral("QFrame#amcPlanCard { background: %1; border: %2px solid %3; "
                                  "border-radius: 12px; } QFrame#amcPlanCard:focus { border: 2px "
                                  "solid %4; }")
-                      .arg(isSelected_ ? QStringLiteral("#F2F1FB") : QStringLiteral("white"))
+                      .arg(isSelected_ ? QColor(Shades::brand50).name().toUpper() : QStringLiteral("white"))
                       .arg(isSelected_ ? 2 : 1)
-                      .arg(border, AppColors::primaryColor.name()));
+                      .arg(border, ThemeColors::accent().name()));
     setContentsMargins(margin);
 
     auto* column = new QVBoxLayout(this);
@@ -54,16 +55,19 @@ AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::fun
     column->setSpacing(6);
 
     auto* top = new QHBoxLayout;
-    QLabel* name = label(plan_.name.value_or(kUnnamed), "amcPlanCardName",
-                         QStringLiteral("font-size: 15px; font-weight: 600; color: #212121; "
-                                        "background: transparent; border: none;"));
+    QLabel* name =
+        label(plan_.name.value_or(kUnnamed), "amcPlanCardName",
+              themed(QStringLiteral("font-size: 15px; font-weight: 600; color: @grey900; "
+                                    "background: transparent; border: none;")));
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     top->addWidget(name, 1);
     if (isHeld(plan_))
-        top->addWidget(label(QStringLiteral("PURCHASED"), "amcPlanPurchasedBadge",
-                             QStringLiteral("color: #388E3C; background: #E8F5E9; border: 1px "
-                                            "solid #A5D6A7; border-radius: 8px; padding: 1px 6px; "
-                                            "font-size: 10px; font-weight: 600;")));
+        top->addWidget(
+            label(QStringLiteral("PURCHASED"), "amcPlanPurchasedBadge",
+                  themed(QStringLiteral(
+                      "color: @materialGreen700; background: @materialGreen50; border: 1px "
+                      "solid @materialGreen200; border-radius: 8px; padding: 1px 6px; "
+                      "font-size: 10px; font-weight: 600;"))));
     column->addLayout(top);
 
     const QList<AmcListPlansServices> services =
@@ -72,8 +76,8 @@ AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::fun
         label(QString::number(services.size()) +
                   (services.size() == 1 ? QStringLiteral(" Service") : QStringLiteral(" Services")),
               "amcPlanCardServiceCount",
-              QStringLiteral("color: #757575; font-size: 12px; background: "
-                             "transparent; border: none;")));
+              themed(QStringLiteral("color: @grey600; font-size: 12px; background: "
+                                    "transparent; border: none;"))));
 
     auto* prices = new QHBoxLayout;
     const bool onOffer =
@@ -82,12 +86,12 @@ AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::fun
                             "amcPlanCardPrice",
                             QStringLiteral("color: %1; font-size: 16px; font-weight: 700; "
                                            "background: transparent; border: none;")
-                                .arg(AppColors::primaryColor.name())));
+                                .arg(ThemeColors::accent().name())));
     if (onOffer)
         prices->addWidget(label(rupees(plan_.priceInr), "amcPlanCardRegularPrice",
-                                QStringLiteral("color: #9E9E9E; font-size: 12px; "
-                                               "text-decoration: line-through; background: "
-                                               "transparent; border: none;")));
+                                themed(QStringLiteral("color: @grey500; font-size: 12px; "
+                                                      "text-decoration: line-through; background: "
+                                                      "transparent; border: none;"))));
     prices->addStretch(1);
     detailsButton_ = new QPushButton(QStringLiteral("View Details"), this);
     detailsButton_->setObjectName(QStringLiteral("amcPlanCardDetails"));
@@ -103,12 +107,12 @@ AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::fun
     lines->setContentsMargins(0, 4, 0, 0);
     lines->setSpacing(2);
     for (const AmcListPlansServices& service : services)
-        lines->addWidget(label(service.serviceName.value_or(QStringLiteral("Service")) +
-                                   QStringLiteral(" × ") +
-                                   QString::number(service.quantity.value_or(0)),
-                               "amcPlanCardServiceLine",
-                               QStringLiteral("color: #616161; font-size: 12px; background: "
-                                              "transparent; border: none;")));
+        lines->addWidget(
+            label(service.serviceName.value_or(QStringLiteral("Service")) + QStringLiteral(" × ") +
+                      QString::number(service.quantity.value_or(0)),
+                  "amcPlanCardServiceLine",
+                  themed(QStringLiteral("color: @grey700; font-size: 12px; background: "
+                                        "transparent; border: none;"))));
     details_->setVisible(false);
     column->addWidget(details_);
 }

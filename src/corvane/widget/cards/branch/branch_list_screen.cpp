@@ -37,7 +37,7 @@ BranchListScreen::BranchListScreen(QWidget* parent)
     d.onSearch = [c](const QString& text) { c->updateSearch(text); };
     d.card = [this](QWidget* parent, int index) { return buildCard(parent, index); };
     d.onRefresh = [this] { refresh(); };
-    d.addColor = QColor::fromRgb(kAccent);
+    d.addColor = QColor::fromRgb(kAccent());
     d.onAdd = [this] { openBranch(QVariant()); };
     const std::shared_ptr<BranchProfileController> shared = sharedController();
     d.loadFirstPage = [shared] {

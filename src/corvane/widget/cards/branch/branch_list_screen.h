@@ -5,6 +5,7 @@
 // add button opens the branch form for a new branch.
 #pragma once
 
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/screen/profile/controllers/branch_profile_controller.h"
 #include "platform/ui/controller_page.h"
 
@@ -18,8 +19,8 @@ class PagedListView;
 class BranchListScreen final : public platform::ui::ControllerPage<BranchProfileController> {
     Q_OBJECT
 public:
-    static constexpr QRgb kBackground = 0xFFF7F6F2;
-    static constexpr QRgb kAccent = 0xFF3E3C98;
+    static constexpr QRgb kBackground = Shades::pageBackground;
+    [[nodiscard]] static QRgb kAccent() { return ThemeColors::accent().rgba(); }
 
     explicit BranchListScreen(QWidget* parent = nullptr);
 

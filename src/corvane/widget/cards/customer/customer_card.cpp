@@ -3,6 +3,7 @@
 #include "corvane/utils/app_colors.h"
 
 #include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/cards/jobsheet/remark_fold_panel.h"
 #include "corvane/widget/cards/remark_panel_factory.h"
@@ -130,18 +131,18 @@ CustomerCard::GradeBadge CustomerCard::gradeBadge(const QString& grade) {
     const QString upper = grade.trimmed().toUpper();
     const QString dash = QStringLiteral(" \u2014 ");
     if (upper.contains(QLatin1Char('A')))
-        return {QStringLiteral("A") + dash + QStringLiteral("Premium"), QColor(0xFFEAF3DE),
-                QColor(0xFF3B6D11)};
+        return {QStringLiteral("A") + dash + QStringLiteral("Premium"), QColor(Shades::limeTone91),
+                QColor(Shades::greenTone25)};
     if (upper.contains(QLatin1Char('B')))
-        return {QStringLiteral("B") + dash + QStringLiteral("Standard"), QColor(0xFFE6F1FB),
-                QColor(0xFF185FA5)};
+        return {QStringLiteral("B") + dash + QStringLiteral("Standard"), QColor(Shades::skyTone94),
+                QColor(Shades::skyTone37)};
     if (upper.contains(QLatin1Char('C')))
-        return {QStringLiteral("C") + dash + QStringLiteral("Occasional"), QColor(0xFFFAEEDA),
-                QColor(0xFF854F0B)};
+        return {QStringLiteral("C") + dash + QStringLiteral("Occasional"),
+                QColor(Shades::orangeTone92), QColor(Shades::orangeTone28)};
     if (upper.contains(QLatin1Char('D')))
-        return {QStringLiteral("D") + dash + QStringLiteral("Inactive"), QColor(0xFFFCEBEB),
-                QColor(0xFFA32D2D)};
-    return {grade, QColor(0xFFF3F4F6), QColor(0xFF4B5563)};
+        return {QStringLiteral("D") + dash + QStringLiteral("Inactive"), QColor(Shades::redTone95),
+                QColor(Shades::redTone41)};
+    return {grade, QColor(Shades::gray100), QColor(Shades::gray600)};
 }
 
 QString CustomerCard::titleText(const std::optional<QString>& ownerName,
@@ -237,13 +238,13 @@ QWidget* CustomerCard::buildVehicleRow() const {
         QFont font = none->font();
         font.setItalic(true);
         none->setFont(font);
-        none->setStyleSheet(QStringLiteral("color: #6B7280;"));
+        none->setStyleSheet(themed(QStringLiteral("color: @gray500;")));
         line->addWidget(none);
         line->addStretch(1);
         return box;
     }
     line->addWidget(platform::ui::makeMaterialIcon(QStringLiteral("directions_car"), 18,
-                                                   QColor(0xFF6B7280), box));
+                                                   QColor(Shades::gray500), box));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
     auto* number = new QLabel(row.number, box);
@@ -255,14 +256,14 @@ QWidget* CustomerCard::buildVehicleRow() const {
     if (!row.details.isEmpty()) {
         auto* details = new QLabel(row.details, box);
         details->setObjectName(QStringLiteral("vehicleDetails"));
-        details->setStyleSheet(QStringLiteral("color: #6B7280;"));
+        details->setStyleSheet(themed(QStringLiteral("color: @gray500;")));
         texts->addWidget(details);
     }
     line->addLayout(texts);
     if (!row.more.isEmpty()) {
         auto* more = new QLabel(row.more, box);
         more->setObjectName(QStringLiteral("vehicleMore"));
-        more->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::primaryColor.name()));
+        more->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeColors::accent().name()));
         line->addWidget(more, 0, Qt::AlignVCenter);
     }
     line->addStretch(1);
@@ -277,9 +278,9 @@ QWidget* CustomerCard::buildRightSide() {
         button->setObjectName(QStringLiteral("statusButton"));
         button->setCursor(Qt::PointingHandCursor);
         button->setIcon(platform::ui::materialIconPixmap(QStringLiteral("keyboard_arrow_down"), 16,
-                                                         QColor(kStatusColor)));
+                                                         QColor(kStatusColor())));
         button->setLayoutDirection(Qt::RightToLeft);
-        const QColor color(kStatusColor);
+        const QColor color(kStatusColor());
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: "
                                              "none; border-radius: 8px; padding: 4px 10px;"
                                              " font-weight: 600; }")
@@ -291,7 +292,7 @@ QWidget* CustomerCard::buildRightSide() {
     } else if (!inputs_.getStatus) {
         const std::optional<QString> addBy = inputs_.getAddBy ? inputs_.getAddBy() : std::nullopt;
         if (addBy && addBy->compare(QLatin1String("user"), Qt::CaseInsensitive) == 0) {
-            QColor orange(0xFFF57C00);
+            QColor orange(Shades::materialOrange700);
             QColor faint = orange;
             faint.setAlphaF(0.10);
             statusElement =
@@ -300,7 +301,7 @@ QWidget* CustomerCard::buildRightSide() {
     } else {
         const QString status = inputs_.getStatus().value_or(QString());
         if (showsStatusBadge(status, inputs_.hideNewStatus)) {
-            const QColor color(kStatusColor);
+            const QColor color(kStatusColor());
             QColor faint = color;
             faint.setAlphaF(0.10);
             statusElement = pill(status, faint, color, 0.30, 20, QStringLiteral("statusBadge"));

@@ -11,6 +11,7 @@
 // one.
 #pragma once
 
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/customer/customer_card_inputs.h"
 #include "corvane/widget/cards/jobsheet/remark_fold_panel.h"
 #include "corvane/widget/cards/remark_panel_group.h"
@@ -39,7 +40,7 @@ class CustomerCard final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kBadgeGap = 8;
-    static constexpr QRgb kStatusColor = 0xFF3E3C98;
+    [[nodiscard]] static QRgb kStatusColor() { return ThemeColors::accent().rgba(); }
 
     explicit CustomerCard(CustomerCardInputs inputs, std::shared_ptr<RecordCardState> state = {},
                           QWidget* parent = nullptr);

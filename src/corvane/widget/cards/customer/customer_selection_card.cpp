@@ -4,6 +4,7 @@
 #include "corvane/utils/expandable_section_meta.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/mobile_validator.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/cards/customer/tag_selector_widget.h"
@@ -36,7 +37,7 @@ namespace {
 
 using platform::state::Rx;
 
-constexpr QRgb kRed = 0xFFE53935;
+constexpr QRgb kRed = Shades::materialRed600;
 
 QToolButton* iconButton(const char* name, const QString& icon, const QColor& color,
                         const QString& tip, QWidget* parent) {
@@ -213,10 +214,10 @@ QWidget* CustomerSelectionCard::buildMobileBlock() {
     trailingRow->setContentsMargins(0, 0, 4, 0);
     trailingRow->setSpacing(0);
     QToolButton* edit =
-        iconButton("mobileEditButton", QStringLiteral("edit"), AppColors::primaryColor,
+        iconButton("mobileEditButton", QStringLiteral("edit"), ThemeColors::accent(),
                    QStringLiteral("Change number"), trailing);
     QToolButton* search = iconButton("mobileSearchButton", QStringLiteral("search"),
-                                     AppColors::primaryColor, QStringLiteral("Search"), trailing);
+                                     ThemeColors::accent(), QStringLiteral("Search"), trailing);
     QToolButton* close = iconButton("mobileCloseButton", QStringLiteral("close"), QColor(kRed),
                                     QStringLiteral("Cancel"), trailing);
     trailingRow->addWidget(edit);
@@ -556,7 +557,7 @@ QWidget* CustomerSelectionCard::buildLocationSection() {
                                           &c.locationError, &c.locationSuccess, nullptr);
     location->setReadOnly(true);
     location->setPrefixWidget(
-        platform::ui::makeMaterialIcon(QStringLiteral("location_on"), 16, QColor(0xFF4B5563)));
+        platform::ui::makeMaterialIcon(QStringLiteral("location_on"), 16, QColor(Shades::gray600)));
     location->setOnTap([this] { platform::async::fireAndForget(openLocationSearch(), this); });
 
     // Laundry address parts.
@@ -707,7 +708,7 @@ QColor CustomerSelectionCard::hexToColor(const QString& text) {
         if (ok)
             return QColor::fromRgba(argb);
     }
-    return AppColors::primaryColor;
+    return ThemeColors::accent();
 }
 
 CustomerSelectionCard::GradeLook CustomerSelectionCard::gradeLook(const CategoryData& grade) {
@@ -720,10 +721,10 @@ CustomerSelectionCard::GradeLook CustomerSelectionCard::gradeLook(const Category
         QRgb foreground;
     };
     static const Row rows[] = {
-        {QLatin1Char('A'), "A \u2014 Premium", 0xFFEAF3DE, 0xFF3B6D11},
-        {QLatin1Char('B'), "B \u2014 Standard", 0xFFE6F1FB, 0xFF185FA5},
-        {QLatin1Char('C'), "C \u2014 Occasional", 0xFFFAEEDA, 0xFF854F0B},
-        {QLatin1Char('D'), "D \u2014 Inactive", 0xFFFCEBEB, 0xFFA32D2D},
+        {QLatin1Char('A'), "A \u2014 Premium", Shades::limeTone91, Shades::greenTone25},
+        {QLatin1Char('B'), "B \u2014 Standard", Shades::skyTone94, Shades::skyTone37},
+        {QLatin1Char('C'), "C \u2014 Occasional", Shades::orangeTone92, Shades::orangeTone28},
+        {QLatin1Char('D'), "D \u2014 Inactive", Shades::redTone95, Shades::redTone41},
     };
     for (const Row& row : rows)
         if (upper.contains(row.letter))

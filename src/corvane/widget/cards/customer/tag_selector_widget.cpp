@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/keyboard_focus_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 #include "corvane/widget/input_formatters.h"
@@ -215,7 +216,7 @@ QWidget* TagSelectorWidget::buildChips() {
         font.setBold(true);
         label->setFont(font);
         label->setStyleSheet(
-            QStringLiteral("color: %1;").arg(AppColors::primaryColor.name(QColor::HexArgb)));
+            QStringLiteral("color: %1;").arg(ThemeColors::accent().name(QColor::HexArgb)));
         row->addWidget(label);
         if (!readOnly_) {
             auto* close = new QToolButton(chip);
@@ -223,7 +224,7 @@ QWidget* TagSelectorWidget::buildChips() {
             close->setAutoRaise(true);
             close->setCursor(Qt::PointingHandCursor);
             close->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("close"), 14,
-                                                                  AppColors::primaryColor)));
+                                                                  ThemeColors::accent())));
             close->setIconSize(QSize(14, 14));
             close->setToolTip(QStringLiteral("Remove ") + tag);
             CustomerSelectionController* owner = &controller_;
@@ -250,17 +251,18 @@ QWidget* TagSelectorWidget::buildSuggestion() {
     const auto add = [this, trimmed] { addCustomTag(trimmed); };
     auto* box = new SuggestionRow(add, nullptr);
     box->setObjectName(QStringLiteral("tagAddRow"));
-    box->setStyleSheet(QStringLiteral("QFrame#tagAddRow { background: white; border-radius: 10px; "
-                                      "border: 1px solid #E5E7EB; }"));
+    box->setStyleSheet(
+        themed(QStringLiteral("QFrame#tagAddRow { background: white; border-radius: 10px; "
+                              "border: 1px solid @gray200; }")));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(8);
     row->addWidget(platform::ui::makeMaterialIcon(QStringLiteral("add_circle"), 18,
-                                                  AppColors::primaryColor, box));
+                                                  ThemeColors::accent(), box));
     auto* label = new QLabel(QStringLiteral("Add \"%1\"").arg(trimmed), box);
     label->setObjectName(QStringLiteral("tagAddText"));
     label->setStyleSheet(QStringLiteral("color: %1; border: none;")
-                             .arg(AppColors::primaryColor.name(QColor::HexArgb)));
+                             .arg(ThemeColors::accent().name(QColor::HexArgb)));
     row->addWidget(label, 1);
     // On the desktop the row is a keyboard focus stop: Enter or Space adds the tag.
     return new KeyboardFocusHelper(box, add);

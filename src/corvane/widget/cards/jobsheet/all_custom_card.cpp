@@ -3,6 +3,7 @@
 #include "corvane/api/controller_request.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/record_card_state.h"
 #include "platform/async/fire_and_forget.h"
@@ -30,20 +31,22 @@ namespace {
 
 using detail::argb;
 
-constexpr QColor kBorder = argb(0xFFE5E7EB);
-constexpr QColor kDraftBackground = argb(0xFFFFFBEB);
-constexpr QColor kBannerBackground = argb(0xFFFEF3C7);
-constexpr QColor kBannerBorder = argb(0xFFFCD34D);
-constexpr QColor kBannerText = argb(0xFFB45309);
-constexpr QColor kTitle = argb(0xFF111827);
-constexpr QColor kGrey = argb(0xFF6B7280);
-constexpr QColor kDarkGrey = argb(0xFF374151);
-constexpr QColor kValue = argb(0xFF1F2937);
-constexpr QColor kPrimary = argb(0xFF3E3C98);
-constexpr QColor kAmount = argb(0xFF0D9488);
-constexpr QColor kAmountLabel = argb(0xFF9CA3AF);
-constexpr QColor kExpiryDays = argb(0xFFF04319);
-constexpr QColor kChipFill = argb(0xFFF3F4F6);
+constexpr QColor kBorder = argb(Shades::gray200);
+constexpr QColor kDraftBackground = argb(Shades::amber50);
+constexpr QColor kBannerBackground = argb(Shades::amber100);
+constexpr QColor kBannerBorder = argb(Shades::amber300);
+constexpr QColor kBannerText = argb(Shades::amber700);
+constexpr QColor kTitle = argb(Shades::gray900);
+constexpr QColor kGrey = argb(Shades::gray500);
+constexpr QColor kDarkGrey = argb(Shades::gray700);
+constexpr QColor kValue = argb(Shades::gray800);
+QColor kPrimary() {
+    return ThemeColors::accent();
+}
+constexpr QColor kAmount = argb(Shades::teal600);
+constexpr QColor kAmountLabel = argb(Shades::gray400);
+constexpr QColor kExpiryDays = argb(Shades::alertRed);
+constexpr QColor kChipFill = argb(Shades::gray100);
 
 bool hasText(const std::optional<QString>& text) {
     return text && !text->isEmpty();
@@ -388,10 +391,14 @@ QString AllCustomCard::statusChipText(const QString& status) {
 }
 
 AllCustomCard::StatusColors AllCustomCard::statusColors(const QString& status) {
-    static const StatusColors green{argb(0xFFECFDF5), argb(0xFF047857), argb(0xFFA7F3D0)};
-    static const StatusColors blue{argb(0xFFEFF6FF), argb(0xFF1D4ED8), argb(0xFFBFDBFE)};
-    static const StatusColors orange{argb(0xFFFFF7ED), argb(0xFFC2410C), argb(0xFFFED7AA)};
-    static const StatusColors grey{argb(0xFFF3F4F6), argb(0xFF4B5563), argb(0xFFE5E7EB)};
+    static const StatusColors green{argb(Shades::emerald50), argb(Shades::emerald700),
+                                    argb(Shades::emerald200)};
+    static const StatusColors blue{argb(Shades::blue50), argb(Shades::blue700),
+                                   argb(Shades::blue200)};
+    static const StatusColors orange{argb(Shades::orange50), argb(Shades::orange700),
+                                     argb(Shades::orange200)};
+    static const StatusColors grey{argb(Shades::gray100), argb(Shades::gray600),
+                                   argb(Shades::gray200)};
     struct Rule {
         QLatin1String word;
         const StatusColors* colors;
@@ -572,7 +579,7 @@ QWidget* AllCustomCard::buildHeader() {
     auto* right = new QVBoxLayout;
     right->setSpacing(2);
     const bool expiry = value.kind == HeaderValueKind::Expiry;
-    auto* shown = textLabel(value.value, expiry ? 15 : 18, expiry ? kPrimary : kAmount, header,
+    auto* shown = textLabel(value.value, expiry ? 15 : 18, expiry ? kPrimary() : kAmount, header,
                             expiry ? QFont::DemiBold : QFont::Bold);
     shown->setObjectName(QStringLiteral("cardHeaderValue"));
     shown->setAlignment(Qt::AlignRight);
@@ -647,9 +654,9 @@ void AllCustomCard::buildContent(QVBoxLayout* column) {
             if (hasText(name)) {
                 auto* pill = textLabel(*name, 12, kDarkGrey, row);
                 pill->setObjectName(QStringLiteral("assignedEmployee"));
-                pill->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px "
-                                                   "solid #D1D5DB; border-radius: 9px; "
-                                                   "padding: 2px 10px; }"));
+                pill->setStyleSheet(themed(QStringLiteral("QLabel { background: white; border: 1px "
+                                                          "solid @gray300; border-radius: 9px; "
+                                                          "padding: 2px 10px; }")));
                 line->addWidget(pill);
             }
         }
@@ -665,8 +672,8 @@ void AllCustomCard::buildContent(QVBoxLayout* column) {
             line->setContentsMargins(0, 0, 0, 0);
             auto* chip = new QFrame(row);
             chip->setObjectName(QStringLiteral("categoryChip"));
-            chip->setStyleSheet(
-                QStringLiteral("#categoryChip { background: #F3F4F6; border-radius: 8px; }"));
+            chip->setStyleSheet(themed(
+                QStringLiteral("#categoryChip { background: @gray100; border-radius: 8px; }")));
             auto* chipLine = new QHBoxLayout(chip);
             chipLine->setContentsMargins(8, 3, 10, 3);
             chipLine->setSpacing(4);
@@ -793,41 +800,41 @@ void AllCustomCard::rebuildActionButtons() {
 
     if (inputs_.onCall)
         add(QStringLiteral("callButton"), {.icon = QStringLiteral("phone"),
-                                           .color = argb(0xFF2E7D32),
+                                           .color = argb(Shades::materialGreen800),
                                            .onTap = flagged(kCallFlag, inputs_.onCall),
                                            .isLoading = busy(kCallFlag),
                                            .isDisabled = noMobile});
     if (inputs_.onWhatsApp)
         add(QStringLiteral("whatsAppButton"), {.child = imageFace(kWhatsAppImage, 6),
-                                               .color = argb(0xFF075E54),
+                                               .color = argb(Shades::whatsAppTeal),
                                                .onTap = flagged(kWhatsAppFlag, inputs_.onWhatsApp),
                                                .isLoading = busy(kWhatsAppFlag),
                                                .isDisabled = noMobile});
     if (inputs_.onPdfView)
         add(QStringLiteral("pdfViewButton"), {.icon = QStringLiteral("picture_as_pdf"),
-                                              .color = argb(0xFF1E3A8A),
+                                              .color = argb(Shades::blue900),
                                               .onTap = flagged(kPdfViewFlag, inputs_.onPdfView),
                                               .isLoading = busy(kPdfViewFlag)});
     if (inputs_.onJobsheetPrint)
         add(QStringLiteral("printButton"), {.icon = QStringLiteral("assignment"),
-                                            .color = argb(0xFFB7791F),
+                                            .color = argb(Shades::orangeTone42),
                                             .onTap = plain(inputs_.onJobsheetPrint)});
     if (inputs_.onPdfShare)
         add(QStringLiteral("pdfShareButton"), {.child = imageFace(kPdfShareImage, 6),
-                                               .color = argb(0xFF0F766E),
+                                               .color = argb(Shades::teal700),
                                                .onTap = flagged(kPdfShareFlag, inputs_.onPdfShare),
                                                .isLoading = busy(kPdfShareFlag)});
     if (inputs_.onHistory)
         add(QStringLiteral("historyButton"), {.icon = QStringLiteral("history"),
-                                              .color = argb(0xFF553C9A),
+                                              .color = argb(Shades::violetTone42),
                                               .onTap = plain(inputs_.onHistory)});
     if (inputs_.onActivity)
         add(QStringLiteral("activityButton"), {.icon = QStringLiteral("timeline"),
-                                               .color = argb(0xFF97266D),
+                                               .color = argb(Shades::magentaTone37),
                                                .onTap = plain(inputs_.onActivity)});
     if (inputs_.onEmail)
         add(QStringLiteral("emailButton"), {.child = imageFace(kEmailImage, 8),
-                                            .color = argb(0xFFC05621),
+                                            .color = argb(Shades::orangeTone44),
                                             .onTap = flagged(kEmailFlag, inputs_.onEmail),
                                             .isLoading = busy(kEmailFlag)});
     for (const JobsheetActionButton& custom : inputs_.customActionButtons) {
@@ -841,7 +848,7 @@ void AllCustomCard::rebuildActionButtons() {
     }
     if (inputs_.onDelete)
         add(QStringLiteral("deleteButton"), {.icon = QStringLiteral("delete_outline"),
-                                             .color = argb(0xFF9B2C2C),
+                                             .color = argb(Shades::redTone39),
                                              .onTap = plain(inputs_.onDelete)});
     stripRow_->invalidate();
 }
@@ -876,9 +883,9 @@ void AllCustomCard::paintEvent(QPaintEvent*) {
     const QRectF box = QRectF(0, 0, width(), height() - kSpacing);
     // A faint shadow a little below the card.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 6));
+    painter.setBrush(detail::argb(Shades::blackA6));
     painter.drawRoundedRect(box.translated(0, 4).adjusted(1, 0, -1, 0), kRadius, kRadius);
-    painter.setBrush(QColor(0, 0, 0, 4));
+    painter.setBrush(detail::argb(Shades::blackA4));
     painter.drawRoundedRect(box.translated(0, 2), kRadius, kRadius);
     if (draft_) {
         painter.setBrush(kDraftBackground);

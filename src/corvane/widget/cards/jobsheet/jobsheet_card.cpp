@@ -204,7 +204,7 @@ QWidget* JobsheetCard::buildPill() {
     button->setCursor(Qt::PointingHandCursor);
     button->setLayoutDirection(Qt::RightToLeft);
     button->setIcon(platform::ui::materialIconPixmap(QStringLiteral("keyboard_arrow_down"), 16,
-                                                     QColor(kPrimaryColor)));
+                                                     QColor(kPrimaryColor())));
     connect(button, &QPushButton::clicked, this, [this] { toggleRemarkPanel(); });
     pill_ = button;
     updatePill();
@@ -221,9 +221,9 @@ void JobsheetCard::updatePill() {
     pill_->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
                        " border-radius: 16px; padding: 4px 10px; font-weight: 600; }")
-            .arg(empty ? QStringLiteral("transparent") : rgba(kPrimaryColor, 0.08),
-                 QColor(kPrimaryColor).name(),
-                 empty ? QStringLiteral("transparent") : rgba(kPrimaryColor, 0.20)));
+            .arg(empty ? QStringLiteral("transparent") : rgba(kPrimaryColor(), 0.08),
+                 QColor(kPrimaryColor()).name(),
+                 empty ? QStringLiteral("transparent") : rgba(kPrimaryColor(), 0.20)));
 }
 
 // ---- The panel ----

@@ -12,6 +12,7 @@
 // under "jobsheet_" + id, so a job sheet and a lead with the same number never share one.
 #pragma once
 
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card_inputs.h"
 #include "corvane/widget/cards/remark_panel_group.h"
 #include "corvane/widget/chips/status_entry.h"
@@ -36,8 +37,8 @@ class RemarkFoldPanel;
 class JobsheetCard final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QRgb kPrimaryColor = 0xFF3E3C98;
-    static constexpr QRgb kDeleteColor = 0xFFEF4444;
+    [[nodiscard]] static QRgb kPrimaryColor() { return ThemeColors::accent().rgba(); }
+    static constexpr QRgb kDeleteColor = Shades::red500;
 
     explicit JobsheetCard(JobsheetCardInputs inputs, std::shared_ptr<RecordCardState> state = {},
                           QWidget* parent = nullptr);

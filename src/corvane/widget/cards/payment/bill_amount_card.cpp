@@ -33,8 +33,8 @@ namespace {
 
 using platform::number::Money;
 
-const QColor kGrey(0x75, 0x75, 0x75);
-const QColor kTeal(0x00, 0x96, 0x88);
+const QColor kGrey = detail::argb(Shades::grey600);
+const QColor kTeal = detail::argb(Shades::materialTeal);
 
 QString wordOf(const QString& kind) {
     return kind.section(QLatin1Char(' '), 0, 0);
@@ -110,8 +110,8 @@ BillAmountCard::BillAmountCard(std::shared_ptr<BillCardSource> source,
     , onDeletePayment_(std::move(onDeletePayment))
     , formatAmount_(std::move(formatAmount)) {
     setObjectName(QStringLiteral("billAmountCard"));
-    setStyleSheet(QStringLiteral(
-        "#billAmountCard { background: white; border: 1px solid #E0E0E0; border-radius: 14px; }"));
+    setStyleSheet(themed(QStringLiteral("#billAmountCard { background: white; border: 1px solid "
+                                        "@grey300; border-radius: 14px; }")));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
     layout->setSpacing(4);
@@ -357,7 +357,7 @@ QWidget* BillAmountCard::buildTaxSplit() {
     if (tax.isPositive() || taxable.isPositive()) {
         auto* divider = new QFrame(box);
         divider->setFrameShape(QFrame::HLine);
-        divider->setStyleSheet(QStringLiteral("color: #EEEEEE;"));
+        divider->setStyleSheet(themed(QStringLiteral("color: @grey200;")));
         column->addWidget(divider);
     }
     return box;
@@ -377,7 +377,7 @@ QWidget* BillAmountCard::buildTotals() {
     column->addWidget(billRow(QStringLiteral("Total Bill Amount"), totalBillAmount(), true));
     if (!source_->isVoucher())
         column->addWidget(billRow(QStringLiteral("Pending Payment"), due(), true, QString(),
-                                  ThemeColors::danger));
+                                  ThemeColors::danger()));
     const QList<PaymentLine> lines = paymentLines();
     const bool editable = isEditable();
     int index = 0;
@@ -390,7 +390,7 @@ QWidget* BillAmountCard::buildTotals() {
         line->setContentsMargins(4, 2, 4, 2);
         auto* name = new QLabel(label, row);
         name->setObjectName(QStringLiteral("billRowLabel"));
-        name->setStyleSheet(QStringLiteral("color: #757575; font-size: 12px;"));
+        name->setStyleSheet(themed(QStringLiteral("color: @grey600; font-size: 12px;")));
         line->addWidget(name);
         if (editable) {
             auto* edit = new QToolButton(row);
@@ -398,7 +398,7 @@ QWidget* BillAmountCard::buildTotals() {
             edit->setAutoRaise(true);
             edit->setToolTip(QStringLiteral("Edit"));
             edit->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("edit"), 14,
-                                                                 QColor(0x3E, 0x3C, 0x98))));
+                                                                 ThemeColors::accent())));
             connect(edit, &QToolButton::clicked, this, [this, payment] {
                 platform::async::fireAndForget(_editPayment(payment), this);
             });
@@ -408,7 +408,7 @@ QWidget* BillAmountCard::buildTotals() {
             remove->setAutoRaise(true);
             remove->setToolTip(QStringLiteral("Delete"));
             remove->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("delete"), 14,
-                                                                   ThemeColors::danger)));
+                                                                   ThemeColors::danger())));
             connect(remove, &QToolButton::clicked, this, [this, payment] {
                 if (payment.kind.startsWith(QLatin1String("Discount"))) {
                     platform::async::fireAndForget(_deleteDiscount(payment), this);
@@ -539,7 +539,7 @@ QCoro::Task<> BillAmountCard::_deleteDiscount(PaymentLine payment) {
     params.title = QStringLiteral("Delete Discount");
     params.message = QStringLiteral("Are you sure you want to delete this discount?");
     params.icon = QStringLiteral("delete");
-    params.color = ThemeColors::danger;
+    params.color = ThemeColors::danger();
     params.confirmText = QStringLiteral("Delete");
     params.cancelText = QStringLiteral("Cancel");
     params.confirmLoading = busy;

@@ -13,7 +13,7 @@ namespace corvane {
 
 namespace {
 
-const QColor kGrey(0x75, 0x75, 0x75);
+const QColor kGrey = detail::argb(Shades::grey600);
 
 } // namespace
 
@@ -79,7 +79,7 @@ void BillEditLine::setAlert(bool alert) {
 }
 
 void BillEditLine::restyle() {
-    const QColor danger = ThemeColors::danger;
+    const QColor danger = ThemeColors::danger();
     const QColor iconColor = alert_ ? danger : color_;
     icon_->setPixmap(platform::ui::materialIconPixmap(iconName_, 16, iconColor));
     label_->setStyleSheet(
@@ -102,7 +102,7 @@ void BillEditLine::paintEvent(QPaintEvent* event) {
     if (!alert_)
         return;
     QPainter painter(this);
-    QColor fill = ThemeColors::danger;
+    QColor fill = ThemeColors::danger();
     fill.setAlphaF(0.05);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

@@ -1,5 +1,6 @@
 #include "corvane/widget/cards/payment/discount_edit_row.h"
 
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/payment/bill_card_source.h"
 #include "corvane/widget/cards/payment/bill_edit_line.h"
 #include "corvane/widget/decimal_amount_input_formatter.h"
@@ -18,7 +19,7 @@ DiscountEditRow::DiscountEditRow(std::shared_ptr<BillCardSource> source, QWidget
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     line_ = new BillEditLine(QStringLiteral("Discount"), QStringLiteral("local_offer"),
-                             QColor(0x00, 0x96, 0x88), QStringLiteral("0.00"), this);
+                             detail::argb(Shades::materialTeal), QStringLiteral("0.00"), this);
     line_->editor()->setInputFormatters({std::make_shared<DecimalAmountInputFormatter>()});
     line_->setController(&source_->receivedDiscountController());
     connect(line_->editor(), &FormattedLineEdit::userEdited, this, [this] { applyDiscount(); });

@@ -9,6 +9,7 @@
 // card's own previous submit is still running, so a double click or Enter pays once.
 #pragma once
 
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/payment/due_payment_card_inputs.h"
 #include "corvane/widget/owned_part.h"
 
@@ -40,9 +41,9 @@ class DuePaymentCard final : public QWidget {
 public:
     static constexpr int kFormAnimationMs = 300;
     static constexpr int kBillingGap = 4;
-    static constexpr QRgb kOpenColor = 0xFF16A34A;    // green
-    static constexpr QRgb kClosedColor = 0xFF64748B;  // slate
-    static constexpr QRgb kDueDaysColor = 0xFFC2410C; // dark orange
+    static constexpr QRgb kOpenColor = Shades::green600;     // green
+    static constexpr QRgb kClosedColor = Shades::slate500;   // slate
+    static constexpr QRgb kDueDaysColor = Shades::orange700; // dark orange
 
     explicit DuePaymentCard(DuePaymentCardInputs inputs,
                             std::shared_ptr<RecordCardState> state = {}, QWidget* parent = nullptr);

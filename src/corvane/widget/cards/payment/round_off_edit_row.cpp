@@ -1,6 +1,7 @@
 #include "corvane/widget/cards/payment/round_off_edit_row.h"
 
 #include "corvane/utils/helper/jobsheet_bill_calculator.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/payment/bill_card_source.h"
 #include "corvane/widget/cards/payment/bill_edit_line.h"
 #include "corvane/widget/decimal_amount_input_formatter.h"
@@ -32,11 +33,11 @@ RoundOffEditRow::RoundOffEditRow(std::shared_ptr<BillCardSource> source, QWidget
     layout->setContentsMargins(0, 0, 0, 0);
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #EEEEEE;"));
+    divider->setStyleSheet(themed(QStringLiteral("color: @grey200;")));
     divider_ = divider;
     layout->addWidget(divider);
     line_ = new BillEditLine(QStringLiteral("Round Off"), QStringLiteral("calculate"),
-                             QColor(0x21, 0x21, 0x21), QStringLiteral("±0.00"), this);
+                             detail::argb(Shades::grey900), QStringLiteral("±0.00"), this);
     line_->editor()->setInputFormatters(
         {std::make_shared<DecimalAmountInputFormatter>(std::nullopt, true)});
     text_->setText(fieldText(source_->roundOffAmount().get()));

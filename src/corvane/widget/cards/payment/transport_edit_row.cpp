@@ -1,5 +1,6 @@
 #include "corvane/widget/cards/payment/transport_edit_row.h"
 
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/payment/bill_card_source.h"
 #include "corvane/widget/cards/payment/bill_edit_line.h"
 #include "corvane/widget/decimal_amount_input_formatter.h"
@@ -18,7 +19,7 @@ TransportEditRow::TransportEditRow(std::shared_ptr<BillCardSource> source, QWidg
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     line_ = new BillEditLine(QStringLiteral("Transportation"), QStringLiteral("local_shipping"),
-                             QColor(0x60, 0x7D, 0x8B), QStringLiteral("0.00"), this);
+                             detail::argb(Shades::materialBlueGrey), QStringLiteral("0.00"), this);
     line_->editor()->setInputFormatters({std::make_shared<DecimalAmountInputFormatter>()});
     line_->setController(&source_->transportationAmountController());
     connect(line_->editor(), &FormattedLineEdit::userEdited, this, [this] { applyTransport(); });

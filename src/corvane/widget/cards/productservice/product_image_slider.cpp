@@ -1,5 +1,6 @@
 #include "corvane/widget/cards/productservice/product_image_slider.h"
 
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_network_image.h"
 #include "platform/ui/material_icon.h"
 
@@ -36,10 +37,10 @@ ProductImageSlider::ProductImageSlider(QStringList urls, QWidget* parent)
         auto* empty = new QFrame(this);
         empty->setObjectName(QStringLiteral("sliderEmpty"));
         empty->setStyleSheet(
-            QStringLiteral("#sliderEmpty { background: #EEEEEE; border-radius: 12px; }"));
+            themed(QStringLiteral("#sliderEmpty { background: @grey200; border-radius: 12px; }")));
         auto* center = new QVBoxLayout(empty);
         QLabel* icon = platform::ui::makeMaterialIcon(QStringLiteral("image_not_supported"), 48,
-                                                      QColor(0x9E, 0x9E, 0x9E), empty);
+                                                      detail::argb(Shades::grey500), empty);
         icon->setAlignment(Qt::AlignCenter);
         center->addWidget(icon, 0, Qt::AlignCenter);
         fill->addWidget(empty);
@@ -57,9 +58,10 @@ ProductImageSlider::ProductImageSlider(QStringList urls, QWidget* parent)
     if (urls_.size() >= 2) {
         counter_ = new QLabel(this);
         counter_->setObjectName(QStringLiteral("sliderCounter"));
-        counter_->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgba(0, 0, 0, "
-                                               "140); border-radius: 10px; padding: 3px 9px; "
-                                               "font-size: 12px; font-weight: 600; }"));
+        counter_->setStyleSheet(
+            themed(QStringLiteral("QLabel { color: white; background: @blackA140; "
+                                  "border-radius: 10px; padding: 3px 9px; "
+                                  "font-size: 12px; font-weight: 600; }")));
         dots_ = new QWidget(this);
         dots_->setObjectName(QStringLiteral("sliderDots"));
         auto* row = new QHBoxLayout(dots_);
@@ -103,9 +105,10 @@ void ProductImageSlider::updateOverlays() {
             const bool current = i == currentIndex_;
             dots[i]->setFixedSize(current ? kCurrentDotWidth : kDotWidth, kDotHeight);
             dots[i]->setProperty("current", current);
-            dots[i]->setStyleSheet(QStringLiteral("QFrame { background: %1; border-radius: 3px; }")
-                                       .arg(current ? QStringLiteral("white")
-                                                    : QStringLiteral("rgba(255, 255, 255, 128)")));
+            dots[i]->setStyleSheet(
+                QStringLiteral("QFrame { background: %1; border-radius: 3px; }")
+                    .arg(current ? QStringLiteral("white")
+                                 : QColor::fromRgba(Shades::whiteA128).name(QColor::HexArgb)));
         }
         dots_->adjustSize();
     }

@@ -1,5 +1,6 @@
 #include "corvane/widget/cards/productservice/product_service_list_card.h"
 
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/productservice/product_card_chip.h"
 #include "corvane/widget/custom_network_image.h"
 #include "corvane/widget/quantity_selector_widget.h"
@@ -24,16 +25,16 @@ namespace corvane {
 
 namespace {
 
-const QColor kBorder(0xE5, 0xE7, 0xEB);
-const QColor kIndigo(0x4F, 0x46, 0xE5);
-const QColor kGreen(0x16, 0xA3, 0x4A);
-const QColor kDarkGreen(0x16, 0x65, 0x34);
-const QColor kDarkRed(0x99, 0x1B, 0x1B);
-const QColor kRed(0xDC, 0x26, 0x26);
-const QColor kRose(0xE1, 0x1D, 0x48);
-const QColor kSlate(0x33, 0x41, 0x55);
-const QColor kGrey(0x6B, 0x72, 0x80);
-const QColor kDark(0x11, 0x18, 0x27);
+const QColor kBorder = detail::argb(Shades::gray200);
+const QColor kIndigo = detail::argb(Shades::indigo600);
+const QColor kGreen = detail::argb(Shades::green600);
+const QColor kDarkGreen = detail::argb(Shades::green800);
+const QColor kDarkRed = detail::argb(Shades::red800);
+const QColor kRed = detail::argb(Shades::red600);
+const QColor kRose = detail::argb(Shades::rose600);
+const QColor kSlate = detail::argb(Shades::slate700);
+const QColor kGrey = detail::argb(Shades::gray500);
+const QColor kDark = detail::argb(Shades::gray900);
 
 QLabel* textLabel(const QString& text, int pixelSize, int weight, const QColor& color,
                   QWidget* parent) {
@@ -229,7 +230,7 @@ QWidget* ProductServiceListCard::buildStatusIcon(QWidget* parent) const {
     QLabel* icon = service_
                        ? platform::ui::makeMaterialIcon(QStringLiteral("build"), 40, kGreen, parent)
                        : platform::ui::makeMaterialIcon(QStringLiteral("inventory_2"), 40,
-                                                        QColor(0x9C, 0xA3, 0xAF), parent);
+                                                        detail::argb(Shades::gray400), parent);
     icon->setObjectName(QStringLiteral("statusIcon"));
     icon->setAlignment(Qt::AlignCenter);
     return icon;
@@ -237,7 +238,8 @@ QWidget* ProductServiceListCard::buildStatusIcon(QWidget* parent) const {
 
 QWidget* ProductServiceListCard::buildImageSection(QWidget* parent, qint64 stock) {
     const bool inStock = stock > 0;
-    auto* tile = new ProductCardChip(inStock ? QColor(0xDC, 0xFC, 0xE7) : QColor(0xF3, 0xF4, 0xF6),
+    auto* tile = new ProductCardChip(inStock ? detail::argb(Shades::green100)
+                                             : detail::argb(Shades::gray100),
                                      12, std::nullopt, parent);
     tile->setObjectName(QStringLiteral("imageTile"));
     tile->setFixedSize(kTileSize, kTileSize);
@@ -261,10 +263,10 @@ QWidget* ProductServiceListCard::buildImageSection(QWidget* parent, qint64 stock
                      QStringLiteral("SERVICE"), 9, Qt::white, kIndigo, tile);
     else if (inStock)
         badge = chip(QStringLiteral("tileBadge"), QString(), QStringLiteral("In Stock"), 9,
-                     kDarkGreen, QColor(0xBB, 0xF7, 0xD0), tile);
+                     kDarkGreen, detail::argb(Shades::green200), tile);
     else
         badge = chip(QStringLiteral("tileBadge"), QString(), QStringLiteral("Out of Stock"), 9,
-                     kDarkRed, QColor(0xFE, 0xE2, 0xE2), tile);
+                     kDarkRed, detail::argb(Shades::red100), tile);
     badge->adjustSize();
     badge->move(4, 4);
     badge->raise();
@@ -362,7 +364,7 @@ QWidget* ProductServiceListCard::buildProductContentTop(QWidget* parent) {
         inputs_.getProductTypeName ? inputs_.getProductTypeName() : std::nullopt;
     if (hasText(type))
         facts->addWidget(chip(QStringLiteral("typeChip"), QString(), type->toUpper(), 10, kIndigo,
-                              QColor(0xEE, 0xF2, 0xFF), box));
+                              detail::argb(Shades::indigo50), box));
     const std::optional<QString> sku = inputs_.getSkuCode ? inputs_.getSkuCode() : std::nullopt;
     if (hasText(sku)) {
         auto* skuLabel = textLabel(QStringLiteral("SKU: ") + *sku, 11, 500, kGrey, box);
@@ -423,7 +425,7 @@ QWidget* ProductServiceListCard::buildServiceContent(QWidget* parent) {
     const std::optional<QString> unitText = inputs_.getUnit ? inputs_.getUnit() : std::nullopt;
     unit->layout()->addWidget(chip(QStringLiteral("unitChip"), QStringLiteral("inventory_2"),
                                    unitText.value_or(QStringLiteral("Per Service")), 11, kSlate,
-                                   QColor(0xF3, 0xF4, 0xF6), unit));
+                                   detail::argb(Shades::gray100), unit));
     prices->addWidget(unit);
     prices->addStretch(1);
     column->addLayout(prices);
@@ -483,7 +485,8 @@ QWidget* ProductServiceListCard::buildProductPricingAndInfo(QWidget* parent, qin
     const QString gst = gstBadgeText(inputs_.getGstTax ? inputs_.getGstTax() : std::nullopt);
     if (!gst.isEmpty())
         sellingLine->addWidget(chip(QStringLiteral("gstBadge"), QString(), gst, 9,
-                                    QColor(0x92, 0x40, 0x0E), QColor(0xFE, 0xF3, 0xC7), selling));
+                                    detail::argb(Shades::amber800), detail::argb(Shades::amber100),
+                                    selling));
     sellingLine->addStretch(1);
     static_cast<QVBoxLayout*>(selling->layout())->addLayout(sellingLine);
     line->addWidget(selling, 1);

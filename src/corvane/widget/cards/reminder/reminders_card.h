@@ -8,6 +8,7 @@
 // its statuses are the reminder statuses of that controller's login type.
 #pragma once
 
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/remark_panel_group.h"
 #include "corvane/widget/cards/reminder/reminders_card_inputs.h"
 #include "corvane/widget/chips/status_entry.h"
@@ -31,8 +32,8 @@ class RemarkFoldPanel;
 class RemindersCard final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QRgb kEnabledColor = 0xFF3F51B5; // indigo
-    static constexpr QRgb kLockedColor = 0xFF9E9E9E;  // grey
+    static constexpr QRgb kEnabledColor = Shades::materialIndigo; // indigo
+    static constexpr QRgb kLockedColor = Shades::grey500;         // grey
 
     explicit RemindersCard(RemindersCardInputs inputs, std::shared_ptr<RecordCardState> state = {},
                            QWidget* parent = nullptr);

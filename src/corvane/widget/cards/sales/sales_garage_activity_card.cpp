@@ -41,7 +41,7 @@ QWidget* column(const QString& caption, const QString& value, const QString& nam
     lines->setSpacing(2);
     lines->addWidget(label(caption, name + QStringLiteral("Caption"),
                            getAppTextStyle(AppColors::grey600, 500, 11), box, true));
-    lines->addWidget(label(value, name, getAppTextStyle(ThemeColors::text, 600, 13), box, true));
+    lines->addWidget(label(value, name, getAppTextStyle(ThemeColors::text(), 600, 13), box, true));
     return box;
 }
 
@@ -96,7 +96,7 @@ SalesGarageActivityCard::SalesGarageActivityCard(Texts texts, QWidget* parent)
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(8);
     shadow->setOffset(0, 2);
-    shadow->setColor(QColor(0, 0, 0, 20));
+    shadow->setColor(detail::argb(Shades::blackA20));
     setGraphicsEffect(shadow);
 
     const QDate now = today();
@@ -118,9 +118,9 @@ SalesGarageActivityCard::SalesGarageActivityCard(Texts texts, QWidget* parent)
     auto* statusLine = new QHBoxLayout;
     statusLine->setSpacing(6);
     statusLine->addWidget(
-        platform::ui::makeMaterialIcon(QStringLiteral("phone"), 16, AppColors::primaryColor, this));
+        platform::ui::makeMaterialIcon(QStringLiteral("phone"), 16, ThemeColors::accent(), this));
     statusLine->addWidget(label(displayText(texts.status), QStringLiteral("status"),
-                                getAppTextStyle(ThemeColors::text, 600, 13), this, true),
+                                getAppTextStyle(ThemeColors::text(), 600, 13), this, true),
                           1);
     lines->addLayout(statusLine);
 

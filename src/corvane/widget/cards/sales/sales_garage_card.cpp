@@ -3,6 +3,7 @@
 #include "corvane/utils/app_colors.h"
 
 #include "corvane/utils/core/app_logger.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/custom_network_image.h"
 #include "platform/async/fire_and_forget.h"
@@ -58,7 +59,7 @@ SalesGarageCard::SalesGarageCard(Params params, QWidget* parent)
         placeholder_ = new QLabel(this);
         placeholder_->setObjectName(QStringLiteral("cardPlaceholder"));
         placeholder_->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("image"), 40,
-                                                                 QColor(0x9E, 0x9E, 0x9E)));
+                                                                 detail::argb(Shades::grey500)));
         placeholder_->setAlignment(Qt::AlignCenter);
         placeholder_->setStyleSheet(
             QStringLiteral("background:%1;").arg(AppColors::grey200.name()));
@@ -70,22 +71,25 @@ SalesGarageCard::SalesGarageCard(Params params, QWidget* parent)
         QString badge = QString::number(*v.rating, 'f', 1);
         if (v.reviewCount)
             badge += QStringLiteral(" (%1 Reviews)").arg(*v.reviewCount);
-        column->addWidget(line(QStringLiteral("ratingBadge"), badge, 12, 600, 0xFF1A1A18, this));
+        column->addWidget(
+            line(QStringLiteral("ratingBadge"), badge, 12, 600, Shades::neutralTone10, this));
     }
 
     auto* text = new QVBoxLayout;
     text->setContentsMargins(14, 0, 14, 0);
     text->setSpacing(4);
-    text->addWidget(line(QStringLiteral("cardName"), nameText(v.name), 16, 700, 0xFF1A1A18, this));
-    text->addWidget(line(QStringLiteral("cardType"), typeLine(v.typeLabel, v.category), 13, 500,
-                         0xFF3E3C98, this));
     text->addWidget(
-        line(QStringLiteral("cardServices"), v.services.trimmed(), 13, 400, 0xFF555555, this));
-    text->addWidget(line(QStringLiteral("cardPlace"), placeLine(v), 13, 400, 0xFF757575, this));
+        line(QStringLiteral("cardName"), nameText(v.name), 16, 700, Shades::neutralTone10, this));
+    text->addWidget(line(QStringLiteral("cardType"), typeLine(v.typeLabel, v.category), 13, 500,
+                         ThemeColors::accent().rgba(), this));
+    text->addWidget(line(QStringLiteral("cardServices"), v.services.trimmed(), 13, 400,
+                         Shades::neutralTone33, this));
+    text->addWidget(
+        line(QStringLiteral("cardPlace"), placeLine(v), 13, 400, Shades::grey600, this));
     if (v.repairCount && *v.repairCount > 0)
         text->addWidget(line(QStringLiteral("cardRepairs"),
-                             QStringLiteral("%1 Repairs").arg(*v.repairCount), 12, 600, 0xFF2E7D32,
-                             this));
+                             QStringLiteral("%1 Repairs").arg(*v.repairCount), 12, 600,
+                             Shades::materialGreen800, this));
     column->addLayout(text);
 
     auto* actions = new QHBoxLayout;
@@ -94,7 +98,7 @@ SalesGarageCard::SalesGarageCard(Params params, QWidget* parent)
     const bool noPhone = v.phone.trimmed().isEmpty();
     if (params_.onCall) {
         call_ = new ActionIconButton({.icon = QStringLiteral("phone"),
-                                      .color = QColor(0x2E, 0x7D, 0x32),
+                                      .color = detail::argb(Shades::materialGreen800),
                                       .onTap = [this] { run(params_.onCall); },
                                       .isDisabled = noPhone},
                                      this);
@@ -103,7 +107,7 @@ SalesGarageCard::SalesGarageCard(Params params, QWidget* parent)
     }
     if (params_.onWhatsApp) {
         whatsApp_ = new ActionIconButton({.icon = QStringLiteral("chat"),
-                                          .color = QColor(0x07, 0x5E, 0x54),
+                                          .color = detail::argb(Shades::whatsAppTeal),
                                           .onTap = [this] { run(params_.onWhatsApp); },
                                           .isDisabled = noPhone},
                                          this);
@@ -169,7 +173,7 @@ void SalesGarageCard::paintEvent(QPaintEvent*) {
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
     painter.fillPath(path, Qt::white);
-    painter.setPen(QColor(0xE4, 0xE4, 0xE4));
+    painter.setPen(detail::argb(Shades::hairline));
     painter.drawPath(path);
 }
 

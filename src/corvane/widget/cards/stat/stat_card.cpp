@@ -39,21 +39,26 @@ constexpr int kSmallestValuePixels = ThemeMetrics::baseFontPixels;
 
 struct Row {
     std::initializer_list<const char*> titles;
-    QRgb text, border, start, end;
+    StatTilePalette palette;
 };
 
 const Row kTable[] = {
-    {{"sales", "total revenue", "total amount"}, 0xFF003B73, 0xFF93C5FD, 0xFFE3F6FF, 0xFFBEE9FF},
-    {{"purchase", "product", "vehicle"}, 0xFF5B21B6, 0xFFC4B5FD, 0xFFF3E8FF, 0xFFEADBFF},
-    {{"gst expenses"}, 0xFF991B1B, 0xFFFCA5A5, 0xFFFFF0F0, 0xFFFFDEDE},
-    {{"journal entry", "journal voucher"}, 0xFF374151, 0xFFD1D5DB, 0xFFF5F5F5, 0xFFE0E0E0},
-    {{"receipt", "billing"}, 0xFF065F46, 0xFFB4EBC8, 0xFFE8F9F0, 0xFFDFF3E8},
-    {{"active plans"}, 0xFF065F46, 0xFFB4EBC8, 0xFFF0F7EC, 0xFFDFF5D9},
-    {{"payment", "payment stat"}, 0xFF92400E, 0xFFFFD7A0, 0xFFFFF3E0, 0xFFFFE0B2},
-    {{"due payment"}, 0xFFA64B00, 0xFFFFD7A0, 0xFFFFF6E9, 0xFFFFEDD5},
-    {{"job card", "job cards"}, 0xFF003B73, 0xFFB8D9FF, 0xFFEBF5FF, 0xFFDBEAFE},
-    {{"customer", "customers"}, 0xFF004D2C, 0xFFB4EBC8, 0xFFE6FAF0, 0xFFD1FAE5},
+    {{"sales", "total revenue", "total amount"}, StatTilePalettes::sales},
+    {{"purchase", "product", "vehicle"}, StatTilePalettes::purchase},
+    {{"gst expenses"}, StatTilePalettes::gstExpenses},
+    {{"journal entry", "journal voucher"}, StatTilePalettes::journal},
+    {{"receipt", "billing"}, StatTilePalettes::receipt},
+    {{"active plans"}, StatTilePalettes::activePlans},
+    {{"payment", "payment stat"}, StatTilePalettes::payment},
+    {{"due payment"}, StatTilePalettes::duePayment},
+    {{"job card", "job cards"}, StatTilePalettes::jobCard},
+    {{"customer", "customers"}, StatTilePalettes::customer},
 };
+
+StatCard::Colors colorsOf(const StatTilePalette& palette) {
+    return {QColor::fromRgba(palette.text), QColor::fromRgba(palette.border),
+            QColor::fromRgba(palette.start), QColor::fromRgba(palette.end)};
+}
 
 } // namespace
 
@@ -61,14 +66,11 @@ StatCard::Colors StatCard::colorsForTitle(const QString& title) {
     const QString key = title.trimmed().toLower();
     for (const Row& row : kTable) {
         for (const char* name : row.titles) {
-            if (key == QLatin1String(name)) {
-                return {QColor::fromRgba(row.text), QColor::fromRgba(row.border),
-                        QColor::fromRgba(row.start), QColor::fromRgba(row.end)};
-            }
+            if (key == QLatin1String(name))
+                return colorsOf(row.palette);
         }
     }
-    return {QColor::fromRgba(0xFF1E293B), QColor::fromRgba(0xFFE3E6EA),
-            QColor::fromRgba(0xFFF8F9FB), QColor::fromRgba(0xFFF1F5F9)};
+    return colorsOf(StatTilePalettes::plain);
 }
 
 StatCard::StatCard(Params params, QWidget* parent)
@@ -242,7 +244,7 @@ void StatCard::paintEvent(QPaintEvent*) {
 
     if (hasFocus() && keyboardFocus_) {
         const qreal ring = ThemeMetrics::get(Metric::FocusRingWidth);
-        p.setPen(QPen(ThemeColors::focusRing, ring));
+        p.setPen(QPen(ThemeColors::focusRing(), ring));
         p.drawRoundedRect(tile.adjusted(-ring / 2, -ring / 2, ring / 2, ring / 2), kRadius + 1,
                           kRadius + 1);
     }

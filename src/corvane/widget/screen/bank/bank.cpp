@@ -3,6 +3,7 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/bank/bank_detail_form_state.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 #include "corvane/widget/custom_app_bar.h"
@@ -82,7 +83,8 @@ Bank::Bank(QWidget* parent)
                           QStringLiteral("font-size: 18px; font-weight: 700;")));
     body->addWidget(label(QStringLiteral("Enter your UPI ID, or fill in your bank account details "
                                          "to receive payments."),
-                          QStringLiteral("paymentLine"), QStringLiteral("color: #6B7280;")));
+                          QStringLiteral("paymentLine"),
+                          themed(QStringLiteral("color: @gray500;"))));
     body->addWidget(FormUIHelper::buildRedesignSectionHeader(QStringLiteral("BANK & UPI DETAILS")));
 
     GenericCustomerController* c = controller();
@@ -177,7 +179,7 @@ QWidget* Bank::buildRows() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     if (c->customerSelectionController->bankDetailsLoading.get() && rows.isEmpty()) {
-        auto* spinner = new ScrollToLoadSpinner(false, 0, 32, AppColors::primaryColor, 3.0);
+        auto* spinner = new ScrollToLoadSpinner(false, 0, 32, ThemeColors::accent(), 3.0);
         spinner->setObjectName(QStringLiteral("bankLoading"));
         column->addWidget(spinner, 0, Qt::AlignHCenter);
         return area;
@@ -204,13 +206,13 @@ QWidget* Bank::buildBankCard(int index, const std::shared_ptr<BankDetailFormStat
     header->addWidget(radio);
     auto* name = new NormalTextButton(rowLabel(*row, index), [this, index] { selectRow(index); });
     name->setObjectName(QStringLiteral("bankLabel"));
-    name->setLabelStyle(selected ? AppColors::primaryColor : AppColors::grey600, 700, 15);
+    name->setLabelStyle(selected ? ThemeColors::accent() : AppColors::grey600, 700, 15);
     header->addWidget(name);
     header->addStretch(1);
     if (row->customerRawData) {
         const CustomerListData record = *row->customerRawData;
         auto* edit = NormalTextButton::icon(
-            NormalTextButton::Icon{QStringLiteral("edit"), 16, AppColors::primaryColor},
+            NormalTextButton::Icon{QStringLiteral("edit"), 16, ThemeColors::accent()},
             QStringLiteral("Edit"),
             [this, record] { platform::async::fireAndForget(openAccountForm(record), this); });
         edit->setObjectName(QStringLiteral("bankEdit"));
@@ -221,15 +223,16 @@ QWidget* Bank::buildBankCard(int index, const std::shared_ptr<BankDetailFormStat
     // The record card: title, then group / account number / IFSC on one line.
     auto* card = new QFrame();
     card->setObjectName(QStringLiteral("bankCard"));
-    card->setStyleSheet(QStringLiteral("QFrame#bankCard { background: white; border-radius: 14px; "
-                                       "border: 1px solid #E5E7EB; }"));
+    card->setStyleSheet(
+        themed(QStringLiteral("QFrame#bankCard { background: white; border-radius: 14px; "
+                              "border: 1px solid @gray200; }")));
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(14, 12, 14, 12);
     cardColumn->setSpacing(4);
     cardColumn->addWidget(label(cardTitle(*row), QStringLiteral("bankCardTitle"),
                                 QStringLiteral("font-size: 15px; font-weight: 700;")));
     cardColumn->addWidget(label(cardSubtitle(*row), QStringLiteral("bankCardSubtitle"),
-                                QStringLiteral("color: #6B7280;")));
+                                themed(QStringLiteral("color: @gray500;"))));
     if (QWidget* footer = buildInteractiveFooter(row))
         cardColumn->addWidget(footer);
     column->addWidget(card);
@@ -258,7 +261,7 @@ QWidget* Bank::buildInteractiveFooter(const std::shared_ptr<BankDetailFormState>
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(4);
     column->addWidget(label(QStringLiteral("UPI IDs"), QStringLiteral("upiCaption"),
-                            QStringLiteral("color: #9E9E9E; font-size: 12px;")));
+                            themed(QStringLiteral("color: @grey500; font-size: 12px;"))));
     for (const int i : shown) {
         const std::shared_ptr<UpiDetailState>& upi = upis.at(i);
         auto* line = new QWidget();

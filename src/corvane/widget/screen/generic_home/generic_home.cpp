@@ -8,6 +8,7 @@
 #include "corvane/utils/back_button_handler.h"
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/core/constants.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/web/web_shortcut_helper.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/controllers/generic_user_home_controller.h"
@@ -115,7 +116,7 @@ GenericHome::GenericHome(GenericHomeConfig config, QWidget* parent)
     column->addWidget(chipBar_);
     auto* border = new QFrame(this);
     border->setFixedHeight(1);
-    border->setStyleSheet(QStringLiteral("background: #E0E0E0; border: none;"));
+    border->setStyleSheet(themed(QStringLiteral("background: @grey300; border: none;")));
     column->addWidget(border);
     column->addSpacing(4);
     pages_ = new QStackedWidget(this);
@@ -236,7 +237,7 @@ QWidget* GenericHome::buildTopBar() {
         leading->setFixedSize(40, 40);
         leading->setAlignment(Qt::AlignCenter);
         leading->setStyleSheet(
-            QStringLiteral("background: %1; border-radius: 10px;").arg(brandColor.name()));
+            QStringLiteral("background: %1; border-radius: 10px;").arg(brandColor().name()));
         line->addWidget(leading);
     }
     titleArea_ = new QWidget(bar);
@@ -281,7 +282,7 @@ QWidget* GenericHome::buildTopBar() {
     auto* dot = new QWidget(bell);
     dot->setObjectName(QStringLiteral("homeBellDot"));
     dot->setGeometry(25, 8, 8, 8);
-    dot->setStyleSheet(QStringLiteral("background: #E53935; border-radius: 4px;"));
+    dot->setStyleSheet(themed(QStringLiteral("background: @materialRed600; border-radius: 4px;")));
     dot->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(bell, &QToolButton::clicked, this, [this] {
         if (config_.onNotificationTap) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "corvane/models/entity/get_branch_list_branchs.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/screen/generic_home/generic_home_config.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_map.h"
@@ -39,8 +40,8 @@ class GenericHome final : public QWidget {
 public:
     static constexpr int topBarHeight = 56;
     static constexpr int floatingButtonLift = 80;
-    static constexpr QColor brandColor{0x3E, 0x3C, 0x98};
-    static constexpr QColor floatingButtonColor{0x54, 0x52, 0xB6};
+    [[nodiscard]] static QColor brandColor() { return ThemeColors::accent(); }
+    static constexpr QColor floatingButtonColor = detail::argb(Shades::brand600);
 
     explicit GenericHome(GenericHomeConfig config, QWidget* parent = nullptr);
     ~GenericHome() override;

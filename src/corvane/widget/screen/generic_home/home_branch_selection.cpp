@@ -1,4 +1,5 @@
 #include "corvane/widget/screen/generic_home/home_branch_selection.h"
+#include "corvane/utils/theme_colors.h"
 
 namespace corvane {
 
@@ -91,10 +92,10 @@ QString HomeBranchSelection::blockIcon(const std::optional<Branch>& branch) {
 QColor HomeBranchSelection::blockColor(const std::optional<Branch>& branch) {
     const QString kind = branchKindOf(branch);
     if (kind == QLatin1String("shop"))
-        return {0x7C, 0x3A, 0xED};
+        return detail::argb(BranchKindColors::shop);
     if (kind == QLatin1String("garage"))
-        return {0xEA, 0x58, 0x0C};
-    return {0x3E, 0x3C, 0x98};
+        return detail::argb(BranchKindColors::garage);
+    return ThemeColors::accent();
 }
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/generic_home/home_chip_tab_bar.h"
 
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/ui/material_icon.h"
 
 #include <QAbstractButton>
@@ -13,9 +14,12 @@ namespace corvane {
 
 namespace {
 
-constexpr QColor kChipBrand{0x3E, 0x3C, 0x98};
-constexpr QColor kChipBorder{0xE0, 0xE0, 0xE0};
-constexpr QColor kChipLabel{0x75, 0x75, 0x75};
+QColor kChipBrand() {
+
+    return ThemeColors::accent();
+}
+constexpr QColor kChipBorder = detail::argb(Shades::grey300);
+constexpr QColor kChipLabel = detail::argb(Shades::grey600);
 
 QColor blendChipColour(const QColor& from, const QColor& to, qreal t) {
     return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * t),
@@ -58,18 +62,18 @@ protected:
         const qreal radius = box.height() / 2;
         if (selection_ > 0) {
             // The soft shadow of the selected chip.
-            QColor shadow = kChipBrand;
+            QColor shadow = kChipBrand();
             shadow.setAlphaF(static_cast<float>(0.25 * selection_));
             p.setPen(Qt::NoPen);
             p.setBrush(shadow);
             p.drawRoundedRect(box.translated(0, 1.5), radius, radius);
         }
-        p.setBrush(blendChipColour(Qt::white, kChipBrand, selection_));
-        p.setPen(QPen(blendChipColour(kChipBorder, kChipBrand, selection_), 1));
+        p.setBrush(blendChipColour(Qt::white, kChipBrand(), selection_));
+        p.setPen(QPen(blendChipColour(kChipBorder, kChipBrand(), selection_), 1));
         p.drawRoundedRect(box, radius, radius);
         if (hasFocus()) {
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(kChipBrand, 2));
+            p.setPen(QPen(kChipBrand(), 2));
             p.drawRoundedRect(box.adjusted(-1, -1, 1, 1), radius + 1, radius + 1);
         }
         const QColor ink = blendChipColour(kChipLabel, Qt::white, selection_);

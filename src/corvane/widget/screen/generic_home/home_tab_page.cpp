@@ -4,6 +4,7 @@
 
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/smooth_scroll_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/formatted_line_edit.h"
@@ -27,7 +28,10 @@ namespace corvane {
 
 namespace {
 
-constexpr QColor kHomePageBrand{0x3E, 0x3C, 0x98};
+QColor kHomePageBrand() {
+
+    return ThemeColors::accent();
+}
 constexpr int kHomePageSpinnerSize = 40;
 
 // The observables that decide whether a tab's filter is active.
@@ -88,12 +92,12 @@ HomeTabPage::HomeTabPage(HomeTab tab, Reload reload, QWidget* parent)
     refresh_->setObjectName(QStringLiteral("homeRefreshButton"));
     AppTheme::makeIconButton(refresh_);
     refresh_->setIcon(
-        QIcon(platform::ui::materialIconPixmap(QStringLiteral("refresh"), 22, kHomePageBrand)));
+        QIcon(platform::ui::materialIconPixmap(QStringLiteral("refresh"), 22, kHomePageBrand())));
     refresh_->setIconSize(QSize(22, 22));
     refresh_->setFixedSize(38, 38);
     refresh_->setToolTip(QStringLiteral("Refresh (F5)"));
     refresh_->setAccessibleName(QStringLiteral("Refresh"));
-    refreshSpinner_ = new ScrollToLoadSpinner(false, 0, 20, kHomePageBrand, 2.5, refresh_);
+    refreshSpinner_ = new ScrollToLoadSpinner(false, 0, 20, kHomePageBrand(), 2.5, refresh_);
     refreshSpinner_->setGeometry(9, 9, 20, 20);
     refreshSpinner_->hide();
     connect(refresh_, &QToolButton::clicked, this,
@@ -307,8 +311,8 @@ void HomeTabPage::updateListState() {
         auto* centre = new QVBoxLayout(holder);
         centre->addStretch(1);
         centre->addWidget(
-            new ScrollToLoadSpinner(false, 0, kHomePageSpinnerSize, kHomePageBrand, 2.5, holder), 0,
-            Qt::AlignHCenter);
+            new ScrollToLoadSpinner(false, 0, kHomePageSpinnerSize, kHomePageBrand(), 2.5, holder),
+            0, Qt::AlignHCenter);
         centre->addStretch(1);
         placeholder = holder;
     } else if (state == QLatin1String("empty")) {
@@ -378,7 +382,7 @@ void HomeTabPage::updateRefreshLook() {
     refreshSpinner_->setVisible(busy);
     refresh_->setIcon(busy ? QIcon()
                            : QIcon(platform::ui::materialIconPixmap(QStringLiteral("refresh"), 22,
-                                                                    kHomePageBrand)));
+                                                                    kHomePageBrand())));
 }
 
 } // namespace corvane

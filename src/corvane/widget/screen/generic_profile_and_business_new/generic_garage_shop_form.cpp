@@ -99,7 +99,7 @@ GenericGarageShopForm::GenericGarageShopForm(Bindings bindings, QWidget* parent)
     setObjectName(QStringLiteral("genericGarageShopForm"));
     setAutoFillBackground(true);
     QPalette background = palette();
-    background.setColor(QPalette::Window, ThemeColors::surface);
+    background.setColor(QPalette::Window, ThemeColors::surface());
     setPalette(background);
     callStatusText_ = new TextEditingController(this);
 
@@ -127,11 +127,11 @@ GenericGarageShopForm::GenericGarageShopForm(Bindings bindings, QWidget* parent)
     busyOverlay_ = new QWidget(this);
     busyOverlay_->setObjectName(QStringLiteral("garageShopBusy"));
     busyOverlay_->setAttribute(Qt::WA_StyledBackground, true);
-    busyOverlay_->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 128);"));
+    busyOverlay_->setStyleSheet(themed(QStringLiteral("background: @whiteA128;")));
     auto* busyColumn = new QVBoxLayout(busyOverlay_);
-    busyColumn->addWidget(
-        new ScrollToLoadSpinner(false, 0, 32, QColor(0x1A, 0x1A, 0x18), 2.5, busyOverlay_), 0,
-        Qt::AlignCenter);
+    busyColumn->addWidget(new ScrollToLoadSpinner(false, 0, 32, detail::argb(Shades::neutralTone10),
+                                                  2.5, busyOverlay_),
+                          0, Qt::AlignCenter);
     busyOverlay_->setVisible(flagOf(b_.busy));
     if (b_.busy != nullptr) {
         const QPointer<QWidget> overlay(busyOverlay_);
@@ -356,7 +356,7 @@ BorderTextField* GenericGarageShopForm::buildChoiceField(const QString& label,
     field->setInputFormatters(capitalizing());
     field->setMaxLength(maxLength);
     field->setReadOnly(true);
-    field->setSuffixWidget(new ChevronIcon(24, ThemeColors::fieldIdleLabel));
+    field->setSuffixWidget(new ChevronIcon(24, ThemeColors::fieldIdleLabel()));
     field->setOnTap([this, option] { openOptionSheet(option); });
     return field;
 }
@@ -385,9 +385,10 @@ QWidget* GenericGarageShopForm::buildPhoneField(const QString& label, const Bind
         remove->setText(QStringLiteral("\u2212"));
         remove->setToolTip(QStringLiteral("Remove"));
         remove->setCursor(Qt::PointingHandCursor);
-        remove->setStyleSheet(QStringLiteral("QToolButton { color: #D32F2F; font-weight: bold; "
-                                             "border: 1px solid #D32F2F; border-radius: 10px; "
-                                             "min-width: 20px; min-height: 20px; }"));
+        remove->setStyleSheet(
+            themed(QStringLiteral("QToolButton { color: @materialRed700; font-weight: bold; "
+                                  "border: 1px solid @materialRed700; border-radius: 10px; "
+                                  "min-width: 20px; min-height: 20px; }")));
         connect(remove, &QToolButton::clicked, this,
                 [this, removableRow] { removePhoneRow(removableRow); });
         field->setSuffixWidget(remove);
@@ -577,8 +578,9 @@ QWidget* GenericGarageShopForm::buildFollowUpCard() {
         auto* card = new QFrame;
         card->setObjectName(QStringLiteral("lastFollowupCard"));
         card->setFrameShape(QFrame::StyledPanel);
-        card->setStyleSheet(QStringLiteral("QFrame#lastFollowupCard { background: #F5F7FA; "
-                                           "border: 1px solid #E0E0E0; border-radius: 8px; }"));
+        card->setStyleSheet(
+            themed(QStringLiteral("QFrame#lastFollowupCard { background: @neutralTone97; "
+                                  "border: 1px solid @grey300; border-radius: 8px; }")));
         auto* column = new QVBoxLayout(card);
         column->setContentsMargins(12, 12, 12, 12);
         column->setSpacing(6);

@@ -4,6 +4,7 @@
 #include "corvane/screens/salesmen/models/salesmen_garage_activities_entity.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/activity/activity_card.h"
 #include "corvane/widget/screen/history/history_widget.h"
 #include "platform/json/text_forms.h"
@@ -115,8 +116,8 @@ QWidget* ActivityWidget::buildDateGroupCard(const ActivityCardListData& day, QWi
     auto* strip =
         new QLabel(day.dateLabel.value_or(QStringLiteral("Unknown Date")).toUpper(), group);
     strip->setObjectName(QStringLiteral("dayStrip"));
-    strip->setStyleSheet(QStringLiteral("background: #F1F5F9; color: %1; font-size: 12px; "
-                                        "font-weight: 600; padding: 8px 16px;")
+    strip->setStyleSheet(themed(QStringLiteral("background: @slate100; color: %1; font-size: 12px; "
+                                               "font-weight: 600; padding: 8px 16px;"))
                              .arg(AppColors::grey600.name()));
     column->addWidget(strip);
     column->addSpacing(12);

@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/history/generic_history_card.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/number/amount.h"
 #include "platform/ui/material_icon.h"
 
@@ -65,7 +66,7 @@ GenericHistoryCard::GenericHistoryCard(Data data, std::function<void()> onOpenIn
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(8);
     shadow->setOffset(0, 2);
-    shadow->setColor(QColor(0, 0, 0, 20));
+    shadow->setColor(detail::argb(Shades::blackA20));
     setGraphicsEffect(shadow);
 
     auto* layout = new QVBoxLayout(this);
@@ -94,11 +95,11 @@ GenericHistoryCard::GenericHistoryCard(Data data, std::function<void()> onOpenIn
         viewInvoice_->setFlat(true);
         viewInvoice_->setCursor(Qt::PointingHandCursor);
         viewInvoice_->setIcon(QIcon(platform::ui::materialIconPixmap(
-            QStringLiteral("picture_as_pdf"), 18, AppColors::primaryColor, 1.0)));
+            QStringLiteral("picture_as_pdf"), 18, ThemeColors::accent(), 1.0)));
         viewInvoice_->setStyleSheet(
             QStringLiteral("QPushButton { border: none; background: transparent; color: %1; "
                            "font-weight: 600; text-align: left; }")
-                .arg(AppColors::primaryColor.name()));
+                .arg(ThemeColors::accent().name()));
         connect(viewInvoice_, &QPushButton::clicked, this, &GenericHistoryCard::open);
         layout->addWidget(viewInvoice_, 0, Qt::AlignLeft);
     }

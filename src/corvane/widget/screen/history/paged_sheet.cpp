@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/history/paged_sheet.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/ui/material_icon.h"
@@ -61,7 +62,7 @@ QWidget* centredSpinner() {
     box->setObjectName(QStringLiteral("loadingSpinner"));
     auto* column = new QVBoxLayout(box);
     column->setAlignment(Qt::AlignCenter);
-    column->addWidget(new ScrollToLoadSpinner(false, 0, 32, AppColors::primaryColor, 2.5, box), 0,
+    column->addWidget(new ScrollToLoadSpinner(false, 0, 32, ThemeColors::accent(), 2.5, box), 0,
                       Qt::AlignCenter);
     return box;
 }
@@ -84,8 +85,7 @@ PagedSheet::PagedSheet(Texts texts, Rows rows, std::function<void()> onClose, QW
     header->setContentsMargins(20, 12, 12, 12);
     header->setSpacing(12);
     auto* icon = new QLabel(this);
-    icon->setPixmap(
-        platform::ui::materialIconPixmap(texts_.icon, 26, AppColors::primaryColor, 2.0));
+    icon->setPixmap(platform::ui::materialIconPixmap(texts_.icon, 26, ThemeColors::accent(), 2.0));
     header->addWidget(icon, 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);

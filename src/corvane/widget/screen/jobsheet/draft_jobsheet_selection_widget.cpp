@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/jobsheet/draft_jobsheet_selection_widget.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/rx_rebuilder.h"
 
@@ -29,12 +30,12 @@ QColor blend(const QColor& from, const QColor& to, qreal t) {
 
 // The card's frame at `t` between the unchosen (0) and chosen (1) looks.
 QString cardStyle(qreal t) {
-    const QColor accent = AppColors::primaryColor;
+    const QColor accent = ThemeColors::accent();
     QColor tint = accent;
     tint.setAlphaF(0.05 * t);
     const QColor border = blend(AppColors::grey300, accent, t);
     const qreal width = 1.0 + 0.5 * t;
-    const QColor bar = blend(QColor(255, 255, 255, 0), accent, t);
+    const QColor bar = blend(detail::argb(Shades::whiteA0), accent, t);
     return QStringLiteral("QPushButton#draftCard { text-align: left; background: %1; "
                           "border: %2px solid %3; border-left: %4px solid %5; "
                           "border-radius: 10px; }")
@@ -112,14 +113,14 @@ QWidget* DraftJobsheetSelectionWidget::build() {
 
     auto* header = new QHBoxLayout;
     header->addWidget(
-        platform::ui::makeMaterialIcon(QStringLiteral("assignment"), 20, AppColors::primaryColor));
+        platform::ui::makeMaterialIcon(QStringLiteral("assignment"), 20, ThemeColors::accent()));
     header->addWidget(oneLine(tr("Select Draft Job Card"), "draftHeaderTitle",
                               QStringLiteral("font-weight: 700; font-size: 15px;")),
                       1);
     auto* newDraft = new QPushButton(tr("New Draft"));
     newDraft->setObjectName(QStringLiteral("newDraftButton"));
     newDraft->setIcon(platform::ui::materialIconPixmap(QStringLiteral("add_circle_outline"), 18,
-                                                       AppColors::primaryColor));
+                                                       ThemeColors::accent()));
     newDraft->setFlat(true);
     newDraft->setCursor(Qt::PointingHandCursor);
     connect(newDraft, &QPushButton::clicked, this, [this] {
@@ -151,7 +152,7 @@ QWidget* DraftJobsheetSelectionWidget::buildCard(const Draft& draft, bool chosen
     auto* line = new QHBoxLayout(card);
     line->setContentsMargins(14, 10, 12, 10);
     line->setSpacing(10);
-    const QColor accent = AppColors::primaryColor;
+    const QColor accent = ThemeColors::accent();
     auto* icon = platform::ui::makeMaterialIcon(chosen ? QStringLiteral("description")
                                                        : QStringLiteral("description_outlined"),
                                                 22, chosen ? accent : AppColors::grey500);
@@ -230,7 +231,7 @@ QWidget* DraftJobsheetSelectionWidget::buildEmpty() {
     create->setCursor(Qt::PointingHandCursor);
     create->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; "
                                          "border-radius: 10px; padding: 10px; font-weight: 600; }")
-                              .arg(AppColors::primaryColor.name(QColor::HexRgb)));
+                              .arg(ThemeColors::accent().name(QColor::HexRgb)));
     connect(create, &QPushButton::clicked, this, [this] {
         if (onNewDraft_)
             onNewDraft_();

@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/jobsheet/garage_selection_widget.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/sales/sales_garage_card.h"
 #include "corvane/widget/controllers/generic_user_home_controller.h"
 #include "corvane/widget/custom_search_field.h"
@@ -36,7 +37,7 @@ QPushButton* pagerButton(const QString& text, const char* name, bool accent) {
     button->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid %1; "
                                          "border-radius: 8px; padding: 6px 12px; }"
                                          "QPushButton:disabled { color: %2; }")
-                              .arg(hex(accent ? AppColors::primaryColor : AppColors::grey300),
+                              .arg(hex(accent ? ThemeColors::accent() : AppColors::grey300),
                                    hex(AppColors::grey400)));
     return button;
 }
@@ -131,7 +132,7 @@ QWidget* GarageSelectionWidget::buildList() {
         auto* row = new QWidget;
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        line->addWidget(makeMaterialIcon(QStringLiteral("store"), 22, AppColors::primaryColor));
+        line->addWidget(makeMaterialIcon(QStringLiteral("store"), 22, ThemeColors::accent()));
         auto* title = new QLabel(tr("Select Garage/Shop"));
         title->setObjectName(QStringLiteral("garageListTitle"));
         title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 700;"));

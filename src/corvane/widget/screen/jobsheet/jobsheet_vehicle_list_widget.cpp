@@ -64,7 +64,7 @@ QFrame* divider() {
     auto* line = new QFrame;
     line->setObjectName(QStringLiteral("vehicleRowDivider"));
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #E5E7EB;"));
+    line->setStyleSheet(themed(QStringLiteral("background: @gray200;")));
     return line;
 }
 
@@ -114,8 +114,9 @@ QWidget* JobsheetVehicleListWidget::build() {
 
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("jobsheetVehicleBox"));
-    box->setStyleSheet(QStringLiteral("QFrame#jobsheetVehicleBox { background: white;"
-                                      " border: 1px solid #E5E7EB; border-radius: 12px; }"));
+    box->setStyleSheet(
+        themed(QStringLiteral("QFrame#jobsheetVehicleBox { background: white;"
+                              " border: 1px solid @gray200; border-radius: 12px; }")));
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(1, 1, 1, 1);
     rows->setSpacing(0);
@@ -130,7 +131,7 @@ QWidget* JobsheetVehicleListWidget::build() {
         const bool highlighted = selected && vehicle.id == selected->id;
         auto* row =
             flatRow(QStringLiteral("jobsheetVehicleRow"), VehicleSelectionCard::numberText(vehicle),
-                    highlighted ? QStringLiteral("#EFF6FF") : QStringLiteral("transparent"));
+                    highlighted ? QColor(Shades::blue50).name().toUpper() : QStringLiteral("transparent"));
         row->setProperty("highlighted", highlighted);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(8, 8, 12, 8);
@@ -144,13 +145,14 @@ QWidget* JobsheetVehicleListWidget::build() {
         line->addWidget(radio);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        auto* number = textLabel(VehicleSelectionCard::numberText(vehicle),
-                                 highlighted ? ThemeColors::accent : ThemeColors::text, 700, 14);
+        auto* number =
+            textLabel(VehicleSelectionCard::numberText(vehicle),
+                      highlighted ? ThemeColors::accent() : ThemeColors::text(), 700, 14);
         number->setObjectName(QStringLiteral("jobsheetVehicleNumber"));
         texts->addWidget(number);
         const QString description = VehicleSelectionCard::descriptionText(vehicle);
         if (!description.isEmpty()) {
-            auto* details = textLabel(description, ThemeColors::secondaryText, 400, 12);
+            auto* details = textLabel(description, ThemeColors::secondaryText(), 400, 12);
             details->setText(details->fontMetrics().elidedText(description, Qt::ElideRight, 280));
             details->setToolTip(description);
             texts->addWidget(details);
@@ -170,9 +172,9 @@ QWidget* JobsheetVehicleListWidget::build() {
         if (!shown.isEmpty())
             rows->addWidget(divider());
         // A lighter tint while a vehicle is chosen: the add row is the lesser choice then.
-        auto* add =
-            flatRow(QStringLiteral("jobsheetAddVehicleRow"), VehicleSelectionCard::kAddNewVehicle,
-                    selected ? QStringLiteral("#F4FBF4") : QStringLiteral("#E8F5E9"));
+        auto* add = flatRow(
+            QStringLiteral("jobsheetAddVehicleRow"), VehicleSelectionCard::kAddNewVehicle,
+            selected ? QColor(Shades::greenTone97).name().toUpper() : QColor(Shades::materialGreen50).name().toUpper());
         auto* line = new QHBoxLayout(add);
         line->setContentsMargins(12, 10, 12, 10);
         line->setSpacing(8);

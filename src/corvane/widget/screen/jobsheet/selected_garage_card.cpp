@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/jobsheet/selected_garage_card.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_network_image.h"
 #include "platform/json/json.h"
 #include "platform/ui/material_icon.h"
@@ -148,19 +149,19 @@ QWidget* SelectedGarageCard::buildImageBand() {
     auto* column = new QVBoxLayout(overlay);
     column->setContentsMargins(12, 12, 12, 10);
     auto* top = new QHBoxLayout;
-    auto* bookmark = makeMaterialIcon(QStringLiteral("bookmark"), 26, AppColors::primaryColor);
+    auto* bookmark = makeMaterialIcon(QStringLiteral("bookmark"), 26, ThemeColors::accent());
     bookmark->setObjectName(QStringLiteral("garageBookmark"));
     top->addWidget(bookmark, 0, Qt::AlignTop);
     top->addStretch(1);
     auto* change = new QPushButton(tr("Change"));
     change->setObjectName(QStringLiteral("garageChangeButton"));
     change->setIcon(
-        platform::ui::materialIconPixmap(QStringLiteral("edit"), 16, AppColors::primaryColor));
+        platform::ui::materialIconPixmap(QStringLiteral("edit"), 16, ThemeColors::accent()));
     change->setCursor(Qt::PointingHandCursor);
     change->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; "
                                          "border-radius: 14px; padding: 6px 12px; "
                                          "font-weight: 600; }")
-                              .arg(hex(AppColors::primaryColor)));
+                              .arg(hex(ThemeColors::accent())));
     connect(change, &QPushButton::clicked, this, [this] {
         if (onChange_)
             onChange_();
@@ -229,7 +230,8 @@ QWidget* SelectedGarageCard::buildDetails() {
     const Rating rating = averageRating(garage_);
     auto* ratingRow = new QHBoxLayout;
     ratingRow->setSpacing(6);
-    ratingRow->addWidget(makeMaterialIcon(QStringLiteral("star"), 16, QColor(0xFF, 0xB3, 0x00)));
+    ratingRow->addWidget(
+        makeMaterialIcon(QStringLiteral("star"), 16, detail::argb(Shades::materialAmber600)));
     ratingRow->addWidget(textLabel(QString::number(rating.average, 'f', 1), "garageRating",
                                    QStringLiteral("font-weight: 700;")));
     ratingRow->addWidget(textLabel(QStringLiteral("(%1 reviews)").arg(rating.count),
@@ -239,7 +241,7 @@ QWidget* SelectedGarageCard::buildDetails() {
     if (!category.isEmpty())
         ratingRow->addWidget(textLabel(
             category.toUpper(), "garageCategory",
-            QStringLiteral("color: %1; font-weight: 600;").arg(hex(AppColors::primaryColor))));
+            QStringLiteral("color: %1; font-weight: 600;").arg(hex(ThemeColors::accent()))));
     ratingRow->addStretch(1);
     column->addLayout(ratingRow);
 
@@ -248,8 +250,8 @@ QWidget* SelectedGarageCard::buildDetails() {
     for (const char* icon : {"directions", "call", "chat"}) {
         auto* button = new QPushButton;
         button->setObjectName(QStringLiteral("garageAction_") + QLatin1String(icon));
-        button->setIcon(platform::ui::materialIconPixmap(QString::fromLatin1(icon), 20,
-                                                         AppColors::primaryColor));
+        button->setIcon(
+            platform::ui::materialIconPixmap(QString::fromLatin1(icon), 20, ThemeColors::accent()));
         button->setFixedSize(40, 40);
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border-radius: 20px; }")
                                   .arg(hex(AppColors::grey100)));
@@ -284,7 +286,7 @@ QWidget* SelectedGarageCard::buildDetails() {
             auto* itemColumn = new QVBoxLayout(item);
             itemColumn->setContentsMargins(0, 0, 0, 0);
             itemColumn->setSpacing(4);
-            auto* icon = makeMaterialIcon(serviceIcon(serviceName), 26, AppColors::primaryColor);
+            auto* icon = makeMaterialIcon(serviceIcon(serviceName), 26, ThemeColors::accent());
             icon->setObjectName(QStringLiteral("garageServiceIcon"));
             itemColumn->addWidget(icon, 0, Qt::AlignHCenter);
             itemColumn->addWidget(

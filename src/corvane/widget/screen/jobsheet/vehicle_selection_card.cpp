@@ -84,9 +84,9 @@ QPushButton* clickableRow(const QString& name, const QString& accessibleName) {
     row->setFlat(true);
     row->setCursor(Qt::PointingHandCursor);
     row->setFocusPolicy(Qt::StrongFocus);
-    row->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left;"
-                                      " background: transparent; }"
-                                      "QPushButton:hover { background: #F9FAFB; }"));
+    row->setStyleSheet(themed(QStringLiteral("QPushButton { border: none; text-align: left;"
+                                             " background: transparent; }"
+                                             "QPushButton:hover { background: @gray50; }")));
     return row;
 }
 
@@ -94,7 +94,7 @@ QFrame* divider() {
     auto* line = new QFrame;
     line->setObjectName(QStringLiteral("vehicleRowDivider"));
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #E5E7EB;"));
+    line->setStyleSheet(themed(QStringLiteral("background: @gray200;")));
     return line;
 }
 
@@ -210,8 +210,9 @@ QWidget* VehicleSelectionCard::buildBelowBox() {
 QWidget* VehicleSelectionCard::buildResults() {
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("vehicleSearchResults"));
-    box->setStyleSheet(QStringLiteral("QFrame#vehicleSearchResults { background: white;"
-                                      " border: 1px solid #E5E7EB; border-radius: 12px; }"));
+    box->setStyleSheet(
+        themed(QStringLiteral("QFrame#vehicleSearchResults { background: white;"
+                              " border: 1px solid @gray200; border-radius: 12px; }")));
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(1, 4, 1, 4);
     rows->setSpacing(0);
@@ -226,12 +227,12 @@ QWidget* VehicleSelectionCard::buildResults() {
         lines->setSpacing(2);
         auto* first = new QHBoxLayout;
         first->setSpacing(8);
-        auto* number = textLabel(numberText(vehicle), ThemeColors::text, 700, 14);
+        auto* number = textLabel(numberText(vehicle), ThemeColors::text(), 700, 14);
         number->setObjectName(QStringLiteral("vehicleResultNumber"));
         first->addWidget(number);
         const QString description = descriptionText(vehicle);
         if (!description.isEmpty()) {
-            auto* details = textLabel(description, ThemeColors::secondaryText, 400, 13);
+            auto* details = textLabel(description, ThemeColors::secondaryText(), 400, 13);
             details->setObjectName(QStringLiteral("vehicleResultDescription"));
             details->setText(details->fontMetrics().elidedText(description, Qt::ElideRight, 220));
             details->setToolTip(description);
@@ -241,7 +242,7 @@ QWidget* VehicleSelectionCard::buildResults() {
         lines->addLayout(first);
         const QString owner = ownerText(vehicle);
         if (!owner.isEmpty()) {
-            auto* ownerLine = textLabel(owner, ThemeColors::secondaryText, 400, 12);
+            auto* ownerLine = textLabel(owner, ThemeColors::secondaryText(), 400, 12);
             ownerLine->setObjectName(QStringLiteral("vehicleResultOwner"));
             lines->addWidget(ownerLine);
         }
@@ -254,8 +255,9 @@ QWidget* VehicleSelectionCard::buildResults() {
 
 QWidget* VehicleSelectionCard::buildAddRow() {
     auto* row = clickableRow(QStringLiteral("addNewVehicleRow"), kAddNewVehicle);
-    row->setStyleSheet(QStringLiteral("QPushButton#addNewVehicleRow { background: #E8F5E9;"
-                                      " border: 1px solid #4CAF50; border-radius: 10px; }"));
+    row->setStyleSheet(
+        themed(QStringLiteral("QPushButton#addNewVehicleRow { background: @materialGreen50;"
+                              " border: 1px solid @materialGreen; border-radius: 10px; }")));
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(12, 10, 12, 10);
     line->setSpacing(8);

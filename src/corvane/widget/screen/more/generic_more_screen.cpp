@@ -39,10 +39,12 @@ namespace corvane {
 namespace {
 
 constexpr int kColumns = 4;
-const QColor kPrimary = ThemeColors::accent;
+QColor kPrimary() {
+    return ThemeColors::accent();
+}
 // Sub-entry tiles all take the brand colour (the tile draws its square at a light tint of it,
 // so the icon stays readable), instead of a colour of their own title.
-const QColor kSubItemTint = kPrimary;
+const QColor kSubItemTint = kPrimary();
 
 QLabel* textLabel(const QString& text, const QString& style, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -56,7 +58,7 @@ QFrame* whiteCard(const QString& name, QWidget* parent) {
     card->setObjectName(name);
     card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; "
                                        "border-radius: 14px; }")
-                            .arg(name, ThemeColors::line.name()));
+                            .arg(name, ThemeColors::line().name()));
     return card;
 }
 
@@ -68,7 +70,7 @@ QPushButton* linkText(const QString& text, std::function<void()> onTap, QWidget*
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; "
                                          "text-align: left; color: %1; font-size: 13px; "
                                          "padding: 0; }")
-                              .arg(ThemeColors::headingText.name()));
+                              .arg(ThemeColors::headingText().name()));
     QObject::connect(button, &QPushButton::clicked, button, [onTap] { onTap(); });
     return button;
 }
@@ -100,7 +102,8 @@ const QStringList GenericMoreScreen::kSectionOrder = {
     QStringLiteral("Settings"),  QStringLiteral("Others"),         QStringLiteral("Marketplace")};
 
 const std::array<QColor, 4> GenericMoreScreen::kToggleAccents = {
-    QColor(0xFF10B981), QColor(0xFF3B82F6), QColor(0xFFF59E0B), QColor(0xFFEC4899)};
+    QColor(Shades::emerald500), QColor(Shades::blue500), QColor(Shades::amber500),
+    QColor(Shades::pink500)};
 
 GenericMoreScreen::GenericMoreScreen(Params params, QWidget* parent)
     : QWidget(parent)
@@ -125,8 +128,8 @@ GenericMoreScreen::GenericMoreScreen(Params params, QWidget* parent)
     refresh->setObjectName(QStringLiteral("moreRefreshButton"));
     refresh->setAccessibleName(QStringLiteral("Refresh"));
     refresh->setToolTip(QStringLiteral("Refresh (F5)"));
-    refresh->setIcon(QIcon(
-        platform::ui::materialIconPixmap(QStringLiteral("refresh"), 22, ThemeColors::headingText)));
+    refresh->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("refresh"), 22,
+                                                            ThemeColors::headingText())));
     refresh->setIconSize(QSize(22, 22));
     refresh->setAutoRaise(true);
     refresh->setCursor(Qt::PointingHandCursor);
@@ -146,7 +149,7 @@ GenericMoreScreen::GenericMoreScreen(Params params, QWidget* parent)
     auto* content = new QWidget(scroll_);
     content->setObjectName(QStringLiteral("moreContent"));
     content->setStyleSheet(
-        QStringLiteral("#moreContent { background: %1; }").arg(ThemeColors::panel.name()));
+        QStringLiteral("#moreContent { background: %1; }").arg(ThemeColors::panel().name()));
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(16, 16, 16, 24);
     column_->setSpacing(0);
@@ -283,12 +286,12 @@ QWidget* GenericMoreScreen::buildMenuSection(const Section& section) {
     headerRow->setContentsMargins(4, 0, 4, 0);
     headerRow->addWidget(textLabel(section.title,
                                    QStringLiteral("font-size: 15px; font-weight: 700; color: %1;")
-                                       .arg(ThemeColors::headingText.name()),
+                                       .arg(ThemeColors::headingText().name()),
                                    header));
     headerRow->addStretch(1);
     headerRow->addWidget(platform::ui::makeMaterialIcon(
         expanded ? QStringLiteral("keyboard_arrow_up") : QStringLiteral("keyboard_arrow_down"), 22,
-        ThemeColors::mutedText, header));
+        ThemeColors::mutedText(), header));
     header->setMinimumHeight(32);
     header->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     const QString title = section.title;
@@ -375,11 +378,11 @@ void GenericMoreScreen::showSubItemsBottomSheet(const QString& title,
         auto* handle = new QFrame(sheet);
         handle->setFixedSize(40, 4);
         handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;")
-                                  .arg(ThemeColors::dragHandle.name()));
+                                  .arg(ThemeColors::dragHandle().name()));
         layout->addWidget(handle, 0, Qt::AlignHCenter);
         auto* heading = textLabel(title,
                                   QStringLiteral("font-size: 17px; font-weight: 700; color: %1;")
-                                      .arg(ThemeColors::headingText.name()),
+                                      .arg(ThemeColors::headingText().name()),
                                   sheet);
         heading->setObjectName(QStringLiteral("moreSheetTitle"));
         layout->addWidget(heading);
@@ -494,13 +497,13 @@ QWidget* GenericMoreScreen::buildToggleCard(const QString& title, const QString&
     texts->setSpacing(2);
     auto* heading = textLabel(title,
                               QStringLiteral("font-size: 14px; font-weight: 700; color: %1;")
-                                  .arg(ThemeColors::headingText.name()),
+                                  .arg(ThemeColors::headingText().name()),
                               card);
     heading->setObjectName(QStringLiteral("moreToggleTitle"));
     texts->addWidget(heading);
     auto* sub = textLabel(
-        subtitle, QStringLiteral("font-size: 12px; color: %1;").arg(ThemeColors::mutedText.name()),
-        card);
+        subtitle,
+        QStringLiteral("font-size: 12px; color: %1;").arg(ThemeColors::mutedText().name()), card);
     sub->setObjectName(QStringLiteral("moreToggleSubtitle"));
     sub->setWordWrap(true);
     texts->addWidget(sub);
@@ -516,7 +519,7 @@ QWidget* GenericMoreScreen::buildCustomerModeCard() {
     const CustomerModeToggle toggle = *params_.customerModeToggle;
     const auto onChanged = toggle.onChanged;
     const bool value = toggle.value;
-    QWidget* card = buildToggleCard(getToggleTitle(toggle.label), toggle.label, kPrimary,
+    QWidget* card = buildToggleCard(getToggleTitle(toggle.label), toggle.label, kPrimary(),
                                     QStringLiteral("person"), value, [onChanged, value](bool) {
                                         if (onChanged)
                                             onChanged(!value);
@@ -539,15 +542,15 @@ QWidget* GenericMoreScreen::buildOfficeHelpline() {
     layout->setSpacing(8);
     layout->addWidget(textLabel(QStringLiteral("Helpline"),
                                 QStringLiteral("font-size: 15px; font-weight: 700; color: %1;")
-                                    .arg(ThemeColors::headingText.name()),
+                                    .arg(ThemeColors::headingText().name()),
                                 block));
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
     auto* card = new QFrame(block);
     card->setObjectName(QStringLiteral("moreHelplineCard"));
     card->setStyleSheet(QStringLiteral("#moreHelplineCard { background: %1; border-radius: 14px; "
                                        "border: 1px solid %2; }")
-                            .arg(dark ? AppColors::grey800.name() : ThemeColors::surface.name(),
-                                 ThemeColors::line.name()));
+                            .arg(dark ? AppColors::grey800.name() : ThemeColors::surface().name(),
+                                 ThemeColors::line().name()));
     auto* rows = new QVBoxLayout(card);
     rows->setContentsMargins(14, 10, 14, 10);
     rows->setSpacing(8);
@@ -556,7 +559,7 @@ QWidget* GenericMoreScreen::buildOfficeHelpline() {
             auto* divider = new QFrame(card);
             divider->setFixedHeight(1);
             divider->setStyleSheet(
-                QStringLiteral("background: %1;").arg(ThemeColors::divider.name()));
+                QStringLiteral("background: %1;").arg(ThemeColors::divider().name()));
             rows->addWidget(divider);
         }
         rows->addWidget(row);
@@ -581,7 +584,7 @@ QWidget* GenericMoreScreen::buildOfficeHelpline() {
             line->setObjectName(QStringLiteral("moreHelplinePhone"));
             lines->addWidget(line);
         }
-        addRow(buildHelplineRow(QStringLiteral("phone"), QColor(0xFF3B82F6),
+        addRow(buildHelplineRow(QStringLiteral("phone"), QColor(Shades::blue500),
                                 QStringLiteral("Contact Phone"), numbers));
     }
     const QString whatsapp = office.whatsappNo.value_or(QString());
@@ -597,23 +600,23 @@ QWidget* GenericMoreScreen::buildOfficeHelpline() {
             },
             card);
         value->setObjectName(QStringLiteral("moreHelplineWhatsapp"));
-        addRow(buildHelplineRow(QStringLiteral("chat"), QColor(0xFF25D366),
+        addRow(buildHelplineRow(QStringLiteral("chat"), QColor(Shades::whatsAppGreen),
                                 QStringLiteral("Whatsapp No"), value));
     }
     const QString hours = office.openingHours.value_or(QString());
     if (!hours.isEmpty()) {
         auto* value = textLabel(
             hours,
-            QStringLiteral("font-size: 13px; color: %1;").arg(ThemeColors::headingText.name()),
+            QStringLiteral("font-size: 13px; color: %1;").arg(ThemeColors::headingText().name()),
             card);
         value->setObjectName(QStringLiteral("moreHelplineHours"));
         value->setWordWrap(true);
         auto* open = textLabel(QStringLiteral("Open"),
-                               QStringLiteral("background: #DCFCE7; color: #15803D; "
-                                              "font-size: 11px; font-weight: 700; "
-                                              "border-radius: 8px; padding: 2px 8px;"),
+                               themed(QStringLiteral("background: @green100; color: @green700; "
+                                                     "font-size: 11px; font-weight: 700; "
+                                                     "border-radius: 8px; padding: 2px 8px;")),
                                card);
-        addRow(buildHelplineRow(QStringLiteral("schedule"), QColor(0xFFF59E0B),
+        addRow(buildHelplineRow(QStringLiteral("schedule"), QColor(Shades::amber500),
                                 QStringLiteral("Opening Hours"), value, open));
     }
     if (rows->count() == 0) {
@@ -637,7 +640,7 @@ QWidget* GenericMoreScreen::buildHelplineRow(const QString& icon, const QColor& 
     auto* texts = new QVBoxLayout();
     texts->setSpacing(2);
     texts->addWidget(textLabel(
-        label, QStringLiteral("font-size: 11px; color: %1;").arg(ThemeColors::mutedText.name()),
+        label, QStringLiteral("font-size: 11px; color: %1;").arg(ThemeColors::mutedText().name()),
         row));
     value->setParent(row);
     texts->addWidget(value);
@@ -664,18 +667,19 @@ QWidget* GenericMoreScreen::buildBottomSection() {
     logout->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; "
                                          "font-size: 15px; font-weight: 600; border: none; "
                                          "border-radius: 12px; }")
-                              .arg(ThemeColors::danger.name()));
+                              .arg(ThemeColors::danger().name()));
     connect(logout, &QPushButton::clicked, this, [this] {
         if (params_.onLogout)
             params_.onLogout();
     });
     logout_ = logout;
     layout->addWidget(logout);
-    auto* version = textLabel(QStringLiteral("v") + params_.appVersion,
-                              QStringLiteral("background: %1; color: %2; font-size: 11px; "
-                                             "border-radius: 8px; padding: 3px 10px;")
-                                  .arg(ThemeColors::track.name(), ThemeColors::mutedText.name()),
-                              bottom);
+    auto* version =
+        textLabel(QStringLiteral("v") + params_.appVersion,
+                  QStringLiteral("background: %1; color: %2; font-size: 11px; "
+                                 "border-radius: 8px; padding: 3px 10px;")
+                      .arg(ThemeColors::track().name(), ThemeColors::mutedText().name()),
+                  bottom);
     version->setObjectName(QStringLiteral("moreVersion"));
     version_ = version;
     layout->addWidget(version, 0, Qt::AlignHCenter);

@@ -28,11 +28,11 @@ ProfileHeaderWidget::ProfileHeaderWidget(MoreProfileData profileData, QWidget* p
     setObjectName(QStringLiteral("profileHeaderWidget"));
     setStyleSheet(QStringLiteral("#profileHeaderWidget { background: white; border: 1px solid "
                                  "%1; border-radius: 16px; }")
-                      .arg(ThemeColors::line.name()));
+                      .arg(ThemeColors::line().name()));
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(12);
     shadow->setOffset(0, 2);
-    shadow->setColor(ThemeColors::shadow);
+    shadow->setColor(ThemeColors::shadow());
     setGraphicsEffect(shadow);
 
     auto* row = new QHBoxLayout(this);
@@ -45,7 +45,7 @@ ProfileHeaderWidget::ProfileHeaderWidget(MoreProfileData profileData, QWidget* p
     frame->setFixedSize(avatarSize, avatarSize);
     frame->setStyleSheet(QStringLiteral("#profileHeaderAvatarFrame { background: %1; "
                                         "border-radius: %2px; }")
-                             .arg(ThemeColors::headingText.name())
+                             .arg(ThemeColors::headingText().name())
                              .arg(avatarSize / 2));
     frame->setMask(QRegion(0, 0, avatarSize, avatarSize, QRegion::Ellipse));
     auto* frameLayout = new QVBoxLayout(frame);
@@ -63,16 +63,17 @@ ProfileHeaderWidget::ProfileHeaderWidget(MoreProfileData profileData, QWidget* p
     name_ = new QLabel(shownName(), this);
     name_->setObjectName(QStringLiteral("profileHeaderName"));
     name_->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 700; color: %1;")
-                             .arg(ThemeColors::headingText.name()));
+                             .arg(ThemeColors::headingText().name()));
     name_->setTextFormat(Qt::PlainText);
     column->addWidget(name_);
     if (!data_.loginTypeLabel.isEmpty()) {
         badge_ = new QLabel(data_.loginTypeLabel, this);
         badge_->setObjectName(QStringLiteral("profileHeaderBadge"));
-        badge_->setStyleSheet(QStringLiteral("background: %1; color: %2; font-size: 11px; "
-                                             "font-weight: 700; border-radius: 8px; "
-                                             "padding: 2px 8px;")
-                                  .arg(ThemeColors::track.name(), ThemeColors::mutedText.name()));
+        badge_->setStyleSheet(
+            QStringLiteral("background: %1; color: %2; font-size: 11px; "
+                           "font-weight: 700; border-radius: 8px; "
+                           "padding: 2px 8px;")
+                .arg(ThemeColors::track().name(), ThemeColors::mutedText().name()));
         column->addWidget(badge_, 0, Qt::AlignLeft);
     }
     row->addLayout(column, 1);
@@ -81,13 +82,13 @@ ProfileHeaderWidget::ProfileHeaderWidget(MoreProfileData profileData, QWidget* p
     edit->setObjectName(QStringLiteral("profileHeaderEdit"));
     edit->setAccessibleName(QStringLiteral("Edit profile"));
     edit->setIcon(
-        QIcon(platform::ui::materialIconPixmap(QStringLiteral("edit"), 20, ThemeColors::accent)));
+        QIcon(platform::ui::materialIconPixmap(QStringLiteral("edit"), 20, ThemeColors::accent())));
     edit->setIconSize(QSize(20, 20));
     edit->setFixedSize(40, 40);
     edit->setCursor(Qt::PointingHandCursor);
     edit->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; "
                                        "border-radius: 12px; }")
-                            .arg(ThemeColors::rowHighlight.name()));
+                            .arg(ThemeColors::rowHighlight().name()));
     connect(edit, &QToolButton::clicked, this, [this] {
         if (data_.onEdit)
             data_.onEdit();

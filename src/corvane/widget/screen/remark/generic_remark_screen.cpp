@@ -4,6 +4,7 @@
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
 #include "corvane/widget/chips/status_dropdown_helper.h"
@@ -203,7 +204,7 @@ GenericRemarkScreen::GenericRemarkScreen(std::optional<QString> jobsheetId,
         platform::async::fireAndForget(submit(), this);
     });
     inputRow->addWidget(send_);
-    sendSpinner_ = new ScrollToLoadSpinner(false, 0, 20, AppColors::primaryColor, 2.5, card);
+    sendSpinner_ = new ScrollToLoadSpinner(false, 0, 20, ThemeColors::accent(), 2.5, card);
     sendSpinner_->setObjectName(QStringLiteral("sendSpinner"));
     inputRow->addWidget(sendSpinner_);
     cardColumn->addLayout(inputRow);
@@ -348,7 +349,7 @@ void GenericRemarkScreen::refreshInput() {
         editing ? QStringLiteral("check") : QStringLiteral("send"), 20, Qt::white, 2.0)));
     send_->setStyleSheet(
         QStringLiteral("QToolButton { background: %1; border-radius: 22px; }")
-            .arg((send_->isEnabled() ? AppColors::primaryColor : AppColors::grey400).name()));
+            .arg((send_->isEnabled() ? ThemeColors::accent() : AppColors::grey400).name()));
 }
 
 QWidget* GenericRemarkScreen::buildStatusChip() {
@@ -598,14 +599,17 @@ QWidget* GenericRemarkScreen::buildBubble(const RemarkGarageCustomerListData& re
     bubble->setMaximumWidth(520);
     const QString text = own ? QStringLiteral("white") : QStringLiteral("black");
     const QString muted =
-        own ? QStringLiteral("rgba(255, 255, 255, 200)") : AppColors::grey600.name();
+        own ? QColor::fromRgba(Shades::whiteA200).name(QColor::HexArgb) : AppColors::grey600.name();
+    QColor accentBorder = ThemeColors::accent();
+    accentBorder.setAlpha(50);
     // The corner on the writer's side is the sharp one.
     bubble->setStyleSheet(
         own ? QStringLiteral("#remarkBubble { background: %1; border-radius: 12px; "
                              "border-top-right-radius: 4px; }")
-                  .arg(AppColors::primaryColor.name())
-            : QStringLiteral("#remarkBubble { background: white; border: 1px solid rgba(62, 60, "
-                             "152, 50); border-radius: 12px; border-top-left-radius: 4px; }"));
+                  .arg(ThemeColors::accent().name())
+            : QStringLiteral("#remarkBubble { background: white; border: 1px solid %1; "
+                             "border-radius: 12px; border-top-left-radius: 4px; }")
+                  .arg(accentBorder.name(QColor::HexArgb)));
     auto* column = new QVBoxLayout(bubble);
     column->setContentsMargins(12, 10, 12, 8);
     column->setSpacing(6);
@@ -636,7 +640,7 @@ QWidget* GenericRemarkScreen::buildBubble(const RemarkGarageCustomerListData& re
         line->setSpacing(4);
         auto* calendar = new QLabel(bubble);
         calendar->setPixmap(platform::ui::materialIconPixmap(
-            QStringLiteral("event"), 14, own ? QColor(Qt::white) : AppColors::primaryColor, 2.0));
+            QStringLiteral("event"), 14, own ? QColor(Qt::white) : ThemeColors::accent(), 2.0));
         line->addWidget(calendar);
         line->addWidget(label(QStringLiteral("followUpLine"), followUp,
                               QStringLiteral("font-size: 12px; color: %1;").arg(muted), bubble),

@@ -33,7 +33,7 @@ GenericSalesGarageList::GenericSalesGarageList(Erased erased, QWidget* parent)
     setObjectName(QStringLiteral("genericSalesGarageList"));
     setAutoFillBackground(true);
     QPalette background = palette();
-    background.setColor(QPalette::Window, ThemeColors::surface);
+    background.setColor(QPalette::Window, ThemeColors::surface());
     setPalette(background);
 
     auto* column = new QVBoxLayout(this);

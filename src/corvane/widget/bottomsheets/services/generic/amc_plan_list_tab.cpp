@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/shake_widget.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/bottomsheets/services/generic/generic_service_selection_screen.h"
 #include "corvane/widget/cards/amc/amc_card.h"
@@ -70,7 +71,7 @@ AmcPlanListTab::AmcPlanListTab(GenericServiceSelectionScreen* screen,
     addButton_->setText(platform::ui::materialGlyphName(QStringLiteral("add")));
     addButton_->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: white; "
                                              "border: none; border-radius: 20px; }")
-                                  .arg(AppColors::primaryColor.name()));
+                                  .arg(ThemeColors::accent().name()));
     connect(addButton_, &QToolButton::clicked, this,
             [this] { platform::async::fireAndForget(add(), this); });
     line->addWidget(addButton_);

@@ -6,6 +6,7 @@
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"
 #include "corvane/utils/shake_widget.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/bottomsheets/services/generic/amc_plan_list_tab.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/bottomsheets/services/generic/selection_list_tab.h"
@@ -417,7 +418,7 @@ QWidget* GenericServiceSelectionScreen::buildGstSwitch() {
     auto* label = new QLabel(on ? QStringLiteral("GST ON") : QStringLiteral("GST OFF"), slot);
     label->setObjectName(QStringLiteral("gstSwitchLabel"));
     label->setStyleSheet(QStringLiteral("font-weight: 600; font-size: 12px; color: %1;")
-                             .arg(AppColors::primaryColor.name()));
+                             .arg(ThemeColors::accent().name()));
     auto* toggle =
         new CustomSwitch(on, [self = QPointer<GenericServiceSelectionScreen>(this)](bool value) {
             if (self)

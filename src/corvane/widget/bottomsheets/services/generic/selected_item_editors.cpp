@@ -1,6 +1,7 @@
 #include "corvane/widget/bottomsheets/services/generic/selected_item_editors.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/bottomsheets/services/generic/generic_service_selection_screen.h"
@@ -55,7 +56,7 @@ QToolButton* stepButton(const QString& icon, const QString& name, const QString&
     button->setFont(platform::ui::materialIconFont(18));
     button->setText(platform::ui::materialGlyphName(icon));
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; color: %1; padding: 0 2px; }")
-                              .arg(AppColors::primaryColor.name()));
+                              .arg(ThemeColors::accent().name()));
     return button;
 }
 
@@ -75,14 +76,15 @@ QWidget* suggestionRow(const HsnCodeData& code) {
     column->setSpacing(2);
     auto* title = new QLabel(suggestionLine(code), row);
     title->setObjectName(QStringLiteral("hsnSuggestionCode"));
-    title->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 13px; color: #1A1A18;"));
+    title->setStyleSheet(
+        themed(QStringLiteral("font-weight: 700; font-size: 13px; color: @neutralTone10;")));
     column->addWidget(title);
     const QString description = code.description.value_or(QString());
     if (!description.isEmpty()) {
         auto* text = new QLabel(row);
         text->setObjectName(QStringLiteral("hsnSuggestionDescription"));
         text->setWordWrap(true);
-        text->setStyleSheet(QStringLiteral("font-size: 12px; color: #616161;"));
+        text->setStyleSheet(themed(QStringLiteral("font-size: 12px; color: @grey700;")));
         // Two lines at most.
         const QFontMetrics metrics(text->font());
         text->setMaximumHeight(metrics.lineSpacing() * 2 + 2);
@@ -249,8 +251,9 @@ QWidget* SelectedItemEditors::switchRow(QWidget* editButton, qint64 id, bool isS
 QWidget* SelectedItemEditors::buildRedesignCard(const QList<QWidget*>& children) {
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("redesignCard"));
-    card->setStyleSheet(QStringLiteral("QFrame#redesignCard { background: white; "
-                                       "border: 1px solid #E4E4E4; border-radius: 12px; }"));
+    card->setStyleSheet(
+        themed(QStringLiteral("QFrame#redesignCard { background: white; "
+                              "border: 1px solid @hairline; border-radius: 12px; }")));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(1, 1, 1, 1);
     column->setSpacing(0);
@@ -537,7 +540,7 @@ QWidget* SelectedItemEditors::buildGstOnSwitch(qint64 id, bool isService) const 
     auto* label = new QLabel(box);
     label->setObjectName(QStringLiteral("gstOnLabel"));
     label->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600; color: %1;")
-                             .arg(AppColors::primaryColor.name()));
+                             .arg(ThemeColors::accent().name()));
     const std::weak_ptr<GenericServiceSelectionController> weak = controller_;
     auto* toggle = new CustomSwitch(isOn(), [weak, id, isService](bool value) {
         auto self = weak.lock();

@@ -3,6 +3,7 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/helper/smooth_scroll_helper.h"
 #include "corvane/utils/shake_widget.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/bottomsheets/services/generic/generic_service_selection_screen.h"
 #include "corvane/widget/bottomsheets/services/generic/selected_item_editors.h"
@@ -61,10 +62,10 @@ QToolButton* roundButton(const QString& icon, const QString& name, const QString
     button->setStyleSheet(
         filled ? QStringLiteral("QToolButton { background: %1; color: white; border: none; "
                                 "border-radius: 20px; } QToolButton:disabled { background: %2; }")
-                     .arg(AppColors::primaryColor.name(), AppColors::grey400.name())
+                     .arg(ThemeColors::accent().name(), AppColors::grey400.name())
                : QStringLiteral("QToolButton { background: white; color: %1; border: 1px solid "
                                 "%2; border-radius: 20px; } QToolButton:disabled { color: %2; }")
-                     .arg(AppColors::primaryColor.name(), AppColors::grey300.name()));
+                     .arg(ThemeColors::accent().name(), AppColors::grey300.name()));
     return button;
 }
 
@@ -524,13 +525,14 @@ QWidget* SelectionListTab::buildEmptyState() const {
     auto* title = new QLabel(texts_.emptyTitle);
     title->setObjectName(QStringLiteral("emptyTitle"));
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600; color: #616161;"));
+    title->setStyleSheet(
+        themed(QStringLiteral("font-size: 16px; font-weight: 600; color: @grey700;")));
     column->addWidget(title);
     auto* message = new QLabel(texts_.emptyMessage);
     message->setObjectName(QStringLiteral("emptyMessage"));
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
-    message->setStyleSheet(QStringLiteral("font-size: 13px; color: #9E9E9E;"));
+    message->setStyleSheet(themed(QStringLiteral("font-size: 13px; color: @grey500;")));
     column->addWidget(message);
     column->addStretch(1);
     return empty;
@@ -639,7 +641,7 @@ QWidget* SelectionListTab::buildServiceRow(const ServiceListVehicleService& serv
                                       service.gstTax.value_or(QString()));
     if (c.isServiceInAMC(id))
         spec.afterName << badge(QStringLiteral("AMC Covered"), QStringLiteral("amcBadge"),
-                                AppColors::primaryColor, AppColors::blue50, AppColors::blue200);
+                                ThemeColors::accent(), AppColors::blue50, AppColors::blue200);
     if (spec.picked && spec.expanded)
         spec.editors = editors_->buildServiceSelectedBody(id, service, withGst());
     spec.onFavourite = [weak, id] {

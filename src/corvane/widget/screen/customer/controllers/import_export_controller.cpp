@@ -6,6 +6,7 @@
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/helper/export_helper.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/clock.h"
@@ -90,7 +91,7 @@ void ImportExportController::showProgress() {
     content->setObjectName(QStringLiteral("importProgress"));
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(24, 24, 24, 24);
-    layout->addWidget(new ScrollToLoadSpinner(false, 0, 32, QColor(0xFF3E3C98), 2.5, content), 0,
+    layout->addWidget(new ScrollToLoadSpinner(false, 0, 32, ThemeColors::accent(), 2.5, content), 0,
                       Qt::AlignCenter);
     dialog_ = content;
     // Not awaited: the import closes it. Refused by the dialog lock, the content is deleted

@@ -2,6 +2,7 @@
 
 #include "corvane/api/controller_request.h"
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_app_bar.h"
@@ -32,7 +33,7 @@ namespace corvane {
 
 namespace {
 
-const QColor kIconGrey(0x94, 0xA3, 0xB8);
+const QColor kIconGrey = detail::argb(Shades::slate400);
 
 // Keeps the watches of one field, and what they watch, alive as long as the field.
 class FieldBinding final : public QObject {
@@ -187,8 +188,8 @@ QWidget* GarmentFormScreen::buildPictureBox() {
     box->setAccessibleName(QStringLiteral("Garment picture"));
     box->setFixedSize(100, 100);
     box->setCursor(Qt::PointingHandCursor);
-    box->setStyleSheet(QStringLiteral(
-        "QToolButton{border:1px solid #E2E8F0;border-radius:12px;background:#F8FAFC;}"));
+    box->setStyleSheet(themed(QStringLiteral(
+        "QToolButton{border:1px solid @slate200;border-radius:12px;background:@slate50;}")));
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     const QString picked = controller_->pickedImage.get();

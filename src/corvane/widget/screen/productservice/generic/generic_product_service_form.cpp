@@ -5,6 +5,7 @@
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"
 #include "corvane/utils/shake_widget.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_app_bar.h"
@@ -59,7 +60,7 @@ QToolButton* removeIcon(QWidget* parent) {
     button->setToolTip(QStringLiteral("Remove"));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("color: #E53935; font-size: 20px;"));
+    button->setStyleSheet(themed(QStringLiteral("color: @materialRed600; font-size: 20px;")));
     return button;
 }
 

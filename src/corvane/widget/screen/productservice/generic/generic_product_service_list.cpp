@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/productservice/generic/generic_product_service_list.h"
 
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/productservice/product_service_list_card.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_search_field.h"
@@ -116,8 +117,8 @@ GenericProductServiceList::GenericProductServiceList(GenericProductServiceListPa
         add->setIconSize(QSize(28, 28));
         add->setFixedSize(56, 56);
         add->setCursor(Qt::PointingHandCursor);
-        add->setStyleSheet(QStringLiteral(
-            "QToolButton { background: #1E6FD9; border: none; border-radius: 16px; }"));
+        add->setStyleSheet(themed(QStringLiteral(
+            "QToolButton { background: @skyTone48; border: none; border-radius: 16px; }")));
         connect(add, &QToolButton::clicked, this, [this] {
             if (params_.onAdd)
                 params_.onAdd();

@@ -4,6 +4,7 @@
 #include "corvane/models/entity/product_brand.h"
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"
 #include "corvane/utils/helper/vehicle_field_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_month_picker.h"
@@ -73,9 +74,9 @@ public:
         setAutoRaise(true);
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
-        setStyleSheet(QStringLiteral(
+        setStyleSheet(themed(QStringLiteral(
             "QToolButton { font-size: 18px; border: 2px solid transparent; border-radius: 12px; }"
-            "QToolButton:focus { border-color: #3F3A8F; }"));
+            "QToolButton:focus { border-color: @indigoTone39; }")));
     }
 
 protected:
@@ -807,8 +808,8 @@ QWidget* ProductServiceLowerSections::buildDescriptionSection() {
             badge->setObjectName(QStringLiteral("specificationBadge"));
             badge->setAlignment(Qt::AlignCenter);
             badge->setFixedSize(22, 22);
-            badge->setStyleSheet(QStringLiteral(
-                "background: #3F3A8F; color: white; border-radius: 11px; font-size: 11px;"));
+            badge->setStyleSheet(themed(QStringLiteral(
+                "background: @indigoTone39; color: white; border-radius: 11px; font-size: 11px;")));
             row->addWidget(badge);
             for (TextEditingController* text : {list.at(i).name, list.at(i).value}) {
                 auto* field = new BorderTextField(line);
@@ -828,7 +829,7 @@ QWidget* ProductServiceLowerSections::buildDescriptionSection() {
                 remove->setObjectName(QStringLiteral("removeSpecificationButton"));
                 remove->setText(QStringLiteral("\u2715"));
                 remove->setToolTip(QStringLiteral("Remove row"));
-                remove->setStyleSheet(QStringLiteral("color: #E53935;"));
+                remove->setStyleSheet(themed(QStringLiteral("color: @materialRed600;")));
                 QObject::connect(remove, &QToolButton::clicked, line,
                                  [c, i] { c->removeSpecificationRow(i); });
                 row->addWidget(remove);

@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/helper/card_action_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/partner/partner_card.h"
 #include "corvane/widget/cards/searchable_list_page.h"
 #include "corvane/widget/custom_search_field.h"
@@ -45,7 +46,7 @@ PartnerListScreen::PartnerListScreen(QWidget* parent)
     d.onSearch = [c](const QString& text) { c->updateSearch(text); };
     d.card = [this](QWidget* parent, int index) { return buildCard(parent, index); };
     d.onRefresh = [this] { refresh(); };
-    d.addColor = QColor(0x3E, 0x3C, 0x98);
+    d.addColor = ThemeColors::accent();
     d.onAdd = [this] { openProfile(std::nullopt); };
     const std::shared_ptr<PartnerProfileController> shared = sharedController();
     d.loadFirstPage = [shared] {

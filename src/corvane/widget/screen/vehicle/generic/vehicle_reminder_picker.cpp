@@ -3,6 +3,7 @@
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/card_action_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/ui/overlay_host.h"
 
 #include <QLabel>
@@ -26,7 +27,8 @@ QWidget* buildSheet(const QList<ReminderChoice>& choices) {
     column->setSpacing(4);
     auto* title = new QLabel(QStringLiteral("Select Reminder Type"), sheet);
     title->setObjectName(QStringLiteral("reminderSheetTitle"));
-    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600; color: #1A1A18;"));
+    title->setStyleSheet(
+        themed(QStringLiteral("font-size: 17px; font-weight: 600; color: @neutralTone10;")));
     column->addWidget(title);
     column->addSpacing(8);
     for (const ReminderChoice& choice : choices) {
@@ -35,11 +37,11 @@ QWidget* buildSheet(const QList<ReminderChoice>& choices) {
         row->setFlat(true);
         row->setCursor(Qt::PointingHandCursor);
         row->setMinimumHeight(44);
-        row->setStyleSheet(QStringLiteral(
+        row->setStyleSheet(themed(QStringLiteral(
             "QPushButton { text-align: left; padding: 0 12px; background: transparent;"
-            " color: #1A1A18; border: none; border-bottom: 1px solid #ECECEC;"
+            " color: @neutralTone10; border: none; border-bottom: 1px solid @neutralTone93;"
             " font-size: 15px; }"
-            " QPushButton:hover { background: #F1F0FA; }"));
+            " QPushButton:hover { background: @indigoTone96; }")));
         const QString kind = choice.kind;
         QObject::connect(row, &QPushButton::clicked, row,
                          [row, kind] { platform::ui::OverlayHost::closeEnclosing(row, kind); });

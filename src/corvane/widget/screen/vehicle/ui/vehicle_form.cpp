@@ -6,6 +6,7 @@
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/helper/permission_helper.h"
 #include "corvane/utils/shake_widget.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/utils/validation_rx_bool.h"
 #include "corvane/web/web_form_layout.h"
 #include "corvane/widget/border_text_field.h"
@@ -368,7 +369,7 @@ QWidget* VehicleForm::buildOwnerBlock() {
         column->addWidget(self->buildGroupNameField());
         auto* line = new QFrame(extras);
         line->setFrameShape(QFrame::HLine);
-        line->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+        line->setStyleSheet(themed(QStringLiteral("color: @grey300;")));
         column->addWidget(line);
         column->addWidget(self->buildRegistrationTypeField());
 
@@ -450,7 +451,7 @@ QWidget* VehicleForm::buildGroupNameField() {
 
     auto* error = new QLabel(QStringLiteral("Please select valid Group Name"), box);
     error->setObjectName(QStringLiteral("groupErrorText"));
-    error->setStyleSheet(QStringLiteral("color: #D32F2F; font-size: 12pt;"));
+    error->setStyleSheet(themed(QStringLiteral("color: @materialRed700; font-size: 12pt;")));
     column->addWidget(error);
 
     const QPointer<QWidget> guard(box);

@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/vehicle/widgets/vehicle_list_widget.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/form_ui_helper.h"
 #include "platform/ui/rx_rebuilder.h"
 
@@ -48,7 +49,7 @@ QFrame* divider(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setObjectName(QStringLiteral("vehicleListDivider"));
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+    line->setStyleSheet(themed(QStringLiteral("color: @grey300;")));
     return line;
 }
 
@@ -131,8 +132,8 @@ QWidget* VehicleListWidget::build() {
         FormUIHelper::buildRedesignSectionHeader(QStringLiteral("Customer vehicles")));
     auto* frame = new QFrame(box);
     frame->setObjectName(QStringLiteral("vehicleListBox"));
-    frame->setStyleSheet(
-        QStringLiteral("QFrame#vehicleListBox { border: 1px solid #E0E0E0; border-radius: 8px; }"));
+    frame->setStyleSheet(themed(QStringLiteral(
+        "QFrame#vehicleListBox { border: 1px solid @grey300; border-radius: 8px; }")));
     auto* rows = new QVBoxLayout(frame);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
@@ -150,7 +151,7 @@ QWidget* VehicleListWidget::build() {
         auto* label = new QLabel(QStringLiteral("+  Add New Vehicle"), add);
         label->setObjectName(QStringLiteral("addNewVehicleText"));
         label->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;")
-                                 .arg(QColor(AppColors::primaryColor).name()));
+                                 .arg(QColor(ThemeColors::accent()).name()));
         line->addWidget(label);
         line->addStretch(1);
         rows->addWidget(add);
@@ -168,7 +169,8 @@ QWidget* VehicleListWidget::buildRow(const GarageVehicleListData& vehicle) {
     row->setProperty("vehicleId", id);
     row->setProperty("selected", selected);
     if (selected)
-        row->setStyleSheet(QStringLiteral("QFrame#vehicleRow { background: #E3F2FD; }"));
+        row->setStyleSheet(
+            themed(QStringLiteral("QFrame#vehicleRow { background: @materialBlue50; }")));
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(8, 8, 8, 8);
     line->setSpacing(8);
@@ -191,7 +193,7 @@ QWidget* VehicleListWidget::buildRow(const GarageVehicleListData& vehicle) {
     auto* title = new QLabel(number.isEmpty() ? QStringLiteral("Unknown") : number, row);
     title->setObjectName(QStringLiteral("vehicleNumberText"));
     title->setStyleSheet(selected ? QStringLiteral("font-weight: bold; color: %1;")
-                                        .arg(QColor(AppColors::primaryColor).name())
+                                        .arg(QColor(ThemeColors::accent()).name())
                                   : QStringLiteral("font-weight: bold;"));
     texts->addWidget(title);
     auto* subtitle = new QLabel(subtitleOf(vehicle), row);

@@ -1,6 +1,7 @@
 #include "corvane/widget/bottomsheets/services/generic/ui/selection_item_row.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/ui/material_icon.h"
 
 #include <QEvent>
@@ -86,7 +87,8 @@ SelectionItemRow::SelectionItemRow(Spec spec, QWidget* parent)
     middleLine->setSpacing(6);
     nameLabel_ = new QLabel(name_, middle_);
     nameLabel_->setObjectName(QStringLiteral("selectionRowName"));
-    nameLabel_->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 500; color: #1A1A18;"));
+    nameLabel_->setStyleSheet(
+        themed(QStringLiteral("font-size: 14px; font-weight: 500; color: @neutralTone10;")));
     nameLabel_->setWordWrap(wrapName_);
     nameLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!wrapName_) {
@@ -109,7 +111,7 @@ SelectionItemRow::SelectionItemRow(Spec spec, QWidget* parent)
         arrowUp_ = spec.expanded;
         arrowButton_ = iconButton(arrowUp_ ? QStringLiteral("keyboard_arrow_up")
                                            : QStringLiteral("keyboard_arrow_down"),
-                                  AppColors::primaryColor, QStringLiteral("expandArrow"), header_);
+                                  ThemeColors::accent(), QStringLiteral("expandArrow"), header_);
         arrowButton_->setAccessibleName(arrowUp_ ? QStringLiteral("Close details")
                                                  : QStringLiteral("Open details"));
         arrowButton_->setProperty("pointsUp", arrowUp_);
@@ -184,8 +186,8 @@ void SelectionItemRow::keep(platform::state::Subscription subscription) {
 }
 
 void SelectionItemRow::styleTickBox() {
-    const QString fill = picked_ ? AppColors::primaryColor.name() : QStringLiteral("white");
-    const QString border = picked_ ? AppColors::primaryColor.name() : AppColors::grey400.name();
+    const QString fill = picked_ ? ThemeColors::accent().name() : QStringLiteral("white");
+    const QString border = picked_ ? ThemeColors::accent().name() : AppColors::grey400.name();
     tickBox_->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 2px solid %2; "
                                            "border-radius: 4px; color: white; padding: 0; }")
                                 .arg(fill, border));
@@ -209,9 +211,9 @@ void SelectionItemRow::paintEvent(QPaintEvent*) {
     if (tint_ <= 0)
         return;
     QPainter painter(this);
-    const QColor plain(255, 255, 255, 0);
+    const QColor plain = detail::argb(Shades::whiteA0);
     painter.fillRect(rect(), mix(plain, AppColors::blue50, tint_));
-    QColor bar = AppColors::primaryColor;
+    QColor bar = ThemeColors::accent();
     bar.setAlphaF(tint_);
     painter.fillRect(QRect(0, 0, barWidth, height()), bar);
 }

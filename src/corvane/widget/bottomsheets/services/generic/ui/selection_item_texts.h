@@ -5,6 +5,7 @@
 
 #include "corvane/models/entity/service_list_vehicle_service.h"
 #include "corvane/models/entity/vehicle_product_list_vehicle_products.h"
+#include "corvane/utils/theme_colors.h"
 
 #include <QColor>
 #include <QString>
@@ -24,10 +25,10 @@ class SelectionItemTexts final {
 public:
     SelectionItemTexts() = delete;
 
-    static constexpr QColor outOfStockText = QColor(0x99, 0x1B, 0x1B);
-    static constexpr QColor outOfStockFill = QColor(0xFE, 0xF2, 0xF2);
-    static constexpr QColor inStockText = QColor(0x16, 0x65, 0x34);
-    static constexpr QColor inStockFill = QColor(0xDC, 0xFC, 0xE7);
+    static constexpr QColor outOfStockText = detail::argb(Shades::red800);
+    static constexpr QColor outOfStockFill = detail::argb(Shades::red50);
+    static constexpr QColor inStockText = detail::argb(Shades::green800);
+    static constexpr QColor inStockFill = detail::argb(Shades::green100);
 
     // "(Basic: ₹" + the price before tax with two decimals + ")": only in GST mode, the price
     // taken out of its rate when the item's price includes GST ("With GST"); empty when the

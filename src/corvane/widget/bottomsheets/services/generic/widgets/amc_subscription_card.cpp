@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/rx_rebuilder.h"
@@ -21,19 +22,21 @@ namespace corvane {
 namespace {
 
 const QString kPendingInvoice = QStringLiteral("Pending Selection");
-const QColor kPrimary(0x3E, 0x3C, 0x98);
-const QColor kRed(0xEF, 0x53, 0x50);
-const QColor kGreen700(0x38, 0x8E, 0x3C);
-const QColor kGreen50(0xE8, 0xF5, 0xE9);
-const QColor kGreen200(0xA5, 0xD6, 0xA7);
-const QColor kAmber(0xFF, 0xC1, 0x07);
-const QColor kAmber900(0xFF, 0x6F, 0x00);
-const QColor kAmber50(0xFF, 0xF8, 0xE1);
-const QColor kAmber200(0xFF, 0xE0, 0x82);
-// #F2F1FB at 40 % (rows) and 50 % (the chosen card's strip).
-const QString kRowTint = QStringLiteral("rgba(242, 241, 251, 102)");
-const QString kStripTint = QStringLiteral("rgba(242, 241, 251, 128)");
-const QString kRowBorder = QStringLiteral("#CBC7F0");
+QColor kPrimary() {
+    return ThemeColors::accent();
+}
+const QColor kRed = detail::argb(Shades::materialRed400);
+const QColor kGreen700 = detail::argb(Shades::materialGreen700);
+const QColor kGreen50 = detail::argb(Shades::materialGreen50);
+const QColor kGreen200 = detail::argb(Shades::materialGreen200);
+const QColor kAmber = detail::argb(Shades::materialAmber);
+const QColor kAmber900 = detail::argb(Shades::materialAmber900);
+const QColor kAmber50 = detail::argb(Shades::materialAmber50);
+const QColor kAmber200 = detail::argb(Shades::materialAmber200);
+// The brand's lightest tint at 40 % (rows) and 50 % (the chosen card's strip).
+const QString kRowTint = QColor::fromRgba(Shades::brand50A102).name(QColor::HexArgb);
+const QString kStripTint = QColor::fromRgba(Shades::brand50A128).name(QColor::HexArgb);
+const QString kRowBorder = QColor(Shades::brand200).name().toUpper();
 
 QLabel* iconLabel(const QString& icon, const QColor& colour, int size) {
     auto* label = new QLabel(platform::ui::materialGlyphName(icon));
@@ -215,7 +218,7 @@ void AmcSubscriptionCard::restyle(bool chosen) {
     setStyleSheet(QStringLiteral("QFrame#amcSubscriptionCard { background: white; border: %1px "
                                  "solid %2; border-radius: 12px; }")
                       .arg(chosen ? 2 : 1)
-                      .arg(chosen ? kPrimary.name() : AppColors::grey300.name()));
+                      .arg(chosen ? kPrimary().name() : AppColors::grey300.name()));
 }
 
 QWidget* AmcSubscriptionCard::buildContent() {
@@ -250,7 +253,7 @@ QWidget* AmcSubscriptionCard::buildContent() {
     titleRow->addWidget(textLabel(QStringLiteral("Available Services"), "amcAvailableServices",
                                   AppColors::grey700, 12, true));
     titleRow->addStretch(1);
-    titleRow->addWidget(freeTag("amcFreeTag", kPrimary));
+    titleRow->addWidget(freeTag("amcFreeTag", kPrimary()));
     list->addLayout(titleRow);
     QWidget* restore = nullptr;
     for (const VehicleAmcSubscriptionService& service :
@@ -281,7 +284,7 @@ QWidget* AmcSubscriptionCard::buildHeader(bool chosen, bool pending) {
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(10);
-    QLabel* shield = iconLabel(QStringLiteral("shield"), chosen ? kPrimary : AppColors::grey, 22);
+    QLabel* shield = iconLabel(QStringLiteral("shield"), chosen ? kPrimary() : AppColors::grey, 22);
     shield->setObjectName(QStringLiteral("amcShieldIcon"));
     row->addWidget(shield);
     auto* texts = new QVBoxLayout;
@@ -291,7 +294,7 @@ QWidget* AmcSubscriptionCard::buildHeader(bool chosen, bool pending) {
     texts->addWidget(name);
     if (pending)
         texts->addWidget(textLabel(QStringLiteral("Status: Selected (Pending Purchase)"),
-                                   "amcStatusText", kPrimary, 11));
+                                   "amcStatusText", kPrimary(), 11));
     else
         texts->addWidget(textLabel(QStringLiteral("Inv: ") +
                                        subscription_.invoiceNumber.value_or(QStringLiteral("N/A")),
@@ -344,10 +347,10 @@ QWidget* AmcSubscriptionCard::buildServiceRow(const VehicleAmcSubscriptionServic
     line->setStyleSheet(
         selected ? QStringLiteral("%4 { background: %1; border: 1px solid %2; border-radius: 8px; "
                                   "} %4:focus { border: 2px solid %3; }")
-                       .arg(kRowTint, kRowBorder, kPrimary.name(), scope)
+                       .arg(kRowTint, kRowBorder, kPrimary().name(), scope)
                  : QStringLiteral("%2 { background: transparent; border: 1px solid transparent; "
                                   "border-radius: 8px; } %2:focus { border: 2px solid %1; }")
-                       .arg(kPrimary.name(), scope));
+                       .arg(kPrimary().name(), scope));
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(6, 4, 8, 4);
     row->setSpacing(8);
@@ -388,10 +391,10 @@ QWidget* AmcSubscriptionCard::buildFooter(bool chosen, bool pending) {
     row->setContentsMargins(12, 6, 12, 10);
     row->setSpacing(6);
     row->addWidget(
-        iconLabel(QStringLiteral("calendar_today"), pending ? kPrimary : AppColors::grey, 14));
+        iconLabel(QStringLiteral("calendar_today"), pending ? kPrimary() : AppColors::grey, 14));
     if (pending)
         row->addWidget(textLabel(QStringLiteral("Will activate upon saving Job Card"),
-                                 "amcFooterText", kPrimary, 11));
+                                 "amcFooterText", kPrimary(), 11));
     else
         row->addWidget(textLabel(QStringLiteral("Valid until: ") +
                                      subscription_.endDate.value_or(QStringLiteral("N/A")),
@@ -399,7 +402,7 @@ QWidget* AmcSubscriptionCard::buildFooter(bool chosen, bool pending) {
     row->addStretch(1);
     if (chosen)
         row->addWidget(
-            textLabel(QStringLiteral("Selected"), "amcSelectedText", kPrimary, 11, true));
+            textLabel(QStringLiteral("Selected"), "amcSelectedText", kPrimary(), 11, true));
     return footer;
 }
 

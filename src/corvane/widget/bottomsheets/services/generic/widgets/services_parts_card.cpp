@@ -7,6 +7,7 @@
 #include "corvane/utils/core/session.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/bottomsheets/services/service_bottomsheet.h"
 #include "corvane/widget/chips/employee_assign_chip.h"
 #include "corvane/widget/chips/employee_assign_dialog.h"
@@ -34,14 +35,16 @@ namespace corvane {
 
 namespace {
 
-const QColor kErrorRed = QColor::fromRgba(0xFFEF4444);
-const QColor kErrorFill = QColor::fromRgba(0xFFFEF2F2);
-const QColor kThinBorder = QColor::fromRgba(0xFF1E293B);
-const QColor kPrimary = QColor::fromRgba(0xFF3E3C98);
-const QColor kBandFill = QColor::fromRgba(0xFFF2F1FB);
-const QColor kTeal = QColor::fromRgba(0xFF0D9488);
-const QColor kDotGrey = QColor::fromRgba(0xFF9CA3AF);
-const QColor kMuted = QColor::fromRgba(0xFF64748B);
+const QColor kErrorRed = QColor::fromRgba(Shades::red500);
+const QColor kErrorFill = QColor::fromRgba(Shades::red50);
+const QColor kThinBorder = QColor::fromRgba(Shades::slate800);
+QColor kPrimary() {
+    return ThemeColors::accent();
+}
+const QColor kBandFill = QColor::fromRgba(Shades::brand50);
+const QColor kTeal = QColor::fromRgba(Shades::teal600);
+const QColor kDotGrey = QColor::fromRgba(Shades::gray400);
+const QColor kMuted = QColor::fromRgba(Shades::slate500);
 
 constexpr int kRadius = 14;
 
@@ -371,14 +374,15 @@ QWidget* ServicesPartsCard::buildEmptyBox(bool error) {
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(8);
     column->addWidget(platform::ui::makeMaterialIcon(QStringLiteral("inventory_2"), 36,
-                                                     error ? kErrorRed : kPrimary),
+                                                     error ? kErrorRed : kPrimary()),
                       0, Qt::AlignHCenter);
     auto* title = label(kEmptyTitle, "emptyTitle",
                         QStringLiteral("font-size: 15px; font-weight: 600; color: %1;")
                             .arg(AppColors::redesignSectionBorder.name()));
     title->setAlignment(Qt::AlignHCenter);
     column->addWidget(title);
-    auto* line = label(kEmptyLine, "emptyLine", QStringLiteral("font-size: 13px; color: #64748B;"));
+    auto* line = label(kEmptyLine, "emptyLine",
+                       themed(QStringLiteral("font-size: 13px; color: @slate500;")));
     line->setAlignment(Qt::AlignHCenter);
     column->addWidget(line);
     if (!options_.readOnly) {
@@ -388,9 +392,9 @@ QWidget* ServicesPartsCard::buildEmptyBox(bool error) {
         button->setIcon(platform::ui::materialIconPixmap(QStringLiteral("add"), 18, Qt::white));
         button->setCursor(Qt::PointingHandCursor);
         button->setMinimumHeight(40);
-        button->setStyleSheet(QStringLiteral(
-            "QPushButton { background: #3E3C98; color: white; border: none; border-radius: 10px;"
-            " padding: 8px 18px; font-weight: 600; }"));
+        button->setStyleSheet(themed(QStringLiteral(
+            "QPushButton { background: @accent; color: white; border: none; border-radius: 10px;"
+            " padding: 8px 18px; font-weight: 600; }")));
         connect(button, &QPushButton::clicked, this, [this] { handleAddItemsTap(); });
         auto* focus = new KeyboardFocusHelper(button, [this] { handleAddItemsTap(); });
         focus->setObjectName(QStringLiteral("servicesPartsAddFocus"));
@@ -473,12 +477,12 @@ QWidget* ServicesPartsCard::buildItemList() {
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setMaximumHeight(kScrollHeight);
     scroll->setMinimumHeight(qMin(kScrollHeight, list->sizeHint().height()));
-    scroll->setStyleSheet(QStringLiteral(
+    scroll->setStyleSheet(themed(QStringLiteral(
         "QScrollArea { background: transparent; }"
         " QScrollBar:vertical { width: 4px; background: transparent; margin: 0; }"
-        " QScrollBar::handle:vertical { background: #CBD5E1; border-radius: 2px;"
+        " QScrollBar::handle:vertical { background: @slate300; border-radius: 2px;"
         " min-height: 24px; }"
-        " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"));
+        " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }")));
     list->setStyleSheet(QStringLiteral("#servicesPartsList { background: transparent; }"));
     // The list keeps its place across redraws.
     QScrollBar* bar = scroll->verticalScrollBar();
@@ -498,7 +502,7 @@ QWidget* ServicesPartsCard::buildStatusDot(int position) const {
     dot->setProperty("even", even);
     dot->setAttribute(Qt::WA_StyledBackground, true);
     dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;")
-                           .arg((even ? kPrimary : kDotGrey).name()));
+                           .arg((even ? kPrimary() : kDotGrey).name()));
     return dot;
 }
 
@@ -524,9 +528,10 @@ QWidget* ServicesPartsCard::buildRow(const Row& row) {
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(label(row.name, "itemTitle",
-                           QStringLiteral("font-size: 14px; font-weight: 600; color: #1E293B;")));
-    const QString subtitleStyle = QStringLiteral("font-size: 12px; color: #64748B;");
+    texts->addWidget(
+        label(row.name, "itemTitle",
+              themed(QStringLiteral("font-size: 14px; font-weight: 600; color: @slate800;"))));
+    const QString subtitleStyle = themed(QStringLiteral("font-size: 12px; color: @slate500;"));
     std::optional<QString> commission;
     QLabel* price = nullptr;
     if (row.kind == Row::Kind::Complaint) {
@@ -654,10 +659,11 @@ QWidget* ServicesPartsCard::buildEmployeeAssignment(bool isService, qint64 itemI
     link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
     link->setIcon(platform::ui::materialIconPixmap(
-        open ? QStringLiteral("close") : QStringLiteral("edit"), 14, kPrimary));
-    link->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: #3E3C98;"
-                                       " font-size: 12px; font-weight: 600; border: none;"
-                                       " padding: 2px 0; }"));
+        open ? QStringLiteral("close") : QStringLiteral("edit"), 14, kPrimary()));
+    link->setStyleSheet(
+        themed(QStringLiteral("QPushButton { background: transparent; color: @accent;"
+                              " font-size: 12px; font-weight: 600; border: none;"
+                              " padding: 2px 0; }")));
     connect(link, &QPushButton::clicked, this, [this, key] { toggleEditMode(key); });
     auto* focus = new KeyboardFocusHelper(link, [this, key] { toggleEditMode(key); });
     focus->setObjectName(QStringLiteral("assignLink"));
@@ -764,15 +770,15 @@ QWidget* ServicesPartsCard::buildAddBand() {
     setButtonText(button, getButtonText());
     button->setObjectName(QStringLiteral("servicesPartsAddBandButton"));
     button->setIcon(
-        platform::ui::materialIconPixmap(QStringLiteral("add_circle_outline"), 18, kPrimary));
+        platform::ui::materialIconPixmap(QStringLiteral("add_circle_outline"), 18, kPrimary()));
     button->setCursor(delivered ? Qt::ArrowCursor : Qt::PointingHandCursor);
     button->setMinimumHeight(44);
     button->setEnabled(!delivered);
     button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: #3E3C98; border: none;"
-                       " border-bottom-left-radius: 12px; border-bottom-right-radius: 12px;"
-                       " font-weight: 600; padding: 10px; }"
-                       " QPushButton:disabled { color: #94A3B8; }")
+        themed(QStringLiteral("QPushButton { background: %1; color: @accent; border: none;"
+                              " border-bottom-left-radius: 12px; border-bottom-right-radius: 12px;"
+                              " font-weight: 600; padding: 10px; }"
+                              " QPushButton:disabled { color: @slate400; }"))
             .arg(kBandFill.name()));
     connect(button, &QPushButton::clicked, this, [this] { handleAddItemsTap(); });
     auto* focus = new KeyboardFocusHelper(button, [this] { handleAddItemsTap(); });

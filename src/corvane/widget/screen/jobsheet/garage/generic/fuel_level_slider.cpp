@@ -1,4 +1,5 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/fuel_level_slider.h"
+#include "corvane/utils/theme_colors.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,15 +18,15 @@ FuelLevelSlider::FuelLevelSlider(QWidget* parent)
     setPageStep(10 * kSteps);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral(
-        "QSlider::groove:horizontal { height: 4px; background: #E5E7EB; border-radius: 2px; }"
-        "QSlider::sub-page:horizontal { height: 4px; background: #000000; border-radius: 2px; }"
-        "QSlider::add-page:horizontal { height: 4px; background: #E5E7EB; border-radius: 2px; }"
-        "QSlider::handle:horizontal { background: #000000; width: 16px; height: 16px;"
+    setStyleSheet(themed(QStringLiteral(
+        "QSlider::groove:horizontal { height: 4px; background: @gray200; border-radius: 2px; }"
+        "QSlider::sub-page:horizontal { height: 4px; background: @black; border-radius: 2px; }"
+        "QSlider::add-page:horizontal { height: 4px; background: @gray200; border-radius: 2px; }"
+        "QSlider::handle:horizontal { background: @black; width: 16px; height: 16px;"
         " margin: -6px 0; border-radius: 8px; }"
-        "QSlider::handle:horizontal:hover { border: 5px solid rgba(0, 0, 0, 26); margin: -11px "
+        "QSlider::handle:horizontal:hover { border: 5px solid @blackA26; margin: -11px "
         "-5px; "
-        " border-radius: 13px; }"));
+        " border-radius: 13px; }")));
     connect(this, &QSlider::valueChanged, this, [this](int tenths) {
         if (!syncing_)
             report(tenths);

@@ -4,6 +4,7 @@
 #include "corvane/utils/helper/employee_helper.h"
 #include "corvane/utils/imageshandler/business_image.h"
 #include "corvane/utils/shake_widget.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/bottomsheets/services/generic/widgets/services_parts_card.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
@@ -148,7 +149,7 @@ GenericJobsheetForm::GenericJobsheetForm(GenericJobsheetFormOptions options, QWi
                             ? options_.imageSectionKey
                             : std::make_shared<QPointer<GenericBusinessImageSection>>();
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#GenericJobsheetForm { background: #F7F6F2; }"));
+    setStyleSheet(themed(QStringLiteral("#GenericJobsheetForm { background: @pageBackground; }")));
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("jobsheetFormBody"));
@@ -266,9 +267,9 @@ QWidget* GenericJobsheetForm::buildAppBar() {
             row->setContentsMargins(0, 0, 16, 0);
             auto* badge = new QLabel(business);
             badge->setObjectName(QStringLiteral("coreBusinessBadge"));
-            badge->setStyleSheet(QStringLiteral(
-                "QLabel { background: #F2F1FB; border: 1px solid #CBC7F0; border-radius: 12px;"
-                " color: #3E3C98; font-size: 12pt; font-weight: 600; padding: 4px 10px; }"));
+            badge->setStyleSheet(themed(QStringLiteral(
+                "QLabel { background: @brand50; border: 1px solid @brand200; border-radius: 12px;"
+                " color: @accent; font-size: 12pt; font-weight: 600; padding: 4px 10px; }")));
             row->addWidget(badge);
             o.actions = {holder};
         }

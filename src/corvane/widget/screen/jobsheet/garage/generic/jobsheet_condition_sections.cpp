@@ -2,6 +2,7 @@
 
 #include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/chips/employee_assign_chip.h"
 #include "corvane/widget/chips/employee_assign_dialog.h"
@@ -110,24 +111,24 @@ JobsheetConditionSections::KmBadgeLook
 JobsheetConditionSections::kmBadgeLook(bool disabled, bool error, bool valid) {
     KmBadgeLook look;
     if (disabled)
-        look.background = QColor(0xFFF3F4F6);
+        look.background = QColor(Shades::gray100);
     else if (error)
-        look.background = QColor(0xFFFEF2F2);
+        look.background = QColor(Shades::red50);
     else if (valid)
-        look.background = QColor(0xFFF0FDF4);
+        look.background = QColor(Shades::green50);
     else
-        look.background = QColor(0xFFF5F5F4);
+        look.background = QColor(Shades::stone100);
     if (error) {
-        look.border = QColor(0xFFEF4444);
+        look.border = QColor(Shades::red500);
         look.border.setAlphaF(0.3F);
-        look.text = QColor(0xFFEF4444);
+        look.text = QColor(Shades::red500);
     } else if (valid) {
-        look.border = QColor(0xFF10B981);
+        look.border = QColor(Shades::emerald500);
         look.border.setAlphaF(0.3F);
-        look.text = QColor(0xFF10B981);
+        look.text = QColor(Shades::emerald500);
     } else {
-        look.border = QColor(0xFFE5E7EB);
-        look.text = QColor(0xFF4B5563);
+        look.border = QColor(Shades::gray200);
+        look.text = QColor(Shades::gray600);
     }
     return look;
 }
@@ -260,9 +261,9 @@ QWidget* JobsheetConditionSections::buildFuelLevel(GenericJobsheetController* c,
 
     auto* caption = new QHBoxLayout;
     caption->addWidget(
-        styledLabel(QStringLiteral("Fuel Level"), 12.5, true, QStringLiteral("#4B5563")));
+        styledLabel(QStringLiteral("Fuel Level"), 12.5, true, QColor(Shades::gray600).name().toUpper()));
     caption->addStretch(1);
-    QLabel* value = styledLabel(QString(), 14, true, QStringLiteral("#1F2937"));
+    QLabel* value = styledLabel(QString(), 14, true, QColor(Shades::gray800).name().toUpper());
     value->setObjectName(QStringLiteral("fuelLevelValue"));
     caption->addWidget(value);
     column->addLayout(caption);
@@ -298,7 +299,7 @@ QWidget* JobsheetConditionSections::buildFuelLevel(GenericJobsheetController* c,
     for (int i = 0; i < marks.size(); ++i) {
         if (i > 0)
             scale->addStretch(1);
-        scale->addWidget(styledLabel(marks.at(i), 10, false, QStringLiteral("#9CA3AF")));
+        scale->addWidget(styledLabel(marks.at(i), 10, false, QColor(Shades::gray400).name().toUpper()));
     }
     column->addLayout(scale);
     return box;
@@ -399,8 +400,8 @@ QWidget* JobsheetConditionSections::buildInsurance(GenericJobsheetController* c,
         else if (stored == QLatin1String("no"))
             chosen = items.at(1);
         SelectionPaletteOptions options;
-        options.itemColors = ItemColors{{QStringLiteral("YES"), QColor(0xFF3B6D11)},
-                                        {QStringLiteral("NO"), QColor(0xFFA32D2D)}};
+        options.itemColors = ItemColors{{QStringLiteral("YES"), QColor(Shades::greenTone25)},
+                                        {QStringLiteral("NO"), QColor(Shades::redTone41)}};
         QWidget* built = FormUIHelper::buildRedesignSelectionPalette<QString>(
             [](const QString& item) { return item; }, items, QStringLiteral("Insurance"),
             [c, disabled](std::optional<QString> picked) {

@@ -137,7 +137,7 @@ QWidget* JobsheetMoneySections::buildServicesHeader(GenericJobsheetController* c
         font.setBold(true);
         font.setLetterSpacing(QFont::AbsoluteSpacing, 0.72);
         label->setFont(font);
-        label->setStyleSheet(QStringLiteral("color: #EF4444;"));
+        label->setStyleSheet(themed(QStringLiteral("color: @red500;")));
         column->addWidget(label);
         return box;
     });
@@ -192,7 +192,7 @@ QCoro::Task<> JobsheetMoneySections::showDeleteDialog(std::shared_ptr<GenericJob
     params.title = QStringLiteral("Delete Payment");
     params.message = QStringLiteral("Are you sure you want to delete this payment?");
     params.icon = QStringLiteral("delete");
-    params.color = ThemeColors::danger;
+    params.color = ThemeColors::danger();
     params.confirmText = QStringLiteral("Delete");
     params.cancelText = QStringLiteral("Cancel");
     params.confirmLoading = busy;

@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_payment_section.h"
 
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/custom_date_time_picker.h"
@@ -190,8 +191,8 @@ QWidget* JobsheetPaymentSection::buildFinal(bool disabled) {
         options.isError = c->paymentStatusError.get();
         if (options.isError)
             options.errorText = QString(kStatusErrorText);
-        options.itemColors = ItemColors{{QStringLiteral("RECEIVED"), QColor(0xFF3B6D11)},
-                                        {QStringLiteral("PENDING"), QColor(0xFFA32D2D)}};
+        options.itemColors = ItemColors{{QStringLiteral("RECEIVED"), QColor(Shades::greenTone25)},
+                                        {QStringLiteral("PENDING"), QColor(Shades::redTone41)}};
         QWidget* built = FormUIHelper::buildRedesignSelectionPalette<QString>(
             [](const QString& item) { return item; }, items, QString(),
             [c, disabled](std::optional<QString> picked) {

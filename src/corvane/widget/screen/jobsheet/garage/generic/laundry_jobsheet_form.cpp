@@ -7,6 +7,7 @@
 #include "corvane/utils/mobile_validator.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/shake_widget.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
@@ -160,7 +161,7 @@ LaundryJobsheetForm::LaundryJobsheetForm(LaundryJobsheetFormOptions options, QWi
     setObjectName(QStringLiteral("LaundryJobsheetForm"));
     setAutoFillBackground(true);
     QPalette look = palette();
-    look.setColor(QPalette::Window, QColor(0xF7, 0xF6, 0xF2));
+    look.setColor(QPalette::Window, detail::argb(Shades::pageBackground));
     setPalette(look);
 
     QWidget* content = buildFormContent();
@@ -588,8 +589,8 @@ QWidget* LaundryJobsheetForm::buildFinalPaymentSection() {
     else if (status == QLatin1String("pending"))
         selected = items.at(1);
     SelectionPaletteOptions o;
-    o.itemColors = ItemColors{{QStringLiteral("RECEIVED"), QColor(0x3B, 0x6D, 0x11)},
-                              {QStringLiteral("PENDING"), QColor(0xA3, 0x2D, 0x2D)}};
+    o.itemColors = ItemColors{{QStringLiteral("RECEIVED"), detail::argb(Shades::greenTone25)},
+                              {QStringLiteral("PENDING"), detail::argb(Shades::redTone41)}};
     o.isError = c->paymentStatusError.get();
     if (o.isError)
         o.errorText = QStringLiteral("Please select payment status");
@@ -798,7 +799,7 @@ QWidget* LaundryJobsheetForm::buildReworkOrCallbackSection() {
         auto* mark = new QLabel(flag->get() ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"));
         mark->setObjectName(QStringLiteral("laundryReworkMark"));
         mark->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 18px;").arg(AppColors::primaryColor.name()));
+            QStringLiteral("color: %1; font-size: 18px;").arg(ThemeColors::accent().name()));
         row->addWidget(mark);
         auto* text = new QLabel(label);
         text->setObjectName(QStringLiteral("laundryReworkLabel"));

@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/jobsheet/garage/ui/product_and_service_selection_card.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/custom_radio_button.h"
 #include "corvane/widget/form_ui_helper.h"
@@ -374,7 +375,7 @@ QWidget* ProductAndServiceSelectionCard::buildProductForm() {
     back->setCursor(Qt::PointingHandCursor);
     back->setStyleSheet(QStringLiteral("QPushButton { color: %1; text-align: left; "
                                        "font-weight: 600; border: none; padding: 8px 12px; }")
-                            .arg(colorName(AppColors::primaryColor)));
+                            .arg(colorName(ThemeColors::accent())));
     connect(back, &QPushButton::clicked, this, [this] { onBackToProduct(); });
 
     auto* name = new ModernSuggestionField<DashboardShopProductListItems>;

@@ -3,6 +3,7 @@
 #include "corvane/utils/app_colors.h"
 
 #include "corvane/utils/app_navigation.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
@@ -199,9 +200,9 @@ QWidget* LaundryCustomerSelectionCard::buildResultsPanel() {
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setMaximumHeight(kResultsMaxHeight);
-        scroll->setStyleSheet(QStringLiteral(
-            "#laundryCustomerResultBox { background: white; border: 1px solid #E0E0E0;"
-            " border-radius: 8px; } #laundryCustomerResultRows { background: white; }"));
+        scroll->setStyleSheet(themed(QStringLiteral(
+            "#laundryCustomerResultBox { background: white; border: 1px solid @grey300;"
+            " border-radius: 8px; } #laundryCustomerResultRows { background: white; }")));
         // Tall enough for its rows, up to the cap.
         scroll->setMinimumHeight(qMin(kResultsMaxHeight, rows->sizeHint().height() + 2));
         column->addWidget(scroll);
@@ -211,10 +212,10 @@ QWidget* LaundryCustomerSelectionCard::buildResultsPanel() {
         add->setObjectName(QStringLiteral("laundryAddNewCustomer"));
         add->setCursor(Qt::PointingHandCursor);
         add->setMinimumHeight(40);
-        add->setStyleSheet(QStringLiteral(
-            "QPushButton { background: #16A34A; color: white; border: none; border-radius: 8px;"
+        add->setStyleSheet(themed(QStringLiteral(
+            "QPushButton { background: @green600; color: white; border: none; border-radius: 8px;"
             " font-weight: 600; padding: 8px 14px; } QPushButton:focus { border: 2px solid "
-            "#14532D; }"));
+            "@green900; }")));
         connect(add, &QPushButton::clicked, this, [this] {
             QMetaObject::invokeMethod(
                 this, [this] { _addNewCustomer(); }, Qt::QueuedConnection);
@@ -234,7 +235,7 @@ QWidget* LaundryCustomerSelectionCard::buildResultRow(const CustomerListData& cu
     if (!address.isEmpty()) {
         auto* line = new QLabel;
         line->setObjectName(QStringLiteral("laundryCustomerAddress"));
-        line->setStyleSheet(QStringLiteral("color: #64748B; font-size: 12px;"));
+        line->setStyleSheet(themed(QStringLiteral("color: @slate500; font-size: 12px;")));
         line->setToolTip(address);
         // One line, cut with an ellipsis.
         line->setText(QStringLiteral("\u25CF ") + address);
@@ -254,7 +255,7 @@ QWidget* LaundryCustomerSelectionCard::buildResultRow(const CustomerListData& cu
     if (!mobile.isEmpty()) {
         auto* phone = new QLabel(mobile);
         phone->setObjectName(QStringLiteral("laundryCustomerMobile"));
-        phone->setStyleSheet(QStringLiteral("color: #475569;"));
+        phone->setStyleSheet(themed(QStringLiteral("color: @slate600;")));
         column->addWidget(phone);
     }
     return row;
@@ -361,14 +362,15 @@ QWidget* LaundryCustomerSelectionCard::buildChosenCustomer() {
     column->setSpacing(6);
     auto* header = new QLabel(QStringLiteral("Customer Details"));
     header->setObjectName(QStringLiteral("laundryCustomerDetailsHeader"));
-    header->setStyleSheet(QStringLiteral("font-weight: 600; color: #334155; padding-top: 8px;"));
+    header->setStyleSheet(
+        themed(QStringLiteral("font-weight: 600; color: @slate700; padding-top: 8px;")));
     column->addWidget(header);
 
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("laundryCustomerDetails"));
-    box->setStyleSheet(
-        QStringLiteral("#laundryCustomerDetails { background: white; border: 1px solid #E2E8F0;"
-                       " border-radius: 12px; }"));
+    box->setStyleSheet(themed(
+        QStringLiteral("#laundryCustomerDetails { background: white; border: 1px solid @slate200;"
+                       " border-radius: 12px; }")));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(14, 10, 8, 10);
     auto* texts = new QVBoxLayout;
@@ -381,7 +383,7 @@ QWidget* LaundryCustomerSelectionCard::buildChosenCustomer() {
                             .arg(AppColors::redesignSectionBorder.name()));
     auto* mobile = new QLabel(customer->phoneno.value_or(QString()));
     mobile->setObjectName(QStringLiteral("laundryChosenMobile"));
-    mobile->setStyleSheet(QStringLiteral("color: #475569; border: none;"));
+    mobile->setStyleSheet(themed(QStringLiteral("color: @slate600; border: none;")));
     texts->addWidget(name);
     texts->addWidget(mobile);
     row->addLayout(texts, 1);
@@ -390,8 +392,8 @@ QWidget* LaundryCustomerSelectionCard::buildChosenCustomer() {
     edit->setText(QStringLiteral("\u270E"));
     edit->setToolTip(QStringLiteral("Edit customer"));
     edit->setCursor(Qt::PointingHandCursor);
-    edit->setStyleSheet(QStringLiteral(
-        "QToolButton { color: #2563EB; border: none; font-size: 18px; padding: 4px; }"));
+    edit->setStyleSheet(themed(QStringLiteral(
+        "QToolButton { color: @blue600; border: none; font-size: 18px; padding: 4px; }")));
     connect(edit, &QToolButton::clicked, this, [this] { openCustomerForm(); });
     row->addWidget(edit);
     column->addWidget(box);

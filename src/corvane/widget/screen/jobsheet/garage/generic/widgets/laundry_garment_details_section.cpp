@@ -4,6 +4,7 @@
 
 #include "corvane/models/entity/laundry_garment_item.h"
 #include "corvane/utils/keyboard_focus_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/form_ui_helper.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/garment_job_card_source.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
@@ -24,8 +25,8 @@ namespace corvane {
 
 namespace {
 
-const QString kErrorFill = QStringLiteral("#FEF2F2");
-const QString kErrorBorder = QStringLiteral("#EF4444");
+const QString kErrorFill = QColor(Shades::red50).name().toUpper();
+const QString kErrorBorder = QColor(Shades::red500).name().toUpper();
 
 // The empty box: a dashed rounded outline over a plain fill.
 class DashedBox final : public QWidget {
@@ -73,7 +74,7 @@ public:
                                  .arg(AppColors::redesignSectionBorder.name()));
         quantity_ = new QLabel;
         quantity_->setObjectName(QStringLiteral("garmentRowQuantity"));
-        quantity_->setStyleSheet(QStringLiteral("color: #64748B;"));
+        quantity_->setStyleSheet(themed(QStringLiteral("color: @slate500;")));
         texts->addWidget(name_);
         texts->addWidget(quantity_);
         line->addLayout(texts, 1);
@@ -191,22 +192,24 @@ QWidget* LaundryGarmentDetailsSection::buildEmpty(bool error) {
                              .arg(AppColors::redesignSectionBorder.name()));
     centred(title);
     auto* note = new QLabel(QStringLiteral("Add garments to continue"));
-    note->setStyleSheet(QStringLiteral("color: #64748B;"));
+    note->setStyleSheet(themed(QStringLiteral("color: @slate500;")));
     centred(note);
     auto* button = new QLabel(QStringLiteral("+  Add Garments"));
     button->setObjectName(QStringLiteral("addGarmentsButton"));
     button->setAlignment(Qt::AlignCenter);
     button->setMinimumHeight(38);
-    button->setStyleSheet(QStringLiteral("background: #3E3C98; color: white; border-radius: 10px;"
-                                         " font-weight: 600; padding: 6px 18px;"));
+    button->setStyleSheet(
+        themed(QStringLiteral("background: @accent; color: white; border-radius: 10px;"
+                              " font-weight: 600; padding: 6px 18px;")));
     auto* stop = new KeyboardFocusHelper(button, [this] { handleAddItemsTap(); });
     stop->setObjectName(QStringLiteral("addGarmentsStop"));
     stop->setOpenOnFocus(true);
     stop->setFocusLook([](QWidget* child, bool focused) {
         child->setStyleSheet(
-            QStringLiteral("background: #3E3C98; color: white; border-radius: 10px;"
-                           " font-weight: 600; padding: 6px 18px; border: %1;")
-                .arg(focused ? QStringLiteral("3px solid #1E1B4B") : QStringLiteral("none")));
+            themed(QStringLiteral("background: @accent; color: white; border-radius: 10px;"
+                                  " font-weight: 600; padding: 6px 18px; border: %1;"))
+                .arg(focused ? themed(QStringLiteral("3px solid @indigo950"))
+                             : QStringLiteral("none")));
     });
     column->addWidget(stop, 0, Qt::AlignHCenter);
     return box;
@@ -220,8 +223,9 @@ QWidget* LaundryGarmentDetailsSection::buildRows(bool error) {
         error ? QStringLiteral("#garmentRowsBox { background: white; border: 1.5px solid %1;"
                                " border-radius: 14px; }")
                     .arg(kErrorBorder)
-              : QStringLiteral("#garmentRowsBox { background: white; border: 0.5px solid #1E293B;"
-                               " border-radius: 14px; }"));
+              : themed(QStringLiteral(
+                    "#garmentRowsBox { background: white; border: 0.5px solid @slate800;"
+                    " border-radius: 14px; }")));
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(0);
@@ -233,7 +237,7 @@ QWidget* LaundryGarmentDetailsSection::buildRows(bool error) {
             auto* divider = new QFrame;
             divider->setObjectName(QStringLiteral("garmentRowDivider"));
             divider->setFixedHeight(1);
-            divider->setStyleSheet(QStringLiteral("background: #E2E8F0; border: none;"));
+            divider->setStyleSheet(themed(QStringLiteral("background: @slate200; border: none;")));
             column->addWidget(divider);
         }
         first = false;
@@ -243,16 +247,16 @@ QWidget* LaundryGarmentDetailsSection::buildRows(bool error) {
     strip->setObjectName(QStringLiteral("editGarmentsStrip"));
     strip->setAlignment(Qt::AlignCenter);
     strip->setMinimumHeight(40);
-    const QString look =
-        QStringLiteral("background: #F2F1FB; color: #3E3C98; font-weight: 600; border: none;"
-                       " border-bottom-left-radius: 14px; border-bottom-right-radius: 14px;");
+    const QString look = themed(
+        QStringLiteral("background: @brand50; color: @accent; font-weight: 600; border: none;"
+                       " border-bottom-left-radius: 14px; border-bottom-right-radius: 14px;"));
     strip->setStyleSheet(look);
     auto* stop = new KeyboardFocusHelper(strip, [this] { handleAddItemsTap(); });
     stop->setObjectName(QStringLiteral("editGarmentsStop"));
     stop->setOpenOnFocus(true);
     stop->setFocusLook([look](QWidget* child, bool focused) {
-        child->setStyleSheet(look +
-                             (focused ? QStringLiteral(" background: #DCD9F5;") : QString()));
+        child->setStyleSheet(
+            look + (focused ? themed(QStringLiteral(" background: @indigoTone91;")) : QString()));
     });
     column->addWidget(stop);
     return box;

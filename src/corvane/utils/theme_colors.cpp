@@ -1,0 +1,83 @@
+#include "corvane/utils/theme_colors.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace corvane {
+
+namespace {
+
+// Constant-initialised: every widget of every translation unit reads the same table, whatever
+// the order of start-up.
+ThemeRoles& currentRoles() {
+    static ThemeRoles roles;
+    return roles;
+}
+
+using NameTable = QHash<QString, QRgb>;
+
+// The shades by name; the roles are read from the current table on each call.
+const NameTable& shadesByName() {
+    static const NameTable table = [] {
+        NameTable names;
+#define VELKORA_SHADE_ENTRY(shade, value) names.insert(QStringLiteral(#shade), value);
+        VELKORA_PALETTE_SHADES(VELKORA_SHADE_ENTRY)
+#undef VELKORA_SHADE_ENTRY
+        return names;
+    }();
+    return table;
+}
+
+std::optional<QRgb> roleByName(QStringView name) {
+    const ThemeRoles& roles = currentRoles();
+#define VELKORA_ROLE_ENTRY(role, value)                                                            \
+    if (name == QLatin1String(#role))                                                              \
+        return roles.role;
+    VELKORA_THEME_ROLES(VELKORA_ROLE_ENTRY)
+#undef VELKORA_ROLE_ENTRY
+    return std::nullopt;
+}
+
+QString sheetColor(const QColor& color) {
+    // Upper-case hex digits, as the sheets have always been written.
+    return color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb).toUpper();
+}
+
+} // namespace
+
+const ThemeRoles& ThemeColors::roles() {
+    return currentRoles();
+}
+
+void ThemeColors::setRoles(const ThemeRoles& roles) {
+    currentRoles() = roles;
+}
+
+std::optional<QColor> ThemeColors::byName(QStringView name) {
+    if (const std::optional<QRgb> role = roleByName(name))
+        return QColor::fromRgba(*role);
+    const NameTable& shades = shadesByName();
+    const auto it = shades.constFind(name.toString());
+    if (it == shades.constEnd())
+        return std::nullopt;
+    return QColor::fromRgba(it.value());
+}
+
+QString themed(const QString& sheet) {
+    static const QRegularExpression token(QStringLiteral("@([A-Za-z][A-Za-z0-9]*)"));
+    QString out;
+    out.reserve(sheet.size());
+    qsizetype from = 0;
+    for (auto it = token.globalMatch(sheet); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        out += QStringView(sheet).mid(from, match.capturedStart() - from);
+        const std::optional<QColor> color = ThemeColors::byName(match.capturedView(1));
+        Q_ASSERT_X(color.has_value(), "themed", "unknown colour name in a style sheet");
+        out += color ? sheetColor(*color) : match.captured(0);
+        from = match.capturedEnd();
+    }
+    out += QStringView(sheet).mid(from);
+    return out;
+}
+
+} // namespace corvane
