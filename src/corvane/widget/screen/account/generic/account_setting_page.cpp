@@ -189,9 +189,9 @@ QWidget* AccountSettingPage::buildCard(const QString& icon, const QString& title
     card->setStyleSheet(
         QStringLiteral("#accountSettingCard { background: %1; border: 1px solid %2; "
                        "border-radius: 16px; }")
-            .arg(ThemeColors::surface.name(), ThemeColors::line.name()));
+            .arg(ThemeColors::surface().name(), ThemeColors::line().name()));
     auto* shadow = new QGraphicsDropShadowEffect(card);
-    shadow->setColor(ThemeColors::shadow);
+    shadow->setColor(ThemeColors::shadow());
     shadow->setBlurRadius(10);
     shadow->setOffset(0, 2);
     card->setGraphicsEffect(shadow);
@@ -208,21 +208,21 @@ QWidget* AccountSettingPage::buildCard(const QString& icon, const QString& title
     iconBox->setFixedSize(44, 44);
     iconBox->setStyleSheet(QStringLiteral("#accountSettingIconBox { background: %1; "
                                           "border-radius: 10px; }")
-                               .arg(ThemeColors::neutralFill.name()));
+                               .arg(ThemeColors::neutralFill().name()));
     auto* iconLayout = new QVBoxLayout(iconBox);
     iconLayout->setContentsMargins(0, 0, 0, 0);
-    iconLayout->addWidget(platform::ui::makeMaterialIcon(icon, 22, ThemeColors::secondaryText), 0,
+    iconLayout->addWidget(platform::ui::makeMaterialIcon(icon, 22, ThemeColors::secondaryText()), 0,
                           Qt::AlignCenter);
     headRow->addWidget(iconBox, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout();
     texts->setSpacing(4);
     texts->addWidget(textLabel(title,
                                QStringLiteral("font-size: 16px; font-weight: 700; color: %1;")
-                                   .arg(ThemeColors::headingText.name()),
+                                   .arg(ThemeColors::headingText().name()),
                                head));
     texts->addWidget(textLabel(
         description,
-        QStringLiteral("font-size: 13px; color: %1;").arg(ThemeColors::secondaryText.name()),
+        QStringLiteral("font-size: 13px; color: %1;").arg(ThemeColors::secondaryText().name()),
         head));
     headRow->addLayout(texts, 1);
     column->addWidget(head);
@@ -230,7 +230,7 @@ QWidget* AccountSettingPage::buildCard(const QString& icon, const QString& title
     auto* divider = new QFrame(card);
     divider->setFixedHeight(1);
     divider->setStyleSheet(
-        QStringLiteral("background: %1; border: none;").arg(ThemeColors::line.name()));
+        QStringLiteral("background: %1; border: none;").arg(ThemeColors::line().name()));
     column->addWidget(divider);
 
     auto* rowBox = new QWidget(card);
@@ -253,11 +253,12 @@ KeyboardFocusHelper* AccountSettingPage::buildRow(const QString& title, const QS
     texts->setSpacing(2);
     texts->addWidget(textLabel(title,
                                QStringLiteral("font-size: 15px; font-weight: 700; color: %1;")
-                                   .arg(ThemeColors::headingText.name()),
+                                   .arg(ThemeColors::headingText().name()),
                                row));
     texts->addWidget(textLabel(
         description,
-        QStringLiteral("font-size: 12px; color: %1;").arg(ThemeColors::secondaryText.name()), row));
+        QStringLiteral("font-size: 12px; color: %1;").arg(ThemeColors::secondaryText().name()),
+        row));
     line->addLayout(texts, 1);
     line->addWidget(toggle, 0, Qt::AlignVCenter);
 

@@ -284,7 +284,7 @@ BorderTextField* BusinessProfile::pickerField(const QString& label, const QStrin
                                               std::function<void()> onTap) {
     BorderTextField* field = textField(label, hint, text);
     field->setReadOnly(true);
-    field->setSuffixWidget(new ChevronIcon(24, ThemeColors::fieldIdleLabel));
+    field->setSuffixWidget(new ChevronIcon(24, ThemeColors::fieldIdleLabel()));
     field->setOnTap(std::move(onTap));
     return field;
 }
@@ -329,7 +329,7 @@ QWidget* BusinessProfile::phoneField(const QString& label, TextEditingController
     remove->setCursor(Qt::PointingHandCursor);
     remove->setAutoRaise(true);
     remove->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("remove_circle"), 22,
-                                                           ThemeColors::fieldError)));
+                                                           ThemeColors::fieldError())));
     connect(remove, &QToolButton::clicked, this, [this, row] { removePhone(row); });
     field->setSuffixWidget(remove);
     followMarks(field, &error, &success);
