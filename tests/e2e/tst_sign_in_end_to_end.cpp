@@ -122,6 +122,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -258,6 +259,44 @@ private:
         return true;
     }
 
+    // The menu tile `text` among those `root` shows; null when none shows.
+    [[nodiscard]] static corvane::MenuGridCard* tileNamed(QWidget* root, const QString& text) {
+        if (root == nullptr)
+            return nullptr;
+        for (auto* tile : root->findChildren<corvane::MenuGridCard*>())
+            if (tile->text() == text && tile->isVisible())
+                return tile;
+        return nullptr;
+    }
+
+    // Opens the shell's Dashboard by its bar or rail and clicks its menu entry `entry`, the way
+    // a user reaches the screens that have no tab of their own. False when a step never showed.
+    [[nodiscard]] static bool openFromDashboard(corvane::FirstScreenGarage* shell,
+                                                const QString& entry) {
+        if (!click(shell->navBar()->itemButton(4)))
+            return false;
+        corvane::MenuGridCard* tile = nullptr;
+        const auto shown = [shell, &entry, &tile] {
+            return shell->currentIndex() == 4 &&
+                   (tile = tileNamed(shell->screenAt(4), entry)) != nullptr;
+        };
+        return QTest::qWaitFor(shown, kStepTimeoutMs) && click(tile);
+    }
+
+    // Clicks the shell's "Job Card" button (round on the bar, an entry on the rail) and returns
+    // the job card form of its tab, once it shows.
+    [[nodiscard]] static corvane::JobSheetForm* openJobCardTab(corvane::FirstScreenGarage* shell) {
+        if (!click(shell->navBar()->itemButton(2)))
+            return nullptr;
+        const auto shown = [shell] {
+            return shell->currentIndex() == 2 &&
+                   qobject_cast<corvane::JobSheetForm*>(shell->screenAt(2)) != nullptr;
+        };
+        return QTest::qWaitFor(shown, kStepTimeoutMs)
+                   ? qobject_cast<corvane::JobSheetForm*>(shell->screenAt(2))
+                   : nullptr;
+    }
+
     // Clicks into a field, as a user does before typing, and types `text`.
     [[nodiscard]] static bool typeInto(QWidget* editor, const QString& text) {
         if (!click(editor) || !editor->hasFocus())
@@ -275,14 +314,19 @@ private:
         return true;
     }
 
-    // Types part of a vehicle number into the job card's vehicle search and clicks the result
-    // that shows `number`. False when it never showed.
+    // Clicks into the job card's vehicle search, types part of a vehicle number and clicks the
+    // result that shows `number`. False when it never showed.
     [[nodiscard]] static bool pickVehicle(corvane::JobSheetForm* page, const QString& typed,
                                           const QString& number) {
         auto* card = page->findChild<corvane::VehicleSelectionCard*>();
         if (card == nullptr || card->searchField() == nullptr)
             return false;
-        QTest::keyClicks(card->searchField()->editor(), typed);
+        // Typed over whatever the field still shows from an earlier job card of the same form.
+        QLineEdit* editor = card->searchField()->editor();
+        if (!click(editor) || !editor->hasFocus())
+            return false;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, typed);
         QWidget* found = nullptr;
         const auto shown = [card, &number, &found] {
             for (QWidget* row : card->resultRows()) {
@@ -893,7 +937,16 @@ private slots:
                                           QStringLiteral("KA01AB1234 is ready")});
         standin_->store().insert(notify, {garageId, 1, QStringLiteral("New plans"),
                                           QStringLiteral("AMC plans are here")});
-        navigator()->pushNamed(QStringLiteral("/notification"));
+        // The bell on the home's app bar opens them.
+        QTRY_VERIFY2_WITH_TIMEOUT(home->currentIndex() == 0 && home->screenAt(0) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QToolButton* bell = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (bell = home->screenAt(0)->findChild<QToolButton*>(QStringLiteral("homeBellButton"))) !=
+                    nullptr &&
+                bell->isVisible() && bell->accessibleName() == QStringLiteral("Notifications"),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(bell), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::NotificationPage>() != nullptr, where(),
                                   kStepTimeoutMs);
         corvane::NotificationPage* notifications = current<corvane::NotificationPage>();
@@ -1014,10 +1067,10 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
-        // The customer book: "/customerlist" finds the customer added above by a search and
-        // opens it in the customer form.
+        // The customer book: the Dashboard's "Customer" entry opens the list, which finds the
+        // customer added above by a search and opens it in the customer form.
         {
-            QVERIFY2(navigator()->pushNamed(QStringLiteral("/customerlist")), where());
+            QVERIFY2(openFromDashboard(home, QStringLiteral("Customer")), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerList>() != nullptr, where(),
                                       kStepTimeoutMs);
             corvane::CustomerList* page = current<corvane::CustomerList>();
@@ -1050,11 +1103,12 @@ private slots:
             home = current<corvane::FirstScreenGarage>();
         }
 
-        // The vehicle list: "/vehiclelist" finds the vehicle registered above by a search and
-        // opens it in the registration screen for editing.
+        // The vehicle list: the Dashboard's "Vehicle" entry opens the list, which finds the
+        // vehicle registered above by a search and opens it in the registration screen for
+        // editing.
         {
             // The list's rows are the business home's: the shell's home controller.
-            QVERIFY2(navigator()->pushNamed(QStringLiteral("/vehiclelist")), where());
+            QVERIFY2(openFromDashboard(home, QStringLiteral("Vehicle")), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleList>() != nullptr, where(),
                                       kStepTimeoutMs);
             corvane::VehicleList* page = current<corvane::VehicleList>();
@@ -1096,6 +1150,7 @@ private slots:
 
         // The garment catalogue: "/garment-form" adds a garment with its price and closes.
         {
+            // By route: no menu entry, tab or button of the garage's screens opens this form.
             QVERIFY2(navigator()->pushNamed(QStringLiteral("/garment-form")), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GarmentFormScreen>() != nullptr, where(),
                                       kStepTimeoutMs);
@@ -1175,8 +1230,9 @@ private slots:
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
 
-        // The job card: "/jobsheet-form" is filled and "Create Job Card" pressed; the toast
-        // shows and the job card is stored with its vehicle and meter reading.
+        // The job card: the shell's "Job Card" button opens its form, which is filled and
+        // "Create Job Card" pressed; the toast shows and the job card is stored with its vehicle
+        // and meter reading.
         {
             const qint64 meeraId = standin_->store().insert(
                 QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone,"
@@ -1187,19 +1243,17 @@ private slots:
                 QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
                                " created_at) VALUES (?, ?, 'GJ05JC1234', ?)"),
                 {garageId, meeraId, StandinServer::nowText()});
-            QVERIFY2(
-                navigator()->pushNamed(QStringLiteral("/jobsheet-form"),
-                                       QVariantMap{{QStringLiteral("showVehicleSection"), true}}),
-                where());
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::JobSheetForm>() != nullptr, where(),
-                                      kStepTimeoutMs);
-            corvane::JobSheetForm* page = current<corvane::JobSheetForm>();
+            corvane::JobSheetForm* page = openJobCardTab(home);
+            QVERIFY2(page != nullptr, where());
             QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(),
                                       kStepTimeoutMs);
             corvane::GenericJobsheetController& jobsheet = *page->params().controller;
-            // The first frame has cleaned the new job card before the user starts typing.
-            QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.followUpDateTime.get().has_value(), where(),
-                                      kStepTimeoutMs);
+            // The tab keeps its form from the first job card; entering the tab again has cleaned
+            // the job card before the user starts typing. (The follow-up date the form's first
+            // frame gives a new job card is not given again here: that wait is left out.)
+            QTRY_VERIFY2_WITH_TIMEOUT(!jobsheet.isEditMode.get() &&
+                                          !jobsheet.selectedVehicle().get().has_value(),
+                                      where(), kStepTimeoutMs);
             // Type a vehicle number, pick the vehicle, see the owner filled in.
             QVERIFY2(pickVehicle(page, QStringLiteral("gj05jc"), QStringLiteral("GJ05JC1234")),
                      where());
@@ -1267,6 +1321,8 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
+            // Saved from the tab, the job card form gives way to the home.
+            QTRY_VERIFY2_WITH_TIMEOUT(home->currentIndex() == 0, where(), kStepTimeoutMs);
         }
 
         // A second job card: the service is picked on the selection page opened from the
@@ -1283,28 +1339,15 @@ private slots:
                 {garageId});
             const qint64 cardsBefore = standin_->store().number(
                 QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ?"), {garageId});
-            // A new job card starts from a clean form, as entering the Job Card tab leaves it.
-            {
-                auto shellJobsheet = platform::state::Registry::instance()
-                                         .find<corvane::GenericJobsheetController>();
-                shellJobsheet->resetForm();
-                shellJobsheet->isEditMode.set(false);
-                shellJobsheet->selectedJobsheetId.set(std::nullopt);
-                // Set again by the form's first frame, which the typing below waits for.
-                shellJobsheet->followUpDateTime.set(std::nullopt);
-            }
-            QVERIFY2(
-                navigator()->pushNamed(QStringLiteral("/jobsheet-form"),
-                                       QVariantMap{{QStringLiteral("showVehicleSection"), true}}),
-                where());
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::JobSheetForm>() != nullptr, where(),
-                                      kStepTimeoutMs);
-            corvane::JobSheetForm* page = current<corvane::JobSheetForm>();
+            // Entering the Job Card tab starts a new job card from a clean form.
+            corvane::JobSheetForm* page = openJobCardTab(home);
+            QVERIFY2(page != nullptr, where());
             QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(),
                                       kStepTimeoutMs);
             corvane::GenericJobsheetController& jobsheet = *page->params().controller;
-            QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.followUpDateTime.get().has_value(), where(),
-                                      kStepTimeoutMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(!jobsheet.isEditMode.get() &&
+                                          !jobsheet.selectedVehicle().get().has_value(),
+                                      where(), kStepTimeoutMs);
             QVERIFY2(jobsheet.serviceSelectionController->selectedServices.isEmpty(), where());
             QVERIFY2(pickVehicle(page, QStringLiteral("gj05jc"), QStringLiteral("GJ05JC1234")),
                      where());
@@ -1390,6 +1433,8 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
+            // Saved from the tab, the job card form gives way to the home.
+            QTRY_VERIFY2_WITH_TIMEOUT(home->currentIndex() == 0, where(), kStepTimeoutMs);
         }
 
         // The home lists the new job card; its status chip moves it through "In Process",
@@ -1412,10 +1457,10 @@ private slots:
             }
         }
 
-        // The catalogue manage screen: "/productManage" lists the product and the service
-        // added above, each on its tab.
+        // The catalogue manage screen, the Dashboard's "Product Manage" entry, lists the
+        // product and the service added above, each on its tab.
         {
-            QVERIFY2(navigator()->pushNamed(QStringLiteral("/productManage")), where());
+            QVERIFY2(openFromDashboard(home, QStringLiteral("Product Manage")), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ShopProductServiceList>() != nullptr,
                                       where(), kStepTimeoutMs);
             corvane::ShopProductServiceList* manage = current<corvane::ShopProductServiceList>();
@@ -1465,14 +1510,6 @@ private slots:
                 QStringLiteral("INSERT OR REPLACE INTO settings (owner_id, kind, json)"
                                " VALUES (?, 'account', ?)"),
                 {garage, QStringLiteral(R"({"is_gst":"0","is_sub_gst":0,"check_dd_number":0})")});
-            const auto tileNamed = [](QWidget* root, const QString& text) {
-                if (root == nullptr)
-                    return static_cast<corvane::MenuGridCard*>(nullptr);
-                for (auto* tile : root->findChildren<corvane::MenuGridCard*>())
-                    if (tile->text() == text && tile->isVisible())
-                        return tile;
-                return static_cast<corvane::MenuGridCard*>(nullptr);
-            };
             const auto openAccountSetting = [&]() -> corvane::AccountSettingPage* {
                 // The Dashboard lists the "Settings" group's entries in a section of its own.
                 if (!click(tileNamed(home->screenAt(4), QStringLiteral("Account Setting"))))
