@@ -112,6 +112,7 @@
 #include "standin/standin_store.h"
 #include "support/run_task.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -972,24 +973,24 @@ private slots:
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
 
-        // A customer is added through the customer form: the mobile number is looked up first
+        // A customer is added through the customer form, opened by "Add Customer" on the
+        // customer list of the Dashboard's "Customer" entry: the mobile number is looked up first
         // (no match), then the name and e-mail; the save reaches the service and closes the page.
         {
-            auto customers =
-                platform::state::Registry::instance().put<corvane::GenericCustomerController>(
-                    [] { return std::make_shared<corvane::GenericCustomerController>(); });
-            customers->resetForm();
-            corvane::CustomerFormOptions options;
-            options.title = QStringLiteral("Add Customer");
-            options.controller = customers;
-            const auto closed = navigator()->push(
-                [options](const platform::nav::RouteSettings&) {
-                    return new corvane::CustomerForm(options);
-                },
-                QStringLiteral("CustomerForm"));
+            QVERIFY2(openFromDashboard(home, QStringLiteral("Customer")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerList>() != nullptr &&
+                                          current<corvane::CustomerList>()->list() != nullptr,
+                                      where(), kStepTimeoutMs);
+            corvane::CustomerList* list = current<corvane::CustomerList>();
+            QAbstractButton* add = list->list()->addButton();
+            QVERIFY2(add != nullptr && add->text() == QStringLiteral("Add Customer"), where());
+            QVERIFY2(click(add), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerForm>() != nullptr, where(),
                                       kStepTimeoutMs);
             corvane::CustomerForm* form = current<corvane::CustomerForm>();
+            const std::shared_ptr<corvane::GenericCustomerController> customers =
+                form->controller();
+            QVERIFY2(customers != nullptr, where());
             QTRY_VERIFY2_WITH_TIMEOUT(!customers->registrationTypes.get().isEmpty(), where(),
                                       kStepTimeoutMs);
             const auto fieldEditor = [form](const char* name) -> QWidget* {
@@ -1010,11 +1011,13 @@ private slots:
             QVERIFY2(save != nullptr && save->text() == QStringLiteral("Register Customer"),
                      where());
             QVERIFY2(click(save), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(closed->isDone(), where(), kStepTimeoutMs);
-            QCOMPARE(closed->value(), QVariant(true));
+            // The save closes the form back to the list (a failed save keeps it open).
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerList>() == list, where(),
+                                      kStepTimeoutMs);
             QCOMPARE(standinCount("SELECT count(*) FROM customers WHERE name = 'Asha Patel'"
                                   " AND phone = '9898989898' AND email = 'asha@example.com'"),
                      1);
+            QVERIFY2(navigator()->back(), where());
         }
         platform::state::Registry::instance().remove<corvane::GenericCustomerController>();
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
@@ -1171,20 +1174,30 @@ private slots:
             home = current<corvane::FirstScreenGarage>();
         }
 
-        // The catalogue: a service and a product are added through the catalogue form; each
-        // save reaches the service with its price to the paise and closes the page.
+        // The catalogue: the Dashboard's "Product Manage" opens it; on the "Services" and then
+        // the "Products" tab the list's add button opens the catalogue form, where a service and
+        // a product are added; each save reaches the service with its price to the paise and
+        // closes the page back to the catalogue, which lists the new item on its tab.
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Product Manage")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ShopProductServiceList>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::ShopProductServiceList* catalogue = current<corvane::ShopProductServiceList>();
+        const auto catalogueLists = [](corvane::GenericProductServiceList* list,
+                                       const QString& name) {
+            for (const auto& row : list->visibleRows())
+                if (row.name == name)
+                    return true;
+            return false;
+        };
         for (const bool service : {true, false}) {
-            auto items = std::make_shared<corvane::GenericProductServiceController>();
-            items->isService.set(service);
-            items->initialize();
-            corvane::ProductServiceFormOptions options;
-            options.productServiceController = items;
-            options.isService = service;
-            const auto closed = navigator()->push(
-                [options](const platform::nav::RouteSettings&) {
-                    return new corvane::ProductServiceForm(options);
-                },
-                QStringLiteral("ProductServiceForm"));
+            const int tabIndex = service ? 1 : 0;
+            QVERIFY2(click(catalogue->tabBar()->segment(tabIndex)), where());
+            QTRY_COMPARE_WITH_TIMEOUT(catalogue->currentTab(), tabIndex, kStepTimeoutMs);
+            corvane::GenericProductServiceList* itemList =
+                service ? catalogue->serviceList() : catalogue->productList();
+            QVERIFY2(itemList != nullptr && click(itemList->addButton()), where());
+            const std::shared_ptr<corvane::GenericProductServiceController> items =
+                service ? catalogue->services() : catalogue->products();
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ProductServiceForm>() != nullptr, where(),
                                       kStepTimeoutMs);
             corvane::ProductServiceForm* page = current<corvane::ProductServiceForm>();
@@ -1215,8 +1228,11 @@ private slots:
             auto* submit = page->form()->submitButton();
             QVERIFY2(submit != nullptr && submit->text() == QStringLiteral("Submit"), where());
             QVERIFY2(click(submit), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(closed->isDone(), where(), kStepTimeoutMs);
-            QCOMPARE(closed->value(), QVariant(true));
+            // Closed with a saved item: the catalogue shows the item's tab again, reloaded.
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ShopProductServiceList>() == catalogue &&
+                                          catalogue->currentTab() == tabIndex &&
+                                          catalogueLists(itemList, name),
+                                      where(), kStepTimeoutMs);
             const QString kind = service ? QStringLiteral("service") : QStringLiteral("product");
             QCOMPARE(standin_->store().number(
                          QStringLiteral("SELECT count(*) FROM catalogue WHERE owner_id = ? AND"
@@ -1224,8 +1240,8 @@ private slots:
                          {garageId, kind, name, service ? 35050 : 2550}),
                      1);
             QTRY_VERIFY2_WITH_TIMEOUT(!items->isLoading().get(), where(), kStepTimeoutMs);
-            items->close();
         }
+        QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
