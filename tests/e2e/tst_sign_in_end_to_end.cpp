@@ -1024,32 +1024,35 @@ private slots:
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
 
-        // A vehicle is registered for that customer: the screen opens with the customer's phone,
+        // A vehicle is registered for that customer: "Add Vehicle" on the vehicle list of the
+        // Dashboard's "Vehicle" entry opens the registration screen; the customer's phone typed
         // finds the customer, and the number and name typed are saved for them.
         {
-            auto vehicles =
-                platform::state::Registry::instance().put<corvane::GenericVehicleController>(
-                    [] { return std::make_shared<corvane::GenericVehicleController>(); });
-            vehicles->resetForm();
-            corvane::VehicleFormOptions options;
-            options.preFilledCustomerPhone = QStringLiteral("9898989898");
-            const auto closed = navigator()->push(
-                [vehicles, options](const platform::nav::RouteSettings&) {
-                    return new corvane::VehicleForm(vehicles, corvane::CountryInitializer{}, true,
-                                                    QString(), options);
-                },
-                QStringLiteral("VehicleForm"));
+            QVERIFY2(openFromDashboard(home, QStringLiteral("Vehicle")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleList>() != nullptr &&
+                                          current<corvane::VehicleList>()->list() != nullptr,
+                                      where(), kStepTimeoutMs);
+            corvane::VehicleList* list = current<corvane::VehicleList>();
+            QAbstractButton* add = list->list()->addButton();
+            QVERIFY2(add != nullptr && add->text() == QStringLiteral("Add Vehicle"), where());
+            QVERIFY2(click(add), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleForm>() != nullptr, where(),
                                       kStepTimeoutMs);
 
             corvane::VehicleForm* page = current<corvane::VehicleForm>();
-            QTRY_VERIFY2_WITH_TIMEOUT(page->isOpened() && page->selectedCustomer.get().has_value(),
-                                      where(), kStepTimeoutMs);
-            QCOMPARE(vehicles->ownerName().text(), QStringLiteral("Asha Patel"));
+            const std::shared_ptr<corvane::GenericVehicleController> vehicles = page->controller();
+            QTRY_VERIFY2_WITH_TIMEOUT(page->isOpened(), where(), kStepTimeoutMs);
             const auto fieldEditor = [page](const char* name) -> QWidget* {
                 auto* field = page->findChild<QWidget*>(QString::fromLatin1(name));
                 return field != nullptr ? field->findChild<QLineEdit*>() : nullptr;
             };
+            QVERIFY2(typeInto(fieldEditor("mobileField"), QStringLiteral("9898989898")), where());
+            // The number typed finds the customer: the owner block picks it.
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                vehicles->customerSelection->selectedCustomer.get().has_value(), where(),
+                kStepTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(vehicles->ownerName().text(), QStringLiteral("Asha Patel"),
+                                      kStepTimeoutMs);
             // The form keeps the main window active: typing goes straight to its fields.
             QVERIFY2(QTest::qWaitForWindowActive(page->window()), where());
             QVERIFY2(typeInto(fieldEditor("vehicleNumberField"), QStringLiteral("mh12ab1234")),
@@ -1059,12 +1062,14 @@ private slots:
                 page->findChild<corvane::NormalButton*>(QStringLiteral("saveVehicleButton"));
             QVERIFY2(save != nullptr && save->text() == QStringLiteral("Save Vehicle"), where());
             QVERIFY2(click(save), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(closed->isDone(), where(), kStepTimeoutMs);
-            QCOMPARE(closed->value(), QVariant(true));
+            // The save closes the form back to the list (a failed save keeps it open).
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleList>() == list, where(),
+                                      kStepTimeoutMs);
             QCOMPARE(standinCount("SELECT count(*) FROM vehicles v JOIN customers c"
                                   " ON c.id = v.customer_id WHERE v.vehicle_number = 'MH12AB1234'"
                                   " AND v.vehicle_name = 'SWIFT' AND c.phone = '9898989898'"),
                      1);
+            QVERIFY2(navigator()->back(), where());
         }
         platform::state::Registry::instance().remove<corvane::GenericVehicleController>();
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
