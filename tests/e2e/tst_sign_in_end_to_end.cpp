@@ -13,7 +13,9 @@
 // dialog; the garage's seeded employee then signs in with its fixed number, reaches the
 // employee's shell and logs out the same way. A shop signs up the same way, lands on its shell,
 // opens its listed job card again with its garments and switches the shell's tabs by its bar and
-// rail.
+// rail. Screens open as a user opens them: the shell's bar or rail, the Dashboard's menu, the
+// home's bell and the lists' add buttons; only the garment form, which nothing in the garage's
+// screens leads to, opens by its route.
 #include "support/test_registry.h"
 
 #include "application_setup.h"
@@ -322,11 +324,9 @@ private:
         auto* card = page->findChild<corvane::VehicleSelectionCard*>();
         if (card == nullptr || card->searchField() == nullptr)
             return false;
-        // Typed over whatever the field still shows from an earlier job card of the same form.
         QLineEdit* editor = card->searchField()->editor();
         if (!click(editor) || !editor->hasFocus())
             return false;
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, typed);
         QWidget* found = nullptr;
         const auto shown = [card, &number, &found] {
