@@ -13,7 +13,9 @@
 // dialog; the garage's seeded employee then signs in with its fixed number, reaches the
 // employee's shell and logs out the same way. A shop signs up the same way, lands on its shell,
 // opens its listed job card again with its garments and switches the shell's tabs by its bar and
-// rail.
+// rail. Screens open as a user opens them: the shell's bar or rail, the Dashboard's menu, the
+// home's bell and the lists' add buttons; only the garment form, which nothing in the garage's
+// screens leads to, opens by its route.
 #include "support/test_registry.h"
 
 #include "application_setup.h"
@@ -112,6 +114,7 @@
 #include "standin/standin_store.h"
 #include "support/run_task.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -122,6 +125,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -258,6 +262,44 @@ private:
         return true;
     }
 
+    // The menu tile `text` among those `root` shows; null when none shows.
+    [[nodiscard]] static corvane::MenuGridCard* tileNamed(QWidget* root, const QString& text) {
+        if (root == nullptr)
+            return nullptr;
+        for (auto* tile : root->findChildren<corvane::MenuGridCard*>())
+            if (tile->text() == text && tile->isVisible())
+                return tile;
+        return nullptr;
+    }
+
+    // Opens the shell's Dashboard by its bar or rail and clicks its menu entry `entry`, the way
+    // a user reaches the screens that have no tab of their own. False when a step never showed.
+    [[nodiscard]] static bool openFromDashboard(corvane::FirstScreenGarage* shell,
+                                                const QString& entry) {
+        if (!click(shell->navBar()->itemButton(4)))
+            return false;
+        corvane::MenuGridCard* tile = nullptr;
+        const auto shown = [shell, &entry, &tile] {
+            return shell->currentIndex() == 4 &&
+                   (tile = tileNamed(shell->screenAt(4), entry)) != nullptr;
+        };
+        return QTest::qWaitFor(shown, kStepTimeoutMs) && click(tile);
+    }
+
+    // Clicks the shell's "Job Card" button (round on the bar, an entry on the rail) and returns
+    // the job card form of its tab, once it shows.
+    [[nodiscard]] static corvane::JobSheetForm* openJobCardTab(corvane::FirstScreenGarage* shell) {
+        if (!click(shell->navBar()->itemButton(2)))
+            return nullptr;
+        const auto shown = [shell] {
+            return shell->currentIndex() == 2 &&
+                   qobject_cast<corvane::JobSheetForm*>(shell->screenAt(2)) != nullptr;
+        };
+        return QTest::qWaitFor(shown, kStepTimeoutMs)
+                   ? qobject_cast<corvane::JobSheetForm*>(shell->screenAt(2))
+                   : nullptr;
+    }
+
     // Clicks into a field, as a user does before typing, and types `text`.
     [[nodiscard]] static bool typeInto(QWidget* editor, const QString& text) {
         if (!click(editor) || !editor->hasFocus())
@@ -275,14 +317,17 @@ private:
         return true;
     }
 
-    // Types part of a vehicle number into the job card's vehicle search and clicks the result
-    // that shows `number`. False when it never showed.
+    // Clicks into the job card's vehicle search, types part of a vehicle number and clicks the
+    // result that shows `number`. False when it never showed.
     [[nodiscard]] static bool pickVehicle(corvane::JobSheetForm* page, const QString& typed,
                                           const QString& number) {
         auto* card = page->findChild<corvane::VehicleSelectionCard*>();
         if (card == nullptr || card->searchField() == nullptr)
             return false;
-        QTest::keyClicks(card->searchField()->editor(), typed);
+        QLineEdit* editor = card->searchField()->editor();
+        if (!click(editor) || !editor->hasFocus())
+            return false;
+        QTest::keyClicks(editor, typed);
         QWidget* found = nullptr;
         const auto shown = [card, &number, &found] {
             for (QWidget* row : card->resultRows()) {
@@ -893,7 +938,16 @@ private slots:
                                           QStringLiteral("KA01AB1234 is ready")});
         standin_->store().insert(notify, {garageId, 1, QStringLiteral("New plans"),
                                           QStringLiteral("AMC plans are here")});
-        navigator()->pushNamed(QStringLiteral("/notification"));
+        // The bell on the home's app bar opens them.
+        QTRY_VERIFY2_WITH_TIMEOUT(home->currentIndex() == 0 && home->screenAt(0) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QToolButton* bell = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (bell = home->screenAt(0)->findChild<QToolButton*>(QStringLiteral("homeBellButton"))) !=
+                    nullptr &&
+                bell->isVisible() && bell->accessibleName() == QStringLiteral("Notifications"),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(bell), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::NotificationPage>() != nullptr, where(),
                                   kStepTimeoutMs);
         corvane::NotificationPage* notifications = current<corvane::NotificationPage>();
@@ -919,24 +973,24 @@ private slots:
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
 
-        // A customer is added through the customer form: the mobile number is looked up first
+        // A customer is added through the customer form, opened by "Add Customer" on the
+        // customer list of the Dashboard's "Customer" entry: the mobile number is looked up first
         // (no match), then the name and e-mail; the save reaches the service and closes the page.
         {
-            auto customers =
-                platform::state::Registry::instance().put<corvane::GenericCustomerController>(
-                    [] { return std::make_shared<corvane::GenericCustomerController>(); });
-            customers->resetForm();
-            corvane::CustomerFormOptions options;
-            options.title = QStringLiteral("Add Customer");
-            options.controller = customers;
-            const auto closed = navigator()->push(
-                [options](const platform::nav::RouteSettings&) {
-                    return new corvane::CustomerForm(options);
-                },
-                QStringLiteral("CustomerForm"));
+            QVERIFY2(openFromDashboard(home, QStringLiteral("Customer")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerList>() != nullptr &&
+                                          current<corvane::CustomerList>()->list() != nullptr,
+                                      where(), kStepTimeoutMs);
+            corvane::CustomerList* list = current<corvane::CustomerList>();
+            QAbstractButton* add = list->list()->addButton();
+            QVERIFY2(add != nullptr && add->text() == QStringLiteral("Add Customer"), where());
+            QVERIFY2(click(add), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerForm>() != nullptr, where(),
                                       kStepTimeoutMs);
             corvane::CustomerForm* form = current<corvane::CustomerForm>();
+            const std::shared_ptr<corvane::GenericCustomerController> customers =
+                form->controller();
+            QVERIFY2(customers != nullptr, where());
             QTRY_VERIFY2_WITH_TIMEOUT(!customers->registrationTypes.get().isEmpty(), where(),
                                       kStepTimeoutMs);
             const auto fieldEditor = [form](const char* name) -> QWidget* {
@@ -957,43 +1011,48 @@ private slots:
             QVERIFY2(save != nullptr && save->text() == QStringLiteral("Register Customer"),
                      where());
             QVERIFY2(click(save), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(closed->isDone(), where(), kStepTimeoutMs);
-            QCOMPARE(closed->value(), QVariant(true));
+            // The save closes the form back to the list (a failed save keeps it open).
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerList>() == list, where(),
+                                      kStepTimeoutMs);
             QCOMPARE(standinCount("SELECT count(*) FROM customers WHERE name = 'Asha Patel'"
                                   " AND phone = '9898989898' AND email = 'asha@example.com'"),
                      1);
+            QVERIFY2(navigator()->back(), where());
         }
         platform::state::Registry::instance().remove<corvane::GenericCustomerController>();
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
 
-        // A vehicle is registered for that customer: the screen opens with the customer's phone,
+        // A vehicle is registered for that customer: "Add Vehicle" on the vehicle list of the
+        // Dashboard's "Vehicle" entry opens the registration screen; the customer's phone typed
         // finds the customer, and the number and name typed are saved for them.
         {
-            auto vehicles =
-                platform::state::Registry::instance().put<corvane::GenericVehicleController>(
-                    [] { return std::make_shared<corvane::GenericVehicleController>(); });
-            vehicles->resetForm();
-            corvane::VehicleFormOptions options;
-            options.preFilledCustomerPhone = QStringLiteral("9898989898");
-            const auto closed = navigator()->push(
-                [vehicles, options](const platform::nav::RouteSettings&) {
-                    return new corvane::VehicleForm(vehicles, corvane::CountryInitializer{}, true,
-                                                    QString(), options);
-                },
-                QStringLiteral("VehicleForm"));
+            QVERIFY2(openFromDashboard(home, QStringLiteral("Vehicle")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleList>() != nullptr &&
+                                          current<corvane::VehicleList>()->list() != nullptr,
+                                      where(), kStepTimeoutMs);
+            corvane::VehicleList* list = current<corvane::VehicleList>();
+            QAbstractButton* add = list->list()->addButton();
+            QVERIFY2(add != nullptr && add->text() == QStringLiteral("Add Vehicle"), where());
+            QVERIFY2(click(add), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleForm>() != nullptr, where(),
                                       kStepTimeoutMs);
 
             corvane::VehicleForm* page = current<corvane::VehicleForm>();
-            QTRY_VERIFY2_WITH_TIMEOUT(page->isOpened() && page->selectedCustomer.get().has_value(),
-                                      where(), kStepTimeoutMs);
-            QCOMPARE(vehicles->ownerName().text(), QStringLiteral("Asha Patel"));
+            const std::shared_ptr<corvane::GenericVehicleController> vehicles = page->controller();
+            QTRY_VERIFY2_WITH_TIMEOUT(page->isOpened(), where(), kStepTimeoutMs);
             const auto fieldEditor = [page](const char* name) -> QWidget* {
                 auto* field = page->findChild<QWidget*>(QString::fromLatin1(name));
                 return field != nullptr ? field->findChild<QLineEdit*>() : nullptr;
             };
+            QVERIFY2(typeInto(fieldEditor("mobileField"), QStringLiteral("9898989898")), where());
+            // The number typed finds the customer: the owner block picks it.
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                vehicles->customerSelection->selectedCustomer.get().has_value(), where(),
+                kStepTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(vehicles->ownerName().text(), QStringLiteral("Asha Patel"),
+                                      kStepTimeoutMs);
             // The form keeps the main window active: typing goes straight to its fields.
             QVERIFY2(QTest::qWaitForWindowActive(page->window()), where());
             QVERIFY2(typeInto(fieldEditor("vehicleNumberField"), QStringLiteral("mh12ab1234")),
@@ -1003,21 +1062,23 @@ private slots:
                 page->findChild<corvane::NormalButton*>(QStringLiteral("saveVehicleButton"));
             QVERIFY2(save != nullptr && save->text() == QStringLiteral("Save Vehicle"), where());
             QVERIFY2(click(save), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(closed->isDone(), where(), kStepTimeoutMs);
-            QCOMPARE(closed->value(), QVariant(true));
+            // The save closes the form back to the list (a failed save keeps it open).
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleList>() == list, where(),
+                                      kStepTimeoutMs);
             QCOMPARE(standinCount("SELECT count(*) FROM vehicles v JOIN customers c"
                                   " ON c.id = v.customer_id WHERE v.vehicle_number = 'MH12AB1234'"
                                   " AND v.vehicle_name = 'SWIFT' AND c.phone = '9898989898'"),
                      1);
+            QVERIFY2(navigator()->back(), where());
         }
         platform::state::Registry::instance().remove<corvane::GenericVehicleController>();
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
-        // The customer book: "/customerlist" finds the customer added above by a search and
-        // opens it in the customer form.
+        // The customer book: the Dashboard's "Customer" entry opens the list, which finds the
+        // customer added above by a search and opens it in the customer form.
         {
-            QVERIFY2(navigator()->pushNamed(QStringLiteral("/customerlist")), where());
+            QVERIFY2(openFromDashboard(home, QStringLiteral("Customer")), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerList>() != nullptr, where(),
                                       kStepTimeoutMs);
             corvane::CustomerList* page = current<corvane::CustomerList>();
@@ -1050,11 +1111,12 @@ private slots:
             home = current<corvane::FirstScreenGarage>();
         }
 
-        // The vehicle list: "/vehiclelist" finds the vehicle registered above by a search and
-        // opens it in the registration screen for editing.
+        // The vehicle list: the Dashboard's "Vehicle" entry opens the list, which finds the
+        // vehicle registered above by a search and opens it in the registration screen for
+        // editing.
         {
             // The list's rows are the business home's: the shell's home controller.
-            QVERIFY2(navigator()->pushNamed(QStringLiteral("/vehiclelist")), where());
+            QVERIFY2(openFromDashboard(home, QStringLiteral("Vehicle")), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleList>() != nullptr, where(),
                                       kStepTimeoutMs);
             corvane::VehicleList* page = current<corvane::VehicleList>();
@@ -1096,6 +1158,7 @@ private slots:
 
         // The garment catalogue: "/garment-form" adds a garment with its price and closes.
         {
+            // By route: no menu entry, tab or button of the garage's screens opens this form.
             QVERIFY2(navigator()->pushNamed(QStringLiteral("/garment-form")), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GarmentFormScreen>() != nullptr, where(),
                                       kStepTimeoutMs);
@@ -1116,20 +1179,30 @@ private slots:
             home = current<corvane::FirstScreenGarage>();
         }
 
-        // The catalogue: a service and a product are added through the catalogue form; each
-        // save reaches the service with its price to the paise and closes the page.
+        // The catalogue: the Dashboard's "Product Manage" opens it; on the "Services" and then
+        // the "Products" tab the list's add button opens the catalogue form, where a service and
+        // a product are added; each save reaches the service with its price to the paise and
+        // closes the page back to the catalogue, which lists the new item on its tab.
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Product Manage")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ShopProductServiceList>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::ShopProductServiceList* catalogue = current<corvane::ShopProductServiceList>();
+        const auto catalogueLists = [](corvane::GenericProductServiceList* list,
+                                       const QString& name) {
+            for (const auto& row : list->visibleRows())
+                if (row.name == name)
+                    return true;
+            return false;
+        };
         for (const bool service : {true, false}) {
-            auto items = std::make_shared<corvane::GenericProductServiceController>();
-            items->isService.set(service);
-            items->initialize();
-            corvane::ProductServiceFormOptions options;
-            options.productServiceController = items;
-            options.isService = service;
-            const auto closed = navigator()->push(
-                [options](const platform::nav::RouteSettings&) {
-                    return new corvane::ProductServiceForm(options);
-                },
-                QStringLiteral("ProductServiceForm"));
+            const int tabIndex = service ? 1 : 0;
+            QVERIFY2(click(catalogue->tabBar()->segment(tabIndex)), where());
+            QTRY_COMPARE_WITH_TIMEOUT(catalogue->currentTab(), tabIndex, kStepTimeoutMs);
+            corvane::GenericProductServiceList* itemList =
+                service ? catalogue->serviceList() : catalogue->productList();
+            QVERIFY2(itemList != nullptr && click(itemList->addButton()), where());
+            const std::shared_ptr<corvane::GenericProductServiceController> items =
+                service ? catalogue->services() : catalogue->products();
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ProductServiceForm>() != nullptr, where(),
                                       kStepTimeoutMs);
             corvane::ProductServiceForm* page = current<corvane::ProductServiceForm>();
@@ -1160,8 +1233,11 @@ private slots:
             auto* submit = page->form()->submitButton();
             QVERIFY2(submit != nullptr && submit->text() == QStringLiteral("Submit"), where());
             QVERIFY2(click(submit), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(closed->isDone(), where(), kStepTimeoutMs);
-            QCOMPARE(closed->value(), QVariant(true));
+            // Closed with a saved item: the catalogue shows the item's tab again, reloaded.
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ShopProductServiceList>() == catalogue &&
+                                          catalogue->currentTab() == tabIndex &&
+                                          catalogueLists(itemList, name),
+                                      where(), kStepTimeoutMs);
             const QString kind = service ? QStringLiteral("service") : QStringLiteral("product");
             QCOMPARE(standin_->store().number(
                          QStringLiteral("SELECT count(*) FROM catalogue WHERE owner_id = ? AND"
@@ -1169,14 +1245,15 @@ private slots:
                          {garageId, kind, name, service ? 35050 : 2550}),
                      1);
             QTRY_VERIFY2_WITH_TIMEOUT(!items->isLoading().get(), where(), kStepTimeoutMs);
-            items->close();
         }
+        QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
 
-        // The job card: "/jobsheet-form" is filled and "Create Job Card" pressed; the toast
-        // shows and the job card is stored with its vehicle and meter reading.
+        // The job card: the shell's "Job Card" button opens its form, which is filled and
+        // "Create Job Card" pressed; the toast shows and the job card is stored with its vehicle
+        // and meter reading.
         {
             const qint64 meeraId = standin_->store().insert(
                 QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone,"
@@ -1187,19 +1264,17 @@ private slots:
                 QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
                                " created_at) VALUES (?, ?, 'GJ05JC1234', ?)"),
                 {garageId, meeraId, StandinServer::nowText()});
-            QVERIFY2(
-                navigator()->pushNamed(QStringLiteral("/jobsheet-form"),
-                                       QVariantMap{{QStringLiteral("showVehicleSection"), true}}),
-                where());
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::JobSheetForm>() != nullptr, where(),
-                                      kStepTimeoutMs);
-            corvane::JobSheetForm* page = current<corvane::JobSheetForm>();
+            corvane::JobSheetForm* page = openJobCardTab(home);
+            QVERIFY2(page != nullptr, where());
             QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(),
                                       kStepTimeoutMs);
             corvane::GenericJobsheetController& jobsheet = *page->params().controller;
-            // The first frame has cleaned the new job card before the user starts typing.
-            QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.followUpDateTime.get().has_value(), where(),
-                                      kStepTimeoutMs);
+            // The tab keeps its form from the first job card; entering the tab again has cleaned
+            // the job card before the user starts typing. (The follow-up date the form's first
+            // frame gives a new job card is not given again here: that wait is left out.)
+            QTRY_VERIFY2_WITH_TIMEOUT(!jobsheet.isEditMode.get() &&
+                                          !jobsheet.selectedVehicle().get().has_value(),
+                                      where(), kStepTimeoutMs);
             // Type a vehicle number, pick the vehicle, see the owner filled in.
             QVERIFY2(pickVehicle(page, QStringLiteral("gj05jc"), QStringLiteral("GJ05JC1234")),
                      where());
@@ -1267,6 +1342,8 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
+            // Saved from the tab, the job card form gives way to the home.
+            QTRY_VERIFY2_WITH_TIMEOUT(home->currentIndex() == 0, where(), kStepTimeoutMs);
         }
 
         // A second job card: the service is picked on the selection page opened from the
@@ -1283,28 +1360,15 @@ private slots:
                 {garageId});
             const qint64 cardsBefore = standin_->store().number(
                 QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ?"), {garageId});
-            // A new job card starts from a clean form, as entering the Job Card tab leaves it.
-            {
-                auto shellJobsheet = platform::state::Registry::instance()
-                                         .find<corvane::GenericJobsheetController>();
-                shellJobsheet->resetForm();
-                shellJobsheet->isEditMode.set(false);
-                shellJobsheet->selectedJobsheetId.set(std::nullopt);
-                // Set again by the form's first frame, which the typing below waits for.
-                shellJobsheet->followUpDateTime.set(std::nullopt);
-            }
-            QVERIFY2(
-                navigator()->pushNamed(QStringLiteral("/jobsheet-form"),
-                                       QVariantMap{{QStringLiteral("showVehicleSection"), true}}),
-                where());
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::JobSheetForm>() != nullptr, where(),
-                                      kStepTimeoutMs);
-            corvane::JobSheetForm* page = current<corvane::JobSheetForm>();
+            // Entering the Job Card tab starts a new job card from a clean form.
+            corvane::JobSheetForm* page = openJobCardTab(home);
+            QVERIFY2(page != nullptr, where());
             QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(),
                                       kStepTimeoutMs);
             corvane::GenericJobsheetController& jobsheet = *page->params().controller;
-            QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.followUpDateTime.get().has_value(), where(),
-                                      kStepTimeoutMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(!jobsheet.isEditMode.get() &&
+                                          !jobsheet.selectedVehicle().get().has_value(),
+                                      where(), kStepTimeoutMs);
             QVERIFY2(jobsheet.serviceSelectionController->selectedServices.isEmpty(), where());
             QVERIFY2(pickVehicle(page, QStringLiteral("gj05jc"), QStringLiteral("GJ05JC1234")),
                      where());
@@ -1390,6 +1454,8 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
+            // Saved from the tab, the job card form gives way to the home.
+            QTRY_VERIFY2_WITH_TIMEOUT(home->currentIndex() == 0, where(), kStepTimeoutMs);
         }
 
         // The home lists the new job card; its status chip moves it through "In Process",
@@ -1412,10 +1478,10 @@ private slots:
             }
         }
 
-        // The catalogue manage screen: "/productManage" lists the product and the service
-        // added above, each on its tab.
+        // The catalogue manage screen, the Dashboard's "Product Manage" entry, lists the
+        // product and the service added above, each on its tab.
         {
-            QVERIFY2(navigator()->pushNamed(QStringLiteral("/productManage")), where());
+            QVERIFY2(openFromDashboard(home, QStringLiteral("Product Manage")), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ShopProductServiceList>() != nullptr,
                                       where(), kStepTimeoutMs);
             corvane::ShopProductServiceList* manage = current<corvane::ShopProductServiceList>();
@@ -1465,14 +1531,6 @@ private slots:
                 QStringLiteral("INSERT OR REPLACE INTO settings (owner_id, kind, json)"
                                " VALUES (?, 'account', ?)"),
                 {garage, QStringLiteral(R"({"is_gst":"0","is_sub_gst":0,"check_dd_number":0})")});
-            const auto tileNamed = [](QWidget* root, const QString& text) {
-                if (root == nullptr)
-                    return static_cast<corvane::MenuGridCard*>(nullptr);
-                for (auto* tile : root->findChildren<corvane::MenuGridCard*>())
-                    if (tile->text() == text && tile->isVisible())
-                        return tile;
-                return static_cast<corvane::MenuGridCard*>(nullptr);
-            };
             const auto openAccountSetting = [&]() -> corvane::AccountSettingPage* {
                 // The Dashboard lists the "Settings" group's entries in a section of its own.
                 if (!click(tileNamed(home->screenAt(4), QStringLiteral("Account Setting"))))
