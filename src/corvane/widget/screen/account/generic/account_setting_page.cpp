@@ -56,11 +56,12 @@ private:
 void drawRowFocus(QWidget* row, bool focused) {
     if (!row)
         return;
-    const QColor primary = AppColors::primaryColor;
+    const QColor primary = ThemeColors::accent();
     row->setStyleSheet(
-        QStringLiteral("#%1 { background: transparent; border: 2px solid %2; "
-                       "border-radius: 12px; }")
-            .arg(row->objectName(), focused ? primary.name() : QStringLiteral("transparent")));
+        themed(QStringLiteral("#%1 { background: transparent; border: 2px solid %2; "
+                              "border-radius: 12px; }")
+                   .arg(row->objectName(),
+                        focused ? QStringLiteral("@accent") : QStringLiteral("transparent"))));
     if (focused) {
         auto* glow = new QGraphicsDropShadowEffect(row);
         QColor soft = primary;
@@ -101,7 +102,7 @@ AccountSettingPage::AccountSettingPage(QWidget* parent)
     body_->setObjectName(QStringLiteral("accountSettingBody"));
     auto* spinnerBox = new QWidget(body_);
     auto* spinnerLayout = new QVBoxLayout(spinnerBox);
-    spinner_ = new ScrollToLoadSpinner(false, 0, 24, AppColors::primaryColor, 2.5, spinnerBox);
+    spinner_ = new ScrollToLoadSpinner(false, 0, 24, ThemeColors::accent(), 2.5, spinnerBox);
     spinner_->setObjectName(QStringLiteral("accountSettingSpinner"));
     spinnerLayout->addWidget(spinner_, 0, Qt::AlignCenter);
     body_->addWidget(spinnerBox);
@@ -187,9 +188,8 @@ QWidget* AccountSettingPage::buildCard(const QString& icon, const QString& title
     auto* card = new QFrame();
     card->setObjectName(QStringLiteral("accountSettingCard"));
     card->setStyleSheet(
-        QStringLiteral("#accountSettingCard { background: %1; border: 1px solid %2; "
-                       "border-radius: 16px; }")
-            .arg(ThemeColors::surface().name(), ThemeColors::line().name()));
+        themed(QStringLiteral("#accountSettingCard { background: @surface; border: 1px solid "
+                              "@line; border-radius: 16px; }")));
     auto* shadow = new QGraphicsDropShadowEffect(card);
     shadow->setColor(ThemeColors::shadow());
     shadow->setBlurRadius(10);
@@ -206,9 +206,8 @@ QWidget* AccountSettingPage::buildCard(const QString& icon, const QString& title
     auto* iconBox = new QLabel(head);
     iconBox->setObjectName(QStringLiteral("accountSettingIconBox"));
     iconBox->setFixedSize(44, 44);
-    iconBox->setStyleSheet(QStringLiteral("#accountSettingIconBox { background: %1; "
-                                          "border-radius: 10px; }")
-                               .arg(ThemeColors::neutralFill().name()));
+    iconBox->setStyleSheet(themed(QStringLiteral("#accountSettingIconBox { background: "
+                                                 "@neutralFill; border-radius: 10px; }")));
     auto* iconLayout = new QVBoxLayout(iconBox);
     iconLayout->setContentsMargins(0, 0, 0, 0);
     iconLayout->addWidget(platform::ui::makeMaterialIcon(icon, 22, ThemeColors::secondaryText()), 0,
@@ -216,21 +215,17 @@ QWidget* AccountSettingPage::buildCard(const QString& icon, const QString& title
     headRow->addWidget(iconBox, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout();
     texts->setSpacing(4);
-    texts->addWidget(textLabel(title,
-                               QStringLiteral("font-size: 16px; font-weight: 700; color: %1;")
-                                   .arg(ThemeColors::headingText().name()),
-                               head));
     texts->addWidget(textLabel(
-        description,
-        QStringLiteral("font-size: 13px; color: %1;").arg(ThemeColors::secondaryText().name()),
+        title, themed(QStringLiteral("font-size: 16px; font-weight: 700; color: @headingText;")),
         head));
+    texts->addWidget(textLabel(
+        description, themed(QStringLiteral("font-size: 13px; color: @secondaryText;")), head));
     headRow->addLayout(texts, 1);
     column->addWidget(head);
 
     auto* divider = new QFrame(card);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(
-        QStringLiteral("background: %1; border: none;").arg(ThemeColors::line().name()));
+    divider->setStyleSheet(themed(QStringLiteral("background: @line; border: none;")));
     column->addWidget(divider);
 
     auto* rowBox = new QWidget(card);
