@@ -8,7 +8,7 @@
 #include "corvane/controllers_home/home_test_support.h"
 #include "corvane/logout/app_window_fixture.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/permission_helper.h"
 #include "corvane/widget/cards/productservice/product_service_list_card.h"
 #include "corvane/widget/controllers/custom_list_controller.h"

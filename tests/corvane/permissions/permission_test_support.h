@@ -4,7 +4,7 @@
 
 #include "corvane/controllers_home/home_test_support.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/permission_helper.h"
 
 #include <QList>

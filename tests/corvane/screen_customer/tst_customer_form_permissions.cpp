@@ -2,7 +2,7 @@
 
 #include "customer_form_fixture.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/permission_helper.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
 

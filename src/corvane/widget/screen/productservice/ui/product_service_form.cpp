@@ -2,7 +2,7 @@
 #include "corvane/widget/imagesection/generic_business_image_section.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/helper/permission_helper.h"
 #include "corvane/utils/modern_toast.h"

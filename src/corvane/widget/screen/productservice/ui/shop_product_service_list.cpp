@@ -1,8 +1,8 @@
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
 
+#include "corvane/core/app_logger.h"
+#include "corvane/core/session.h"
 #include "corvane/utils/app_navigation.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/session.h"
 #include "corvane/utils/helper/order_helper.h"
 #include "corvane/utils/helper/permission_helper.h"
 #include "corvane/utils/modern_toast.h"

@@ -1,7 +1,7 @@
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 
+#include "corvane/core/session.h"
 #include "corvane/utils/app_navigation.h"
-#include "corvane/utils/core/session.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/helper/permission_helper.h"

@@ -2,12 +2,12 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/models/entity/complain_list_entity.h"
 #include "corvane/models/entity/hsn_code_entity.h"
 #include "corvane/models/entity/service_list_entity.h"
 #include "corvane/models/entity/vehicle_product_list_entity.h"
 #include "corvane/utils/app_navigation.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/employee_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/helper/permission_helper.h"

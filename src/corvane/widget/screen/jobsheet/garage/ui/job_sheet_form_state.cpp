@@ -1,6 +1,6 @@
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form_state.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/helper/permission_helper.h"
 #include "corvane/utils/modern_toast.h"
