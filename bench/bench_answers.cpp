@@ -11,10 +11,10 @@
 #include "corvane/api/api_log_text.h"
 #include "corvane/api/api_response.h"
 #include "corvane/api/api_result.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/models/entity/customer_list_entity.h"
 #include "corvane/models/entity/garage_shop_employee_report_entity.h"
 #include "corvane/models/entity/rewrite_report_vehicle_info.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/widget/screen/account/models/accounting_entry_entity.h"
 
 #include <benchmark/benchmark.h>

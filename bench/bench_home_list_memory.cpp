@@ -38,9 +38,9 @@
 #include "main_app_window.h"
 
 #include "corvane/app_startup.h"
+#include "corvane/core/constants.h"
 #include "corvane/my_app.h"
 #include "corvane/screens/garage/garage_home.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/smooth_scroll_helper.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/paged_list_view.h"

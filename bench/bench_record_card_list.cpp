@@ -12,9 +12,9 @@
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
 #include "bench_options.h"
 
+#include "corvane/core/constants.h"
 #include "corvane/models/entity/dashboard_shop_product_list_items.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card_config.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card_config.h"
 #include "corvane/widget/cards/productservice/product_service_list_card_config.h"

@@ -18,7 +18,7 @@
 #include "bench_options.h"
 #include "bench_standin_garage.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "platform/services/json_file_preferences.h"
 #include "platform/services/keychain_secure_store.h"
 

@@ -1,7 +1,7 @@
 #include "corvane/app_startup.h"
 
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/commission_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/helper/notification_helper.h"

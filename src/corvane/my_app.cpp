@@ -1,8 +1,8 @@
 #include "corvane/my_app.h"
 
+#include "corvane/core/app_logger.h"
 #include "corvane/pages/app_pages.h"
 #include "corvane/utils/app_theme.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/overlay_focus_helper.h"
 #include "corvane/utils/referral_controller.h"
 #include "corvane/widget/controllers/garage_access_controller.h"

@@ -8,8 +8,8 @@
 #include "corvane/logout/app_window_fixture.h"
 #include "corvane/shop_screen/shop_rows.h"
 
+#include "corvane/core/constants.h"
 #include "corvane/utils/app_theme.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/paged_list_view.h"

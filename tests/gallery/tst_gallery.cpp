@@ -66,8 +66,8 @@
 #include "corvane/widget/year_picker_dialog.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/async/pending_result.h"
 #include "platform/async/scoped_clock.h"
-#include "platform/nav/pending_result.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/ui/dashed_border_painter.h"
 #include "platform/ui/date_range_picker.h"
@@ -1074,8 +1074,8 @@ void save(QWidget* window, const QString& name) {
                                         QStringLiteral(".png")));
 }
 
-QCoro::Task<bool> heldUpdate(std::shared_ptr<platform::nav::PendingResult> gate) {
-    co_await platform::nav::PendingResult::wait(gate);
+QCoro::Task<bool> heldUpdate(std::shared_ptr<platform::async::PendingResult> gate) {
+    co_await platform::async::PendingResult::wait(gate);
     co_return true;
 }
 
@@ -1501,7 +1501,7 @@ private slots:
         auto* column = new QVBoxLayout(page);
         window.setCentralWidget(page);
         platform::ui::OverlayHost::install(&window);
-        auto gate = std::make_shared<platform::nav::PendingResult>();
+        auto gate = std::make_shared<platform::async::PendingResult>();
         auto* pill = StatusDropdownHelper::buildShopJobCardStatusDropdown(
             QStringLiteral("Inspection"), QStringLiteral("1"), {}, [](QString) {},
             [gate](QString, QString) { return heldUpdate(gate); });

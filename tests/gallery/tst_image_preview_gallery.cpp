@@ -6,7 +6,7 @@
 #include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/widget/imagepreview/image_preview_screen.h"
 #include "platform/async/fire_and_forget.h"
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/services/services.h"
 
@@ -117,10 +117,10 @@ private slots:
 
     void processing() {
         // The crop waits until released, so the spinner stands over the content meanwhile.
-        auto release = std::make_shared<platform::nav::PendingResult>();
+        auto release = std::make_shared<platform::async::PendingResult>();
         corvane::ImagePipeline::setCropper(
             [release](QString) -> QCoro::Task<std::optional<QString>> {
-                auto waiting = platform::nav::PendingResult::wait(release);
+                auto waiting = platform::async::PendingResult::wait(release);
                 co_await waiting;
                 co_return std::nullopt;
             });

@@ -7,8 +7,8 @@
 
 #include "corvane/controllers_home/home_test_support.h"
 
+#include "corvane/core/constants.h"
 #include "corvane/utils/app_theme.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card_config.h"

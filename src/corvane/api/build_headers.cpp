@@ -1,8 +1,8 @@
 #include "corvane/api/build_headers.h"
 
 #include "corvane/api/device_info_helper.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 #include "platform/services/preferences.h"
 
 #include <exception>

@@ -2,7 +2,7 @@
 
 #include "corvane/api/api_helper.h"
 #include "corvane/api/api_log_text.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/config/app_config.h"

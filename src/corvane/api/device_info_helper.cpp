@@ -1,7 +1,7 @@
 #include "corvane/api/device_info_helper.h"
 
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 #include "platform/async/clock.h"
 #include "platform/services/app_info.h"
 #include "platform/services/device_info.h"

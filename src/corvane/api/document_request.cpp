@@ -3,7 +3,7 @@
 #include "corvane/api/api_helper.h"
 #include "corvane/api/api_log_text.h"
 #include "corvane/api/build_headers.h"
-#include "corvane/utils/core/session.h"
+#include "corvane/core/session.h"
 #include "platform/async/clock.h"
 #include "platform/async/timer.h"
 #include "platform/services/app_network_manager.h"

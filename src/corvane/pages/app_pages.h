@@ -2,8 +2,8 @@
 // how the route's arguments are read. Screens not built yet show a PlaceholderPage.
 #pragma once
 
+#include "platform/async/pending_result.h"
 #include "platform/nav/navigator.h"
-#include "platform/nav/pending_result.h"
 #include "platform/nav/route_entry.h"
 
 #include <QList>
@@ -45,7 +45,7 @@ public:
                 return entryFormPage(entry, title);
             },
             QStringLiteral("GenericEntryFormScreen"));
-        const QVariant result = co_await platform::nav::PendingResult::wait(pending);
+        const QVariant result = co_await platform::async::PendingResult::wait(pending);
         if (result.typeId() == QMetaType::Bool && result.toBool() && !controller->isClosed()) {
             co_await controller->fetchEntryList(true);
         }

@@ -1,14 +1,14 @@
 #include "corvane/utils/app_navigation.h"
 
+#include "platform/async/pending_result.h"
 #include "platform/nav/navigator.h"
-#include "platform/nav/pending_result.h"
 
 namespace corvane {
 
 namespace {
 
+using platform::async::PendingResult;
 using platform::nav::Navigator;
-using platform::nav::PendingResult;
 
 } // namespace
 

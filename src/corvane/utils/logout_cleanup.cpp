@@ -2,7 +2,7 @@
 
 #include "corvane/api/api_helper.h"
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/pending_voucher_controllers.h"
 #include "corvane/utils/referral_controller.h"
 

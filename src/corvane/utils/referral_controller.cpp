@@ -1,7 +1,7 @@
 #include "corvane/utils/referral_controller.h"
 
 #include "corvane/api/api_log_text.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 
 #include <QPointer>
 

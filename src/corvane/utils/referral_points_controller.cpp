@@ -1,6 +1,6 @@
 #include "corvane/utils/referral_points_controller.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"

@@ -1,8 +1,8 @@
 #include "corvane/utils/referral_service.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 #include "platform/json/json.h"
 #include "platform/services/host_channels.h"
 #include "platform/services/preferences.h"

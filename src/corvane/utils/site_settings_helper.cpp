@@ -1,8 +1,8 @@
 #include "corvane/utils/site_settings_helper.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 #include "platform/json/json.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 #include "corvane/utils/speech_to_text_helper.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "platform/services/services.h"
 #include "platform/services/speech_to_text.h"
 

@@ -1,10 +1,10 @@
 #include "corvane/widget/camera_capture_screen.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/async/pending_result.h"
 #include "platform/nav/navigator.h"
-#include "platform/nav/pending_result.h"
 #include "platform/services/file_picker.h"
 #include "platform/services/services.h"
 
@@ -28,7 +28,8 @@ CameraCaptureScreen::CameraCaptureScreen(CustomImageSource source, QWidget* pare
     platform::async::fireAndForget(pick(), this);
 }
 
-std::shared_ptr<platform::nav::PendingResult> CameraCaptureScreen::show(CustomImageSource source) {
+std::shared_ptr<platform::async::PendingResult>
+CameraCaptureScreen::show(CustomImageSource source) {
     auto* navigator = platform::nav::Navigator::current();
     if (navigator == nullptr)
         return nullptr;

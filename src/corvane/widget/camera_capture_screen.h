@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace platform::nav {
+namespace platform::async {
 class PendingResult;
 }
 
@@ -26,7 +26,7 @@ public:
 
     // Pushes the page on the current navigator; its result is the picked path (a QString) or
     // an invalid QVariant. Null without a navigator.
-    static std::shared_ptr<platform::nav::PendingResult> show(CustomImageSource source);
+    static std::shared_ptr<platform::async::PendingResult> show(CustomImageSource source);
 
     [[nodiscard]] CustomImageSource source() const { return m_source; }
     [[nodiscard]] bool hasClosed() const { return m_closed; }

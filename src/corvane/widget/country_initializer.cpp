@@ -1,6 +1,6 @@
 #include "corvane/widget/country_initializer.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/widget/country_picker_sheet.h"
 
 #include <QPointer>

@@ -12,7 +12,7 @@
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/next_turn.h"
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/modal_layer.h"
 #include "platform/ui/overlay_host.h"
@@ -360,7 +360,7 @@ QCoro::Task<> CustomDateTimePicker::showDateTimePicker() {
             platform::ui::OverlayHost* host = platform::ui::OverlayHost::of(this);
             if (host != nullptr) {
                 auto pending = host->showDialog(build());
-                auto waiting = platform::nav::PendingResult::wait(pending);
+                auto waiting = platform::async::PendingResult::wait(pending);
                 result = co_await waiting;
             }
         } else {

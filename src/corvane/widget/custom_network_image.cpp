@@ -2,8 +2,8 @@
 
 #include "corvane/api/api_log_text.h"
 #include "corvane/api/document_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/widget/image_loading_placeholder.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/ui/material_icon.h"

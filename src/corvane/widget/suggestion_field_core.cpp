@@ -1,9 +1,9 @@
 #include "corvane/widget/suggestion_field_core.h"
 
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
 #include "corvane/utils/app_theme.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/overlay_focus_helper.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/utils/theme_metrics.h"

@@ -1,10 +1,10 @@
 #include "corvane/widget/switch_customer_helper.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "corvane/models/entity/login_type_entity.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/core/session.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/config/app_config.h"

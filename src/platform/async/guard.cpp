@@ -1,17 +1,17 @@
 #include "platform/async/guard.h"
 
-#include "platform/state/controller.h"
+#include "platform/async/closable.h"
 
 namespace platform::async {
 
 Guard::Guard(const QObject* object)
     : object_(object)
-    , controller_(qobject_cast<const state::Controller*>(object)) {}
+    , closable_(dynamic_cast<const Closable*>(object)) {}
 
 bool Guard::isAlive() const {
     if (!object_)
         return false;
-    return !controller_ || !controller_->isClosed();
+    return !closable_ || !closable_->isClosed();
 }
 
 } // namespace platform::async

@@ -1,5 +1,6 @@
 // Tells, after a co_await or in a timer callback, whether the object that started the work may
-// still be touched: the object exists and, for a Controller, it has not been closed (removed).
+// still be touched: the object exists and, when it is Closable (a Controller), it has not been
+// closed (removed).
 //
 //     const auto alive = platform::async::Guard(this);
 //     const auto answer = co_await api.request(...);
@@ -10,11 +11,9 @@
 #include <QObject>
 #include <QPointer>
 
-namespace platform::state {
-class Controller;
-}
-
 namespace platform::async {
+
+class Closable;
 
 class Guard final {
 public:
@@ -25,7 +24,7 @@ public:
 
 private:
     QPointer<const QObject> object_;
-    const state::Controller* controller_ = nullptr; // read only while object_ is alive
+    const Closable* closable_ = nullptr; // read only while object_ is alive
 };
 
 } // namespace platform::async

@@ -1,7 +1,7 @@
 #include "platform/nav/navigator.h"
 
+#include "platform/async/pending_result.h"
 #include "platform/nav/navigator_host.h"
-#include "platform/nav/pending_result.h"
 #include "platform/nav/route_middleware.h"
 #include "platform/state/registry.h"
 #include "platform/ui/overlay_host.h"
@@ -36,7 +36,7 @@ struct Navigator::Route {
     quint64 id = 0;
     RouteSettings settings;
     QPointer<QWidget> page;
-    std::shared_ptr<PendingResult> result;
+    std::shared_ptr<async::PendingResult> result;
     // The dialogs and sheets that were open when this page was pushed: hidden under it, and
     // shown again when it is removed.
     QList<QPointer<ui::ModalLayer>> covered;
@@ -81,42 +81,42 @@ const RouteEntry* Navigator::findRoute(const QString& path) const {
     return nullptr;
 }
 
-std::shared_ptr<PendingResult> Navigator::pushNamed(const QString& name,
-                                                    const QVariant& arguments) {
+std::shared_ptr<async::PendingResult> Navigator::pushNamed(const QString& name,
+                                                           const QVariant& arguments) {
     return openNamed(Mode::Push, name, arguments);
 }
 
-std::shared_ptr<PendingResult> Navigator::replaceNamed(const QString& name,
-                                                       const QVariant& arguments) {
+std::shared_ptr<async::PendingResult> Navigator::replaceNamed(const QString& name,
+                                                              const QVariant& arguments) {
     return openNamed(Mode::Replace, name, arguments);
 }
 
-std::shared_ptr<PendingResult> Navigator::replaceAllNamed(const QString& name,
-                                                          const QVariant& arguments) {
+std::shared_ptr<async::PendingResult> Navigator::replaceAllNamed(const QString& name,
+                                                                 const QVariant& arguments) {
     return openNamed(Mode::ReplaceAll, name, arguments);
 }
 
-std::shared_ptr<PendingResult> Navigator::push(const PageBuilder& builder, const QString& name,
-                                               const QVariant& arguments, Transition transition,
-                                               int transitionDurationMs) {
+std::shared_ptr<async::PendingResult>
+Navigator::push(const PageBuilder& builder, const QString& name, const QVariant& arguments,
+                Transition transition, int transitionDurationMs) {
     return install(Mode::Push, RouteSettings::make(name, arguments), builder, {}, transition,
                    transitionDurationMs);
 }
 
-std::shared_ptr<PendingResult> Navigator::replace(const PageBuilder& builder, const QString& name,
-                                                  const QVariant& arguments) {
+std::shared_ptr<async::PendingResult>
+Navigator::replace(const PageBuilder& builder, const QString& name, const QVariant& arguments) {
     return install(Mode::Replace, RouteSettings::make(name, arguments), builder, {},
                    Transition::None, 0);
 }
 
-std::shared_ptr<PendingResult>
+std::shared_ptr<async::PendingResult>
 Navigator::replaceAll(const PageBuilder& builder, const QString& name, const QVariant& arguments) {
     return install(Mode::ReplaceAll, RouteSettings::make(name, arguments), builder, {},
                    Transition::None, 0);
 }
 
-std::shared_ptr<PendingResult> Navigator::openNamed(Mode mode, const QString& name,
-                                                    const QVariant& arguments) {
+std::shared_ptr<async::PendingResult> Navigator::openNamed(Mode mode, const QString& name,
+                                                           const QVariant& arguments) {
     QString target = name;
     for (int hops = 0;; ++hops) {
         if (hops > kMaxRedirects) {
@@ -146,10 +146,10 @@ std::shared_ptr<PendingResult> Navigator::openNamed(Mode mode, const QString& na
     }
 }
 
-std::shared_ptr<PendingResult> Navigator::install(Mode mode, RouteSettings settings,
-                                                  const PageBuilder& builder,
-                                                  const std::function<void()>& binding,
-                                                  Transition transition, int durationMs) {
+std::shared_ptr<async::PendingResult> Navigator::install(Mode mode, RouteSettings settings,
+                                                         const PageBuilder& builder,
+                                                         const std::function<void()>& binding,
+                                                         Transition transition, int durationMs) {
     if (!builder) {
         return {};
     }
@@ -165,7 +165,7 @@ std::shared_ptr<PendingResult> Navigator::install(Mode mode, RouteSettings setti
     auto route = std::make_unique<Route>();
     route->id = ++m_nextId;
     route->settings = std::move(settings);
-    route->result = std::make_shared<PendingResult>();
+    route->result = std::make_shared<async::PendingResult>();
     Route* raw = route.get();
     const quint64 id = raw->id;
     // The new route is the current one while it is built, so that its page reads its own
@@ -206,7 +206,7 @@ std::shared_ptr<PendingResult> Navigator::install(Mode mode, RouteSettings setti
             raw->covered = overlays->coverOpenModals();
         }
     }
-    std::shared_ptr<PendingResult> result = raw->result;
+    std::shared_ptr<async::PendingResult> result = raw->result;
     for (quint64 old : replaced) {
         removeRoute(old, {});
     }

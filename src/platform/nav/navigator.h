@@ -24,10 +24,13 @@
 
 class QWidget;
 
+namespace platform::async {
+class PendingResult;
+}
+
 namespace platform::nav {
 
 class NavigatorHost;
-class PendingResult;
 
 // Asked when the user goes back from a page (Esc, Alt+Left, the window's back button): true
 // lets the page be left (on the root page: lets the app close), false keeps it.
@@ -52,23 +55,24 @@ public:
     // Named navigation (name may carry a query). Each gives the pending result of the opened
     // route, or null when the navigation failed (no such route, a redirect loop, or a page
     // that could not be built); then the stack is unchanged.
-    std::shared_ptr<PendingResult> pushNamed(const QString& name, const QVariant& arguments = {});
+    std::shared_ptr<async::PendingResult> pushNamed(const QString& name,
+                                                    const QVariant& arguments = {});
     // Replaces the top route with the named one.
-    std::shared_ptr<PendingResult> replaceNamed(const QString& name,
-                                                const QVariant& arguments = {});
+    std::shared_ptr<async::PendingResult> replaceNamed(const QString& name,
+                                                       const QVariant& arguments = {});
     // Replaces the whole stack with the named route.
-    std::shared_ptr<PendingResult> replaceAllNamed(const QString& name,
-                                                   const QVariant& arguments = {});
+    std::shared_ptr<async::PendingResult> replaceAllNamed(const QString& name,
+                                                          const QVariant& arguments = {});
 
     // A page that is not in the table, pushed under `name`.
-    std::shared_ptr<PendingResult> push(const PageBuilder& builder, const QString& name,
-                                        const QVariant& arguments = {},
-                                        Transition transition = Transition::None,
-                                        int transitionDurationMs = 0);
-    std::shared_ptr<PendingResult> replace(const PageBuilder& builder, const QString& name,
-                                           const QVariant& arguments = {});
-    std::shared_ptr<PendingResult> replaceAll(const PageBuilder& builder, const QString& name,
-                                              const QVariant& arguments = {});
+    std::shared_ptr<async::PendingResult> push(const PageBuilder& builder, const QString& name,
+                                               const QVariant& arguments = {},
+                                               Transition transition = Transition::None,
+                                               int transitionDurationMs = 0);
+    std::shared_ptr<async::PendingResult> replace(const PageBuilder& builder, const QString& name,
+                                                  const QVariant& arguments = {});
+    std::shared_ptr<async::PendingResult>
+    replaceAll(const PageBuilder& builder, const QString& name, const QVariant& arguments = {});
 
     // Closes the top dialog or sheet of the navigator's window with `result` when one is
     // open, else removes the top page with `result`. False when there was nothing to close
@@ -107,12 +111,12 @@ private:
     enum class Mode { Push, Replace, ReplaceAll };
     struct Route;
 
-    std::shared_ptr<PendingResult> openNamed(Mode mode, const QString& name,
-                                             const QVariant& arguments);
-    std::shared_ptr<PendingResult> install(Mode mode, RouteSettings settings,
-                                           const PageBuilder& builder,
-                                           const std::function<void()>& binding,
-                                           Transition transition, int durationMs);
+    std::shared_ptr<async::PendingResult> openNamed(Mode mode, const QString& name,
+                                                    const QVariant& arguments);
+    std::shared_ptr<async::PendingResult> install(Mode mode, RouteSettings settings,
+                                                  const PageBuilder& builder,
+                                                  const std::function<void()>& binding,
+                                                  Transition transition, int durationMs);
     void removeRoute(quint64 id, const QVariant& result);
     bool popTop(const QVariant& result);
     [[nodiscard]] BackHandler handlerForTop() const;

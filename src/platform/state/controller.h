@@ -18,6 +18,7 @@
 // A controller held by std::shared_ptr (as the Registry holds it) must have no QObject parent.
 #pragma once
 
+#include "platform/async/closable.h"
 #include "platform/async/timer.h"
 #include "platform/state/subscription.h"
 #include "platform/state/worker.h"
@@ -28,7 +29,7 @@
 
 namespace platform::state {
 
-class Controller : public QObject {
+class Controller : public QObject, public async::Closable {
     Q_OBJECT
 
 public:
@@ -44,7 +45,7 @@ public:
 
     [[nodiscard]] bool isInitialized() const { return initialized_; }
     [[nodiscard]] bool isReady() const { return ready_; }
-    [[nodiscard]] bool isClosed() const { return closed_; }
+    [[nodiscard]] bool isClosed() const override { return closed_; }
 
     // Keeps a worker (subscription, timer) until close; after close it is stopped at once.
     void addWorker(Worker worker);

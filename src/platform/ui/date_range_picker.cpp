@@ -1,7 +1,7 @@
 #include "platform/ui/date_range_picker.h"
 
 #include "platform/async/clock.h"
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 #include "platform/ui/overlay_host.h"
 
 #include <QCalendarWidget>
@@ -177,7 +177,7 @@ QCoro::Task<std::optional<DateRange>> showDateRangePicker(QWidget* context, QDat
     const QDate today = async::Clock::instance().now().date();
     auto pending =
         host->showDialog(new DateRangePickerDialog(firstDate, lastDate, initialRange, today));
-    const QVariant value = co_await nav::PendingResult::wait(pending);
+    const QVariant value = co_await async::PendingResult::wait(pending);
     if (!value.isValid() || !value.canConvert<DateRange>())
         co_return std::nullopt;
     co_return value.value<DateRange>();

@@ -1,6 +1,6 @@
 #include "platform/ui/modal_layer.h"
 
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -64,7 +64,7 @@ ModalLayer::ModalLayer(QWidget* window, QWidget* content, Style style)
     : QWidget(window)
     , m_style(style)
     , m_content(content)
-    , m_result(std::make_shared<nav::PendingResult>()) {
+    , m_result(std::make_shared<async::PendingResult>()) {
     setObjectName(m_style.kind == Kind::Dialog ? QStringLiteral("dialogLayer")
                                                : QStringLiteral("sheetLayer"));
     setAttribute(Qt::WA_NoSystemBackground);

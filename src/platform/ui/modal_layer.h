@@ -17,7 +17,7 @@
 
 class QFrame;
 
-namespace platform::nav {
+namespace platform::async {
 class PendingResult;
 }
 
@@ -42,7 +42,7 @@ public:
     [[nodiscard]] Kind kind() const { return m_style.kind; }
     [[nodiscard]] QWidget* content() const { return m_content; }
     [[nodiscard]] QFrame* surface() const { return m_surface; }
-    [[nodiscard]] const std::shared_ptr<nav::PendingResult>& result() const { return m_result; }
+    [[nodiscard]] const std::shared_ptr<async::PendingResult>& result() const { return m_result; }
     [[nodiscard]] bool isClosed() const { return m_closed; }
 
     // Hides and deletes the layer and completes its result with `value`; once only. The focus
@@ -85,7 +85,7 @@ private:
     Style m_style;
     QWidget* m_content;
     QFrame* m_surface;
-    std::shared_ptr<nav::PendingResult> m_result;
+    std::shared_ptr<async::PendingResult> m_result;
     QPointer<QWidget> m_returnFocus;
     bool m_closed = false;
     DismissGuard m_dismissGuard;

@@ -1,7 +1,7 @@
 #include "platform/ui/overlay_host.h"
 
 #include "platform/async/clock.h"
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 #include "platform/ui/modal_layer.h"
 #include "platform/ui/toast_bar.h"
 
@@ -85,8 +85,8 @@ void OverlayHost::placeToast() {
                          height);
 }
 
-std::shared_ptr<nav::PendingResult> OverlayHost::showDialog(QWidget* content,
-                                                            const DialogOptions& options) {
+std::shared_ptr<async::PendingResult> OverlayHost::showDialog(QWidget* content,
+                                                              const DialogOptions& options) {
     ModalLayer::Style style;
     style.kind = ModalLayer::Kind::Dialog;
     style.barrierDismissible = options.barrierDismissible;
@@ -94,8 +94,8 @@ std::shared_ptr<nav::PendingResult> OverlayHost::showDialog(QWidget* content,
     return showModal(new ModalLayer(m_window, content, style));
 }
 
-std::shared_ptr<nav::PendingResult> OverlayHost::showSheet(QWidget* content,
-                                                           const SheetOptions& options) {
+std::shared_ptr<async::PendingResult> OverlayHost::showSheet(QWidget* content,
+                                                             const SheetOptions& options) {
     ModalLayer::Style style;
     style.kind = ModalLayer::Kind::Sheet;
     style.barrierDismissible = options.barrierDismissible;
@@ -106,7 +106,7 @@ std::shared_ptr<nav::PendingResult> OverlayHost::showSheet(QWidget* content,
     return showModal(new ModalLayer(m_window, content, style));
 }
 
-std::shared_ptr<nav::PendingResult> OverlayHost::showModal(ModalLayer* layer) {
+std::shared_ptr<async::PendingResult> OverlayHost::showModal(ModalLayer* layer) {
     m_layers.append(layer);
     connect(layer, &ModalLayer::closed, this, &OverlayHost::layerClosed);
     layer->relayout();

@@ -19,7 +19,7 @@
 
 class QWidget;
 
-namespace platform::nav {
+namespace platform::async {
 class PendingResult;
 }
 
@@ -60,10 +60,10 @@ public:
 
     // Shows `content` (taken over) as a dialog or sheet. The result completes with the value
     // it is closed with (null when the barrier or Esc closed it).
-    std::shared_ptr<nav::PendingResult> showDialog(QWidget* content,
-                                                   const DialogOptions& options = {});
-    std::shared_ptr<nav::PendingResult> showSheet(QWidget* content,
-                                                  const SheetOptions& options = {});
+    std::shared_ptr<async::PendingResult> showDialog(QWidget* content,
+                                                     const DialogOptions& options = {});
+    std::shared_ptr<async::PendingResult> showSheet(QWidget* content,
+                                                    const SheetOptions& options = {});
 
     // Closes the topmost dialog or sheet; false when none is open.
     bool closeTop(const QVariant& result = {});
@@ -93,7 +93,7 @@ protected:
 
 private:
     explicit OverlayHost(QWidget* window);
-    std::shared_ptr<nav::PendingResult> showModal(ModalLayer* layer);
+    std::shared_ptr<async::PendingResult> showModal(ModalLayer* layer);
     void placeToast();
     void layerClosed(ModalLayer* layer);
     void keepFocusInTopModal(QWidget* old, QWidget* now);

@@ -1,6 +1,6 @@
 #include "platform/ui/time_picker_dialog.h"
 
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 #include "platform/ui/overlay_host.h"
 
 #include <QHBoxLayout>
@@ -91,7 +91,7 @@ QCoro::Task<std::optional<QTime>> showTimePicker(QWidget* context, QTime initial
     if (host == nullptr)
         co_return std::nullopt;
     auto pending = host->showDialog(new TimePickerDialog(initial));
-    const QVariant value = co_await nav::PendingResult::wait(pending);
+    const QVariant value = co_await async::PendingResult::wait(pending);
     if (!value.isValid() || !value.canConvert<QTime>())
         co_return std::nullopt;
     co_return value.toTime();

@@ -1,10 +1,10 @@
 // The account master record: the profile and bank objects before the record's own keys, the
 // flags, the shown name, the UPI value, the written form, the party record's round trip, and
 // the logged text forms that keep identity and account numbers out of the log.
+#include "corvane/core/app_logger.h"
 #include "corvane/models/entity/customer_list_data.h"
 #include "corvane/models/entity/user_bank_detail.h"
 #include "corvane/models/model_support/model_test_support.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/widget/screen/account/models/account_customer_data.h"
 #include "corvane/widget/screen/account/models/accounting_entry_data.h"
 #include "support/log_capture.h"

@@ -1,6 +1,6 @@
 #include "corvane/api/api_helper.h"
 #include "corvane/api/device_info_helper.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"
 #include "platform/config/app_config.h"

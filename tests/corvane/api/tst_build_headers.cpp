@@ -1,6 +1,6 @@
 #include "corvane/api/build_headers.h"
 #include "corvane/api/device_info_helper.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"
 #include "platform/services/fakes/fake_services.h"

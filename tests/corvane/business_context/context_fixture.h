@@ -5,7 +5,7 @@
 
 #include "corvane/controllers_home/home_test_support.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 
 #include <QLabel>

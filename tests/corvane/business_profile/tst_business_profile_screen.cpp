@@ -9,8 +9,8 @@
 
 #include "support/run_task.h"
 
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/core/session.h"
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "corvane/widget/dropdowns/choice_list_sheet.h"
 #include "corvane/widget/imagesection/generic_business_image_section.h"
 #include "corvane/widget/location/location_search_screen.h"

@@ -6,8 +6,8 @@
 
 #include "corvane/api/api_helper.h"
 #include "corvane/api/document_request.h"
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/core/session.h"
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/helper/direct_whatsapp_web_send_helper.h"

@@ -8,10 +8,10 @@
 #include "corvane/controllers_home/home_test_support.h"
 #include "corvane/logout/app_window_fixture.h"
 
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/helper/permission_helper.h"
+#include "corvane/core/constants.h"
 #include "corvane/widget/cards/productservice/product_service_list_card.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/custom_switch.h"

@@ -5,7 +5,7 @@
 
 #include "corvane/api/api_helper.h"
 #include "corvane/api/device_info_helper.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/location_helper.h"
 #include "platform/async/fake_clock.h"

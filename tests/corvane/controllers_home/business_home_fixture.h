@@ -6,9 +6,9 @@
 
 #include "corvane/controllers_home/home_test_support.h"
 
+#include "corvane/core/constants.h"
 #include "corvane/screens/garage/garage_home_frame.h"
 #include "corvane/screens/garage/garage_job_card_item.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"

@@ -1,7 +1,7 @@
 #include "home_test_support.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"

@@ -1,4 +1,4 @@
-#include "corvane/screens/salesmen/models/salesmen_accsess_list_entity.h"
+#include "corvane/models/salesmen/salesmen_accsess_list_entity.h"
 #include "platform/json/json.h"
 #include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"

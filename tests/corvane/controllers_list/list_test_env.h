@@ -4,7 +4,7 @@
 
 #include "corvane/api/api_helper.h"
 #include "corvane/api/device_info_helper.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/profile_settings_controller.h"
 #include "platform/async/fake_clock.h"

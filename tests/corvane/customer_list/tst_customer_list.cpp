@@ -8,7 +8,7 @@
 #include "corvane/logout/app_window_fixture.h"
 #include "customer_rows.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"

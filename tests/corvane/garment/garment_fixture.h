@@ -7,7 +7,7 @@
 #include "corvane/controllers_home/home_test_support.h"
 
 #include "corvane/api/api_helper.h"
-#include "corvane/utils/core/session.h"
+#include "corvane/core/session.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/bottomsheets/garments/controllers/garment_selection_controller.h"
 #include "corvane/widget/bottomsheets/garments/garment_selection_bottom_sheet.h"

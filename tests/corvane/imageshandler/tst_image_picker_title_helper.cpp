@@ -1,7 +1,7 @@
 // The picker sheet's title from the context, the slot's flag, the names and the login type.
 #include "support/test_registry.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/image_picker_title_helper.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/services/services.h"

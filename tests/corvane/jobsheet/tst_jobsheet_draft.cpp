@@ -3,8 +3,8 @@
 // updates after it, a failed draft tried again, and a job sheet whose load failed left alone.
 #include "support/test_registry.h"
 
+#include "corvane/core/app_logger.h"
 #include "corvane/jobsheet/jobsheet_fixture.h"
-#include "corvane/utils/core/app_logger.h"
 #include "platform/config/app_config.h"
 #include "support/log_capture.h"
 #include "support/refused_port.h"

@@ -6,7 +6,7 @@
 
 #include "corvane/jobsheet_form/jobsheet_form_fixture.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/widget/border_text_field.h"

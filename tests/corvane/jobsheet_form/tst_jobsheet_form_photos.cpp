@@ -5,7 +5,7 @@
 
 #include "corvane/jobsheet_form/jobsheet_form_fixture.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/imageshandler/business_image.h"
 
 #include <QTest>

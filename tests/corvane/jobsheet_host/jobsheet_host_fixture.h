@@ -5,7 +5,7 @@
 
 #include "corvane/jobsheet/jobsheet_fixture.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form_state.h"

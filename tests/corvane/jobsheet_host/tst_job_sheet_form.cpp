@@ -7,8 +7,8 @@
 #include "corvane/jobsheet_host/jobsheet_host_fixture.h"
 
 #include "corvane/utils/form_validation_ux.h"
-#include "corvane/utils/helper/permission_helper.h"
 #include "corvane/utils/imageshandler/business_image.h"
+#include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/imagesection/generic_business_image_section.h"
 #include "corvane/widget/normal_button.h"
 

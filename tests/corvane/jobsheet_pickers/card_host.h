@@ -8,7 +8,7 @@
 #include "corvane/utils/validation_rx_bool.h"
 #include "corvane/widget/screen/jobsheet/vehicle_selection_card.h"
 #include "corvane/widget/text_editing_controller.h"
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
 
@@ -67,16 +67,16 @@ struct CardHost {
     bool holdSearches = false;
     bool ownerFetchThrows = false;
     // Searches waiting for release, oldest first.
-    QList<std::pair<QString, std::shared_ptr<platform::nav::PendingResult>>> held;
+    QList<std::pair<QString, std::shared_ptr<platform::async::PendingResult>>> held;
     int searchSerial = 0;
 
     QCoro::Task<> search(QString text) {
         calls << QStringLiteral("search:") + text;
         const int serial = ++searchSerial;
         if (holdSearches) {
-            auto gate = std::make_shared<platform::nav::PendingResult>();
+            auto gate = std::make_shared<platform::async::PendingResult>();
             held.append({text, gate});
-            auto waiting = platform::nav::PendingResult::wait(gate);
+            auto waiting = platform::async::PendingResult::wait(gate);
             co_await std::move(waiting);
         }
         // Like the job sheet controller, only the newest search fills the list.

@@ -1,9 +1,10 @@
 // The folders of the source tree form layers, read bottom-up: the platform; the app's logger and
 // stored settings; the REST client and the models; the shared helpers; the wide-layout helpers;
 // the shared widgets and controllers; the screens; the route table; the app. A file includes
-// only files of its own layer or of layers below it, and no folders of the app include one
-// another in a cycle of any length. The platform is a library of its own that includes nothing
-// of the app (its build checks that too).
+// only files of its own layer or of layers below it. No folders include one another in a cycle
+// of any length: neither the files' own folders nor the top-level folders (corvane/api,
+// corvane/widget, platform/async, ...). The platform is a library of its own that includes
+// nothing of the app.
 #include "include_graph.h"
 #include "support/test_paths.h"
 #include "support/test_registry.h"
@@ -23,7 +24,7 @@ struct Layer {
 // First match wins.
 const Layer kLayers[] = {
     {"^platform/", 0, "platform"},
-    {"^corvane/utils/core/", 1, "logger and stored settings"},
+    {"^corvane/core/", 1, "logger and stored settings"},
     {"^corvane/(.*/)?models/", 2, "models"},
     {"^corvane/api/", 2, "REST client and request path"},
     {"^corvane/utils/", 3, "shared helpers"},
@@ -93,15 +94,8 @@ private slots:
         QVERIFY2(backArrows.isEmpty(), qPrintable(backArrows.join(QLatin1Char('\n'))));
     }
 
-    void appFoldersFormNoCycle() {
-        QList<Include> app;
-        for (const Include& include : velkora::test::scanIncludes(sourceTree()))
-            if (include.from.startsWith(QLatin1String("corvane/")) &&
-                include.to.startsWith(QLatin1String("corvane/")))
-                app << include;
-        QStringList report;
-        for (const FolderCycle& cycle : folderCycles(app, FolderLevel::Leaf))
-            report << QStringLiteral("folders: ") + cycle.text();
+    void foldersFormNoCycle() {
+        const QStringList report = cycleReport(velkora::test::scanIncludes(sourceTree()));
         QVERIFY2(report.isEmpty(), qPrintable(report.join(QLatin1Char('\n'))));
     }
 

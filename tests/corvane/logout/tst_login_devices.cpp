@@ -4,11 +4,11 @@
 
 #include "corvane/api/api_helper.h"
 #include "corvane/api/device_info_helper.h"
+#include "corvane/core/constants.h"
 #include "corvane/pages/app_pages.h"
 #include "corvane/screens/multiple_logout/login_device_delegate.h"
 #include "corvane/screens/multiple_logout/multiple_logout_controller.h"
 #include "corvane/screens/multiple_logout/multiple_logout_screen.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "platform/config/app_config.h"

@@ -3,7 +3,7 @@
 #include "app_window_fixture.h"
 
 #include "corvane/api/api_helper.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/pending_voucher_controllers.h"

@@ -3,7 +3,7 @@
 #include "app_window_fixture.h"
 
 #include "corvane/api/api_helper.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/send_email_controller.h"
 #include "platform/config/app_config.h"
 #include "platform/services/fakes/fake_services.h"

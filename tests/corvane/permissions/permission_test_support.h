@@ -4,8 +4,8 @@
 
 #include "corvane/controllers_home/home_test_support.h"
 
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/helper/permission_helper.h"
+#include "corvane/core/constants.h"
+#include "corvane/widget/controllers/employee_permission_controller.h"
 
 #include <QList>
 #include <QPair>

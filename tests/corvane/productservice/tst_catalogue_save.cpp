@@ -3,7 +3,7 @@
 // outcomes of a save.
 #include "catalogue_fixture.h"
 
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 #include "support/refused_port.h"
 #include "support/test_registry.h"
 

@@ -8,7 +8,7 @@
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_form.h"
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -22,7 +22,7 @@ using corvane::GenericProductServiceFormOptions;
 struct FormFixture {
     catalogtest::Fixture f;
     QPointer<GenericProductServiceForm> form;
-    std::shared_ptr<platform::nav::PendingResult> page;
+    std::shared_ptr<platform::async::PendingResult> page;
     // What the host callbacks were given, newest last.
     QStringList unitCalls;
     QStringList reverseChargeCalls;

@@ -4,7 +4,7 @@
 // numbers and the vehicle details.
 #include "catalogue_form_fixture.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/imageshandler/image_pipeline.h"
@@ -36,7 +36,7 @@ namespace {
 struct Host {
     catalogtest::Fixture f;
     QPointer<ProductServiceForm> screen;
-    std::shared_ptr<platform::nav::PendingResult> page;
+    std::shared_ptr<platform::async::PendingResult> page;
     QStringList loads;
     QSet<QString> rights;
 

@@ -6,7 +6,7 @@
 #include "corvane/controllers_home/home_test_support.h"
 #include "corvane/profile_controller/load_on_clock.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "platform/json/text_forms.h"
 

@@ -5,7 +5,7 @@
 #include "bank_fixture.h"
 
 #include "corvane/widget/custom_radio_button.h"
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -17,7 +17,7 @@ using corvane::CustomRadioButton;
 namespace {
 
 struct Opened {
-    std::shared_ptr<platform::nav::PendingResult> result;
+    std::shared_ptr<platform::async::PendingResult> result;
     Bank* page = nullptr;
 };
 

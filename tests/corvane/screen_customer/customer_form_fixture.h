@@ -12,7 +12,7 @@
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_form.h"
 #include "corvane/widget/screen/customer/ui/customer_form.h"
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -27,7 +27,7 @@ inline void settle(int turns = 6) {
 }
 
 struct FormFixture : Fixture {
-    std::shared_ptr<platform::nav::PendingResult> page;
+    std::shared_ptr<platform::async::PendingResult> page;
     QPointer<corvane::CustomerForm> form;
 
     explicit FormFixture(const QString& title = QStringLiteral("Add Customer"),

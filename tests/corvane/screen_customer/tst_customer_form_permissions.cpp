@@ -2,9 +2,9 @@
 
 #include "customer_form_fixture.h"
 
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/helper/permission_helper.h"
+#include "corvane/core/constants.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
+#include "corvane/widget/controllers/employee_permission_controller.h"
 
 #include <QTest>
 

@@ -7,7 +7,7 @@
 
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/yes_no_dialog.h"
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 #include "platform/ui/overlay_host.h"
 #include "support/log_capture.h"
 #include "support/refused_port.h"

@@ -3,7 +3,7 @@
 
 #include "corvane/models/entity/book_appointment_list_appointment_lists.h"
 #include "corvane/models/entity/order_accept_reject_list_orders.h"
-#include "corvane/screens/salesmen/models/salesmen_accsess_list_entity.h"
+#include "corvane/models/salesmen/salesmen_accsess_list_entity.h"
 
 #include <boost/json.hpp>
 

@@ -3,11 +3,11 @@
 // new job card and the opening of one, the back button and the shells' statics.
 #include "garage_home_fixture.h"
 
+#include "corvane/core/constants.h"
 #include "corvane/screens/garage/employee_home.h"
 #include "corvane/screens/garage/garage_home.h"
 #include "corvane/screens/garage_employee/first_screen_employee_controller.h"
 #include "corvane/utils/back_button_handler.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"
 #include "corvane/widget/cards/stat/stat_card.h"

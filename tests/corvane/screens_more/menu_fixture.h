@@ -6,9 +6,9 @@
 #include "corvane/controllers_home/home_test_support.h"
 #include "menu_answers.h"
 
+#include "corvane/core/constants.h"
 #include "corvane/screens/home/business_more.h"
 #include "corvane/screens/home/dashboard_menu_tables.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/cards/menu_grid_card.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"

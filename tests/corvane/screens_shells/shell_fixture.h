@@ -5,6 +5,7 @@
 
 #include "corvane/controllers_home/home_test_support.h"
 
+#include "corvane/core/constants.h"
 #include "corvane/screens/garage/first_screen_employee.h"
 #include "corvane/screens/garage/first_screen_garage.h"
 #include "corvane/screens/garage/first_screen_garage_controller.h"
@@ -14,7 +15,6 @@
 #include "corvane/screens/shop/first_screen_shop_controller.h"
 #include "corvane/screens/shop_employee/first_screen_shop_employee.h"
 #include "corvane/screens/shop_employee/first_screen_shop_employee_controller.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 

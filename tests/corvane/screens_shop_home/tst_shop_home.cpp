@@ -7,10 +7,10 @@
 #include "corvane/screens/shop/first_screen_shop_controller.h"
 #include "corvane/screens/shop_employee/first_screen_shop_employee_controller.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
-#include "corvane/utils/helper/permission_helper.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/chips/status_list_helper.h"
+#include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/screen/generic_home/generic_home.h"
 #include "corvane/widget/screen/generic_home/home_tab_page.h"
 

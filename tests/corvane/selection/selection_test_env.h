@@ -3,7 +3,7 @@
 #pragma once
 
 #include "corvane/api/api_helper.h"
-#include "corvane/utils/core/session.h"
+#include "corvane/core/session.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/fake_clock.h"

@@ -6,8 +6,8 @@
 #include "selection_test_env.h"
 #include "selection_toast_window.h"
 
+#include "corvane/core/constants.h"
 #include "corvane/utils/app_navigation.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
 #include "support/refused_port.h"
 #include "support/test_registry.h"

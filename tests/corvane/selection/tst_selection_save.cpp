@@ -6,8 +6,8 @@
 #include "selection_test_env.h"
 #include "selection_toast_window.h"
 
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 #include "support/log_capture.h"
 #include "support/test_registry.h"
 

@@ -5,7 +5,7 @@
 #include "corvane/selection/selection_test_env.h"
 #include "corvane/selection/selection_toast_window.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/bottomsheets/services/generic/generic_service_selection_screen.h"
 #include "corvane/widget/bottomsheets/services/service_bottomsheet.h"

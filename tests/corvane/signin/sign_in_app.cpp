@@ -2,10 +2,10 @@
 
 #include "corvane/api/api_helper.h"
 #include "corvane/api/device_info_helper.h"
+#include "corvane/core/constants.h"
 #include "corvane/pages/app_pages.h"
 #include "corvane/screens/register/sign_in_support.h"
 #include "corvane/screens/register/sms_consent_helper.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/nav/navigator_host.h"
 #include "platform/services/fakes/fake_secure_store.h"

@@ -4,10 +4,10 @@
 #include "sign_in_app.h"
 
 #include "corvane/api/api_helper.h"
+#include "corvane/core/constants.h"
 #include "corvane/models/entity/customer_list_data.h"
 #include "corvane/screens/register/login_otp.h"
 #include "corvane/screens/register/login_otp_controller.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "platform/config/app_config.h"
 #include "platform/services/preferences.h"

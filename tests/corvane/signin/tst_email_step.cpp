@@ -3,13 +3,13 @@
 // on the code screen, which always ends on the business type selection.
 #include "sign_in_app.h"
 
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 #include "corvane/screens/register/email.h"
 #include "corvane/screens/register/email_controller.h"
 #include "corvane/screens/register/email_otp.h"
 #include "corvane/screens/register/email_otp_controller.h"
 #include "corvane/screens/register/otp_code_panel.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/normal_button.h"
 #include "platform/services/preferences.h"

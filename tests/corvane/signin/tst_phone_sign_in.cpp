@@ -3,6 +3,8 @@
 // the user goes next.
 #include "sign_in_app.h"
 
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 #include "corvane/screens/register/login.h"
 #include "corvane/screens/register/login_controller.h"
 #include "corvane/screens/register/login_otp.h"
@@ -11,8 +13,6 @@
 #include "corvane/screens/register/sign_in_form_column.h"
 #include "corvane/screens/register/sign_in_support.h"
 #include "corvane/screens/register/sms_consent_helper.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/widget/custom_otp_input.h"
 #include "platform/async/delay.h"
 #include "platform/async/fire_and_forget.h"

@@ -3,6 +3,7 @@
 // runs the form's main action, and the number's errors wait until the field is left.
 #include "sign_in_app.h"
 
+#include "corvane/core/constants.h"
 #include "corvane/screens/register/email.h"
 #include "corvane/screens/register/email_controller.h"
 #include "corvane/screens/register/email_otp.h"
@@ -13,7 +14,6 @@
 #include "corvane/screens/register/login_otp_controller.h"
 #include "corvane/screens/register/otp_code_controller.h"
 #include "corvane/screens/register/otp_code_panel.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/custom_otp_input.h"

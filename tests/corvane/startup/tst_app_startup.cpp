@@ -1,10 +1,10 @@
 #include "startup_fixture.h"
 
 #include "corvane/app_startup.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 #include "corvane/my_app.h"
 #include "corvane/screens/splash/splash_screen.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/push_token_retry.h"
 #include "corvane/utils/referral_controller.h"
 #include "corvane/web/web_shortcut_helper.h"

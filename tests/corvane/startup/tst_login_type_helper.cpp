@@ -1,6 +1,6 @@
 #include "startup_fixture.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/employee_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "platform/services/preferences.h"

@@ -1,7 +1,7 @@
 #include "startup_fixture.h"
 
+#include "corvane/core/constants.h"
 #include "corvane/utils/app_share_helper.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/utils/referral_controller.h"
 #include "corvane/utils/referral_points_controller.h"
 #include "corvane/utils/referral_service.h"

@@ -1,8 +1,8 @@
 #include "startup_fixture.h"
 
+#include "corvane/core/constants.h"
 #include "corvane/screens/splash/splash_controller.h"
 #include "corvane/screens/splash/splash_screen.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/utils/referral_controller.h"
 #include "platform/async/delay.h"
 #include "platform/services/preferences.h"

@@ -1,4 +1,4 @@
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "support/log_capture.h"
 #include "support/test_registry.h"
 

@@ -1,4 +1,4 @@
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/services/service_errors.h"
 #include "support/log_capture.h"

@@ -1,7 +1,7 @@
 // The session and role in one place: the stored login type as every reader sees it, the role
 // table, the user id and account changes, and the bearer token kept in memory.
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/core/session.h"
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "platform/async/completion.h"
 #include "platform/services/fakes/fake_secure_store.h"
 #include "platform/services/fakes/fake_services.h"

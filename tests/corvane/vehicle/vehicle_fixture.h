@@ -6,8 +6,8 @@
 #include "corvane/controllers_home/home_test_support.h"
 
 #include "corvane/api/api_helper.h"
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/core/session.h"
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "platform/json/json.h"

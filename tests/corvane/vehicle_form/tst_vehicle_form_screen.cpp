@@ -5,8 +5,8 @@
 #include "vehicle_form_fixture.h"
 
 #include "corvane/utils/helper/app_dialog_helper.h"
-#include "corvane/utils/helper/permission_helper.h"
 #include "corvane/widget/border_mobile_text_field.h"
+#include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/screen/vehicle/widgets/vehicle_list_widget.h"
 #include "corvane/widget/yes_no_dialog.h"

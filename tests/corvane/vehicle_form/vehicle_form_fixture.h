@@ -15,7 +15,7 @@
 #include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
 #include "corvane/widget/suggestion_field_core.h"
 #include "corvane/widget/suggestion_overlay.h"
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -76,7 +76,7 @@ inline GenericVehicleFormOptions dataOf(corvane::GenericVehicleController& c) {
 }
 
 struct Host : vehicletest::Fixture {
-    std::shared_ptr<platform::nav::PendingResult> page;
+    std::shared_ptr<platform::async::PendingResult> page;
     QPointer<QWidget> shown;
 
     Host() {

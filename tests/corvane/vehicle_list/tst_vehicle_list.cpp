@@ -8,7 +8,7 @@
 #include "corvane/logout/app_window_fixture.h"
 #include "vehicle_rows.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/cards/customer/customer_card.h"

@@ -5,7 +5,7 @@
 #include "corvane/controllers_home/home_test_support.h"
 #include "jobsheet_fixture.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card_config.h"
 #include "corvane/widget/cards/payment/due_payment_card.h"

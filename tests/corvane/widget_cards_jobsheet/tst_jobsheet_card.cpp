@@ -6,7 +6,7 @@
 #include "jobsheet_fixture.h"
 #include "support/run_task.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"

@@ -20,8 +20,8 @@
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/fake_clock.h"
+#include "platform/async/pending_result.h"
 #include "platform/async/scoped_clock.h"
-#include "platform/nav/pending_result.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/state/rx.h"
 
@@ -60,8 +60,8 @@ struct Parent {
     enum class Answer { Yes, No, Throw };
     Answer answer = Answer::Yes;
     // While set and not complete, an assignment or a refresh waits for it.
-    std::shared_ptr<platform::nav::PendingResult> assignGate;
-    std::shared_ptr<platform::nav::PendingResult> refreshGate;
+    std::shared_ptr<platform::async::PendingResult> assignGate;
+    std::shared_ptr<platform::async::PendingResult> refreshGate;
     bool refreshThrows = false;
     QList<Person> candidates = staff();
     QList<QList<qint64>> changes;
@@ -79,7 +79,7 @@ QList<qint64> idsOf(const QList<Person>& people) {
 
 QCoro::Task<bool> assignAnswer(std::shared_ptr<Parent> parent) {
     if (parent->assignGate)
-        co_await platform::nav::PendingResult::wait(parent->assignGate);
+        co_await platform::async::PendingResult::wait(parent->assignGate);
     if (parent->answer == Parent::Answer::Throw)
         throw std::runtime_error("server unreachable");
     co_return parent->answer == Parent::Answer::Yes;
@@ -87,7 +87,7 @@ QCoro::Task<bool> assignAnswer(std::shared_ptr<Parent> parent) {
 
 QCoro::Task<> refreshAnswer(std::shared_ptr<Parent> parent) {
     if (parent->refreshGate)
-        co_await platform::nav::PendingResult::wait(parent->refreshGate);
+        co_await platform::async::PendingResult::wait(parent->refreshGate);
     if (parent->refreshThrows)
         throw std::runtime_error("list unavailable");
 }
@@ -312,7 +312,7 @@ private slots:
         testsupport::LogCapture log;
         parent->candidates.clear();
         parent->refreshThrows = refreshThrows;
-        parent->refreshGate = std::make_shared<platform::nav::PendingResult>();
+        parent->refreshGate = std::make_shared<platform::async::PendingResult>();
         auto* chip = place(configOf(parent));
         EmployeeAssignDialog* dialog = open(chip);
         QVERIFY(dialog != nullptr);
@@ -332,7 +332,7 @@ private slots:
 
     // Candidates already there: no spinner, even while the refresh runs.
     void knownCandidatesShowAtOnce() {
-        parent->refreshGate = std::make_shared<platform::nav::PendingResult>();
+        parent->refreshGate = std::make_shared<platform::async::PendingResult>();
         auto* chip = place(configOf(parent));
         EmployeeAssignDialog* dialog = open(chip);
         QVERIFY(dialog != nullptr);
@@ -476,7 +476,7 @@ private slots:
     }
 
     void secondDoneDuringASlowAssignDoesNothing() {
-        parent->assignGate = std::make_shared<platform::nav::PendingResult>();
+        parent->assignGate = std::make_shared<platform::async::PendingResult>();
         auto* chip = place(configOf(parent, {staff().at(0)}));
         EmployeeAssignDialog* dialog = open(chip);
         QVERIFY(dialog != nullptr);
@@ -507,7 +507,7 @@ private slots:
         QFETCH(QString, logged);
         testsupport::LogCapture log;
         parent->answer = Parent::Answer(answer);
-        parent->assignGate = std::make_shared<platform::nav::PendingResult>();
+        parent->assignGate = std::make_shared<platform::async::PendingResult>();
         auto* chip = place(configOf(parent, {staff().at(0), staff().at(1)}));
         EmployeeAssignDialog* dialog = open(chip);
         QVERIFY(dialog != nullptr);
@@ -734,7 +734,7 @@ private slots:
         // The parent: stores what onChanged gives it and rebuilds the chip with it.
         QList<EmployeeListData> stored{employees[1]};
         QStringList labels;
-        auto finished = std::make_shared<platform::nav::PendingResult>();
+        auto finished = std::make_shared<platform::async::PendingResult>();
         EmployeeAssignChip* chip = nullptr;
         EmployeeAssignChipConfig<EmployeeListData> config;
         config.jobsheetId = QStringLiteral("20");
@@ -765,7 +765,7 @@ private slots:
         drainEvents();
         QTest::mouseClick(dialog->doneButton(), Qt::LeftButton);
         drainEvents();
-        testsupport::runTask(platform::nav::PendingResult::wait(finished));
+        testsupport::runTask(platform::async::PendingResult::wait(finished));
         drainEvents();
 
         if (outcome != QLatin1String("refused connection")) {
@@ -792,7 +792,7 @@ private slots:
 private:
     static QCoro::Task<bool> assignAndSignal(corvane::CustomAddUpdateController* writer,
                                              QString jobsheetId, QString ids,
-                                             std::shared_ptr<platform::nav::PendingResult> done) {
+                                             std::shared_ptr<platform::async::PendingResult> done) {
         auto assigning = writer->assignEmployee(std::move(jobsheetId), std::move(ids), {});
         const bool accepted = co_await std::move(assigning);
         done->complete();

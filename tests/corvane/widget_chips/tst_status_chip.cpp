@@ -8,7 +8,7 @@
 #include "support/log_capture.h"
 #include "support/run_task.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/chips/status_dropdown_helper.h"
 #include "corvane/widget/chips/status_grid_cell.h"
@@ -18,8 +18,8 @@
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/async/pending_result.h"
 #include "platform/async/scoped_clock.h"
-#include "platform/nav/pending_result.h"
 #include "platform/services/fakes/fake_services.h"
 
 #include <QAbstractButton>
@@ -44,7 +44,7 @@ struct Script {
     enum class Answer { Yes, No, Throw };
     Answer answer = Answer::Yes;
     // While set and not complete, an update or recall waits for it.
-    std::shared_ptr<platform::nav::PendingResult> gate;
+    std::shared_ptr<platform::async::PendingResult> gate;
     QStringList updates;
     QStringList recalls;
     QStringList changes;
@@ -52,7 +52,7 @@ struct Script {
 
 QCoro::Task<bool> answerAfterGate(std::shared_ptr<Script> script) {
     if (script->gate)
-        co_await platform::nav::PendingResult::wait(script->gate);
+        co_await platform::async::PendingResult::wait(script->gate);
     if (script->answer == Script::Answer::Throw)
         throw std::runtime_error("server unreachable");
     co_return script->answer == Script::Answer::Yes;
@@ -517,7 +517,7 @@ private slots:
     // change.
     void pickUpdatesThenChanges() {
         chiptest::ChipWindow window;
-        script->gate = std::make_shared<platform::nav::PendingResult>();
+        script->gate = std::make_shared<platform::async::PendingResult>();
         auto* chip = window.place(build("shop", "Inspection", "", script));
         StatusSelectionDialog* dialog = open(window, chip);
         click(dialog->cells().at(cellIndex(dialog, QStringLiteral("In Testing"))));
@@ -562,7 +562,7 @@ private slots:
     // While an update runs the chip opens nothing, so one chip never sends two updates.
     void noDialogWhileAnUpdateRuns() {
         chiptest::ChipWindow window;
-        script->gate = std::make_shared<platform::nav::PendingResult>();
+        script->gate = std::make_shared<platform::async::PendingResult>();
         auto* chip = window.place(build("employee", "Active", "", script));
         StatusSelectionDialog* dialog = open(window, chip);
         click(dialog->cells().at(1));

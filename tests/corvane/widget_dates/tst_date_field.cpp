@@ -8,7 +8,7 @@
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/normal_text_button.h"
 #include "corvane/widget/text_editing_controller.h"
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 #include "platform/ui/time_picker_dialog.h"
 
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "corvane/widget_garage_shop/garage_shop_fixture.h"
 #include "corvane/widget_history/panels_fixture.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/formatted_line_edit.h"

@@ -4,7 +4,7 @@
 #include "corvane/controllers_home/home_test_support.h"
 #include "generic_home_fixture.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/web/web_shortcut_helper.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_hooks.h"

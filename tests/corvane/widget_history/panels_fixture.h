@@ -5,7 +5,7 @@
 #include "corvane/logout/app_window_fixture.h"
 
 #include "corvane/api/api_helper.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "platform/config/app_config.h"
 #include "platform/services/fakes/fake_services.h"

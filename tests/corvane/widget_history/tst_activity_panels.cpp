@@ -2,7 +2,7 @@
 
 #include "panels_fixture.h"
 
-#include "corvane/screens/salesmen/models/salesmen_garage_activities_entity.h"
+#include "corvane/models/salesmen/salesmen_garage_activities_entity.h"
 #include "corvane/widget/cards/activity/activity_card.h"
 #include "corvane/widget/screen/history/activity_widget.h"
 #include "platform/async/fire_and_forget.h"

@@ -3,9 +3,9 @@
 #include "support/fake_api_server.h"
 #include "support/test_registry.h"
 
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "corvane/middleware/auth_middleware.h"
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/core/session.h"
 #include "corvane/widget/imagepreview/image_preview_screen.h"
 #include "platform/config/app_config.h"
 #include "platform/services/fakes/fake_services.h"

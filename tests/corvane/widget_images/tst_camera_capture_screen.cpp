@@ -2,9 +2,9 @@
 #include "support/test_registry.h"
 
 #include "corvane/widget/camera_capture_screen.h"
+#include "platform/async/pending_result.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
-#include "platform/nav/pending_result.h"
 #include "platform/services/fakes/fake_file_picker.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/services/services.h"
@@ -19,7 +19,7 @@
 
 using corvane::CameraCaptureScreen;
 using corvane::CustomImageSource;
-using platform::nav::PendingResult;
+using platform::async::PendingResult;
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "support/log_capture.h"
 #include "support/test_registry.h"
 
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/core/session.h"
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "corvane/widget/custom_network_image.h"
 #include "corvane/widget/image_loading_placeholder.h"
 #include "platform/async/fake_clock.h"

@@ -5,7 +5,7 @@
 #include "payment_fixture.h"
 
 #include "corvane/widget/payment/payment_edit_dialog.h"
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 
 #include <QPointer>
 
@@ -21,13 +21,13 @@ struct SaveLog {
     bool answer = true;
     bool throws = false;
     // While set and not done, the save waits for it.
-    std::shared_ptr<platform::nav::PendingResult> gate;
+    std::shared_ptr<platform::async::PendingResult> gate;
 };
 
 inline QCoro::Task<bool> recordSave(std::shared_ptr<SaveLog> log, PaymentEditResult result) {
     log->calls.append(result);
     if (log->gate) {
-        auto waiting = platform::nav::PendingResult::wait(log->gate);
+        auto waiting = platform::async::PendingResult::wait(log->gate);
         co_await std::move(waiting);
     }
     if (log->throws)

@@ -262,7 +262,7 @@ private slots:
         Fixture f;
         DialogRunner runner;
         auto log = std::make_shared<SaveLog>();
-        log->gate = std::make_shared<platform::nav::PendingResult>();
+        log->gate = std::make_shared<platform::async::PendingResult>();
         auto opened = runner.open(f, DialogArgs(), log);
         clickUpdate(*opened);
         QCOMPARE(opened->dialog->updateButton()->text(), QStringLiteral("Updating..."));

@@ -3,10 +3,10 @@
 #include "support/test_registry.h"
 
 #include "corvane/api/document_request.h"
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "corvane/middleware/auth_middleware.h"
 #include "corvane/pages/app_pages.h"
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/core/session.h"
 #include "corvane/widget/pdf_viewer_screen.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"

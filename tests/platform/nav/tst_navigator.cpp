@@ -1,8 +1,8 @@
 #include "support/test_registry.h"
 
+#include "platform/async/pending_result.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
-#include "platform/nav/pending_result.h"
 #include "platform/nav/route_middleware.h"
 #include "platform/state/controller.h"
 #include "platform/state/registry.h"
@@ -16,8 +16,8 @@
 #include <coroutine>
 #include <exception>
 
+using platform::async::PendingResult;
 using platform::nav::Navigator;
-using platform::nav::PendingResult;
 using platform::nav::RouteEntry;
 using platform::nav::RouteMiddleware;
 using platform::nav::RouteSettings;

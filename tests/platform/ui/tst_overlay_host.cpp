@@ -1,8 +1,8 @@
 #include "support/test_registry.h"
 
 #include "platform/async/fake_clock.h"
+#include "platform/async/pending_result.h"
 #include "platform/async/scoped_clock.h"
-#include "platform/nav/pending_result.h"
 #include "platform/ui/modal_layer.h"
 #include "platform/ui/overlay_host.h"
 #include "platform/ui/toast_bar.h"
@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QWidget>
 
-using platform::nav::PendingResult;
+using platform::async::PendingResult;
 using platform::ui::OverlayHost;
 using platform::ui::ToastSpec;
 

@@ -9,9 +9,9 @@
 #include "standin/standin_store.h"
 
 #include "corvane/api/api_helper.h"
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/core/session.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "platform/async/fake_clock.h"

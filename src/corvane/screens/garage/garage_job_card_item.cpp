@@ -1,8 +1,8 @@
 #include "corvane/screens/garage/garage_job_card_item.h"
 
+#include "corvane/core/app_logger.h"
 #include "corvane/screens/garage/job_card_item_values.h"
 #include "corvane/utils/app_navigation.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/widget/card_actions/employee_dropdown_builder.h"
 #include "corvane/widget/chips/status_dropdown_helper.h"

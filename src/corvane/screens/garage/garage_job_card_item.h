@@ -9,8 +9,8 @@
 
 #include "corvane/models/entity/employee_list_entity.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
-#include "corvane/utils/helper/permission_helper.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card_config.h"
+#include "corvane/widget/controllers/employee_permission_controller.h"
 #include "platform/state/rx.h"
 
 #include <QHash>

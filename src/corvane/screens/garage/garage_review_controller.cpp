@@ -2,7 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/nav/navigator.h"

@@ -1,11 +1,11 @@
 #include "corvane/screens/home/business_more.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 #include "corvane/screens/home/dashboard_pages.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/app_share_helper.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/referral_controller.h"

@@ -1,9 +1,9 @@
 #include "corvane/screens/home/business_shell.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/screens/home/shell_nav_bar.h"
 #include "corvane/utils/app_share_helper.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"

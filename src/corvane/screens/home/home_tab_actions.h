@@ -8,7 +8,7 @@
 #pragma once
 
 #include "corvane/utils/helper/card_action_helper.h"
-#include "corvane/utils/helper/permission_helper.h"
+#include "corvane/widget/controllers/employee_permission_controller.h"
 
 #include <QPointer>
 #include <QString>

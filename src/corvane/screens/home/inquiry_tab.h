@@ -13,8 +13,8 @@
 
 #include "corvane/models/entity/lead_list_leads.h"
 #include "corvane/screens/home/home_tab_actions.h"
-#include "corvane/utils/helper/permission_helper.h"
 #include "corvane/widget/cards/customer/customer_card_config.h"
+#include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/screen/generic_home/garage_home_tab_config.h"
 
 #include <QPointer>

@@ -14,8 +14,8 @@
 #pragma once
 
 #include "corvane/models/entity/order_accept_reject_list_orders.h"
-#include "corvane/utils/helper/permission_helper.h"
 #include "corvane/widget/cards/order/order_card_config.h"
+#include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/screen/generic_home/garage_home_tab_config.h"
 
 #include <QPointer>

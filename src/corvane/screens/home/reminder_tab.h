@@ -14,8 +14,8 @@
 
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
 #include "corvane/screens/home/home_tab_actions.h"
-#include "corvane/utils/helper/permission_helper.h"
 #include "corvane/widget/cards/reminder/reminders_card_config.h"
+#include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/screen/generic_home/garage_home_tab_config.h"
 
 #include <QPointer>

@@ -8,7 +8,7 @@
 // user's country code, and the card's subtitle shows only its last line where `brandOnly`.
 #pragma once
 
-#include "corvane/screens/salesmen/models/salesmen_accsess_list_entity.h"
+#include "corvane/models/salesmen/salesmen_accsess_list_entity.h"
 #include "corvane/widget/cards/salesmen/salesmen_card_config.h"
 #include "corvane/widget/screen/generic_home/garage_home_tab_config.h"
 

@@ -2,9 +2,9 @@
 
 #include "corvane/api/controller_request.h"
 #include "corvane/api/device_info_helper.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/models/login_device_list_response.h"
 #include "corvane/models/response/logout_response.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"

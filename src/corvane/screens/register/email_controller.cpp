@@ -1,11 +1,11 @@
 #include "corvane/screens/register/email_controller.h"
 
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "corvane/models/entity/email_send_otp_entity.h"
 #include "corvane/screens/register/email_otp.h"
 #include "corvane/screens/register/sign_in_request.h"
 #include "corvane/screens/register/sign_in_support.h"
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/core/session.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/json/json.h"

@@ -1,10 +1,10 @@
 #include "corvane/screens/register/login.h"
 
+#include "corvane/core/constants.h"
 #include "corvane/screens/register/login_controller.h"
 #include "corvane/screens/register/sign_in_form_column.h"
 #include "corvane/screens/register/sign_in_support.h"
 #include "corvane/utils/app_text_style.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/utils/country_list.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/mobile_validator.h"

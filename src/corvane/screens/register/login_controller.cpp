@@ -1,10 +1,10 @@
 #include "corvane/screens/register/login_controller.h"
 
+#include "corvane/core/constants.h"
 #include "corvane/models/entity/login_entity.h"
 #include "corvane/screens/register/login_otp.h"
 #include "corvane/screens/register/sign_in_request.h"
 #include "corvane/screens/register/sign_in_support.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/utils/mobile_validator.h"
 #include "corvane/utils/referral_controller.h"
 #include "platform/json/json.h"

@@ -1,8 +1,8 @@
 #include "corvane/screens/register/sign_in_request.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/screens/register/sign_in_support.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/nav/navigator.h"
 

@@ -2,9 +2,9 @@
 
 #include "corvane/api/api_exception.h"
 #include "corvane/api/api_result.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/core/session.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/helper/notification_helper.h"
 #include "corvane/utils/logout_cleanup.h"

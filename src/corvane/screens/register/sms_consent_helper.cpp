@@ -1,6 +1,6 @@
 #include "corvane/screens/register/sms_consent_helper.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/clock.h"
 #include "platform/async/completion.h"

@@ -7,7 +7,7 @@
 #include "corvane/screens/shop_employee/first_screen_shop_employee_controller.h"
 #include "corvane/screens/shop_employee/shop_employee_home.h"
 #include "corvane/utils/bottom_bar_items.h"
-#include "corvane/utils/helper/permission_helper.h"
+#include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/country_initializer.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"

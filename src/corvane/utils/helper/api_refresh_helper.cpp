@@ -1,8 +1,8 @@
 #include "corvane/utils/helper/api_refresh_helper.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 
 #include <exception>
 

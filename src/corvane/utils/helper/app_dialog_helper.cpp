@@ -1,9 +1,9 @@
 #include "corvane/utils/helper/app_dialog_helper.h"
 
 #include "platform/async/clock.h"
+#include "platform/async/pending_result.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
-#include "platform/nav/pending_result.h"
 #include "platform/ui/overlay_host.h"
 
 #include <QWidget>
@@ -66,7 +66,7 @@ struct Request {
 // Takes the lock, opens, waits for the close and schedules the release; a failure is passed
 // on after the release is scheduled.
 QCoro::Task<QVariant> openLocked(Request request) {
-    std::shared_ptr<platform::nav::PendingResult> pending;
+    std::shared_ptr<platform::async::PendingResult> pending;
     QWidget* content = nullptr;
     try {
         content = request.build ? request.build() : nullptr;
@@ -95,7 +95,7 @@ QCoro::Task<QVariant> openLocked(Request request) {
         releaseLock();
         throw;
     }
-    const QVariant value = co_await platform::nav::PendingResult::wait(pending);
+    const QVariant value = co_await platform::async::PendingResult::wait(pending);
     releaseLock();
     co_return value;
 }

@@ -5,8 +5,8 @@
 
 #include "corvane/api/api_result.h"
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/direct_whatsapp_web_send_helper.h"
 #include "corvane/utils/helper/phone_link_text.h"
 #include "corvane/utils/helper/whatsapp_business_dialog.h"

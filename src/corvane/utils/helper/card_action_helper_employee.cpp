@@ -2,7 +2,7 @@
 #include "corvane/utils/helper/card_action_helper.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "platform/async/clock.h"
 #include "platform/async/completion.h"
 

@@ -2,7 +2,7 @@
 #include "corvane/utils/helper/card_action_helper.h"
 
 #include "corvane/api/answer_tests.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/export_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"

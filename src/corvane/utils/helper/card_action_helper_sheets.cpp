@@ -2,7 +2,7 @@
 // layer installs what opens the sheets themselves.
 #include "corvane/utils/helper/card_action_helper.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
 
 namespace corvane {

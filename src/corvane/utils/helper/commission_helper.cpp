@@ -2,9 +2,9 @@
 
 #include "corvane/api/controller_request.h"
 #include "corvane/api/page_rules.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/models/entity/service_list_entity.h"
 #include "corvane/models/entity/vehicle_product_list_entity.h"
-#include "corvane/utils/core/app_logger.h"
 #include "platform/json/rules.h"
 
 #include <QSet>

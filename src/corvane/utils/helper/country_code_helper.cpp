@@ -1,7 +1,7 @@
 #include "corvane/utils/helper/country_code_helper.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 
 #include <QHash>
 

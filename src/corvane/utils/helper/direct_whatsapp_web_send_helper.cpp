@@ -1,7 +1,7 @@
 #include "corvane/utils/helper/direct_whatsapp_web_send_helper.h"
 
 #include "corvane/api/api_helper.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/async/clock.h"

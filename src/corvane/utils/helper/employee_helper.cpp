@@ -1,8 +1,8 @@
 #include "corvane/utils/helper/employee_helper.h"
 
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/core/session.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "platform/services/preferences.h"
 
 #include <exception>

@@ -1,7 +1,7 @@
 #include "corvane/utils/helper/image_picker_title_helper.h"
 
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/core/session.h"
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "platform/services/preferences.h"
 
 namespace corvane {

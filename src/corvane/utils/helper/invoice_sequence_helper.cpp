@@ -2,8 +2,8 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/models/entity/voucher_number_setting_list_entity.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "platform/async/clock.h"
 #include "platform/async/delay.h"

@@ -3,10 +3,10 @@
 #include "build_config.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_navigation.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/theme_colors.h"
 #include "platform/async/clock.h"

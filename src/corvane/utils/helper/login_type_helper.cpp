@@ -1,9 +1,9 @@
 #include "corvane/utils/helper/login_type_helper.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/core/session.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "platform/async/guard.h"
 #include "platform/async/shared_operation.h"
 #include "platform/json/json.h"

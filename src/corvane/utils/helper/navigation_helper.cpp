@@ -1,6 +1,6 @@
 #include "corvane/utils/helper/navigation_helper.h"
 
-#include "corvane/utils/core/session.h"
+#include "corvane/core/session.h"
 #include "platform/nav/navigator.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "corvane/utils/helper/notification_helper.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "platform/async/clock.h"
 #include "platform/async/delay.h"
 #include "platform/services/local_notifications.h"

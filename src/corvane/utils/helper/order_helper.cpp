@@ -1,6 +1,6 @@
 #include "corvane/utils/helper/order_helper.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/number/amount.h"
 #include "platform/number/money.h"

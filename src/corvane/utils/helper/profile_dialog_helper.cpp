@@ -1,8 +1,8 @@
 #include "corvane/utils/helper/profile_dialog_helper.h"
 
+#include "corvane/core/session.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
-#include "corvane/utils/core/session.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/theme_colors.h"
 #include "platform/async/delay.h"

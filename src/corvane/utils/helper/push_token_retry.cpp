@@ -1,6 +1,6 @@
 #include "corvane/utils/helper/push_token_retry.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/notification_helper.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"

@@ -2,7 +2,7 @@
 
 #include "corvane/api/api_log_text.h"
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/helper/phone_link_text.h"
 #include "platform/config/app_config.h"

@@ -3,9 +3,9 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/theme_colors.h"
 #include "platform/async/clock.h"
+#include "platform/async/pending_result.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
-#include "platform/nav/pending_result.h"
 #include "platform/services/desktop_paths.h"
 #include "platform/services/services.h"
 #include "platform/ui/overlay_host.h"
@@ -332,7 +332,7 @@ QCoro::Task<std::optional<QString>> SquareCropDialog::crop(QString path, QWidget
     options.barrierDismissible = false;
     auto pending = host->showDialog(dialog, options);
     dialog->setFocus(Qt::OtherFocusReason);
-    auto waiting = platform::nav::PendingResult::wait(pending);
+    auto waiting = platform::async::PendingResult::wait(pending);
     const QVariant value = co_await waiting;
     if (!value.isValid() || value.isNull() || value.toString().isEmpty())
         co_return std::nullopt;

@@ -1,6 +1,6 @@
 #include "corvane/widget/bank/upi_id_reader.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 
 #include <QRegularExpression>
 

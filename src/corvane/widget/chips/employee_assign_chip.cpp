@@ -1,8 +1,8 @@
 #include "corvane/widget/chips/employee_assign_chip.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"

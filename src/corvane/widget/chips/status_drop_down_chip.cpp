@@ -1,7 +1,7 @@
 #include "corvane/widget/chips/status_drop_down_chip.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/overlay_focus_helper.h"
 #include "corvane/widget/chips/status_chip_style.h"

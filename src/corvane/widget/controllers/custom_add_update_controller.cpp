@@ -2,10 +2,10 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "corvane/models/entity/job_sheet_assign_employee_entity.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/core/session.h"
 #include "corvane/utils/helper/order_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_list_controller.h"

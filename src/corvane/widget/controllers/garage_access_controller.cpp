@@ -1,9 +1,9 @@
 #include "corvane/widget/controllers/garage_access_controller.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/notification_helper.h"
 #include "corvane/utils/modern_toast.h"

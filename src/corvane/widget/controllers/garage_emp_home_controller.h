@@ -22,7 +22,7 @@
 #include "corvane/models/entity/lead_list_leads.h"
 #include "corvane/models/entity/order_accept_reject_list_orders.h"
 #include "corvane/models/entity/status_update_garage_jobsheet.h"
-#include "corvane/screens/salesmen/models/salesmen_accsess_list_entity.h"
+#include "corvane/models/salesmen/salesmen_accsess_list_entity.h"
 #include "corvane/utils/status_action.h"
 #include "corvane/widget/controllers/generic_garage_emp_home_controller.h"
 

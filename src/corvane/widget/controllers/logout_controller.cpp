@@ -1,10 +1,10 @@
 #include "corvane/widget/controllers/logout_controller.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 #include "corvane/models/entity/logout_entity.h"
 #include "corvane/utils/app_navigation.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/modern_toast.h"

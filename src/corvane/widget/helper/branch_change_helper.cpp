@@ -2,8 +2,8 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/api_refresh_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"

@@ -1,7 +1,7 @@
 #include "corvane/widget/helper/core_business_refresh_helper.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/delay.h"

@@ -1,7 +1,7 @@
 #include "corvane/widget/imagepreview/image_preview_screen.h"
 
 #include "corvane/api/document_request.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"
@@ -9,9 +9,9 @@
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/async/pending_result.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
-#include "platform/nav/pending_result.h"
 #include "platform/services/file_picker.h"
 #include "platform/services/image_compressor.h"
 #include "platform/services/services.h"
@@ -416,8 +416,8 @@ void ImagePreviewScreen::showEditOptions() {
     QPointer<ImagePreviewScreen> self(this);
     const auto waitAndRun =
         [](QPointer<ImagePreviewScreen> screen,
-           std::shared_ptr<platform::nav::PendingResult> result) -> QCoro::Task<> {
-        auto waiting = platform::nav::PendingResult::wait(result);
+           std::shared_ptr<platform::async::PendingResult> result) -> QCoro::Task<> {
+        auto waiting = platform::async::PendingResult::wait(result);
         const QVariant chosen = co_await waiting;
         if (screen != nullptr && chosen.isValid() && !chosen.isNull())
             screen->onOptionChosen(chosen.toString());

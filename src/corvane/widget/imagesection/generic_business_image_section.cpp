@@ -1,6 +1,6 @@
 #include "corvane/widget/imagesection/generic_business_image_section.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/image_picker_title_helper.h"
 #include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/utils/keyboard_focus_helper.h"
@@ -13,7 +13,7 @@
 #include "corvane/widget/imagepreview/image_preview_screen.h"
 #include "corvane/widget/imagesection/upload_loading_dialog.h"
 #include "platform/async/fire_and_forget.h"
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 #include "platform/state/registry.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/rx_rebuilder.h"
@@ -546,7 +546,7 @@ QCoro::Task<> GenericBusinessImageSection::takePhoto(CustomImageSource source) {
     try {
         const auto pending = CameraCaptureScreen::show(source);
         if (pending != nullptr) {
-            auto waiting = platform::nav::PendingResult::wait(pending);
+            auto waiting = platform::async::PendingResult::wait(pending);
             const QVariant result = co_await waiting;
             const QString path = result.isValid() ? result.toString() : QString();
             if (self && !path.isEmpty()) {

@@ -1,6 +1,6 @@
 #include "corvane/widget/imagesection/generic_document_image_section.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/image_picker_title_helper.h"
 #include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/utils/modern_toast.h"
@@ -12,7 +12,7 @@
 #include "corvane/widget/imagesection/upload_loading_dialog.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 #include "platform/services/file_picker.h"
 #include "platform/services/services.h"
 #include "platform/state/registry.h"
@@ -358,7 +358,7 @@ QCoro::Task<> GenericDocumentImageSection::takeKycAsset(CustomImageSource source
     const auto pending = CameraCaptureScreen::show(source);
     QString path;
     if (pending != nullptr) {
-        auto waiting = platform::nav::PendingResult::wait(pending);
+        auto waiting = platform::async::PendingResult::wait(pending);
         const QVariant result = co_await waiting;
         if (result.isValid())
             path = result.toString();

@@ -1,7 +1,7 @@
 #include "corvane/widget/imagesection/generic_profile_image_section.h"
 
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/image_picker_title_helper.h"
 #include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/utils/keyboard_focus_helper.h"
@@ -13,7 +13,7 @@
 #include "corvane/widget/custom_network_image.h"
 #include "corvane/widget/imagesection/upload_loading_dialog.h"
 #include "platform/async/fire_and_forget.h"
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 #include "platform/state/registry.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/rx_rebuilder.h"
@@ -283,7 +283,7 @@ QCoro::Task<> GenericProfileImageSection::takeAsset(CustomImageSource source) {
     const auto pending = CameraCaptureScreen::show(source);
     QString path;
     if (pending != nullptr) {
-        auto waiting = platform::nav::PendingResult::wait(pending);
+        auto waiting = platform::async::PendingResult::wait(pending);
         const QVariant result = co_await waiting;
         if (result.isValid())
             path = result.toString();

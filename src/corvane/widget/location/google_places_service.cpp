@@ -1,7 +1,7 @@
 #include "corvane/widget/location/google_places_service.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "platform/async/clock.h"
 #include "platform/async/timer.h"
 #include "platform/config/app_config.h"

@@ -1,8 +1,8 @@
 #include "corvane/widget/location/location_search_screen.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/location_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"
@@ -12,8 +12,8 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/async/next_turn.h"
+#include "platform/async/pending_result.h"
 #include "platform/nav/navigator.h"
-#include "platform/nav/pending_result.h"
 #include "platform/services/services.h"
 #include "platform/ui/material_icon.h"
 
@@ -350,7 +350,7 @@ LocationSearchScreen::show(std::optional<QString> initialValue) {
         openFlag() = false;
         co_return std::nullopt;
     }
-    auto waiting = platform::nav::PendingResult::wait(pending);
+    auto waiting = platform::async::PendingResult::wait(pending);
     const QVariant value = co_await std::move(waiting);
     if (value.typeId() != QMetaType::QVariantMap)
         co_return std::nullopt;

@@ -1,16 +1,16 @@
 #include "corvane/widget/payment/cash_bank_account_dropdown.h"
 
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/chevron_icon.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/next_turn.h"
+#include "platform/async/pending_result.h"
 #include "platform/json/json.h"
 #include "platform/nav/navigator.h"
-#include "platform/nav/pending_result.h"
 #include "platform/ui/material_icon.h"
 
 #include <QHBoxLayout>
@@ -35,10 +35,10 @@ bool isBank(const std::optional<QString>& type) {
 
 // The reload after the account form closes; it needs no widget, so it runs on when the field
 // has gone with its dialog.
-QCoro::Task<> reloadAfterForm(std::shared_ptr<platform::nav::PendingResult> closing,
+QCoro::Task<> reloadAfterForm(std::shared_ptr<platform::async::PendingResult> closing,
                               std::shared_ptr<GenericCustomerController> controller,
                               QString reloadType) {
-    auto waiting = platform::nav::PendingResult::wait(closing);
+    auto waiting = platform::async::PendingResult::wait(closing);
     co_await std::move(waiting);
     if (!controller || controller->isClosed())
         co_return;

@@ -1,7 +1,7 @@
 #include "corvane/widget/payment/payment_edit_dialog.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/shake_widget.h"

@@ -1,7 +1,7 @@
 #include "corvane/widget/review/review_input_widget.h"
 
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/input_formatters.h"

@@ -1,8 +1,8 @@
 #include "corvane/widget/bottomsheets/garments/garment_selection_bottom_sheet.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/app_navigation.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/utils/theme_colors.h"

@@ -1,6 +1,6 @@
 #include "corvane/widget/bottomsheets/services/service_bottomsheet.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/bottomsheets/services/generic/generic_service_selection_screen.h"
 #include "platform/async/fire_and_forget.h"

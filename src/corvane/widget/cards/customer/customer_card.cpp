@@ -2,7 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/cards/jobsheet/remark_fold_panel.h"

@@ -1,8 +1,8 @@
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/record_card_state.h"

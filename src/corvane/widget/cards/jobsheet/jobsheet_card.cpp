@@ -1,7 +1,7 @@
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"

@@ -1,6 +1,6 @@
 #include "corvane/widget/cards/payment/due_payment_card.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/shake_widget.h"

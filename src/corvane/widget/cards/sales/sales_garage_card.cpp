@@ -2,7 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/custom_network_image.h"

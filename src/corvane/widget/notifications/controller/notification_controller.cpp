@@ -2,8 +2,8 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/models/entity/notification_list_entity.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/async/guard.h"

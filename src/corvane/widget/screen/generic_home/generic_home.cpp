@@ -3,11 +3,11 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/helper/smooth_scroll_helper.h"
 
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 #include "corvane/utils/app_text_style.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/back_button_handler.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/web/web_shortcut_helper.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"

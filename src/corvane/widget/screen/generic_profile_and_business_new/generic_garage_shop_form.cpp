@@ -1,8 +1,8 @@
 #include "corvane/widget/screen/generic_profile_and_business_new/generic_garage_shop_form.h"
 
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
-#include "corvane/utils/core/session.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "corvane/utils/expandable_section_meta.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"

@@ -1,7 +1,7 @@
 #include "corvane/widget/screen/history/activity_widget.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/screens/salesmen/models/salesmen_garage_activities_entity.h"
+#include "corvane/models/salesmen/salesmen_garage_activities_entity.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/theme_colors.h"

@@ -1,9 +1,9 @@
 #include "corvane/widget/screen/jobsheet/vehicle_selection_card.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/utils/validation_rx_bool.h"
 #include "corvane/widget/custom_search_field.h"

@@ -1,7 +1,7 @@
 #include "corvane/widget/screen/remark/generic_remark_screen.h"
 
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"

@@ -1,6 +1,6 @@
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/order_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/cards/productservice/product_service_list_card.h"

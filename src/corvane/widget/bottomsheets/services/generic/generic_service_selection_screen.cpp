@@ -1,7 +1,7 @@
 #include "corvane/widget/bottomsheets/services/generic/generic_service_selection_screen.h"
 
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"

@@ -1,7 +1,7 @@
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/gst_validator.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
 #include "corvane/widget/controllers/custom_list_controller.h"

@@ -2,8 +2,8 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/session.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/session.h"
 #include "platform/json/json.h"
 
 #include <QPointer>

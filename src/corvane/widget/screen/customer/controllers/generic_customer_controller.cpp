@@ -2,11 +2,11 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/models/entity/account_master_entity.h"
 #include "corvane/models/entity/customer_add_entity.h"
 #include "corvane/models/entity/customer_list_entity.h"
 #include "corvane/utils/app_navigation.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/country_code_helper.h"
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"

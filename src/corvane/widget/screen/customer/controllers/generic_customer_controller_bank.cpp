@@ -4,9 +4,9 @@
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/models/entity/customer_list_entity.h"
 #include "corvane/models/entity/fetch_branch_name_entity.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/widget/bank/bank_detail_form_state.h"
 #include "corvane/widget/bank/upi_id_reader.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"

@@ -6,9 +6,9 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/models/entity/customer_list_entity.h"
 #include "corvane/utils/app_navigation.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/bank/bank_detail_form_state.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"

@@ -1,7 +1,7 @@
 #include "corvane/widget/screen/customer/controllers/import_export_controller.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/helper/export_helper.h"

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "corvane/api/paged_list.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "platform/json/json.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"

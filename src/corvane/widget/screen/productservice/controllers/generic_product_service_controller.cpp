@@ -2,9 +2,9 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/models/entity/product_registration_entity.h"
 #include "corvane/utils/app_navigation.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"
 #include "corvane/utils/modern_toast.h"

@@ -1,7 +1,7 @@
 #include "corvane/widget/screen/profile/controllers/partner_profile_controller.h"
 
+#include "corvane/core/app_logger.h"
 #include "corvane/models/entity/partner_list_entity.h"
-#include "corvane/utils/core/app_logger.h"
 #include "platform/state/registry.h"
 
 namespace corvane {

@@ -5,7 +5,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/mobile_validator.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_list_controller.h"

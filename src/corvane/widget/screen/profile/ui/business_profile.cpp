@@ -1,8 +1,8 @@
 #include "corvane/widget/screen/profile/ui/business_profile.h"
 
+#include "corvane/core/app_logger.h"
+#include "corvane/core/constants.h"
 #include "corvane/models/entity/search_location_places.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/constants.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/modern_toast.h"

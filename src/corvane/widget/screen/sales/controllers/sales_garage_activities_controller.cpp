@@ -1,8 +1,8 @@
 #include "corvane/widget/screen/sales/controllers/sales_garage_activities_controller.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/screens/salesmen/models/salesmen_garage_activities_entity.h"
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/models/salesmen/salesmen_garage_activities_entity.h"
 
 #include <boost/json/object.hpp>
 

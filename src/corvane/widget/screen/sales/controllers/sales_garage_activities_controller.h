@@ -6,7 +6,7 @@
 #pragma once
 
 #include "corvane/api/paged_list.h"
-#include "corvane/screens/salesmen/models/salesmen_garage_activities_entity.h"
+#include "corvane/models/salesmen/salesmen_garage_activities_entity.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"

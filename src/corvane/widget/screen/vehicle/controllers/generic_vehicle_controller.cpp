@@ -2,10 +2,10 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/session.h"
 #include "corvane/models/entity/account_master_entity.h"
 #include "corvane/utils/app_navigation.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/session.h"
 #include "corvane/utils/helper/country_code_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/logout_cleanup.h"

@@ -1,6 +1,6 @@
 #include "corvane/widget/screen/vehicle/generic/vehicle_reminder_picker.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/theme_colors.h"

@@ -1,8 +1,8 @@
 // The AMC lists of the selection: the plans that can be sold, the business's sold subscriptions
 // of this shop, and the AMC plan form opened from the "AMC Plans" tab.
 #include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/app_navigation.h"
-#include "corvane/utils/core/app_logger.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/screen/amc/controllers/amc_controller.h"
 #include "corvane/widget/screen/amc/models/amc_list_response.h"

@@ -2,9 +2,9 @@
 
 #include "corvane/utils/app_colors.h"
 
+#include "corvane/core/app_logger.h"
+#include "corvane/core/session.h"
 #include "corvane/models/entity/employee_list_entity.h"
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/session.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"

@@ -1,6 +1,6 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_condition_sections.h"
 
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"

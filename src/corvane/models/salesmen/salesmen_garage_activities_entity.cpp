@@ -1,4 +1,4 @@
-#include "corvane/screens/salesmen/models/salesmen_garage_activities_entity.h"
+#include "corvane/models/salesmen/salesmen_garage_activities_entity.h"
 
 #include "platform/json/model_builder.h"
 

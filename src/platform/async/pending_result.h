@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace platform::nav {
+namespace platform::async {
 
 class PendingResult final : public std::enable_shared_from_this<PendingResult> {
 public:
@@ -59,4 +59,4 @@ private:
     std::vector<std::shared_ptr<Waiter>> m_waiters;
 };
 
-} // namespace platform::nav
+} // namespace platform::async

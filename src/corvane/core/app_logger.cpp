@@ -1,4 +1,4 @@
-#include "corvane/utils/core/app_logger.h"
+#include "corvane/core/app_logger.h"
 
 #include <QLoggingCategory>
 #include <QStringList>

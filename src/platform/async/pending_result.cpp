@@ -1,4 +1,4 @@
-#include "platform/nav/pending_result.h"
+#include "platform/async/pending_result.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace platform::nav {
+namespace platform::async {
 
 PendingResult::Awaiter::~Awaiter() {
     // Resumed or destroyed while waiting: either way this caller is no longer waiting.
@@ -54,4 +54,4 @@ QCoro::Task<QVariant> PendingResult::wait(std::shared_ptr<PendingResult> result)
     co_return co_await *result;
 }
 
-} // namespace platform::nav
+} // namespace platform::async

@@ -1,4 +1,4 @@
-#include "corvane/utils/helper/permission_helper.h"
+#include "corvane/widget/controllers/employee_permission_controller.h"
 
 #include "corvane/api/controller_request.h"
 #include "corvane/utils/helper/employee_helper.h"

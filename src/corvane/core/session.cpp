@@ -1,6 +1,6 @@
-#include "corvane/utils/core/session.h"
+#include "corvane/core/session.h"
 
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 #include "platform/async/shared_operation.h"
 #include "platform/services/preferences.h"
 #include "platform/services/secure_store.h"

@@ -1,7 +1,7 @@
-#include "corvane/utils/core/constants.h"
+#include "corvane/core/constants.h"
 
-#include "corvane/utils/core/app_logger.h"
-#include "corvane/utils/core/session.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/core/session.h"
 #include "platform/async/shared_operation.h"
 #include "platform/services/preferences.h"
 #include "platform/services/secure_store.h"
