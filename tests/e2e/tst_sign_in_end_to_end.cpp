@@ -86,6 +86,7 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
 #include "corvane/widget/screen/jobsheet/vehicle_selection_card.h"
+#include "corvane/widget/screen/privacy/legal_page.h"
 #include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_form.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_list.h"
@@ -93,6 +94,7 @@
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "corvane/widget/screen/profile/ui/business_profile.h"
+#include "corvane/widget/screen/referearn/refer_earn_screen.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
@@ -116,6 +118,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +128,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include <memory>
@@ -664,7 +668,55 @@ private slots:
         standinLog_.clear();
     }
 
+    // The sign-in screen's terms link opens the service's terms before any sign-in; back returns
+    // to the sign-in screen.
+    void readTermsBeforeSignIn() {
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        emit current<corvane::Login>()->termsLink()->linkActivated(QStringLiteral("terms"));
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::TermsCondition>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::TermsCondition* terms = current<corvane::TermsCondition>();
+        QTRY_VERIFY2_WITH_TIMEOUT(terms->findChild<QTextBrowser*>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(terms->findChild<QLabel*>(QStringLiteral("legalTitle"))->text(),
+                 QStringLiteral("Terms & Conditions"));
+        QVERIFY(terms->findChild<QTextBrowser*>()->toPlainText().contains(
+            QStringLiteral("Your account")));
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+    }
+
+    // Dashboard, "Refer & Earn Rewards": the owner's code (out of the profile's referral link),
+    // the stand-in's points, and "Share Now" putting the download link with the code on the
+    // clipboard; back to the Dashboard.
+    void referAndEarn(corvane::FirstScreenGarage*& home) {
+        QApplication::clipboard()->clear();
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Refer & Earn Rewards")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ReferEarnScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::ReferEarnScreen* refer = current<corvane::ReferEarnScreen>();
+        const qint64 garageId =
+            standinCount("SELECT id FROM users WHERE login_type = 'garage' LIMIT 1");
+        const QString code = QStringLiteral("VK%1").arg(garageId);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            refer->findChild<QLabel*>(QStringLiteral("referralCode")) != nullptr &&
+                refer->findChild<QLabel*>(QStringLiteral("referralCode"))->text() == code &&
+                !refer->findChildren<QLabel*>(QStringLiteral("referralPoints")).isEmpty(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(refer->findChild<QWidget*>(QStringLiteral("shareNowButton"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            QApplication::clipboard()->text().contains(QStringLiteral("/download-app/ref/") + code),
+            where(), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
     void signsInChoosesGarageAndLogsOut() {
+        readTermsBeforeSignIn();
+        if (QTest::currentTestFailed())
+            return;
         signUp(kPhone, kName, kEmail, QStringLiteral("Garage"));
         if (QTest::currentTestFailed())
             return;
@@ -1579,6 +1631,10 @@ private slots:
             home = current<corvane::FirstScreenGarage>();
             QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
         }
+
+        referAndEarn(home);
+        if (QTest::currentTestFailed())
+            return;
 
         // Log out from the Dashboard; confirm the dialog. The sign-in screen again, the
         // server's session ended and the local one cleared.

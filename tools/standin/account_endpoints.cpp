@@ -88,6 +88,9 @@ JsonObject AccountEndpoints::profile(EndpointCall& call) {
     profile["verify_sms"] = user.value(QStringLiteral("verify_sms")).toLongLong();
     profile["verify_email"] = user.value(QStringLiteral("verify_email")).toLongLong();
     profile["register_status"] = 1;
+    // The user's own referral code, carried in the download link the app shares.
+    profile["referral_link"] = toJsonString(
+        m_server.baseUrl() + QStringLiteral("/download-app/ref/VK%1").arg(call.userId()));
     profile["bussiness_profile_data"] = std::move(business);
     ProfileEndpoints::addStoredDetails(m_server, call.userId(), profile);
     JsonObject raw = StandinServer::envelope(1, QString());

@@ -24,12 +24,63 @@ bool isRole(const QString& type) {
     return false;
 }
 
+const char kPrivacyHtml[] =
+    "<h1>Privacy Policy</h1>"
+    "<p>We collect only what a business needs to run its job cards: the names, phone numbers "
+    "and vehicles of its customers, and the payments recorded against them.</p>"
+    "<h2>What we keep</h2>"
+    "<ul><li>Your business profile and your employees' accounts.</li>"
+    "<li>Customers, vehicles, job cards, bills and vouchers you enter.</li>"
+    "<li>Messages you send to customers through the app.</li></ul>"
+    "<h2>Your rights</h2>"
+    "<p>You may export your data at any time, or ask us to delete your account. Write to "
+    "<a href=\"mailto:privacy@velkora.example\">privacy@velkora.example</a> or call "
+    "<a href=\"tel:+912040001000\">020 4000 1000</a>.</p>"
+    "<p>Read more on <a href=\"https://velkora.example/privacy\">our website</a>.</p>";
+
+const char kTermsHtml[] =
+    "<h1>Terms &amp; Conditions</h1>"
+    "<p>By using the app you agree to these terms.</p>"
+    "<h2>Your account</h2>"
+    "<ol><li>Keep your sign-in codes to yourself.</li>"
+    "<li>Bills and vouchers you save are yours; you are responsible for their GST details.</li>"
+    "<li>Plans are billed in advance and renew unless cancelled.</li></ol>"
+    "<h2>Contact</h2>"
+    "<p>Questions: <a href=\"mailto:support@velkora.example\">support@velkora.example</a>.</p>";
+
+// The referral points of every business: two earned, one pending.
+struct ReferralRow {
+    const char* date;
+    const char* name;
+    const char* type;
+    int points;
+};
+constexpr ReferralRow kReferralRows[] = {
+    {"02-12-2026", "Shree Auto Works", "Earned", 100},
+    {"28-11-2026", "Sai Laundry", "Pending", 50},
+    {"15-11-2026", "Kumar Repairs", "Earned", 100},
+};
+
 } // namespace
 
 void MenuEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("contact_us"), [this](EndpointCall& c) { return contactUs(c); });
     table.add(QStringLiteral("switch_to_customer"),
               [this](EndpointCall& c) { return switchToCustomer(c); });
+    table.add(
+        QStringLiteral("privacy-policy"),
+        [this](EndpointCall&) {
+            return legalPage(QStringLiteral("Privacy Policy"), QString::fromUtf8(kPrivacyHtml));
+        },
+        EndpointTable::Access::Public);
+    table.add(
+        QStringLiteral("terms-conditions"),
+        [this](EndpointCall&) {
+            return legalPage(QStringLiteral("Terms & Conditions"), QString::fromUtf8(kTermsHtml));
+        },
+        EndpointTable::Access::Public);
+    table.add(QStringLiteral("referral_point_list"),
+              [this](EndpointCall& c) { return referralPoints(c); });
 }
 
 // No status and no data envelope: the helpline, a relationship manager and the user's own
@@ -80,6 +131,44 @@ JsonObject MenuEndpoints::switchToCustomer(EndpointCall& call) {
     answer["login_type"] = toJsonString(requested);
     answer["previous_type"] = toJsonString(previous);
     answer["switch_to_customer_btn_display"] = "true";
+    return answer;
+}
+
+// The page's text with its titles and the time of its last update; no sign-in needed.
+JsonObject MenuEndpoints::legalPage(const QString& title, const QString& html) {
+    JsonObject data;
+    data["id"] = 1;
+    data["page_title"] = toJsonString(title);
+    data["long_description"] = toJsonString(html);
+    data["meta_title"] = toJsonString(title);
+    data["meta_description"] =
+        "This page explains how the Velkora app handles your business's data and what you agree "
+        "to when you use it.";
+    data["created_at"] = "2025-01-05T09:00:00.000000Z";
+    data["updated_at"] = "2026-11-20T10:30:00.000000Z";
+    JsonObject answer;
+    answer["status"] = 1;
+    answer["message"] = "Page found";
+    answer["data"] = data;
+    return answer;
+}
+
+JsonObject MenuEndpoints::referralPoints(EndpointCall&) {
+    platform::json::JsonArray rows;
+    int id = 1;
+    for (const ReferralRow& row : kReferralRows) {
+        JsonObject entry;
+        entry["id"] = id++;
+        entry["created_date"] = row.date;
+        entry["referral_user_name"] = row.name;
+        entry["point_type"] = row.type;
+        entry["points"] = row.points;
+        rows.push_back(entry);
+    }
+    JsonObject answer;
+    answer["status"] = 1;
+    answer["message"] = "Referral points";
+    answer["referral_point_list"] = rows;
     return answer;
 }
 

@@ -1,9 +1,12 @@
 // What the "Dashboard" menus ask of the service besides the profile: the office helpline and
-// the user's own contact data ("contact_us"), and the switch between the business role and the
-// customer side ("switch_to_customer").
+// the user's own contact data ("contact_us"), the switch between the business role and the
+// customer side ("switch_to_customer"), the privacy policy and the terms (open without
+// sign-in) and the referral points earned.
 #pragma once
 
 #include "platform/json/json.h"
+
+#include <QString>
 
 namespace standin {
 
@@ -21,6 +24,8 @@ public:
 private:
     platform::json::JsonObject contactUs(EndpointCall& call);
     platform::json::JsonObject switchToCustomer(EndpointCall& call);
+    platform::json::JsonObject legalPage(const QString& title, const QString& html);
+    platform::json::JsonObject referralPoints(EndpointCall& call);
 
     StandinServer& m_server;
 };

@@ -56,7 +56,7 @@ namespace {
 using platform::json::JsonObject;
 
 const QRegularExpression& endpointName() {
-    static const QRegularExpression pattern(QStringLiteral("^/api/([A-Za-z0-9_]{1,100})/?$"));
+    static const QRegularExpression pattern(QStringLiteral("^/api/([A-Za-z0-9_-]{1,100})/?$"));
     return pattern;
 }
 

@@ -25,9 +25,11 @@
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
+#include "corvane/widget/screen/privacy/legal_page.h"
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
 #include "corvane/widget/screen/profile/ui/business_profile.h"
 #include "corvane/widget/screen/profile/ui/partner_list_screen.h"
+#include "corvane/widget/screen/referearn/refer_earn_screen.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 
@@ -60,8 +62,6 @@ QString titleOf(const QString& path) {
         {QStringLiteral("/cart"), QStringLiteral("My Cart")},
         {QStringLiteral("/wishlist"), QStringLiteral("My Wishlist")},
         {QStringLiteral("/salesmen"), QStringLiteral("Salesman home")},
-        {QStringLiteral("/privacy"), QStringLiteral("Privacy policy")},
-        {QStringLiteral("/terms"), QStringLiteral("Terms & Conditions")},
         {QStringLiteral("/profile"), QStringLiteral("Profile")},
         {QStringLiteral("/notification"), QStringLiteral("Notifications")},
         {QStringLiteral("/vehiclelist"), QStringLiteral("Vehicles")},
@@ -70,7 +70,6 @@ QString titleOf(const QString& path) {
         {QStringLiteral("/pdf-viewer"), QStringLiteral("Document")},
         {QStringLiteral("/storebankdetails"), QStringLiteral("Bank details")},
         {QStringLiteral("/garagereviews"), QStringLiteral("Reviews")},
-        {QStringLiteral("/referEarn"), QStringLiteral("Refer & Earn")},
         {QStringLiteral("/amcPlanList"), QStringLiteral("AMC plans")},
         {QStringLiteral("/amcRevenueReport"), QStringLiteral("AMC revenue report")},
         {QStringLiteral("/salesgarageeditlist"), QStringLiteral("Business details")},
@@ -267,8 +266,8 @@ QList<RouteEntry> buildRoutes() {
     });
     r << route(text("/login"), O, screen<Login>());
     r << route(text("/garageemail"), O, screen<Email>());
-    r << route(text("/privacy"), O, placeholder(text("PrivacyPolicy")));
-    r << route(text("/terms"), O, placeholder(text("TermsCondition")));
+    r << route(text("/privacy"), O, screen<PrivacyPolicy>());
+    r << route(text("/terms"), O, screen<TermsCondition>());
     r << route(text("/profile"), A, placeholder(text("Profile"), [](const RouteSettings& s) {
                    return Details{
                        {QStringLiteral("isEmployee"), yesNo(ProfileRouteArgs::from(s).isEmployee)}};
@@ -295,7 +294,7 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/storebankdetails"), A,
                [](const RouteSettings&) -> QWidget* { return new Bank(); });
     r << garageReviewRoute(text("/garagereviews"));
-    r << route(text("/referEarn"), A, placeholder(text("ReferEarnScreen")));
+    r << route(text("/referEarn"), A, screen<ReferEarnScreen>());
     r << route(text("/amcPlanList"), A, placeholder(text("AmcPlanListScreen")));
     r << route(text("/amcRevenueReport"), A, placeholder(text("AmcRevenueReport")));
     r << route(text("/salesgarageeditlist"), A, placeholder(text("GarageShopAddUpdate")));

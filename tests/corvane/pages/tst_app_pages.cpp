@@ -74,7 +74,10 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/productManage", "shopProductServiceList"},
                                             {"/partnerlist", "partnerListPage"},
                                             {"/branchlist", "branchListPage"},
-                                            {"/businessprofile", "businessProfileScreen"}};
+                                            {"/businessprofile", "businessProfileScreen"},
+                                            {"/privacy", "privacyPolicyPage"},
+                                            {"/terms", "termsConditionPage"},
+                                            {"/referEarn", "referEarnScreen"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

@@ -1,9 +1,15 @@
-// The stand-in's endpoints of the "Dashboard" menus: the contact data without an envelope, and
-// the role switch, which the user's next "user_login_type" reflects.
+// The stand-in's endpoints of the "Dashboard" menus: the contact data without an envelope, the
+// role switch, which the user's next "user_login_type" reflects, the privacy policy and terms
+// (open without sign-in, read by the app's own page models) and the referral points.
 #include "support/test_registry.h"
 
 #include "signed_in_standin.h"
 
+#include "corvane/models/entity/get_all_profile_entity.h"
+#include "corvane/models/entity/privacy_policy_entity.h"
+#include "corvane/models/entity/reffral_point_list_entity.h"
+#include "corvane/models/entity/terms_entity.h"
+#include "corvane/utils/referral_service.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
@@ -55,6 +61,49 @@ private slots:
         QCOMPARE(textAt(answer, "login_type"), requested);
         QCOMPARE(textAt(answer, "previous_type"), QStringLiteral("garage"));
         QCOMPARE(stored, requested);
+    }
+
+    // Both pages answer before sign-in, with a styled text, links and a date the page formats.
+    void legalPagesWithoutSignIn() {
+        SignedInStandin s;
+        const auto privacy = corvane::PrivacyPolicyEntity::fromJson(
+            s.client->post(QStringLiteral("privacy-policy")));
+        const auto terms =
+            corvane::TermsEntity::fromJson(s.client->post(QStringLiteral("terms-conditions")));
+        QVERIFY(privacy.data && terms.data);
+        QCOMPARE(privacy.data->pageTitle, QStringLiteral("Privacy Policy"));
+        QCOMPARE(terms.data->pageTitle, QStringLiteral("Terms & Conditions"));
+        for (const auto& html : {*privacy.data->longDescription, *terms.data->longDescription}) {
+            QVERIFY(html.contains(QStringLiteral("<h2>")));
+            QVERIFY(html.contains(QStringLiteral("href=\"mailto:")));
+        }
+        QVERIFY(privacy.data->updatedAt->startsWith(QStringLiteral("2026-11-20T")));
+        QVERIFY(!privacy.data->metaDescription->isEmpty());
+    }
+
+    // The points list needs a session; the signed-in business's profile carries the referral
+    // link the app cuts its own code out of.
+    void referralPointsAndCode() {
+        SignedInStandin s;
+        QCOMPARE(
+            standintest::intAt(s.client->post(QStringLiteral("referral_point_list")), "status"), 0);
+        s.signInGarage(QStringLiteral("9123456703"));
+        const auto points = corvane::ReffralPointListEntity::fromJson(
+            s.client->post(QStringLiteral("referral_point_list")));
+        QVERIFY(points.referralPointList);
+        QStringList types;
+        for (const auto& row : *points.referralPointList) {
+            QVERIFY(row.createdDate && row.referralUserName && row.points);
+            types << row.pointType.value_or(QString());
+        }
+        QVERIFY(types.contains(QStringLiteral("Earned")));
+        QVERIFY(types.contains(QStringLiteral("Pending")));
+
+        const auto profile =
+            corvane::GetAllProfileEntity::fromJson(s.client->post(QStringLiteral("getprofile")));
+        QVERIFY(profile.profile && profile.profile->referralLink);
+        QCOMPARE(corvane::ReferralService::extractCodeFromLink(*profile.profile->referralLink),
+                 QStringLiteral("VK%1").arg(s.me));
     }
 };
 

@@ -220,11 +220,11 @@ private slots:
     void anUnmodelledEndpointAnswersAnEmptyPageAndIsNamed() {
         Fixture f;
         f.signInGarage(QStringLiteral("9123456781"));
-        const JsonObject answer = f.client->post(QStringLiteral("referral_point_list"));
+        const JsonObject answer = f.client->post(QStringLiteral("made_up_endpoint"));
         QCOMPARE(intAt(answer, "status"), 1);
         QCOMPARE(listAt(answer, "data").size(), 0u);
         QCOMPARE(intAt(answer, "total_page"), 1);
-        QCOMPARE(f.console.filter(QStringLiteral("referral_point_list")).size(), 1);
+        QCOMPARE(f.console.filter(QStringLiteral("made_up_endpoint")).size(), 1);
     }
 
     // Other machines cannot reach the stand-in: it listens on the loopback address only.

@@ -5,6 +5,7 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/action_icon_button.h"
+#include "corvane/widget/elided_label.h"
 #include "corvane/widget/record_card_state.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/number/amount.h"
@@ -65,25 +66,6 @@ QLabel* textLabel(const QString& text, int pixelSize, const QColor& color, QWidg
     label->setPalette(palette);
     return label;
 }
-
-// One line of text cut with an ellipsis at the width it gets.
-class ElidedLabel final : public QLabel {
-public:
-    using QLabel::QLabel;
-    [[nodiscard]] QSize minimumSizeHint() const override {
-        return {0, QLabel::minimumSizeHint().height()};
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.setFont(font());
-        const QString shown =
-            fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
-        painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, shown);
-    }
-};
 
 // The status chip: a pill with a thin border in the status's colours.
 class StatusPill final : public QLabel {
