@@ -1,5 +1,6 @@
 #include "standin/permission_endpoints.h"
 
+#include "standin/employee_endpoints.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/standin_server.h"
@@ -16,14 +17,14 @@ using platform::json::JsonObject;
 
 namespace {
 
-struct Group {
+struct GroupSeed {
     qint64 id;
     const char* name;
     std::array<const char*, 7> types;
 };
 
 // The permission groups of a business, with every permission name the app reads.
-constexpr std::array<Group, 5> kGroups{{
+constexpr std::array<GroupSeed, 5> kGroups{{
     {1,
      "Job Card",
      {"ADD JOB CARD", "EDIT JOB CARD", "CHANGE STATUS", "CHANGE ASSIGN EMPLOYEE", "VIEW HISTORY",
@@ -45,8 +46,54 @@ bool isEmployeeLogin(const QString& type) {
 
 } // namespace
 
+PermissionEndpoints::PermissionEndpoints(StandinServer& server)
+    : m_server(server)
+    , m_employees(std::make_unique<EmployeeEndpoints>(server)) {}
+
+PermissionEndpoints::~PermissionEndpoints() = default;
+
+QList<PermissionEndpoints::Group> PermissionEndpoints::catalogue() {
+    QList<Group> groups;
+    qint64 typeId = 0;
+    for (const GroupSeed& seed : kGroups) {
+        Group group{seed.id, QString::fromLatin1(seed.name), {}};
+        for (const char* name : seed.types)
+            if (name)
+                group.types.append({++typeId, QString::fromLatin1(name)});
+        groups.append(std::move(group));
+    }
+    return groups;
+}
+
+JsonArray PermissionEndpoints::groupsAnswer(const std::function<bool(const QString&)>& granted) {
+    JsonArray groups;
+    for (const Group& group : catalogue()) {
+        JsonArray types;
+        bool any = false;
+        for (const Type& type : group.types) {
+            const bool allowed = granted(type.name);
+            any = any || allowed;
+            JsonObject line;
+            line["id"] = type.id;
+            line["name"] = platform::json::toJsonString(type.name);
+            line["check_sub_permission"] = allowed;
+            types.push_back(std::move(line));
+        }
+        JsonObject line;
+        line["id"] = group.id;
+        line["name"] = platform::json::toJsonString(group.name);
+        line["check_main_permission"] = any;
+        line["permission_type"] = std::move(types);
+        groups.push_back(std::move(line));
+    }
+    return groups;
+}
+
 void PermissionEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("check_permission"), [this](EndpointCall& c) { return check(c); });
+    table.add(QStringLiteral("employee_permission_list"),
+              [this](EndpointCall& c) { return list(c); });
+    m_employees->addTo(table);
 }
 
 void PermissionEndpoints::ensureTables() {
@@ -64,45 +111,58 @@ void PermissionEndpoints::grant(qint64 userId, const QStringList& names) {
     }
 }
 
-JsonObject PermissionEndpoints::check(EndpointCall& call) {
+void PermissionEndpoints::setGrants(qint64 userId, const QStringList& names) {
     ensureTables();
+    m_server.store().exec(QStringLiteral("DELETE FROM employee_permissions WHERE user_id = ?"),
+                          {userId});
+    grant(userId, names);
+}
+
+QStringList PermissionEndpoints::grantsOf(qint64 userId) {
+    ensureTables();
+    QSet<QString> granted;
+    for (const QVariantMap& row : m_server.store().rows(
+             QStringLiteral("SELECT name FROM employee_permissions WHERE user_id = ?"), {userId}))
+        granted.insert(row.value(QStringLiteral("name")).toString());
+    QStringList ordered;
+    for (const Group& group : catalogue())
+        for (const Type& type : group.types)
+            if (granted.contains(type.name))
+                ordered.append(type.name);
+    return ordered;
+}
+
+JsonObject PermissionEndpoints::check(EndpointCall& call) {
     StandinStore& store = m_server.store();
     const auto user =
         store.row(QStringLiteral("SELECT login_type FROM users WHERE id = ?"), {call.userId()});
     const bool employee =
         user && isEmployeeLogin(user->value(QStringLiteral("login_type")).toString());
-    QSet<QString> granted;
-    if (employee) {
-        for (const QVariantMap& row :
-             store.rows(QStringLiteral("SELECT name FROM employee_permissions WHERE user_id = ?"),
-                        {call.userId()}))
-            granted.insert(row.value(QStringLiteral("name")).toString());
-    }
+    const QStringList granted = employee ? grantsOf(call.userId()) : QStringList();
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("Permission list"));
+    answer["permission"] = groupsAnswer(
+        [employee, &granted](const QString& name) { return !employee || granted.contains(name); });
+    return answer;
+}
+
+JsonObject PermissionEndpoints::list(EndpointCall&) {
     JsonArray groups;
-    qint64 typeId = 0;
-    for (const Group& group : kGroups) {
+    for (const Group& group : catalogue()) {
         JsonArray types;
-        bool any = false;
-        for (const char* name : group.types) {
-            if (!name)
-                continue;
-            const bool allowed = !employee || granted.contains(QString::fromLatin1(name));
-            any = any || allowed;
-            JsonObject type;
-            type["id"] = ++typeId;
-            type["name"] = name;
-            type["check_sub_permission"] = allowed;
-            types.push_back(std::move(type));
+        for (const Type& type : group.types) {
+            JsonObject line;
+            line["id"] = type.id;
+            line["name"] = platform::json::toJsonString(type.name);
+            types.push_back(std::move(line));
         }
         JsonObject line;
         line["id"] = group.id;
-        line["name"] = group.name;
-        line["check_main_permission"] = any;
+        line["name"] = platform::json::toJsonString(group.name);
         line["permission_type"] = std::move(types);
         groups.push_back(std::move(line));
     }
     JsonObject answer = StandinServer::envelope(1, QStringLiteral("Permission list"));
-    answer["permission"] = std::move(groups);
+    answer["permission_list"] = std::move(groups);
     return answer;
 }
 

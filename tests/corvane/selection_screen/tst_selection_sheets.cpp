@@ -106,7 +106,7 @@ private slots:
         QTest::mouseClick(opened->card(1, 2), Qt::LeftButton);
         QVERIFY(opened->checkBox(1, 2)->isChecked());
         QCOMPARE(opened->totalText(), QStringLiteral("Total: 1"));
-        QCOMPARE(employees->selectedPermissionNames.get(), QList<QString>{"Right 3"});
+        QCOMPARE(employees->selectedPermissionNames.get(), QList<QString>{"Billing - Right 3"});
         QVERIFY(employees->selectedPermissionCategories.get().at(1));
 
         QTest::mouseClick(opened->groupButton(1), Qt::LeftButton);

@@ -1,0 +1,260 @@
+// The employee records of the stand-in: the job titles and permission groups it offers, the save
+// of a new or existing employee with its documents and permissions, the one-employee answer of
+// the employee list, and what a saved employee may then do.
+#include "support/test_registry.h"
+
+#include "signed_in_standin.h"
+
+#include "standin/permission_endpoints.h"
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include "platform/json/text_forms.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <QUrl>
+
+using platform::json::Json;
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+using standin::StandinServer;
+using standintest::FilePart;
+using standintest::SignedInStandin;
+using standintest::textAt;
+
+namespace {
+
+using Fields = QList<QPair<QString, QString>>;
+
+const QString kPhone = QStringLiteral("9812345678");
+
+struct Fixture : SignedInStandin {
+    qint64 verified = 0;
+    qint64 unverified = 0;
+
+    Fixture() {
+        signInGarage(QStringLiteral("9123456785"));
+        server.store().exec(QStringLiteral("UPDATE users SET login_type = 'garage' WHERE id = ?"),
+                            {me});
+        verified = addUser(kPhone, true);
+        unverified = addUser(QStringLiteral("9812345679"), false);
+    }
+    qint64 addUser(const QString& phone, bool isVerified) {
+        return server.store().insert(
+            QStringLiteral("INSERT INTO users (phone, country_code, username, email, verify_sms,"
+                           " verify_email, created_at) VALUES (?, '+91', 'Asha', ?, 1, ?, ?)"),
+            {phone, QStringLiteral("asha@example.com"), isVerified ? 1 : 0,
+             StandinServer::nowText()});
+    }
+    [[nodiscard]] qint64 employeeCount() {
+        return server.store().number(QStringLiteral("SELECT count(*) FROM employees"));
+    }
+    // The saved fields of a new employee; `changes` replace or add fields.
+    static Fields fields(qint64 id, const Fields& changes = {}) {
+        Fields out{{"employee_id", QString::number(id)},
+                   {"username", "Asha Patil"},
+                   {"phoneno", kPhone},
+                   {"countryCode", "+91"},
+                   {"email", "asha@example.com"},
+                   {"job_title_id", "3"},
+                   {"aadhar_number", "123412341234"},
+                   {"address", "12 Market Road"},
+                   {"location", "Market Road, Pune"},
+                   {"city", "Pune"},
+                   {"pin_code", "411001"},
+                   {"joining_date", "2023-01-02"},
+                   {"salary", "18000"},
+                   {"commission_yes_no", "no"},
+                   {"permission_id", R"([{"1":["1","2"]},{"2":["8"]}])"},
+                   {"status", "profile,aadhar"}};
+        for (const auto& [key, value] : changes) {
+            bool replaced = false;
+            for (auto& field : out)
+                if (field.first == key) {
+                    field.second = value;
+                    replaced = true;
+                }
+            if (!replaced)
+                out.append({key, value});
+        }
+        return out;
+    }
+    static QList<FilePart> files() {
+        return {{QStringLiteral("image[]"), QStringLiteral("photo.jpg"), QByteArray("PHOTO")},
+                {QStringLiteral("image[]"), QStringLiteral("front.jpg"), QByteArray("AADHAR")}};
+    }
+    JsonObject save(const Fields& sent, const QList<FilePart>& parts = files()) {
+        return client->multipart(QStringLiteral("employee_add_update"), sent, parts);
+    }
+    // The one-employee answer's record; empty when it has none.
+    JsonObject employee(qint64 id) {
+        JsonObject body;
+        body["employee_id"] = platform::json::toJsonString(QString::number(id));
+        const JsonObject answer = client->post(QStringLiteral("garage_shop_employee_list"), body);
+        const auto& data = answer.at("data").as_array();
+        return data.empty() ? JsonObject() : data.front().as_object();
+    }
+    qint64 listedId() {
+        return server.store().number(QStringLiteral("SELECT id FROM employees WHERE phone = ?"),
+                                     {kPhone});
+    }
+};
+
+// "NAME=0/1" of every permission type in a "permission" list.
+QStringList grants(const Json& groups) {
+    QStringList out;
+    for (const Json& group : groups.as_array())
+        for (const Json& type : group.as_object().at("permission_type").as_array())
+            out << textAt(type.as_object(), "name") + QLatin1Char('=') +
+                       (type.as_object().at("check_sub_permission").as_bool() ? QLatin1Char('1')
+                                                                              : QLatin1Char('0'));
+    return out;
+}
+
+QStringList statuses(const JsonObject& profile) {
+    QStringList out;
+    for (const Json& image : profile.at("user_images").as_array())
+        out << textAt(image.as_object(), "status");
+    return out;
+}
+
+} // namespace
+
+class StandinEmployeesTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The form's lists: job titles, and the same groups and types "check_permission" names.
+    void offeredLists() {
+        Fixture f;
+        const JsonObject titles = f.client->post(QStringLiteral("employee_job_title_list"));
+        QCOMPARE(textAt(titles, "status"), QStringLiteral("1"));
+        QVERIFY(titles.at("employee_job_title").as_array().size() >= 3);
+        const JsonObject offered = f.client->post(QStringLiteral("employee_permission_list"));
+        QCOMPARE(textAt(offered, "status"), QStringLiteral("1"));
+        const JsonObject checked = f.client->post(QStringLiteral("check_permission"));
+        const auto& groups = offered.at("permission_list").as_array();
+        const auto& granted = checked.at("permission").as_array();
+        QCOMPARE(groups.size(), granted.size());
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const JsonObject& group = groups.at(g).as_object();
+            QCOMPARE(group.at("id"), granted.at(g).as_object().at("id"));
+            QVERIFY(group.at("id").is_int64());
+            const auto& types = group.at("permission_type").as_array();
+            const auto& grantedTypes = granted.at(g).as_object().at("permission_type").as_array();
+            QCOMPARE(types.size(), grantedTypes.size());
+            for (std::size_t t = 0; t < types.size(); ++t) {
+                QCOMPARE(types.at(t).as_object().at("id"), grantedTypes.at(t).as_object().at("id"));
+                QCOMPARE(types.at(t).as_object().at("name"),
+                         grantedTypes.at(t).as_object().at("name"));
+            }
+        }
+    }
+
+    // A new employee is stored with its documents and permissions, answers in the one-employee
+    // form, and signs in with exactly the ticked permissions.
+    void addLoadAndSignIn() {
+        Fixture f;
+        const JsonObject saved = f.save(Fixture::fields(f.verified));
+        QCOMPARE(textAt(saved, "status"), QStringLiteral("1"));
+        const qint64 id = f.listedId();
+        QVERIFY(id > 0);
+
+        const JsonObject record = f.employee(id);
+        QCOMPARE(textAt(record, "username"), QStringLiteral("Asha Patil"));
+        QCOMPARE(textAt(record, "email"), QStringLiteral("asha@example.com"));
+        const JsonObject& profile = record.at("profile_data").as_object();
+        QCOMPARE(textAt(profile, "job_title_id"), QStringLiteral("3"));
+        QCOMPARE(textAt(profile, "aadhar_number"), QStringLiteral("123412341234"));
+        QCOMPARE(textAt(profile, "pin_code"), QStringLiteral("411001"));
+        QCOMPARE(textAt(profile, "joining_date"), QStringLiteral("2023-01-02"));
+        QCOMPARE(statuses(profile), (QStringList{"profile", "aadhar"}));
+        const QString photo =
+            textAt(profile.at("user_images").as_array().front().as_object(), "image_url");
+        int http = 0;
+        QCOMPARE(f.client->get(QUrl(photo).path(), &http), QByteArray("PHOTO"));
+        QCOMPARE(http, 200);
+        const QStringList granted = grants(record.at("permission"));
+        QVERIFY(granted.contains(QStringLiteral("ADD JOB CARD=1")));
+        QVERIFY(granted.contains(QStringLiteral("EDIT JOB CARD=1")));
+        QVERIFY(granted.contains(QStringLiteral("ADD CUSTOMER=1")));
+        QCOMPARE(granted.filter(QRegularExpression(QStringLiteral("=1$"))).size(), qsizetype(3));
+        // Asked without an id, the whole list answers as before.
+        const JsonObject list = f.client->post(QStringLiteral("garage_shop_employee_list"));
+        QCOMPARE(list.at("data").as_array().size(), std::size_t(1));
+
+        auto employee = f.signedInClient(kPhone);
+        const JsonObject own = employee->post(QStringLiteral("check_permission"));
+        QCOMPARE(grants(own.at("permission")), granted);
+    }
+
+    // An update replaces what it sends, clears what it sends empty and keeps the rest.
+    void update() {
+        Fixture f;
+        QCOMPARE(textAt(f.save(Fixture::fields(f.verified)), "status"), QStringLiteral("1"));
+        const qint64 id = f.listedId();
+        const JsonObject updated =
+            f.save({{"employee_id", QString::number(id)},
+                    {"phoneno", kPhone},
+                    {"countryCode", "+91"},
+                    {"aadhar_number", ""},
+                    {"salary", "19000"},
+                    {"permission_id", R"([{"3":["14"]}])"},
+                    {"status", "Profile"}},
+                   {{QStringLiteral("image[]"), QStringLiteral("new.jpg"), QByteArray("NEW")}});
+        QCOMPARE(textAt(updated, "status"), QStringLiteral("1"));
+        QCOMPARE(f.employeeCount(), qint64(1));
+        const JsonObject record = f.employee(id);
+        const JsonObject& profile = record.at("profile_data").as_object();
+        QCOMPARE(textAt(profile, "aadhar_number"), QString());
+        QCOMPARE(textAt(profile, "salary"), QStringLiteral("19000"));
+        QCOMPARE(textAt(profile, "address"), QStringLiteral("12 Market Road"));
+        QCOMPARE(statuses(profile), (QStringList{"aadhar", "profile"}));
+        QStringList on = grants(record.at("permission")).filter(QStringLiteral("=1"));
+        QCOMPARE(on, QStringList{"ADD VEHICLES=1"});
+        // An id of another business's list is no update.
+        QCOMPARE(f.employee(id + 100), JsonObject());
+    }
+
+    void refused_data() {
+        QTest::addColumn<QString>("who"); // "verified", "unverified", "owner", "unknown"
+        QTest::addColumn<Fields>("changes");
+        QTest::addColumn<int>("files");
+
+        QTest::newRow("unverified") << "unverified" << Fields{{"phoneno", "9812345679"}} << 2;
+        QTest::newRow("the owner") << "owner" << Fields{{"phoneno", "9123456785"}} << 2;
+        QTest::newRow("number of another user")
+            << "verified" << Fields{{"phoneno", "9812345679"}} << 2;
+        QTest::newRow("permission_id not JSON")
+            << "verified" << Fields{{"permission_id", "1,2"}} << 2;
+        QTest::newRow("permission_id an object")
+            << "verified" << Fields{{"permission_id", R"({"1":["1"]})"}} << 2;
+        QTest::newRow("unknown group")
+            << "verified" << Fields{{"permission_id", R"([{"99":["1"]}])"}} << 2;
+        QTest::newRow("type of another group")
+            << "verified" << Fields{{"permission_id", R"([{"1":["8"]}])"}} << 2;
+        QTest::newRow("type id as a number")
+            << "verified" << Fields{{"permission_id", R"([{"1":[1]}])"}} << 2;
+        QTest::newRow("unknown job title") << "verified" << Fields{{"job_title_id", "99"}} << 2;
+        QTest::newRow("a file without label") << "verified" << Fields{{"status", "profile"}} << 2;
+    }
+    void refused() {
+        QFETCH(QString, who);
+        QFETCH(Fields, changes);
+        QFETCH(int, files);
+        Fixture f;
+        const qint64 id = who == QLatin1String("unverified") ? f.unverified
+                          : who == QLatin1String("owner")    ? f.me
+                                                             : f.verified;
+        const JsonObject answer =
+            f.save(Fixture::fields(id, changes), Fixture::files().mid(0, files));
+        QCOMPARE(textAt(answer, "status"), QStringLiteral("0"));
+        QVERIFY(!textAt(answer, "message").isEmpty());
+        QCOMPARE(f.employeeCount(), qint64(0));
+        QCOMPARE(f.server.permissions().grantsOf(f.verified), QStringList());
+    }
+};
+
+VELKORA_TEST(StandinEmployeesTest)
+
+#include "tst_standin_employees.moc"
