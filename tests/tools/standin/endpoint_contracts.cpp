@@ -175,6 +175,13 @@ EndpointContract withForms(EndpointContract contract, const QList<QPair<QString,
     return contract;
 }
 
+// The caller reads `key` from the answer itself: the model has no field for it.
+EndpointContract pagedBy(EndpointContract contract, const QString& key) {
+    contract.paging = key;
+    contract.pagingOutsideTheModel = true;
+    return contract;
+}
+
 // The sign-in steps of a new phone, up to the step `endpoint` (which is then answered).
 Call signInStep(const QString& endpoint) {
     return [endpoint](EveryEndpointGarage& g) {
@@ -737,19 +744,23 @@ QList<EndpointContract> build() {
                       QStringLiteral("{\"product_id\":\"{PRODUCT}\"}"))),
 
         // The business home's tabs.
-        model<BookAppointmentListEntity>(
-            QStringLiteral("garage_shop_book_appointment_list"),
-            post(QStringLiteral("garage_shop_book_appointment_list")),
-            QStringLiteral("appointment_lists"),
-            {id, QStringLiteral("status"), QStringLiteral("time_ago")}),
+        pagedBy(withForms(model<BookAppointmentListEntity>(
+                              QStringLiteral("garage_shop_book_appointment_list"),
+                              post(QStringLiteral("garage_shop_book_appointment_list")),
+                              QStringLiteral("appointment_lists"),
+                              {id, QStringLiteral("status"), QStringLiteral("time_ago")}),
+                          {{QStringLiteral("time_ago"), Form::WordedAge}}),
+                QStringLiteral("total_pages")),
         envelope(QStringLiteral("garage_shop_book_appointment_status_update"),
                  post(QStringLiteral("garage_shop_book_appointment_status_update"),
                       QStringLiteral("{\"appointment_id\":\"{APPOINTMENT}\","
                                      "\"status\":\"Accept\"}"))),
-        model<SalesmenAccsessListEntity>(
-            QStringLiteral("salesmen_access_list"), post(QStringLiteral("salesmen_access_list")),
-            QStringLiteral("salesmen"), {id, QStringLiteral("status"), QStringLiteral("time_ago")},
-            QStringLiteral("total_pages")),
+        withForms(model<SalesmenAccsessListEntity>(
+                      QStringLiteral("salesmen_access_list"),
+                      post(QStringLiteral("salesmen_access_list")), QStringLiteral("salesmen"),
+                      {id, QStringLiteral("status"), QStringLiteral("time_ago")},
+                      QStringLiteral("total_pages")),
+                  {{QStringLiteral("time_ago"), Form::WordedAge}}),
         envelope(QStringLiteral("garage_request_accepted_rejected"),
                  post(QStringLiteral("garage_request_accepted_rejected"),
                       QStringLiteral("{\"access_id\":\"{ACCESS}\",\"status\":\"Accept\"}"))),

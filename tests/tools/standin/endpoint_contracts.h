@@ -59,6 +59,8 @@ struct EndpointContract {
     QStringList needed;
     // The list's paging key, when its reader reads one.
     QString paging;
+    // Whether the caller reads the paging key from the answer itself (its model has none).
+    bool pagingOutsideTheModel = false;
     // The key whose value must be one of `words` (empty `words`: no such check).
     QString wordKey;
     QStringList words;

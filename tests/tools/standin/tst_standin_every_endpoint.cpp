@@ -155,7 +155,7 @@ private slots:
                              QString::fromUtf8(error.what())));
         }
         if (!contract.paging.isEmpty()) {
-            const Json* pages = at(kept, contract.paging);
+            const Json* pages = at(contract.pagingOutsideTheModel ? answer : kept, contract.paging);
             QVERIFY2(pages != nullptr && pages->is_int64() && pages->get_int64() >= 1,
                      qPrintable(contract.paging + QStringLiteral(" missing")));
         }
