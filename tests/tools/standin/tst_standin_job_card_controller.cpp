@@ -2,7 +2,8 @@
 // garage, shop and laundry lists goes through the home's status update and is stored as spelled;
 // a garage card (vehicle, meter reading, a priced service, reminder kilometres and months) and a
 // laundry card (a garment line with its service type, quantity and rate) are saved by the job
-// sheet controller's create, and a fresh controller's detail load fills the form with the same
+// sheet controller's create, and so is a shop card (its core service, product and brand, the
+// customer's name and number); a fresh controller's detail load fills the form with the same
 // values.
 #include "support/test_registry.h"
 
@@ -17,6 +18,7 @@
 #include "corvane/models/entity/laundry_garment_item.h"
 #include "corvane/models/entity/reminder_km_list_entity.h"
 #include "corvane/models/entity/remindermonth_list_entity.h"
+#include "corvane/models/entity/sub_category_service_list_entity.h"
 #include "corvane/utils/country_list.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/chips/status_list_helper.h"
@@ -221,6 +223,53 @@ private slots:
         QCOMPARE(app.server.store().number(
                      QStringLiteral("SELECT reminder_km FROM job_cards WHERE id = ?"), {id}),
                  5000);
+    }
+
+    void shopCardComesBackInTheForm() {
+        AppOnStandin app(QStringLiteral("shop"));
+        const auto services = [&app] {
+            JsonObject body;
+            body["sub_category_id"] = "1";
+            return corvane::SubCategoryServiceListEntity::fromJson(
+                       app.client->post(QStringLiteral("register_servicelist"), body))
+                .data.value_or(QList<corvane::SubCategoryServiceListData>{});
+        };
+        {
+            auto c = app.form();
+            c->coreServiceList.assignAll(services());
+            for (const corvane::SubCategoryServiceListData& service : c->coreServiceList.get()) {
+                if (service.id.value_or(0) == 2)
+                    c->selectedCoreService.set(service);
+            }
+            QVERIFY(c->selectedCoreService.get());
+            corvane::CustomerListData who;
+            who.id = app.customer;
+            who.username = QStringLiteral("Meera Iyer");
+            who.phoneno = QStringLiteral("9800000001");
+            c->selectedCustomer.set(who);
+            c->mobileCountry.set(corvane::CountryInfo{QStringLiteral("India"), QStringLiteral("IN"),
+                                                      QStringLiteral("+91"), QString()});
+            c->mobile().setText(QStringLiteral("9800000001"));
+            c->ownerName().setText(QStringLiteral("Meera Iyer"));
+            c->productNameController().setText(QStringLiteral("Split AC 1.5 Ton"));
+            c->brandNameController().setText(QStringLiteral("Voltas"));
+            c->paymentReceiveOrPending.set(QStringLiteral("Pending"));
+            settle();
+            QVERIFY(testsupport::runTask(c->addJobSheet({}, {}, std::nullopt, {})));
+        }
+        const qint64 id = app.lastJobCard();
+        QVERIFY(id > 0);
+
+        auto c = app.form();
+        c->coreServiceList.assignAll(services());
+        testsupport::runTask(c->fetchJobListDetail(QString::number(id)));
+        settle();
+        QVERIFY(c->selectedCoreService.get());
+        QCOMPARE(c->selectedCoreService.get()->id.value_or(0), 2);
+        QCOMPARE(c->productNameController().text(), QStringLiteral("Split AC 1.5 Ton"));
+        QCOMPARE(c->brandNameController().text(), QStringLiteral("Voltas"));
+        QCOMPARE(c->mobile().text(), QStringLiteral("9800000001"));
+        QCOMPARE(c->ownerName().text(), QStringLiteral("Meera Iyer"));
     }
 
     void laundryCardComesBackInTheForm() {
