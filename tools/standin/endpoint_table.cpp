@@ -11,4 +11,10 @@ const EndpointTable::Endpoint* EndpointTable::find(const QString& name) const {
     return it == m_endpoints.constEnd() ? nullptr : &it.value();
 }
 
+QStringList EndpointTable::names() const {
+    QStringList out = m_endpoints.keys();
+    out.sort();
+    return out;
+}
+
 } // namespace standin

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -25,6 +26,8 @@ public:
     void add(const QString& name, Handler handler, Access access = Access::SignedIn);
     // Nothing when the endpoint is not modelled.
     [[nodiscard]] const Endpoint* find(const QString& name) const;
+    // Every modelled endpoint's name, sorted.
+    [[nodiscard]] QStringList names() const;
 
 private:
     QHash<QString, Endpoint> m_endpoints;

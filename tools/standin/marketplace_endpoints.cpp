@@ -94,6 +94,8 @@ JsonObject MarketplaceEndpoints::products(EndpointCall& call) {
         where += QStringLiteral(" AND name LIKE ?");
         values.append(QLatin1Char('%') + search + QLatin1Char('%'));
     }
+    const qint64 total =
+        store.number(QStringLiteral("SELECT count(*) FROM catalogue WHERE ") + where, values);
     values << kPageSize << (page - 1) * kPageSize;
     JsonArray rows;
     for (const QVariantMap& row :
@@ -102,6 +104,7 @@ JsonObject MarketplaceEndpoints::products(EndpointCall& call) {
                     values))
         rows.push_back(productRow(row, call.userId()));
     JsonObject raw = StandinServer::envelope(1, QString());
+    raw["totalPages"] = std::max<qint64>(1, (total + kPageSize - 1) / kPageSize);
     raw["items"] = std::move(rows);
     return shapedAs<corvane::DashboardShopProductListEntity>(raw);
 }

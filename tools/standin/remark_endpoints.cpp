@@ -165,6 +165,7 @@ JsonObject RemarkEndpoints::remarkList(const Family& family, EndpointCall& call)
     }
     JsonObject raw = StandinServer::envelope(1, QString());
     raw["data"] = std::move(remarks);
+    raw["totalPages"] = 1; // every remark in one page
     return shapedAs<corvane::RemarkGarageCustomerListEntity>(raw);
 }
 

@@ -307,6 +307,8 @@ JsonObject ReminderLeadEndpoints::leadList(EndpointCall& call) {
     }
     JsonObject answer = StandinServer::envelope(1, QString());
     answer["leads"] = std::move(leads);
+    // The model of the answer reads "total_page"; the home list's paging reads "totalPage".
+    answer["total_page"] = pageCount(total);
     answer["totalPage"] = pageCount(total);
     return answer;
 }

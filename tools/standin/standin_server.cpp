@@ -230,6 +230,10 @@ bool StandinServer::seedJobCards(int count, QString* error) {
     return true;
 }
 
+QStringList StandinServer::endpoints() const {
+    return m_table->names();
+}
+
 JsonObject StandinServer::callAs(qint64 userId, const QString& endpoint, const JsonObject& fields) {
     const EndpointTable::Endpoint* found = m_table->find(endpoint);
     if (found == nullptr)

@@ -96,6 +96,8 @@ public:
     [[nodiscard]] BusinessTabEndpoints& businessTabs() { return *m_businessTabs; }
     // The seeded employees (seeding).
     [[nodiscard]] StaffEndpoints& staff() { return *m_staff; }
+    // The name of every endpoint the stand-in models, sorted.
+    [[nodiscard]] QStringList endpoints() const;
     // Runs `endpoint` with `fields` as the signed-in user `userId`, inside the transaction that
     // is open (seeding through the endpoints themselves); throws what the endpoint throws.
     platform::json::JsonObject callAs(qint64 userId, const QString& endpoint,

@@ -1,0 +1,970 @@
+#include "endpoint_contracts.h"
+
+#include "standin/amc_endpoints.h"
+#include "standin/business_tab_endpoints.h"
+#include "standin/sheet_endpoints.h"
+#include "standin/standin_store.h"
+
+#include "corvane/models/entity/account_master_entity.h"
+#include "corvane/models/entity/activity_card_list_entity.h"
+#include "corvane/models/entity/add_job_sheet_entity.h"
+#include "corvane/models/entity/book_appointment_list_entity.h"
+#include "corvane/models/entity/category_entity.h"
+#include "corvane/models/entity/category_save_entity.h"
+#include "corvane/models/entity/cehck_permission_entity.h"
+#include "corvane/models/entity/common_dropdown_list_entity.h"
+#include "corvane/models/entity/contact_us_list_entity.h"
+#include "corvane/models/entity/customer_add_entity.h"
+#include "corvane/models/entity/customer_list_entity.h"
+#include "corvane/models/entity/customer_vehicle_list_entity.h"
+#include "corvane/models/entity/dashboard_shop_product_list_entity.h"
+#include "corvane/models/entity/email_resend_otp_entity.h"
+#include "corvane/models/entity/email_send_otp_entity.h"
+#include "corvane/models/entity/email_verified_entity.h"
+#include "corvane/models/entity/employee_list_entity.h"
+#include "corvane/models/entity/fetch_branch_name_entity.h"
+#include "corvane/models/entity/fetch_vehicle_company_entity.h"
+#include "corvane/models/entity/fetch_vehicle_name_entity.h"
+#include "corvane/models/entity/fuel_type_entity.h"
+#include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
+#include "corvane/models/entity/garage_shop_dash_board_over_view_entity.h"
+#include "corvane/models/entity/garage_vehicle_list_entity.h"
+#include "corvane/models/entity/gear_type_entity.h"
+#include "corvane/models/entity/get_all_profile_entity.h"
+#include "corvane/models/entity/get_branch_list_entity.h"
+#include "corvane/models/entity/gst_tax_entity.h"
+#include "corvane/models/entity/hsn_code_entity.h"
+#include "corvane/models/entity/invoice_setting_entity.h"
+#include "corvane/models/entity/job_card_history_list_entity.h"
+#include "corvane/models/entity/job_card_type_list_entity.h"
+#include "corvane/models/entity/job_sheet_assign_employee_entity.h"
+#include "corvane/models/entity/job_sheet_remider_status_entity.h"
+#include "corvane/models/entity/lead_list_entity.h"
+#include "corvane/models/entity/login_entity.h"
+#include "corvane/models/entity/login_type_entity.h"
+#include "corvane/models/entity/logout_entity.h"
+#include "corvane/models/entity/notification_list_entity.h"
+#include "corvane/models/entity/number_plate_color_list_entity.h"
+#include "corvane/models/entity/order_accept_reject_list_entity.h"
+#include "corvane/models/entity/partner_list_entity.h"
+#include "corvane/models/entity/product_brand_suggestion_entity.h"
+#include "corvane/models/entity/product_registration_entity.h"
+#include "corvane/models/entity/profile_setting_list_entity.h"
+#include "corvane/models/entity/remark_garage_customer_list_entity.h"
+#include "corvane/models/entity/reminder_km_list_entity.h"
+#include "corvane/models/entity/remindermonth_list_entity.h"
+#include "corvane/models/entity/resend_mobile_otp_entity.h"
+#include "corvane/models/entity/review_list_entity.h"
+#include "corvane/models/entity/sales_garge_verify_phone_entity.h"
+#include "corvane/models/entity/service_list_entity.h"
+#include "corvane/models/entity/shop_product_category_list_entity.h"
+#include "corvane/models/entity/shop_product_type_list_entity.h"
+#include "corvane/models/entity/status_update_entity.h"
+#include "corvane/models/entity/step_counter_entity.h"
+#include "corvane/models/entity/sub_category_entity.h"
+#include "corvane/models/entity/sub_category_service_list_entity.h"
+#include "corvane/models/entity/vehicle_category_entity.h"
+#include "corvane/models/entity/vehicle_color_entity.h"
+#include "corvane/models/entity/vehicle_product_list_entity.h"
+#include "corvane/models/entity/vehicle_registration_entity.h"
+#include "corvane/models/entity/vehicle_type_entity.h"
+#include "corvane/models/entity/vehicle_variant_entity.h"
+#include "corvane/models/entity/verify_phone_otp_entity.h"
+#include "corvane/models/login_device_list_response.h"
+#include "corvane/models/response/color_list_response.h"
+#include "corvane/models/response/garment_list_response.h"
+#include "corvane/models/response/logout_response.h"
+#include "corvane/models/salesmen/salesmen_accsess_list_entity.h"
+#include "corvane/widget/chips/status_list_helper.h"
+#include "corvane/widget/screen/amc/models/amc_list_response.h"
+#include "corvane/widget/screen/amc/models/amc_subscription_list_response.h"
+
+#include "platform/json/model_builder.h"
+#include "platform/json/text_forms.h"
+
+#include "standin/spreadsheet_file.h"
+
+namespace standintest {
+
+namespace {
+
+using platform::json::JsonObject;
+using platform::json::toJsonString;
+using Call = std::function<JsonObject(EveryEndpointGarage&)>;
+
+// What `Model` keeps of an answer, written back: its own toJson where it has one.
+template <class Model>
+JsonObject readBack(const JsonObject& answer) {
+    const Model model = Model::fromJson(answer);
+    if constexpr (requires { model.toJson(); })
+        return model.toJson();
+    else
+        return platform::json::writeModel(Model::modelSpec(), &model);
+}
+
+JsonObject itself(const JsonObject& answer) {
+    return answer;
+}
+
+Call post(const QString& endpoint, const QString& body = {}) {
+    return [endpoint, body](EveryEndpointGarage& g) { return g.post(endpoint, body); };
+}
+
+QStringList words(const QList<corvane::StatusEntry>& list) {
+    QStringList out;
+    for (const corvane::StatusEntry& entry : list)
+        out.append(entry.value);
+    return out;
+}
+
+template <class Model>
+EndpointContract model(const QString& endpoint, Call call, const QString& rows,
+                       const QStringList& needed, const QString& paging = {}) {
+    EndpointContract contract;
+    contract.endpoint = endpoint;
+    contract.call = std::move(call);
+    contract.reader = Reader::Model;
+    contract.readBack = &readBack<Model>;
+    contract.rows = rows;
+    contract.needed = needed;
+    contract.paging = paging;
+    return contract;
+}
+
+EndpointContract envelope(const QString& endpoint, Call call) {
+    EndpointContract contract;
+    contract.endpoint = endpoint;
+    contract.call = std::move(call);
+    contract.reader = Reader::Envelope;
+    contract.readBack = &itself;
+    contract.needed = {QStringLiteral("status"), QStringLiteral("message")};
+    return contract;
+}
+
+EndpointContract raw(const QString& endpoint, Call call, const QString& rows,
+                     const QStringList& needed) {
+    EndpointContract contract;
+    contract.endpoint = endpoint;
+    contract.call = std::move(call);
+    contract.reader = Reader::Raw;
+    contract.readBack = &itself;
+    contract.rows = rows;
+    contract.needed = needed;
+    return contract;
+}
+
+EndpointContract noReaderYet(const QString& endpoint, Call call) {
+    EndpointContract contract;
+    contract.endpoint = endpoint;
+    contract.call = std::move(call);
+    contract.reader = Reader::None;
+    contract.readBack = &itself;
+    return contract;
+}
+
+EndpointContract with(EndpointContract contract, const QString& wordKey, const QStringList& list,
+                      const QList<QPair<QString, Form>>& forms = {}) {
+    contract.wordKey = wordKey;
+    contract.words = list;
+    contract.forms = forms;
+    return contract;
+}
+
+EndpointContract withForms(EndpointContract contract, const QList<QPair<QString, Form>>& forms) {
+    contract.forms = forms;
+    return contract;
+}
+
+// The caller reads `key` from the answer itself: the model has no field for it.
+EndpointContract pagedBy(EndpointContract contract, const QString& key) {
+    contract.paging = key;
+    contract.pagingOutsideTheModel = true;
+    return contract;
+}
+
+// The sign-in steps of a new phone, up to the step `endpoint` (which is then answered).
+Call signInStep(const QString& endpoint) {
+    return [endpoint](EveryEndpointGarage& g) {
+        StandinClient fresh(g.server.baseUrl());
+        JsonObject phone;
+        phone["phoneno"] = "9123455501";
+        phone["countryCode"] = "+91";
+        JsonObject answer = fresh.post(QStringLiteral("step1"), phone);
+        if (endpoint == QLatin1String("step1"))
+            return answer;
+        if (endpoint == QLatin1String("step1_resendotp"))
+            return fresh.post(endpoint, phone);
+        phone["otp"] = toJsonString(g.lastCode);
+        answer = fresh.post(QStringLiteral("verifyphone"), phone);
+        if (endpoint == QLatin1String("verifyphone"))
+            return answer;
+        fresh.token = textAt(answer.at("user_data").as_object(), "userToken");
+        JsonObject email;
+        email["username"] = "Kavya";
+        email["email"] = "kavya@example.com";
+        answer = fresh.post(QStringLiteral("step2"), email);
+        if (endpoint == QLatin1String("step2"))
+            return answer;
+        if (endpoint == QLatin1String("step2_resendotp"))
+            return fresh.post(endpoint, email);
+        email["otp"] = toJsonString(g.lastCode);
+        answer = fresh.post(QStringLiteral("verifyemail"), email);
+        if (endpoint == QLatin1String("verifyemail"))
+            return answer;
+        JsonObject choice;
+        choice["category_id"] = "1";
+        choice["sub_category_id"] = "1";
+        choice["service_id"] = "1,2";
+        return fresh.post(QStringLiteral("step3"), choice);
+    };
+}
+
+Call sheetImport(const QString& endpoint, const QString& sampleEndpoint) {
+    return [endpoint, sampleEndpoint](EveryEndpointGarage& g) {
+        return g.client->multipart(endpoint, {},
+                                   {{QStringLiteral("excel_file"), QStringLiteral("sheet.xlsx"),
+                                     standin::SheetEndpoints::sample(sampleEndpoint)}});
+    };
+}
+
+// A code sent to the new mobile number or e-mail, then the code checked.
+Call changeThenVerify(const QString& change, const QString& verify, const QString& key,
+                      const QString& value) {
+    return [=](EveryEndpointGarage& g) {
+        JsonObject body;
+        body[key.toStdString()] = toJsonString(value);
+        if (key == QLatin1String("phoneno"))
+            body["countryCode"] = "+91";
+        JsonObject answer = g.client->post(change, body);
+        if (verify.isEmpty())
+            return answer;
+        body["otp"] = toJsonString(g.lastCode);
+        return g.client->post(verify, body);
+    };
+}
+
+QList<EndpointContract> build() {
+    using namespace corvane;
+    const QString id = QStringLiteral("id");
+    const QString name = QStringLiteral("name");
+    const QStringList idName{id, name};
+    const QStringList garageJobCard = words(StatusListHelper::getJobCardStatusList());
+    const QList<QPair<QString, Form>> jobCardForms{
+        {QStringLiteral("time_ago"), Form::WordedAge},
+        {QStringLiteral("created_date"), Form::Day},
+        {QStringLiteral("payment_date"), Form::PaymentDate}};
+    const QStringList jobCardNeeded{id,
+                                    QStringLiteral("status"),
+                                    QStringLiteral("job_card_number"),
+                                    QStringLiteral("final_total_amount"),
+                                    QStringLiteral("total_paid"),
+                                    QStringLiteral("due_amount"),
+                                    QStringLiteral("time_ago"),
+                                    QStringLiteral("created_date"),
+                                    QStringLiteral("shopcustomer")};
+    using JobCards = GarageShopCustomerEmployeeReminderJobCardListEntity;
+
+    return {
+        // Sign-in.
+        model<LoginEntity>(QStringLiteral("step1"), signInStep(QStringLiteral("step1")), {},
+                           {QStringLiteral("status")}),
+        model<ResendMobileOtpEntity>(QStringLiteral("step1_resendotp"),
+                                     signInStep(QStringLiteral("step1_resendotp")), {},
+                                     {QStringLiteral("status")}),
+        model<VerifyPhoneOtpEntity>(QStringLiteral("verifyphone"),
+                                    signInStep(QStringLiteral("verifyphone")),
+                                    QStringLiteral("user_data"), {QStringLiteral("userToken")}),
+        model<EmailSendOtpEntity>(QStringLiteral("step2"), signInStep(QStringLiteral("step2")), {},
+                                  {QStringLiteral("status")}),
+        model<EmailResendOtpEntity>(QStringLiteral("step2_resendotp"),
+                                    signInStep(QStringLiteral("step2_resendotp")), {},
+                                    {QStringLiteral("status")}),
+        model<EmailVerifiedEntity>(QStringLiteral("verifyemail"),
+                                   signInStep(QStringLiteral("verifyemail")), {},
+                                   {QStringLiteral("status")}),
+        model<CategorySaveEntity>(QStringLiteral("step3"), signInStep(QStringLiteral("step3")), {},
+                                  {QStringLiteral("status")}),
+        model<CategoryEntity>(QStringLiteral("categorylist"), post(QStringLiteral("categorylist")),
+                              QStringLiteral("data"), idName),
+        model<SubCategoryEntity>(
+            QStringLiteral("sub_categorylist"),
+            post(QStringLiteral("sub_categorylist"), QStringLiteral("{\"category_id\":\"1\"}")),
+            QStringLiteral("data"), idName),
+        model<SubCategoryServiceListEntity>(QStringLiteral("register_servicelist"),
+                                            post(QStringLiteral("register_servicelist"),
+                                                 QStringLiteral("{\"sub_category_id\":\"1\"}")),
+                                            QStringLiteral("data"), idName),
+        model<StepCounterEntity>(QStringLiteral("user_registration_step"),
+                                 post(QStringLiteral("user_registration_step")), {},
+                                 {QStringLiteral("status")}),
+        model<LoginTypeEntity>(QStringLiteral("user_login_type"),
+                               post(QStringLiteral("user_login_type")), {},
+                               {QStringLiteral("status")}),
+        model<LoginDeviceListResponse>(QStringLiteral("login_multiple_device_list"),
+                                       post(QStringLiteral("login_multiple_device_list")),
+                                       QStringLiteral("data"), {id}),
+        model<LogoutResponse>(
+            QStringLiteral("logout_device"),
+            post(QStringLiteral("logout_device"), QStringLiteral("{\"session_id\":\"{DEVICE}\"}")),
+            {}, {QStringLiteral("status")}),
+        model<LogoutEntity>(QStringLiteral("logout"), post(QStringLiteral("logout")), {},
+                            {QStringLiteral("status")}),
+
+        // Profile and settings.
+        model<GetAllProfileEntity>(QStringLiteral("getprofile"), post(QStringLiteral("getprofile")),
+                                   QStringLiteral("profile"), {id}),
+        envelope(QStringLiteral("update_user_profile"),
+                 [](EveryEndpointGarage& g) {
+                     return g.client->multipart(
+                         QStringLiteral("update_user_profile"),
+                         {{QStringLiteral("username"), QStringLiteral("Ravi Kumar")}});
+                 }),
+        envelope(QStringLiteral("update_business_profile"),
+                 [](EveryEndpointGarage& g) {
+                     return g.client->multipart(
+                         QStringLiteral("update_business_profile"),
+                         {{QStringLiteral("business_name"), QStringLiteral("Ravi Motors")}});
+                 }),
+        envelope(QStringLiteral("change_mobile"),
+                 changeThenVerify(QStringLiteral("change_mobile"), {}, QStringLiteral("phoneno"),
+                                  QStringLiteral("9123455502"))),
+        model<SalesGargeVerifyPhoneEntity>(
+            QStringLiteral("verify_mobile_otp"),
+            changeThenVerify(QStringLiteral("change_mobile"), QStringLiteral("verify_mobile_otp"),
+                             QStringLiteral("phoneno"), QStringLiteral("9123455503")),
+            {}, {QStringLiteral("status")}),
+        envelope(QStringLiteral("change_email"),
+                 changeThenVerify(QStringLiteral("change_email"), {}, QStringLiteral("new_email"),
+                                  QStringLiteral("new@example.com"))),
+        envelope(QStringLiteral("verify_email_otp"),
+                 changeThenVerify(QStringLiteral("change_email"),
+                                  QStringLiteral("verify_email_otp"), QStringLiteral("new_email"),
+                                  QStringLiteral("other@example.com"))),
+        raw(QStringLiteral("account_setting_list"), post(QStringLiteral("account_setting_list")),
+            QStringLiteral("account_setting"), {QStringLiteral("is_gst")}),
+        envelope(
+            QStringLiteral("account_setting_update"),
+            post(QStringLiteral("account_setting_update"), QStringLiteral("{\"is_gst\":\"1\"}"))),
+        model<InvoiceSettingEntity>(QStringLiteral("invoice_setting_list"),
+                                    post(QStringLiteral("invoice_setting_list")), {},
+                                    {QStringLiteral("status")}),
+        noReaderYet(QStringLiteral("invoice_setting_update"),
+                    post(QStringLiteral("invoice_setting_update"),
+                         QStringLiteral("{\"invoice_prefix\":\"INV\"}"))),
+        model<ProfileSettingListEntity>(QStringLiteral("profile_setting_list"),
+                                        post(QStringLiteral("profile_setting_list")), {},
+                                        {QStringLiteral("status")}),
+        model<CehckPermissionEntity>(QStringLiteral("check_permission"),
+                                     post(QStringLiteral("check_permission")), {},
+                                     {QStringLiteral("status")}),
+        model<ContactUsListEntity>(QStringLiteral("contact_us"), post(QStringLiteral("contact_us")),
+                                   {}, {QStringLiteral("office_helpline"), QStringLiteral("user")}),
+        model<LoginTypeEntity>(QStringLiteral("switch_to_customer"),
+                               post(QStringLiteral("switch_to_customer"),
+                                    QStringLiteral("{\"login_type\":\"customer\"}")),
+                               {}, {QStringLiteral("status")}),
+        model<PartnerListEntity>(QStringLiteral("partner_list"),
+                                 post(QStringLiteral("partner_list")), {},
+                                 {QStringLiteral("status")}),
+        model<GetBranchListEntity>(QStringLiteral("branch_list"),
+                                   post(QStringLiteral("branch_list")), QStringLiteral("branchs"),
+                                   {id}),
+
+        // Dashboard and job cards.
+        model<GarageShopDashBoardOverViewEntity>(
+            QStringLiteral("garage_shop_dashboard_overview"),
+            post(QStringLiteral("garage_shop_dashboard_overview")), {},
+            {QStringLiteral("total_jobsheet"), QStringLiteral("total_amount"),
+             QStringLiteral("total_paid"), QStringLiteral("total_due"),
+             QStringLiteral("jobsheet_status_counts")}),
+        with(model<JobCards>(QStringLiteral("garage_shop_jobcard_list"),
+                             post(QStringLiteral("garage_shop_jobcard_list")),
+                             QStringLiteral("data"), jobCardNeeded, QStringLiteral("total_page")),
+             QStringLiteral("status"), garageJobCard, jobCardForms),
+        with(model<JobCards>(QStringLiteral("garage_shop_jobcard_due_payment_list"),
+                             post(QStringLiteral("garage_shop_jobcard_due_payment_list")),
+                             QStringLiteral("data"), jobCardNeeded, QStringLiteral("total_page")),
+             QStringLiteral("status"), garageJobCard, jobCardForms),
+        with(model<JobCards>(QStringLiteral("garage_shop_jobcard_reminder_list"),
+                             post(QStringLiteral("garage_shop_jobcard_reminder_list")),
+                             QStringLiteral("data"),
+                             jobCardNeeded + QStringList{QStringLiteral("next_reminder_date"),
+                                                         QStringLiteral("reminder_month")},
+                             QStringLiteral("total_page")),
+             QStringLiteral("status"), garageJobCard,
+             jobCardForms +
+                 QList<QPair<QString, Form>>{{QStringLiteral("next_reminder_date"), Form::Day}}),
+        model<AddJobSheetEntity>(
+            QStringLiteral("garage_shop_jobcard_create"),
+            [](EveryEndpointGarage& g) {
+                return g.client->multipart(
+                    QStringLiteral("garage_shop_jobcard_create"),
+                    {{QStringLiteral("vehicle_id"), QString::number(g.ids.value("VEHICLE"))},
+                     {QStringLiteral("meter_reading"), QStringLiteral("1200")},
+                     {QStringLiteral("final_total_amount"), QStringLiteral("0")}});
+            },
+            QStringLiteral("garage_jobsheet"), {id}),
+        model<AddJobSheetEntity>(
+            QStringLiteral("garage_shop_jobcard_update"),
+            [](EveryEndpointGarage& g) {
+                return g.client->multipart(
+                    QStringLiteral("garage_shop_jobcard_update"),
+                    {{QStringLiteral("jobsheet_id"), QString::number(g.ids.value("JOB"))},
+                     {QStringLiteral("vehicle_id"), QString::number(g.ids.value("VEHICLE"))},
+                     {QStringLiteral("meter_reading"), QStringLiteral("1300")},
+                     {QStringLiteral("final_total_amount"), QStringLiteral("0")}});
+            },
+            {}, {QStringLiteral("status")}),
+        with(model<StatusUpdateEntity>(QStringLiteral("garage_shop_jobcard_status_update"),
+                                       post(QStringLiteral("garage_shop_jobcard_status_update"),
+                                            QStringLiteral("{\"jobsheet_id\":\"{JOB}\","
+                                                           "\"status\":\"Parts Pending\"}")),
+                                       QStringLiteral("garage_jobsheet"),
+                                       {id, QStringLiteral("status")}),
+             QStringLiteral("status"), garageJobCard),
+        envelope(QStringLiteral("garage_shop_jobcard_payment_add"),
+                 post(QStringLiteral("garage_shop_jobcard_payment_add"),
+                      QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"payment_type\":\"Received "
+                                     "Payment\",\"payment_by\":\"Cash\",\"payment_amount\":"
+                                     "\"10.50\",\"payment_date\":\"05-03-2024 02:05 PM\"}"))),
+        envelope(QStringLiteral("garage_shop_jobcard_payment_update"),
+                 post(QStringLiteral("garage_shop_jobcard_payment_update"),
+                      QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"payment_id\":\"{PAYMENT}\","
+                                     "\"payment_type\":\"Received Payment\",\"payment_by\":"
+                                     "\"Bank\",\"payment_amount\":\"11.25\"}"))),
+        envelope(QStringLiteral("garage_shop_jobcard_payment_delete"),
+                 post(QStringLiteral("garage_shop_jobcard_payment_delete"),
+                      QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"payment_id\":\"{PAYMENT}\"}"))),
+        envelope(QStringLiteral("garage_shop_jobcard_image_delete"),
+                 post(QStringLiteral("garage_shop_jobcard_image_delete"),
+                      QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"image_id\":\"{IMAGE}\"}"))),
+        model<JobSheetAssignEmployeeEntity>(
+            QStringLiteral("garage_shop_jobcard_assign_employee"),
+            post(QStringLiteral("garage_shop_jobcard_assign_employee"),
+                 QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"employee_id\":\"{EMPLOYEE}\"}")),
+            {}, {QStringLiteral("status")}),
+        envelope(QStringLiteral("garage_shop_jobsheet_service_part_assign_employee_change"),
+                 post(QStringLiteral("garage_shop_jobsheet_service_part_assign_employee_change"),
+                      QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"service_id\":\"{SERVICE}\","
+                                     "\"employee_id\":\"{EMPLOYEE}\"}"))),
+        envelope(QStringLiteral("garage_shop_jobsheet_check_work"),
+                 post(QStringLiteral("garage_shop_jobsheet_check_work"),
+                      QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"service_id\":\"{SERVICE}\","
+                                     "\"employee_id\":\"{EMPLOYEE}\",\"is_check\":\"1\"}"))),
+        with(model<JobSheetRemiderStatusEntity>(
+                 QStringLiteral("garage_shop_jobcard_reminder_status_update"),
+                 post(QStringLiteral("garage_shop_jobcard_reminder_status_update"),
+                      QStringLiteral("{\"jobsheet_id\":\"{REMINDER_JOB}\",\"reminder_status\":"
+                                     "\"Callback Scheduled\"}")),
+                 QStringLiteral("garage_jobsheet"), {id, QStringLiteral("reminder_status")}),
+             QStringLiteral("reminder_status"),
+             words(StatusListHelper::getGarageReminderStatusList())),
+        withForms(model<JobCardHistoryListEntity>(
+                      QStringLiteral("repair_history_list"),
+                      post(QStringLiteral("repair_history_list"),
+                           QStringLiteral("{\"vehicle_id\":\"{VEHICLE}\"}")),
+                      QStringLiteral("repair_history"),
+                      {id, QStringLiteral("invoice_number"), QStringLiteral("status"),
+                       QStringLiteral("total_amount"), QStringLiteral("due_amount"),
+                       QStringLiteral("created_date"), QStringLiteral("time_ago")},
+                      QStringLiteral("total_page")),
+                  {{QStringLiteral("created_date"), Form::Day},
+                   {QStringLiteral("time_ago"), Form::WordedAge}}),
+        model<ActivityCardListEntity>(QStringLiteral("garage_shop_activity_list"),
+                                      post(QStringLiteral("garage_shop_activity_list"),
+                                           QStringLiteral("{\"jobsheet_id\":\"{JOB}\"}")),
+                                      QStringLiteral("data"), {QStringLiteral("activities")},
+                                      QStringLiteral("total_page")),
+        withForms(model<RemarkGarageCustomerListEntity>(
+                      QStringLiteral("garage_shop_customer_jobsheet_remark_list"),
+                      post(QStringLiteral("garage_shop_customer_jobsheet_remark_list"),
+                           QStringLiteral("{\"jobsheet_id\":\"{JOB}\"}")),
+                      QStringLiteral("data"),
+                      {id, QStringLiteral("remark"), QStringLiteral("time_ago")},
+                      QStringLiteral("totalPages")),
+                  {{QStringLiteral("time_ago"), Form::WordedAge}}),
+        envelope(QStringLiteral("garage_shop_customer_jobsheet_remark_add_update"),
+                 post(QStringLiteral("garage_shop_customer_jobsheet_remark_add_update"),
+                      QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"remark\":\"Called\"}"))),
+        envelope(QStringLiteral("garage_shop_customer_jobsheet_remark_delete"),
+                 post(QStringLiteral("garage_shop_customer_jobsheet_remark_delete"),
+                      QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"remark_id\":\"{REMARK}\"}"))),
+        withForms(model<RemarkGarageCustomerListEntity>(
+                      QStringLiteral("garage_shop_customer_lead_remark_list"),
+                      post(QStringLiteral("garage_shop_customer_lead_remark_list"),
+                           QStringLiteral("{\"lead_id\":\"{LEAD}\"}")),
+                      QStringLiteral("data"),
+                      {id, QStringLiteral("remark"), QStringLiteral("time_ago")},
+                      QStringLiteral("totalPages")),
+                  {{QStringLiteral("time_ago"), Form::WordedAge}}),
+        envelope(QStringLiteral("garage_shop_customer_lead_remark_add_update"),
+                 post(QStringLiteral("garage_shop_customer_lead_remark_add_update"),
+                      QStringLiteral("{\"lead_id\":\"{LEAD}\",\"remark\":\"Quote sent\"}"))),
+        envelope(QStringLiteral("garage_shop_customer_lead_remark_delete"),
+                 post(QStringLiteral("garage_shop_customer_lead_remark_delete"),
+                      QStringLiteral("{\"lead_id\":\"{LEAD}\",\"remark_id\":\"{LEAD_REMARK}\"}"))),
+        withForms(model<RemarkGarageCustomerListEntity>(
+                      QStringLiteral("salesman_garage_shop_remark_list"),
+                      post(QStringLiteral("salesman_garage_shop_remark_list"),
+                           QStringLiteral("{\"profile_id\":\"{ME}\"}")),
+                      QStringLiteral("data"),
+                      {id, QStringLiteral("remark"), QStringLiteral("time_ago")},
+                      QStringLiteral("totalPages")),
+                  {{QStringLiteral("time_ago"), Form::WordedAge}}),
+        envelope(QStringLiteral("salesman_garage_shop_remark_add_update"),
+                 post(QStringLiteral("salesman_garage_shop_remark_add_update"),
+                      QStringLiteral("{\"profile_id\":\"{ME}\",\"remark\":\"Visited\"}"))),
+        envelope(QStringLiteral("salesman_garage_shop_remark_delete"),
+                 post(QStringLiteral("salesman_garage_shop_remark_delete"),
+                      QStringLiteral("{\"profile_id\":\"{ME}\","
+                                     "\"remark_id\":\"{PROFILE_REMARK}\"}"))),
+
+        // Customers, vehicles, leads.
+        model<CustomerListEntity>(QStringLiteral("customer_list"),
+                                  post(QStringLiteral("customer_list")), QStringLiteral("data"),
+                                  {id, QStringLiteral("username"), QStringLiteral("phoneno")},
+                                  QStringLiteral("total_page")),
+        model<CustomerAddEntity>(QStringLiteral("customer_add_update"),
+                                 post(QStringLiteral("customer_add_update"),
+                                      QStringLiteral("{\"name\":\"Leela Rao\",\"mobile_number\":"
+                                                     "\"9822003344\",\"countryCode\":\"+91\"}")),
+                                 {}, {QStringLiteral("status")}),
+        envelope(QStringLiteral("customer_delete"),
+                 post(QStringLiteral("customer_delete"),
+                      QStringLiteral("{\"customer_id\":\"{LONE_CUSTOMER}\"}"))),
+        envelope(QStringLiteral("account_party_add_update"),
+                 post(QStringLiteral("account_party_add_update"),
+                      QStringLiteral("{\"name\":\"Sai Traders\",\"type\":\"supplier\"}"))),
+        model<FetchBranchNameEntity>(
+            QStringLiteral("bank_suggestion"),
+            post(QStringLiteral("bank_suggestion"), QStringLiteral("{\"search\":\"SBIN\"}")), {},
+            {QStringLiteral("status")}),
+        model<CustomerVehicleListEntity>(QStringLiteral("customer_vehicle_list"),
+                                         post(QStringLiteral("customer_vehicle_list"),
+                                              QStringLiteral("{\"customer_id\":\"{CUSTOMER}\"}")),
+                                         {}, {QStringLiteral("status")}),
+        model<GarageVehicleListEntity>(
+            QStringLiteral("garage_shop_vehicle_list"),
+            post(QStringLiteral("garage_shop_vehicle_list")), QStringLiteral("data"),
+            {id, QStringLiteral("vehicle_number")}, QStringLiteral("total_page")),
+        model<VehicleRegistrationEntity>(
+            QStringLiteral("vehicle_registration"),
+            post(QStringLiteral("vehicle_registration"),
+                 QStringLiteral("{\"name\":\"Sunita Rao\",\"mobile_number\":\"9988776655\","
+                                "\"vehicle_number\":\"GJ05 CD 4321\",\"vehicle_name\":"
+                                "\"Swift\",\"company_brand\":\"Maruti Suzuki\",\"vehicle_type\":"
+                                "\"1\",\"fuel_type\":\"2\"}")),
+            {}, {QStringLiteral("status")}),
+        model<VehicleRegistrationEntity>(
+            QStringLiteral("vehicle_reg_update"),
+            post(QStringLiteral("vehicle_reg_update"),
+                 QStringLiteral("{\"vehicle_id\":\"{VEHICLE}\",\"name\":\"Sunita Rao\","
+                                "\"mobile_number\":\"9988776655\",\"vehicle_number\":"
+                                "\"GJ05 CD 4322\",\"vehicle_type\":\"1\"}")),
+            {}, {QStringLiteral("status")}),
+        envelope(QStringLiteral("garage_vehicle_delete"),
+                 post(QStringLiteral("garage_vehicle_delete"),
+                      QStringLiteral("{\"vehicle_id\":\"{LONE_VEHICLE}\"}"))),
+        model<FetchVehicleNameEntity>(
+            QStringLiteral("vehicle_name_suggestion"),
+            post(QStringLiteral("vehicle_name_suggestion"), QStringLiteral("{\"search\":\"\"}")),
+            {}, {QStringLiteral("status")}),
+        model<FetchVehicleCompanyEntity>(
+            QStringLiteral("vehicle_company_suggestion"),
+            post(QStringLiteral("vehicle_company_suggestion"), QStringLiteral("{\"search\":\"\"}")),
+            {}, {QStringLiteral("status")}),
+        model<VehicleVariantEntity>(QStringLiteral("vehicle_variant_suggestion"),
+                                    post(QStringLiteral("vehicle_variant_suggestion"),
+                                         QStringLiteral("{\"vehicle_type_id\":\"1\"}")),
+                                    {}, {QStringLiteral("status")}),
+        envelope(QStringLiteral("customer_import"),
+                 sheetImport(QStringLiteral("customer_import"),
+                             QStringLiteral("customer_sample_file_export"))),
+        envelope(QStringLiteral("vehicle_import"),
+                 sheetImport(QStringLiteral("vehicle_import"),
+                             QStringLiteral("vehicle_sample_file_export"))),
+        with(model<LeadListEntity>(QStringLiteral("lead_list"), post(QStringLiteral("lead_list")),
+                                   QStringLiteral("leads"), {id, QStringLiteral("status")},
+                                   QStringLiteral("total_page")),
+             QStringLiteral("status"), words(StatusListHelper::getGarageLeadStatusList())),
+        envelope(QStringLiteral("lead_status_update"),
+                 post(QStringLiteral("lead_status_update"),
+                      QStringLiteral("{\"lead_id\":\"{LEAD}\",\"status\":\"Job Created\"}"))),
+
+        // Masters.
+        model<AccountMasterEntity>(QStringLiteral("group_name_list"),
+                                   post(QStringLiteral("group_name_list")), QStringLiteral("data"),
+                                   idName),
+        raw(QStringLiteral("registration_type_list"),
+            post(QStringLiteral("registration_type_list")), QStringLiteral("data"), idName),
+        model<VehicleCategoryEntity>(QStringLiteral("vehicle_categorylist"),
+                                     post(QStringLiteral("vehicle_categorylist")),
+                                     QStringLiteral("vehicle_category"), idName),
+        model<VehicleTypeEntity>(QStringLiteral("vehicle_typelist"),
+                                 post(QStringLiteral("vehicle_typelist")),
+                                 QStringLiteral("vehicle_type"), idName),
+        model<FuelTypeEntity>(QStringLiteral("fuel_typelist"),
+                              post(QStringLiteral("fuel_typelist")), QStringLiteral("fuel_type"),
+                              idName),
+        model<GearTypeEntity>(QStringLiteral("gear_typelist"),
+                              post(QStringLiteral("gear_typelist")), QStringLiteral("gear_type"),
+                              idName),
+        model<VehicleColorEntity>(QStringLiteral("vehicle_colorlist"),
+                                  post(QStringLiteral("vehicle_colorlist")),
+                                  QStringLiteral("vehicle_color"), idName),
+        model<NumberPlateColorListEntity>(QStringLiteral("number_plate_color_list"),
+                                          post(QStringLiteral("number_plate_color_list")),
+                                          QStringLiteral("number_plate_color"), idName),
+        model<RemindermonthListEntity>(QStringLiteral("reminder_month_list"),
+                                       post(QStringLiteral("reminder_month_list")),
+                                       QStringLiteral("reminder_month"), idName),
+        model<ReminderKmListEntity>(QStringLiteral("reminder_km_list"),
+                                    post(QStringLiteral("reminder_km_list")),
+                                    QStringLiteral("reminder_km"), idName),
+        model<JobCardTypeListEntity>(QStringLiteral("job_card_type_list"),
+                                     post(QStringLiteral("job_card_type_list")),
+                                     QStringLiteral("data"), idName),
+        model<CommonDropdownListEntity>(QStringLiteral("delivery_type_list"),
+                                        post(QStringLiteral("delivery_type_list")),
+                                        QStringLiteral("data"), idName),
+        model<ShopProductTypeListEntity>(QStringLiteral("shop_product_type_list"),
+                                         post(QStringLiteral("shop_product_type_list")),
+                                         QStringLiteral("product_type"), idName),
+        model<ShopProductCategoryListEntity>(QStringLiteral("product_category_list"),
+                                             post(QStringLiteral("product_category_list")),
+                                             QStringLiteral("product_type"), idName),
+        model<ProductBrandSuggestionEntity>(
+            QStringLiteral("product_brand_suggestion"),
+            post(QStringLiteral("product_brand_suggestion"), QStringLiteral("{\"search\":\"\"}")),
+            {}, {QStringLiteral("status")}),
+        model<GstTaxEntity>(QStringLiteral("gst_tax_list"), post(QStringLiteral("gst_tax_list")),
+                            QStringLiteral("data"), {id}),
+        model<HsnCodeEntity>(
+            QStringLiteral("hsn_code_search"),
+            post(QStringLiteral("hsn_code_search"), QStringLiteral("{\"search\":\"\"}")),
+            QStringLiteral("data"), {id, QStringLiteral("hsn_code"), QStringLiteral("gst")},
+            QStringLiteral("totalPages")),
+        envelope(QStringLiteral("hsn_code_add_update"),
+                 post(QStringLiteral("hsn_code_add_update"),
+                      QStringLiteral("{\"hsn_code_id\":\"3\",\"hsn_code\":\"8421\",\"gst\":\"18\","
+                                     "\"type\":\"Goods\"}"))),
+        model<CommonDropdownListEntity>(QStringLiteral("service_type_list"),
+                                        post(QStringLiteral("service_type_list")),
+                                        QStringLiteral("data"), idName),
+        model<CommonDropdownListEntity>(QStringLiteral("fabric_type_list"),
+                                        post(QStringLiteral("fabric_type_list")),
+                                        QStringLiteral("data"), idName),
+        model<ColorListResponse>(QStringLiteral("color_list"), post(QStringLiteral("color_list")),
+                                 QStringLiteral("data"), idName),
+
+        // Catalogue.
+        model<ServiceListEntity>(QStringLiteral("service_list"),
+                                 post(QStringLiteral("service_list")),
+                                 QStringLiteral("vehicle_service"),
+                                 {id, name, QStringLiteral("price"), QStringLiteral("hsn_code"),
+                                  QStringLiteral("gst_tax")},
+                                 QStringLiteral("total_page")),
+        model<VehicleProductListEntity>(QStringLiteral("product_list"),
+                                        post(QStringLiteral("product_list")),
+                                        QStringLiteral("vehicle_parts"),
+                                        {id, name, QStringLiteral("price"),
+                                         QStringLiteral("hsn_code"), QStringLiteral("gst_tax")},
+                                        QStringLiteral("total_page")),
+        model<ProductRegistrationEntity>(
+            QStringLiteral("service_create"),
+            post(QStringLiteral("service_create"),
+                 QStringLiteral("{\"name\":\"Nitrogen Fill\",\"selling_price\":\"99.50\","
+                                "\"is_gst\":\"1\"}")),
+            {}, {QStringLiteral("status")}),
+        model<ProductRegistrationEntity>(
+            QStringLiteral("product_create"),
+            post(QStringLiteral("product_create"),
+                 QStringLiteral("{\"name\":\"Valve Cap\",\"selling_price\":\"20\","
+                                "\"is_gst\":\"1\"}")),
+            {}, {QStringLiteral("status")}),
+        model<ProductRegistrationEntity>(
+            QStringLiteral("service_update"),
+            post(QStringLiteral("service_update"),
+                 QStringLiteral("{\"service_id\":\"{OWN_SERVICE}\",\"name\":\"Nitrogen\","
+                                "\"selling_price\":\"120\",\"is_gst\":\"1\"}")),
+            {}, {QStringLiteral("status")}),
+        model<ProductRegistrationEntity>(
+            QStringLiteral("product_update"),
+            post(QStringLiteral("product_update"),
+                 QStringLiteral("{\"product_id\":\"{OWN_PRODUCT}\",\"name\":\"Valve Caps\","
+                                "\"selling_price\":\"25\",\"is_gst\":\"1\"}")),
+            {}, {QStringLiteral("status")}),
+        envelope(QStringLiteral("service_delete"),
+                 post(QStringLiteral("service_delete"),
+                      QStringLiteral("{\"service_id\":\"{OWN_SERVICE}\"}"))),
+        envelope(QStringLiteral("product_delete"),
+                 post(QStringLiteral("product_delete"),
+                      QStringLiteral("{\"product_id\":\"{OWN_PRODUCT}\"}"))),
+        envelope(QStringLiteral("service_price_add_update"),
+                 post(QStringLiteral("service_price_add_update"),
+                      QStringLiteral("{\"service_id\":\"{SERVICE}\",\"price\":\"450\"}"))),
+        envelope(QStringLiteral("part_price_add_update"),
+                 post(QStringLiteral("part_price_add_update"),
+                      QStringLiteral("{\"product_id\":\"{PRODUCT}\",\"price\":\"300\"}"))),
+        with(model<EmployeeListEntity>(QStringLiteral("garage_shop_employee_list"),
+                                       post(QStringLiteral("garage_shop_employee_list")),
+                                       QStringLiteral("data"), {id, QStringLiteral("status")},
+                                       QStringLiteral("total_page")),
+             QStringLiteral("status"), words(StatusListHelper::getEmployeeStatusList())),
+        model<GarmentListResponse>(QStringLiteral("garment_list"),
+                                   post(QStringLiteral("garment_list")), QStringLiteral("garments"),
+                                   {id, name, QStringLiteral("price")},
+                                   QStringLiteral("totalPages")),
+        envelope(QStringLiteral("garment_create"),
+                 post(QStringLiteral("garment_create"),
+                      QStringLiteral("{\"name\":\"Kurta\",\"price\":\"60\"}"))),
+        envelope(QStringLiteral("garment_update"),
+                 post(QStringLiteral("garment_update"),
+                      QStringLiteral("{\"garment_id\":\"{GARMENT}\",\"name\":\"Saree\","
+                                     "\"price\":\"130.50\"}"))),
+
+        // Marketplace.
+        model<DashboardShopProductListEntity>(
+            QStringLiteral("garage_customer_shop_product_list"),
+            post(QStringLiteral("garage_customer_shop_product_list")), QStringLiteral("items"),
+            {id, name, QStringLiteral("selling_price")}, QStringLiteral("totalPages")),
+        model<DashboardShopProductListEntity>(
+            QStringLiteral("cart_product_list"), post(QStringLiteral("cart_product_list")),
+            QStringLiteral("items"), {id, name, QStringLiteral("selling_price")},
+            QStringLiteral("totalPages")),
+        model<DashboardShopProductListEntity>(
+            QStringLiteral("wishlist_product_list"), post(QStringLiteral("wishlist_product_list")),
+            QStringLiteral("items"), {id, name, QStringLiteral("selling_price")},
+            QStringLiteral("totalPages")),
+        envelope(QStringLiteral("cart_add_remove"),
+                 post(QStringLiteral("cart_add_remove"),
+                      QStringLiteral("{\"product_id\":\"{PRODUCT}\",\"quantity\":\"1\"}"))),
+        envelope(QStringLiteral("wishlist_add_remove"),
+                 post(QStringLiteral("wishlist_add_remove"),
+                      QStringLiteral("{\"product_id\":\"{PRODUCT}\"}"))),
+
+        // The business home's tabs.
+        pagedBy(withForms(model<BookAppointmentListEntity>(
+                              QStringLiteral("garage_shop_book_appointment_list"),
+                              post(QStringLiteral("garage_shop_book_appointment_list")),
+                              QStringLiteral("appointment_lists"),
+                              {id, QStringLiteral("status"), QStringLiteral("time_ago")}),
+                          {{QStringLiteral("time_ago"), Form::WordedAge}}),
+                QStringLiteral("total_pages")),
+        envelope(QStringLiteral("garage_shop_book_appointment_status_update"),
+                 post(QStringLiteral("garage_shop_book_appointment_status_update"),
+                      QStringLiteral("{\"appointment_id\":\"{APPOINTMENT}\","
+                                     "\"status\":\"Accept\"}"))),
+        withForms(model<SalesmenAccsessListEntity>(
+                      QStringLiteral("salesmen_access_list"),
+                      post(QStringLiteral("salesmen_access_list")), QStringLiteral("salesmen"),
+                      {id, QStringLiteral("status"), QStringLiteral("time_ago")},
+                      QStringLiteral("total_pages")),
+                  {{QStringLiteral("time_ago"), Form::WordedAge}}),
+        envelope(QStringLiteral("garage_request_accepted_rejected"),
+                 post(QStringLiteral("garage_request_accepted_rejected"),
+                      QStringLiteral("{\"access_id\":\"{ACCESS}\",\"status\":\"Accept\"}"))),
+        with(model<OrderAcceptRejectListEntity>(
+                 QStringLiteral("order_list"), post(QStringLiteral("order_list")),
+                 QStringLiteral("orders"),
+                 {id, QStringLiteral("status"), QStringLiteral("time_ago")},
+                 QStringLiteral("total_pages")),
+             QStringLiteral("status"), words(StatusListHelper::getOrderStatusList()),
+             {{QStringLiteral("time_ago"), Form::WordedAge}}),
+        envelope(QStringLiteral("order_status_update"),
+                 post(QStringLiteral("order_status_update"),
+                      QStringLiteral("{\"order_id\":\"{ORDER}\","
+                                     "\"status\":\"Order Confirmed\"}"))),
+        withForms(model<ReviewListEntity>(
+                      QStringLiteral("garage_shop_review_list"),
+                      post(QStringLiteral("garage_shop_review_list")), QStringLiteral("review"),
+                      {id, QStringLiteral("rating"), QStringLiteral("time_ago")},
+                      QStringLiteral("total_page")),
+                  {{QStringLiteral("time_ago"), Form::WordedAge}}),
+        envelope(QStringLiteral("garage_shop_review_replay_add"),
+                 post(QStringLiteral("garage_shop_review_replay_add"),
+                      QStringLiteral("{\"review_id\":\"{REVIEW}\",\"message\":\"Thank you\"}"))),
+        envelope(QStringLiteral("garage_shop_review_replay_update"),
+                 post(QStringLiteral("garage_shop_review_replay_update"),
+                      QStringLiteral("{\"replay_id\":\"{REPLY}\",\"message\":\"Thanks!\"}"))),
+        envelope(QStringLiteral("garage_shop_review_replay_delete"),
+                 post(QStringLiteral("garage_shop_review_replay_delete"),
+                      QStringLiteral("{\"replay_id\":\"{REPLY}\"}"))),
+        model<NotificationListEntity>(QStringLiteral("user_notification_list"),
+                                      post(QStringLiteral("user_notification_list")),
+                                      QStringLiteral("notification"), {id}),
+        model<NotificationListEntity>(QStringLiteral("admin_notification_list"),
+                                      post(QStringLiteral("admin_notification_list")),
+                                      QStringLiteral("notification"), {id}),
+        envelope(
+            QStringLiteral("mark_notification_read"),
+            post(QStringLiteral("mark_notification_read"),
+                 QStringLiteral("{\"notification_id\":\"{NOTIFICATION}\",\"type\":\"user\"}"))),
+        envelope(QStringLiteral("mark_all_notifications_read"),
+                 post(QStringLiteral("mark_all_notifications_read"))),
+
+        // AMC.
+        model<AmcListResponse>(QStringLiteral("amc_plan_list"),
+                               post(QStringLiteral("amc_plan_list")), QStringLiteral("plans"),
+                               {id, name}),
+        model<AmcSubscriptionListResponse>(
+            QStringLiteral("amc_subscription_list"), post(QStringLiteral("amc_subscription_list")),
+            QStringLiteral("amc_list"),
+            {id, QStringLiteral("amount"), QStringLiteral("paid_amount")}),
+        envelope(QStringLiteral("purchase_amc"),
+                 post(QStringLiteral("purchase_amc"),
+                      QStringLiteral("{\"amc_plan_id\":\"{PLAN}\",\"customer_id\":\"{CUSTOMER}\","
+                                     "\"paid_amount\":\"500\",\"payment_method\":\"Cash\"}"))),
+    };
+}
+
+} // namespace
+
+EveryEndpointGarage::EveryEndpointGarage() {
+    QString error;
+    if (!server.seedJobCards(12, &error))
+        qFatal("seeding failed: %s", qPrintable(error));
+    standin::StandinStore& store = server.store();
+    signIn(store.row(QStringLiteral("SELECT phone FROM users WHERE login_type = 'garage'"))
+               ->value(QStringLiteral("phone"))
+               .toString());
+    me = store.number(QStringLiteral("SELECT id FROM users WHERE login_type = 'garage'"));
+    ids.insert(QStringLiteral("ME"), me);
+    const auto number = [&store](const char* sql, const QVariantList& values = {}) {
+        return store.number(QString::fromLatin1(sql), values);
+    };
+    const qint64 job = number("SELECT id FROM job_cards WHERE services LIKE"
+                              " '%employee_commission%' ORDER BY id LIMIT 1");
+    ids.insert(QStringLiteral("JOB"), job);
+    const auto services = platform::json::tryParseJson(
+        store.row(QStringLiteral("SELECT services FROM job_cards WHERE id = ?"), {job})
+            ->value(QStringLiteral("services"))
+            .toString()
+            .toStdString());
+    const JsonObject& line = services->as_array().at(0).as_object();
+    ids.insert(QStringLiteral("SERVICE"), intAt(line, "service_id"));
+    ids.insert(QStringLiteral("EMPLOYEE"),
+               intAt(line.at("employee_commission").as_array().at(0).as_object(), "employee_id"));
+    ids.insert(QStringLiteral("VEHICLE"),
+               number("SELECT vehicle_id FROM job_cards WHERE id = ?", {job}));
+    ids.insert(QStringLiteral("CUSTOMER"),
+               number("SELECT customer_id FROM job_cards WHERE id = ?", {job}));
+    ids.insert(QStringLiteral("REMINDER_JOB"),
+               number("SELECT max(id) FROM job_cards WHERE reminder_month_id IS NOT NULL"));
+    ids.insert(QStringLiteral("LEAD"), number("SELECT max(id) FROM leads"));
+    ids.insert(QStringLiteral("PRODUCT"),
+               number("SELECT min(id) FROM catalogue WHERE kind = 'product'"));
+    ids.insert(QStringLiteral("REVIEW"),
+               number("SELECT max(id) FROM reviews WHERE business_id = ?", {me}));
+    ids.insert(QStringLiteral("REPLY"),
+               number("SELECT max(id) FROM review_replies WHERE business_id = ?", {me}));
+    ids.insert(QStringLiteral("IMAGE"),
+               store.insert(QStringLiteral("INSERT INTO job_card_images (job_card_id, status,"
+                                           " file_name, created_at) VALUES (?, 'before',"
+                                           " 'none.jpg', '2026-12-01 10:00:00')"),
+                            {job}));
+
+    // A payment of its own on the job card, to change and to delete.
+    post(QStringLiteral("garage_shop_jobcard_payment_add"),
+         QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"payment_type\":\"Received Payment\","
+                        "\"payment_by\":\"Cash\",\"payment_amount\":\"5\"}"));
+    ids.insert(QStringLiteral("PAYMENT"),
+               number("SELECT max(id) FROM payments WHERE job_card_id = ?", {job}));
+    // Remarks of each kind.
+    post(QStringLiteral("garage_shop_customer_jobsheet_remark_add_update"),
+         QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"remark\":\"Parts ordered\"}"));
+    ids.insert(QStringLiteral("REMARK"), number("SELECT max(id) FROM remarks"));
+    post(QStringLiteral("garage_shop_customer_lead_remark_add_update"),
+         QStringLiteral("{\"lead_id\":\"{LEAD}\",\"remark\":\"Called back\"}"));
+    ids.insert(QStringLiteral("LEAD_REMARK"), number("SELECT max(id) FROM remarks"));
+    post(QStringLiteral("salesman_garage_shop_remark_add_update"),
+         QStringLiteral("{\"profile_id\":\"{ME}\",\"remark\":\"Visited\"}"));
+    ids.insert(QStringLiteral("PROFILE_REMARK"), number("SELECT max(id) FROM remarks"));
+    // A customer and a vehicle with no job card, to delete.
+    const QString now = standin::StandinServer::nowText();
+    ids.insert(QStringLiteral("LONE_CUSTOMER"),
+               store.insert(QStringLiteral("INSERT INTO customers (owner_id, name, phone,"
+                                           " created_at) VALUES (?, 'Lone', '9800011111', ?)"),
+                            {me, now}));
+    ids.insert(QStringLiteral("LONE_VEHICLE"),
+               store.insert(QStringLiteral("INSERT INTO vehicles (owner_id, customer_id,"
+                                           " vehicle_number, created_at) VALUES (?, ?,"
+                                           " 'MH01 ZZ 0001', ?)"),
+                            {me, ids.value(QStringLiteral("CUSTOMER")), now}));
+    // A service and a part of the business's own.
+    post(QStringLiteral("service_create"),
+         QStringLiteral("{\"name\":\"Own Wash\",\"selling_price\":\"99\",\"is_gst\":\"1\"}"));
+    ids.insert(
+        QStringLiteral("OWN_SERVICE"),
+        number("SELECT max(id) FROM catalogue WHERE kind = 'service' AND owner_id = ?", {me}));
+    post(QStringLiteral("product_create"),
+         QStringLiteral("{\"name\":\"Own Bulb\",\"selling_price\":\"45\",\"is_gst\":\"1\"}"));
+    ids.insert(
+        QStringLiteral("OWN_PRODUCT"),
+        number("SELECT max(id) FROM catalogue WHERE kind = 'product' AND owner_id = ?", {me}));
+    // A garment, an AMC plan sold, a product in the cart and the wishlist.
+    post(QStringLiteral("garment_create"),
+         QStringLiteral("{\"name\":\"Saree\",\"price\":\"120\"}"));
+    ids.insert(QStringLiteral("GARMENT"), number("SELECT max(id) FROM garments"));
+    ids.insert(
+        QStringLiteral("PLAN"),
+        server.amc().addPlan(me, QStringLiteral("Gold"), QStringLiteral("2999.00"),
+                             {{.serviceId = 1, .name = QStringLiteral("Wash"), .quantity = 4}}));
+    post(QStringLiteral("purchase_amc"),
+         QStringLiteral("{\"amc_plan_id\":\"{PLAN}\",\"customer_id\":\"{CUSTOMER}\","
+                        "\"paid_amount\":\"1000\",\"payment_method\":\"Cash\"}"));
+    post(QStringLiteral("cart_add_remove"),
+         QStringLiteral("{\"product_id\":\"{PRODUCT}\",\"quantity\":\"2\"}"));
+    post(QStringLiteral("wishlist_add_remove"), QStringLiteral("{\"product_id\":\"{PRODUCT}\"}"));
+    // An appointment, a salesman's access request and an order of the business's tabs.
+    server.businessTabs().ensureTables();
+    ids.insert(QStringLiteral("APPOINTMENT"),
+               store.insert(QStringLiteral("INSERT INTO appointments (business_id, customer_id,"
+                                           " customer_name, customer_phone, vehicle_number,"
+                                           " created_at) VALUES (?, ?, 'Meera', '98200',"
+                                           " 'MH12 AB 1', ?)"),
+                            {me, ids.value(QStringLiteral("CUSTOMER")), now}));
+    ids.insert(QStringLiteral("ACCESS"),
+               store.insert(QStringLiteral("INSERT INTO salesmen_access (business_id,"
+                                           " salesman_name, salesman_phone, created_at) VALUES"
+                                           " (?, 'Suresh', '90000', ?)"),
+                            {me, now}));
+    ids.insert(QStringLiteral("ORDER"),
+               store.insert(QStringLiteral("INSERT INTO shop_orders (shop_id, buyer_id, name,"
+                                           " price_paise, created_at) VALUES (?, ?, 'Brake Pads',"
+                                           " 185000, ?)"),
+                            {me, me, now}));
+    // A notification of each sender, the user's last.
+    for (const int fromAdmin : {1, 0})
+        store.insert(QStringLiteral("INSERT INTO notifications (user_id, from_admin, title,"
+                                    " message, created_at) VALUES (?, ?, 'Job card ready',"
+                                    " 'Your car is ready', ?)"),
+                     {me, fromAdmin, now});
+    ids.insert(QStringLiteral("NOTIFICATION"), number("SELECT max(id) FROM notifications"));
+    // A second session of the same user: a device to log out.
+    signedInClient(store.row(QStringLiteral("SELECT phone FROM users WHERE id = ?"), {me})
+                       ->value(QStringLiteral("phone"))
+                       .toString());
+    ids.insert(QStringLiteral("DEVICE"),
+               number("SELECT max(id) FROM sessions WHERE user_id = ?", {me}));
+}
+
+JsonObject EveryEndpointGarage::body(const QString& text) const {
+    if (text.isEmpty())
+        return {};
+    QString filled = text;
+    for (auto it = ids.constBegin(); it != ids.constEnd(); ++it)
+        filled.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), QString::number(it.value()));
+    return platform::json::parseJsonObject(filled.toStdString());
+}
+
+JsonObject EveryEndpointGarage::post(const QString& endpoint, const QString& text) {
+    return client->post(endpoint, body(text));
+}
+
+const QList<EndpointContract>& endpointContracts() {
+    static const QList<EndpointContract> contracts = build();
+    return contracts;
+}
+
+} // namespace standintest
