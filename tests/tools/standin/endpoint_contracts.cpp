@@ -21,6 +21,7 @@
 #include "corvane/models/entity/email_resend_otp_entity.h"
 #include "corvane/models/entity/email_send_otp_entity.h"
 #include "corvane/models/entity/email_verified_entity.h"
+#include "corvane/models/entity/employee_job_title_list_entity.h"
 #include "corvane/models/entity/employee_list_entity.h"
 #include "corvane/models/entity/fetch_branch_name_entity.h"
 #include "corvane/models/entity/fetch_vehicle_company_entity.h"
@@ -47,9 +48,11 @@
 #include "corvane/models/entity/number_plate_color_list_entity.h"
 #include "corvane/models/entity/order_accept_reject_list_entity.h"
 #include "corvane/models/entity/partner_list_entity.h"
+#include "corvane/models/entity/privacy_policy_entity.h"
 #include "corvane/models/entity/product_brand_suggestion_entity.h"
 #include "corvane/models/entity/product_registration_entity.h"
 #include "corvane/models/entity/profile_setting_list_entity.h"
+#include "corvane/models/entity/reffral_point_list_entity.h"
 #include "corvane/models/entity/remark_garage_customer_list_entity.h"
 #include "corvane/models/entity/reminder_km_list_entity.h"
 #include "corvane/models/entity/remindermonth_list_entity.h"
@@ -63,6 +66,7 @@
 #include "corvane/models/entity/step_counter_entity.h"
 #include "corvane/models/entity/sub_category_entity.h"
 #include "corvane/models/entity/sub_category_service_list_entity.h"
+#include "corvane/models/entity/terms_entity.h"
 #include "corvane/models/entity/vehicle_category_entity.h"
 #include "corvane/models/entity/vehicle_color_entity.h"
 #include "corvane/models/entity/vehicle_product_list_entity.h"
@@ -359,6 +363,20 @@ QList<EndpointContract> build() {
                                      {QStringLiteral("status")}),
         model<ContactUsListEntity>(QStringLiteral("contact_us"), post(QStringLiteral("contact_us")),
                                    {}, {QStringLiteral("office_helpline"), QStringLiteral("user")}),
+        model<PrivacyPolicyEntity>(
+            QStringLiteral("privacy-policy"), post(QStringLiteral("privacy-policy")),
+            QStringLiteral("data"),
+            {QStringLiteral("page_title"), QStringLiteral("long_description"),
+             QStringLiteral("meta_description"), QStringLiteral("updated_at")}),
+        model<TermsEntity>(QStringLiteral("terms-conditions"),
+                           post(QStringLiteral("terms-conditions")), QStringLiteral("data"),
+                           {QStringLiteral("page_title"), QStringLiteral("long_description"),
+                            QStringLiteral("meta_description"), QStringLiteral("updated_at")}),
+        model<ReffralPointListEntity>(
+            QStringLiteral("referral_point_list"), post(QStringLiteral("referral_point_list")),
+            QStringLiteral("referral_point_list"),
+            {QStringLiteral("created_date"), QStringLiteral("referral_user_name"),
+             QStringLiteral("point_type"), QStringLiteral("points")}),
         model<LoginTypeEntity>(QStringLiteral("switch_to_customer"),
                                post(QStringLiteral("switch_to_customer"),
                                     QStringLiteral("{\"login_type\":\"customer\"}")),
@@ -706,6 +724,30 @@ QList<EndpointContract> build() {
         envelope(QStringLiteral("part_price_add_update"),
                  post(QStringLiteral("part_price_add_update"),
                       QStringLiteral("{\"product_id\":\"{PRODUCT}\",\"price\":\"300\"}"))),
+        model<EmployeeJobTitleListEntity>(QStringLiteral("employee_job_title_list"),
+                                          post(QStringLiteral("employee_job_title_list")),
+                                          QStringLiteral("employee_job_title"), {id, name}),
+        // The employee controller reads the groups and their types itself.
+        raw(QStringLiteral("employee_permission_list"),
+            post(QStringLiteral("employee_permission_list")), QStringLiteral("permission_list"),
+            {id, name, QStringLiteral("permission_type")}),
+        envelope(QStringLiteral("employee_add_update"),
+                 [](EveryEndpointGarage& g) {
+                     // A user whose mobile and e-mail were verified becomes the employee.
+                     const qint64 user = g.server.store().insert(
+                         QStringLiteral("INSERT INTO users (phone, country_code, username, email,"
+                                        " verify_sms, verify_email, created_at)"
+                                        " VALUES ('9811122233', '+91', 'Asha', 'asha@example.com',"
+                                        " 1, 1, '2026-12-01 10:00:00')"));
+                     return g.client->multipart(
+                         QStringLiteral("employee_add_update"),
+                         {{QStringLiteral("employee_id"), QString::number(user)},
+                          {QStringLiteral("username"), QStringLiteral("Asha Patil")},
+                          {QStringLiteral("phoneno"), QStringLiteral("9811122233")},
+                          {QStringLiteral("countryCode"), QStringLiteral("+91")},
+                          {QStringLiteral("email"), QStringLiteral("asha@example.com")},
+                          {QStringLiteral("permission_id"), QStringLiteral("[]")}});
+                 }),
         with(model<EmployeeListEntity>(QStringLiteral("garage_shop_employee_list"),
                                        post(QStringLiteral("garage_shop_employee_list")),
                                        QStringLiteral("data"), {id, QStringLiteral("status")},
