@@ -8,6 +8,7 @@
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/custom_otp_input.h"
+#include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/input_formatters.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/text_editing_controller.h"
@@ -124,6 +125,7 @@ void GenericOtpVerificationView::buildMobilePart() {
     phoneOtp_ = new CustomOtpInput(c->phoneOtp.data(), GenericOtpController::otpLength);
     phoneOtp_->setObjectName(QStringLiteral("otpPhoneCode"));
     phoneOtp_->setAccessibleName(QStringLiteral("Mobile OTP"));
+    phoneOtp_->editor()->setAccessibleName(QStringLiteral("Mobile OTP"));
     phoneOtp_->setOnChanged([this](const QString& code) { onPhoneCodeChanged(code); });
     phoneOtp_->setOnSubmitted([this](const QString&) { controller()->isPhoneOtpTyping.set(true); });
     codeLayout->addWidget(phoneOtp_, 0, Qt::AlignHCenter);
@@ -197,6 +199,7 @@ void GenericOtpVerificationView::buildNameEmailPart() {
     emailOtp_ = new CustomOtpInput(c->emailOtp.data(), GenericOtpController::otpLength);
     emailOtp_->setObjectName(QStringLiteral("otpEmailCode"));
     emailOtp_->setAccessibleName(QStringLiteral("Email OTP"));
+    emailOtp_->editor()->setAccessibleName(QStringLiteral("Email OTP"));
     emailOtp_->setOnChanged([this](const QString& code) { onEmailCodeChanged(code); });
     emailOtp_->setOnSubmitted([this](const QString&) { controller()->isEmailOtpTyping.set(true); });
     codeLayout->addWidget(emailOtp_, 0, Qt::AlignHCenter);
@@ -304,9 +307,11 @@ QWidget* GenericOtpVerificationView::buildCancelUpdateRow(NormalButton** cancel,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     *cancel = new NormalButton(QStringLiteral("Cancel"), std::move(onCancel));
+    (*cancel)->setAccessibleName(QStringLiteral("Cancel"));
     (*cancel)->setBackgroundColor(ThemeColors::neutralFill());
     (*cancel)->setTextColor(ThemeColors::neutralText());
     *update = new NormalButton(QStringLiteral("Update"), std::move(onUpdate));
+    (*update)->setAccessibleName(QStringLiteral("Update"));
     (*update)->setBackgroundColor(ThemeColors::accent());
     (*update)->setIsLoading(&controller()->isLoading);
     *updateShake = new ShakeWidget(*update, row);
@@ -317,6 +322,7 @@ QWidget* GenericOtpVerificationView::buildCancelUpdateRow(NormalButton** cancel,
 
 NormalButton* GenericOtpVerificationView::buildCancelOnly(std::function<void()> onCancel) {
     auto* cancel = new NormalButton(QStringLiteral("Cancel"), std::move(onCancel), this);
+    cancel->setAccessibleName(QStringLiteral("Cancel"));
     cancel->setBackgroundColor(ThemeColors::neutralFill());
     cancel->setTextColor(ThemeColors::neutralText());
     return cancel;

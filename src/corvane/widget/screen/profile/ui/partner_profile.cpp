@@ -80,10 +80,11 @@ PartnerProfile::PartnerProfile(std::optional<PartnerListPartners> partnerData, Q
     formLayout->setContentsMargins(16, 16, 16, 16);
     view_ = new GenericOtpVerificationView(otp_, countryInitializer_, true, form);
     formLayout->addWidget(view_);
-    QScrollArea* wrapper = FormUIHelper::buildRedesignFormWrapper(form, false, false);
+    // The wrapper takes the page's height, so the form grows (a code section opening) inside it
+    // and scrolls when it runs longer than the window.
+    QScrollArea* wrapper = FormUIHelper::buildRedesignFormWrapper(form, false, true);
     wrapper->setParent(this);
-    column->addWidget(wrapper);
-    column->addStretch(1);
+    column->addWidget(wrapper, 1);
 }
 
 PartnerProfile::~PartnerProfile() {
