@@ -73,6 +73,7 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/wishlist", "genericShopScreen"},
                                             {"/productManage", "shopProductServiceList"},
                                             {"/partnerlist", "partnerListPage"},
+                                            {"/partnerprofile", "partnerProfilePage"},
                                             {"/branchlist", "branchListPage"},
                                             {"/businessprofile", "businessProfileScreen"}};
 

@@ -1,11 +1,11 @@
 #include "corvane/widget/screen/profile/ui/partner_profile.h"
 
-#include "corvane/screens/register/sms_consent_helper.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/form_ui_helper.h"
 #include "corvane/widget/screen/mobileemailaddupdate/controllers/generic_otp_controller.h"
 #include "corvane/widget/screen/mobileemailaddupdate/generic_otp_verification_view.h"
+#include "corvane/widget/sms_code_autofill.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/registry.h"
@@ -88,7 +88,7 @@ PartnerProfile::PartnerProfile(std::optional<PartnerListPartners> partnerData, Q
 }
 
 PartnerProfile::~PartnerProfile() {
-    SmsConsentHelper::cleanupSmsListeners();
+    SmsCodeAutofill::cleanupSmsListeners();
     // The view first (it points into the block), then the block itself, by force.
     delete view_;
     view_ = nullptr;
@@ -113,7 +113,7 @@ void PartnerProfile::mousePressEvent(QMouseEvent* event) {
 
 void PartnerProfile::afterFirstShow() {
     countryInitializer_.initCountry(otp_->selectedCountry);
-    platform::async::fireAndForget(SmsConsentHelper::getSmsCode(otp_->phoneOtp), this);
+    platform::async::fireAndForget(SmsCodeAutofill::getSmsCode(otp_->phoneOtp), this);
     resetOnInit();
     if (partnerData_) {
         platform::async::fireAndForget(controller()->loadPartnerData(*partnerData_), controller());
