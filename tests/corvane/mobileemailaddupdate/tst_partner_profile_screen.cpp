@@ -8,6 +8,7 @@
 #include "corvane/logout/app_window_fixture.h"
 
 #include "corvane/models/entity/partner_list_partners.h"
+#include "corvane/screens/register/sms_consent_helper.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/custom_otp_input.h"
@@ -18,6 +19,7 @@
 #include "corvane/widget/screen/profile/controllers/partner_profile_controller.h"
 #include "corvane/widget/screen/profile/ui/partner_profile.h"
 #include "corvane/widget/text_editing_controller.h"
+#include "platform/async/delay.h"
 #include "platform/state/registry.h"
 
 #include <QTest>
@@ -67,6 +69,7 @@ private slots:
         QVERIFY(app->navigator.pushNamed(u"/garage"_qs));
     }
     void cleanup() {
+        corvane::SmsConsentHelper::setRetriever({});
         app.reset();
         env.reset();
     }
@@ -144,6 +147,26 @@ private slots:
         const QString tag = page()->otpTag();
         QVERIFY(app->navigator.back());
         QTRY_VERIFY(!Registry::instance().isRegistered<GenericOtpController>(tag));
+    }
+
+    // A code that arrives by SMS while the screen is open lands in the mobile code boxes.
+    void smsCodeFillsTheMobileCode() {
+        corvane::SmsConsentHelper::setRetriever([]() -> QCoro::Task<corvane::SmsConsentResult> {
+            co_await platform::async::delay(2000);
+            co_return corvane::SmsConsentResult{.outcome =
+                                                    corvane::SmsConsentResult::Outcome::Received,
+                                                .code = QStringLiteral("4321"),
+                                                .detail = {}};
+        });
+        QVERIFY(open(std::nullopt));
+        env->clock.advance(PartnerProfile::resetDelayMs);
+        GenericOtpController* block = page()->otpController();
+        QCOMPARE(block->phoneOtp->text(), QString());
+        env->clock.advance(2000);
+        QTRY_COMPARE(block->phoneOtp->text(), u"4321"_qs);
+        // No code was sent yet, so the complete code asks for one first and sends nothing.
+        QTRY_COMPARE(app->toastText(), u"Please send OTP first"_qs);
+        QVERIFY(env->server.requests().isEmpty());
     }
 };
 
