@@ -9,7 +9,8 @@
 // its notifications, saves a job card for it from the job sheet form and opens it again, moves
 // a job card through "In Process", "Parts Pending" and "Ready" by its status chip, adds a
 // customer through the customer form, finds it in the customer list by a search and opens it,
-// switches the shell's tabs by its bar and rail, and logs out again from the Dashboard through the
+// switches the shell's tabs by its bar and rail, adds a partner through its mobile number and
+// e-mail with the codes the stand-in printed, and logs out again from the Dashboard through the
 // dialog; the garage's seeded employee then signs in with its fixed number, reaches the
 // employee's shell and logs out the same way. A shop signs up the same way, lands on its shell,
 // opens its listed job card again with its garments and switches the shell's tabs by its bar and
