@@ -9,7 +9,8 @@
 // its notifications, saves a job card for it from the job sheet form and opens it again, moves
 // a job card through "In Process", "Parts Pending" and "Ready" by its status chip, adds a
 // customer through the customer form, finds it in the customer list by a search and opens it,
-// switches the shell's tabs by its bar and rail, and logs out again from the Dashboard through the
+// switches the shell's tabs by its bar and rail, adds a partner through its mobile number and
+// e-mail with the codes the stand-in printed, and logs out again from the Dashboard through the
 // dialog; the garage's seeded employee then signs in with its fixed number, reaches the
 // employee's shell and logs out the same way. A shop signs up the same way, lands on its shell,
 // opens its listed job card again with its garments and switches the shell's tabs by its bar and
@@ -86,6 +87,8 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
 #include "corvane/widget/screen/jobsheet/vehicle_selection_card.h"
+#include "corvane/widget/screen/mobileemailaddupdate/controllers/generic_otp_controller.h"
+#include "corvane/widget/screen/mobileemailaddupdate/generic_otp_verification_view.h"
 #include "corvane/widget/screen/privacy/legal_page.h"
 #include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_form.h"
@@ -94,6 +97,8 @@
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "corvane/widget/screen/profile/ui/business_profile.h"
+#include "corvane/widget/screen/profile/ui/partner_list_screen.h"
+#include "corvane/widget/screen/profile/ui/partner_profile.h"
 #include "corvane/widget/screen/referearn/refer_earn_screen.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
@@ -443,6 +448,75 @@ private:
                                   kStepTimeoutMs);
         QVERIFY2(click(selection->serviceBlock()->chipButtons().first()), where());
         QVERIFY2(click(selection->submitButton()), where());
+    }
+
+    // The newest code the stand-in sent to `recipient`; empty when none.
+    [[nodiscard]] QString latestCodeFor(const QString& recipient) const {
+        for (qsizetype i = codes_->size() - 1; i >= 0; --i)
+            if (codes_->at(i).at(0).toString() == recipient)
+                return codes_->at(i).at(1).toString();
+        return {};
+    }
+
+    // The owner adds a partner: Dashboard, "Partner", the list's "+", the partner's mobile
+    // number with the code the stand-in printed, then name and e-mail with theirs. The screen
+    // closes by itself and the list shows the partner. Ends on the shell's Dashboard.
+    void addsAPartner(corvane::FirstScreenGarage* home) {
+        const QString phone = QStringLiteral("9000012345");
+        const QString address = QStringLiteral("meena.partner@example.com");
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Partner")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            current<corvane::PartnerListScreen>() != nullptr &&
+                !current<corvane::PartnerListScreen>()->controller()->isLoading.get(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(current<corvane::PartnerListScreen>()->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PartnerProfile>() != nullptr &&
+                                      current<corvane::PartnerProfile>()->isVisible(),
+                                  where(), kStepTimeoutMs);
+        corvane::GenericOtpVerificationView* view = current<corvane::PartnerProfile>()->otpView();
+        // The form empties itself just after it shows (its reset also withdraws the e-mail
+        // resend); type once it has.
+        corvane::GenericOtpController* block = current<corvane::PartnerProfile>()->otpController();
+        QTRY_VERIFY2_WITH_TIMEOUT(!block->canResendEmailOtp.get(), where(), kStepTimeoutMs);
+        QVERIFY2(typeInto(view->mobileField()->editor(), phone), where());
+        QVERIFY2(click(view->actionButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!latestCodeFor(QStringLiteral("+91 ") + phone).isEmpty(), where(),
+                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(view->phoneOtpInput()->isVisible(), where(), kStepTimeoutMs);
+        corvane::CustomOtpInput* mobileCode = view->phoneOtpInput();
+        QVERIFY2(click(mobileCode, mobileCode->boxRect(0).center()), where());
+        QTest::keyClicks(QApplication::focusWidget(),
+                         latestCodeFor(QStringLiteral("+91 ") + phone));
+
+        // The number is proved (its fourth digit sent the check); name and e-mail next.
+        QTRY_VERIFY2_WITH_TIMEOUT(view->mobileBadge()->isVisible() &&
+                                      view->nameField()->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(typeInto(view->nameField()->editor(), QStringLiteral("Meena Partner")), where());
+        QVERIFY2(typeInto(view->emailField()->editor(), address), where());
+        QCOMPARE(view->actionButton()->text(), QStringLiteral("Send Email OTP"));
+        QVERIFY2(click(view->actionButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!latestCodeFor(address).isEmpty() &&
+                                      view->emailOtpInput()->isVisible(),
+                                  where(), kStepTimeoutMs);
+        corvane::CustomOtpInput* emailCode = view->emailOtpInput();
+        QVERIFY2(click(emailCode, emailCode->boxRect(0).center()), where());
+        QTest::keyClicks(QApplication::focusWidget(), latestCodeFor(address));
+
+        // The partner is complete: the screen closes and the list shows it.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PartnerListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::PartnerListScreen* list = current<corvane::PartnerListScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(list->body()->rowCount() == 1, where(), kStepTimeoutMs);
+        QCOMPARE(list->controller()->partnerList.at(0).username.value_or(QString()),
+                 QStringLiteral("Meena Partner"));
+        QCOMPARE(standinCount("SELECT count(*) FROM partners p JOIN users u ON u.id = p.user_id"
+                              " WHERE u.phone = '9000012345' AND u.verify_sms = 1"
+                              " AND u.verify_email = 1"),
+                 qint64(1));
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
     }
 
     // Confirms the logout dialog opened by the Dashboard's "Logout" of `dashboard`; ends on
@@ -1635,6 +1709,12 @@ private slots:
         referAndEarn(home);
         if (QTest::currentTestFailed())
             return;
+        // A partner added through its verified mobile number and e-mail.
+        addsAPartner(home);
+        if (QTest::currentTestFailed())
+            return;
+        home = current<corvane::FirstScreenGarage>();
+        QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
 
         // Log out from the Dashboard; confirm the dialog. The sign-in screen again, the
         // server's session ended and the local one cleared.

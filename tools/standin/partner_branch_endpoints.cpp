@@ -1,5 +1,7 @@
 #include "standin/partner_branch_endpoints.h"
 
+#include "standin/contact_verification_endpoints.h"
+
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/row_json.h"
@@ -11,17 +13,17 @@ namespace standin {
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 
-void PartnerBranchEndpoints::addTo(EndpointTable& table) {
-    table.add(QStringLiteral("partner_list"), [](EndpointCall& c) { return partners(c); });
-    table.add(QStringLiteral("branch_list"), [this](EndpointCall& c) { return branches(c); });
-}
+PartnerBranchEndpoints::PartnerBranchEndpoints(StandinServer& server)
+    : m_server(server)
+    , m_contacts(std::make_unique<ContactVerificationEndpoints>(server)) {}
 
-JsonObject PartnerBranchEndpoints::partners(EndpointCall&) {
-    JsonObject answer;
-    answer["status"] = 1;
-    answer["message"] = "Partner list";
-    answer["partners"] = JsonArray{};
-    return answer;
+PartnerBranchEndpoints::~PartnerBranchEndpoints() = default;
+
+void PartnerBranchEndpoints::addTo(EndpointTable& table) {
+    table.add(QStringLiteral("partner_list"),
+              [this](EndpointCall& c) { return m_contacts->partners(c); });
+    table.add(QStringLiteral("branch_list"), [this](EndpointCall& c) { return branches(c); });
+    m_contacts->addTo(table);
 }
 
 JsonObject PartnerBranchEndpoints::branches(EndpointCall& call) {

@@ -1,6 +1,7 @@
 // A paged list that the owner searches by a text, as the partner and branch lists page: a first
-// page (page 1, or a reset) carries the search text when one is given, a further page never
-// does; pages follow while a page brings rows; an answer counts when its "status" is 1. The
+// page (page 1, or a reset) carries the search text when one is given; a further page and a
+// refresh carry the search text kept in `searchText`, so every page shown matches the search
+// in the box; pages follow while a page brings rows; an answer counts when its "status" is 1. The
 // rows, the paging and the loading flags are the PagedList's (`list`), so a newer first page
 // drops the answer of an older one.
 //
@@ -85,10 +86,10 @@ public:
         if (applied && options_.onApplied)
             options_.onApplied();
     }
-    // Page 1 again without a search text (the search text itself stays).
+    // Page 1 again with the kept search text.
     QCoro::Task<> refresh() {
         list.restart();
-        auto loading = fetch(1, true);
+        auto loading = fetch(1, true, searchText.get());
         co_await std::move(loading);
     }
     // Sets the search text and starts page 1 with it, without waiting for it.
@@ -97,11 +98,12 @@ public:
         list.restart();
         ControllerRequest::startLogged(fetch(1, true, text), options_.logPrefix, owner_);
     }
-    // The next page without a search text, unless one is loading or the last page was empty.
+    // The next page with the kept search text, unless one is loading or the last page was
+    // empty.
     QCoro::Task<> loadMore() {
         if (!list.canLoadMore())
             co_return;
-        auto loading = fetch(list.nextPage());
+        auto loading = fetch(list.nextPage(), false, searchText.get());
         co_await std::move(loading);
     }
 

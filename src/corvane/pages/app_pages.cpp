@@ -29,6 +29,7 @@
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
 #include "corvane/widget/screen/profile/ui/business_profile.h"
 #include "corvane/widget/screen/profile/ui/partner_list_screen.h"
+#include "corvane/widget/screen/profile/ui/partner_profile.h"
 #include "corvane/widget/screen/referearn/refer_earn_screen.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
@@ -309,7 +310,7 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/generalCommissionList"), A, placeholder(text("GeneralManageCommissionForm")));
     r << route(text("/commissionReport"), A, placeholder(text("CommissionReport")));
     r << route(text("/order"), A, screen<OrderShop>());
-    r << route(text("/partnerprofile"), A, placeholder(text("PartnerProfile")));
+    r << route(text("/partnerprofile"), A, screen<PartnerProfile>());
     r << route(text("/partnerlist"), A, screen<PartnerListScreen>());
     r << route(text("/branchprofile"), A,
                placeholder(text("BranchProfile"), [](const RouteSettings& s) {

@@ -1,6 +1,6 @@
 // The paging of the partner and branch controllers against the API double: replace or append,
 // the end of the list, refusals and failures, the guards of a running load and the search
-// text that only the search request carries.
+// text that the later pages and the refresh carry too.
 #include "support/test_registry.h"
 
 #include "corvane/controllers_home/home_test_support.h"
@@ -71,7 +71,7 @@ private slots:
         QVERIFY(c.hasMore.get());
     }
 
-    void searchTravelsOnlyWithItsRequest() {
+    void laterPagesAndRefreshKeepTheSearch() {
         PartnerProfileController c;
         env->server.setAnswer(kPartners, FakeAnswer::json(listanswers::partners(1, 2)));
         c.updateSearch(u"Ra"_qs);
@@ -86,10 +86,15 @@ private slots:
         const auto sent = env->requestsTo(u"partner_list"_qs);
         QVERIFY(hasSearch(hometest::bodyOf(sent.at(0))));
         QCOMPARE(pageOf(hometest::bodyOf(sent.at(1))), 2);
-        QVERIFY(!hasSearch(hometest::bodyOf(sent.at(1))));
+        QVERIFY(hasSearch(hometest::bodyOf(sent.at(1))));
         QCOMPARE(pageOf(hometest::bodyOf(sent.at(2))), 1);
-        QVERIFY(!hasSearch(hometest::bodyOf(sent.at(2))));
+        QVERIFY(hasSearch(hometest::bodyOf(sent.at(2))));
         QCOMPARE(c.searchQuery.get(), u"Ra"_qs);
+        // A cleared search sends none again.
+        c.updateSearch(QString());
+        QVERIFY(env->server.waitForRequestsTo(kPartners, 4));
+        QTRY_VERIFY(!c.isLoading.get());
+        QVERIFY(!hasSearch(hometest::bodyOf(env->requestsTo(u"partner_list"_qs).at(3))));
     }
 
     void refusalsKeepTheList_data() {

@@ -1,4 +1,5 @@
-// The partner and branch lists of a signed-in owner: no partners on any page, the business
+// The partner and branch lists of a signed-in owner: no partners on any page before any is
+// added (adding them: tst_standin_contact_verification.cpp), the business
 // itself as its one branch on the first page, filtered by the search text.
 #include "support/test_registry.h"
 

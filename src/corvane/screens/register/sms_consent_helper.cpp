@@ -1,6 +1,7 @@
 #include "corvane/screens/register/sms_consent_helper.h"
 
 #include "corvane/core/app_logger.h"
+#include "corvane/widget/sms_code_autofill.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/clock.h"
 #include "platform/async/completion.h"
@@ -11,6 +12,21 @@
 #include <memory>
 
 namespace corvane {
+
+namespace {
+
+// The forms below the sign-in screens (the partner screen) ask for SMS codes through the
+// widget layer's hook; this helper answers them.
+const bool kInstalledAsAutofill = [] {
+    SmsCodeAutofill::install(
+        [](QPointer<TextEditingController> input) {
+            return SmsConsentHelper::getSmsCode(std::move(input));
+        },
+        [] { SmsConsentHelper::cleanupSmsListeners(); });
+    return true;
+}();
+
+} // namespace
 
 namespace {
 

@@ -52,11 +52,12 @@ public:
     // every case. Never throws.
     QCoro::Task<> fetchBranchList(int page = 1, bool reset = false,
                                   std::optional<QString> search = std::nullopt);
-    // Page 1 again without a search text (the search text itself stays).
+    // Page 1 again with the search text of the screen.
     QCoro::Task<> refreshBranchList();
     // Sets the search text and starts page 1 with it, without waiting for it.
     void updateSearch(const QString& text);
-    // The next page, unless one is loading or the last answer was empty.
+    // The next page with the search text of the screen, unless one is loading or the last
+    // answer was empty.
     QCoro::Task<> loadMoreBranches();
 };
 
