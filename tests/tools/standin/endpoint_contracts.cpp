@@ -247,6 +247,36 @@ Call changeThenVerify(const QString& change, const QString& verify, const QStrin
     };
 }
 
+// The steps of adding a partner as the contact verification block takes them: the mobile code
+// sent and verified, then the name and e-mail code; each step's answer is what `upTo` names.
+Call addPartnerUpTo(const QString& upTo) {
+    return [upTo](EveryEndpointGarage& g) {
+        JsonObject mobile;
+        mobile["phoneno"] = "9811100011";
+        mobile["countryCode"] = "+91";
+        mobile["is_verify"] = "partner";
+        JsonObject answer = g.client->post(QStringLiteral("send_resend_otp"), mobile);
+        if (upTo == QLatin1String("send_resend_otp"))
+            return answer;
+        mobile["otp"] = toJsonString(g.lastCode);
+        if (const auto* user = answer.if_contains("user_id"))
+            mobile["user_id"] = *user;
+        answer = g.client->post(QStringLiteral("verify_phone"), mobile);
+        if (upTo == QLatin1String("verify_phone"))
+            return answer;
+        JsonObject email;
+        email["user_id"] = answer.at("user_id");
+        email["username"] = "Meena Shah";
+        email["email"] = "meena@example.com";
+        email["is_verify"] = "partner";
+        answer = g.client->post(QStringLiteral("send_resend_email_otp"), email);
+        if (upTo == QLatin1String("send_resend_email_otp"))
+            return answer;
+        email["otp"] = toJsonString(g.lastCode);
+        return g.client->post(QStringLiteral("verify_email"), email);
+    };
+}
+
 QList<EndpointContract> build() {
     using namespace corvane;
     const QString id = QStringLiteral("id");
@@ -329,6 +359,15 @@ QList<EndpointContract> build() {
                          QStringLiteral("update_business_profile"),
                          {{QStringLiteral("business_name"), QStringLiteral("Ravi Motors")}});
                  }),
+        // The contact verification block reads these answers' keys itself.
+        envelope(QStringLiteral("send_resend_otp"),
+                 addPartnerUpTo(QStringLiteral("send_resend_otp"))),
+        raw(QStringLiteral("verify_phone"), addPartnerUpTo(QStringLiteral("verify_phone")), {},
+            {QStringLiteral("status"), QStringLiteral("user_id"), QStringLiteral("user")}),
+        envelope(QStringLiteral("send_resend_email_otp"),
+                 addPartnerUpTo(QStringLiteral("send_resend_email_otp"))),
+        raw(QStringLiteral("verify_email"), addPartnerUpTo(QStringLiteral("verify_email")), {},
+            {QStringLiteral("status"), QStringLiteral("user_id"), QStringLiteral("user")}),
         envelope(QStringLiteral("change_mobile"),
                  changeThenVerify(QStringLiteral("change_mobile"), {}, QStringLiteral("phoneno"),
                                   QStringLiteral("9123455502"))),
