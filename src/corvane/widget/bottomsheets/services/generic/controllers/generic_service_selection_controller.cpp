@@ -93,25 +93,6 @@ bool isPicked(const QList<T>& picked, qint64 id) {
                        [id](const T& item) { return item.id && *item.id == id; });
 }
 
-// The "employee_id" of a list request: the ids above 0 joined with "," when a list of ids is
-// known; else the single id when above 0.
-std::optional<QString> employeeIdText(const std::optional<QList<qint64>>& ids,
-                                      const std::optional<qint64>& single) {
-    if (ids && !ids->isEmpty()) {
-        QStringList kept;
-        for (const qint64 id : *ids) {
-            if (id > 0)
-                kept.append(QString::number(id));
-        }
-        if (kept.isEmpty())
-            return std::nullopt;
-        return kept.join(QLatin1Char(','));
-    }
-    if (single && *single > 0)
-        return QString::number(*single);
-    return std::nullopt;
-}
-
 // A picked service refreshed from its row on a new page 1: the row's catalogue data with the
 // picked price (when above 0 or covered by AMC), purchase price and AMC fields.
 ServiceListVehicleService mergedService(const ServiceListVehicleService& row,
@@ -172,18 +153,6 @@ QList<T> mergePicked(QList<T> rows, platform::state::RxList<T>& picked, Merge me
     return rows;
 }
 
-// A further page adds only the rows whose id the list does not hold yet.
-template <class T>
-QList<T> newRows(const QList<T>& rows, const QList<T>& loaded) {
-    const QSet<qint64> known = idsOf(loaded);
-    QList<T> added;
-    for (const T& row : rows) {
-        if (!known.contains(idOf(row)))
-            added.append(row);
-    }
-    return added;
-}
-
 // A list's full address as the request path sends it: the part after the API base URL and
 // "/api/" (every creator passes an address there).
 QString endpointOf(const QString& url) {
@@ -195,41 +164,19 @@ QString lowered(const std::optional<QString>& text) {
     return text.value_or(QString()).toLower();
 }
 
-// The display order: (i) with an active search a matching row first, (ii) picked rows,
-// (iii) favourites, (iv) the loaded order. One sort over precomputed keys.
-template <class T, class Matches>
-QList<T> displayOrder(const QList<T>& loaded, const QList<T>& picked,
-                      const std::optional<QString>& lastSearch, Matches matches) {
-    const QSet<qint64> pickedIds = idsOf(picked);
-    const QString search = lastSearch.value_or(QString()).trimmed().toLower();
-    const bool searching = !search.isEmpty();
-    struct Key {
-        bool match;
-        bool picked;
-        bool favourite;
-        qsizetype position;
-    };
-    std::vector<Key> keys;
-    keys.reserve(std::size_t(loaded.size()));
-    for (qsizetype i = 0; i < loaded.size(); ++i) {
-        const T& row = loaded.at(i);
-        keys.push_back({searching && matches(row, search), pickedIds.contains(idOf(row)),
-                        row.isFavourite == QStringLiteral("1"), i});
-    }
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (a.match != b.match)
-            return a.match;
-        if (a.picked != b.picked)
-            return a.picked;
-        if (a.favourite != b.favourite)
-            return a.favourite;
-        return a.position < b.position;
-    });
-    QList<T> ordered;
-    ordered.reserve(loaded.size());
-    for (const Key& key : keys)
-        ordered.append(loaded.at(key.position));
-    return ordered;
+// A service or part matches a search by its name or its HSN/SAC code.
+template <class Row>
+bool matchesNameOrCode(const Row& row, const QString& search) {
+    return lowered(row.name).contains(search) || lowered(row.hsnCode).contains(search);
+}
+
+// A complaint page's arguments out of a list page's.
+GenericServiceSelectionController::ComplaintFetch
+complaintFetchOf(const GenericServiceSelectionController::ListFetch& fetch) {
+    return {.search = fetch.search,
+            .page = fetch.page,
+            .reset = fetch.reset,
+            .coreServiceId = fetch.coreServiceId};
 }
 
 GenericServiceSelectionController::TextField newTextField(const QString& value = {}) {
@@ -250,36 +197,79 @@ GenericServiceSelectionController::GenericServiceSelectionController(FavouriteBo
                                                      QStringLiteral("/api/product_list")))
     , serviceListUrl(options.serviceListUrl.value_or(platform::config::AppConfig::apiBaseUrl() +
                                                      QStringLiteral("/api/service_list")))
-    , complaints(this, {.logPrefix = QStringLiteral("Error fetching complaint services: "),
-                        .rows = {},
-                        .hasMore = [this](const JsonObject&, int,
-                                          qsizetype) { return complaintRowsRead_ > 0; },
-                        .accept = {}})
-    , services(this, {.logPrefix = QStringLiteral("Error fetching services: "),
-                      .rows = {},
-                      .hasMore = [this](const JsonObject&, int,
-                                        qsizetype) { return serviceRowsRead_ > 0; },
-                      .accept = {}})
-    , vehicleProducts(
+    , complaintsPart(
+          this,
+          {.logPrefix = QStringLiteral("Error fetching complaint services: "),
+           .endpoint = [] { return QStringLiteral("complaint_list"); },
+           .status = nullptr,
+           .read =
+               [](const JsonObject& answer) {
+                   return ComplainListEntity::fromJson(answer).complaints.value_or(
+                       QList<ComplainListComplaints>());
+               },
+           .mergeFirstPage =
+               [this](QList<ComplainListComplaints> rows) {
+                   // A picked complaint the page lacks is kept at its end.
+                   QSet<qint64> present = idsOf(rows);
+                   for (const ComplainListComplaints& picked : selectedComplaints.get()) {
+                       if (picked.id && !present.contains(*picked.id)) {
+                           present.insert(*picked.id);
+                           rows.append(picked);
+                       }
+                   }
+                   return rows;
+               },
+           .matches = [](const ComplainListComplaints& row,
+                         const QString& search) { return lowered(row.name).contains(search); }})
+    , servicesPart(this, {.logPrefix = QStringLiteral("Error fetching services: "),
+                          .endpoint = [this] { return endpointOf(serviceListUrl); },
+                          .status = &serviceFilterType,
+                          .read =
+                              [](const JsonObject& answer) {
+                                  return ServiceListEntity::fromJson(answer).services.value_or(
+                                      QList<ServiceListVehicleService>());
+                              },
+                          .mergeFirstPage =
+                              [this](QList<ServiceListVehicleService> rows) {
+                                  return mergePicked(std::move(rows), selectedServices,
+                                                     mergedService);
+                              },
+                          .matches = matchesNameOrCode<ServiceListVehicleService>})
+    , sparePartsPart(
           this, {.logPrefix = QStringLiteral("Error fetching vehicle parts: "),
-                 .rows = {},
-                 .hasMore = [this](const JsonObject&, int, qsizetype) { return partRowsRead_ > 0; },
-                 .accept = {}}) {
-    // The first pages count as loading until they are asked for.
-    complainServicesLoading.set(true);
-    servicesLoading.set(true);
-    productsLoading.set(true);
+                 .endpoint = [this] { return endpointOf(productListUrl); },
+                 .status = &productFilterType,
+                 .read =
+                     [](const JsonObject& answer) {
+                         return VehicleProductListEntity::fromJson(answer).vehicleParts.value_or(
+                             QList<VehicleProductListVehicleProducts>());
+                     },
+                 .mergeFirstPage =
+                     [this](QList<VehicleProductListVehicleProducts> rows) {
+                         // A part just edited in the catalogue form takes its catalogue row as it
+                         // comes.
+                         const std::optional<qint64> edited = partFromCatalogue_;
+                         return mergePicked(
+                             std::move(rows), selectedVehicleProducts,
+                             [edited](const VehicleProductListVehicleProducts& row,
+                                      const VehicleProductListVehicleProducts& picked) {
+                                 return edited && picked.id == edited ? row
+                                                                      : mergedPart(row, picked);
+                             });
+                     },
+                 .matches = matchesNameOrCode<VehicleProductListVehicleProducts>}) {
     newServiceController.set(newTextField());
     newComplaintController.set(newTextField());
     newVehicleProductController.set(newTextField());
     newAmcPlanController.set(newTextField());
 
-    debounce(
-        serviceSearch_.edits, [this] { runServiceSearch(); }, kSearchPauseMs);
-    debounce(
-        vehicleProductSearch_.edits, [this] { runVehicleProductSearch(); }, kSearchPauseMs);
-    debounce(
-        complaintSearch_.edits, [this] { runComplaintSearch(); }, kSearchPauseMs);
+    searchAfterPause(complaintsPart, [this](ListFetch fetch) {
+        return complaintServiceList(complaintFetchOf(fetch));
+    });
+    searchAfterPause(servicesPart,
+                     [this](ListFetch fetch) { return fetchServiceList(std::move(fetch)); });
+    searchAfterPause(sparePartsPart,
+                     [this](ListFetch fetch) { return fetchSpareproductList(std::move(fetch)); });
 }
 
 GenericServiceSelectionController::GenericServiceSelectionController(FavouriteBody complaintBody,
@@ -417,327 +407,105 @@ void GenericServiceSelectionController::changed() {
 
 // ---- Lists ----
 
-QCoro::Task<> GenericServiceSelectionController::complaintServiceList(ComplaintFetch args) {
-    const bool firstPage = args.page == 1 || args.reset;
-    const bool hasSearch = args.search && !args.search->isEmpty();
-    if (firstPage) {
-        lastComplaintSearch = args.search;
-        if (args.coreServiceId)
-            coreServiceId = args.coreServiceId;
-    }
-    JsonObject body;
-    body["search"] = ControllerRequest::textOrNull(args.search ? args.search : lastComplaintSearch);
-    body["page"] = args.page;
-    const qint64 core = args.coreServiceId.value_or(coreServiceId.value_or(0));
-    if (core > 0)
-        body["core_service_id"] = text(QString::number(core));
+SelectionListShared GenericServiceSelectionController::listShared() {
+    return {.coreServiceId = &coreServiceId,
+            .selectedEmployeeId = selectedEmployeeId.get(),
+            .selectedEmployeeIds = selectedEmployeeIds.get()};
+}
 
-    PagedList<ComplainListComplaints>::Page page;
-    page.call = ApiCall::post(QStringLiteral("complaint_list"), std::move(body));
-    page.page = args.page;
-    page.firstPage = firstPage;
-    page.showLoading = !hasSearch;
-    page.rows = [this, firstPage](const JsonObject& answer) {
-        return readComplaintPage(answer, firstPage);
-    };
-    auto fetching = complaints.fetch(std::move(page));
+template <class Row, class FetchPage>
+void GenericServiceSelectionController::searchAfterPause(SelectionListPart<Row>& part,
+                                                         FetchPage fetchPage) {
+    debounce(
+        part.searchEdits,
+        [this, &part, fetchPage] {
+            if (std::optional<ListFetch> fetch = part.searchAfterPause(coreServiceId))
+                ControllerRequest::startLogged(fetchPage(std::move(*fetch)),
+                                               part.config().logPrefix, this);
+        },
+        kSearchPauseMs);
+}
+
+QCoro::Task<> GenericServiceSelectionController::complaintServiceList(ComplaintFetch args) {
+    auto fetching = complaintsPart.fetch({.search = std::move(args.search),
+                                          .page = args.page,
+                                          .reset = args.reset,
+                                          .coreServiceId = args.coreServiceId},
+                                         listShared());
     co_await std::move(fetching);
 }
 
 QCoro::Task<> GenericServiceSelectionController::fetchServiceList(ListFetch args) {
-    const bool firstPage = args.page == 1 || args.reset;
-    const bool hasSearch = args.search && !args.search->isEmpty();
-    if (firstPage) {
-        lastServiceSearch = args.search;
-        lastServiceEmployeeId = args.employeeId ? args.employeeId : selectedEmployeeId.get();
-        if (args.employeeIds)
-            lastServiceEmployeeIds = args.employeeIds;
-        else if (!selectedEmployeeIds.isEmpty())
-            lastServiceEmployeeIds = selectedEmployeeIds.get();
-        else
-            lastServiceEmployeeIds.reset();
-        if (args.coreServiceId)
-            coreServiceId = args.coreServiceId;
-    }
-    JsonObject body;
-    body["search"] = ControllerRequest::textOrNull(args.search ? args.search : lastServiceSearch);
-    body["page"] = args.page;
-    body["status"] = text(serviceFilterType.get());
-    const std::optional<qint64> single =
-        args.employeeId
-            ? args.employeeId
-            : (lastServiceEmployeeId ? lastServiceEmployeeId : selectedEmployeeId.get());
-    body["employee_id"] = ControllerRequest::textOrNull(
-        employeeIdText(args.employeeIds ? args.employeeIds : lastServiceEmployeeIds, single));
-    const qint64 core = args.coreServiceId.value_or(coreServiceId.value_or(0));
-    if (core > 0)
-        body["core_service_id"] = text(QString::number(core));
-
-    ApiCall call = ApiCall::post(endpointOf(serviceListUrl), std::move(body));
-    PagedList<ServiceListVehicleService>::Page page;
-    page.call = std::move(call);
-    page.page = args.page;
-    page.firstPage = firstPage;
-    page.showLoading = firstPage && !hasSearch;
-    page.rows = [this, firstPage](const JsonObject& answer) {
-        return readServicePage(answer, firstPage);
-    };
-    quint64 ticket = 0;
-    if (firstPage) {
-        ticket = ++serviceFirstPages_;
-        if (hasSearch)
-            isSearchingServices.set(true);
-    }
-    const platform::async::Guard alive(this);
-    auto fetching = services.fetch(std::move(page));
+    auto fetching = servicesPart.fetch(std::move(args), listShared());
     co_await std::move(fetching);
-    if (!alive)
-        co_return;
-    if (firstPage && ticket == serviceFirstPages_)
-        isSearchingServices.set(false);
 }
 
 QCoro::Task<> GenericServiceSelectionController::fetchSpareproductList(ListFetch args) {
     const bool firstPage = args.page == 1 || args.reset;
-    const bool hasSearch = args.search && !args.search->isEmpty();
-    if (firstPage) {
-        lastVehicleProductSearch = args.search;
-        lastVehicleProductEmployeeId = args.employeeId ? args.employeeId : selectedEmployeeId.get();
-        if (args.employeeIds)
-            lastVehicleProductEmployeeIds = args.employeeIds;
-        else if (!selectedEmployeeIds.isEmpty())
-            lastVehicleProductEmployeeIds = selectedEmployeeIds.get();
-        else
-            lastVehicleProductEmployeeIds.reset();
-        if (args.coreServiceId)
-            coreServiceId = args.coreServiceId;
-    }
-    JsonObject body;
-    body["search"] =
-        ControllerRequest::textOrNull(args.search ? args.search : lastVehicleProductSearch);
-    body["page"] = args.page;
-    body["status"] = text(productFilterType.get());
-    const std::optional<qint64> single =
-        args.employeeId ? args.employeeId
-                        : (lastVehicleProductEmployeeId ? lastVehicleProductEmployeeId
-                                                        : selectedEmployeeId.get());
-    body["employee_id"] = ControllerRequest::textOrNull(employeeIdText(
-        args.employeeIds ? args.employeeIds : lastVehicleProductEmployeeIds, single));
-    const qint64 core = args.coreServiceId.value_or(coreServiceId.value_or(0));
-    if (core > 0)
-        body["core_service_id"] = text(QString::number(core));
-
-    ApiCall call = ApiCall::post(endpointOf(productListUrl), std::move(body));
-    PagedList<VehicleProductListVehicleProducts>::Page page;
-    page.call = std::move(call);
-    page.page = args.page;
-    page.firstPage = firstPage;
-    page.showLoading = firstPage && !hasSearch;
-    page.rows = [this, firstPage](const JsonObject& answer) {
-        return readPartPage(answer, firstPage);
-    };
-    quint64 ticket = 0;
-    if (firstPage) {
-        ticket = ++partFirstPages_;
-        if (hasSearch)
-            isSearchingVehicleProducts.set(true);
-    }
     const platform::async::Guard alive(this);
-    auto fetching = vehicleProducts.fetch(std::move(page));
+    auto fetching = sparePartsPart.fetch(std::move(args), listShared());
     const bool applied = co_await std::move(fetching);
-    if (!alive)
-        co_return;
-    if (firstPage && ticket == partFirstPages_)
-        isSearchingVehicleProducts.set(false);
-    if (applied && firstPage)
+    if (alive && applied && firstPage)
         ensurePickedPartQuantities();
 }
 
-QList<ServiceListVehicleService>
-GenericServiceSelectionController::readServicePage(const JsonObject& answer, bool firstPage) {
-    QList<ServiceListVehicleService> rows =
-        ServiceListEntity::fromJson(answer).services.value_or(QList<ServiceListVehicleService>());
-    serviceRowsRead_ = rows.size();
-    if (!firstPage)
-        return newRows(rows, serviceList.get());
-    return mergePicked(std::move(rows), selectedServices, mergedService);
-}
-
-QList<VehicleProductListVehicleProducts>
-GenericServiceSelectionController::readPartPage(const JsonObject& answer, bool firstPage) {
-    QList<VehicleProductListVehicleProducts> rows =
-        VehicleProductListEntity::fromJson(answer).vehicleParts.value_or(
-            QList<VehicleProductListVehicleProducts>());
-    partRowsRead_ = rows.size();
-    if (!firstPage)
-        return newRows(rows, vehicleproductList.get());
-    // A part just edited in the catalogue form takes its catalogue row as it comes.
-    const std::optional<qint64> edited = partFromCatalogue_;
-    return mergePicked(std::move(rows), selectedVehicleProducts,
-                       [edited](const VehicleProductListVehicleProducts& row,
-                                const VehicleProductListVehicleProducts& picked) {
-                           return edited && picked.id == edited ? row : mergedPart(row, picked);
-                       });
-}
-
-QList<ComplainListComplaints>
-GenericServiceSelectionController::readComplaintPage(const JsonObject& answer, bool firstPage) {
-    QList<ComplainListComplaints> rows =
-        ComplainListEntity::fromJson(answer).complaints.value_or(QList<ComplainListComplaints>());
-    complaintRowsRead_ = rows.size();
-    if (!firstPage)
-        return newRows(rows, complainServiceList.get());
-    QSet<qint64> present = idsOf(rows);
-    for (const ComplainListComplaints& picked : selectedComplaints.get()) {
-        if (picked.id && !present.contains(*picked.id)) {
-            present.insert(*picked.id);
-            rows.append(picked);
-        }
-    }
-    return rows;
-}
-
-void GenericServiceSelectionController::searchAfterPause(SearchField& field, const QString& text) {
-    field.text = text;
-    field.edits.set(field.edits.get() + 1); // every change restarts the pause
-}
-
 void GenericServiceSelectionController::onServiceSearchChanged(const QString& text) {
-    searchAfterPause(serviceSearch_, text);
+    servicesPart.typed(text);
 }
 
 void GenericServiceSelectionController::onVehicleProductSearchChanged(const QString& text) {
-    searchAfterPause(vehicleProductSearch_, text);
+    sparePartsPart.typed(text);
 }
 
 void GenericServiceSelectionController::onComplaintSearchChanged(const QString& text) {
-    searchAfterPause(complaintSearch_, text);
+    complaintsPart.typed(text);
 }
 
 void GenericServiceSelectionController::onAmcPlanSearchChanged(const QString&) {
     // The AMC plan list is searched nowhere.
 }
 
-void GenericServiceSelectionController::runServiceSearch() {
-    const QString query = serviceSearch_.text.trimmed();
-    if (query.size() == 1)
-        return;
-    serviceSearchQuery.set(query);
-    if (query.isEmpty())
-        lastServiceSearch.reset();
-    services.restart();
-    ListFetch args{.search = query.isEmpty() ? std::nullopt : std::optional<QString>(query),
-                   .page = 1,
-                   .reset = true,
-                   .coreServiceId = coreServiceId};
-    ControllerRequest::startLogged(fetchServiceList(std::move(args)),
-                                   QStringLiteral("Error fetching services: "), this);
-}
-
-void GenericServiceSelectionController::runVehicleProductSearch() {
-    const QString query = vehicleProductSearch_.text.trimmed();
-    if (query.size() == 1)
-        return;
-    vehicleProductSearchQuery.set(query);
-    if (query.isEmpty())
-        lastVehicleProductSearch.reset();
-    vehicleProducts.restart();
-    ListFetch args{.search = query.isEmpty() ? std::nullopt : std::optional<QString>(query),
-                   .page = 1,
-                   .reset = true,
-                   .coreServiceId = coreServiceId};
-    ControllerRequest::startLogged(fetchSpareproductList(std::move(args)),
-                                   QStringLiteral("Error fetching vehicle parts: "), this);
-}
-
-void GenericServiceSelectionController::runComplaintSearch() {
-    const QString query = complaintSearch_.text.trimmed();
-    if (query.size() == 1)
-        return;
-    complaintSearchQuery.set(query);
-    if (query.isEmpty())
-        lastComplaintSearch.reset();
-    complaints.restart();
-    ComplaintFetch args{.search = query.isEmpty() ? std::nullopt : std::optional<QString>(query),
-                        .page = 1,
-                        .reset = true,
-                        .coreServiceId = coreServiceId};
-    ControllerRequest::startLogged(complaintServiceList(std::move(args)),
-                                   QStringLiteral("Error fetching complaint services: "), this);
-}
-
 QCoro::Task<> GenericServiceSelectionController::loadMoreServices() {
-    if (isLoadingMoreServices.get() || !hasMoreServices.get())
+    std::optional<ListFetch> next = servicesPart.nextPage(coreServiceId);
+    if (!next)
         co_return;
-    ListFetch args{.search = lastServiceSearch,
-                   .page = servicePage.get() + 1,
-                   .reset = false,
-                   .employeeId = lastServiceEmployeeId,
-                   .employeeIds = lastServiceEmployeeIds,
-                   .coreServiceId = coreServiceId};
-    auto fetching = fetchServiceList(std::move(args));
+    auto fetching = fetchServiceList(std::move(*next));
     co_await std::move(fetching);
 }
 
 QCoro::Task<> GenericServiceSelectionController::loadMoreVehicleProducts() {
-    if (isLoadingMoreVehicleProducts.get() || !hasMoreVehicleProducts.get())
+    std::optional<ListFetch> next = sparePartsPart.nextPage(coreServiceId);
+    if (!next)
         co_return;
-    ListFetch args{.search = lastVehicleProductSearch,
-                   .page = vehicleProductPage.get() + 1,
-                   .reset = false,
-                   .employeeId = lastVehicleProductEmployeeId,
-                   .employeeIds = lastVehicleProductEmployeeIds,
-                   .coreServiceId = coreServiceId};
-    auto fetching = fetchSpareproductList(std::move(args));
+    auto fetching = fetchSpareproductList(std::move(*next));
     co_await std::move(fetching);
 }
 
 QCoro::Task<> GenericServiceSelectionController::loadMoreComplaints() {
-    if (isLoadingMoreComplaints.get() || !hasMoreComplaints.get())
+    const std::optional<ListFetch> next = complaintsPart.nextPage(coreServiceId);
+    if (!next)
         co_return;
-    ComplaintFetch args{.search = lastComplaintSearch,
-                        .page = complaintPage.get() + 1,
-                        .reset = false,
-                        .coreServiceId = coreServiceId};
-    auto fetching = complaintServiceList(std::move(args));
+    auto fetching = complaintServiceList(complaintFetchOf(*next));
     co_await std::move(fetching);
 }
 
 QList<ServiceListVehicleService> GenericServiceSelectionController::sortedServiceList() const {
-    return displayOrder(serviceList.get(), selectedServices.get(), lastServiceSearch,
-                        [](const ServiceListVehicleService& row, const QString& search) {
-                            return lowered(row.name).contains(search) ||
-                                   lowered(row.hsnCode).contains(search);
-                        });
+    return servicesPart.ordered(selectedServices.get());
 }
 
 QList<VehicleProductListVehicleProducts>
 GenericServiceSelectionController::sortedVehicleProductList() const {
-    return displayOrder(
-        vehicleproductList.get(), selectedVehicleProducts.get(), lastVehicleProductSearch,
-        [](const VehicleProductListVehicleProducts& row, const QString& search) {
-            return lowered(row.name).contains(search) || lowered(row.hsnCode).contains(search);
-        });
+    return sparePartsPart.ordered(selectedVehicleProducts.get());
 }
 
 QList<ComplainListComplaints> GenericServiceSelectionController::sortedComplaintList() const {
-    return displayOrder(complainServiceList.get(), selectedComplaints.get(), lastComplaintSearch,
-                        [](const ComplainListComplaints& row, const QString& search) {
-                            return lowered(row.name).contains(search);
-                        });
+    return complaintsPart.ordered(selectedComplaints.get());
 }
 
 void GenericServiceSelectionController::resetSearchState() {
-    lastServiceSearch.reset();
-    lastVehicleProductSearch.reset();
-    lastComplaintSearch.reset();
-    lastServiceEmployeeId.reset();
-    lastServiceEmployeeIds.reset();
-    lastVehicleProductEmployeeId.reset();
-    lastVehicleProductEmployeeIds.reset();
-    serviceSearchQuery.set(QString());
-    complaintSearchQuery.set(QString());
-    vehicleProductSearchQuery.set(QString());
+    servicesPart.resetSearch();
+    complaintsPart.resetSearch();
+    sparePartsPart.resetSearch();
     for (platform::state::Rx<TextField>* field :
          {&newServiceController, &newComplaintController, &newVehicleProductController}) {
         if (field->get())

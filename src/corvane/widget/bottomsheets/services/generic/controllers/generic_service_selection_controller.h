@@ -16,6 +16,7 @@
 
 #include "corvane/api/paged_list.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
+#include "corvane/widget/bottomsheets/services/generic/controllers/selection_list_part.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/service_selection_controller_interface.h"
 #include "platform/async/request_generation.h"
 #include "platform/async/timer.h"
@@ -147,8 +148,9 @@ public:
     platform::state::RxList<ServiceListVehicleService> selectedServices;
     platform::state::RxList<VehicleProductListVehicleProducts> selectedVehicleProducts;
 
-    // ---- The three paged lists; the fields after each are its parts ----
-    PagedList<ComplainListComplaints> complaints;
+    // ---- The three paged lists, one part each; the fields after each reach into it ----
+    SelectionListPart<ComplainListComplaints> complaintsPart;
+    PagedList<ComplainListComplaints>& complaints = complaintsPart.list;
     platform::state::RxList<ComplainListComplaints>& complainServiceList = complaints.items;
     platform::state::Rx<int>& complaintPage = complaints.page;
     platform::state::Rx<bool>& hasMoreComplaints = complaints.hasMore;
@@ -156,43 +158,45 @@ public:
     // Page 1 is loading without a search text.
     platform::state::Rx<bool>& complainServicesLoading = complaints.loading;
 
-    PagedList<ServiceListVehicleService> services;
+    SelectionListPart<ServiceListVehicleService> servicesPart;
+    PagedList<ServiceListVehicleService>& services = servicesPart.list;
     platform::state::RxList<ServiceListVehicleService>& serviceList = services.items;
     platform::state::Rx<int>& servicePage = services.page;
     platform::state::Rx<bool>& hasMoreServices = services.hasMore;
     platform::state::Rx<bool>& isLoadingMoreServices = services.loadingMore;
     platform::state::Rx<bool>& servicesLoading = services.loading;
     // Page 1 is loading with a search text.
-    platform::state::Rx<bool> isSearchingServices{false};
+    platform::state::Rx<bool>& isSearchingServices = servicesPart.isSearching;
 
-    PagedList<VehicleProductListVehicleProducts> vehicleProducts;
+    SelectionListPart<VehicleProductListVehicleProducts> sparePartsPart;
+    PagedList<VehicleProductListVehicleProducts>& vehicleProducts = sparePartsPart.list;
     platform::state::RxList<VehicleProductListVehicleProducts>& vehicleproductList =
         vehicleProducts.items;
     platform::state::Rx<int>& vehicleProductPage = vehicleProducts.page;
     platform::state::Rx<bool>& hasMoreVehicleProducts = vehicleProducts.hasMore;
     platform::state::Rx<bool>& isLoadingMoreVehicleProducts = vehicleProducts.loadingMore;
     platform::state::Rx<bool>& productsLoading = vehicleProducts.loading;
-    platform::state::Rx<bool> isSearchingVehicleProducts{false};
+    platform::state::Rx<bool>& isSearchingVehicleProducts = sparePartsPart.isSearching;
 
     // refreshAllData is running.
     platform::state::Rx<bool> isLoading{false};
 
     // The search of the last page 1, reused for later pages and for the display order.
-    std::optional<QString> lastServiceSearch{};
-    std::optional<QString> lastComplaintSearch{};
-    std::optional<QString> lastVehicleProductSearch{};
-    std::optional<qint64> lastServiceEmployeeId{};
-    std::optional<qint64> lastVehicleProductEmployeeId{};
-    std::optional<QList<qint64>> lastServiceEmployeeIds{};
-    std::optional<QList<qint64>> lastVehicleProductEmployeeIds{};
+    std::optional<QString>& lastServiceSearch = servicesPart.lastSearch;
+    std::optional<QString>& lastComplaintSearch = complaintsPart.lastSearch;
+    std::optional<QString>& lastVehicleProductSearch = sparePartsPart.lastSearch;
+    std::optional<qint64>& lastServiceEmployeeId = servicesPart.lastEmployeeId;
+    std::optional<qint64>& lastVehicleProductEmployeeId = sparePartsPart.lastEmployeeId;
+    std::optional<QList<qint64>>& lastServiceEmployeeIds = servicesPart.lastEmployeeIds;
+    std::optional<QList<qint64>>& lastVehicleProductEmployeeIds = sparePartsPart.lastEmployeeIds;
     // The core business service last passed to a list fetch, sent again with every list.
     std::optional<qint64> coreServiceId{};
     platform::state::Rx<QString> serviceFilterType{QStringLiteral("all")};
     platform::state::Rx<QString> productFilterType{QStringLiteral("all")};
     // The search text last applied per list.
-    platform::state::Rx<QString> serviceSearchQuery{};
-    platform::state::Rx<QString> vehicleProductSearchQuery{};
-    platform::state::Rx<QString> complaintSearchQuery{};
+    platform::state::Rx<QString>& serviceSearchQuery = servicesPart.searchQuery;
+    platform::state::Rx<QString>& vehicleProductSearchQuery = sparePartsPart.searchQuery;
+    platform::state::Rx<QString>& complaintSearchQuery = complaintsPart.searchQuery;
 
     // The name fields of items to create (also the screen's search fields).
     platform::state::Rx<TextField> newServiceController;
@@ -499,12 +503,6 @@ protected:
     void onClose() override;
 
 private:
-    // A list's search field: its latest text and the change counter its debounce watches.
-    struct SearchField {
-        QString text;
-        platform::state::Rx<int> edits{0};
-    };
-
     // The job sheet controller's lookup, if one is set; every read of the job sheet goes through
     // here.
     [[nodiscard]] static const JobsheetLookup* jobsheetLookup();
@@ -535,17 +533,11 @@ private:
                            std::function<void()> then = {});
     void releaseFields(TextFields& fields, bool emptyFirst);
 
-    void searchAfterPause(SearchField& field, const QString& text);
-    void runServiceSearch();
-    void runVehicleProductSearch();
-    void runComplaintSearch();
-
-    [[nodiscard]] QList<ServiceListVehicleService>
-    readServicePage(const platform::json::JsonObject& answer, bool firstPage);
-    [[nodiscard]] QList<VehicleProductListVehicleProducts>
-    readPartPage(const platform::json::JsonObject& answer, bool firstPage);
-    [[nodiscard]] QList<ComplainListComplaints>
-    readComplaintPage(const platform::json::JsonObject& answer, bool firstPage);
+    // What every list request reads of the selection.
+    [[nodiscard]] SelectionListShared listShared();
+    // A list's search runs once its field pauses, through `fetchPage`.
+    template <class Row, class FetchPage>
+    void searchAfterPause(SelectionListPart<Row>& part, FetchPage fetchPage);
 
     // Saving steps.
     QCoro::Task<bool> runSave(SelectionSaveOptions options);
@@ -579,19 +571,8 @@ private:
     void fillCommissionsForEmployee(qint64 employeeId);
     QCoro::Task<> searchHsnCodes(QString text, bool isService);
 
-    // Rows of the page last read per list, before any merge: whether more pages follow.
-    qsizetype serviceRowsRead_ = 0;
-    qsizetype partRowsRead_ = 0;
-    qsizetype complaintRowsRead_ = 0;
-    // The newest page-1 fetch per list: only its end lowers the search flag.
-    quint64 serviceFirstPages_ = 0;
-    quint64 partFirstPages_ = 0;
-
     // The part whose catalogue row replaces its pick on the next page 1 (after its edit form).
     std::optional<qint64> partFromCatalogue_{};
-    SearchField serviceSearch_;
-    SearchField vehicleProductSearch_;
-    SearchField complaintSearch_;
     std::map<qint64, platform::state::Subscription> quantityWatches_;
     // The newest price write-back per item id: an older one neither confirms nor restores.
     QHash<qint64, quint64> serviceWriteTickets_;

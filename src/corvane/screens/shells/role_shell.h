@@ -1,10 +1,12 @@
-// The garage owner's shell on "/garage": Home, Marketplace, Job Card, App Share and Dashboard
-// over the shared BusinessShell. It registers the controllers the garage owner's screens share
-// and saves the job card draft when the owner leaves the Job Card tab (bar or back).
+// The shell of a business role, built from its description (ShellRoles): it registers what the
+// description's start steps name, makes the role's tab screens, and turns the description's
+// rules into the ShellRole that BusinessShell runs. The role shells (FirstScreenGarage, ...)
+// are this shell with their role's description.
 #pragma once
 
 #include "corvane/models/entity/get_branch_list_branchs.h"
 #include "corvane/screens/home/business_shell.h"
+#include "corvane/screens/shells/shell_role_description.h"
 #include "corvane/widget/country_initializer.h"
 
 #include <QVariantMap>
@@ -13,22 +15,18 @@
 
 namespace corvane {
 
-class FirstScreenGarageController;
+class EmployeePermissionController;
 class GarageEmpHomeController;
 class GenericJobsheetController;
 class GenericVehicleController;
 class ProfileDetailController;
 
-class FirstScreenGarage final : public BusinessShell {
+class RoleShell : public BusinessShell {
     Q_OBJECT
 public:
-    // arguments: the route's argument map ("initialTab").
-    explicit FirstScreenGarage(QVariantMap arguments = {}, QWidget* parent = nullptr);
-    ~FirstScreenGarage() override;
+    ~RoleShell() override;
 
-    [[nodiscard]] const std::shared_ptr<FirstScreenGarageController>& tabController() const {
-        return tabs_;
-    }
+    [[nodiscard]] const ShellRoleDescription& description() const { return description_; }
     [[nodiscard]] const std::shared_ptr<GenericJobsheetController>& jobsheet() const {
         return jobsheet_;
     }
@@ -37,18 +35,27 @@ public:
     static void pickDefaultBranch(GarageEmpHomeController& home,
                                   const QList<GetBranchListBranchs>& branches);
 
+    // The screen a description names, as the shell makes it.
+    [[nodiscard]] static QWidget* makeRoleScreen(ShellRoleDescription::Screen screen);
+
+protected:
+    RoleShell(const ShellRoleDescription& description, QVariantMap arguments, QWidget* parent);
+
 private:
+    void runStartStep(ShellRoleDescription::StartStep step);
+    void startDefaultBranch();
     ShellRole makeRole();
     QWidget* makeScreen(int index);
+    void addMarketplacePreparation(ShellRole& role) const;
     void saveDraft();
-    // The owner's branch at start: the main branch of the branch list (else its first), once
-    // the list is there, unless the home already has one.
-    void startDefaultBranch();
-    std::shared_ptr<FirstScreenGarageController> tabs_;
+
+    const ShellRoleDescription description_;
+    ShellRoleDescription::Tabs tabs_;
     std::shared_ptr<GenericJobsheetController> jobsheet_;
     std::shared_ptr<GenericVehicleController> vehicles_;
     std::shared_ptr<GarageEmpHomeController> home_;
     std::shared_ptr<ProfileDetailController> profile_;
+    std::shared_ptr<EmployeePermissionController> permissions_;
     std::shared_ptr<void> sendEmail_;
     CountryInitializer country_;
 };

@@ -1,0 +1,20 @@
+// The garage owner's shell on "/garage": the business shell with its role's row of the role table
+// (ShellRoles::garage). Tests and the route table find the shell by this class.
+#pragma once
+
+#include "corvane/screens/shells/role_shell.h"
+#include "corvane/screens/shells/shell_roles.h"
+
+#include <QVariantMap>
+
+namespace corvane {
+
+class FirstScreenGarage final : public RoleShell {
+    Q_OBJECT
+public:
+    // arguments: the route's argument map ("initialTab").
+    explicit FirstScreenGarage(QVariantMap arguments = {}, QWidget* parent = nullptr)
+        : RoleShell(ShellRoles::garage(), std::move(arguments), parent) {}
+};
+
+} // namespace corvane
