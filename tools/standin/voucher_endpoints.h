@@ -1,5 +1,6 @@
 // The accounting vouchers: the numbering settings of the voucher types (read only: one
-// setting per type, with its prefix, first number 1 and last number 0).
+// setting per type, with its prefix, first number 1 and last number 0) and the journals, kept
+// with their lines in paise. A journal whose debit and credit differ is refused.
 #pragma once
 
 #include "platform/json/json.h"
@@ -20,7 +21,11 @@ public:
     void addTo(EndpointTable& table);
 
 private:
+    void ensureTables();
     platform::json::JsonObject numberSettings(EndpointCall& call);
+    platform::json::JsonObject journalSave(EndpointCall& call, bool update);
+    platform::json::JsonObject journalList(EndpointCall& call);
+    platform::json::JsonObject journalOf(const QVariantMap& row);
 
     StandinServer& m_server;
 };

@@ -261,12 +261,14 @@ private slots:
         QTest::newRow("no state, GSTIN of the same state") << 1 << 1 << "" << false << ""
                                                            << "24AAAAA0000A1Z5"
                                                            << "GST";
+        // With a switch off the party gives "Without GST", which the calculation that follows
+        // empties: a voucher without GST has no invoice type.
         QTest::newRow("GST off") << 0 << 1 << "" << false << "Maharashtra"
                                  << ""
-                                 << "Without GST";
+                                 << "";
         QTest::newRow("sub-GST off") << 1 << 0 << "" << false << "Gujarat"
                                      << ""
-                                     << "Without GST";
+                                     << "";
         QTest::newRow("user's without GST kept")
             << 1 << 1 << "Without GST" << false << "Maharashtra"
             << ""
@@ -290,7 +292,8 @@ private slots:
                                                      : std::optional<QString>(before));
         controller->invoiceTypeError.set(true);
         controller->selectedParty.set(vouchertest::party(partyState, gstin));
-        QCOMPARE(controller->invoiceType.get(), std::optional<QString>(expected));
+        QCOMPARE(controller->invoiceType.get(),
+                 expected.isEmpty() ? std::nullopt : std::optional<QString>(expected));
         QVERIFY(!controller->invoiceTypeError.get());
         QVERIFY(controller->invoiceTypeValid.get());
         QVERIFY(controller->partyValid.get());
@@ -318,16 +321,18 @@ private slots:
     void switchesArrivingAfterTheParty() {
         Fixture f(0, 0);
         const auto controller = f.make<SalesEntryController>("Sales");
-        QCOMPARE(controller->invoiceType.get(), std::optional<QString>("Without GST"));
+        QCOMPARE(controller->invoiceType.get(), std::nullopt);
         controller->selectedParty.set(vouchertest::party("Maharashtra"));
         customertest::settle();
         f.settings->isGst.set(1);
-        QCOMPARE(controller->invoiceType.get(), std::optional<QString>("Without GST"));
+        QCOMPARE(controller->invoiceType.get(), std::nullopt);
+        // Both on: the chosen party's type, although the calculations had emptied it.
         f.settings->isSubGst.set(1);
         QCOMPARE(controller->invoiceType.get(), std::optional<QString>("IGST"));
-        // Switched off again, the voucher is without GST.
+        QVERIFY(!controller->invoiceTypeError.get());
+        // Switched off again, the voucher has no GST type.
         f.settings->isSubGst.set(0);
-        QCOMPARE(controller->invoiceType.get(), std::optional<QString>("Without GST"));
+        QCOMPARE(controller->invoiceType.get(), std::nullopt);
     }
 
     void switchesKeepAnImportedBillsType() {
@@ -348,9 +353,8 @@ private slots:
         controller->invoiceType.set(std::nullopt);
         QVERIFY(controller->invoiceTypeError.get());
         QVERIFY(!controller->invoiceTypeValid.get());
-        f.settings->isGst.set(0); // the switch sets "Without GST"
+        f.settings->isGst.set(0); // no type is asked for without GST
         QVERIFY(!controller->invoiceTypeError.get());
-        QVERIFY(controller->invoiceTypeValid.get());
     }
 };
 

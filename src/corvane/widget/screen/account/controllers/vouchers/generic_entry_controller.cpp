@@ -129,9 +129,13 @@ GenericEntryController::GenericEntryController(const QString& kind)
             GenericServiceSelectionController::Options options;
             options.serviceListUrl = apiAddress("service_list");
             options.productListUrl = apiAddress("product_list");
+            // A change the picker reports (a pick, a typed price, quantity or rate) is the
+            // user's change of the totals.
             options.onSelectionChanged = [self] {
-                if (self && !self->isClosed())
+                if (self && !self->isClosed()) {
+                    self->noteTotalsInputEdited();
                     self->syncAndCalculate();
+                }
             };
             return std::make_shared<GenericServiceSelectionController>(
                 GenericServiceSelectionController::complaintIdBody(),
@@ -177,7 +181,7 @@ QString GenericEntryController::listUrl() const {
 }
 
 bool GenericEntryController::validateForm() {
-    return false;
+    return true;
 }
 
 QCoro::Task<std::optional<AccountingEntryData>>
@@ -287,8 +291,8 @@ void GenericEntryController::syncAndCalculate() {
     if (isPopulating)
         return;
     if (carriesItems(entryType)) {
+        // The copy ends with the calculation.
         _syncJournalItemsFromSelection();
-        calculateTotals();
     } else if (entryType == kJournal) {
         calculateJournalTotals();
     } else {
@@ -372,6 +376,10 @@ void GenericEntryController::installWatchers() {
             invDateValid.set(true);
     });
     attachNumberListeners();
+    // A typed transport or discount is the user's change of the totals.
+    for (const Field& field : {transportationAmountController, receivedDiscountController})
+        connect(field.get(), &TextEditingController::textChanged, this,
+                [this] { noteTotalsInputEdited(); });
     ever(originalBillDate, [this](const std::optional<QDateTime>& value) {
         if (value)
             originalBillDateValid.set(true);
@@ -474,7 +482,9 @@ void GenericEntryController::onPartyChanged(const std::optional<CustomerListData
 
 void GenericEntryController::applyGstSettings() {
     if (isGstOn()) {
-        if (invoiceType.get() == kWithoutGst && !isPdfImport.get()) {
+        // A calculation with GST off empties the type, so an empty type is derived again too.
+        const std::optional<QString> current = invoiceType.get();
+        if ((!current || current == kWithoutGst) && !isPdfImport.get()) {
             invoiceType.set(std::nullopt);
             if (selectedParty.get())
                 onPartyChanged(selectedParty.get());

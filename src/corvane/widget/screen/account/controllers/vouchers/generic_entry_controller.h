@@ -227,6 +227,25 @@ public:
     void calculateJournalTotals();
     // Copies the picked services and products into the item lines, then the totals.
     void _syncJournalItemsFromSelection();
+    // Writes a line's tax parts and total for its amount at the rate (the line kinds).
+    void _calculateItemGst(AccountingEntryItem& line, Money amount,
+                           platform::number::GstRate rate) const;
+    // The lines a save sends: computed, copied from the picks, as a new list.
+    QList<AccountingEntryItem> allItemsForSave();
+    // Waits for the picker's HSN update step.
+    QCoro::Task<> syncHsnUpdates();
+    // A user changed an input of the totals (transport, discount, invoice type, GST rate,
+    // round-off, a picked item's price, quantity or rate): an opened voucher's stored totals no
+    // longer hold. Nothing while populating.
+    void noteTotalsInputEdited();
+
+    // ---- Journal rows ----
+    // The row's text field, made with `text` on the first request.
+    Field getJournalPartyController(int row, const QString& text);
+    Field getJournalDebitController(int row, const QString& text);
+    Field getJournalCreditController(int row, const QString& text);
+    // Removes a journal row; the rows after it move up in the three field maps.
+    void deleteJournalItem(int row);
 
     // ---- Getters ----
     // GST and sub-GST both on, and the kind carries GST.
@@ -251,6 +270,24 @@ protected:
     void resetBase(bool isNew);
 
 private:
+    // A picked service or product as the totals and lines read it.
+    struct PickedEntry {
+        QString name;
+        qint64 id = 0;
+        bool product = false;
+        Money price;
+        double quantity = 1.0;
+        Money value; // price times quantity
+        QString gstText;
+        QString hsnText;
+    };
+    [[nodiscard]] QList<PickedEntry> pickedEntries() const;
+    [[nodiscard]] static bool lineMatches(const AccountingEntryItem& line,
+                                          const PickedEntry& entry);
+    void applyStoredTotals(const AccountingEntryData& stored);
+    [[nodiscard]] static Money moneyOf(const std::optional<double>& value);
+    [[nodiscard]] static platform::number::Quantity quantityOf(const std::optional<double>& value);
+
     void installWatchers();
     void watchAccountList(platform::state::RxList<CustomerListData>& list, bool bankList);
     void applyDefaultCashBankAccount();
