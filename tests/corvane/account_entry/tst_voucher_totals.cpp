@@ -23,8 +23,8 @@ namespace {
 // A picked item as a table writes it: "s" (service) or "p" (product), name, price, quantity,
 // GST rate text, inclusive ("inc") or exclusive ("exc"), the item's GST switch ("on"/"off").
 // "s|Wash|118|1|18|inc|on".
-void pick(GenericServiceSelectionController& picker, qint64 id, const QString& spec) {
-    const QStringList p = spec.split(QLatin1Char('|'));
+void pick(GenericServiceSelectionController& picker, qint64 id, const QString& item) {
+    const QStringList p = item.split(QLatin1Char('|'));
     const bool product = p.at(0) == QLatin1String("p");
     const double price = p.at(2).toDouble();
     const bool inclusive = p.at(5) == QLatin1String("inc");
