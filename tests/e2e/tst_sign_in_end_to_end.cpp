@@ -77,6 +77,7 @@
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
@@ -1715,6 +1716,45 @@ private slots:
             return;
         home = current<corvane::FirstScreenGarage>();
         QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
+        // The sales invoices: in the Dashboard's "Transaction" section, the "Sales Invoice" group
+        // and that group's "Sales Invoice" entry open "/salesEntry" with the kind's voucher
+        // controller registered behind it; the logout below removes it.
+        std::weak_ptr<corvane::SalesEntryController> salesVouchers;
+        {
+            // The Dashboard shows the group's entries in a section of its own.
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                tileNamed(home->screenAt(4), QStringLiteral("Sales Invoice")) != nullptr, where(),
+                kStepTimeoutMs);
+            corvane::MenuGridCard* const group =
+                tileNamed(home->screenAt(4), QStringLiteral("Sales Invoice"));
+            QVERIFY2(click(group), where());
+            // The group's own entry: another tile of that name, wherever the group shows it.
+            const auto salesEntry = [this, group]() -> corvane::MenuGridCard* {
+                for (auto* tile : window_->findChildren<corvane::MenuGridCard*>())
+                    if (tile != group && tile->isVisible() &&
+                        tile->text() == QStringLiteral("Sales Invoice"))
+                        return tile;
+                return nullptr;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(salesEntry() != nullptr, where(), kStepTimeoutMs);
+            QVERIFY2(click(salesEntry()), where());
+            QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), QStringLiteral("/salesEntry"),
+                                      kStepTimeoutMs);
+            auto& registry = platform::state::Registry::instance();
+            QVERIFY2(registry.isRegistered<corvane::SalesEntryController>(), where());
+            const auto sales = registry.find<corvane::SalesEntryController>();
+            QCOMPARE(sales->entryType, QStringLiteral("Sales"));
+            QCOMPARE(sales->voucherSettingType(), QStringLiteral("sales_invoice"));
+            salesVouchers = sales;
+            QVERIFY2(navigator()->back(), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::FirstScreenGarage>();
+            QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
+            // Left open below the Dashboard for the logout: opened again by its route.
+            QVERIFY2(navigator()->pushNamed(QStringLiteral("/salesEntry")), where());
+            QVERIFY2(navigator()->back(), where());
+        }
 
         // Log out from the Dashboard; confirm the dialog. The sign-in screen again, the
         // server's session ended and the local one cleared.
@@ -1722,6 +1762,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(prefs.getBool(corvane::Constants::kIsLoggedIn).value_or(false), false);
+        QVERIFY(
+            !platform::state::Registry::instance().isRegistered<corvane::SalesEntryController>());
         QVERIFY(secureStore_->entries().isEmpty());
 
         // The garage's seeded employee comes next on the same machine.

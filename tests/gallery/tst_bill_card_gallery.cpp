@@ -108,11 +108,11 @@ private slots:
         paytest::Fixture f;
         auto s = std::make_shared<FakeBillSource>(true);
         s->transportationSetting = s->roundOffSetting = QStringLiteral("1");
-        s->voucherTotal.set(2360.4);
+        s->voucherTotal.set(billtest::money(2360.4));
         s->gstSetting = true;
-        s->taxable.set(2000.4);
-        s->igst.set(360);
-        s->tax.set(360);
+        s->taxable.set(billtest::money(2000.4));
+        s->igst.set(billtest::money(360));
+        s->tax.set(billtest::money(360));
         s->gst.set(QStringLiteral("IGST"));
         s->finalTotal.set(billtest::money(2360.4));
         auto* card = new BillAmountCard(

@@ -31,6 +31,7 @@
 #include "standin/standin_request.h"
 #include "standin/standin_store.h"
 #include "standin/vehicle_endpoints.h"
+#include "standin/voucher_endpoints.h"
 
 #include "platform/json/text_forms.h"
 
@@ -155,6 +156,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_staff = std::make_unique<StaffEndpoints>(*this);
     m_sheets = std::make_unique<SheetEndpoints>(*this);
     m_profile = std::make_unique<ProfileEndpoints>(*this);
+    m_vouchers = std::make_unique<VoucherEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -182,6 +184,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_menus->addTo(*m_table);
     m_staff->addTo(*m_table); // after the sign-in step it extends
     m_sheets->addTo(*m_table);
+    m_vouchers->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -55,6 +55,7 @@ class MenuEndpoints;
 class StaffEndpoints;
 class SheetEndpoints;
 class ProfileEndpoints;
+class VoucherEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -169,6 +170,7 @@ private:
     std::unique_ptr<StaffEndpoints> m_staff;
     std::unique_ptr<SheetEndpoints> m_sheets;
     std::unique_ptr<ProfileEndpoints> m_profile;
+    std::unique_ptr<VoucherEndpoints> m_vouchers;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

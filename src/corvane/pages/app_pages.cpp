@@ -18,10 +18,19 @@
 #include "corvane/screens/shells/first_screen_shop_employee.h"
 #include "corvane/screens/shop/order_shop.h"
 #include "corvane/screens/splash/splash_screen.h"
-#include "corvane/utils/pending_voucher_controllers.h"
 #include "corvane/widget/cards/branch/branch_list_screen.h"
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/pdf_viewer_screen.h"
+#include "corvane/widget/screen/account/controllers/vouchers/cash_bank_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/credit_note_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/debit_note_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/estimate_purchase_entry_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/estimate_sale_entry_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/expense_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/gst_expense_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/journal_entry_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
@@ -173,12 +182,11 @@ RouteEntry voucherRoute(const QString& name, VoucherRouteRow row) {
         Details details{
             {QStringLiteral("title"), row.title},
             {QStringLiteral("label"), row.label},
-            {QStringLiteral("kind"), controller->kind()},
+            {QStringLiteral("kind"), controller->entryType},
             {QStringLiteral("tag"), row.tag.isEmpty() ? QStringLiteral("(none)") : row.tag},
-            {QStringLiteral("entrySide"), controller->entrySide().isEmpty()
-                                              ? QStringLiteral("(default)")
-                                              : controller->entrySide()},
-            {QStringLiteral("withStock"), yesNo(controller->withStock())}};
+            {QStringLiteral("paymentType"),
+             controller->paymentType.get().value_or(QStringLiteral("(default)"))},
+            {QStringLiteral("withStock"), yesNo(controller->withStock.get())}};
         if (row.formTitle.has_value()) {
             details.append({QStringLiteral("formTitle"), *row.formTitle});
         }
@@ -237,7 +245,6 @@ VoucherRouteRow stockRow(VoucherRouteRow r, bool withStock) {
 }
 
 QList<RouteEntry> buildRoutes() {
-    namespace P = pending;
     const auto A = Guard::Auth;
     const auto O = Guard::Public;
     const auto text = [](const char* s) { return QString::fromUtf8(s); };
@@ -343,55 +350,55 @@ QList<RouteEntry> buildRoutes() {
                placeholder(text("AccountOptionPage"),
                            fixed({{text("accountType"), text("account_customer")}})),
                true);
-    r << voucherRoute<P::PurchaseEntryController>(
+    r << voucherRoute<PurchaseEntryController>(
         text("/purchaseEntry"),
         row(text("Purchase"), {}, text("Purchase Entries"), text("Purchase")));
-    r << voucherRoute<P::SalesEntryController>(
+    r << voucherRoute<SalesEntryController>(
         text("/salesEntry"), row(text("Sales"), {}, text("Sales Invoices"), text("Sale")));
-    r << voucherRoute<P::EstimatePurchaseEntryController>(
+    r << voucherRoute<EstimatePurchaseEntryController>(
         text("/estimatePurchaseEntry"),
         row(text("Purchase Order"), {}, text("Purchase Orders"), text("Purchase Order")));
-    r << voucherRoute<P::EstimateSaleEntryController>(text("/estimateSaleEntry"),
-                                                      row(text("Estimate/Sales Order"), {},
-                                                          text("Estimate/Sales Orders"),
-                                                          text("Estimate/Sales Order")));
+    r << voucherRoute<EstimateSaleEntryController>(text("/estimateSaleEntry"),
+                                                   row(text("Estimate/Sales Order"), {},
+                                                       text("Estimate/Sales Orders"),
+                                                       text("Estimate/Sales Order")));
     r << route(text("/productManage"), A, [](const RouteSettings&) -> QWidget* {
         return new ShopProductServiceList(true, ShopProductServiceList::kManageTitle, true);
     });
-    r << voucherRoute<P::CashBankController>(
+    r << voucherRoute<CashBankController>(
         text("/cashEntry"), row(text("Cash"), text("cash"), text("Cash Entry"), text("Cash")));
-    r << voucherRoute<P::CashBankController>(
+    r << voucherRoute<CashBankController>(
         text("/bankEntry"), row(text("Bank"), text("bank"), text("Bank Entry"), text("Bank")));
     r << route(text("/quickEntry"), A, placeholder(text("QuickEntryListScreen")));
-    r << voucherRoute<P::JournalEntryController>(
+    r << voucherRoute<JournalEntryController>(
         text("/journalEntry"), row(text("Journal"), {}, text("Journal Entries"), text("Journal")));
-    r << voucherRoute<P::GstExpenseController>(
+    r << voucherRoute<GstExpenseController>(
         text("/gstExpenseEntry"),
         debitRow(row(text("GstExpense"), {}, text("GST Expenses"), text("GstExpense"))));
-    r << voucherRoute<P::ExpenseController>(
+    r << voucherRoute<ExpenseController>(
         text("/expenseEntry"),
         debitRow(row(text("Expense"), {}, text("Expenses Entry"), text("Expense"))));
-    r << voucherRoute<P::CreditNoteController>(
+    r << voucherRoute<CreditNoteController>(
         text("/creditNote"),
         row(text("Credit Note"), {}, text("Credit Notes"), text("Credit Note")));
-    r << voucherRoute<P::DebitNoteController>(
+    r << voucherRoute<DebitNoteController>(
         text("/debitNote"), row(text("Debit Note"), {}, text("Debit Notes"), text("Debit Note")));
-    r << voucherRoute<P::CreditNoteController>(
+    r << voucherRoute<CreditNoteController>(
         text("/creditNoteWithStock"),
         stockRow(row(text("Credit Note"), text("credit_with_stock"), text("Credit Note With Stock"),
                      text("Credit Note")),
                  true));
-    r << voucherRoute<P::CreditNoteController>(
+    r << voucherRoute<CreditNoteController>(
         text("/creditNoteWithoutStock"),
         stockRow(row(text("Credit Note"), text("credit_without_stock"),
                      text("Credit Note Without Stock"), text("Credit Note")),
                  false));
-    r << voucherRoute<P::DebitNoteController>(
+    r << voucherRoute<DebitNoteController>(
         text("/debitNoteWithStock"),
         stockRow(row(text("Debit Note"), text("debit_with_stock"), text("Debit Note With Stock"),
                      text("Debit Note")),
                  true));
-    r << voucherRoute<P::DebitNoteController>(
+    r << voucherRoute<DebitNoteController>(
         text("/debitNoteWithoutStock"),
         stockRow(row(text("Debit Note"), text("debit_without_stock"),
                      text("Debit Note Without Stock"), text("Debit Note")),

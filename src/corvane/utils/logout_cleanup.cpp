@@ -3,7 +3,6 @@
 #include "corvane/api/api_helper.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
-#include "corvane/utils/pending_voucher_controllers.h"
 #include "corvane/utils/referral_controller.h"
 
 #include <QList>
@@ -62,36 +61,6 @@ Tables& tables() {
 void listKnownControllers() {
     LogoutCleanup::bindStep<ReferralController>(LogoutCleanup::Step::Referral);
 
-    // The voucher controllers of the voucher list routes, under every tag those routes use: a
-    // voucher list of one business must not open with the previous business's entries.
-    namespace P = pending;
-    const QString none;
-    LogoutCleanup::addAccountController<P::PurchaseEntryController>(
-        QStringLiteral("PurchaseEntryController"), none);
-    LogoutCleanup::addAccountController<P::SalesEntryController>(
-        QStringLiteral("SalesEntryController"), none);
-    LogoutCleanup::addAccountController<P::EstimatePurchaseEntryController>(
-        QStringLiteral("EstimatePurchaseEntryController"), none);
-    LogoutCleanup::addAccountController<P::EstimateSaleEntryController>(
-        QStringLiteral("EstimateSaleEntryController"), none);
-    for (const char* tag : {"", "cash", "bank"}) {
-        LogoutCleanup::addAccountController<P::CashBankController>(
-            QStringLiteral("CashBankController"), QString::fromLatin1(tag));
-    }
-    LogoutCleanup::addAccountController<P::JournalEntryController>(
-        QStringLiteral("JournalEntryController"), none);
-    LogoutCleanup::addAccountController<P::GstExpenseController>(
-        QStringLiteral("GstExpenseController"), none);
-    LogoutCleanup::addAccountController<P::ExpenseController>(QStringLiteral("ExpenseController"),
-                                                              none);
-    for (const char* tag : {"", "credit_with_stock", "credit_without_stock"}) {
-        LogoutCleanup::addAccountController<P::CreditNoteController>(
-            QStringLiteral("CreditNoteController"), QString::fromLatin1(tag));
-    }
-    for (const char* tag : {"", "debit_with_stock", "debit_without_stock"}) {
-        LogoutCleanup::addAccountController<P::DebitNoteController>(
-            QStringLiteral("DebitNoteController"), QString::fromLatin1(tag));
-    }
     for (const std::function<void()>& listing : listings())
         listing();
 }
@@ -182,6 +151,16 @@ void LogoutCleanup::resetToDefaults() {
     t.steps = {};
     t.accountControllers.clear();
     listKnownControllers();
+}
+
+void LogoutCleanup::addAccountAction(const QString& name, std::function<void()> action) {
+    // Keyed by its name under a type of its own, so adding it again changes nothing.
+    struct Action {};
+    addAccountControllerErased(typeid(Action), name, name,
+                               [action = std::move(action)](platform::state::Registry&) {
+                                   action();
+                                   return true;
+                               });
 }
 
 bool LogoutCleanup::addListing(std::function<void()> listing) {

@@ -125,6 +125,11 @@ public:
             });
     }
 
+    // Adds an action that logout runs with the further account controllers, for what an account
+    // leaves outside the registry (a value kept for the whole run); `name` labels a failure in
+    // the log. Adding the same name again changes nothing.
+    static void addAccountAction(const QString& name, std::function<void()> action);
+
     // Adds a listing (calls of bindStep and addAccountController) that runs when the tables are
     // first used and again after resetToDefaults. The file that defines an account controller
     // names it here, so that this class needs to know none of them:

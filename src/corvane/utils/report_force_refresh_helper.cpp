@@ -1,7 +1,5 @@
 #include "corvane/utils/report_force_refresh_helper.h"
 
-#include "corvane/utils/pending_voucher_controllers.h"
-
 namespace corvane {
 
 namespace {
@@ -12,14 +10,7 @@ Row pendingRow(QStringList routes, QString controller, QString tag = {}) {
     return Row{std::move(routes), std::move(controller), std::move(tag), {}};
 }
 
-template <typename C>
-Row voucherRow(QString route, QString controller, QString tag = {}, bool untaggedFallback = false) {
-    return Row{QStringList{route}, std::move(controller), tag,
-               ReportForceRefreshHelper::refresherOf<C>(tag, untaggedFallback)};
-}
-
 QList<Row> buildRows() {
-    namespace P = pending;
     const auto s = [](const char* text) { return QString::fromUtf8(text); };
     QList<Row> rows;
     // Report controllers: their rows start refreshing once their classes exist.
@@ -50,35 +41,45 @@ QList<Row> buildRows() {
                        s("trading_report"));
     rows << pendingRow({s("/profitLossReport")}, s("FinalAccountReportController"),
                        s("profit_loss_report"));
-    // Voucher controllers (those the voucher list routes register).
-    rows << voucherRow<P::GstExpenseController>(s("/gstExpenseEntry"), s("GstExpenseController"));
-    rows << voucherRow<P::ExpenseController>(s("/expenseEntry"), s("ExpenseController"));
-    rows << voucherRow<P::SalesEntryController>(s("/salesEntry"), s("SalesEntryController"));
-    rows << voucherRow<P::PurchaseEntryController>(s("/purchaseEntry"),
-                                                   s("PurchaseEntryController"));
-    rows << voucherRow<P::JournalEntryController>(s("/journalEntry"), s("JournalEntryController"));
-    rows << voucherRow<P::CreditNoteController>(s("/creditNoteWithStock"),
-                                                s("CreditNoteController"), s("credit_with_stock"));
-    rows << voucherRow<P::CreditNoteController>(
-        s("/creditNoteWithoutStock"), s("CreditNoteController"), s("credit_without_stock"), true);
-    rows << voucherRow<P::DebitNoteController>(s("/debitNoteWithStock"), s("DebitNoteController"),
-                                               s("debit_with_stock"));
-    rows << voucherRow<P::DebitNoteController>(
-        s("/debitNoteWithoutStock"), s("DebitNoteController"), s("debit_without_stock"), true);
-    rows << voucherRow<P::CashBankController>(s("/cashEntry"), s("CashBankController"), s("cash"));
-    rows << voucherRow<P::CashBankController>(s("/bankEntry"), s("CashBankController"), s("bank"));
-    rows << voucherRow<P::EstimateSaleEntryController>(s("/estimateSaleEntry"),
-                                                       s("EstimateSaleEntryController"));
-    rows << voucherRow<P::EstimatePurchaseEntryController>(s("/estimatePurchaseEntry"),
-                                                           s("EstimatePurchaseEntryController"));
+    // Voucher controllers (those the voucher list routes register): their files set the
+    // refreshers (setRefresher), as this helper sits below them.
+    rows << pendingRow({s("/gstExpenseEntry")}, s("GstExpenseController"));
+    rows << pendingRow({s("/expenseEntry")}, s("ExpenseController"));
+    rows << pendingRow({s("/salesEntry")}, s("SalesEntryController"));
+    rows << pendingRow({s("/purchaseEntry")}, s("PurchaseEntryController"));
+    rows << pendingRow({s("/journalEntry")}, s("JournalEntryController"));
+    rows << pendingRow({s("/creditNoteWithStock")}, s("CreditNoteController"),
+                       s("credit_with_stock"));
+    rows << pendingRow({s("/creditNoteWithoutStock")}, s("CreditNoteController"),
+                       s("credit_without_stock"));
+    rows << pendingRow({s("/debitNoteWithStock")}, s("DebitNoteController"), s("debit_with_stock"));
+    rows << pendingRow({s("/debitNoteWithoutStock")}, s("DebitNoteController"),
+                       s("debit_without_stock"));
+    rows << pendingRow({s("/cashEntry")}, s("CashBankController"), s("cash"));
+    rows << pendingRow({s("/bankEntry")}, s("CashBankController"), s("bank"));
+    rows << pendingRow({s("/estimateSaleEntry")}, s("EstimateSaleEntryController"));
+    rows << pendingRow({s("/estimatePurchaseEntry")}, s("EstimatePurchaseEntryController"));
+    return rows;
+}
+
+QList<Row>& table() {
+    static QList<Row> rows = buildRows();
     return rows;
 }
 
 } // namespace
 
 const QList<ReportForceRefreshHelper::Row>& ReportForceRefreshHelper::rows() {
-    static const QList<Row> table = buildRows();
-    return table;
+    return table();
+}
+
+void ReportForceRefreshHelper::setRefresher(const QString& route, Refresher refresh) {
+    for (Row& row : table()) {
+        if (row.routes.contains(route)) {
+            row.refresh = std::move(refresh);
+            return;
+        }
+    }
 }
 
 QCoro::Task<> ReportForceRefreshHelper::refreshByRoute(QString route) {

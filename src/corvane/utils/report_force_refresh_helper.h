@@ -36,6 +36,10 @@ public:
     // The table, in order.
     [[nodiscard]] static const QList<Row>& rows();
 
+    // Sets the refresher of the row of `route` (the file of a controller class that this helper
+    // cannot know sets its own). A route not in the table changes nothing.
+    static void setRefresher(const QString& route, Refresher refresh);
+
     // The refresher of a class C registered under `tag`; with `untaggedFallback`, the one
     // registered without a tag when none is registered under `tag`.
     template <typename C>

@@ -6,11 +6,13 @@
 #include "corvane/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/logout_cleanup.h"
-#include "corvane/utils/pending_voucher_controllers.h"
 #include "corvane/utils/referral_controller.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/logout_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
+#include "corvane/widget/screen/account/controllers/vouchers/cash_bank_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/credit_note_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"
 #include "platform/config/app_config.h"
@@ -156,7 +158,8 @@ private slots:
     }
 
     void taggedVoucherControllersGoToo() {
-        namespace P = corvane::pending;
+        namespace P = corvane;
+        const auto fakes = platform::services::Services::installFakes();
         auto& registry = Registry::instance();
         registry.put<P::CashBankController>(std::make_shared<P::CashBankController>("Cash"),
                                             QStringLiteral("cash"));

@@ -8,10 +8,20 @@
 #include "corvane/screens/splash/splash_screen.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
-#include "corvane/utils/pending_voucher_controllers.h"
+#include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/referral_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/pdf_viewer_screen.h"
+#include "corvane/widget/screen/account/controllers/vouchers/cash_bank_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/credit_note_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/debit_note_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/estimate_purchase_entry_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/estimate_sale_entry_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/expense_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/gst_expense_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/journal_entry_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
 #include "platform/services/fakes/fake_services.h"
@@ -36,6 +46,18 @@ using platform::nav::Navigator;
 using platform::nav::RouteSettings;
 
 namespace {
+
+// A sales voucher controller that counts the forced reloads of its list.
+class CountingSales final : public corvane::SalesEntryController {
+public:
+    QCoro::Task<> fetchEntryList(bool forceRefresh, bool silent) override {
+        if (forceRefresh)
+            ++forcedFetches;
+        auto base = SalesEntryController::fetchEntryList(forceRefresh, silent);
+        co_await std::move(base);
+    }
+    int forcedFetches = 0;
+};
 
 void drainEvents() {
     for (int i = 0; i < 4; ++i) {
@@ -422,8 +444,8 @@ private slots:
     }
 
     void voucherRoutesRegisterTheirControllers() {
-        using corvane::pending::CreditNoteController;
-        using corvane::pending::ExpenseController;
+        using corvane::CreditNoteController;
+        using corvane::ExpenseController;
         auto& registry = platform::state::Registry::instance();
         signIn(platform::services::PreferenceValue(true));
         Navigator navigator;
@@ -434,9 +456,13 @@ private slots:
         const auto without = registry.find<CreditNoteController>("credit_without_stock");
         const auto with = registry.find<CreditNoteController>("credit_with_stock");
         QVERIFY(with != without);
-        QVERIFY(with->withStock());
-        QVERIFY(!without->withStock());
-        QCOMPARE(with->kind(), QString("Credit Note"));
+        QVERIFY(with->withStock.get());
+        QVERIFY(!without->withStock.get());
+        QCOMPARE(with->entryType, QString("Credit Note"));
+        QCOMPARE(with->voucherSettingType(), QString("credit_note_with_stock"));
+        QCOMPARE(without->voucherSettingType(), QString("credit_note_without_stock"));
+        // One picker for the kind, shared by both stock routes.
+        QCOMPARE(with->serviceSelectionController, without->serviceSelectionController);
         QVERIFY(!registry.isRegistered<CreditNoteController>());
         QCOMPARE(placeholderOf(navigator)->detail("formTitle"), QString("Credit Note With Stock"));
 
@@ -452,8 +478,63 @@ private slots:
         QVERIFY(registry.isRegistered<CreditNoteController>("credit_without_stock"));
 
         navigator.pushNamed("/expenseEntry");
-        QCOMPARE(registry.find<ExpenseController>()->entrySide(), QString("Debit"));
-        QCOMPARE(registry.find<ExpenseController>()->kind(), QString("Expense"));
+        QCOMPARE(registry.find<ExpenseController>()->paymentType.get(),
+                 std::optional<QString>("Debit"));
+        QCOMPARE(registry.find<ExpenseController>()->entryType, QString("Expense"));
+        navigator.pushNamed("/gstExpenseEntry");
+        QCOMPARE(registry.find<corvane::GstExpenseController>()->paymentType.get(),
+                 std::optional<QString>("Debit"));
+        navigator.pushNamed("/salesEntry");
+        QCOMPARE(registry.find<corvane::SalesEntryController>()->paymentType.get(), std::nullopt);
+    }
+
+    void everyVoucherRouteRegistrationGoesAtLogout() {
+        auto& registry = platform::state::Registry::instance();
+        signIn(platform::services::PreferenceValue(true));
+        Navigator navigator;
+        navigator.setRoutes(AppPages::routes());
+        const QStringList routes{"/salesEntry",
+                                 "/purchaseEntry",
+                                 "/estimateSaleEntry",
+                                 "/estimatePurchaseEntry",
+                                 "/cashEntry",
+                                 "/bankEntry",
+                                 "/journalEntry",
+                                 "/expenseEntry",
+                                 "/gstExpenseEntry",
+                                 "/creditNote",
+                                 "/debitNote",
+                                 "/creditNoteWithStock",
+                                 "/creditNoteWithoutStock",
+                                 "/debitNoteWithStock",
+                                 "/debitNoteWithoutStock"};
+        for (const QString& route : routes)
+            QVERIFY2(navigator.pushNamed(route), qPrintable(route));
+        const auto bank = registry.find<corvane::CashBankController>("bank");
+        QCOMPARE(bank->entryType, QString("Bank"));
+        QCOMPARE(registry.find<corvane::CashBankController>("cash")->entryType, QString("Cash"));
+        QVERIFY(registry.find<corvane::DebitNoteController>("debit_with_stock")->withStock.get());
+        QVERIFY(
+            !registry.find<corvane::DebitNoteController>("debit_without_stock")->withStock.get());
+        corvane::GenericEntryController::setLastBankAccountId(4);
+
+        corvane::LogoutCleanup::run(registry);
+
+        QVERIFY(!registry.isRegistered<corvane::SalesEntryController>());
+        QVERIFY(!registry.isRegistered<corvane::PurchaseEntryController>());
+        QVERIFY(!registry.isRegistered<corvane::EstimateSaleEntryController>());
+        QVERIFY(!registry.isRegistered<corvane::EstimatePurchaseEntryController>());
+        QVERIFY(!registry.isRegistered<corvane::JournalEntryController>());
+        QVERIFY(!registry.isRegistered<corvane::ExpenseController>());
+        QVERIFY(!registry.isRegistered<corvane::GstExpenseController>());
+        for (const char* tag : {"", "cash", "bank"})
+            QVERIFY(!registry.isRegistered<corvane::CashBankController>(tag));
+        for (const char* tag : {"", "credit_with_stock", "credit_without_stock"})
+            QVERIFY(!registry.isRegistered<corvane::CreditNoteController>(tag));
+        for (const char* tag : {"", "debit_with_stock", "debit_without_stock"})
+            QVERIFY(!registry.isRegistered<corvane::DebitNoteController>(tag));
+        QVERIFY(bank->isClosed());
+        QCOMPARE(corvane::GenericEntryController::lastBankAccountId(), std::nullopt);
     }
 
     void entryFormResultReloadsTheList_data() {
@@ -466,19 +547,19 @@ private slots:
     void entryFormResultReloadsTheList() {
         QFETCH(QVariant, result);
         QFETCH(int, fetches);
-        using corvane::pending::SalesEntryController;
+        using corvane::SalesEntryController;
         signIn(platform::services::PreferenceValue(true));
         Navigator navigator;
         navigator.makeCurrent();
         navigator.setRoutes(AppPages::routes());
         navigator.pushNamed("/salesEntry");
-        const auto controller = platform::state::Registry::instance().find<SalesEntryController>();
+        const auto controller = std::make_shared<CountingSales>();
         AppPages::handleGenericEntryNav<SalesEntryController>(QVariant(), controller, "Sale");
         QCOMPARE(navigator.currentRoute(), QString("GenericEntryFormScreen"));
         navigator.back(result);
         drainEvents();
         QCOMPARE(navigator.currentRoute(), QString("/salesEntry"));
-        QCOMPARE(controller->fetchCount(), fetches);
+        QCOMPARE(controller->forcedFetches, fetches);
     }
 
     void placeholderSnapshot() {

@@ -2,12 +2,12 @@
 
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/back_button_handler.h"
-#include "corvane/utils/pending_voucher_controllers.h"
 #include "corvane/utils/report_force_refresh_helper.h"
 #include "corvane/utils/small_utils.h"
 #include "corvane/web/web_form_layout.h"
 #include "corvane/web/web_shortcut_helper.h"
 #include "corvane/web/web_theme.h"
+#include "corvane/widget/screen/account/controllers/vouchers/credit_note_controller.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"
 #include "platform/nav/navigator.h"
@@ -315,17 +315,22 @@ private slots:
         QFETCH(QString, route);
         QFETCH(QString, registered);
         QFETCH(bool, refreshed);
-        using corvane::pending::CreditNoteController;
+        using corvane::CreditNoteController;
         std::shared_ptr<CreditNoteController> controller;
         if (registered != "-") {
             controller = platform::state::Registry::instance().put<CreditNoteController>(
                 std::make_shared<CreditNoteController>("Credit Note"), registered);
+            // A reload starts again at page 1.
+            controller->currentPage.set(4);
+            controller->hasMore.set(false);
         }
         bool finished = false;
         refreshAndMark(route, &finished);
         drainEvents();
         QVERIFY(finished);
-        QCOMPARE(controller != nullptr && controller->refreshCount() == 1, refreshed);
+        QCOMPARE(controller != nullptr && controller->currentPage.get() == 1 &&
+                     controller->hasMore.get(),
+                 refreshed);
     }
 
     void refreshTableCoversTheRoutes() {

@@ -58,13 +58,13 @@ public:
     int recalculations = 0;
     Rx<QString> transportError;
     Rx<QString> discountError;
-    Rx<double> taxable{0.0};
-    Rx<double> igst{0.0};
-    Rx<double> sgst{0.0};
-    Rx<double> cgst{0.0};
-    Rx<double> tax{0.0};
+    Rx<platform::number::Money> taxable;
+    Rx<platform::number::Money> igst;
+    Rx<platform::number::Money> sgst;
+    Rx<platform::number::Money> cgst;
+    Rx<platform::number::Money> tax;
     Rx<std::optional<QString>> gst;
-    Rx<double> voucherTotal{0.0};
+    Rx<platform::number::Money> voucherTotal;
     bool gstRelated = false;
     bool gstSetting = false;
     int calculations = 0;
@@ -76,7 +76,7 @@ public:
     Rx<qint64>* paymentAmountTrigger() override { return voucher_ ? nullptr : &trigger; }
     Rx<bool>& isEditMode() override { return editMode; }
     RxList<JobCard>& jobListDetail() override { return details; }
-    Money computedTotal() override { return voucher_ ? money(voucherTotal.get()) : total; }
+    Money computedTotal() override { return voucher_ ? voucherTotal.get() : total; }
     Money computedDue() override { return voucher_ ? finalTotal.get() : dueAmount; }
     Money computedDynamicDueFromDetails() override { return computedDue(); }
     corvane::TextEditingController& receivedDiscountController() override { return discount; }
@@ -118,16 +118,18 @@ public:
     }
     Rx<QString>& transportationErrorText() override { return transportError; }
     Rx<QString>& discountErrorText() override { return discountError; }
-    Rx<double>& taxableAmount() override { return taxable; }
-    Rx<double>& igstAmount() override { return igst; }
-    Rx<double>& sgstAmount() override { return sgst; }
-    Rx<double>& cgstAmount() override { return cgst; }
-    Rx<double>& totalTax() override { return tax; }
+    Rx<platform::number::Money>& taxableAmount() override { return taxable; }
+    Rx<platform::number::Money>& igstAmount() override { return igst; }
+    Rx<platform::number::Money>& sgstAmount() override { return sgst; }
+    Rx<platform::number::Money>& cgstAmount() override { return cgst; }
+    Rx<platform::number::Money>& totalTax() override { return tax; }
     Rx<std::optional<QString>>& gstType() override { return gst; }
-    Rx<double>& totalAmount() override { return voucherTotal; }
+    Rx<platform::number::Money>& totalAmount() override { return voucherTotal; }
     bool isGstRelated() const override { return gstRelated; }
     bool isGstSettingOn() const override { return gstSetting; }
     void calculateTotals() override { ++calculations; }
+    void noteTotalsInputEdited() override { ++totalsEdits; }
+    int totalsEdits = 0;
 };
 
 inline BillCardSource::AdvancePayment advance(qint64 id, std::optional<double> amount,

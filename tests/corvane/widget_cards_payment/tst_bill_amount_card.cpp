@@ -158,13 +158,13 @@ private slots:
         const QString first = gst.section(QLatin1Char('|'), 0, 0);
         const QString type = gst.section(QLatin1Char('|'), 1, 1);
         if (voucher) {
-            s->voucherTotal.set(total);
+            s->voucherTotal.set(billtest::money(total));
             s->gstSetting = first == QLatin1String("on");
-            s->taxable.set(1000.5);
-            s->igst.set(type == QLatin1String("IGST") ? 180 : 0);
-            s->sgst.set(type == QLatin1String("GST") ? 90 : 0);
-            s->cgst.set(type == QLatin1String("GST") ? 90 : 0);
-            s->tax.set(180);
+            s->taxable.set(platform::number::Money::fromPaise(100050));
+            s->igst.set(platform::number::Money::rupees(type == QLatin1String("IGST") ? 180 : 0));
+            s->sgst.set(platform::number::Money::rupees(type == QLatin1String("GST") ? 90 : 0));
+            s->cgst.set(platform::number::Money::rupees(type == QLatin1String("GST") ? 90 : 0));
+            s->tax.set(platform::number::Money::rupees(180));
             s->gst.set(type);
         } else {
             s->gstOption = first;

@@ -94,7 +94,7 @@ private slots:
         RoundOffEditRow row(source);
         QCOMPARE(row.base(), billtest::money(1019.75));
         auto voucher = std::make_shared<FakeBillSource>(true);
-        voucher->voucherTotal.set(1019.75);
+        voucher->voucherTotal.set(platform::number::Money::fromPaise(101975));
         voucher->transport.setText(QStringLiteral("50"));
         RoundOffEditRow voucherRow(voucher);
         QCOMPARE(voucherRow.base(), billtest::money(1019.75));
@@ -166,7 +166,7 @@ private slots:
         QFETCH(QString, message);
         auto source = std::make_shared<FakeBillSource>(voucher);
         source->withTax.set(billtest::money(1234.5));
-        source->voucherTotal.set(1234.5);
+        source->voucherTotal.set(platform::number::Money::fromPaise(123450));
         DiscountEditRow row(source);
         row.show();
         typeInto(row.line()->editor(), typed);

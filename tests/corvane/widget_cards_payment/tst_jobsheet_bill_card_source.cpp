@@ -31,7 +31,7 @@ private slots:
         QCOMPARE(&source->discountPayments(), &c.discountPayments);
         QCOMPARE(source->genericCustomerController(), c.genericCustomerController);
         QVERIFY(source->gstType().get() == std::nullopt);
-        QCOMPARE(source->totalAmount().get(), 0.0);
+        QCOMPARE(source->totalAmount().get(), platform::number::Money{});
 
         // The invoice settings: none until their controller is registered.
         QCOMPARE(source->invoiceTransportationSetting(), std::nullopt);

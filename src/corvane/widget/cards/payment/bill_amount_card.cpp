@@ -323,11 +323,11 @@ QWidget* BillAmountCard::buildTaxSplit() {
     QString type;
     if (s.isVoucher()) {
         shown = s.isGstSettingOn() || s.isGstRelated();
-        taxable = Money::fromNumberOrZero(s.taxableAmount().get());
-        igst = Money::fromNumberOrZero(s.igstAmount().get());
-        sgst = Money::fromNumberOrZero(s.sgstAmount().get());
-        cgst = Money::fromNumberOrZero(s.cgstAmount().get());
-        tax = Money::fromNumberOrZero(s.totalTax().get());
+        taxable = s.taxableAmount().get();
+        igst = s.igstAmount().get();
+        sgst = s.sgstAmount().get();
+        cgst = s.cgstAmount().get();
+        tax = s.totalTax().get();
         type = s.gstType().get().value_or(QString());
     } else {
         shown = !s.resolvedGstOption().contains(QLatin1String("Without"));

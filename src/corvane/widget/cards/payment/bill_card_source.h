@@ -4,9 +4,7 @@
 // with empty lists, false or none, and the job sheet the voucher-only ones likewise.
 //
 // Observables are the controllers' Rx members; the two amount fields are the controllers'
-// own TextEditingControllers, so the rows type straight into them. The job sheet's amounts and
-// the shared ones are exact money; the voucher-only figures are read as the voucher holds them
-// and enter the card's arithmetic as money.
+// own TextEditingControllers, so the rows type straight into them. Every amount is exact money.
 #pragma once
 
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
@@ -84,6 +82,9 @@ public:
     // when the invoice settings controller is not registered.
     [[nodiscard]] virtual std::optional<QString> invoiceTransportationSetting() const = 0;
     [[nodiscard]] virtual std::optional<QString> invoiceRoundOffSetting() const = 0;
+    // The user typed into an input of the totals (the round-off row): a voucher opened for
+    // editing stops showing its stored totals. A job sheet does nothing.
+    virtual void noteTotalsInputEdited() = 0;
 
     // --- Job sheet ------------------------------------------------------------------------
     // Reloads the job sheet after a payment change; a voucher does nothing.
@@ -106,15 +107,15 @@ public:
     [[nodiscard]] virtual platform::state::Rx<QString>& discountErrorText() = 0;
 
     // --- Voucher --------------------------------------------------------------------------
-    [[nodiscard]] virtual platform::state::Rx<double>& taxableAmount() = 0;
-    [[nodiscard]] virtual platform::state::Rx<double>& igstAmount() = 0;
-    [[nodiscard]] virtual platform::state::Rx<double>& sgstAmount() = 0;
-    [[nodiscard]] virtual platform::state::Rx<double>& cgstAmount() = 0;
-    [[nodiscard]] virtual platform::state::Rx<double>& totalTax() = 0;
+    [[nodiscard]] virtual platform::state::Rx<platform::number::Money>& taxableAmount() = 0;
+    [[nodiscard]] virtual platform::state::Rx<platform::number::Money>& igstAmount() = 0;
+    [[nodiscard]] virtual platform::state::Rx<platform::number::Money>& sgstAmount() = 0;
+    [[nodiscard]] virtual platform::state::Rx<platform::number::Money>& cgstAmount() = 0;
+    [[nodiscard]] virtual platform::state::Rx<platform::number::Money>& totalTax() = 0;
     // "GST", "IGST" or none.
     [[nodiscard]] virtual platform::state::Rx<std::optional<QString>>& gstType() = 0;
     // The total before round-off (transportation and discount included).
-    [[nodiscard]] virtual platform::state::Rx<double>& totalAmount() = 0;
+    [[nodiscard]] virtual platform::state::Rx<platform::number::Money>& totalAmount() = 0;
     [[nodiscard]] virtual bool isGstRelated() const = 0;
     // The GST flag of the voucher's account settings.
     [[nodiscard]] virtual bool isGstSettingOn() const = 0;

@@ -32,8 +32,8 @@ void DiscountEditRow::applyDiscount() {
     const QString text = source_->receivedDiscountController().text().trimmed();
     using platform::number::Money;
     const Money value = Money::fromTextOrZero(text);
-    const Money limit = source_->isVoucher() ? Money::fromNumberOrZero(source_->totalAmount().get())
-                                             : source_->totalAmountWithTax().get();
+    const Money limit =
+        source_->isVoucher() ? source_->totalAmount().get() : source_->totalAmountWithTax().get();
     if (value > limit)
         error_ = QStringLiteral("Max discount: ₹") + limit.toFixed2();
     else

@@ -63,7 +63,7 @@ void RoundOffEditRow::setTotal(Money total) {
 
 Money RoundOffEditRow::base() const {
     if (source_->isVoucher())
-        return Money::fromNumberOrZero(source_->totalAmount().get());
+        return source_->totalAmount().get();
     const Money transport =
         Money::fromTextOrZero(source_->transportationAmountController().text().trimmed());
     Money discounts = Money::fromTextOrZero(source_->receivedDiscountController().text().trimmed());
@@ -77,6 +77,7 @@ Money RoundOffEditRow::suggestionFor(Money base) {
 }
 
 void RoundOffEditRow::applyRoundOff() {
+    source_->noteTotalsInputEdited();
     const QString typed = text_->text().trimmed();
     const Money value = Money::fromTextOrZero(typed);
     const Money g = base();

@@ -60,22 +60,35 @@ public:
     [[nodiscard]] platform::state::Rx<QString>& discountErrorText() override;
 
     // A job sheet has none of these.
-    [[nodiscard]] platform::state::Rx<double>& taxableAmount() override { return zero_; }
-    [[nodiscard]] platform::state::Rx<double>& igstAmount() override { return zero_; }
-    [[nodiscard]] platform::state::Rx<double>& sgstAmount() override { return zero_; }
-    [[nodiscard]] platform::state::Rx<double>& cgstAmount() override { return zero_; }
-    [[nodiscard]] platform::state::Rx<double>& totalTax() override { return zero_; }
+    [[nodiscard]] platform::state::Rx<platform::number::Money>& taxableAmount() override {
+        return zero_;
+    }
+    [[nodiscard]] platform::state::Rx<platform::number::Money>& igstAmount() override {
+        return zero_;
+    }
+    [[nodiscard]] platform::state::Rx<platform::number::Money>& sgstAmount() override {
+        return zero_;
+    }
+    [[nodiscard]] platform::state::Rx<platform::number::Money>& cgstAmount() override {
+        return zero_;
+    }
+    [[nodiscard]] platform::state::Rx<platform::number::Money>& totalTax() override {
+        return zero_;
+    }
     [[nodiscard]] platform::state::Rx<std::optional<QString>>& gstType() override {
         return noGstType_;
     }
-    [[nodiscard]] platform::state::Rx<double>& totalAmount() override { return zero_; }
+    [[nodiscard]] platform::state::Rx<platform::number::Money>& totalAmount() override {
+        return zero_;
+    }
     [[nodiscard]] bool isGstRelated() const override { return false; }
     [[nodiscard]] bool isGstSettingOn() const override { return false; }
     void calculateTotals() override {}
+    void noteTotalsInputEdited() override {}
 
 private:
     std::shared_ptr<GenericJobsheetController> controller_;
-    platform::state::Rx<double> zero_{0.0};
+    platform::state::Rx<platform::number::Money> zero_;
     platform::state::Rx<std::optional<QString>> noGstType_;
 };
 

@@ -1,0 +1,16 @@
+// The expenses (the route presets the payment type "Debit").
+#pragma once
+
+#include "corvane/widget/screen/account/controllers/vouchers/generic_entry_controller.h"
+
+namespace corvane {
+
+class ExpenseController : public GenericEntryController {
+    Q_OBJECT
+
+public:
+    explicit ExpenseController(const QString& kind = QStringLiteral("Expense"));
+    ~ExpenseController() override;
+};
+
+} // namespace corvane

@@ -1,0 +1,309 @@
+// The controller of one accounting voucher kind: the kind's list and the one voucher being
+// entered or edited. One class serves the eleven kinds ("Sales", "Purchase", "Estimate/Sales
+// Order", "Purchase Order", "Cash", "Bank", "Journal", "Expense", "GstExpense", "Credit Note",
+// "Debit Note"); the kind is the string given to the constructor and selects the numbering type,
+// the total rules and which lines are kept. One subclass per kind adds the kind's list, save and
+// list address.
+//
+// Construction finds (or registers) the four shared collaborators, which the voucher engine never
+// removes, and the item picker of the kind, registered under the kind as tag and shared by every
+// controller of that kind. onInit installs the watchers that keep the field marks, the invoice
+// type, the default cash or bank account and the totals in step with what is entered.
+//
+// Every amount of the voucher is exact money (Money, GstRate); the lines keep the two-decimal
+// value of what was computed for them.
+#pragma once
+
+#include "corvane/models/entity/customer_list_data.h"
+#include "corvane/widget/cards/payment/bill_card_source.h"
+#include "corvane/widget/screen/account/models/accounting_entry_data.h"
+#include "corvane/widget/screen/account/models/accounting_entry_item.h"
+#include "platform/number/money.h"
+#include "platform/state/controller.h"
+#include "platform/state/rx.h"
+#include "platform/state/rx_list.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QMap>
+#include <QMetaObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+namespace corvane {
+
+class AccountSettingController;
+class GenericCustomerController;
+class GenericServiceSelectionController;
+class ProfileDetailController;
+class TextEditingController;
+
+class GenericEntryController : public platform::state::Controller {
+    Q_OBJECT
+
+public:
+    using Money = platform::number::Money;
+    using Flag = platform::state::Rx<bool>;
+    using Text = platform::state::Rx<QString>;
+    using OptionalText = platform::state::Rx<std::optional<QString>>;
+    using OptionalDate = platform::state::Rx<std::optional<QDateTime>>;
+    using OptionalId = platform::state::Rx<std::optional<qint64>>;
+    using Amount = platform::state::Rx<Money>;
+    using Field = std::shared_ptr<TextEditingController>;
+
+    // The invoice types.
+    static inline const QString kGst = QStringLiteral("GST");
+    static inline const QString kIgst = QStringLiteral("IGST");
+    static inline const QString kWithoutGst = QStringLiteral("Without GST");
+
+    explicit GenericEntryController(const QString& kind);
+    ~GenericEntryController() override;
+
+    // ---- Identity and collaborators ----
+    QString entryType;
+    std::shared_ptr<GenericCustomerController> genericCustomerController;
+    std::shared_ptr<ProfileDetailController> profileController;
+    std::shared_ptr<AccountSettingController> accountSettingController;
+    std::shared_ptr<GenericServiceSelectionController> serviceSelectionController;
+
+    // ---- List state ----
+    platform::state::RxList<AccountingEntryData> entries;
+    Flag isLoading{false};
+    Flag isLoadingMore{false};
+    Flag hasMore{true};
+    platform::state::Rx<int> currentPage{1};
+    Text searchQuery;
+    OptionalDate startDate;
+    OptionalDate endDate;
+    Text selectedPresetLabel;
+    Text listTotalTaxable{QStringLiteral("0.00")};
+    Text listTotalSgst{QStringLiteral("0.00")};
+    Text listTotalCgst{QStringLiteral("0.00")};
+    Text listTotalIgst{QStringLiteral("0.00")};
+    Text listTotalTax{QStringLiteral("0.00")};
+    Text listTotalAmount{QStringLiteral("0.00")};
+    Text listTotalCredit{QStringLiteral("0.00")};
+    Text listTotalDebit{QStringLiteral("0.00")};
+    static constexpr int kSearchDebounceMs = 500;
+
+    // ---- Voucher header and body ----
+    Flag isEditMode{false};
+    std::optional<AccountingEntryData> editingEntry;
+    Text entryNumber;
+    OptionalText paymentType;
+    platform::state::Rx<std::optional<CustomerListData>> selectedParty;
+    OptionalId selectedVehicleId;
+    OptionalText invoiceType;
+    OptionalDate voucherDate;
+    const Field voucherNumberController;
+    Text voucherNumberLabel{QStringLiteral("Voucher Number")};
+    Flag showVoucherNumber{false};
+    const Field invNumberController;
+    OptionalDate invDate;
+    Flag useSequenceAffixes{false};
+    Text sequencePrefix;
+    Text sequenceSuffix;
+    Text voucherNumberErrorText;
+    Text invNumberErrorText;
+    Flag showDocumentFields{false};
+    const Field docNumberController;
+    OptionalDate docDate;
+    const Field remarkController;
+    const Field transportationAmountController;
+    const Field receivedDiscountController;
+    const Field hsnCodeController;
+    OptionalText gstRate;
+    platform::state::Rx<std::optional<CustomerListData>> selectedExpenseAccount;
+    OptionalText effectOn;
+    OptionalDate originalBillDate;
+    const Field originalBillNumberController;
+    Flag withStock{true};
+    OptionalText journalVoucherType{QStringLiteral("Journal Entry")};
+    OptionalText cashBankAccountName;
+    OptionalId cashBankAccountId;
+    OptionalText paymentReceiptType;
+    const Field amountController;
+    Text amountText;
+    const Field checkDdNumberController;
+    Text checkDdNumberText;
+    OptionalDate checkDdDate;
+
+    // ---- Return flow and bill import ----
+    Flag isReturnFlow{false};
+    Text returnType;
+    Text sourceEntryType;
+    OptionalId sourceEntryId;
+    std::optional<platform::json::JsonObject> sourceData;
+    QHash<qint64, double> maxReturnQuantities;
+    Flag isPdfImport{false};
+
+    // ---- Lines and totals ----
+    platform::state::RxList<AccountingEntryItem> items;
+    QMap<int, Field> journalPartyControllers;
+    QMap<int, Field> journalDebitControllers;
+    QMap<int, Field> journalCreditControllers;
+    Amount totalDebit;
+    Amount totalCredit;
+    Amount taxableAmount;
+    Amount sgstAmount;
+    Amount cgstAmount;
+    Amount igstAmount;
+    Amount totalTax;
+    Amount totalAmount;
+    Flag isRoundOff{false};
+    Amount roundOffAmount;
+    Text roundOffMessage;
+    Amount finalTotalAmount;
+    Flag itemsChanged{false};
+
+    // ---- Field marks: error and filled ----
+    Flag paymentTypeError{false}, paymentTypeValid{false};
+    Flag partyError{false}, partyValid{false};
+    Flag invoiceTypeError{false}, invoiceTypeValid{false};
+    Flag voucherDateError{false}, voucherDateValid{false};
+    Flag voucherNumberError{false}, voucherNumberValid{false};
+    Flag invNumberError{false}, invNumberValid{false};
+    Flag invDateError{false}, invDateValid{false};
+    Flag effectOnError{false}, effectOnValid{false};
+    Flag originalBillDateError{false}, originalBillDateValid{false};
+    Flag originalBillNumberError{false}, originalBillNumberValid{false};
+    Flag docDateError{false}, docDateValid{false};
+    Flag docNumberError{false}, docNumberValid{false};
+    Flag cashBankAccountError{false}, cashBankAccountValid{false};
+    Flag paymentReceiptTypeError{false}, paymentReceiptTypeValid{false};
+    Flag amountError{false}, amountValid{false};
+    Flag checkDdNumberError{false}, checkDdNumberValid{false};
+    Flag checkDdDateError{false}, checkDdDateValid{false};
+    Flag journalVoucherTypeError{false}, journalVoucherTypeValid{false};
+    Flag expenseAccountError{false}, expenseAccountValid{false};
+    Flag itemsError{false}, itemsValid{false};
+    Flag journalMismatchError{false};
+
+    // ---- Members the shared bill card reads (a voucher leaves them empty) ----
+    platform::state::RxList<BillCardSource::JobCard> jobListDetail;
+    platform::state::RxList<BillCardSource::AdvancePayment> advancePayments;
+    platform::state::RxList<BillCardSource::ReceivedPayment> receivedPayments;
+    platform::state::RxList<BillCardSource::DiscountPayment> discountPayments;
+    OptionalText selectedJobsheetId;
+    Flag shouldDisableFields{false};
+    BillCardSource::MessageCallback onErrorMessage;
+    [[nodiscard]] Money computedTotal() const { return totalAmount.get(); }
+    [[nodiscard]] Money computedDue() const { return finalTotalAmount.get(); }
+    [[nodiscard]] Money computedDynamicDueFromDetails() const { return finalTotalAmount.get(); }
+    [[nodiscard]] bool isDeliveredStatus() const { return false; }
+
+    // ---- Internal gates ----
+    bool isPopulating = false;
+    bool isCalculating = false;
+
+    // The bank account last used by a "Bank" voucher, one for every controller of the run.
+    [[nodiscard]] static std::optional<qint64> lastBankAccountId();
+    static void setLastBankAccountId(std::optional<qint64> id);
+
+    // ---- Per-kind operations (the kinds fill them in) ----
+    virtual QCoro::Task<> fetchEntryList(bool forceRefresh = false, bool silent = false);
+    virtual QCoro::Task<bool> saveEntry(std::optional<AccountingEntryData> existing);
+    [[nodiscard]] virtual QString listUrl() const;
+    virtual bool validateForm();
+    virtual QCoro::Task<std::optional<AccountingEntryData>> fetchEntryDetails(qint64 id);
+    // Page 1 again, then the kind's list reload (a screen opened again from a menu).
+    QCoro::Task<> forceRefreshOnOpen();
+
+    // ---- Form lifecycle ----
+    // Clears the form for a new voucher (isNew) or before an edit is filled.
+    virtual void resetForm(bool isNew);
+    // The populating gate: while set, picker changes compute nothing and do not count as edits.
+    bool startPopulating();
+    void stopPopulating();
+    // Recomputes the lines and totals of the kind, unless populating.
+    void syncAndCalculate();
+    // Recomputes the voucher's totals; a call made while one runs does nothing.
+    virtual void calculateTotals();
+    // Sums the journal's "Dr" and "Cr" lines, then the totals.
+    void calculateJournalTotals();
+    // Copies the picked services and products into the item lines, then the totals.
+    void _syncJournalItemsFromSelection();
+    // Writes a line's tax parts and total for its amount at the rate (the line kinds).
+    void _calculateItemGst(AccountingEntryItem& line, Money amount,
+                           platform::number::GstRate rate) const;
+    // The lines a save sends: computed, copied from the picks, as a new list.
+    QList<AccountingEntryItem> allItemsForSave();
+    // Waits for the picker's HSN update step.
+    QCoro::Task<> syncHsnUpdates();
+    // A user changed an input of the totals (transport, discount, invoice type, GST rate,
+    // round-off, a picked item's price, quantity or rate): an opened voucher's stored totals no
+    // longer hold. Nothing while populating.
+    void noteTotalsInputEdited();
+
+    // ---- Journal rows ----
+    // The row's text field, made with `text` on the first request.
+    Field getJournalPartyController(int row, const QString& text);
+    Field getJournalDebitController(int row, const QString& text);
+    Field getJournalCreditController(int row, const QString& text);
+    // Removes a journal row; the rows after it move up in the three field maps.
+    void deleteJournalItem(int row);
+
+    // ---- Getters ----
+    // GST and sub-GST both on, and the kind carries GST.
+    [[nodiscard]] bool isGstRelated() const;
+    [[nodiscard]] bool isGstOn() const;
+    // The numbering setting type of the kind; empty for an unknown kind.
+    [[nodiscard]] QString voucherSettingType() const;
+    [[nodiscard]] QString fullVoucherNumber() const;
+    [[nodiscard]] QString fullInvNumber() const;
+    [[nodiscard]] std::optional<QString> formattedInvoiceType() const { return invoiceType.get(); }
+    // Year (unpadded), "-", month, "-", day: 2025-04-07.
+    [[nodiscard]] static QString formatDate(const QDateTime& date);
+    // The next number after `number`: its first digit run bounded by the start or "-" and the end
+    // or "-", plus one, padded to the run's width. None when there is no such run.
+    [[nodiscard]] static std::optional<QString> nextNumberAfter(const QString& number);
+
+protected:
+    void onInit() override;
+    void onClose() override;
+
+    // The base reset, for a subclass that extends it.
+    void resetBase(bool isNew);
+
+private:
+    // A picked service or product as the totals and lines read it.
+    struct PickedEntry {
+        QString name;
+        qint64 id = 0;
+        bool product = false;
+        Money price;
+        double quantity = 1.0;
+        Money value; // price times quantity
+        QString gstText;
+        QString hsnText;
+    };
+    [[nodiscard]] QList<PickedEntry> pickedEntries() const;
+    [[nodiscard]] static bool lineMatches(const AccountingEntryItem& line,
+                                          const PickedEntry& entry);
+    void applyStoredTotals(const AccountingEntryData& stored);
+    [[nodiscard]] static Money moneyOf(const std::optional<double>& value);
+    [[nodiscard]] static platform::number::Quantity quantityOf(const std::optional<double>& value);
+
+    void installWatchers();
+    void watchAccountList(platform::state::RxList<CustomerListData>& list, bool bankList);
+    void applyDefaultCashBankAccount();
+    void onPartyChanged(const std::optional<CustomerListData>& party);
+    void applyGstSettings();
+    [[nodiscard]] QString businessState() const;
+    void attachNumberListeners();
+    void detachNumberListeners();
+    void proposeNextNumber();
+    void clearPickerErrorMarks();
+    void clearPicker();
+    [[nodiscard]] QList<Field> textFields() const;
+
+    QMetaObject::Connection invNumberListener_;
+    QMetaObject::Connection originalBillNumberListener_;
+    platform::state::Rx<int> searchEdits_{0};
+};
+
+} // namespace corvane

@@ -1,0 +1,103 @@
+// What the voucher controller tests share: the customer-side environment (fakes, fake clock,
+// loopback API double, a window for toasts), the shared collaborators registered first with the
+// switches, the business state and the party lists a case needs, and helpers to build parties
+// and accounts and to pick items in a kind's picker.
+#pragma once
+
+#include "corvane/controllers_customer/customer_fixture.h"
+
+#include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
+#include "corvane/widget/screen/account/controllers/account_setting_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/generic_entry_controller.h"
+#include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
+#include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
+#include "corvane/widget/text_editing_controller.h"
+#include "platform/state/registry.h"
+
+#include <memory>
+
+namespace vouchertest {
+
+using corvane::CustomerListData;
+using platform::number::Money;
+
+// Money from a decimal text ("139.24").
+inline Money money(const char* text) {
+    return *Money::fromText(QString::fromLatin1(text));
+}
+
+struct Fixture {
+    customertest::Environment env;
+    platform::state::Registry& registry = platform::state::Registry::instance();
+    std::shared_ptr<corvane::AccountSettingController> settings;
+    std::shared_ptr<corvane::ProfileDetailController> profile;
+    std::shared_ptr<corvane::GenericCustomerController> parties;
+
+    explicit Fixture(int gst = 1, int subGst = 1) {
+        corvane::GenericEntryController::setLastBankAccountId(std::nullopt);
+        settings = registry.put<corvane::AccountSettingController>(
+            std::make_shared<corvane::AccountSettingController>());
+        settings->isGst.set(gst);
+        settings->isSubGst.set(subGst);
+        profile = registry.put<corvane::ProfileDetailController>(
+            std::make_shared<corvane::ProfileDetailController>());
+        profile->businessState.set(QStringLiteral("Gujarat"));
+        parties = registry.put<corvane::GenericCustomerController>(
+            std::make_shared<corvane::GenericCustomerController>());
+    }
+    ~Fixture() { corvane::GenericEntryController::setLastBankAccountId(std::nullopt); }
+    Fixture(const Fixture&) = delete;
+    Fixture& operator=(const Fixture&) = delete;
+
+    // A controller of class C registered as a route registers it (onInit runs).
+    template <typename C>
+    std::shared_ptr<C> make(const QString& kind, const QString& tag = {}) {
+        return registry.put<C>(std::make_shared<C>(kind), tag);
+    }
+};
+
+inline CustomerListData party(const QString& state, const QString& gstin = {}) {
+    CustomerListData p;
+    p.id = 5;
+    p.username = QStringLiteral("Party");
+    if (!state.isEmpty())
+        p.state = platform::json::Json(state.toStdString());
+    if (!gstin.isEmpty())
+        p.gstNumber = gstin;
+    return p;
+}
+
+inline CustomerListData account(qint64 id, const QString& name, const QString& group = {},
+                                bool forBank = false) {
+    CustomerListData a;
+    a.id = id;
+    a.companyName = name;
+    a.username = name;
+    if (!group.isEmpty())
+        a.groupName = group;
+    if (forBank) {
+        corvane::UserBankDetail detail;
+        detail.useForBank = 1;
+        a.userBankDetail = detail;
+    }
+    return a;
+}
+
+inline corvane::ServiceListVehicleService service(qint64 id, const QString& name, double price) {
+    corvane::ServiceListVehicleService s;
+    s.id = id;
+    s.name = name;
+    s.price = price;
+    return s;
+}
+
+inline corvane::VehicleProductListVehicleProducts product(qint64 id, const QString& name,
+                                                          double price) {
+    corvane::VehicleProductListVehicleProducts p;
+    p.id = id;
+    p.name = name;
+    p.price = price;
+    return p;
+}
+
+} // namespace vouchertest

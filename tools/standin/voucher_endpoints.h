@@ -1,0 +1,33 @@
+// The accounting vouchers: the numbering settings of the voucher types (read only: one
+// setting per type, with its prefix, first number 1 and last number 0) and the journals, kept
+// with their lines in paise. A journal whose debit and credit differ is refused.
+#pragma once
+
+#include "platform/json/json.h"
+
+#include <QVariantMap>
+
+namespace standin {
+
+class EndpointTable;
+class StandinServer;
+struct EndpointCall;
+
+class VoucherEndpoints final {
+public:
+    explicit VoucherEndpoints(StandinServer& server)
+        : m_server(server) {}
+
+    void addTo(EndpointTable& table);
+
+private:
+    void ensureTables();
+    platform::json::JsonObject numberSettings(EndpointCall& call);
+    platform::json::JsonObject journalSave(EndpointCall& call, bool update);
+    platform::json::JsonObject journalList(EndpointCall& call);
+    platform::json::JsonObject journalOf(const QVariantMap& row);
+
+    StandinServer& m_server;
+};
+
+} // namespace standin
