@@ -56,6 +56,7 @@
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"
 #include "corvane/widget/cards/menu_grid_card.h"
 #include "corvane/widget/cards/payment/bill_amount_card.h"
+#include "corvane/widget/cards/payment/due_payment_card.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
 #include "corvane/widget/chips/status_grid_cell.h"
 #include "corvane/widget/chips/status_selection_dialog.h"
@@ -75,12 +76,17 @@
 #include "corvane/widget/notifications/notification_card.h"
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/payment/cash_bank_account_dropdown.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
 #include "corvane/widget/screen/customer/ui/customer_form.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
+#include "corvane/widget/screen/due_payment/controllers/generic_due_payment_controller.h"
+#include "corvane/widget/screen/due_payment/generic/generic_due_payment_list.h"
+#include "corvane/widget/screen/due_payment/generic/receive_payment_form.h"
+#include "corvane/widget/screen/due_payment/ui/due_payments.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
@@ -102,6 +108,7 @@
 #include "platform/async/pending_result.h"
 #include "platform/config/app_config.h"
 #include "platform/nav/navigator.h"
+#include "platform/number/money.h"
 #include "platform/services/fakes/fake_file_picker.h"
 #include "platform/services/fakes/fake_secure_store.h"
 #include "platform/services/preferences.h"
@@ -1578,6 +1585,99 @@ private slots:
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
             QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
+        }
+
+        // Due payments: the Dashboard's "Due Payment" entry lists the job cards with money due,
+        // the first job card among them; "Received Payment" on its card opens the payment form,
+        // where a part of the due is received in cash at the date the form picked; the service
+        // stores it to the paisa and the card's due amount drops by as much.
+        {
+            QVERIFY2(openFromDashboard(home, QStringLiteral("Due Payment")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::DuePayments>() != nullptr &&
+                                          current<corvane::DuePayments>()->list() != nullptr,
+                                      where(), kStepTimeoutMs);
+            corvane::DuePayments* page = current<corvane::DuePayments>();
+            corvane::GenericDuePaymentController* due = page->controller();
+            const QString cardId = QString::number(jobCardId);
+            const auto dueOf = [due, jobCardId]() -> std::optional<qint64> {
+                for (const auto& row : due->duePaymentList.get()) {
+                    if (row.id == jobCardId && row.dueAmount)
+                        return platform::number::Money::fromNumberOrZero(*row.dueAmount).paise();
+                }
+                return std::nullopt;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(dueOf().has_value(), where(), kStepTimeoutMs);
+            const qint64 duePaise = *dueOf();
+            QVERIFY2(duePaise > 10025, where());
+            corvane::PagedListView* rows = page->list()->body();
+            const auto cardOf = [rows, &cardId]() -> corvane::DuePaymentCard* {
+                rows->layoutNow();
+                for (int i = 0; i < rows->rowCount(); ++i) {
+                    rows->ensureRowVisible(i);
+                    rows->layoutNow();
+                    auto* card = qobject_cast<corvane::DuePaymentCard*>(rows->cardAt(i));
+                    if (card != nullptr && card->id() == cardId)
+                        return card;
+                }
+                return nullptr;
+            };
+            corvane::DuePaymentCard* card = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT((card = cardOf()) != nullptr, where(), kStepTimeoutMs);
+            // The form's account picker lists the business's cash and bank accounts.
+            const auto customers = page->jobsheetController()->genericCustomerController;
+            QTRY_VERIFY2_WITH_TIMEOUT(!customers->cashBankList.isEmpty(), where(), kStepTimeoutMs);
+            QVERIFY2(click(card->toggleButton()), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(card->isFormShown(), where(), kStepTimeoutMs);
+            auto* form = qobject_cast<corvane::ReceivePaymentForm*>(card->formContent());
+            QVERIFY2(form != nullptr, where());
+            // The cash account, picked from the field's list.
+            corvane::BorderTextField* account = form->accountField()->field();
+            account->toggleDropdown();
+            QTRY_VERIFY2_WITH_TIMEOUT(account->isDropdownOpen(), where(), kStepTimeoutMs);
+            int cashRow = -1;
+            const QList<corvane::DropdownItem> choices = form->accountField()->choices();
+            for (int i = 0; i < choices.size(); ++i) {
+                if (choices.at(i).name == QStringLiteral("Cash"))
+                    cashRow = i;
+            }
+            QVERIFY2(cashRow >= 0, where());
+            for (int i = 0; i <= cashRow; ++i)
+                QTest::keyClick(account->dropdownPanel(), Qt::Key_Down);
+            QTest::keyClick(account->dropdownPanel(), Qt::Key_Return);
+            QTRY_COMPARE_WITH_TIMEOUT(due->selectedPaymentMethod.get(), QStringLiteral("Cash"),
+                                      kStepTimeoutMs);
+            // The card draws its form again for the choice.
+            QTRY_VERIFY2_WITH_TIMEOUT((form = qobject_cast<corvane::ReceivePaymentForm*>(
+                                           card->formContent())) != nullptr &&
+                                          form->accountField()->selectedAccount() ==
+                                              std::optional(QStringLiteral("Cash")),
+                                      where(), kStepTimeoutMs);
+            // Tabbed into, the amount field comes into view; then it is clicked and typed into.
+            form->amountField()->editor()->setFocus(Qt::TabFocusReason);
+            rows->layoutNow();
+            QVERIFY2(typeInto(form->amountField()->editor(), QStringLiteral("100.25")), where());
+            QTRY_COMPARE_WITH_TIMEOUT(form->remainingLabel()->text(),
+                                      corvane::ReceivePaymentForm::_formatCurrency(
+                                          platform::number::Money::fromPaise(duePaise - 10025)),
+                                      kStepTimeoutMs);
+            QVERIFY2(click(form->submitButton()), where());
+            QTRY_COMPARE_WITH_TIMEOUT(
+                standin_->store().number(
+                    QStringLiteral("SELECT count(*) FROM payments WHERE job_card_id = ? AND"
+                                   " payment_type = 'Received Payment' AND amount_paise = 10025"
+                                   " AND payment_by = 'Cash'"),
+                    {jobCardId}),
+                1, kStepTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(dueOf(), std::optional<qint64>(duePaise - 10025),
+                                      kStepTimeoutMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(!due->isFormVisible(cardId), where(), kStepTimeoutMs);
+            // The account list was a window of its own: the main window takes the keys again.
+            window_->activateWindow();
+            QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
+            QVERIFY2(navigator()->back(), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::FirstScreenGarage>();
         }
 
         // Log out from the Dashboard; confirm the dialog. The sign-in screen again, the

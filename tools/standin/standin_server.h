@@ -55,6 +55,7 @@ class MenuEndpoints;
 class StaffEndpoints;
 class SheetEndpoints;
 class ProfileEndpoints;
+class DuePaymentEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -167,6 +168,7 @@ private:
     std::unique_ptr<StaffEndpoints> m_staff;
     std::unique_ptr<SheetEndpoints> m_sheets;
     std::unique_ptr<ProfileEndpoints> m_profile;
+    std::unique_ptr<DuePaymentEndpoints> m_duePayments;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

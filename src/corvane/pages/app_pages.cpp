@@ -24,6 +24,7 @@
 #include "corvane/widget/pdf_viewer_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
+#include "corvane/widget/screen/due_payment/ui/due_payments.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
 #include "corvane/widget/screen/profile/ui/business_profile.h"
@@ -302,7 +303,9 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/garageShopProfile"), A, placeholder(text("GarageShopProfilePage")));
     r << route(text("/salesgaragelist"), A, placeholder(text("SalesGarageListScreen")));
     r << route(text("/contactus"), A, placeholder(text("ContactUsPage")));
-    r << route(text("/duepaymentlist"), A, placeholder(text("DuePayments")));
+    r << route(text("/duepaymentlist"), A, [](const RouteSettings&) -> QWidget* {
+        return new DuePayments(DuePayments::Opening::Route);
+    });
     r << route(text("/customervechiclelist"), A, placeholder(text("CustomerVehicleList")));
     r << route(text("/customerjoblist"), A, placeholder(text("UserJobsheetList")));
     r << route(text("/userFavourites"), A, placeholder(text("UserFaviourite")), true);
