@@ -6,6 +6,7 @@
 #include "standin/business_tab_endpoints.h"
 #include "standin/catalogue_endpoints.h"
 #include "standin/customer_book_endpoints.h"
+#include "standin/due_payment_endpoints.h"
 #include "standin/endpoint_table.h"
 #include "standin/garage_home_endpoints.h"
 #include "standin/garment_endpoints.h"
@@ -157,6 +158,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_sheets = std::make_unique<SheetEndpoints>(*this);
     m_profile = std::make_unique<ProfileEndpoints>(*this);
     m_vouchers = std::make_unique<VoucherEndpoints>(*this);
+    m_duePayments = std::make_unique<DuePaymentEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -167,7 +169,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_notifications->addTo(*m_table);
     m_vehicles->addTo(*m_table);
     m_customerBook->addTo(*m_table);
-    m_banks->addTo(*m_table); // after the party list it extends
+    m_banks->addTo(*m_table);       // after the party list it extends
+    m_duePayments->addTo(*m_table); // after the bank list it extends
     m_reviews->addTo(*m_table);
     m_remarks->addTo(*m_table);
     m_garments->addTo(*m_table);
@@ -303,6 +306,10 @@ void StandinServer::handle(const QHttpServerRequest& request, QHttpServerRespond
     if (!api.hasMatch()) {
         responder.write(jsonBytes(envelope(0, QStringLiteral("Not found: ") + path)),
                         "application/json", QHttpServerResponder::StatusCode::NotFound);
+        return;
+    }
+    if (DuePaymentEndpoints::isExport(api.captured(1))) {
+        m_duePayments->serve(request, responder);
         return;
     }
     if (SheetEndpoints::isSampleExport(api.captured(1))) {

@@ -56,6 +56,7 @@ class StaffEndpoints;
 class SheetEndpoints;
 class ProfileEndpoints;
 class VoucherEndpoints;
+class DuePaymentEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -171,6 +172,7 @@ private:
     std::unique_ptr<SheetEndpoints> m_sheets;
     std::unique_ptr<ProfileEndpoints> m_profile;
     std::unique_ptr<VoucherEndpoints> m_vouchers;
+    std::unique_ptr<DuePaymentEndpoints> m_duePayments;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

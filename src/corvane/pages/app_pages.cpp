@@ -33,6 +33,7 @@
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
+#include "corvane/widget/screen/due_payment/ui/due_payments.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 #include "corvane/widget/screen/privacy/legal_page.h"
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
@@ -309,7 +310,9 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/garageShopProfile"), A, placeholder(text("GarageShopProfilePage")));
     r << route(text("/salesgaragelist"), A, placeholder(text("SalesGarageListScreen")));
     r << route(text("/contactus"), A, placeholder(text("ContactUsPage")));
-    r << route(text("/duepaymentlist"), A, placeholder(text("DuePayments")));
+    r << route(text("/duepaymentlist"), A, [](const RouteSettings&) -> QWidget* {
+        return new DuePayments(DuePayments::Opening::Route);
+    });
     r << route(text("/customervechiclelist"), A, placeholder(text("CustomerVehicleList")));
     r << route(text("/customerjoblist"), A, placeholder(text("UserJobsheetList")));
     r << route(text("/userFavourites"), A, placeholder(text("UserFaviourite")), true);

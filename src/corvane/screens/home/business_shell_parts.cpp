@@ -6,6 +6,7 @@
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/country_initializer.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
+#include "corvane/widget/screen/due_payment/ui/due_payments.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
@@ -207,7 +208,7 @@ QWidget* BusinessShellParts::sharedScreen(int index) {
     case 7:
         return new ShellPendingTab(QStringLiteral("Employees"));
     case 8:
-        return new ShellPendingTab(QStringLiteral("Due Payments"));
+        return new DuePayments();
     default:
         return nullptr;
     }

@@ -154,7 +154,17 @@ QString ExportHelper::defaultFileName(const QString& endpoint, const ExportParam
 // The saved name keeps only the base of the server's name and takes the extension of the
 // export's format; the desktop's program opens the file only when the answer is that kind.
 QCoro::Task<> ExportHelper::exportFile(QString endpoint, ExportParams params) {
+    try {
+        auto exporting = exportFileOrThrow(std::move(endpoint), std::move(params));
+        co_await std::move(exporting);
+    } catch (...) {
+        // Logged where it failed.
+    }
+}
+
+QCoro::Task<> ExportHelper::exportFileOrThrow(QString endpoint, ExportParams params) {
     QString masked;
+    QString failure;
     try {
         auto building = getExportUrl(endpoint, params);
         const QString url = co_await std::move(building);
@@ -165,30 +175,36 @@ QCoro::Task<> ExportHelper::exportFile(QString endpoint, ExportParams params) {
         auto getting = DocumentRequest::get(url, false);
         const DocumentAnswer answer = co_await std::move(getting);
         if (answer.statusCode != 200) {
-            AppLogger::e(kCouldNotLaunch + masked,
-                         QStringLiteral("HTTP %1").arg(answer.statusCode));
-            co_return;
+            failure = QStringLiteral("HTTP %1").arg(answer.statusCode);
+            AppLogger::e(kCouldNotLaunch + masked, failure);
+        } else {
+            const QString extension = requiredExtension(params);
+            const QString serverName = fileNameFromDisposition(answer.contentDisposition);
+            const QString name = serverName.isEmpty() ? defaultFileName(endpoint, params)
+                                                      : savedFileName(serverName, extension);
+            auto& services = platform::services::Services::instance();
+            const QString path = services.desktopPaths().saveToDownloads(answer.body, name);
+            if (!answerIsKind(answer.contentType, answer.body, extension)) {
+                failure = QStringLiteral("The answer is no %1 file (%2)")
+                              .arg(extension.mid(1), answer.contentType);
+                AppLogger::e(kCouldNotLaunch + masked, failure);
+            } else if (!services.urlLauncher().launch(QUrl::fromLocalFile(path))) {
+                failure = QStringLiteral("No program opens the saved file");
+                AppLogger::e(kCouldNotLaunch + masked);
+            }
         }
-        const QString extension = requiredExtension(params);
-        const QString serverName = fileNameFromDisposition(answer.contentDisposition);
-        const QString name = serverName.isEmpty() ? defaultFileName(endpoint, params)
-                                                  : savedFileName(serverName, extension);
-        auto& services = platform::services::Services::instance();
-        const QString path = services.desktopPaths().saveToDownloads(answer.body, name);
-        if (!answerIsKind(answer.contentType, answer.body, extension))
-            AppLogger::e(kCouldNotLaunch + masked, QStringLiteral("The answer is no %1 file (%2)")
-                                                       .arg(extension.mid(1), answer.contentType));
-        else if (!services.urlLauncher().launch(QUrl::fromLocalFile(path)))
-            AppLogger::e(kCouldNotLaunch + masked);
     } catch (const std::exception& error) {
-        const QString text = ApiLogText::urlText(QString::fromUtf8(error.what()));
+        failure = ApiLogText::urlText(QString::fromUtf8(error.what()));
         if (masked.isEmpty())
-            AppLogger::e(QStringLiteral("Export helper error: ") + text);
+            AppLogger::e(QStringLiteral("Export helper error: ") + failure);
         else
-            AppLogger::e(kCouldNotLaunch + masked, text);
+            AppLogger::e(kCouldNotLaunch + masked, failure);
     } catch (...) {
+        failure = QStringLiteral("unknown error");
         AppLogger::e(QStringLiteral("Export helper error: unknown error"));
     }
+    if (!failure.isEmpty())
+        throw std::runtime_error(failure.toStdString());
 }
 
 } // namespace corvane

@@ -32,6 +32,9 @@ public:
     // answer is that kind of file. Never throws and shows nothing: failures are logged, every
     // address in them masked.
     static QCoro::Task<> exportFile(QString endpoint, ExportParams params);
+    // The same download, for callers that tell the user: a failure is logged as above and then
+    // thrown (std::runtime_error with its reason, every address in it masked).
+    static QCoro::Task<> exportFileOrThrow(QString endpoint, ExportParams params);
 
     // The file name of a "content-disposition" header ("filename*" before "filename"); empty
     // when it names none.

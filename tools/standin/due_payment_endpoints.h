@@ -1,0 +1,57 @@
+// What the due payments screen needs besides the due list and the payment writes:
+//
+// - "customer_list" with "type" "cash_bank": the accounts a payment goes through, the
+//   business's "Cash" account (group "Cash-in-hand"), its bank accounts and its "Discount"
+//   account (the other types are answered as before).
+// - "garage_shop_due_payment_excel_export": the due payment report, opened as a link (GET)
+//   with the session token in "userToken", "format" ("excel" or "pdf") and optionally
+//   "search". It lists the signed-in business's job cards with money due as the due list
+//   answers them (job card, customer, phone, vehicle, billing date, due amount), as an .xlsx
+//   workbook or a PDF. Without a session it answers the sign-out envelope; another format is
+//   refused.
+#pragma once
+
+#include "platform/json/json.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QHttpServerRequest;
+class QHttpServerResponder;
+
+namespace standin {
+
+class EndpointTable;
+class StandinServer;
+struct EndpointCall;
+
+class DuePaymentEndpoints final {
+public:
+    static constexpr const char* kEndpoint = "garage_shop_due_payment_excel_export";
+    static constexpr const char* kXlsxType =
+        "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+
+    explicit DuePaymentEndpoints(StandinServer& server)
+        : m_server(server) {}
+
+    void addTo(EndpointTable& table);
+
+    [[nodiscard]] static bool isExport(const QString& endpoint);
+    void serve(const QHttpServerRequest& request, QHttpServerResponder& responder);
+
+    // The report's column titles.
+    [[nodiscard]] static const QStringList& columns();
+    // A PDF of one page (or more, 40 rows a page) listing `rows` under `title`, in Helvetica.
+    [[nodiscard]] static QByteArray pdf(const QString& title, const QStringList& titles,
+                                        const QList<QStringList>& rows);
+
+private:
+    [[nodiscard]] platform::json::JsonObject cashBankAccounts(EndpointCall& call);
+    [[nodiscard]] QList<QStringList> rowsFor(qint64 userId, const QString& search);
+
+    StandinServer& m_server;
+};
+
+} // namespace standin
