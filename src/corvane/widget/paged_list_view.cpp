@@ -197,6 +197,14 @@ public:
 
     void layoutNow() { layoutContent(); }
 
+    void setFitsContent(bool fits) {
+        fits_ = fits;
+        setSizeAdjustPolicy(fits ? QAbstractScrollArea::AdjustToContents
+                                 : QAbstractScrollArea::AdjustIgnored);
+        scheduleLayout();
+        updateGeometry();
+    }
+
     void setInsets(int side, int end) {
         side_ = std::max(0, side);
         endGap_ = std::max(0, end);
@@ -206,6 +214,19 @@ public:
     }
 
 protected:
+    [[nodiscard]] QSize viewportSizeHint() const override {
+        if (!fits_)
+            return QAbstractScrollArea::viewportSizeHint();
+        return {QAbstractScrollArea::viewportSizeHint().width(), contentHeight_};
+    }
+
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        const QSize least = QAbstractScrollArea::minimumSizeHint();
+        if (!fits_)
+            return least;
+        return {least.width(), std::min(least.height(), sizeHint().height())};
+    }
+
     void resizeEvent(QResizeEvent* event) override {
         QAbstractScrollArea::resizeEvent(event);
         layoutContent();
@@ -367,9 +388,11 @@ private:
             placeholder_->setGeometry(0, y - scroll, width, height);
             y += height;
         } else {
-            // Cards exist for rows within one screen above and below the viewport.
-            const int bandTop = scroll - viewHeight;
-            const int bandBottom = scroll + 2 * viewHeight;
+            // Cards exist for rows within one screen above and below the viewport (a view that
+            // fits its rows reaches at least a window's height: it may be growing still).
+            const int reach = fits_ ? std::max(viewHeight, window()->height()) : viewHeight;
+            const int bandTop = scroll - reach;
+            const int bandBottom = scroll + viewHeight + reach;
             const int cardWidth = std::max(0, width - 2 * side_);
             long long sum = 0;
             int measured = 0;
@@ -420,7 +443,10 @@ private:
             y += loadingRowHeight;
         }
         y += endGap_;
+        const bool changed = contentHeight_ != y;
         contentHeight_ = y;
+        if (fits_ && changed)
+            updateGeometry();
         bar->setPageStep(viewHeight);
         bar->setSingleStep(40);
         bar->setRange(0, std::max(0, y - viewHeight));
@@ -446,6 +472,7 @@ private:
     int lastWidth_ = -1;
     int side_ = sideMargin;
     int endGap_ = endGap;
+    bool fits_ = false;
 };
 
 namespace {
@@ -870,6 +897,10 @@ void PagedListView::layoutNow() {
 
 void PagedListView::setRowInsets(int side, int end) {
     area_->setInsets(side, end);
+}
+
+void PagedListView::setFitsContent(bool fits) {
+    area_->setFitsContent(fits);
 }
 
 // --- Keys ---

@@ -245,6 +245,11 @@ public:
     // The room left and right of every card and below the last row (sideMargin and endGap
     // unless set): a list inside a panel that has margins of its own sets its own.
     void setRowInsets(int side, int end);
+    // The view asks for the height of everything it holds (header, rows, loading row and end
+    // gap) as its size hint, so a popup or a box in a form is only as tall as its rows; the
+    // owner caps it with a maximum height. Rows are then built as far as a window's height
+    // below the view, so that a view still being placed is measured by its rows.
+    void setFitsContent(bool fits);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

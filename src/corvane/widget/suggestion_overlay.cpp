@@ -7,6 +7,7 @@
 #include "corvane/utils/theme_colors.h"
 #include "corvane/utils/theme_metrics.h"
 #include "corvane/widget/field_look.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "corvane/widget/suggestion_row.h"
 #include "platform/ui/material_icon.h"
@@ -16,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -46,17 +46,20 @@ SuggestionOverlay::SuggestionOverlay(QWidget* window, const QString& accessibleN
     outer->addWidget(box_);
     auto* boxLayout = new QVBoxLayout(box_);
     boxLayout->setContentsMargins(1, 1, 1, 1);
-    scroll_ = new QScrollArea(box_);
-    scroll_->setObjectName(QStringLiteral("suggestionScroll"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
-    AppTheme::clearScrollBackground(scroll_);
-    boxLayout->addWidget(scroll_);
+    list_ = new PagedListView(box_);
+    list_->setObjectName(QStringLiteral("suggestionScroll"));
+    list_->setAccessibleName(accessibleName);
+    // The field keeps the keyboard: the arrow keys move the highlight through it.
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    list_->setRowInsets(0, 0);
+    list_->setRows(
+        [this] { return content_.loading ? 0 : static_cast<int>(content_.texts.size()); },
+        [this](QWidget* parent, int index) { return buildRow(parent, index); });
+    boxLayout->addWidget(list_);
     // Only the user's scrolling counts (the wheel, the bar's arrows, dragging its handle);
     // new content, a shorter list and the arrow keys' scrolling move the bar too.
-    connect(scroll_->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+    connect(list_->verticalScrollBar(), &QScrollBar::actionTriggered, this,
             [this] { emit scrolled(); });
 
     opacity_ = new QGraphicsOpacityEffect(this);
@@ -84,71 +87,91 @@ SuggestionOverlay::SuggestionOverlay(QWidget* window, const QString& accessibleN
 SuggestionOverlay::~SuggestionOverlay() = default;
 
 void SuggestionOverlay::setContent(const Content& content) {
-    const int offset = scroll_->verticalScrollBar()->value();
-    rows_.clear();
+    const int offset = list_->verticalScrollBar()->value();
+    content_ = content;
     spinner_ = nullptr;
     empty_ = nullptr;
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("suggestionBody"));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    if (content.loading) {
-        const int pad = ThemeMetrics::px(24);
-        column->setContentsMargins(pad, pad, pad, pad);
-        spinner_ = new ScrollToLoadSpinner(false, 0, ThemeMetrics::px(24),
-                                           content.borderlessLook ? ThemeColors::fieldIdleLabel()
-                                                                  : ThemeColors::accent(),
-                                           2.0, body);
-        spinner_->setObjectName(QStringLiteral("suggestionSpinner"));
-        spinner_->setAccessibleName(QStringLiteral("Loading"));
-        column->addWidget(spinner_, 0, Qt::AlignCenter);
-    } else if (content.texts.isEmpty()) {
-        empty_ = new QWidget(body);
-        empty_->setObjectName(QStringLiteral("suggestionEmpty"));
-        auto* emptyLayout = new QVBoxLayout(empty_);
-        const int pad = ThemeMetrics::px(20);
-        emptyLayout->setContentsMargins(pad, pad, pad, pad);
-        emptyLayout->setSpacing(ThemeMetrics::px(6));
-        emptyLayout->addWidget(platform::ui::makeMaterialIcon(QStringLiteral("search_off"),
-                                                              ThemeMetrics::px(32),
-                                                              ThemeColors::secondaryText(), empty_),
-                               0, Qt::AlignHCenter);
-        auto* text = new QLabel(QStringLiteral("No Data Found"), empty_);
-        getAppTextStyle(ThemeColors::secondaryText(), 600, 14).applyTo(text);
-        emptyLayout->addWidget(text, 0, Qt::AlignHCenter);
-        column->addWidget(empty_);
-    } else {
-        for (int i = 0; i < content.texts.size(); ++i) {
-            QWidget* inner = content.buildRow ? content.buildRow(i) : nullptr;
-            auto* row = new SuggestionRow(i, inner, content.texts.at(i), body);
-            row->setMatched(content.texts.at(i) == content.fieldText);
-            row->setHighlighted(i == content.highlighted);
-            connect(row, &SuggestionRow::activated, this, &SuggestionOverlay::rowActivated);
-            rows_.append(row);
-            column->addWidget(row);
+    body_ = nullptr;
+    if (content.loading || content.texts.isEmpty()) {
+        auto* body = new QWidget;
+        body->setObjectName(QStringLiteral("suggestionBody"));
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        if (content.loading) {
+            const int pad = ThemeMetrics::px(24);
+            column->setContentsMargins(pad, pad, pad, pad);
+            spinner_ = new ScrollToLoadSpinner(
+                false, 0, ThemeMetrics::px(24),
+                content.borderlessLook ? ThemeColors::fieldIdleLabel() : ThemeColors::accent(), 2.0,
+                body);
+            spinner_->setObjectName(QStringLiteral("suggestionSpinner"));
+            spinner_->setAccessibleName(QStringLiteral("Loading"));
+            column->addWidget(spinner_, 0, Qt::AlignCenter);
+        } else {
+            empty_ = new QWidget(body);
+            empty_->setObjectName(QStringLiteral("suggestionEmpty"));
+            auto* emptyLayout = new QVBoxLayout(empty_);
+            const int pad = ThemeMetrics::px(20);
+            emptyLayout->setContentsMargins(pad, pad, pad, pad);
+            emptyLayout->setSpacing(ThemeMetrics::px(6));
+            emptyLayout->addWidget(
+                platform::ui::makeMaterialIcon(QStringLiteral("search_off"), ThemeMetrics::px(32),
+                                               ThemeColors::secondaryText(), empty_),
+                0, Qt::AlignHCenter);
+            auto* text = new QLabel(QStringLiteral("No Data Found"), empty_);
+            getAppTextStyle(ThemeColors::secondaryText(), 600, 14).applyTo(text);
+            emptyLayout->addWidget(text, 0, Qt::AlignHCenter);
+            column->addWidget(empty_);
         }
+        column->addStretch(1);
+        body->setAutoFillBackground(false);
+        body_ = body;
     }
-    column->addStretch(1);
-    QWidget* old = scroll_->takeWidget();
-    scroll_->setWidget(body);
-    body->setAutoFillBackground(false);
-    body_ = body;
-    if (old != nullptr)
-        old->deleteLater();
+    // The old rows and state go later: one of them may be running the click that led here.
+    list_->setPlaceholder(body_);
+    list_->resetRows();
+    list_->layoutNow();
     applyGeometry();
     // New suggestions for the same text keep the list where the user left it.
-    scroll_->verticalScrollBar()->setValue(offset);
+    list_->layoutNow();
+    list_->verticalScrollBar()->setValue(offset);
+}
+
+QWidget* SuggestionOverlay::buildRow(QWidget* parent, int index) {
+    if (content_.loading || index < 0 || index >= content_.texts.size())
+        return nullptr;
+    QWidget* inner = content_.buildRow ? content_.buildRow(index) : nullptr;
+    auto* row = new SuggestionRow(index, inner, content_.texts.at(index), parent);
+    row->setMatched(content_.texts.at(index) == content_.fieldText);
+    row->setHighlighted(index == content_.highlighted);
+    connect(row, &SuggestionRow::activated, this, &SuggestionOverlay::rowActivated);
+    return row;
+}
+
+QList<SuggestionRow*> SuggestionOverlay::rows() const {
+    QList<SuggestionRow*> rows;
+    for (int index = 0; index < list_->rowCount(); ++index)
+        rows.append(qobject_cast<SuggestionRow*>(list_->cardAt(index)));
+    return rows;
+}
+
+QAbstractScrollArea* SuggestionOverlay::scrollArea() const {
+    return list_->scrollArea();
 }
 
 void SuggestionOverlay::setHighlighted(int index) {
-    for (SuggestionRow* row : rows_)
-        row->setHighlighted(row->index() == index);
+    content_.highlighted = index;
+    for (SuggestionRow* row : rows())
+        if (row != nullptr)
+            row->setHighlighted(row->index() == index);
 }
 
 void SuggestionOverlay::setFieldText(const QString& text) {
-    for (SuggestionRow* row : rows_)
-        row->setMatched(row->displayText() == text);
+    content_.fieldText = text;
+    for (SuggestionRow* row : rows())
+        if (row != nullptr)
+            row->setMatched(row->displayText() == text);
 }
 
 void SuggestionOverlay::place(const QRect& field) {
@@ -157,11 +180,14 @@ void SuggestionOverlay::place(const QRect& field) {
 }
 
 int SuggestionOverlay::contentHeight(int width) const {
-    if (!body_)
-        return 0;
-    if (body_->hasHeightForWidth())
-        return body_->heightForWidth(width);
-    return body_->sizeHint().height();
+    if (body_) {
+        if (body_->hasHeightForWidth())
+            return body_->heightForWidth(width);
+        return body_->sizeHint().height();
+    }
+    // The rows' heights as the list knows them (rows far out of view count with the mean).
+    list_->layoutNow();
+    return list_->contentHeight();
 }
 
 QRect SuggestionOverlay::boxGeometry() const {
@@ -229,12 +255,12 @@ std::optional<int> SuggestionOverlay::scrollTarget(int top, int height, int offs
 }
 
 void SuggestionOverlay::scrollToRow(int index) {
-    if (index < 0 || index >= rows_.size())
+    if (index < 0 || index >= list_->rowCount())
         return;
-    SuggestionRow* row = rows_.at(index);
-    QScrollBar* bar = scroll_->verticalScrollBar();
-    const auto target =
-        scrollTarget(row->y(), row->height(), bar->value(), scroll_->viewport()->height());
+    const int top = list_->rowTop(index);
+    const int height = list_->rowTop(index + 1) - top;
+    QScrollBar* bar = list_->verticalScrollBar();
+    const auto target = scrollTarget(top, height, bar->value(), list_->viewport()->height());
     if (!target)
         return;
     for (auto* running : bar->findChildren<QVariantAnimation*>(QString::fromLatin1(kRowScrollName)))

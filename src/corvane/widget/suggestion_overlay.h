@@ -6,6 +6,8 @@
 // 95 % (anchored at its top centre) over 200 ms, and runs that backwards when it goes.
 #pragma once
 
+#include "corvane/widget/owned_part.h"
+
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -14,11 +16,12 @@
 #include <functional>
 
 class QGraphicsOpacityEffect;
-class QScrollArea;
+class QAbstractScrollArea;
 class QVariantAnimation;
 
 namespace corvane {
 
+class PagedListView;
 class ScrollToLoadSpinner;
 class SuggestionRow;
 
@@ -66,10 +69,12 @@ public:
                                                          int viewport);
 
     [[nodiscard]] QRect boxGeometry() const;
-    [[nodiscard]] QList<SuggestionRow*> rows() const { return rows_; }
+    // One entry per suggestion, in order; null for a row far out of view (the list builds the
+    // rows near its view only).
+    [[nodiscard]] QList<SuggestionRow*> rows() const;
     [[nodiscard]] ScrollToLoadSpinner* spinner() const { return spinner_; }
     [[nodiscard]] QWidget* emptyState() const { return empty_; }
-    [[nodiscard]] QScrollArea* scrollArea() const { return scroll_; }
+    [[nodiscard]] QAbstractScrollArea* scrollArea() const;
     [[nodiscard]] QVariantAnimation* animation() const { return animation_; }
 
 signals:
@@ -85,11 +90,15 @@ protected:
 private:
     void applyGeometry();
     [[nodiscard]] int contentHeight(int width) const;
+    QWidget* buildRow(QWidget* parent, int index);
 
     QWidget* box_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
+    // What the list shows (its rows read it).
+    Content content_;
+    // The spinner or the empty state shown instead of the rows, else null.
     QPointer<QWidget> body_;
-    QList<SuggestionRow*> rows_;
+    // The list goes before the content its rows read.
+    OwnedPart<PagedListView> list_;
     ScrollToLoadSpinner* spinner_ = nullptr;
     QWidget* empty_ = nullptr;
     QVariantAnimation* animation_ = nullptr;

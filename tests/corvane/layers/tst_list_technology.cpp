@@ -114,18 +114,13 @@ const QMap<QString, QString> kNotLists = {
      QStringLiteral("four fixed role cards")},
     {QStringLiteral("corvane/widget/screen/account/generic/account_setting_page.cpp"),
      QStringLiteral("two setting cards")},
+    {QStringLiteral("corvane/widget/chips/status_selection_dialog.cpp"),
+     QStringLiteral("grid of the fixed statuses of a record")},
 };
 
 // Lists still built in a scroll area; each is to move onto the list view or a delegate list.
 const QStringList kListsToMove = {
-    QStringLiteral("corvane/widget/chips/employee_assign_dialog.cpp"),
-    QStringLiteral("corvane/widget/chips/status_selection_dialog.cpp"),
-    QStringLiteral("corvane/widget/dropdowns/choice_list_sheet.cpp"),
     QStringLiteral("corvane/widget/location/location_search_screen.cpp"),
-    QStringLiteral("corvane/widget/screen/jobsheet/garage/generic/widgets/"
-                   "laundry_customer_selection_card.cpp"),
-    QStringLiteral("corvane/widget/suggestion_overlay.cpp"),
-    QStringLiteral("corvane/widget/bottomsheets/services/generic/widgets/services_parts_card.cpp"),
     QStringLiteral("corvane/widget/field_list_overlay.cpp"),
 };
 

@@ -12,16 +12,17 @@
 #include "corvane/widget/bottomsheets/services/generic/widgets/services_parts_card.h"
 #include "corvane/widget/chips/employee_assign_chip.h"
 #include "corvane/widget/chips/employee_assign_dialog.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_services_card_source.h"
 #include "platform/json/text_forms.h"
 #include "platform/ui/toast_bar.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -322,14 +323,14 @@ private slots:
         for (int i = 0; i < count; ++i)
             f.selection().selectedComplaints.add(complaint(i + 1));
         ServicesPartsCard& card = f.open();
-        auto* scroll = card.findChild<QScrollArea*>(QStringLiteral("servicesPartsScroll"));
-        QCOMPARE(scroll != nullptr, scrolls);
+        auto* list = card.findChild<corvane::PagedListView*>(QStringLiteral("servicesPartsScroll"));
+        QCOMPARE(list != nullptr, scrolls);
         QCOMPARE(f.rows().size(), count);
-        if (scroll) {
-            QCOMPARE(scroll->maximumHeight(), 280);
-            QVERIFY(scroll->height() <= 280);
-            QCOMPARE(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-            QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        if (list) {
+            QCOMPARE(list->maximumHeight(), 280);
+            QVERIFY(list->height() <= 280);
+            QCOMPARE(list->scrollArea()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            QVERIFY(list->verticalScrollBar()->maximum() > 0);
         }
     }
 

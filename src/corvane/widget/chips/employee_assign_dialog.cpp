@@ -6,6 +6,7 @@
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/normal_text_button.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/modal_layer.h"
@@ -18,8 +19,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -165,17 +164,6 @@ private:
     QString name_;
     QString subtitle_;
     bool singleSelect_;
-};
-
-// A scroll area as tall as its content, so the dialog is only as tall as its rows.
-class ContentScrollArea final : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override {
-        const QSize content = widget() != nullptr ? widget()->sizeHint() : QSize();
-        return {content.width(), content.height() + 2 * frameWidth()};
-    }
-    QSize minimumSizeHint() const override { return {0, qMin(kRowHeight, sizeHint().height())}; }
 };
 
 // The round close button of the header.
@@ -338,6 +326,7 @@ QWidget* EmployeeAssignDialog::buildMessage(const QString& text, bool withCreate
 }
 
 QWidget* EmployeeAssignDialog::buildList() {
+    shown_.clear();
     if (params_.loading->get()) {
         auto* box = new QWidget;
         box->setObjectName(QStringLiteral("employeeLoading"));
@@ -347,49 +336,48 @@ QWidget* EmployeeAssignDialog::buildList() {
         column->addWidget(spinner, 0, Qt::AlignCenter);
         return box;
     }
-    rowEntries_.clear();
     const Entries all = params_.candidates ? params_.candidates() : Entries();
     if (all.isEmpty())
         return buildMessage(QString(kNoEmployees), true);
     const QString query = searchQuery_.get();
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("employeeRows"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    int shown = 0;
     for (const Entry& entry : all) {
-        const std::optional<QString> name = params_.name ? params_.name(entry) : std::nullopt;
-        if (!matches(name, query))
-            continue;
-        const QString displayName = name && !name->isEmpty() ? *name : QString(kUnnamed);
-        const QString subtitle =
-            params_.subtitle ? params_.subtitle(entry).value_or(QString()) : QString();
-        auto* row = new EmployeeRow(displayName, name && !name->isEmpty() ? name : std::nullopt,
-                                    subtitle, params_.singleSelect, content);
-        row->setChecked(params_.isSelected && params_.isSelected(entry));
-        connect(row, &QAbstractButton::clicked, this, [this, entry] {
-            if (params_.onRowTap)
-                params_.onRowTap(entry);
-            refreshMarks();
-        });
-        rowEntries_.append({row, entry});
-        column->addWidget(row);
-        ++shown;
+        if (matches(params_.name ? params_.name(entry) : std::nullopt, query))
+            shown_.append(entry);
     }
-    if (shown == 0) {
-        delete content;
+    if (shown_.isEmpty())
         return buildMessage(QString(kNoMatches), false);
-    }
-    auto* scroll = new ContentScrollArea;
-    scroll->setObjectName(QStringLiteral("employeeScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    // The rows take the keyboard focus; the area itself is no stop.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    return scroll;
+    // As tall as its rows, up to the room the dialog leaves it.
+    auto* view = new PagedListView;
+    view->setObjectName(QStringLiteral("employeeScroll"));
+    view->setAccessibleName(QStringLiteral("Employees"));
+    // The rows take the keyboard focus; the list itself is no stop.
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setRowInsets(0, 0);
+    view->setFitsContent(true);
+    view->setRows([this] { return static_cast<int>(shown_.size()); },
+                  [this](QWidget* parent, int index) { return buildRow(parent, index); });
+    view->layoutNow();
+    rowsView_ = view;
+    return view;
+}
+
+QWidget* EmployeeAssignDialog::buildRow(QWidget* parent, int index) {
+    if (index < 0 || index >= shown_.size())
+        return nullptr;
+    const Entry entry = shown_.at(index);
+    const std::optional<QString> name = params_.name ? params_.name(entry) : std::nullopt;
+    const bool named = name && !name->isEmpty();
+    const QString subtitle =
+        params_.subtitle ? params_.subtitle(entry).value_or(QString()) : QString();
+    auto* row = new EmployeeRow(named ? *name : QString(kUnnamed), named ? name : std::nullopt,
+                                subtitle, params_.singleSelect, parent);
+    row->setChecked(params_.isSelected && params_.isSelected(entry));
+    connect(row, &QAbstractButton::clicked, this, [this, entry] {
+        if (params_.onRowTap)
+            params_.onRowTap(entry);
+        refreshMarks();
+    });
+    return row;
 }
 
 void EmployeeAssignDialog::subscribeRebuilds() {
@@ -413,10 +401,11 @@ void EmployeeAssignDialog::listRebuilt() {
 
 QList<QAbstractButton*> EmployeeAssignDialog::rows() const {
     QList<QAbstractButton*> out;
-    if (list_ == nullptr || list_->child() == nullptr)
+    if (list_ == nullptr || rowsView_ == nullptr || list_->child() != rowsView_)
         return out;
-    for (auto* row : list_->child()->findChildren<QAbstractButton*>(QStringLiteral("employeeRow")))
-        out.append(row);
+    for (int index = 0; index < rowsView_->rowCount(); ++index)
+        if (auto* row = qobject_cast<QAbstractButton*>(rowsView_->cardAt(index)))
+            out.append(row);
     return out;
 }
 
@@ -434,11 +423,14 @@ QWidget* EmployeeAssignDialog::stateWidget() const {
 }
 
 void EmployeeAssignDialog::refreshMarks() {
-    for (const RowEntry& row : rowEntries_) {
-        if (row.row.isNull())
-            continue;
-        row.row->setChecked(params_.isSelected && params_.isSelected(row.entry));
-        row.row->update();
+    if (rowsView_ == nullptr)
+        return;
+    // Rows not built now take their mark when they are built.
+    for (int index = 0; index < rowsView_->rowCount() && index < shown_.size(); ++index) {
+        if (auto* row = qobject_cast<QAbstractButton*>(rowsView_->cardAt(index))) {
+            row->setChecked(params_.isSelected && params_.isSelected(shown_.at(index)));
+            row->update();
+        }
     }
 }
 

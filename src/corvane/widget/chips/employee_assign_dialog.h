@@ -33,6 +33,7 @@ class RxRebuilder;
 namespace corvane {
 
 class CustomSearchField;
+class PagedListView;
 
 class EmployeeAssignDialog final : public QWidget {
     Q_OBJECT
@@ -98,14 +99,11 @@ private:
     QWidget* buildHeader();
     QWidget* buildFooter();
     QWidget* buildList();
+    // The row of shown candidate `index` (the list builds rows near its view only).
+    QWidget* buildRow(QWidget* parent, int index);
     QWidget* buildMessage(const QString& text, bool withCreate);
     void subscribeRebuilds();
     void listRebuilt();
-
-    struct RowEntry {
-        QPointer<QAbstractButton> row;
-        Entry entry;
-    };
 
     Params params_;
     platform::state::Rx<QString> searchQuery_{QString()};
@@ -115,8 +113,9 @@ private:
     QAbstractButton* close_ = nullptr;
     QAbstractButton* cancel_ = nullptr;
     QAbstractButton* done_ = nullptr;
-    // The rows of the current build with their records.
-    QList<RowEntry> rowEntries_;
+    // The candidates the search leaves, in list order, and the list that shows them.
+    Entries shown_;
+    QPointer<PagedListView> rowsView_;
     std::vector<platform::state::Subscription> rebuildWatches_;
     // The list, then the search box, go first: they watch the observables above.
     OwnedPart<CustomSearchField> search_;

@@ -9,6 +9,7 @@
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/dropdowns/choice_list_row.h"
 #include "corvane/widget/normal_button.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/overlay_host.h"
@@ -17,7 +18,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScrollArea>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,6 +41,29 @@ QWidget* hairLine() {
     line->setPalette(pal);
     return line;
 }
+
+// A row of the list; a row after the first draws the hair line above it in its top pixel.
+class ChoiceRowBox final : public QWidget {
+public:
+    ChoiceRowBox(bool lineAbove, QWidget* parent)
+        : QWidget(parent)
+        , lineAbove_(lineAbove) {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, lineAbove ? 1 : 0, 0, 0);
+        column->setSpacing(0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        if (!lineAbove_)
+            return;
+        QPainter p(this);
+        p.fillRect(QRect(0, 0, width(), 1), ThemeColors::line());
+    }
+
+private:
+    bool lineAbove_;
+};
 
 QList<int> allIndices(qsizetype count) {
     QList<int> indices;
@@ -202,41 +226,39 @@ QWidget* ChoiceListSheet::buildList() {
     const QList<int>& visible = visible_.get();
     if (visible.isEmpty())
         return emptyState();
-    auto* rows = new QWidget;
-    rows->setObjectName(QStringLiteral("choiceRows"));
-    auto* column = new QVBoxLayout(rows);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* list = new PagedListView;
+    list->setObjectName(QStringLiteral("choiceRows"));
+    list->setAccessibleName(params_.title);
+    // The rows take the keyboard focus; the list itself is no stop.
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setRowInsets(0, 0);
+    list->setRows([this] { return static_cast<int>(visible_.size()); },
+                  [this](QWidget* parent, int index) { return buildRow(parent, index); });
+    list->layoutNow();
+    return list;
+}
+
+QWidget* ChoiceListSheet::buildRow(QWidget* parent, int index) {
+    if (index < 0 || index >= visible_.size())
+        return nullptr;
+    auto* box = new ChoiceRowBox(index > 0, parent);
     const QAccessible::Role role = params_.selectionType == SelectionType::radio
                                        ? QAccessible::RadioButton
                                        : QAccessible::CheckBox;
-    for (int i = 0; i < visible.size(); ++i) {
-        if (i > 0)
-            column->addWidget(hairLine());
-        auto* row = new ChoiceListRow(visible.at(i), params_.items, *params_.flags,
-                                      params_.selectionType, params_.onItemTap);
-        auto* stop = makeChoiceFocusStop(
-            row, [row] { row->tap(); }, row->text(), role,
-            [](QWidget* child, bool focused) {
-                child->setProperty("focused", focused);
-                child->setAutoFillBackground(focused);
-                QPalette pal = child->palette();
-                pal.setColor(QPalette::Window, ThemeColors::rowHighlight());
-                child->setPalette(pal);
-            });
-        stop->setObjectName(QStringLiteral("choiceRowStop"));
-        column->addWidget(stop);
-    }
-    column->addStretch(1);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("choiceScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(rows);
-    AppTheme::clearScrollBackground(scroll);
-    return scroll;
+    auto* row = new ChoiceListRow(visible_.at(index), params_.items, *params_.flags,
+                                  params_.selectionType, params_.onItemTap);
+    auto* stop = makeChoiceFocusStop(
+        row, [row] { row->tap(); }, row->text(), role,
+        [](QWidget* child, bool focused) {
+            child->setProperty("focused", focused);
+            child->setAutoFillBackground(focused);
+            QPalette pal = child->palette();
+            pal.setColor(QPalette::Window, ThemeColors::rowHighlight());
+            child->setPalette(pal);
+        });
+    stop->setObjectName(QStringLiteral("choiceRowStop"));
+    box->layout()->addWidget(stop);
+    return box;
 }
 
 int ChoiceListSheet::chosenCount() const {

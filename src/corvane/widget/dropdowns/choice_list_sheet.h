@@ -80,6 +80,8 @@ private:
     QWidget* buildHeader();
     QWidget* buildCounterBar();
     QWidget* buildList();
+    // The row of visible item `index` (the list builds rows near its view only).
+    QWidget* buildRow(QWidget* parent, int index);
     void refreshCounts();
     void closeSheet();
 

@@ -11,6 +11,7 @@
 #include "corvane/widget/bottomsheets/services/service_bottomsheet.h"
 #include "corvane/widget/chips/employee_assign_chip.h"
 #include "corvane/widget/chips/employee_assign_dialog.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/number/amount.h"
@@ -19,13 +20,13 @@
 #include "platform/ui/material_icon.h"
 #include "platform/ui/rx_rebuilder.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -458,40 +459,56 @@ QWidget* ServicesPartsCard::buildItemList() {
         }
     }
 
-    auto* list = new QWidget;
-    list->setObjectName(QStringLiteral("servicesPartsList"));
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(12, 0, 12, 8);
-    column->setSpacing(10);
-    for (const Row& row : rows)
-        column->addWidget(buildRow(row));
-    if (rows.size() < kScrollRows)
+    if (rows.size() < kScrollRows) {
+        auto* list = new QWidget;
+        list->setObjectName(QStringLiteral("servicesPartsList"));
+        auto* column = new QVBoxLayout(list);
+        column->setContentsMargins(12, 0, 12, 8);
+        column->setSpacing(10);
+        for (const Row& row : rows)
+            column->addWidget(buildRow(row));
         return list;
+    }
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("servicesPartsScroll"));
-    scroll->setWidget(list);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scroll->setMaximumHeight(kScrollHeight);
-    scroll->setMinimumHeight(qMin(kScrollHeight, list->sizeHint().height()));
-    scroll->setStyleSheet(themed(QStringLiteral(
-        "QScrollArea { background: transparent; }"
-        " QScrollBar:vertical { width: 4px; background: transparent; margin: 0; }"
+    // Ten rows and more scroll in the list view, at most kScrollHeight high.
+    auto* list = new PagedListView;
+    list->setObjectName(QStringLiteral("servicesPartsScroll"));
+    list->setAccessibleName(QStringLiteral("Items"));
+    // The rows' controls take the keyboard focus; the list itself is no stop.
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setRowInsets(12, 8);
+    list->setFitsContent(true);
+    list->setMaximumHeight(kScrollHeight);
+    const auto shown = std::make_shared<const QList<Row>>(std::move(rows));
+    list->setRows([shown] { return static_cast<int>(shown->size()); },
+                  [this, shown](QWidget* parent, int index) -> QWidget* {
+                      if (index < 0 || index >= shown->size())
+                          return nullptr;
+                      // 10 between the rows.
+                      auto* box = new QWidget(parent);
+                      auto* column = new QVBoxLayout(box);
+                      column->setContentsMargins(0, index > 0 ? 10 : 0, 0, 0);
+                      column->setSpacing(0);
+                      column->addWidget(buildRow(shown->at(index)));
+                      return box;
+                  });
+    QAbstractScrollArea* area = list->scrollArea();
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setStyleSheet(themed(QStringLiteral(
+        "QScrollBar:vertical { width: 4px; background: transparent; margin: 0; }"
         " QScrollBar::handle:vertical { background: @slate300; border-radius: 2px;"
         " min-height: 24px; }"
         " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }")));
-    list->setStyleSheet(QStringLiteral("#servicesPartsList { background: transparent; }"));
+    list->layoutNow();
+    list->setMinimumHeight(qMin(kScrollHeight, list->contentHeight()));
     // The list keeps its place across redraws.
-    QScrollBar* bar = scroll->verticalScrollBar();
+    QScrollBar* bar = list->verticalScrollBar();
     connect(bar, &QScrollBar::rangeChanged, bar, [bar, offset = scrollOffset_](int, int max) {
         if (offset > 0 && offset <= max && bar->value() == 0)
             bar->setValue(offset);
     });
     connect(bar, &QScrollBar::valueChanged, this, [this](int value) { scrollOffset_ = value; });
-    return scroll;
+    return list;
 }
 
 QWidget* ServicesPartsCard::buildStatusDot(int position) const {

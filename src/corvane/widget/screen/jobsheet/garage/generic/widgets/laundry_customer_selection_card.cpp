@@ -7,6 +7,7 @@
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/customer/ui/customer_form.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "platform/async/clock.h"
@@ -22,7 +23,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -182,30 +182,41 @@ QWidget* LaundryCustomerSelectionCard::buildResultsPanel() {
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(8);
 
-    const QList<CustomerListData> results = cs.searchResults.get();
-    if (resultsVisible.get() && !results.isEmpty()) {
-        auto* rows = new QWidget;
-        rows->setObjectName(QStringLiteral("laundryCustomerResultRows"));
-        auto* list = new QVBoxLayout(rows);
-        list->setContentsMargins(0, 0, 0, 0);
-        list->setSpacing(0);
-        for (int i = 0; i < results.size(); ++i) {
-            if (i > 0)
-                list->addWidget(divider());
-            list->addWidget(buildResultRow(results.at(i)));
-        }
-        auto* scroll = new QScrollArea;
-        scroll->setObjectName(QStringLiteral("laundryCustomerResultBox"));
-        scroll->setWidget(rows);
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setMaximumHeight(kResultsMaxHeight);
-        scroll->setStyleSheet(themed(QStringLiteral(
+    const auto results = std::make_shared<const QList<CustomerListData>>(cs.searchResults.get());
+    if (resultsVisible.get() && !results->isEmpty()) {
+        // A white box with a thin border round the list, as tall as its rows up to the cap.
+        auto* box = new QFrame;
+        box->setObjectName(QStringLiteral("laundryCustomerResultBox"));
+        box->setStyleSheet(themed(QStringLiteral(
             "#laundryCustomerResultBox { background: white; border: 1px solid @grey300;"
-            " border-radius: 8px; } #laundryCustomerResultRows { background: white; }")));
-        // Tall enough for its rows, up to the cap.
-        scroll->setMinimumHeight(qMin(kResultsMaxHeight, rows->sizeHint().height() + 2));
-        column->addWidget(scroll);
+            " border-radius: 8px; }")));
+        auto* boxLayout = new QVBoxLayout(box);
+        boxLayout->setContentsMargins(1, 1, 1, 1);
+        auto* list = new PagedListView(box);
+        list->setObjectName(QStringLiteral("laundryCustomerResultRows"));
+        list->setAccessibleName(QStringLiteral("Customers found"));
+        // The rows take the keyboard focus; the list itself is no stop.
+        list->setFocusPolicy(Qt::NoFocus);
+        list->setRowInsets(0, 0);
+        list->setFitsContent(true);
+        list->setMaximumHeight(kResultsMaxHeight - 2);
+        list->setRows([results] { return static_cast<int>(results->size()); },
+                      [this, results](QWidget* parent, int index) -> QWidget* {
+                          if (index < 0 || index >= results->size())
+                              return nullptr;
+                          // A row after the first has the divider above it.
+                          auto* row = new QWidget(parent);
+                          auto* rowColumn = new QVBoxLayout(row);
+                          rowColumn->setContentsMargins(0, 0, 0, 0);
+                          rowColumn->setSpacing(0);
+                          if (index > 0)
+                              rowColumn->addWidget(divider());
+                          rowColumn->addWidget(buildResultRow(results->at(index)));
+                          return row;
+                      });
+        list->layoutNow();
+        boxLayout->addWidget(list);
+        column->addWidget(box);
     }
     if (cs.hasSearched.get()) {
         auto* add = new QPushButton(QStringLiteral("+  ") + kAddNewCustomer);
