@@ -23,6 +23,7 @@
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/pdf_viewer_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
+#include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 #include "corvane/widget/screen/privacy/legal_page.h"
@@ -75,7 +76,6 @@ QString titleOf(const QString& path) {
         {QStringLiteral("/salesgarageeditlist"), QStringLiteral("Business details")},
         {QStringLiteral("/garageShopProfile"), QStringLiteral("Business profile")},
         {QStringLiteral("/salesgaragelist"), QStringLiteral("My businesses")},
-        {QStringLiteral("/contactus"), QStringLiteral("Contact us")},
         {QStringLiteral("/duepaymentlist"), QStringLiteral("Due payments")},
         {QStringLiteral("/customervechiclelist"), QStringLiteral("My vehicles")},
         {QStringLiteral("/customerjoblist"), QStringLiteral("My job cards")},
@@ -300,7 +300,7 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/salesgarageeditlist"), A, placeholder(text("GarageShopAddUpdate")));
     r << route(text("/garageShopProfile"), A, placeholder(text("GarageShopProfilePage")));
     r << route(text("/salesgaragelist"), A, placeholder(text("SalesGarageListScreen")));
-    r << route(text("/contactus"), A, placeholder(text("ContactUsPage")));
+    r << route(text("/contactus"), A, screen<ContactUsPage>());
     r << route(text("/duepaymentlist"), A, placeholder(text("DuePayments")));
     r << route(text("/customervechiclelist"), A, placeholder(text("CustomerVehicleList")));
     r << route(text("/customerjoblist"), A, placeholder(text("UserJobsheetList")));
