@@ -8,6 +8,8 @@
 
 #include "platform/json/text_forms.h"
 
+#include <QRegularExpression>
+
 namespace standin {
 
 namespace {
@@ -79,6 +81,8 @@ void MenuEndpoints::addTo(EndpointTable& table) {
             return legalPage(QStringLiteral("Terms & Conditions"), QString::fromUtf8(kTermsHtml));
         },
         EndpointTable::Access::Public);
+    table.add(QStringLiteral("contact_us_store"),
+              [this](EndpointCall& c) { return storeContactMessage(c); });
     table.add(QStringLiteral("referral_point_list"),
               [this](EndpointCall& c) { return referralPoints(c); });
 }
@@ -151,6 +155,31 @@ JsonObject MenuEndpoints::legalPage(const QString& title, const QString& html) {
     answer["message"] = "Page found";
     answer["data"] = data;
     return answer;
+}
+
+// Keeps a message of the "Contact Us" form; one without text or with an address that is no
+// e-mail address is refused.
+JsonObject MenuEndpoints::storeContactMessage(EndpointCall& call) {
+    const QString message = call.fields.text("message").trimmed();
+    const QString email = call.fields.text("email").trimmed();
+    static const QRegularExpression address(
+        QStringLiteral(R"(^[^@\s]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)*\.[A-Za-z]{2,}$)"));
+    if (message.isEmpty())
+        throw RequestRefused(QStringLiteral("The message field is required."));
+    if (!address.match(email).hasMatch())
+        throw RequestRefused(QStringLiteral("The email must be a valid email address."));
+    StandinStore& store = m_server.store();
+    store.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS contact_messages (id INTEGER PRIMARY KEY, user_id INTEGER,"
+        " feedback_type TEXT, name TEXT, country_code TEXT, phone TEXT, email TEXT, message TEXT,"
+        " business_name TEXT, created_at TEXT NOT NULL)"));
+    store.insert(QStringLiteral("INSERT INTO contact_messages (user_id, feedback_type, name,"
+                                " country_code, phone, email, message, business_name, created_at)"
+                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {call.userId(), call.fields.text("feedback_type"), call.fields.text("name"),
+                  call.fields.text("countryCode"), call.fields.text("phone"), email, message,
+                  call.fields.text("business_name"), StandinServer::nowText()});
+    return StandinServer::envelope(1, QStringLiteral("Message sent successfully"));
 }
 
 JsonObject MenuEndpoints::referralPoints(EndpointCall&) {

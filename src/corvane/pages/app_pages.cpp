@@ -32,6 +32,7 @@
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/bank/bank.h"
+#include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/due_payment/ui/due_payments.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
@@ -86,7 +87,6 @@ QString titleOf(const QString& path) {
         {QStringLiteral("/salesgarageeditlist"), QStringLiteral("Business details")},
         {QStringLiteral("/garageShopProfile"), QStringLiteral("Business profile")},
         {QStringLiteral("/salesgaragelist"), QStringLiteral("My businesses")},
-        {QStringLiteral("/contactus"), QStringLiteral("Contact us")},
         {QStringLiteral("/duepaymentlist"), QStringLiteral("Due payments")},
         {QStringLiteral("/customervechiclelist"), QStringLiteral("My vehicles")},
         {QStringLiteral("/customerjoblist"), QStringLiteral("My job cards")},
@@ -309,7 +309,7 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/salesgarageeditlist"), A, placeholder(text("GarageShopAddUpdate")));
     r << route(text("/garageShopProfile"), A, placeholder(text("GarageShopProfilePage")));
     r << route(text("/salesgaragelist"), A, placeholder(text("SalesGarageListScreen")));
-    r << route(text("/contactus"), A, placeholder(text("ContactUsPage")));
+    r << route(text("/contactus"), A, screen<ContactUsPage>());
     r << route(text("/duepaymentlist"), A, [](const RouteSettings&) -> QWidget* {
         return new DuePayments(DuePayments::Opening::Route);
     });

@@ -46,6 +46,10 @@ QString AppConfig::whatsAppChatBaseUrl() {
     return withoutTrailingSlash(QString::fromUtf8(VELKORA_BUILD_WHATSAPP_CHAT_BASE_URL));
 }
 
+QString AppConfig::fallbackHelpline() {
+    return QString::fromUtf8(VELKORA_BUILD_FALLBACK_HELPLINE).trimmed();
+}
+
 QString AppConfig::placesApiKey() {
     return QString::fromUtf8(VELKORA_BUILD_PLACES_API_KEY);
 }

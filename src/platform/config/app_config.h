@@ -19,6 +19,8 @@ public:
     [[nodiscard]] static QString placesBaseUrl();
     // WhatsApp's public click-to-chat address; the calling code and number follow a "/".
     [[nodiscard]] static QString whatsAppChatBaseUrl();
+    // The helpline number dialled for a relationship manager without a phone; empty: none.
+    [[nodiscard]] static QString fallbackHelpline();
     // Secrets: hand them only to the request that needs them; never log them.
     [[nodiscard]] static QString placesApiKey();
     [[nodiscard]] static QString geocodeApiKey();

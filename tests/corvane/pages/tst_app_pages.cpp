@@ -101,7 +101,8 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/businessprofile", "businessProfileScreen"},
                                             {"/privacy", "privacyPolicyPage"},
                                             {"/terms", "termsConditionPage"},
-                                            {"/referEarn", "referEarnScreen"}};
+                                            {"/referEarn", "referEarnScreen"},
+                                            {"/contactus", "contactUsPage"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

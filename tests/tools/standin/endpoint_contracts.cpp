@@ -400,6 +400,12 @@ QList<EndpointContract> build() {
         model<CehckPermissionEntity>(QStringLiteral("check_permission"),
                                      post(QStringLiteral("check_permission")), {},
                                      {QStringLiteral("status")}),
+        envelope(QStringLiteral("contact_us_store"),
+                 post(QStringLiteral("contact_us_store"),
+                      QStringLiteral("{\"feedback_type\":\"General\",\"name\":\"Ravi\","
+                                     "\"countryCode\":\"+91\",\"phone\":\"9812345678\","
+                                     "\"email\":\"ravi@example.com\",\"message\":\"Hello\","
+                                     "\"business_name\":\"Ravi Motors\"}"))),
         model<ContactUsListEntity>(QStringLiteral("contact_us"), post(QStringLiteral("contact_us")),
                                    {}, {QStringLiteral("office_helpline"), QStringLiteral("user")}),
         model<PrivacyPolicyEntity>(

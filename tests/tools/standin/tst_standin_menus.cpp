@@ -105,6 +105,42 @@ private slots:
         QCOMPARE(corvane::ReferralService::extractCodeFromLink(*profile.profile->referralLink),
                  QStringLiteral("VK%1").arg(s.me));
     }
+
+    // A message of the "Contact Us" form is kept; one without text or with a bad address is
+    // refused and nothing is kept.
+    void contactMessages_data() {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("kept") << "ravi@example.com"
+                              << "Please call me" << true;
+        QTest::newRow("no text") << "ravi@example.com"
+                                 << "  " << false;
+        QTest::newRow("bad address") << "ravi@example"
+                                     << "Hello" << false;
+    }
+    void contactMessages() {
+        QFETCH(QString, email);
+        QFETCH(QString, message);
+        QFETCH(bool, kept);
+        SignedInStandin s;
+        s.signInGarage(QStringLiteral("9123456704"));
+        JsonObject body;
+        body["feedback_type"] = "Support";
+        body["name"] = "Ravi";
+        body["email"] = platform::json::Json(email.toStdString());
+        body["message"] = platform::json::Json(message.toStdString());
+        const JsonObject answer = s.client->post(QStringLiteral("contact_us_store"), body);
+        QCOMPARE(standintest::intAt(answer, "status"), kept ? 1 : 0);
+        if (kept)
+            QCOMPARE(textAt(answer, "message"), QStringLiteral("Message sent successfully"));
+        const qint64 stored =
+            s.server.store().number(QStringLiteral(
+                "SELECT count(*) FROM sqlite_master WHERE name = 'contact_messages'")) > 0
+                ? s.server.store().number(QStringLiteral("SELECT count(*) FROM contact_messages"))
+                : 0;
+        QCOMPARE(stored, kept ? 1 : 0);
+    }
 };
 
 VELKORA_TEST(StandinMenusTest)

@@ -9,6 +9,7 @@
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/screen/contact_us/controllers/contact_us_controller.h"
+#include "corvane/widget/screen/contact_us/helpline_rows.h"
 #include "corvane/widget/screen/generic_home/home_scroll_position.h"
 #include "corvane/widget/screen/more/more_refresh_handle.h"
 #include "platform/async/fire_and_forget.h"
@@ -62,19 +63,6 @@ QFrame* whiteCard(const QString& name, QWidget* parent) {
     return card;
 }
 
-// A clickable row that reads as text (a phone number, the WhatsApp number).
-QPushButton* linkText(const QString& text, std::function<void()> onTap, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; "
-                                         "text-align: left; color: %1; font-size: 13px; "
-                                         "padding: 0; }")
-                              .arg(ThemeColors::headingText().name()));
-    QObject::connect(button, &QPushButton::clicked, button, [onTap] { onTap(); });
-    return button;
-}
-
 // An asset name ("assets/images/whatsapp.png") names one of the app's resources when there is
 // one; otherwise it is taken as a file path.
 QString assetPath(const QString& asset) {
@@ -82,11 +70,6 @@ QString assetPath(const QString& asset) {
         return asset;
     const QString resource = QStringLiteral(":/corvane/") + asset;
     return QFile::exists(resource) ? resource : asset;
-}
-
-void launch(const QUrl& url) {
-    // A link that cannot be opened is not reported.
-    platform::services::Services::instance().urlLauncher().launch(url);
 }
 
 } // namespace
@@ -545,81 +528,9 @@ QWidget* GenericMoreScreen::buildOfficeHelpline() {
                                     .arg(ThemeColors::headingText().name()),
                                 block));
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
-    auto* card = new QFrame(block);
-    card->setObjectName(QStringLiteral("moreHelplineCard"));
-    card->setStyleSheet(QStringLiteral("#moreHelplineCard { background: %1; border-radius: 14px; "
-                                       "border: 1px solid %2; }")
-                            .arg(dark ? AppColors::grey800.name() : ThemeColors::surface().name(),
-                                 ThemeColors::line().name()));
-    auto* rows = new QVBoxLayout(card);
-    rows->setContentsMargins(14, 10, 14, 10);
-    rows->setSpacing(8);
-    const auto addRow = [&](QWidget* row) {
-        if (rows->count() > 0) {
-            auto* divider = new QFrame(card);
-            divider->setFixedHeight(1);
-            divider->setStyleSheet(
-                QStringLiteral("background: %1;").arg(ThemeColors::divider().name()));
-            rows->addWidget(divider);
-        }
-        rows->addWidget(row);
-    };
-
-    const QString phones = office.contactPhone.value_or(QString());
-    if (!phones.isEmpty()) {
-        auto* numbers = new QWidget(card);
-        auto* lines = new QVBoxLayout(numbers);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(2);
-        for (const QString& part : phones.split(QLatin1Char(','))) {
-            const QString number = part.trimmed();
-            if (number.isEmpty())
-                continue;
-            auto* line = linkText(
-                number,
-                [number] {
-                    launch(QUrl(QStringLiteral("tel:") + PhoneLinkText::dialNumber(number)));
-                },
-                numbers);
-            line->setObjectName(QStringLiteral("moreHelplinePhone"));
-            lines->addWidget(line);
-        }
-        addRow(buildHelplineRow(QStringLiteral("phone"), QColor(Shades::blue500),
-                                QStringLiteral("Contact Phone"), numbers));
-    }
-    const QString whatsapp = office.whatsappNo.value_or(QString());
-    if (!whatsapp.isEmpty()) {
-        const QString shown =
-            whatsapp.startsWith(QLatin1Char('+')) ? whatsapp : QStringLiteral("+91 ") + whatsapp;
-        const QString digits = PhoneLinkText::chatNumber(shown);
-        auto* value = linkText(
-            shown,
-            [digits] {
-                launch(QUrl(platform::config::AppConfig::whatsAppChatBaseUrl() + QLatin1Char('/') +
-                            digits));
-            },
-            card);
-        value->setObjectName(QStringLiteral("moreHelplineWhatsapp"));
-        addRow(buildHelplineRow(QStringLiteral("chat"), QColor(Shades::whatsAppGreen),
-                                QStringLiteral("Whatsapp No"), value));
-    }
-    const QString hours = office.openingHours.value_or(QString());
-    if (!hours.isEmpty()) {
-        auto* value = textLabel(
-            hours,
-            QStringLiteral("font-size: 13px; color: %1;").arg(ThemeColors::headingText().name()),
-            card);
-        value->setObjectName(QStringLiteral("moreHelplineHours"));
-        value->setWordWrap(true);
-        auto* open = textLabel(QStringLiteral("Open"),
-                               themed(QStringLiteral("background: @green100; color: @green700; "
-                                                     "font-size: 11px; font-weight: 700; "
-                                                     "border-radius: 8px; padding: 2px 8px;")),
-                               card);
-        addRow(buildHelplineRow(QStringLiteral("schedule"), QColor(Shades::amber500),
-                                QStringLiteral("Opening Hours"), value, open));
-    }
-    if (rows->count() == 0) {
+    QWidget* card = HelplineRows::buildCard(office, QStringLiteral("moreHelplineCard"),
+                                            QStringLiteral("moreHelpline"), dark, block);
+    if (card == nullptr) {
         delete block;
         helpline_ = nullptr;
         return nullptr;
@@ -627,29 +538,6 @@ QWidget* GenericMoreScreen::buildOfficeHelpline() {
     layout->addWidget(card);
     helpline_ = block;
     return block;
-}
-
-QWidget* GenericMoreScreen::buildHelplineRow(const QString& icon, const QColor& iconColor,
-                                             const QString& label, QWidget* value,
-                                             QWidget* trailing) {
-    auto* row = new QWidget();
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(12);
-    layout->addWidget(platform::ui::makeMaterialIcon(icon, 20, iconColor, row), 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout();
-    texts->setSpacing(2);
-    texts->addWidget(textLabel(
-        label, QStringLiteral("font-size: 11px; color: %1;").arg(ThemeColors::mutedText().name()),
-        row));
-    value->setParent(row);
-    texts->addWidget(value);
-    layout->addLayout(texts, 1);
-    if (trailing) {
-        trailing->setParent(row);
-        layout->addWidget(trailing, 0, Qt::AlignVCenter);
-    }
-    return row;
 }
 
 QWidget* GenericMoreScreen::buildBottomSection() {

@@ -112,8 +112,6 @@ private:
                              const QString& icon, bool value, std::function<void(bool)> onTap);
     QWidget* buildCustomerModeCard();
     QWidget* buildOfficeHelpline();
-    QWidget* buildHelplineRow(const QString& icon, const QColor& iconColor, const QString& label,
-                              QWidget* value, QWidget* trailing = nullptr);
     QWidget* buildBottomSection();
     void watchExpandedFlags();
 
