@@ -87,7 +87,6 @@ QString titleOf(const QString& path) {
         {QStringLiteral("/salesgarageeditlist"), QStringLiteral("Business details")},
         {QStringLiteral("/garageShopProfile"), QStringLiteral("Business profile")},
         {QStringLiteral("/salesgaragelist"), QStringLiteral("My businesses")},
-        {QStringLiteral("/duepaymentlist"), QStringLiteral("Due payments")},
         {QStringLiteral("/customervechiclelist"), QStringLiteral("My vehicles")},
         {QStringLiteral("/customerjoblist"), QStringLiteral("My job cards")},
         {QStringLiteral("/userFavourites"), QStringLiteral("Favourites")},
