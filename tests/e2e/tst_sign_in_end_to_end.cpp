@@ -1753,221 +1753,220 @@ private slots:
             QCOMPARE(sales->entryType, QStringLiteral("Sales"));
             QCOMPARE(sales->voucherSettingType(), QStringLiteral("sales_invoice"));
             salesVouchers = sales;
-            // Due payments: the Dashboard's "Due Payment" entry lists the job cards with money due,
-            // the first job card among them; "Received Payment" on its card opens the payment form,
-            // where a part of the due is received in cash at the date the form picked; the service
-            // stores it to the paisa and the card's due amount drops by as much.
-            {
-                QVERIFY2(openFromDashboard(home, QStringLiteral("Due Payment")), where());
-                QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::DuePayments>() != nullptr &&
-                                              current<corvane::DuePayments>()->list() != nullptr,
-                                          where(), kStepTimeoutMs);
-                corvane::DuePayments* page = current<corvane::DuePayments>();
-                corvane::GenericDuePaymentController* due = page->controller();
-                const QString cardId = QString::number(jobCardId);
-                const auto dueOf = [due, jobCardId]() -> std::optional<qint64> {
-                    for (const auto& row : due->duePaymentList.get()) {
-                        if (row.id == jobCardId && row.dueAmount)
-                            return platform::number::Money::fromNumberOrZero(*row.dueAmount)
-                                .paise();
-                    }
-                    return std::nullopt;
-                };
-                QTRY_VERIFY2_WITH_TIMEOUT(dueOf().has_value(), where(), kStepTimeoutMs);
-                const qint64 duePaise = *dueOf();
-                QVERIFY2(duePaise > 10025, where());
-                corvane::PagedListView* rows = page->list()->body();
-                const auto cardOf = [rows, &cardId]() -> corvane::DuePaymentCard* {
-                    rows->layoutNow();
-                    for (int i = 0; i < rows->rowCount(); ++i) {
-                        rows->ensureRowVisible(i);
-                        rows->layoutNow();
-                        auto* card = qobject_cast<corvane::DuePaymentCard*>(rows->cardAt(i));
-                        if (card != nullptr && card->id() == cardId)
-                            return card;
-                    }
-                    return nullptr;
-                };
-                corvane::DuePaymentCard* card = nullptr;
-                QTRY_VERIFY2_WITH_TIMEOUT((card = cardOf()) != nullptr, where(), kStepTimeoutMs);
-                // The form's account picker lists the business's cash and bank accounts.
-                const auto customers = page->jobsheetController()->genericCustomerController;
-                QTRY_VERIFY2_WITH_TIMEOUT(!customers->cashBankList.isEmpty(), where(),
-                                          kStepTimeoutMs);
-                QVERIFY2(click(card->toggleButton()), where());
-                QTRY_VERIFY2_WITH_TIMEOUT(card->isFormShown(), where(), kStepTimeoutMs);
-                auto* form = qobject_cast<corvane::ReceivePaymentForm*>(card->formContent());
-                QVERIFY2(form != nullptr, where());
-                // The cash account, picked from the field's list.
-                corvane::BorderTextField* account = form->accountField()->field();
-                account->toggleDropdown();
-                QTRY_VERIFY2_WITH_TIMEOUT(account->isDropdownOpen(), where(), kStepTimeoutMs);
-                int cashRow = -1;
-                const QList<corvane::DropdownItem> choices = form->accountField()->choices();
-                for (int i = 0; i < choices.size(); ++i) {
-                    if (choices.at(i).name == QStringLiteral("Cash"))
-                        cashRow = i;
+            QVERIFY2(navigator()->back(), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::FirstScreenGarage>();
+            QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
+            // Left open below the Dashboard for the logout: opened again by its route.
+            QVERIFY2(navigator()->pushNamed(QStringLiteral("/salesEntry")), where());
+            QVERIFY2(navigator()->back(), where());
+        }
+
+        // Due payments: the Dashboard's "Due Payment" entry lists the job cards with money due,
+        // the first job card among them; "Received Payment" on its card opens the payment form,
+        // where a part of the due is received in cash at the date the form picked; the service
+        // stores it to the paisa and the card's due amount drops by as much.
+        {
+            QVERIFY2(openFromDashboard(home, QStringLiteral("Due Payment")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::DuePayments>() != nullptr &&
+                                          current<corvane::DuePayments>()->list() != nullptr,
+                                      where(), kStepTimeoutMs);
+            corvane::DuePayments* page = current<corvane::DuePayments>();
+            corvane::GenericDuePaymentController* due = page->controller();
+            const QString cardId = QString::number(jobCardId);
+            const auto dueOf = [due, jobCardId]() -> std::optional<qint64> {
+                for (const auto& row : due->duePaymentList.get()) {
+                    if (row.id == jobCardId && row.dueAmount)
+                        return platform::number::Money::fromNumberOrZero(*row.dueAmount).paise();
                 }
-                QVERIFY2(cashRow >= 0, where());
-                for (int i = 0; i <= cashRow; ++i)
-                    QTest::keyClick(account->dropdownPanel(), Qt::Key_Down);
-                QTest::keyClick(account->dropdownPanel(), Qt::Key_Return);
-                QTRY_COMPARE_WITH_TIMEOUT(due->selectedPaymentMethod.get(), QStringLiteral("Cash"),
-                                          kStepTimeoutMs);
-                // The card draws its form again for the choice.
-                QTRY_VERIFY2_WITH_TIMEOUT((form = qobject_cast<corvane::ReceivePaymentForm*>(
-                                               card->formContent())) != nullptr &&
-                                              form->accountField()->selectedAccount() ==
-                                                  std::optional(QStringLiteral("Cash")),
-                                          where(), kStepTimeoutMs);
-                // Tabbed into, the amount field comes into view; then it is clicked and typed into.
-                form->amountField()->editor()->setFocus(Qt::TabFocusReason);
+                return std::nullopt;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(dueOf().has_value(), where(), kStepTimeoutMs);
+            const qint64 duePaise = *dueOf();
+            QVERIFY2(duePaise > 10025, where());
+            corvane::PagedListView* rows = page->list()->body();
+            const auto cardOf = [rows, &cardId]() -> corvane::DuePaymentCard* {
                 rows->layoutNow();
-                QVERIFY2(typeInto(form->amountField()->editor(), QStringLiteral("100.25")),
-                         where());
-                QTRY_COMPARE_WITH_TIMEOUT(form->remainingLabel()->text(),
-                                          corvane::ReceivePaymentForm::_formatCurrency(
-                                              platform::number::Money::fromPaise(duePaise - 10025)),
-                                          kStepTimeoutMs);
-                QVERIFY2(click(form->submitButton()), where());
-                QTRY_COMPARE_WITH_TIMEOUT(
-                    standin_->store().number(
-                        QStringLiteral("SELECT count(*) FROM payments WHERE job_card_id = ? AND"
-                                       " payment_type = 'Received Payment' AND amount_paise = 10025"
-                                       " AND payment_by = 'Cash'"),
-                        {jobCardId}),
-                    1, kStepTimeoutMs);
-                QTRY_COMPARE_WITH_TIMEOUT(dueOf(), std::optional<qint64>(duePaise - 10025),
-                                          kStepTimeoutMs);
-                QTRY_VERIFY2_WITH_TIMEOUT(!due->isFormVisible(cardId), where(), kStepTimeoutMs);
-                // The account list was a window of its own: the main window takes the keys again.
-                window_->activateWindow();
-                QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
-                QVERIFY2(navigator()->back(), where());
-                QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
-                                          kStepTimeoutMs);
-                home = current<corvane::FirstScreenGarage>();
-                QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
-                // Left open below the Dashboard for the logout: opened again by its route.
-                QVERIFY2(navigator()->pushNamed(QStringLiteral("/salesEntry")), where());
-                QVERIFY2(navigator()->back(), where());
+                for (int i = 0; i < rows->rowCount(); ++i) {
+                    rows->ensureRowVisible(i);
+                    rows->layoutNow();
+                    auto* card = qobject_cast<corvane::DuePaymentCard*>(rows->cardAt(i));
+                    if (card != nullptr && card->id() == cardId)
+                        return card;
+                }
+                return nullptr;
+            };
+            corvane::DuePaymentCard* card = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT((card = cardOf()) != nullptr, where(), kStepTimeoutMs);
+            // The form's account picker lists the business's cash and bank accounts.
+            const auto customers = page->jobsheetController()->genericCustomerController;
+            QTRY_VERIFY2_WITH_TIMEOUT(!customers->cashBankList.isEmpty(), where(), kStepTimeoutMs);
+            QVERIFY2(click(card->toggleButton()), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(card->isFormShown(), where(), kStepTimeoutMs);
+            auto* form = qobject_cast<corvane::ReceivePaymentForm*>(card->formContent());
+            QVERIFY2(form != nullptr, where());
+            // The cash account, picked from the field's list.
+            corvane::BorderTextField* account = form->accountField()->field();
+            account->toggleDropdown();
+            QTRY_VERIFY2_WITH_TIMEOUT(account->isDropdownOpen(), where(), kStepTimeoutMs);
+            int cashRow = -1;
+            const QList<corvane::DropdownItem> choices = form->accountField()->choices();
+            for (int i = 0; i < choices.size(); ++i) {
+                if (choices.at(i).name == QStringLiteral("Cash"))
+                    cashRow = i;
             }
-
-            // Log out from the Dashboard; confirm the dialog. The sign-in screen again, the
-            // server's session ended and the local one cleared.
-            logOutFrom(home->screenAt(4));
-            if (QTest::currentTestFailed())
-                return;
-            QCOMPARE(prefs.getBool(corvane::Constants::kIsLoggedIn).value_or(false), false);
-            QVERIFY(!platform::state::Registry::instance()
-                         .isRegistered<corvane::SalesEntryController>());
-            QVERIFY(secureStore_->entries().isEmpty());
-
-            // The garage's seeded employee comes next on the same machine.
-            seededEmployeeSignsInAndLogsOut();
+            QVERIFY2(cashRow >= 0, where());
+            for (int i = 0; i <= cashRow; ++i)
+                QTest::keyClick(account->dropdownPanel(), Qt::Key_Down);
+            QTest::keyClick(account->dropdownPanel(), Qt::Key_Return);
+            QTRY_COMPARE_WITH_TIMEOUT(due->selectedPaymentMethod.get(), QStringLiteral("Cash"),
+                                      kStepTimeoutMs);
+            // The card draws its form again for the choice.
+            QTRY_VERIFY2_WITH_TIMEOUT((form = qobject_cast<corvane::ReceivePaymentForm*>(
+                                           card->formContent())) != nullptr &&
+                                          form->accountField()->selectedAccount() ==
+                                              std::optional(QStringLiteral("Cash")),
+                                      where(), kStepTimeoutMs);
+            // Tabbed into, the amount field comes into view; then it is clicked and typed into.
+            form->amountField()->editor()->setFocus(Qt::TabFocusReason);
+            rows->layoutNow();
+            QVERIFY2(typeInto(form->amountField()->editor(), QStringLiteral("100.25")), where());
+            QTRY_COMPARE_WITH_TIMEOUT(form->remainingLabel()->text(),
+                                      corvane::ReceivePaymentForm::_formatCurrency(
+                                          platform::number::Money::fromPaise(duePaise - 10025)),
+                                      kStepTimeoutMs);
+            QVERIFY2(click(form->submitButton()), where());
+            QTRY_COMPARE_WITH_TIMEOUT(
+                standin_->store().number(
+                    QStringLiteral("SELECT count(*) FROM payments WHERE job_card_id = ? AND"
+                                   " payment_type = 'Received Payment' AND amount_paise = 10025"
+                                   " AND payment_by = 'Cash'"),
+                    {jobCardId}),
+                1, kStepTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(dueOf(), std::optional<qint64>(duePaise - 10025),
+                                      kStepTimeoutMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(!due->isFormVisible(cardId), where(), kStepTimeoutMs);
+            // The account list was a window of its own: the main window takes the keys again.
+            window_->activateWindow();
+            QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
+            QVERIFY2(navigator()->back(), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::FirstScreenGarage>();
         }
 
-        // A shop signs up and lands on its shell: its job card is listed on the home and opens in
-        // the job card form with the garments stored on it; the bar and the rail switch tabs and
-        // the round Job Card button opens the shell's own form.
-        void shopSignsInAndSwitchesTabs() {
-            signUp(QStringLiteral("9876512345"), QStringLiteral("Meera Shah"),
-                   QStringLiteral("meera@example.com"), QStringLiteral("Shop"));
-            if (QTest::currentTestFailed())
-                return;
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenShop>() != nullptr, where(),
-                                      kStepTimeoutMs);
-            corvane::FirstScreenShop* shop = current<corvane::FirstScreenShop>();
-            QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/shop")});
-            QTRY_VERIFY2_WITH_TIMEOUT(shop->initialTabHandled() && shop->currentIndex() == 0 &&
-                                          qobject_cast<corvane::ShopHome*>(shop->screenAt(0)),
-                                      where(), kStepTimeoutMs);
-            auto business =
-                platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
-            business->suppressProfileDialog.set(true);
-            QTRY_COMPARE_WITH_TIMEOUT(business->loginRole(), QStringLiteral("shop"),
-                                      kStepTimeoutMs);
+        // Log out from the Dashboard; confirm the dialog. The sign-in screen again, the
+        // server's session ended and the local one cleared.
+        logOutFrom(home->screenAt(4));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(prefs.getBool(corvane::Constants::kIsLoggedIn).value_or(false), false);
+        QVERIFY(
+            !platform::state::Registry::instance().isRegistered<corvane::SalesEntryController>());
+        QVERIFY(secureStore_->entries().isEmpty());
 
-            // The shop's job card on the service shows on the home after a refresh.
-            const qint64 shopId =
-                standinCount("SELECT id FROM users WHERE login_type = 'shop' LIMIT 1");
-            QVERIFY(shopId > 0);
-            const qint64 customerId = standin_->store().insert(
-                QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone,"
-                               " created_at) VALUES (?, ?, ?, ?, ?)"),
-                {shopId, QStringLiteral("Asha Patel"), QStringLiteral("+91"),
-                 QStringLiteral("9898989898"), StandinServer::nowText()});
-            const qint64 jobCardId = standin_->store().insert(
-                QStringLiteral("INSERT INTO job_cards (owner_id, number, customer_id, status,"
-                               " created_at, updated_at) VALUES (?, 1, ?, 'New Lead', ?, ?)"),
-                {shopId, customerId, StandinServer::nowText(), StandinServer::nowText()});
-            standin::JobCardFlowEndpoints::ensureTables(standin_->store());
-            standin_->store().exec(
-                QStringLiteral(
-                    "INSERT INTO job_card_flow_items (job_card_id, garments) VALUES (?, ?)"),
-                {jobCardId, QStringLiteral("[{\"garment_id\":0,\"service_type_id\":2,"
-                                           "\"quantity\":2,\"price\":15050,\"gst\":\"18\","
-                                           "\"is_gst\":1,\"taxable_amount\":30100,"
-                                           "\"total_amount\":35518}]")});
-            testsupport::runTask(corvane::ShopHome::refresh());
-            QWidget* home = shop->screenAt(0);
-            corvane::JobsheetCard* card = nullptr;
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                [&] {
-                    for (auto* each : home->findChildren<corvane::JobsheetCard*>())
-                        if (each->isVisibleTo(home))
-                            card = each;
-                    return card != nullptr;
-                }(),
-                where(), kStepTimeoutMs);
-            QVERIFY2(click(card->card(), QPoint(20, 20)), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::JobSheetForm>() != nullptr, where(),
-                                      kStepTimeoutMs);
-            corvane::GenericJobsheetController& opened =
-                *current<corvane::JobSheetForm>()->params().controller;
-            QVERIFY(opened.isEditMode.get());
-            QCOMPARE(opened.selectedJobsheetId.get(), std::optional(QString::number(jobCardId)));
-            // The laundry card reopens with its garments: two pieces at 150.50, washed and ironed.
-            QTRY_VERIFY2_WITH_TIMEOUT(opened.garmentItems.size() == 1, where(), kStepTimeoutMs);
-            const corvane::GenericJobsheetController::GarmentLine garment =
-                opened.garmentItems.at(0);
-            QCOMPARE(garment->quantity.get(), 2);
-            QCOMPARE(qRound64(garment->price.get() * 100), 15050);
-            QCOMPARE(garment->serviceTypeId.get(), QStringLiteral("2"));
-            QVERIFY(garment->isSelected.get());
-            QVERIFY(navigator()->back());
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenShop>() != nullptr, where(),
-                                      kStepTimeoutMs);
-            shop = current<corvane::FirstScreenShop>();
+        // The garage's seeded employee comes next on the same machine.
+        seededEmployeeSignsInAndLogsOut();
+    }
 
-            // The bar: Marketplace, then the round Job Card button opens the shop's form (the new
-            // account's profile counts as complete here); wide, the rail does the same.
-            business->currentStep = 4;
-            QVERIFY2(click(shop->navBar()->itemButton(1)), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                shop->currentIndex() == 1 &&
-                    qobject_cast<corvane::ShopProductServiceList*>(shop->screenAt(1)) != nullptr,
-                where(), kStepTimeoutMs);
-            QVERIFY2(click(shop->navBar()->itemButton(2)), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(shop->currentIndex() == 2 &&
-                                          qobject_cast<corvane::JobSheetForm*>(shop->screenAt(2)) !=
-                                              nullptr,
-                                      where(), kStepTimeoutMs);
-            QVERIFY(!shop->jobsheet()->isEditMode.get());
-            const QSize narrow = window_->size();
-            window_->resize(1280, narrow.height());
-            QTRY_VERIFY2_WITH_TIMEOUT(shop->navBar()->isRail(), where(), kStepTimeoutMs);
-            QCOMPARE(shop->currentIndex(), 2);
-            QVERIFY2(click(shop->navBar()->itemButton(4)), where());
-            QTRY_COMPARE_WITH_TIMEOUT(shop->currentIndex(), 4, kStepTimeoutMs);
-            QVERIFY2(click(shop->navBar()->itemButton(0)), where());
-            QTRY_COMPARE_WITH_TIMEOUT(shop->currentIndex(), 0, kStepTimeoutMs);
-            window_->resize(900, narrow.height());
-            QTRY_VERIFY2_WITH_TIMEOUT(!shop->navBar()->isRail(), where(), kStepTimeoutMs);
-            QCOMPARE(shop->currentIndex(), 0);
-        }
-    };
+    // A shop signs up and lands on its shell: its job card is listed on the home and opens in
+    // the job card form with the garments stored on it; the bar and the rail switch tabs and the
+    // round Job Card button opens the shell's own form.
+    void shopSignsInAndSwitchesTabs() {
+        signUp(QStringLiteral("9876512345"), QStringLiteral("Meera Shah"),
+               QStringLiteral("meera@example.com"), QStringLiteral("Shop"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenShop>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenShop* shop = current<corvane::FirstScreenShop>();
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/shop")});
+        QTRY_VERIFY2_WITH_TIMEOUT(shop->initialTabHandled() && shop->currentIndex() == 0 &&
+                                      qobject_cast<corvane::ShopHome*>(shop->screenAt(0)),
+                                  where(), kStepTimeoutMs);
+        auto business =
+            platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
+        business->suppressProfileDialog.set(true);
+        QTRY_COMPARE_WITH_TIMEOUT(business->loginRole(), QStringLiteral("shop"), kStepTimeoutMs);
 
-    VELKORA_TEST(SignInEndToEndTest)
+        // The shop's job card on the service shows on the home after a refresh.
+        const qint64 shopId =
+            standinCount("SELECT id FROM users WHERE login_type = 'shop' LIMIT 1");
+        QVERIFY(shopId > 0);
+        const qint64 customerId = standin_->store().insert(
+            QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone,"
+                           " created_at) VALUES (?, ?, ?, ?, ?)"),
+            {shopId, QStringLiteral("Asha Patel"), QStringLiteral("+91"),
+             QStringLiteral("9898989898"), StandinServer::nowText()});
+        const qint64 jobCardId = standin_->store().insert(
+            QStringLiteral("INSERT INTO job_cards (owner_id, number, customer_id, status,"
+                           " created_at, updated_at) VALUES (?, 1, ?, 'New Lead', ?, ?)"),
+            {shopId, customerId, StandinServer::nowText(), StandinServer::nowText()});
+        standin::JobCardFlowEndpoints::ensureTables(standin_->store());
+        standin_->store().exec(
+            QStringLiteral("INSERT INTO job_card_flow_items (job_card_id, garments) VALUES (?, ?)"),
+            {jobCardId, QStringLiteral("[{\"garment_id\":0,\"service_type_id\":2,"
+                                       "\"quantity\":2,\"price\":15050,\"gst\":\"18\","
+                                       "\"is_gst\":1,\"taxable_amount\":30100,"
+                                       "\"total_amount\":35518}]")});
+        testsupport::runTask(corvane::ShopHome::refresh());
+        QWidget* home = shop->screenAt(0);
+        corvane::JobsheetCard* card = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (auto* each : home->findChildren<corvane::JobsheetCard*>())
+                    if (each->isVisibleTo(home))
+                        card = each;
+                return card != nullptr;
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(card->card(), QPoint(20, 20)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::JobSheetForm>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::GenericJobsheetController& opened =
+            *current<corvane::JobSheetForm>()->params().controller;
+        QVERIFY(opened.isEditMode.get());
+        QCOMPARE(opened.selectedJobsheetId.get(), std::optional(QString::number(jobCardId)));
+        // The laundry card reopens with its garments: two pieces at 150.50, washed and ironed.
+        QTRY_VERIFY2_WITH_TIMEOUT(opened.garmentItems.size() == 1, where(), kStepTimeoutMs);
+        const corvane::GenericJobsheetController::GarmentLine garment = opened.garmentItems.at(0);
+        QCOMPARE(garment->quantity.get(), 2);
+        QCOMPARE(qRound64(garment->price.get() * 100), 15050);
+        QCOMPARE(garment->serviceTypeId.get(), QStringLiteral("2"));
+        QVERIFY(garment->isSelected.get());
+        QVERIFY(navigator()->back());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenShop>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        shop = current<corvane::FirstScreenShop>();
+
+        // The bar: Marketplace, then the round Job Card button opens the shop's form (the new
+        // account's profile counts as complete here); wide, the rail does the same.
+        business->currentStep = 4;
+        QVERIFY2(click(shop->navBar()->itemButton(1)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            shop->currentIndex() == 1 &&
+                qobject_cast<corvane::ShopProductServiceList*>(shop->screenAt(1)) != nullptr,
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(shop->navBar()->itemButton(2)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shop->currentIndex() == 2 && qobject_cast<corvane::JobSheetForm*>(
+                                                                   shop->screenAt(2)) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QVERIFY(!shop->jobsheet()->isEditMode.get());
+        const QSize narrow = window_->size();
+        window_->resize(1280, narrow.height());
+        QTRY_VERIFY2_WITH_TIMEOUT(shop->navBar()->isRail(), where(), kStepTimeoutMs);
+        QCOMPARE(shop->currentIndex(), 2);
+        QVERIFY2(click(shop->navBar()->itemButton(4)), where());
+        QTRY_COMPARE_WITH_TIMEOUT(shop->currentIndex(), 4, kStepTimeoutMs);
+        QVERIFY2(click(shop->navBar()->itemButton(0)), where());
+        QTRY_COMPARE_WITH_TIMEOUT(shop->currentIndex(), 0, kStepTimeoutMs);
+        window_->resize(900, narrow.height());
+        QTRY_VERIFY2_WITH_TIMEOUT(!shop->navBar()->isRail(), where(), kStepTimeoutMs);
+        QCOMPARE(shop->currentIndex(), 0);
+    }
+};
+
+VELKORA_TEST(SignInEndToEndTest)
 
 #include "tst_sign_in_end_to_end.moc"
