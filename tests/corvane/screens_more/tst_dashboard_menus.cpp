@@ -24,6 +24,8 @@
 #include "support/log_capture.h"
 #include "support/test_registry.h"
 
+#include "corvane/widget/screen/contact_us/controllers/contact_us_controller.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -545,15 +547,21 @@ private slots:
     // The owner's header edit reloads the profile when the business profile closes.
     void businessProfileClosedReloads() {
         auto f = fixtureFor(Menu::Garage, menutest::kRefused);
+        // The helpline's contact load asks for the profile too while none is loaded (for the
+        // contact form's business name): the count is taken once both loads have ended.
         QVERIFY(spinUntil([&] {
-            return f->requests("getprofile") == 1 && f->home().loginTypeData.get().has_value();
+            auto contact =
+                platform::state::Registry::instance().find<corvane::ContactUsController>();
+            return f->requests("getprofile") >= 1 && f->home().loginTypeData.get().has_value() &&
+                   contact && !contact->isLoading.get();
         }));
         f->settle();
+        const int before = f->requests("getprofile");
         f->click(f->tileIn("Settings", "Business Profile"));
         QCOMPARE(f->navigator.currentRoute(), QStringLiteral("/businessprofile"));
-        QCOMPARE(f->requests("getprofile"), 1);
+        QCOMPARE(f->requests("getprofile"), before);
         f->navigator.back();
-        QVERIFY(spinUntil([&] { return f->requests("getprofile") == 2; }));
+        QVERIFY(spinUntil([&] { return f->requests("getprofile") == before + 1; }));
     }
 
     void avatar_data() {

@@ -74,12 +74,14 @@
 #include "corvane/models/entity/vehicle_type_entity.h"
 #include "corvane/models/entity/vehicle_variant_entity.h"
 #include "corvane/models/entity/verify_phone_otp_entity.h"
+#include "corvane/models/entity/voucher_number_setting_list_entity.h"
 #include "corvane/models/login_device_list_response.h"
 #include "corvane/models/response/color_list_response.h"
 #include "corvane/models/response/garment_list_response.h"
 #include "corvane/models/response/logout_response.h"
 #include "corvane/models/salesmen/salesmen_accsess_list_entity.h"
 #include "corvane/widget/chips/status_list_helper.h"
+#include "corvane/widget/screen/account/models/accounting_entry_entity.h"
 #include "corvane/widget/screen/amc/models/amc_list_response.h"
 #include "corvane/widget/screen/amc/models/amc_subscription_list_response.h"
 
@@ -277,6 +279,28 @@ Call addPartnerUpTo(const QString& upTo) {
     };
 }
 
+// A balanced journal of two lines as the journal form sends it; `more` adds or replaces keys.
+QString journalBody(const QString& more = {}) {
+    return QStringLiteral(
+               "{\"voucher_type\":\"Journal Entry\",\"voucher_date\":\"2025-04-07\","
+               "\"items\":[{\"party_user_id\":{CUSTOMER},\"entry_type\":\"debit\","
+               "\"debit_amount\":500.5,\"credit_amount\":0},{\"party_user_id\":{CUSTOMER},"
+               "\"entry_type\":\"credit\",\"debit_amount\":0,\"credit_amount\":500.5}]") +
+           more + QStringLiteral("}");
+}
+
+// A journal added first; then `endpoint` called with its id.
+Call withJournal(const QString& endpoint, const QString& more) {
+    return [endpoint, more](EveryEndpointGarage& g) {
+        const JsonObject added = g.post(QStringLiteral("journal_add"), journalBody());
+        const qint64 id = intAt(added, "journal_id");
+        QString body = more;
+        body.replace(QStringLiteral("{JOURNAL}"), QString::number(id));
+        return g.post(endpoint,
+                      endpoint == QLatin1String("journal_list") ? body : journalBody(body));
+    };
+}
+
 QList<EndpointContract> build() {
     using namespace corvane;
     const QString id = QStringLiteral("id");
@@ -400,6 +424,21 @@ QList<EndpointContract> build() {
         model<CehckPermissionEntity>(QStringLiteral("check_permission"),
                                      post(QStringLiteral("check_permission")), {},
                                      {QStringLiteral("status")}),
+        // Vouchers.
+        model<VoucherNumberSettingListEntity>(
+            QStringLiteral("voucher_number_setting_list"),
+            post(QStringLiteral("voucher_number_setting_list")),
+            QStringLiteral("voucher_number_settings"),
+            {id, QStringLiteral("voucher_type"), QStringLiteral("prefix"),
+             QStringLiteral("start_number"), QStringLiteral("last_number")}),
+        envelope(QStringLiteral("journal_add"), post(QStringLiteral("journal_add"), journalBody())),
+        envelope(QStringLiteral("journal_update"),
+                 withJournal(QStringLiteral("journal_update"),
+                             QStringLiteral(",\"journal_id\":{JOURNAL},\"remark\":\"Rent\""))),
+        model<AccountingEntryEntity>(QStringLiteral("journal_list"),
+                                     withJournal(QStringLiteral("journal_list"),
+                                                 QStringLiteral("{\"journal_id\":{JOURNAL}}")),
+                                     QStringLiteral("data"), {id}),
         envelope(QStringLiteral("contact_us_store"),
                  post(QStringLiteral("contact_us_store"),
                       QStringLiteral("{\"feedback_type\":\"General\",\"name\":\"Ravi\","
