@@ -81,6 +81,7 @@
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
+#include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
 #include "corvane/widget/screen/customer/ui/customer_form.h"
@@ -790,6 +791,38 @@ private slots:
             QApplication::clipboard()->text().contains(QStringLiteral("/download-app/ref/") + code),
             where(), kStepTimeoutMs);
         QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "Contact Us": the form is pre-filled with the owner's name from the service;
+    // a typed message is sent with "Send Message", the stand-in keeps it, the toast says so and
+    // the page closes.
+    void contactsSupport(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Contact Us")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ContactUsPage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::ContactUsPage* page = current<corvane::ContactUsPage>();
+        QTRY_COMPARE_WITH_TIMEOUT(page->controller()->nameController.text(), kName, kStepTimeoutMs);
+        // The mobile field shows its country after the page's first frame.
+        QTRY_VERIFY2_WITH_TIMEOUT(!page->controller()->isLoading.get() &&
+                                      page->controller()->selectedCountry.get().has_value(),
+                                  where(), kStepTimeoutMs);
+        corvane::BorderTextField* message = page->field(QStringLiteral("Message"));
+        QVERIFY2(message != nullptr, where());
+        QVERIFY2(typeInto(message->editor(), QStringLiteral("Please call me about the plans")),
+                 where());
+        QVERIFY2(click(page->sendButton()), where());
+        // The stand-in makes its table of messages with the first one.
+        const auto kept = [this] {
+            return standinCount(
+                       "SELECT count(*) FROM sqlite_master WHERE name = 'contact_messages'") > 0
+                       ? standinCount("SELECT count(*) FROM contact_messages WHERE"
+                                      " message = 'Please Call Me About The Plans'")
+                       : 0;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(kept(), 1, kStepTimeoutMs);
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -1715,6 +1748,9 @@ private slots:
         }
 
         referAndEarn(home);
+        if (QTest::currentTestFailed())
+            return;
+        contactsSupport(home);
         if (QTest::currentTestFailed())
             return;
         // A partner added through its verified mobile number and e-mail.

@@ -148,7 +148,7 @@ ContactUsPage::ContactUsPage(QWidget* parent)
     platform::async::fireAndForget(
         [](QPointer<ContactUsPage> page) -> QCoro::Task<> {
             co_await platform::async::afterNextFrame();
-            if (!page || !page->isVisible())
+            if (!page)
                 co_return;
             try {
                 page->countries_->initCountry(page->controller()->selectedCountry);
