@@ -14,7 +14,7 @@
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
-#include "platform/state/registry.h"
+#include "platform/state/find_or_put.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/rx_rebuilder.h"
 
@@ -34,16 +34,6 @@
 namespace corvane {
 
 namespace {
-
-// Registered outside the page's binding: a later visit finds it with its points.
-template <typename C>
-std::shared_ptr<C> findOrPutUnbound() {
-    auto& registry = platform::state::Registry::instance();
-    platform::state::RouteBinding unbound = registry.bindToRoute(QString());
-    std::shared_ptr<C> found = registry.put<C>([] { return std::make_shared<C>(); });
-    unbound.release();
-    return found;
-}
 
 QLabel* text(const QString& value, const QString& sheet) {
     auto* label = new QLabel(value);
@@ -76,8 +66,8 @@ constexpr Step kSteps[] = {
 } // namespace
 
 ReferEarnScreen::ReferEarnScreen(QWidget* parent)
-    : ControllerPage(findOrPutUnbound<ReferralPointsController>(), parent)
-    , referral_(findOrPutUnbound<ReferralController>()) {
+    : ControllerPage(platform::state::findOrPutUnbound<ReferralPointsController>(), parent)
+    , referral_(platform::state::findOrPutUnbound<ReferralController>()) {
     setObjectName(QStringLiteral("referEarnScreen"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

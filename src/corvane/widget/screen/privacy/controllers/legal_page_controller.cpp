@@ -6,7 +6,7 @@
 #include "corvane/models/entity/terms_entity.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
-#include "platform/state/registry.h"
+#include "platform/state/find_or_put.h"
 
 namespace corvane {
 
@@ -26,16 +26,6 @@ std::optional<LegalPage> readAnswer(const platform::json::JsonObject& answer) {
     if (!entity.data)
         return std::nullopt;
     return pageOf(*entity.data);
-}
-
-// Registered outside any page's binding: the page never removes its controller.
-template <typename C>
-std::shared_ptr<C> findOrPutUnbound() {
-    auto& registry = platform::state::Registry::instance();
-    platform::state::RouteBinding unbound = registry.bindToRoute(QString());
-    std::shared_ptr<C> found = registry.put<C>([] { return std::make_shared<C>(); });
-    unbound.release();
-    return found;
 }
 
 } // namespace
@@ -105,7 +95,7 @@ PrivacyPolicyController::PrivacyPolicyController(QObject* parent)
 PrivacyPolicyController::~PrivacyPolicyController() = default;
 
 std::shared_ptr<PrivacyPolicyController> PrivacyPolicyController::findOrPut() {
-    return findOrPutUnbound<PrivacyPolicyController>();
+    return platform::state::findOrPutUnbound<PrivacyPolicyController>();
 }
 
 TermsController::TermsController(QObject* parent)
@@ -114,7 +104,7 @@ TermsController::TermsController(QObject* parent)
 TermsController::~TermsController() = default;
 
 std::shared_ptr<TermsController> TermsController::findOrPut() {
-    return findOrPutUnbound<TermsController>();
+    return platform::state::findOrPutUnbound<TermsController>();
 }
 
 } // namespace corvane

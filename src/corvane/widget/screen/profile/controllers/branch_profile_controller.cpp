@@ -2,6 +2,7 @@
 
 #include "corvane/models/entity/get_branch_list_entity.h"
 #include "corvane/utils/logout_cleanup.h"
+#include "platform/state/find_or_put.h"
 #include "platform/state/registry.h"
 
 namespace corvane {
@@ -31,13 +32,7 @@ BranchProfileController::BranchProfileController(QObject* parent)
 BranchProfileController::~BranchProfileController() = default;
 
 std::shared_ptr<BranchProfileController> BranchProfileController::findOrPut() {
-    auto& registry = platform::state::Registry::instance();
-    // An empty page id binds to no page.
-    platform::state::RouteBinding unbound = registry.bindToRoute(QString());
-    std::shared_ptr<BranchProfileController> found = registry.put<BranchProfileController>(
-        [] { return std::make_shared<BranchProfileController>(); });
-    unbound.release();
-    return found;
+    return platform::state::findOrPutUnbound<BranchProfileController>();
 }
 
 QCoro::Task<> BranchProfileController::fetchBranchList(int page, bool reset,

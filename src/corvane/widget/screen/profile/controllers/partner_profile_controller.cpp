@@ -4,6 +4,7 @@
 #include "corvane/models/entity/partner_list_entity.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/state/find_or_put.h"
 #include "platform/state/registry.h"
 
 #include <exception>
@@ -97,13 +98,7 @@ void PartnerProfileController::resetAllFormFields() {
 }
 
 std::shared_ptr<PartnerProfileController> PartnerProfileController::findOrPut() {
-    auto& registry = platform::state::Registry::instance();
-    // An empty page id binds to no page.
-    platform::state::RouteBinding unbound = registry.bindToRoute(QString());
-    std::shared_ptr<PartnerProfileController> found = registry.put<PartnerProfileController>(
-        [] { return std::make_shared<PartnerProfileController>(); });
-    unbound.release();
-    return found;
+    return platform::state::findOrPutUnbound<PartnerProfileController>();
 }
 
 QCoro::Task<> PartnerProfileController::fetchPartnerList(int page, bool reset,
