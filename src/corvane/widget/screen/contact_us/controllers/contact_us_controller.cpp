@@ -18,18 +18,6 @@
 
 namespace corvane {
 
-namespace {
-
-QString textOf(const std::optional<::platform::json::Json>& value) {
-    if (!value || value->is_null())
-        return {};
-    if (value->is_string())
-        return QString::fromStdString(std::string(value->as_string()));
-    return platform::json::compactJson(*value);
-}
-
-} // namespace
-
 ContactUsController::ContactUsController(QObject* parent)
     : platform::state::Controller(parent) {}
 
@@ -140,7 +128,9 @@ QCoro::Task<> ContactUsController::fillBusinessName() {
         if (name.isEmpty() && loaded && loaded->bussinessProfileData)
             name = loaded->bussinessProfileData->businessName.value_or(QString());
         if (name.isEmpty() && loaded && loaded->otherProfileData)
-            name = textOf(loaded->otherProfileData->companyName);
+            if (const auto& company = loaded->otherProfileData->companyName;
+                company && !company->is_null())
+                name = platform::json::anyAsText(*company);
         prefill(businessNameController, name);
     } catch (const std::exception& error) {
         AppLogger::e(QStringLiteral("Error fetching business name for Contact Us: ") +
