@@ -9,6 +9,8 @@
 // cart, order, edit and delete actions and no picture (the network is not measured here).
 // The same for 1,000 job sheet cards (JobsheetCard) in the business view: the home's status
 // chip and the delete action on every card that is not delivered.
+// The same for 1,000 voucher cards (AccountingEntryCard, the account card's entry layout) of a
+// sales list: party, city, Debit tag, date, number, type chip, amount, remark and the menu.
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
 #include "bench_options.h"
 
@@ -20,6 +22,8 @@
 #include "corvane/widget/cards/productservice/product_service_list_card_config.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/record_card_state.h"
+#include "corvane/widget/screen/account/models/accounting_entry_data.h"
+#include "corvane/widget/screen/account/widgets/accounting_entry_card.h"
 #include "platform/json/json.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/services/services.h"
@@ -28,6 +32,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollBar>
+
+#include <boost/json/parse.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -337,11 +343,40 @@ void BM_JobsheetCardListScroll(benchmark::State& state) {
     platform::services::Services::instance().reset();
 }
 
+QList<corvane::AccountingEntryData> vouchers() {
+    QList<corvane::AccountingEntryData> out;
+    for (int i = 0; i < kRecords; ++i) {
+        const std::string json =
+            R"({"id":)" + std::to_string(i + 1) +
+            R"(,"party_name":"Patel Auto Parts","inv_number":"SI-)" + std::to_string(1000 + i) +
+            R"(","date":"05-03-2026","total_amount":"1250.50","payment_type":"credit",)"
+            R"("invoice_url":"files.example/i.pdf","remark":"Brake pads and oil",)"
+            R"("party_detail":{"id":57,"city":"Ahmedabad"},"items":[{"item_name":"Oil"}]})";
+        out.append(corvane::AccountingEntryData::fromJson(boost::json::parse(json).as_object()));
+    }
+    return out;
+}
+
+void BM_VoucherCardListScroll(benchmark::State& state) {
+    const QList<corvane::AccountingEntryData> records = vouchers();
+    scrollThrough(state, [&records](corvane::PagedListView& list) {
+        list.setRecords(
+            [&records] { return int(records.size()); },
+            [&records](int index) { return QString::number(records[index].id.value_or(index)); },
+            [&records](QWidget* parent, int index,
+                       std::shared_ptr<corvane::RecordCardState>) -> QWidget* {
+                return corvane::AccountingEntryCard::build(
+                    {records[index], QStringLiteral("Sale"), [] {}, [] {}}, parent);
+            });
+    });
+}
+
 } // namespace
 
 BENCHMARK(BM_RecordCardListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ProductCardListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_JobsheetCardListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_VoucherCardListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -9,6 +9,8 @@
 #include "corvane/widget/screen/account/models/accounting_entry_item.h"
 #include "platform/json/model.h"
 
+#include <functional>
+
 namespace corvane {
 
 struct AccountingEntryData final {
@@ -63,6 +65,18 @@ struct AccountingEntryData final {
     std::optional<CustomerListData> cashBankAccountDetail{};
     // Read but not written: a copy written and read back is no longer a journal.
     std::optional<QString> voucherType{};
+
+    // The party's name to show, never empty: the details' company names, a party the app holds
+    // with this id (see setPartyLookup), the details' user names, `partyName`, else "No Name".
+    [[nodiscard]] QString displayPartyName() const;
+    // The payment type to show, never empty: "Cash" for a cash account (by name or by an id
+    // without a named account), the stated type, the cash or bank account's name, else "—".
+    [[nodiscard]] QString displayPaymentType() const;
+
+    // Finds a party the app holds by its id. The party controller's file installs it; with none
+    // installed (no party controller in the app) the name skips that step.
+    using PartyLookup = std::function<std::optional<CustomerListData>(qint64 id)>;
+    static void setPartyLookup(PartyLookup lookup);
 
     VELKORA_MODEL(AccountingEntryData);
 };

@@ -19,6 +19,7 @@
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
+#include "corvane/widget/screen/account/models/accounting_entry_data.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "corvane/widget/yes_no_dialog.h"
 #include "platform/async/clock.h"
@@ -43,6 +44,41 @@
 #include <vector>
 
 namespace corvane {
+
+namespace {
+
+// A voucher names its party by a party this controller holds when its own details name none:
+// the account parties, the expense accounts, the cash and bank accounts, then the shared
+// customer list. Nothing is looked up while no controller is registered (none is made here).
+std::optional<CustomerListData> heldParty(qint64 id) {
+    auto& registry = platform::state::Registry::instance();
+    if (!registry.isRegistered<GenericCustomerController>())
+        return std::nullopt;
+    const auto controller = registry.find<GenericCustomerController>();
+    const auto findIn = [id](const platform::state::RxList<CustomerListData>& list)
+        -> std::optional<CustomerListData> {
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (list.at(i).id == id)
+                return list.at(i);
+        }
+        return std::nullopt;
+    };
+    for (const auto* list : {&controller->accountCustomerList, &controller->expensesAccountList,
+                             &controller->cashBankList}) {
+        if (auto party = findIn(*list))
+            return party;
+    }
+    if (registry.isRegistered<CustomListController>())
+        return findIn(registry.find<CustomListController>()->customerList);
+    return std::nullopt;
+}
+
+[[maybe_unused]] const bool kPartyLookupInstalled = [] {
+    AccountingEntryData::setPartyLookup(&heldParty);
+    return true;
+}();
+
+} // namespace
 
 namespace {
 
