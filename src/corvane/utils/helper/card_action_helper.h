@@ -308,6 +308,14 @@ public:
                                                       const std::optional<QString>& phoneNumber,
                                                       const std::optional<QString>& countryCode);
 
+    // Exports `endpoint` as the export menus' entries do: mode "print" prints the PDF, mode
+    // "whatsapp" shares it (the title as its name, "delivered", no phone), format "pdf" opens
+    // it in the viewer titled `title` (under `parentTitle`), anything else downloads the file
+    // inside the app. Throws what building the link, printing, sharing or the download throws.
+    static QCoro::Task<> exportAs(QString endpoint, ExportParams params, QString format,
+                                  QString mode, QString title,
+                                  std::optional<QString> parentTitle = std::nullopt);
+
     // The server's reply to a spreadsheet import: status 1 shows its message (when there is
     // one) and calls `onSuccess`; status 0 shows the error toast, a tap on it opening the
     // server's file of rejected rows; any other status shows its message, if any.

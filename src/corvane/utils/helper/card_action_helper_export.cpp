@@ -267,4 +267,29 @@ void CardActionHelper::handleImportResponse(const boost::json::object& response,
         ModernToast::showError(*message);
 }
 
+QCoro::Task<> CardActionHelper::exportAs(QString endpoint, ExportParams params, QString format,
+                                         QString mode, QString title,
+                                         std::optional<QString> parentTitle) {
+    if (mode == QLatin1String("print")) {
+        auto building = ExportHelper::getExportUrl(endpoint, params);
+        const QString link = co_await std::move(building);
+        auto printing = printPdfFromUrl(link);
+        co_await std::move(printing);
+    } else if (mode == QLatin1String("whatsapp")) {
+        auto building = ExportHelper::getExportUrl(endpoint, params);
+        const QString link = co_await std::move(building);
+        auto sharing = handlePdfShareWhatsApp(exportShareRecord(link, title, QString(), QString()));
+        co_await std::move(sharing);
+    } else if (format == QLatin1String("pdf")) {
+        auto building = ExportHelper::getExportUrl(endpoint, params);
+        const QString link = co_await std::move(building);
+        auto viewing = handlePdfViewSimple(link, title, parentTitle);
+        co_await std::move(viewing);
+    } else {
+        // Downloaded inside the app: the token never reaches the browser.
+        auto exporting = ExportHelper::exportFileOrThrow(endpoint, params);
+        co_await std::move(exporting);
+    }
+}
+
 } // namespace corvane

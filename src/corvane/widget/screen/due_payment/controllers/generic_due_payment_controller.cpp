@@ -222,30 +222,9 @@ QCoro::Task<> GenericDuePaymentController::exportDuePayments(QString format, QSt
     const QString endpoint = kExportEndpoint;
     const ExportParams params = exportParams(format);
     try {
-        if (action == QLatin1String("print")) {
-            auto building = ExportHelper::getExportUrl(endpoint, params);
-            const QString link = co_await std::move(building);
-            auto printing = CardActionHelper::printPdfFromUrl(link);
-            co_await std::move(printing);
-        } else if (action == QLatin1String("whatsapp")) {
-            auto building = ExportHelper::getExportUrl(endpoint, params);
-            const QString link = co_await std::move(building);
-            // The link as the document, the title as its number, "delivered", the rest empty.
-            CardRecord report = CardActionHelper::exportShareRecord(link, QString(kReportTitle),
-                                                                    QString(), QString());
-            auto sharing = CardActionHelper::handlePdfShareWhatsApp(std::move(report));
-            co_await std::move(sharing);
-        } else if (format == QLatin1String("pdf")) {
-            auto building = ExportHelper::getExportUrl(endpoint, params);
-            const QString link = co_await std::move(building);
-            auto viewing = CardActionHelper::handlePdfViewSimple(link, QString(kReportTitle),
-                                                                 QString(kReportParent));
-            co_await std::move(viewing);
-        } else {
-            // Downloaded inside the app: the token never reaches the browser.
-            auto exporting = ExportHelper::exportFileOrThrow(endpoint, params);
-            co_await std::move(exporting);
-        }
+        auto exporting = CardActionHelper::exportAs(endpoint, params, format, action,
+                                                    QString(kReportTitle), QString(kReportParent));
+        co_await std::move(exporting);
     } catch (...) {
         const QString error = errorText(std::current_exception());
         if (alive)
