@@ -201,6 +201,10 @@ private slots:
     // Only the block until both contacts are verified; then the sections and the button.
     void sectionsFollowBothFlags() {
         QVERIFY(open());
+        bool titled = false;
+        for (const QLabel* label : form()->findChildren<QLabel*>())
+            titled = titled || label->text() == u"Add Employee"_qs;
+        QVERIFY(titled);
         QVERIFY(Registry::instance().isRegistered<GenericOtpController>(EmployeeForm::kOtpTag));
         QVERIFY(form()->otpView()->isVisible());
         QVERIFY(form()->sections() == nullptr);
@@ -679,6 +683,10 @@ private slots:
         form()->submitButton()->click();
         QVERIFY(env->server.waitForHeld(1));
         QVERIFY(!form()->submitButton()->isPressable());
+        // While the save runs the place search does not open.
+        QTest::mouseClick(field("Search Location")->editor(), Qt::LeftButton);
+        logouttest::drainEvents();
+        QVERIFY(!corvane::LocationSearchScreen::isOpen());
         form()->submit();
         form()->submitButton()->click();
         logouttest::drainEvents();
@@ -695,7 +703,10 @@ private slots:
         QVERIFY(page()->isEditMode());
         QTRY_VERIFY(form()->sectionsShown());
         QCOMPARE(form()->submitButton()->text(), u"Update Employee"_qs);
-        QVERIFY(form()->findChild<QLabel*>() != nullptr);
+        bool titled = false;
+        for (const QLabel* label : form()->findChildren<QLabel*>())
+            titled = titled || label->text() == u"Edit Employee"_qs;
+        QVERIFY(titled);
         corvane::GenericOtpVerificationView* view = form()->otpView();
         QTRY_VERIFY(view->mobileBadge()->isVisible());
         QVERIFY(view->emailBadge()->isVisible());
