@@ -2,10 +2,12 @@
 
 #include "corvane/core/app_logger.h"
 #include "corvane/pages/app_pages.h"
+#include "corvane/screens/garage/garage_job_card_item.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/overlay_focus_helper.h"
 #include "corvane/utils/referral_controller.h"
 #include "corvane/widget/controllers/garage_access_controller.h"
+#include "corvane/widget/screen/employee/ui/employee_form.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
 #include "platform/services/host_channels.h"
@@ -56,6 +58,11 @@ void MyApp::initState() {
     OverlayFocusHelper::hideKeyboardOnly();
 }
 
+void MyApp::installEmployeeFormOpeners() {
+    EmployeeForm::installOpener();
+    GarageJobCardItem::setEmployeeFormOpener([] { return EmployeeForm::open(); });
+}
+
 void MyApp::build(const RootPageInstaller& installRootPage) {
     window_->setWindowTitle(QString(kTitle));
     // Indian English: dates, numbers and the rupee the way the users write them.
@@ -63,6 +70,7 @@ void MyApp::build(const RootPageInstaller& installRootPage) {
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         AppTheme::apply(*app);
 
+    installEmployeeFormOpeners();
     navigator_->setRoutes(AppPages::routes());
     navigator_->makeCurrent();
     if (installRootPage)

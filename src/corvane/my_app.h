@@ -26,6 +26,9 @@ class MyApp final : public QObject {
 public:
     static constexpr QLatin1String kTitle{"Velkora"};
 
+    // The add-employee actions of the shared widgets and the job cards open the employee form.
+    static void installEmployeeFormOpeners();
+
     // Installs the navigator's page host as the window's content.
     using RootPageInstaller = std::function<void(QWidget* page)>;
 

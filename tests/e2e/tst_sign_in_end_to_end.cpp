@@ -42,6 +42,7 @@
 #include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/logout_cleanup.h"
+#include "corvane/utils/selection_error_widget.h"
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
@@ -58,9 +59,12 @@
 #include "corvane/widget/cards/menu_grid_card.h"
 #include "corvane/widget/cards/payment/bill_amount_card.h"
 #include "corvane/widget/cards/payment/due_payment_card.h"
+#include "corvane/widget/chips/employee_assign_chip.h"
+#include "corvane/widget/chips/employee_assign_dialog.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
 #include "corvane/widget/chips/status_grid_cell.h"
 #include "corvane/widget/chips/status_selection_dialog.h"
+#include "corvane/widget/choice_chip.h"
 #include "corvane/widget/common_image_thumbnail.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
@@ -72,6 +76,7 @@
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/imagesection/generic_business_image_section.h"
+#include "corvane/widget/imagesection/generic_profile_image_section.h"
 #include "corvane/widget/location/location_search_screen.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/notifications/notification_card.h"
@@ -90,6 +95,9 @@
 #include "corvane/widget/screen/due_payment/generic/generic_due_payment_list.h"
 #include "corvane/widget/screen/due_payment/generic/receive_payment_form.h"
 #include "corvane/widget/screen/due_payment/ui/due_payments.h"
+#include "corvane/widget/screen/employee/controllers/generic_employee_controller.h"
+#include "corvane/widget/screen/employee/generic/generic_employee_form.h"
+#include "corvane/widget/screen/employee/ui/employee_form.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
@@ -526,6 +534,150 @@ private:
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
+    }
+
+    // The owner adds an employee from the job card's employee chip ("Add New"): the new
+    // person's mobile number and e-mail verified with the printed codes, the photo from the
+    // file dialog, a job title, a place, a permission ticked in the sheet, the salary and the
+    // commission choice; "Add Employee" saves it and the employee is listed.
+    void addsAnEmployee(QWidget* jobCard) {
+        const QString phone = QStringLiteral("9000054321");
+        const QString address = QStringLiteral("kiran.staff@example.com");
+        auto* chip = jobCard->findChild<corvane::EmployeeAssignChip*>();
+        QVERIFY2(chip != nullptr, where());
+        QVERIFY2(click(chip->pill() != nullptr ? static_cast<QWidget*>(chip->pill())
+                                               : chip->textField()->editor()),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(chip->dialog() != nullptr, where(), kStepTimeoutMs);
+        QWidget* addNew = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((addNew = chip->dialog()->findChild<QWidget*>(
+                                       QStringLiteral("employeeAddNew"))) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(addNew), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmployeeForm>() != nullptr &&
+                                      current<corvane::EmployeeForm>()->isVisible(),
+                                  where(), kStepTimeoutMs);
+        corvane::EmployeeForm* page = current<corvane::EmployeeForm>();
+        corvane::GenericEmployeeForm* form = page->form();
+        corvane::GenericEmployeeController& employee = *page->controller();
+        corvane::GenericOtpVerificationView* view = form->otpView();
+
+        QVERIFY2(typeInto(view->mobileField()->editor(), phone), where());
+        QVERIFY2(click(view->actionButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!latestCodeFor(QStringLiteral("+91 ") + phone).isEmpty() &&
+                                      view->phoneOtpInput()->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(view->phoneOtpInput(), view->phoneOtpInput()->boxRect(0).center()), where());
+        QTest::keyClicks(QApplication::focusWidget(),
+                         latestCodeFor(QStringLiteral("+91 ") + phone));
+        QTRY_VERIFY2_WITH_TIMEOUT(view->nameField()->isVisible(), where(), kStepTimeoutMs);
+        QVERIFY2(typeInto(view->nameField()->editor(), QStringLiteral("Kiran Staff")), where());
+        QVERIFY2(typeInto(view->emailField()->editor(), address), where());
+        QVERIFY2(click(view->actionButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!latestCodeFor(address).isEmpty() &&
+                                      view->emailOtpInput()->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(view->emailOtpInput(), view->emailOtpInput()->boxRect(0).center()), where());
+        QTest::keyClicks(QApplication::focusWidget(), latestCodeFor(address));
+        QTRY_VERIFY2_WITH_TIMEOUT(form->sectionsShown() && !employee.isLoading.get() &&
+                                      !employee.jobTitleList.get().isEmpty(),
+                                  where(), kStepTimeoutMs);
+
+        // The photo from the file dialog, through the picker sheet's "Gallery".
+        QTemporaryDir photos;
+        QVERIFY(photos.isValid());
+        const QString photo = photos.filePath(QStringLiteral("kiran.jpg"));
+        QImage face(200, 200, QImage::Format_RGB32);
+        face.fill(Qt::darkYellow);
+        QVERIFY(face.save(photo, "JPG"));
+        auto picker = std::make_shared<platform::services::FakeFilePicker>();
+        picker->queueResult({photo});
+        Services::instance().setFilePicker(picker);
+        auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        QVERIFY2(click(form->profileSection()->circleStop()->child()), where());
+        corvane::GenericImagePickerBottomSheet* sheet = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((sheet = qobject_cast<corvane::GenericImagePickerBottomSheet*>(
+                                       overlays->topModalContent())) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(sheet->stopOf(QStringLiteral("Gallery"))->child()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(employee.profileImage.get().has_value() &&
+                                      overlays->modalCount() == 0,
+                                  where(), kStepTimeoutMs);
+
+        // The job title from its list.
+        corvane::BorderTextField* title = form->field(QStringLiteral("Job Title"));
+        QVERIFY2(click(title->editor()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(title->isDropdownOpen(), where(), kStepTimeoutMs);
+        QTest::keyClick(title->editor(), Qt::Key_Down);
+        QTest::keyClick(title->editor(), Qt::Key_Return);
+        QTRY_VERIFY2_WITH_TIMEOUT(employee.selectedJobTitle.get().has_value(), where(),
+                                  kStepTimeoutMs);
+
+        // The place: the first popular place.
+        QVERIFY2(click(form->field(QStringLiteral("Search Location"))->editor()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LocationSearchScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QWidget* place = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (auto* row : current<corvane::LocationSearchScreen>()->findChildren<QWidget*>(
+                         QStringLiteral("placeRow")))
+                    if (row->isVisible())
+                        return (place = row) != nullptr;
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(place), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmployeeForm>() == page &&
+                                      !employee.locationController.text().isEmpty(),
+                                  where(), kStepTimeoutMs);
+
+        // One permission ticked in the sheet (the photo sheet's lock is released first).
+        QTest::qWait(corvane::AppDialogHelper::releaseDelayMs * 2);
+        QVERIFY2(click(form->field(QStringLiteral("Permissions"))->editor()), where());
+        QWidget* card = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (card = window_->findChild<QWidget*>(QStringLiteral("permissionCard_0_0"))) != nullptr,
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(card), where());
+        QTRY_COMPARE_WITH_TIMEOUT(employee.selectedPermissionNames.get().size(), 1, kStepTimeoutMs);
+        QVERIFY2(click(window_->findChild<QWidget*>(QStringLiteral("permissionsDone"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(overlays->modalCount() == 0, where(), kStepTimeoutMs);
+        // The sheet hands the focus back to the Permissions field as it goes.
+        QTest::qWait(corvane::AppDialogHelper::releaseDelayMs * 2);
+
+        // Pay and the commission choice; the job title list's popup window has gone, so the
+        // main window takes the keys again.
+        QApplication::setActiveWindow(window_.get());
+        QVERIFY2(typeInto(form->field(QStringLiteral("Salary (\u20B9)"))->editor(),
+                          QStringLiteral("15000")),
+                 where());
+        for (auto* choice : form->commissionPalette()->findChildren<corvane::ChoiceChip*>())
+            if (choice->label() == QStringLiteral("No") && choice->isVisible()) {
+                QVERIFY2(click(choice), where());
+                break;
+            }
+        QTRY_COMPARE_WITH_TIMEOUT(employee.commissionYesNo.get(), QStringLiteral("no"),
+                                  kStepTimeoutMs);
+
+        // The save closes the form; the stand-in holds the employee, who may sign in.
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmployeeForm>() == nullptr, where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(standinCount("SELECT count(*) FROM employees WHERE phone = '9000054321'"), 1);
+        QCOMPARE(standinCount("SELECT count(*) FROM users WHERE phone = '9000054321'"
+                              " AND login_type = 'garage_employee'"),
+                 1);
+        auto lists = platform::state::Registry::instance().tryFind<corvane::CustomListController>();
+        QVERIFY2(lists != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (const auto& listed : lists->employeeList.get())
+                    if (listed.username.value_or(QString()) == QStringLiteral("Kiran Staff"))
+                        return true;
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
     }
 
     // Confirms the logout dialog opened by the Dashboard's "Logout" of `dashboard`; ends on
@@ -1006,6 +1158,18 @@ private slots:
                 return false;
             }(),
             where(), kStepTimeoutMs);
+        // An employee added from the new card's employee chip.
+        {
+            QWidget* newCard = nullptr;
+            for (auto* card : home->screenAt(0)->findChildren<corvane::JobsheetCard*>())
+                if (card->id() == QString::number(jobCardId))
+                    newCard = card;
+            addsAnEmployee(newCard);
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() == home, where(),
+                                      kStepTimeoutMs);
+        }
         window_->resize(narrowWindow.width(), narrowWindow.height());
         QTRY_VERIFY2_WITH_TIMEOUT(!home->navBar()->isRail(), where(), kStepTimeoutMs);
         {

@@ -189,6 +189,58 @@ private slots:
     }
 
     // An update replaces what it sends, clears what it sends empty and keeps the rest.
+    // The road of the employee form: the new person's mobile number and e-mail proved by the
+    // printed codes with the role employee, the save, and the employee signing in with that
+    // number in the role that follows the owner's business.
+    void verifiedByCodesThenSavedSignsIn_data() {
+        QTest::addColumn<QString>("ownerType");
+        QTest::addColumn<QString>("employeeType");
+        QTest::newRow("garage") << u"garage"_qs << u"garage_employee"_qs;
+        QTest::newRow("shop") << u"shop"_qs << u"shop_employee"_qs;
+    }
+    void verifiedByCodesThenSavedSignsIn() {
+        QFETCH(QString, ownerType);
+        QFETCH(QString, employeeType);
+        Fixture f;
+        f.server.store().exec(QStringLiteral("UPDATE users SET login_type = ? WHERE id = ?"),
+                              {ownerType, f.me});
+        const QString phone = QStringLiteral("9700000011");
+        const auto post = [&f](const char* endpoint, const JsonObject& body) {
+            return f.client->post(QString::fromLatin1(endpoint), body);
+        };
+        JsonObject mobile;
+        mobile["countryCode"] = "+91";
+        mobile["phoneno"] = platform::json::toJsonString(phone);
+        mobile["is_verify"] = "employee";
+        const qint64 person = standintest::intAt(post("send_resend_otp", mobile), "user_id");
+        QVERIFY(person > 0);
+        mobile["user_id"] = person;
+        mobile["otp"] = platform::json::toJsonString(f.lastCode);
+        QCOMPARE(textAt(post("verify_phone", mobile), "status"), u"1"_qs);
+        JsonObject email;
+        email["user_id"] = person;
+        email["username"] = "Kiran Rao";
+        email["email"] = "kiran@example.com";
+        email["is_verify"] = "employee";
+        QCOMPARE(textAt(post("send_resend_email_otp", email), "status"), u"1"_qs);
+        email["otp"] = platform::json::toJsonString(f.lastCode);
+        QCOMPARE(textAt(post("verify_email", email), "status"), u"1"_qs);
+
+        Fields sent = Fixture::fields(person, {{"phoneno", phone},
+                                               {"username", "Kiran Rao"},
+                                               {"email", "kiran@example.com"},
+                                               {"status", "profile"}});
+        const JsonObject saved = f.save(sent, {Fixture::files().first()});
+        QCOMPARE(textAt(saved, "status"), u"1"_qs);
+        const JsonObject list = f.client->post(QStringLiteral("garage_shop_employee_list"));
+        QCOMPARE(list.at("data").as_array().size(), std::size_t(1));
+
+        auto employee = f.signedInClient(phone);
+        QVERIFY(!employee->token.isEmpty());
+        const JsonObject role = employee->post(QStringLiteral("user_login_type"), {});
+        QCOMPARE(textAt(role, "login_type"), employeeType);
+    }
+
     void update() {
         Fixture f;
         QCOMPARE(textAt(f.save(Fixture::fields(f.verified)), "status"), QStringLiteral("1"));
