@@ -25,21 +25,6 @@ struct Entry {
     const char* superGroup;
 };
 
-// The chart of accounts every business starts with. Group 1 is where a party without GST
-// goes; the names are the ones the account form's rules look for.
-constexpr Entry kGroups[] = {
-    {1, "Customer", "Sundry Debtors", "Assets"},
-    {2, "Sundry Debtors", "Current Assets", "Assets"},
-    {3, "Sundry Creditors", "Current Liabilities", "Liabilities"},
-    {4, "Bank Accounts", "Current Assets", "Assets"},
-    {5, "Cash-in-hand", "Current Assets", "Assets"},
-    {6, "Duties & Taxes", "Current Liabilities", "Liabilities"},
-    {7, "Sales Account", "", "Income"},
-    {8, "Purchase Account", "", "Expenses"},
-    {9, "Expenses (Indirect)", "", "Expenses"},
-    {10, "Capital Account", "", "Liabilities"},
-};
-
 constexpr Entry kRegistrationTypes[] = {
     {1, "UNREGISTERED", "", ""},
     {2, "COMPOSITION", "", ""},
@@ -60,7 +45,6 @@ JsonObject entryJson(const Entry& entry) {
 } // namespace
 
 void CustomerBookEndpoints::addTo(EndpointTable& table) {
-    table.add(QStringLiteral("group_name_list"), [](EndpointCall& c) { return groups(c); });
     table.add(QStringLiteral("registration_type_list"),
               [](EndpointCall& c) { return registrationTypes(c); });
     table.add(QStringLiteral("customer_delete"),
@@ -78,20 +62,6 @@ JsonObject CustomerBookEndpoints::profileSettings(EndpointCall&) {
     JsonObject answer = StandinServer::envelope(1, QString());
     answer["profile_setting"] = std::move(setting);
     return answer;
-}
-
-JsonObject CustomerBookEndpoints::groups(EndpointCall& call) {
-    const QString search = call.fields.text("search").trimmed();
-    JsonArray data;
-    for (const Entry& entry : kGroups) {
-        if (search.isEmpty() ||
-            QString::fromLatin1(entry.name).contains(search, Qt::CaseInsensitive))
-            data.push_back(entryJson(entry));
-    }
-    JsonObject raw = StandinServer::envelope(1, QString());
-    raw["data"] = std::move(data);
-    raw["total_page"] = 1;
-    return shapedAs<corvane::AccountMasterEntity>(raw);
 }
 
 JsonObject CustomerBookEndpoints::registrationTypes(EndpointCall&) {

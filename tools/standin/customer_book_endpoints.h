@@ -1,6 +1,6 @@
-// What the customer form needs besides the customer rows: the account groups (searchable) and
-// the registration types of a party, both fixed lists, and the deletion of a customer that no
-// job card points to.
+// What the customer form needs besides the customer rows: the registration types of a party (a
+// fixed list) and the deletion of a customer that no job card points to. The account groups are
+// AccountGroupEndpoints'.
 #pragma once
 
 #include "platform/json/json.h"
@@ -19,7 +19,6 @@ public:
     void addTo(EndpointTable& table);
 
 private:
-    static platform::json::JsonObject groups(EndpointCall& call);
     // The business profile settings the list screens read (the import switches).
     static platform::json::JsonObject profileSettings(EndpointCall& call);
     static platform::json::JsonObject registrationTypes(EndpointCall& call);

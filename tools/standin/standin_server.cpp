@@ -1,6 +1,7 @@
 #include "standin/standin_server.h"
 
 #include "standin/account_endpoints.h"
+#include "standin/account_group_endpoints.h"
 #include "standin/amc_endpoints.h"
 #include "standin/bank_endpoints.h"
 #include "standin/business_tab_endpoints.h"
@@ -161,6 +162,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_vouchers = std::make_unique<VoucherEndpoints>(*this);
     m_duePayments = std::make_unique<DuePaymentEndpoints>(*this);
     m_quickEntries = std::make_unique<QuickEntryEndpoints>(*this);
+    m_accountGroups = std::make_unique<AccountGroupEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -191,6 +193,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_sheets->addTo(*m_table);
     m_vouchers->addTo(*m_table);
     m_quickEntries->addTo(*m_table);
+    m_accountGroups->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {
