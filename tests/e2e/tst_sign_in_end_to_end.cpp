@@ -86,6 +86,7 @@
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
+#include "corvane/widget/screen/attendance/ui/employee_attendance_mark_screen.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
@@ -127,6 +128,7 @@
 #include "platform/nav/navigator.h"
 #include "platform/number/money.h"
 #include "platform/services/fakes/fake_file_picker.h"
+#include "platform/services/fakes/fake_location.h"
 #include "platform/services/fakes/fake_secure_store.h"
 #include "platform/services/preferences.h"
 #include "platform/services/services.h"
@@ -799,6 +801,43 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(standinCount("SELECT count(*) FROM sessions"), 0, kStepTimeoutMs);
     }
 
+    // The employee's Attendance tab: "Check In" with the device's position (a fake one) turns
+    // the own row "ON DUTY" and the button into "Check Out".
+    void employeeChecksIn(corvane::FirstScreenEmployee* shell) {
+        auto location = std::make_shared<platform::services::FakeLocation>();
+        location->setPosition({18.5204, 73.8567, 5, {}});
+        Services::instance().setLocation(location);
+        Services::instance().preferences().setBool(corvane::Constants::kLocationDisclosureAccepted,
+                                                   true);
+        // The tabs after Home wait for a completed employee profile, whose screen is not built
+        // yet: the test takes the profile as completed.
+        platform::state::Registry::instance()
+            .find<corvane::GarageEmpHomeController>()
+            ->currentStep = 4;
+        QVERIFY2(click(shell->navBar()->itemButton(1)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->currentIndex() == 1 && shell->screenAt(1) != nullptr,
+                                  where(), kStepTimeoutMs);
+        auto* own = shell->screenAt(1)->findChild<corvane::EmployeeAttendanceMarkScreen*>();
+        QVERIFY2(own != nullptr, where());
+        const auto labelText = [own](const char* name) {
+            auto* label = own->findChild<QLabel*>(QString::fromLatin1(name));
+            return label ? label->text() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(labelText("attendanceOwnName"), QStringLiteral("Ramesh Kumar"),
+                                  kStepTimeoutMs);
+        QCOMPARE(labelText("attendanceDutyBadge"), QStringLiteral("OFF DUTY"));
+        auto* button =
+            own->findChild<corvane::NormalButton*>(QStringLiteral("attendanceCheckButton"));
+        QVERIFY2(button != nullptr && button->text() == QStringLiteral("Check In"), where());
+        QVERIFY2(click(button), where());
+        QTRY_COMPARE_WITH_TIMEOUT(labelText("attendanceDutyBadge"), QStringLiteral("ON DUTY"),
+                                  kStepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(button->text(), QStringLiteral("Check Out"), kStepTimeoutMs);
+        QCOMPARE(standinCount("SELECT count(*) FROM attendance_sessions WHERE check_out IS NULL"
+                              " AND latitude IS NOT NULL"),
+                 1);
+    }
+
     // After the owner's run: the garage's seeded employee signs in with its fixed number and
     // the code printed for it, reaches the employee's shell on Home, opens its Dashboard and
     // logs out; nothing its screens registered stays behind.
@@ -842,6 +881,10 @@ private:
         QVERIFY2(overlays->closeTop(), where());
         const QString account = corvane::LogoutCleanup::accountTag(employeeId);
         QCOMPARE(registry.account(), account);
+
+        employeeChecksIn(shell);
+        if (QTest::currentTestFailed())
+            return;
 
         // The Dashboard, then the logout.
         QVERIFY2(click(shell->navBar()->itemButton(4)), where());

@@ -1,5 +1,6 @@
 #include "standin/staff_endpoints.h"
 
+#include "standin/attendance_endpoints.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/permission_endpoints.h"
@@ -137,7 +138,7 @@ bool StaffEndpoints::isOwnAccountEndpoint(const QString& endpoint) {
         QStringLiteral("mark_all_notifications_read"),
         QStringLiteral("switch_to_customer"),
     };
-    return own.contains(endpoint);
+    return own.contains(endpoint) || AttendanceEndpoints::isPersonal(endpoint);
 }
 
 QString StaffEndpoints::consoleLine() {

@@ -8,6 +8,7 @@
 #include "standin/catalogue_endpoints.h"
 #include "standin/customer_book_endpoints.h"
 #include "standin/due_payment_endpoints.h"
+#include "standin/attendance_endpoints.h"
 #include "standin/endpoint_table.h"
 #include "standin/garage_home_endpoints.h"
 #include "standin/garment_endpoints.h"
@@ -163,6 +164,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_duePayments = std::make_unique<DuePaymentEndpoints>(*this);
     m_quickEntries = std::make_unique<QuickEntryEndpoints>(*this);
     m_accountGroups = std::make_unique<AccountGroupEndpoints>(*this);
+    m_attendance = std::make_unique<AttendanceEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -194,6 +196,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_vouchers->addTo(*m_table);
     m_quickEntries->addTo(*m_table);
     m_accountGroups->addTo(*m_table);
+    m_attendance->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {
@@ -316,6 +319,10 @@ void StandinServer::handle(const QHttpServerRequest& request, QHttpServerRespond
     }
     if (DuePaymentEndpoints::isExport(api.captured(1))) {
         m_duePayments->serve(request, responder);
+        return;
+    }
+    if (AttendanceEndpoints::isExport(api.captured(1))) {
+        m_attendance->serve(api.captured(1), request, responder);
         return;
     }
     if (SheetEndpoints::isSampleExport(api.captured(1))) {

@@ -59,6 +59,7 @@ class VoucherEndpoints;
 class DuePaymentEndpoints;
 class QuickEntryEndpoints;
 class AccountGroupEndpoints;
+class AttendanceEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -177,6 +178,7 @@ private:
     std::unique_ptr<DuePaymentEndpoints> m_duePayments;
     std::unique_ptr<QuickEntryEndpoints> m_quickEntries;
     std::unique_ptr<AccountGroupEndpoints> m_accountGroups;
+    std::unique_ptr<AttendanceEndpoints> m_attendance;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

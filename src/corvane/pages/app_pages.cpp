@@ -31,6 +31,7 @@
 #include "corvane/widget/screen/account/controllers/vouchers/journal_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
+#include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
@@ -339,11 +340,9 @@ QList<RouteEntry> buildRoutes() {
                }));
     r << route(
         text("/attendance"), A,
-        placeholder(
-            text("AttendanceScreen"),
-            [](const RouteSettings& s) {
-                return Details{{QStringLiteral("userType"), AttendanceRouteArgs::from(s).userType}};
-            }),
+        [](const RouteSettings& s) -> QWidget* {
+            return new AttendanceScreen(AttendanceRouteArgs::from(s).userType);
+        },
         true);
     r << route(text("/invoiceSetting"), A, placeholder(text("InvoiceSettingPage")), true);
     r << route(text("/voucherNumberSetting"), A, placeholder(text("VoucherNumberSettingPage")),

@@ -22,6 +22,7 @@
 #include "corvane/widget/screen/account/controllers/vouchers/journal_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
+#include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
 #include "platform/services/fakes/fake_services.h"
@@ -102,7 +103,8 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/privacy", "privacyPolicyPage"},
                                             {"/terms", "termsConditionPage"},
                                             {"/referEarn", "referEarnScreen"},
-                                            {"/contactus", "contactUsPage"}};
+                                            {"/contactus", "contactUsPage"},
+                                            {"/attendance", "attendanceScreen"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {
@@ -426,7 +428,9 @@ private slots:
         QCOMPARE(viewer->params().title, QString("PDF Viewer"));
         QCOMPARE(viewer->params().pdfUrl, QString(""));
         navigator.pushNamed("/attendance");
-        QCOMPARE(placeholderOf(navigator)->detail("userType"), QString("employee"));
+        auto* attendance = qobject_cast<corvane::AttendanceScreen*>(navigator.currentPage());
+        QVERIFY(attendance != nullptr);
+        QCOMPARE(attendance->role(), QString("employee"));
     }
 
     void argumentTextForms_data() {

@@ -252,11 +252,11 @@ private slots:
                            "corvane::JobSheetForm"};
         QTest::newRow("garage employee")
             << "/employee" << corvane::BottomBarItems::bottomBarTextsGarageEmployee()
-            << QStringList{"corvane::EmployeeHome", "corvane::ShellPendingTab",
+            << QStringList{"corvane::EmployeeHome", "corvane::AttendanceScreen",
                            "corvane::JobSheetForm"};
         QTest::newRow("shop employee")
             << "/shopEmployee" << corvane::BottomBarItems::bottomBarTextsShopEmployee()
-            << QStringList{"corvane::ShopEmployeeHome", "corvane::ShellPendingTab",
+            << QStringList{"corvane::ShopEmployeeHome", "corvane::AttendanceScreen",
                            "corvane::JobSheetForm"};
     }
     void screensPerRole() {

@@ -68,7 +68,7 @@ private slots:
         QTest::newRow("garage employee")
             << "/employee"
             << "firstScreenEmployee" << corvane::BottomBarItems::bottomBarTextsGarageEmployee()
-            << QStringList{"corvane::EmployeeHome", "corvane::ShellPendingTab", jobCard,
+            << QStringList{"corvane::EmployeeHome", "corvane::AttendanceScreen", jobCard,
                            "corvane::WebSettingsOrEmployeeMore"}
             << QStringList{"GenericVehicleController", "SendEmailController",
                            "ProfileDetailController", "EmployeePermissionController"}
@@ -76,7 +76,7 @@ private slots:
         QTest::newRow("shop employee")
             << "/shopEmployee"
             << "firstScreenShopEmployee" << corvane::BottomBarItems::bottomBarTextsShopEmployee()
-            << QStringList{"corvane::ShopEmployeeHome", "corvane::ShellPendingTab", jobCard,
+            << QStringList{"corvane::ShopEmployeeHome", "corvane::AttendanceScreen", jobCard,
                            "corvane::WebSettingsOrShopEmployeeMore"}
             << QStringList{"GenericVehicleController", "EmployeePermissionController"} << true
             << false;

@@ -76,8 +76,10 @@
 #include "corvane/models/entity/verify_phone_otp_entity.h"
 #include "corvane/models/entity/voucher_number_setting_list_entity.h"
 #include "corvane/models/login_device_list_response.h"
+#include "corvane/models/response/attendence_emlpoyee_list_response.h"
 #include "corvane/models/response/color_list_response.h"
 #include "corvane/models/response/garment_list_response.h"
+#include "corvane/models/response/leave_list_response.h"
 #include "corvane/models/response/logout_response.h"
 #include "corvane/models/salesmen/salesmen_accsess_list_entity.h"
 #include "corvane/widget/chips/status_list_helper.h"
@@ -985,6 +987,31 @@ QList<EndpointContract> build() {
                  post(QStringLiteral("purchase_amc"),
                       QStringLiteral("{\"amc_plan_id\":\"{PLAN}\",\"customer_id\":\"{CUSTOMER}\","
                                      "\"paid_amount\":\"500\",\"payment_method\":\"Cash\"}"))),
+
+        // Attendance and leave.
+        model<AttendenceEmlpoyeeListResponse>(
+            QStringLiteral("attendance_employee_list"),
+            post(QStringLiteral("attendance_employee_list")), QStringLiteral("data"),
+            {QStringLiteral("name"), QStringLiteral("status"), QStringLiteral("date")}),
+        raw(QStringLiteral("attendance_report"), post(QStringLiteral("attendance_report")),
+            QStringLiteral("data"), {QStringLiteral("name"), QStringLiteral("attendance")}),
+        envelope(QStringLiteral("check_in_check_out"),
+                 post(QStringLiteral("check_in_check_out"),
+                      QStringLiteral("{\"user_id\":\"{STAFF_USER}\"}"))),
+        model<LeaveListResponse>(QStringLiteral("leave_list"), post(QStringLiteral("leave_list")),
+                                 QStringLiteral("data"),
+                                 {id, QStringLiteral("status"), QStringLiteral("start_date")}),
+        envelope(QStringLiteral("leave_add"),
+                 post(QStringLiteral("leave_add"),
+                      QStringLiteral("{\"start_date\":\"2027-01-04\",\"end_date\":"
+                                     "\"2027-01-05\",\"reason\":\"Trip\","
+                                     "\"user_id\":\"{STAFF_USER}\"}"))),
+        envelope(QStringLiteral("leave_status_update"),
+                 post(QStringLiteral("leave_status_update"),
+                      QStringLiteral("{\"leave_id\":\"{LEAVE}\",\"status\":\"Approved\"}"))),
+        envelope(QStringLiteral("leave_delete"),
+                 post(QStringLiteral("leave_delete"),
+                      QStringLiteral("{\"leave_id\":\"{LEAVE_GONE}\"}"))),
     };
 }
 
@@ -1086,6 +1113,17 @@ EveryEndpointGarage::EveryEndpointGarage() {
     post(QStringLiteral("cart_add_remove"),
          QStringLiteral("{\"product_id\":\"{PRODUCT}\",\"quantity\":\"2\"}"));
     post(QStringLiteral("wishlist_add_remove"), QStringLiteral("{\"product_id\":\"{PRODUCT}\"}"));
+    // The seeded employee who signs in, and two leave requests for it: one to decide, one to
+    // delete.
+    ids.insert(QStringLiteral("STAFF_USER"),
+               number("SELECT id FROM users WHERE login_type = 'garage_employee' ORDER BY id"
+                      " LIMIT 1"));
+    for (const char* leave : {"LEAVE", "LEAVE_GONE"}) {
+        post(QStringLiteral("leave_add"),
+             QStringLiteral("{\"start_date\":\"2027-02-01\",\"end_date\":\"2027-02-02\","
+                            "\"reason\":\"Visit\",\"user_id\":\"{STAFF_USER}\"}"));
+        ids.insert(QString::fromLatin1(leave), number("SELECT max(id) FROM leave_requests"));
+    }
     // An appointment, a salesman's access request and an order of the business's tabs.
     server.businessTabs().ensureTables();
     ids.insert(QStringLiteral("APPOINTMENT"),

@@ -6,7 +6,6 @@
 #include "corvane/screens/garage/web_settings_or_garage_more.h"
 #include "corvane/screens/garage_employee/employee_more.h"
 #include "corvane/screens/garage_employee/web_settings_or_employee_more.h"
-#include "corvane/screens/home/shell_pending_tab.h"
 #include "corvane/screens/shop/shop_home.h"
 #include "corvane/screens/shop/shop_more.h"
 #include "corvane/screens/shop/web_settings_or_shop_more.h"
@@ -16,6 +15,7 @@
 #include "corvane/utils/send_email_controller.h"
 #include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
+#include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "corvane/widget/screen/generic_home/home_branch_selection.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
@@ -224,7 +224,7 @@ QWidget* RoleShell::makeRoleScreen(Screen screen) {
     case Screen::MarketplaceList:
         return new ShopProductServiceList(false, QStringLiteral("Marketplace"), false);
     case Screen::Attendance:
-        return new ShellPendingTab(QStringLiteral("Attendance"));
+        return new AttendanceScreen(QStringLiteral("employee"));
     case Screen::GarageMenu:
         return new WebSettingsOrGarageMore();
     case Screen::ShopMenu:
