@@ -35,6 +35,9 @@ struct Fixture {
             out.append(hometest::jsonText(hometest::bodyOf(request)));
         return out;
     }
+    [[nodiscard]] static QStringList bodiesOf(const Fixture& f, const QString& endpoint) {
+        return f.bodies(endpoint);
+    }
     // Waits until `count` requests reached `endpoint`, then lets every answer land.
     bool settle(const QString& endpoint, int count) {
         if (!env.server.waitForRequestsTo(QStringLiteral("/api/") + endpoint, count))
