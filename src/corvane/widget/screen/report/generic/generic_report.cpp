@@ -105,6 +105,7 @@ QWidget* GenericReport::buildJobTab() {
     const std::shared_ptr<WorkReportBase> shared = controller_;
     jobList_ = new PagedListView;
     jobList_->setObjectName(QStringLiteral("workReportList"));
+    jobList_->setAccessibleName(QStringLiteral("Delivered job cards"));
     jobList_->setOpaquePage();
     jobList_->keepAlive(shared);
 

@@ -101,6 +101,7 @@ PaymentReportTab::PaymentReportTab(std::shared_ptr<PaymentReportController> cont
     layout->setContentsMargins(0, 0, 0, 0);
     list_ = new PagedListView(this);
     list_->setObjectName(QStringLiteral("paymentReportList"));
+    list_->setAccessibleName(QStringLiteral("Payments received"));
     list_->setOpaquePage();
     list_->keepAlive(shared);
     layout->addWidget(list_);
