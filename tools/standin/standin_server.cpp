@@ -24,6 +24,7 @@
 #include "standin/profile_endpoints.h"
 #include "standin/remark_endpoints.h"
 #include "standin/reminder_lead_endpoints.h"
+#include "standin/report_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/review_endpoints.h"
 #include "standin/sheet_endpoints.h"
@@ -159,6 +160,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_profile = std::make_unique<ProfileEndpoints>(*this);
     m_vouchers = std::make_unique<VoucherEndpoints>(*this);
     m_duePayments = std::make_unique<DuePaymentEndpoints>(*this);
+    m_reports = std::make_unique<ReportEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -188,6 +190,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_staff->addTo(*m_table); // after the sign-in step it extends
     m_sheets->addTo(*m_table);
     m_vouchers->addTo(*m_table);
+    m_reports->addTo(*m_table); // after the job card list it reads
 }
 
 StandinServer::~StandinServer() {
