@@ -19,6 +19,7 @@
 #include "platform/state/registry.h"
 #include "support/run_task.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -153,6 +154,23 @@ private slots:
 
     // Closing "/workReport" over a shell whose tab showed the employee's work report gives the
     // number back; both share the controllers.
+    // Opening and closing the report leaves the window active (no part of it opens as a
+    // window of its own), so the keyboard keeps working.
+    void windowStaysActive() {
+        Screen s;
+        s.f.window.window.activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == &s.f.window.window);
+        for (const int mode : {1, 2}) {
+            GarageEmployeeReport* report = s.open(mode);
+            QVERIFY(report);
+            QCoreApplication::processEvents();
+            QCOMPARE(QApplication::activeWindow(), &s.f.window.window);
+            testsupport::runTask(s.f.window.navigator.requestBack());
+            QCoreApplication::processEvents();
+            QCOMPARE(QApplication::activeWindow(), &s.f.window.window);
+        }
+    }
+
     void closingRestoresTheShellsTab() {
         Screen s("garage_employee");
         auto* shellTab = new GarageEmployeeReport(1);

@@ -160,9 +160,10 @@ QWidget* GenericReport::buildJobTab() {
     employees_->setObjectName(QStringLiteral("reportEmployeeDropdown"));
     employees_->setAccessibleName(QStringLiteral("Select Employee"));
     employees_->setOnClear([c] { platform::async::fireAndForget(c->clearEmployeeFilter(), c); });
-    employees_->setVisible(!c->isEmployee.get());
     refreshEmployeeChoices();
+    // In its parent first: a widget without one shown would open as a window of its own.
     headerLayout->addWidget(employees_);
+    employees_->setVisible(!c->isEmployee.get());
 
     auto* totals = new QHBoxLayout;
     totals_ = totals;
