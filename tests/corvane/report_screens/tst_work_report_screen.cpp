@@ -10,6 +10,8 @@
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_search_dropdown.h"
+#include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/report/controllers/payment_report_controller.h"
 #include "corvane/widget/screen/report/controllers/typed_report_controller.h"
@@ -150,6 +152,68 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(report->body()->showsJobCards());
         QVERIFY(s.f.settle(kWork, 1));
+    }
+
+    // Typing in the search box sends one request once typing pauses (500 ms on the clock).
+    void typingSendsOneRequest() {
+        Screen s;
+        GarageEmployeeReport* report = s.open(1);
+        QVERIFY(s.f.settle(kWork, 1));
+        auto* row = report->body()->jobList()->topBar()->findChild<corvane::CustomSearchField*>();
+        QVERIFY(row);
+        row->editor()->setFocus();
+        QTest::keyClicks(row->editor(), u"Ravi"_qs);
+        s.f.env.clock.advance(499);
+        QCoreApplication::processEvents();
+        QCOMPARE(s.f.env.requestsTo(kWork).size(), 1);
+        s.f.env.clock.advance(1);
+        QVERIFY(s.f.settle(kWork, 2));
+        QCOMPARE(reporttest::Fixture::bodiesOf(s.f, kWork).constLast(),
+                 uR"({"search":"Ravi","page":1})"_qs);
+    }
+
+    // The card actions: history without a vehicle gives the toast; an employee without the
+    // e-mail permission is refused; an owner's e-mail is sent.
+    void cardActions_data() {
+        QTest::addColumn<QString>("loginType");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<int>("mails");
+        QTest::newRow("history without a vehicle")
+            << u"garage"_qs << 1 << u"historyButton"_qs
+            << u"No vehicle data available for this report"_qs << 0;
+        QTest::newRow("employee without the e-mail permission")
+            << u"garage_employee"_qs << 0 << u"emailButton"_qs << u"send email"_qs << 0;
+        QTest::newRow("owner's e-mail is sent")
+            << u"garage"_qs << 0 << u"emailButton"_qs << QString() << 1;
+    }
+    void cardActions() {
+        QFETCH(QString, loginType);
+        QFETCH(int, row);
+        QFETCH(QString, button);
+        QFETCH(QString, toast);
+        QFETCH(int, mails);
+        Screen s(loginType.toLatin1().constData());
+        s.f.env.answer(u"check_permission"_qs, R"({"status":1,"data":[]})");
+        s.f.env.answer(u"click_to_mail_send"_qs, R"({"status":1,"message":"Mail sent"})");
+        GarageEmployeeReport* report = s.open(1);
+        report->reportController()->selectedTab.set(loginType == u"garage" ? 1 : 0);
+        QVERIFY(s.f.settle(kWork, 1));
+        PagedListView* list = report->body()->jobList();
+        QTRY_COMPARE(list->rowCount(), 3);
+        list->layoutNow();
+        QWidget* card = list->cardAt(row);
+        QVERIFY(card);
+        auto* action = card->findChild<QWidget*>(button);
+        QVERIFY(action);
+        QTest::mouseClick(action, Qt::LeftButton, {}, action->rect().center());
+        if (!toast.isEmpty())
+            QTRY_VERIFY(s.f.window.toast().contains(toast));
+        if (mails > 0)
+            QVERIFY(s.f.env.server.waitForRequestsTo(u"/api/click_to_mail_send"_qs, mails));
+        else
+            QCOMPARE(s.f.env.requestsTo(u"click_to_mail_send"_qs).size(), 0);
     }
 
     // Closing "/workReport" over a shell whose tab showed the employee's work report gives the
