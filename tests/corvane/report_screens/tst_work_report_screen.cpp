@@ -6,6 +6,7 @@
 #include "corvane/report_controllers/report_test_support.h"
 
 #include "corvane/models/entity/employee_list_entity.h"
+#include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
@@ -214,6 +215,43 @@ private slots:
             QVERIFY(s.f.env.server.waitForRequestsTo(u"/api/click_to_mail_send"_qs, mails));
         else
             QCOMPARE(s.f.env.requestsTo(u"click_to_mail_send"_qs).size(), 0);
+    }
+
+    // The payment tab: a bill without a phone number offers no call or WhatsApp; the empty
+    // state says whether filters are set.
+    void paymentTab() {
+        Screen s;
+        s.f.env.answer(
+            kPayment,
+            R"({"status":1,"total_amount":"100.5","data":[{"invoice_number":"INV1","phone_no":"98240","payments":[]},{"invoice_number":"INV2","payments":[]}]})");
+        GarageEmployeeReport* report = s.open(2);
+        QVERIFY(s.f.settle(kPayment, 1));
+        auto* tab = qobject_cast<corvane::PaymentReportTab*>(report->body()->paymentTab());
+        QVERIFY(tab);
+        PagedListView* list = tab->list();
+        QTRY_COMPARE(list->rowCount(), 2);
+        list->layoutNow();
+        QCOMPARE(tab->amountCard()->value(), u"₹100.5"_qs);
+        QCOMPARE(tab->countCard()->value(), u"2"_qs);
+        for (const int row : {0, 1}) {
+            QWidget* card = list->cardAt(row);
+            QVERIFY(card);
+            for (const char* name : {"callButton", "whatsAppButton"}) {
+                auto* button =
+                    card->findChild<corvane::ActionIconButton*>(QString::fromLatin1(name));
+                QVERIFY(button);
+                QCOMPARE(button->params().isDisabled, row == 1);
+            }
+        }
+
+        s.f.env.answer(kPayment, R"({"status":1,"data":[]})");
+        testsupport::runTask(report->paymentReportController()->refreshAllData());
+        QTRY_COMPARE(list->shown(), PagedListView::Shown::Empty);
+        QVERIFY(labels(list).contains(u"No payment reports found"_qs));
+        report->paymentReportController()->searchQuery.set(u"zzz"_qs);
+        testsupport::runTask(report->paymentReportController()->refreshAllData());
+        list->update();
+        QTRY_VERIFY(labels(list).contains(u"No Data found"_qs));
     }
 
     // Closing "/workReport" over a shell whose tab showed the employee's work report gives the
