@@ -18,6 +18,8 @@
 #include "corvane/models/entity/rewrite_report_vehicle_info.h"
 #include "corvane/widget/screen/account/models/accounting_entry_entity.h"
 #include "corvane/widget/screen/account/models/quick_entry_entity.h"
+#include "corvane/widget/screen/report/controllers/work_report_controller.h"
+#include "platform/state/rx_list.h"
 
 #include <benchmark/benchmark.h>
 
@@ -241,6 +243,23 @@ void BM_StaffReportAppReading(benchmark::State& state) {
     setBytes(state, text);
 }
 
+// The work report controller's reading of the same answer into the rows it shows: the target
+// is within 1.5 times the bare parse.
+void BM_WorkReportControllerReading(benchmark::State& state) {
+    const QByteArray& text = reportAnswer();
+    for (auto _ : state) {
+        ApiResult result = receive(text);
+        const std::shared_ptr<platform::json::JsonObject> answer = result.takeObject();
+        auto report = corvane::WorkReportController::readAnswer(*answer);
+        platform::state::RxList<corvane::GarageShopEmployeeReportData> rows;
+        rows.assignAll(std::move(*report.data));
+        benchmark::DoNotOptimize(rows);
+        if (rows.size() != kRecords)
+            state.SkipWithError("the report is incomplete");
+    }
+    setBytes(state, text);
+}
+
 void BM_SaleListBareParse(benchmark::State& state) {
     const QByteArray& text = saleAnswer();
     for (auto _ : state) {
@@ -293,6 +312,7 @@ BENCHMARK(BM_CustomerListBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomerListAppReading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StaffReportBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StaffReportAppReading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkReportControllerReading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaleListBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaleListAppReading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuickEntryListBareParse)->Unit(benchmark::kMillisecond);

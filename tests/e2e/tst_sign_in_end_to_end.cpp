@@ -61,6 +61,7 @@
 #include "corvane/widget/cards/payment/due_payment_card.h"
 #include "corvane/widget/chips/employee_assign_chip.h"
 #include "corvane/widget/chips/employee_assign_dialog.h"
+#include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
 #include "corvane/widget/chips/status_grid_cell.h"
 #include "corvane/widget/chips/status_selection_dialog.h"
@@ -117,6 +118,10 @@
 #include "corvane/widget/screen/profile/ui/partner_list_screen.h"
 #include "corvane/widget/screen/profile/ui/partner_profile.h"
 #include "corvane/widget/screen/referearn/refer_earn_screen.h"
+#include "corvane/widget/screen/report/controllers/typed_report_controller.h"
+#include "corvane/widget/screen/report/generic/generic_report.h"
+#include "corvane/widget/screen/report/generic/work_report_rows.h"
+#include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
@@ -1850,6 +1855,47 @@ private slots:
                         .toString(),
                     status, kStepTimeoutMs);
             }
+        }
+
+        // The work report: the job card delivered, the home's "Job Card" tile opens the report,
+        // which lists the delivered card with its bill amount.
+        {
+            const qint64 cardId = standin_->store().number(
+                QStringLiteral("SELECT max(id) FROM job_cards WHERE owner_id = ?"), {garageId});
+            standin_->store().exec(
+                QStringLiteral("UPDATE job_cards SET status = 'Delivered' WHERE id = ?"), {cardId});
+            corvane::StatCard* tile = nullptr;
+            for (corvane::StatCard* each : home->screenAt(0)->findChildren<corvane::StatCard*>())
+                if (each->accessibleName().startsWith(QStringLiteral("Job Card")))
+                    tile = each;
+            QVERIFY2(tile != nullptr && click(tile), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GarageEmployeeReport>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::GarageEmployeeReport* report = current<corvane::GarageEmployeeReport>();
+            const auto rowOf = [report, cardId]() -> int {
+                const auto& rows = report->reportController()->reportList.get();
+                for (int i = 0; i < rows.size(); ++i)
+                    if (rows.at(i).id == cardId)
+                        return i;
+                return -1;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(rowOf() >= 0, where(), kStepTimeoutMs);
+            const int row = rowOf();
+            const QString bill =
+                corvane::WorkReportRows::billAmount(report->reportController()->reportList.at(row));
+            QVERIFY2(bill != QStringLiteral("0"), where());
+            corvane::PagedListView* list = report->body()->jobList();
+            list->ensureRowVisible(row);
+            list->layoutNow();
+            QTRY_VERIFY2_WITH_TIMEOUT(list->cardAt(row) != nullptr, where(), kStepTimeoutMs);
+            QStringList shown;
+            for (const QLabel* label : list->cardAt(row)->findChildren<QLabel*>())
+                shown.append(label->text());
+            QVERIFY2(shown.contains(QStringLiteral("₹") + bill), qPrintable(shown.join(u'|')));
+            QVERIFY2(navigator()->back(), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::FirstScreenGarage>();
         }
 
         // The catalogue manage screen, the Dashboard's "Product Manage" entry, lists the

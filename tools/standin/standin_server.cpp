@@ -27,6 +27,7 @@
 #include "standin/quick_entry_endpoints.h"
 #include "standin/remark_endpoints.h"
 #include "standin/reminder_lead_endpoints.h"
+#include "standin/report_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/review_endpoints.h"
 #include "standin/sheet_endpoints.h"
@@ -165,6 +166,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_quickEntries = std::make_unique<QuickEntryEndpoints>(*this);
     m_accountGroups = std::make_unique<AccountGroupEndpoints>(*this);
     m_attendance = std::make_unique<AttendanceEndpoints>(*this);
+    m_reports = std::make_unique<ReportEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -197,6 +199,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_quickEntries->addTo(*m_table);
     m_accountGroups->addTo(*m_table);
     m_attendance->addTo(*m_table);
+    m_reports->addTo(*m_table); // after the job card list it reads
 }
 
 StandinServer::~StandinServer() {

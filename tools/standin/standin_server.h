@@ -60,6 +60,7 @@ class DuePaymentEndpoints;
 class QuickEntryEndpoints;
 class AccountGroupEndpoints;
 class AttendanceEndpoints;
+class ReportEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -179,6 +180,7 @@ private:
     std::unique_ptr<QuickEntryEndpoints> m_quickEntries;
     std::unique_ptr<AccountGroupEndpoints> m_accountGroups;
     std::unique_ptr<AttendanceEndpoints> m_attendance;
+    std::unique_ptr<ReportEndpoints> m_reports;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

@@ -43,6 +43,7 @@
 #include "corvane/widget/screen/profile/ui/partner_list_screen.h"
 #include "corvane/widget/screen/profile/ui/partner_profile.h"
 #include "corvane/widget/screen/referearn/refer_earn_screen.h"
+#include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 
@@ -404,12 +405,10 @@ QList<RouteEntry> buildRoutes() {
         stockRow(row(text("Debit Note"), text("debit_without_stock"),
                      text("Debit Note Without Stock"), text("Debit Note")),
                  false));
-    r << route(
-        text("/workReport"), A,
-        placeholder(text("GarageEmployeeReport"), fixed({{text("reportMode"), text("1 (work)")}})));
+    r << route(text("/workReport"), A,
+               [](const RouteSettings&) -> QWidget* { return new GarageEmployeeReport(1); });
     r << route(text("/paymentReport"), A,
-               placeholder(text("GarageEmployeeReport"),
-                           fixed({{text("reportMode"), text("2 (payment)")}})));
+               [](const RouteSettings&) -> QWidget* { return new GarageEmployeeReport(2); });
     r << route(text("/employeeReport"), A,
                placeholder(text("EmployeeReportScreen"),
                            fixed({{text("controllerTag"), text("employee_report")}})));

@@ -104,7 +104,9 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/terms", "termsConditionPage"},
                                             {"/referEarn", "referEarnScreen"},
                                             {"/contactus", "contactUsPage"},
-                                            {"/attendance", "attendanceScreen"}};
+                                            {"/attendance", "attendanceScreen"},
+                                            {"/workReport", "garageEmployeeReport"},
+                                            {"/paymentReport", "garageEmployeeReport"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

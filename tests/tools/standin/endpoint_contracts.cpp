@@ -29,6 +29,7 @@
 #include "corvane/models/entity/fuel_type_entity.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
 #include "corvane/models/entity/garage_shop_dash_board_over_view_entity.h"
+#include "corvane/models/entity/garage_shop_employee_report_entity.h"
 #include "corvane/models/entity/garage_vehicle_list_entity.h"
 #include "corvane/models/entity/gear_type_entity.h"
 #include "corvane/models/entity/get_all_profile_entity.h"
@@ -52,6 +53,7 @@
 #include "corvane/models/entity/product_brand_suggestion_entity.h"
 #include "corvane/models/entity/product_registration_entity.h"
 #include "corvane/models/entity/profile_setting_list_entity.h"
+#include "corvane/models/entity/receive_payement_report_entity.h"
 #include "corvane/models/entity/reffral_point_list_entity.h"
 #include "corvane/models/entity/remark_garage_customer_list_entity.h"
 #include "corvane/models/entity/reminder_km_list_entity.h"
@@ -1012,6 +1014,27 @@ QList<EndpointContract> build() {
         envelope(QStringLiteral("leave_delete"),
                  post(QStringLiteral("leave_delete"),
                       QStringLiteral("{\"leave_id\":\"{LEAVE_GONE}\"}"))),
+        // The staff reports: delivered job cards, and the money received per job card.
+        model<GarageShopEmployeeReportEntity>(
+            QStringLiteral("garage_shop_employee_delivery_report"),
+            [](EveryEndpointGarage& g) {
+                // A delivered job card to report.
+                g.post(QStringLiteral("garage_shop_jobcard_status_update"),
+                       QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"status\":\"Delivered\"}"));
+                return g.post(QStringLiteral("garage_shop_employee_delivery_report"),
+                              QStringLiteral("{\"page\":1}"));
+            },
+            QStringLiteral("data"),
+            {id, QStringLiteral("status"), QStringLiteral("job_card_number"),
+             QStringLiteral("bill_amount"), QStringLiteral("total_commission")},
+            QStringLiteral("total_page")),
+        model<ReceivePayementReportEntity>(
+            QStringLiteral("receive_payment_report"),
+            post(QStringLiteral("receive_payment_report"), QStringLiteral("{\"page\":1}")),
+            QStringLiteral("data"),
+            {QStringLiteral("invoice_number"), QStringLiteral("user_name"),
+             QStringLiteral("total_receved_amount"), QStringLiteral("payments")},
+            QStringLiteral("total_page")),
     };
 }
 

@@ -10,6 +10,7 @@
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
+#include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 #include "platform/async/clock.h"
@@ -200,7 +201,7 @@ void BusinessShellParts::addTabEntries(ShellRole& role, const QString& homeRole,
 QWidget* BusinessShellParts::sharedScreen(int index) {
     switch (index) {
     case 3:
-        return new ShellPendingTab(QStringLiteral("Work Report"));
+        return new GarageEmployeeReport(1);
     case 5:
         return new CustomerList();
     case 6:

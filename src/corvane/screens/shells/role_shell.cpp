@@ -22,10 +22,14 @@
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
 #include "corvane/widget/screen/profile/controllers/branch_profile_controller.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
+#include "corvane/widget/screen/report/controllers/typed_report_controller.h"
+#include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/registry.h"
+
+#include <QTimer>
 
 namespace corvane {
 
@@ -35,6 +39,7 @@ using Screen = ShellRoleDescription::Screen;
 using Step = ShellRoleDescription::StartStep;
 
 constexpr int kMarketplaceIndex = 1;
+constexpr int kReportIndex = 3;
 
 // The role key of a home screen, through which the shell reaches the live home.
 QString homeRoleOf(Screen home) {
@@ -175,6 +180,7 @@ ShellRole RoleShell::makeRole() {
     if (d.second == Screen::MarketplaceList)
         addMarketplacePreparation(role);
     BusinessShellParts::addTabEntries(role, homeRoleOf(d.home), entryOf(d.second), entryOf(d.menu));
+    addReportTab(role);
     if (d.draftOnLeavingJobCard)
         role.leaveJobCard = [this] { saveDraft(); };
     BusinessShellParts::addProfileGate(role, home_);
@@ -205,6 +211,41 @@ void RoleShell::addMarketplacePreparation(ShellRole& role) const {
             return;
         if (auto* market = qobject_cast<ShopProductServiceList*>(screen))
             market->triggerInitialFetch();
+    };
+}
+
+void RoleShell::addReportTab(ShellRole& role) {
+    // The report tab shows the work report: its number is set whenever the tab is shown (0
+    // for employees, 1 for owners), and a re-click scrolls or refreshes it.
+    role.onShown = [this, shown = role.onShown](int index, QWidget* screen) {
+        if (shown)
+            shown(index, screen);
+        if (index != kReportIndex)
+            return;
+        // On the next turn: after a report made just now has taken its own mode.
+        if (auto* report = qobject_cast<GarageEmployeeReport*>(screen))
+            QTimer::singleShot(0, report, [report] {
+                report->reportController()->selectedTab.set(
+                    report->reportController()->isEmployee.get() ? 0 : 1);
+            });
+    };
+    role.scrollToTop = [this, scroll = role.scrollToTop](int index) {
+        if (index == kReportIndex && report_) {
+            report_->scrollToTop();
+            return;
+        }
+        if (scroll)
+            scroll(index);
+    };
+    role.refresh = [this, refresh = role.refresh](int index) -> QCoro::Task<> {
+        if (index == kReportIndex && report_) {
+            report_->refresh();
+            co_return;
+        }
+        if (refresh) {
+            auto refreshing = refresh(index);
+            co_await std::move(refreshing);
+        }
     };
 }
 
@@ -248,8 +289,12 @@ QWidget* RoleShell::makeScreen(int index) {
                                                description_.jobCardVehicles);
     case kDashboardIndex:
         return makeRoleScreen(description_.menu);
-    default:
-        return BusinessShellParts::sharedScreen(index);
+    default: {
+        QWidget* made = BusinessShellParts::sharedScreen(index);
+        if (index == kReportIndex)
+            report_ = qobject_cast<GarageEmployeeReport*>(made);
+        return made;
+    }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "corvane/screens/shells/shell_role_description.h"
 #include "corvane/widget/country_initializer.h"
 
+#include <QPointer>
 #include <QVariantMap>
 
 #include <memory>
@@ -17,6 +18,7 @@ namespace corvane {
 
 class EmployeePermissionController;
 class GarageEmpHomeController;
+class GarageEmployeeReport;
 class GenericJobsheetController;
 class GenericVehicleController;
 class ProfileDetailController;
@@ -47,6 +49,7 @@ private:
     ShellRole makeRole();
     QWidget* makeScreen(int index);
     void addMarketplacePreparation(ShellRole& role) const;
+    void addReportTab(ShellRole& role);
     void saveDraft();
 
     const ShellRoleDescription description_;
@@ -58,6 +61,8 @@ private:
     std::shared_ptr<EmployeePermissionController> permissions_;
     std::shared_ptr<void> sendEmail_;
     CountryInitializer country_;
+    // The report tab, once made.
+    QPointer<GarageEmployeeReport> report_;
 };
 
 } // namespace corvane

@@ -768,6 +768,15 @@ void AllCustomCard::rebuildActionButtons() {
         params.iconSize = kButtonIconSize;
         auto* button = new ActionIconButton(std::move(params), strip_);
         button->setObjectName(name);
+        // The picture faces carry no icon name: they are named for assistive tools here.
+        if (button->accessibleName().isEmpty()) {
+            if (name == u"whatsAppButton")
+                button->setAccessibleName(QStringLiteral("WhatsApp"));
+            else if (name == u"pdfShareButton")
+                button->setAccessibleName(QStringLiteral("Share PDF"));
+            else if (name == u"emailButton")
+                button->setAccessibleName(QStringLiteral("E-mail"));
+        }
         stripRow_->insertWidget(stripRow_->count() - 1, button);
         // Shown now (not on the next turn), so that the strip measures it at once.
         button->show();
