@@ -100,4 +100,35 @@ inline corvane::VehicleProductListVehicleProducts product(qint64 id, const QStri
     return p;
 }
 
+// Picks an item in a kind's picker as a table writes it: "s" (service) or "p" (product), name,
+// price, quantity, GST rate text, inclusive ("inc") or exclusive ("exc"), the item's GST switch
+// ("on"/"off"): "s|Wash|118|1|18|inc|on". A non-empty `hsn` fills the item's HSN field.
+inline void pick(corvane::GenericServiceSelectionController& picker, qint64 id, const QString& item,
+                 const QString& hsn = {}) {
+    const QStringList p = item.split(QLatin1Char('|'));
+    const bool isProduct = p.at(0) == QLatin1String("p");
+    const double price = p.at(2).toDouble();
+    const bool inclusive = p.at(5) == QLatin1String("inc");
+    const bool gstOn = p.at(6) == QLatin1String("on");
+    if (isProduct) {
+        if (!hsn.isEmpty())
+            picker.productHsnControllers.insert(
+                id, std::make_shared<corvane::TextEditingController>(hsn));
+        picker.productGstTaxs.insert(id, p.at(4));
+        picker.productIsInclusive.insert(id, inclusive);
+        picker.productIsGstOn.insert(id, gstOn);
+        picker.vehicleProductQuantityControllers.insert(
+            id, std::make_shared<platform::state::Rx<double>>(p.at(3).toDouble()));
+        picker.selectedVehicleProducts.add(product(id, p.at(1), price));
+    } else {
+        if (!hsn.isEmpty())
+            picker.serviceHsnControllers.insert(
+                id, std::make_shared<corvane::TextEditingController>(hsn));
+        picker.serviceGstTaxs.insert(id, p.at(4));
+        picker.serviceIsInclusive.insert(id, inclusive);
+        picker.serviceIsGstOn.insert(id, gstOn);
+        picker.selectedServices.add(service(id, p.at(1), price));
+    }
+}
+
 } // namespace vouchertest

@@ -180,10 +180,6 @@ QString GenericEntryController::listUrl() const {
     return {};
 }
 
-bool GenericEntryController::validateForm() {
-    return true;
-}
-
 QCoro::Task<std::optional<AccountingEntryData>>
 GenericEntryController::fetchEntryDetails(qint64 /*id*/) {
     co_return std::nullopt;
