@@ -22,6 +22,8 @@
 
 using namespace corvane;
 using platform::number::Money;
+using vouchertest::complete;
+using vouchertest::completeCashBank;
 using vouchertest::Fixture;
 using vouchertest::money;
 using vouchertest::pick;
@@ -62,50 +64,6 @@ QStringList raisedMarks(GenericEntryController& c) {
 void setMarks(GenericEntryController& c, bool value) {
     for (const auto& [name, flag] : errorMarks(c))
         flag->set(value);
-}
-
-std::shared_ptr<GenericEntryController> makeKind(Fixture& f, const QString& kind) {
-    if (kind == "Sales")
-        return f.make<SalesEntryController>(kind);
-    if (kind == "Purchase")
-        return f.make<PurchaseEntryController>(kind);
-    if (kind == "Estimate/Sales Order")
-        return f.make<EstimateSaleEntryController>(kind);
-    if (kind == "Purchase Order")
-        return f.make<EstimatePurchaseEntryController>(kind);
-    if (kind == "GstExpense")
-        return f.make<GstExpenseController>(kind);
-    if (kind == "Expense")
-        return f.make<ExpenseController>(kind);
-    if (kind == "Credit Note")
-        return f.make<CreditNoteController>(kind);
-    if (kind == "Debit Note")
-        return f.make<DebitNoteController>(kind);
-    if (kind == "Journal")
-        return f.make<JournalEntryController>(kind);
-    return f.make<CashBankController>(kind, kind.toLower());
-}
-
-// A voucher of the kind that passes every rule: payment type, party, invoice type, today's
-// dates, a number, one picked service with its HSN and slab (the line of a note or GST expense),
-// the note's effect and account, an expense's total. No mark is raised.
-std::shared_ptr<GenericEntryController> complete(Fixture& f, const QString& kind) {
-    const auto c = makeKind(f, kind);
-    c->resetForm(true);
-    c->paymentType.set(QStringLiteral("Cash"));
-    c->selectedParty.set(vouchertest::party(QStringLiteral("Gujarat")));
-    c->invoiceType.set(QStringLiteral("GST"));
-    c->voucherNumberController->setText("INV-1");
-    c->invNumberController->setText("INV-1");
-    if (kind != "Expense")
-        pick(*c->serviceSelectionController, 1, "s|Wash|100|1|18|exc|on", "9987");
-    if (kind == "Credit Note" || kind == "Debit Note")
-        c->effectOn.set(QStringLiteral("Increase Sales"));
-    if (kind == "Credit Note" || kind == "Debit Note" || kind == "GstExpense")
-        c->selectedExpenseAccount.set(vouchertest::account(40, "Sales Account"));
-    if (kind == "Expense")
-        c->amountController->setText("250");
-    return c;
 }
 
 // Takes one thing away from a complete voucher (or, with "name=value", sets it).
@@ -175,17 +133,6 @@ AccountingEntryItem journalLine(const QString& text) {
     if (!p.at(3).isEmpty())
         line.rate = p.at(3).toDouble();
     return line;
-}
-
-std::shared_ptr<CashBankController> completeCashBank(Fixture& f, const QString& kind) {
-    const auto c = f.make<CashBankController>(kind, kind.toLower());
-    c->resetForm(true);
-    c->cashBankAccountName.set(QStringLiteral("Cash in hand"));
-    c->cashBankAccountId.set(30);
-    c->paymentReceiptType.set(QStringLiteral("Receipt"));
-    c->selectedParty.set(vouchertest::party(QStringLiteral("Gujarat")));
-    c->amountController->setText("100");
-    return c;
 }
 
 } // namespace
