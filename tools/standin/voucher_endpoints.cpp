@@ -55,6 +55,7 @@ void VoucherEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("journal_update"),
               [this](EndpointCall& c) { return journalSave(c, true); });
     table.add(QStringLiteral("journal_list"), [this](EndpointCall& c) { return journalList(c); });
+    m_stored.addTo(table);
 }
 
 // Every call makes sure: a refused request rolls back its transaction, tables made in it too.

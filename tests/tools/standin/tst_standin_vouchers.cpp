@@ -1,8 +1,11 @@
-// The stand-in's vouchers: the numbering settings every voucher type reads, and the journals
-// kept in paise, refused when their debit and credit differ.
+// The stand-in's vouchers: the numbering settings every voucher type reads, the journals kept
+// in paise, refused when their debit and credit differ, and the vouchers of the other kinds with
+// their lines, refused without a party or with a number their kind already has.
 #include "support/test_registry.h"
 
 #include "signed_in_standin.h"
+
+#include "standin/standin_store.h"
 
 #include "corvane/models/entity/voucher_number_setting_list_entity.h"
 #include "corvane/widget/screen/account/models/accounting_entry_entity.h"
@@ -20,7 +23,61 @@ struct Fixture : SignedInStandin {
     JsonObject post(const char* endpoint, JsonObject body = {}) {
         return client->post(QString::fromLatin1(endpoint), body);
     }
+    JsonObject post(const QString& endpoint, JsonObject body = {}) {
+        return client->post(endpoint, body);
+    }
 };
+
+// A voucher of the kind as its form sends it.
+JsonObject voucherBody(const QString& stem, const char* number = nullptr) {
+    JsonObject body;
+    if (stem == QLatin1String("cash") || stem == QLatin1String("bank")) {
+        body = JsonObject{{"cash_bank_account_id", "3"},
+                          {"payment_receipt_type", "Receipt"},
+                          {"opposite_account_id", "5"},
+                          {"entry_date", "2025-04-07"},
+                          {"amount", "250.50"}};
+        if (number != nullptr)
+            body["voucher_number_manual"] = number;
+        return body;
+    }
+    body = JsonObject{{"payment_type", "Cash"},
+                      {"party_user_id", "5"},
+                      {"invoice_type", "GST"},
+                      {"inv_date", "2025-04-07"},
+                      {"taxable_amount", "150.50"},
+                      {"sgst_amount", "13.55"},
+                      {"cgst_amount", "13.55"},
+                      {"total_tax", "27.10"},
+                      {"total_amount", "177.60"},
+                      {"round_off_amount", "0.40"},
+                      {"final_total_amount", "178.00"},
+                      {"items", platform::json::JsonArray{JsonObject{{"item_name", "Tune"},
+                                                                     {"gst_tax", "18"},
+                                                                     {"quantity", 1.0},
+                                                                     {"rate", 150.5},
+                                                                     {"total_amount", 177.6},
+                                                                     {"item_type", "service"}}}}};
+    if (number != nullptr)
+        body["inv_number"] = number;
+    return body;
+}
+
+const QStringList kStems{"sale",        "purchase",   "estimate_sale", "estimate_purchase",
+                         "credit_note", "debit_note", "gst_expense",   "expense",
+                         "cash",        "bank"};
+
+QString idKeyOf(const QString& stem) {
+    if (stem == "sale" || stem == "estimate_sale")
+        return QStringLiteral("sale_id");
+    if (stem == "purchase" || stem == "estimate_purchase")
+        return QStringLiteral("purchase_id");
+    if (stem == "expense")
+        return QStringLiteral("expense_voucher_id");
+    if (stem == "cash" || stem == "bank")
+        return QStringLiteral("cash_bank_voucher_id");
+    return stem + QStringLiteral("_id");
+}
 
 } // namespace
 
@@ -84,6 +141,81 @@ private slots:
         QCOMPARE(journal.items->at(0).itemType, std::optional<QString>("Dr"));
         QCOMPARE(journal.items->at(0).rate, std::optional<double>(500.5));
         QCOMPARE(journal.items->at(1).rate, std::optional<double>(500.5));
+    }
+
+    // Every kind is added with its lines in paise and updated by its id key; an unknown id is
+    // refused.
+    void vouchersOfEveryKindAreKept() {
+        Fixture f;
+        for (const QString& stem : kStems) {
+            const JsonObject added = f.post(stem + "_add", voucherBody(stem));
+            QCOMPARE(standintest::intAt(added, "status"), 1);
+            const qint64 id = standintest::intAt(added, "id");
+            QVERIFY2(id > 0, qPrintable(stem));
+            JsonObject changed = voucherBody(stem);
+            changed[idKeyOf(stem).toStdString()] = QString::number(id).toStdString();
+            changed["remark"] = "Edited";
+            QCOMPARE(standintest::intAt(f.post(stem + "_update", changed), "status"), 1);
+            changed[idKeyOf(stem).toStdString()] = "999999";
+            QCOMPARE(standintest::intAt(f.post(stem + "_update", changed), "status"), 0);
+            const auto row =
+                f.server.store().row(QStringLiteral("SELECT * FROM vouchers WHERE id = ?"), {id});
+            QVERIFY(row);
+            QCOMPARE(row->value("kind").toString(), stem);
+            QCOMPARE(row->value("remark").toString(), QString("Edited"));
+            const bool cashBank = stem == "cash" || stem == "bank";
+            QCOMPARE(row->value("total_paise").toLongLong(), cashBank ? 25050 : 17760);
+            QCOMPARE(row->value("final_paise").toLongLong(), cashBank ? 25050 : 17800);
+            QCOMPARE(f.server.store().number(
+                         QStringLiteral("SELECT count(*) FROM voucher_lines WHERE voucher_id = ?"),
+                         {id}),
+                     cashBank ? 0 : 1);
+        }
+        const auto line = f.server.store().row(
+            QStringLiteral("SELECT rate_paise, total_paise FROM voucher_lines LIMIT 1"));
+        QCOMPARE(line->value("rate_paise").toLongLong(), 15050);
+        QCOMPARE(line->value("total_paise").toLongLong(), 17760);
+    }
+
+    // What slips past the app is refused with status 0 and a message.
+    void refusals() {
+        Fixture f;
+        JsonObject noParty = voucherBody("sale");
+        noParty.erase("party_user_id");
+        const JsonObject refused = f.post("sale_add", noParty);
+        QCOMPARE(standintest::intAt(refused, "status"), 0);
+        QVERIFY(!standintest::textAt(refused, "message").isEmpty());
+        JsonObject noAccount = voucherBody("cash");
+        noAccount.erase("cash_bank_account_id");
+        QCOMPARE(standintest::intAt(f.post("cash_add", noAccount), "status"), 0);
+
+        // A number is a kind's own: the same kind refuses it again, another kind takes it.
+        const JsonObject first = f.post("purchase_add", voucherBody("purchase", "PV-7"));
+        QCOMPARE(standintest::intAt(first, "status"), 1);
+        const JsonObject again = f.post("purchase_add", voucherBody("purchase", "PV-7"));
+        QCOMPARE(standintest::intAt(again, "status"), 0);
+        QCOMPARE(standintest::textAt(again, "message"), QString("Voucher number already exists"));
+        QCOMPARE(standintest::intAt(f.post("sale_add", voucherBody("sale", "PV-7")), "status"), 1);
+        // An update keeps its own number.
+        JsonObject kept = voucherBody("purchase", "PV-7");
+        kept["purchase_id"] = standintest::intAt(first, "id");
+        QCOMPARE(standintest::intAt(f.post("purchase_update", kept), "status"), 1);
+        QCOMPARE(f.server.store().number(QStringLiteral("SELECT count(*) FROM vouchers")), 2);
+    }
+
+    // The supplier of an imported bill is created as a party of its own.
+    void vendorPartyIsCreated() {
+        Fixture f;
+        const JsonObject created =
+            f.post("customer_add_update", JsonObject{{"type", "vendor"},
+                                                     {"name", "Acme Parts"},
+                                                     {"company_name", "Acme Parts"},
+                                                     {"countryCode", "+91"},
+                                                     {"mobile_number", "9876543210"},
+                                                     {"gst_number", "24ABCDE1234F1Z5"}});
+        QCOMPARE(standintest::intAt(created, "status"), 1);
+        const auto& customer = created.at("customer").as_object();
+        QVERIFY(customer.at("id").as_int64() > 0);
     }
 };
 

@@ -1,0 +1,232 @@
+#include "standin/stored_voucher_endpoints.h"
+
+#include "standin/endpoint_call.h"
+#include "standin/endpoint_table.h"
+#include "standin/paise.h"
+#include "standin/request_refused.h"
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include <array>
+
+namespace standin {
+
+using platform::json::Json;
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+
+namespace {
+
+using Kind = StoredVoucherEndpoints::Kind;
+
+constexpr std::array<Kind, 10> kKinds{{
+    {"sale", "Sales invoice", "sale_id", "voucher_number", "voucher_date"},
+    {"purchase", "Purchase entry", "purchase_id", "voucher_number", "voucher_date"},
+    {"estimate_sale", "Sales order", "sale_id", "voucher_number", "voucher_date"},
+    {"estimate_purchase", "Purchase order", "purchase_id", "voucher_number", "voucher_date"},
+    {"credit_note", "Credit note", "credit_note_id", "cn_number", "cn_date"},
+    {"debit_note", "Debit note", "debit_note_id", "dn_number", "dn_date"},
+    {"gst_expense", "GST expense", "gst_expense_id", "voucher_number", "voucher_date"},
+    {"expense", "Expense", "expense_voucher_id", "voucher_number", "voucher_date"},
+    {"cash", "Cash entry", "cash_bank_voucher_id", "voucher_number_manual", "entry_date"},
+    {"bank", "Bank entry", "cash_bank_voucher_id", "voucher_number_manual", "entry_date"},
+}};
+
+bool isCashBank(const Kind& kind) {
+    const QLatin1String stem(kind.stem);
+    return stem == QLatin1String("cash") || stem == QLatin1String("bank");
+}
+
+QVariant orNull(const QString& text) {
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+QVariant orNull(const std::optional<qint64>& value) {
+    return value ? QVariant(*value) : QVariant();
+}
+
+// The first of the keys that holds a text.
+QString firstText(const FieldReader& fields, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        const QString text = fields.text(key);
+        if (!text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
+qint64 paiseOrZero(const FieldReader& fields, const char* key) {
+    return fields.paise(key).value_or(0);
+}
+
+} // namespace
+
+void StoredVoucherEndpoints::addTo(EndpointTable& table) {
+    for (const Kind& kind : kKinds) {
+        const QString stem = QString::fromLatin1(kind.stem);
+        table.add(stem + QStringLiteral("_add"),
+                  [this, &kind](EndpointCall& c) { return save(c, kind, false); });
+        table.add(stem + QStringLiteral("_update"),
+                  [this, &kind](EndpointCall& c) { return save(c, kind, true); });
+    }
+}
+
+// Every call makes sure: a refused request rolls back its transaction, tables made in it too.
+void StoredVoucherEndpoints::ensureTables() {
+    StandinStore& store = m_server.store();
+    store.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS vouchers (id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL,"
+        " kind TEXT NOT NULL, party_user_id INTEGER, payment_type TEXT, invoice_type TEXT,"
+        " entry_number TEXT, entry_date TEXT, inv_number TEXT, inv_date TEXT, doc_number TEXT,"
+        " doc_date TEXT, remark TEXT, effect_on TEXT, expense_account_id INTEGER,"
+        " cash_bank_account_id INTEGER, payment_receipt_type TEXT, check_dd_number TEXT,"
+        " check_dd_date TEXT, original_bill_number TEXT, original_bill_date TEXT,"
+        " is_round_off INTEGER NOT NULL DEFAULT 0, taxable_paise INTEGER NOT NULL DEFAULT 0,"
+        " sgst_paise INTEGER NOT NULL DEFAULT 0, cgst_paise INTEGER NOT NULL DEFAULT 0,"
+        " igst_paise INTEGER NOT NULL DEFAULT 0, tax_paise INTEGER NOT NULL DEFAULT 0,"
+        " total_paise INTEGER NOT NULL DEFAULT 0, round_off_paise INTEGER NOT NULL DEFAULT 0,"
+        " transport_paise INTEGER NOT NULL DEFAULT 0, discount_paise INTEGER NOT NULL DEFAULT 0,"
+        " final_paise INTEGER NOT NULL DEFAULT 0, return_type TEXT, source_entry_type TEXT,"
+        " source_entry_id INTEGER, created_at TEXT)"));
+    store.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS voucher_lines (id INTEGER PRIMARY KEY,"
+        " voucher_id INTEGER NOT NULL, position INTEGER NOT NULL, item_name TEXT, hsn_code TEXT,"
+        " gst_tax TEXT, quantity REAL, rate_paise INTEGER NOT NULL DEFAULT 0,"
+        " taxable_paise INTEGER NOT NULL DEFAULT 0, sgst_paise INTEGER NOT NULL DEFAULT 0,"
+        " cgst_paise INTEGER NOT NULL DEFAULT 0, igst_paise INTEGER NOT NULL DEFAULT 0,"
+        " total_paise INTEGER NOT NULL DEFAULT 0, item_type TEXT, type_id INTEGER)"));
+}
+
+JsonObject StoredVoucherEndpoints::save(EndpointCall& call, const Kind& kind, bool update) {
+    ensureTables();
+    StandinStore& store = m_server.store();
+    const FieldReader& f = call.fields;
+    const QString kindName = QString::fromLatin1(kind.stem);
+    std::optional<qint64> id;
+    if (update) {
+        id = f.requiredInteger(kind.idKey);
+        if (store.number(QStringLiteral("SELECT count(*) FROM vouchers WHERE id = ? AND"
+                                        " owner_id = ? AND kind = ?"),
+                         {*id, call.userId(), kindName}) == 0)
+            throw RequestRefused(QStringLiteral("Voucher not found"));
+    }
+    const bool cashBank = isCashBank(kind);
+    const std::optional<qint64> party =
+        cashBank ? f.integer("opposite_account_id") : f.integer("party_user_id");
+    if (!party)
+        throw RequestRefused(QStringLiteral("Please select a party"));
+    if (cashBank && !f.integer("cash_bank_account_id"))
+        throw RequestRefused(QStringLiteral("Please select a cash or bank account"));
+
+    const QString number = firstText(f, {kind.numberKey, "voucher_number", "inv_number"});
+    if (!number.isEmpty()) {
+        QString sql = QStringLiteral("SELECT count(*) FROM vouchers WHERE owner_id = ? AND"
+                                     " kind = ? AND entry_number = ?");
+        QVariantList values{call.userId(), kindName, number};
+        if (id) {
+            sql += QStringLiteral(" AND id <> ?");
+            values << *id;
+        }
+        if (store.number(sql, values) > 0)
+            throw RequestRefused(QStringLiteral("Voucher number already exists"));
+    }
+    const QString date = firstText(f, {kind.dateKey, "voucher_date", "inv_date"});
+
+    qint64 total = 0;
+    qint64 finalTotal = 0;
+    if (cashBank) {
+        total = paiseOrZero(f, "amount");
+        finalTotal = total;
+        if (total <= 0)
+            throw RequestRefused(QStringLiteral("Please enter amount"));
+    } else {
+        total = paiseOrZero(f, "total_amount");
+        finalTotal = f.paise("final_total_amount").value_or(total);
+    }
+    const std::optional<qint64> source = f.integer("source_entry_id");
+    const QVariantList values{
+        kindName,
+        *party,
+        orNull(f.text("payment_type").isEmpty() ? f.text("entry_type") : f.text("payment_type")),
+        orNull(f.text("invoice_type")),
+        orNull(number),
+        orNull(date),
+        orNull(f.text("inv_number")),
+        orNull(f.text("inv_date")),
+        orNull(f.text("doc_number")),
+        orNull(f.text("doc_date")),
+        orNull(f.text("remark")),
+        orNull(f.text("effect_on")),
+        orNull(f.integer("expense_account_id")),
+        orNull(f.integer("cash_bank_account_id")),
+        orNull(f.text("payment_receipt_type")),
+        orNull(f.text("check_dd_number")),
+        orNull(f.text("check_dd_date")),
+        orNull(f.text("original_bill_number")),
+        orNull(f.text("original_bill_date")),
+        f.text("is_check_round_off") == QLatin1String("1") ? 1 : 0,
+        paiseOrZero(f, "taxable_amount"),
+        paiseOrZero(f, "sgst_amount"),
+        paiseOrZero(f, "cgst_amount"),
+        paiseOrZero(f, "igst_amount"),
+        paiseOrZero(f, "total_tax"),
+        total,
+        paiseOrZero(f, "round_off_amount"),
+        paiseOrZero(f, "transportation_amount"),
+        paiseOrZero(f, "discount_amount"),
+        finalTotal,
+        orNull(f.text("return_type")),
+        orNull(f.text("source_entry_type")),
+        orNull(source)};
+    static const QString kColumns = QStringLiteral(
+        "kind, party_user_id, payment_type, invoice_type, entry_number, entry_date, inv_number,"
+        " inv_date, doc_number, doc_date, remark, effect_on, expense_account_id,"
+        " cash_bank_account_id, payment_receipt_type, check_dd_number, check_dd_date,"
+        " original_bill_number, original_bill_date, is_round_off, taxable_paise, sgst_paise,"
+        " cgst_paise, igst_paise, tax_paise, total_paise, round_off_paise, transport_paise,"
+        " discount_paise, final_paise, return_type, source_entry_type, source_entry_id");
+    if (id) {
+        QString assignments = kColumns;
+        assignments.replace(QLatin1String(","), QLatin1String(" = ?,"));
+        QVariantList changed = values;
+        changed << *id;
+        store.exec(QStringLiteral("UPDATE vouchers SET ") + assignments +
+                       QStringLiteral(" = ? WHERE id = ?"),
+                   changed);
+        store.exec(QStringLiteral("DELETE FROM voucher_lines WHERE voucher_id = ?"), {*id});
+    } else {
+        QVariantList inserted{call.userId()};
+        inserted << values << StandinServer::nowText();
+        QStringList marks;
+        for (qsizetype i = 0; i < inserted.size(); ++i)
+            marks << QStringLiteral("?");
+        id = store.insert(QStringLiteral("INSERT INTO vouchers (owner_id, ") + kColumns +
+                              QStringLiteral(", created_at) VALUES (") + marks.join(", ") +
+                              QStringLiteral(")"),
+                          inserted);
+    }
+    int position = 0;
+    for (const Json& value : f.objectList("items")) {
+        const FieldReader line(value.as_object());
+        store.insert(QStringLiteral("INSERT INTO voucher_lines (voucher_id, position, item_name,"
+                                    " hsn_code, gst_tax, quantity, rate_paise, taxable_paise,"
+                                    " sgst_paise, cgst_paise, igst_paise, total_paise,"
+                                    " item_type, type_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                                    " ?, ?, ?, ?)"),
+                     {*id, position++, orNull(line.text("item_name")),
+                      orNull(line.text("hsn_code")), orNull(line.text("gst_tax")),
+                      line.text("quantity").isEmpty() ? QVariant()
+                                                      : QVariant(line.text("quantity").toDouble()),
+                      paiseOrZero(line, "rate"), paiseOrZero(line, "taxable_amount"),
+                      paiseOrZero(line, "sgst_amount"), paiseOrZero(line, "cgst_amount"),
+                      paiseOrZero(line, "igst_amount"), paiseOrZero(line, "total_amount"),
+                      orNull(line.text("item_type")), orNull(line.integer("type_id"))});
+    }
+    JsonObject answer = StandinServer::envelope(
+        1, QString::fromLatin1(kind.label) + (update ? QStringLiteral(" updated successfully")
+                                                     : QStringLiteral(" added successfully")));
+    answer["id"] = *id;
+    return answer;
+}
+
+} // namespace standin

@@ -1,0 +1,42 @@
+// The vouchers of every kind but the journal, kept in one table with a kind column and their
+// lines in another, all money in paise: "sale_add"/"sale_update" and the like for sales,
+// purchases, orders, notes, GST expenses, expenses, cash and bank. A body without its party
+// (or, for cash and bank, its accounts) and a number that a voucher of the same kind already
+// has are refused with status 0 and a message.
+#pragma once
+
+#include "platform/json/json.h"
+
+#include <QString>
+#include <QVariantMap>
+
+namespace standin {
+
+class EndpointTable;
+class StandinServer;
+struct EndpointCall;
+
+class StoredVoucherEndpoints final {
+public:
+    explicit StoredVoucherEndpoints(StandinServer& server)
+        : m_server(server) {}
+
+    void addTo(EndpointTable& table);
+
+    // The kinds of voucher kept here, by the stem of their endpoints ("sale", "cash", ...).
+    struct Kind {
+        const char* stem;
+        const char* label;
+        const char* idKey;
+        const char* numberKey;
+        const char* dateKey;
+    };
+
+private:
+    void ensureTables();
+    platform::json::JsonObject save(EndpointCall& call, const Kind& kind, bool update);
+
+    StandinServer& m_server;
+};
+
+} // namespace standin
