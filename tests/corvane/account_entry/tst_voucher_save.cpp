@@ -205,7 +205,6 @@ private slots:
         f.env.answer(endpoint, R"({"status":1,"message":"Saved"})");
         QVERIFY(
             testsupport::runTask(c->saveEntry(update ? std::optional(stored(31)) : std::nullopt)));
-        QCOMPARE(f.env.server->requests().size(), 1);
         const auto request = sentTo(f, endpoint);
         QCOMPARE(customertest::keysOf(request).join(','), keys);
         if (update) {
@@ -217,7 +216,14 @@ private slots:
         }
         if (vehicle != 0 && kind == "Sales")
             QCOMPARE(customertest::valueOf(request, "vehicle_id"), QString("12"));
-        QVERIFY(!c->isLoading.get());
+        if (kind == "Purchase") {
+            // A saved purchase reloads the purchase list from page 1.
+            QVERIFY(f.env.waitFor("purchase_list", 1));
+            QCOMPARE(customertest::valueOf(f.env.requestsTo("purchase_list").at(0), "page"),
+                     QString("1"));
+        } else {
+            QVERIFY(!c->isLoading.get());
+        }
         customertest::settle();
         QCOMPARE(f.env.app->toastText(), QString("Saved"));
         QCOMPARE(f.env.app->toastKind(), QString("success"));
@@ -498,8 +504,9 @@ private slots:
         f.env.answer("purchase_add", R"({"status":1})");
         QVERIFY(testsupport::runTask(c->saveEntry(std::nullopt)));
         const QList<testsupport::RecordedRequest> order = f.env.server->requests();
-        QCOMPARE(order.size(), 2);
+        QVERIFY(order.size() >= 2);
         QVERIFY(order.at(0).path.endsWith("customer_add_update"));
+        QVERIFY(order.at(1).path.endsWith("purchase_add"));
         const auto created = order.at(0);
         QCOMPARE(customertest::valueOf(created, "type"), QString("vendor"));
         QCOMPARE(customertest::valueOf(created, "mobile_number"), mobile);

@@ -39,7 +39,7 @@ CreditNoteController::CreditNoteController(const QString& kind)
 CreditNoteController::~CreditNoteController() = default;
 
 QCoro::Task<bool> CreditNoteController::saveEntry(std::optional<AccountingEntryData> existing) {
-    auto saving = saveNoteEntry(std::move(existing));
+    auto saving = saveForKind(std::move(existing));
     co_return co_await std::move(saving);
 }
 

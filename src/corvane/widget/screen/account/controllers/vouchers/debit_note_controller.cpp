@@ -38,7 +38,7 @@ DebitNoteController::DebitNoteController(const QString& kind)
 DebitNoteController::~DebitNoteController() = default;
 
 QCoro::Task<bool> DebitNoteController::saveEntry(std::optional<AccountingEntryData> existing) {
-    auto saving = saveNoteEntry(std::move(existing));
+    auto saving = saveForKind(std::move(existing));
     co_return co_await std::move(saving);
 }
 

@@ -31,7 +31,7 @@ EstimatePurchaseEntryController::~EstimatePurchaseEntryController() = default;
 
 QCoro::Task<bool>
 EstimatePurchaseEntryController::saveEntry(std::optional<AccountingEntryData> existing) {
-    auto saving = saveTradingEntry(std::move(existing));
+    auto saving = saveForKind(std::move(existing));
     co_return co_await std::move(saving);
 }
 

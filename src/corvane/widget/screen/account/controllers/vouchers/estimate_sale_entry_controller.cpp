@@ -31,7 +31,7 @@ EstimateSaleEntryController::~EstimateSaleEntryController() = default;
 
 QCoro::Task<bool>
 EstimateSaleEntryController::saveEntry(std::optional<AccountingEntryData> existing) {
-    auto saving = saveTradingEntry(std::move(existing));
+    auto saving = saveForKind(std::move(existing));
     co_return co_await std::move(saving);
 }
 

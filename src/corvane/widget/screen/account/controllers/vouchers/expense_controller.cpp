@@ -29,7 +29,7 @@ ExpenseController::ExpenseController(const QString& kind)
 ExpenseController::~ExpenseController() = default;
 
 QCoro::Task<bool> ExpenseController::saveEntry(std::optional<AccountingEntryData> existing) {
-    auto saving = saveExpenseEntry(std::move(existing));
+    auto saving = saveForKind(std::move(existing));
     co_return co_await std::move(saving);
 }
 

@@ -18,6 +18,7 @@
 #include "corvane/widget/cards/payment/bill_card_source.h"
 #include "corvane/widget/screen/account/models/accounting_entry_data.h"
 #include "corvane/widget/screen/account/models/accounting_entry_item.h"
+#include "platform/async/request_generation.h"
 #include "platform/number/money.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
@@ -210,9 +211,12 @@ public:
     [[nodiscard]] static std::optional<qint64> lastBankAccountId();
     static void setLastBankAccountId(std::optional<qint64> id);
 
-    // ---- Per-kind operations (the kinds fill them in) ----
+    // ---- Per-kind operations ----
+    // The next page of the kind's list (`forceRefresh`: page 1 again, at once, whatever runs;
+    // `silent`: no spinner). A page asked for while a fetch runs is dropped.
     virtual QCoro::Task<> fetchEntryList(bool forceRefresh = false, bool silent = false);
     virtual QCoro::Task<bool> saveEntry(std::optional<AccountingEntryData> existing);
+    // The full address of the kind's list endpoint; empty for the journal.
     [[nodiscard]] virtual QString listUrl() const;
     // Checks the form by the kind's rules before a save: marks every failing field, shows the
     // first failure's message (to the current navigator's window) and answers whether the
@@ -221,7 +225,29 @@ public:
     // A return's picked products against what may still be returned; the first failure's
     // message goes to `context` (none: no message). True at once outside a return.
     bool validateReturnQuantities(QWidget* context);
+    // One stored voucher by its id from the kind's list endpoint. A cash, bank, expense or GST
+    // expense id that only the sibling list knows is found there, and the controller becomes
+    // that kind from then on.
     virtual QCoro::Task<std::optional<AccountingEntryData>> fetchEntryDetails(qint64 id);
+    // Deletes a stored voucher; true when the server did (the list then reloads).
+    QCoro::Task<bool> deleteEntry(qint64 entryId);
+    // Exports the filtered list: `format` "pdf" or "excel", `mode` "download", "print" or
+    // "whatsapp".
+    QCoro::Task<> exportTo(QString format, QString mode = QStringLiteral("download"));
+    // The search text; the list reloads 500 ms after the last change.
+    void search(const QString& text);
+    // The date range of the filter with its label (the caller then applies it).
+    void setPresetToday();
+    void setPresetYesterday();
+    void setPresetLast7Days();
+    void setPresetLast30Days();
+    void setPresetThisMonth();
+    void setPresetLastMonth();
+    // From 00:00:00 of `start`'s day to 23:59:59 of `end`'s day.
+    void setCustomRange(const QDateTime& start, const QDateTime& end);
+    // Page 1 again under the range now set; clearDateFilter drops the range first.
+    QCoro::Task<> applyDateFilter();
+    QCoro::Task<> clearDateFilter();
     // A refused save: a duplicate number shows under the voucher or invoice number field,
     // anything else as an error toast ("An error occurred" without a message).
     void handleApiError(const platform::json::JsonObject& answer);
@@ -333,6 +359,22 @@ protected:
     [[nodiscard]] static boost::json::array linesJson(const QList<AccountingEntryItem>& lines);
 
     bool savingEntry_ = false;
+    // The save sequence of the kind this controller is now (a loaded voucher may have changed it).
+    QCoro::Task<bool> saveForKind(std::optional<AccountingEntryData> existing);
+
+    // ---- List ----
+    [[nodiscard]] QString listEndpoint() const;
+    [[nodiscard]] QString deleteType() const;
+    void addDates(boost::json::object& body) const;
+    void applySixTotals(const platform::json::JsonObject& answer);
+    void endListFetch();
+    void setRange(const QDateTime& start, const QDateTime& end, const QString& label);
+    QCoro::Task<> fetchSharedPage(bool forceRefresh, bool silent);
+    QCoro::Task<> fetchJournalPage(bool forceRefresh, bool silent);
+    QCoro::Task<> fetchCashBankPage(bool forceRefresh, bool silent);
+    // The generation of the list's requests: a forced reload starts a new one.
+    platform::async::RequestGeneration listGeneration_;
+    bool listFetching_ = false;
 
 private:
     // A picked service or product as the totals and lines read it.

@@ -350,4 +350,26 @@ void GenericEntryController::onPurchaseSaved() {
                                    QStringLiteral("Error fetching Purchase entries: "), this);
 }
 
+QCoro::Task<bool> GenericEntryController::saveEntry(std::optional<AccountingEntryData> existing) {
+    auto saving = saveForKind(std::move(existing));
+    co_return co_await std::move(saving);
+}
+
+QCoro::Task<bool> GenericEntryController::saveForKind(std::optional<AccountingEntryData> existing) {
+    if (entryType == QLatin1String("Credit Note") || entryType == QLatin1String("Debit Note")) {
+        auto saving = saveNoteEntry(std::move(existing));
+        co_return co_await std::move(saving);
+    }
+    if (entryType == QLatin1String("GstExpense")) {
+        auto saving = saveGstExpenseEntry(std::move(existing));
+        co_return co_await std::move(saving);
+    }
+    if (entryType == QLatin1String("Expense")) {
+        auto saving = saveExpenseEntry(std::move(existing));
+        co_return co_await std::move(saving);
+    }
+    auto saving = saveTradingEntry(std::move(existing));
+    co_return co_await std::move(saving);
+}
+
 } // namespace corvane

@@ -30,7 +30,7 @@ GstExpenseController::GstExpenseController(const QString& kind)
 GstExpenseController::~GstExpenseController() = default;
 
 QCoro::Task<bool> GstExpenseController::saveEntry(std::optional<AccountingEntryData> existing) {
-    auto saving = saveGstExpenseEntry(std::move(existing));
+    auto saving = saveForKind(std::move(existing));
     co_return co_await std::move(saving);
 }
 

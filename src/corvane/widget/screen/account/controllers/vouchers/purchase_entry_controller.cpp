@@ -30,7 +30,7 @@ PurchaseEntryController::PurchaseEntryController(const QString& kind)
 PurchaseEntryController::~PurchaseEntryController() = default;
 
 QCoro::Task<bool> PurchaseEntryController::saveEntry(std::optional<AccountingEntryData> existing) {
-    auto saving = saveTradingEntry(std::move(existing));
+    auto saving = saveForKind(std::move(existing));
     co_return co_await std::move(saving);
 }
 

@@ -30,7 +30,7 @@ SalesEntryController::SalesEntryController(const QString& kind)
 SalesEntryController::~SalesEntryController() = default;
 
 QCoro::Task<bool> SalesEntryController::saveEntry(std::optional<AccountingEntryData> existing) {
-    auto saving = saveTradingEntry(std::move(existing));
+    auto saving = saveForKind(std::move(existing));
     co_return co_await std::move(saving);
 }
 
