@@ -68,7 +68,11 @@ void StoredVoucherEndpoints::addTo(EndpointTable& table) {
                   [this, &kind](EndpointCall& c) { return save(c, kind, false); });
         table.add(stem + QStringLiteral("_update"),
                   [this, &kind](EndpointCall& c) { return save(c, kind, true); });
+        table.add(stem + QStringLiteral("_list"),
+                  [this, &kind](EndpointCall& c) { return list(c, kind); });
     }
+    table.add(QStringLiteral("account_entry_delete"),
+              [this](EndpointCall& c) { return remove(c); });
 }
 
 // Every call makes sure: a refused request rolls back its transaction, tables made in it too.
@@ -227,6 +231,179 @@ JsonObject StoredVoucherEndpoints::save(EndpointCall& call, const Kind& kind, bo
                                                      : QStringLiteral(" added successfully")));
     answer["id"] = *id;
     return answer;
+}
+
+namespace {
+
+constexpr qint64 kPageSize = 10;
+
+Json rupeesText(qint64 paise) {
+    return platform::json::toJsonString(Paise::toText(paise));
+}
+
+Json textOrNull(const QVariant& value) {
+    return value.isNull() ? Json(nullptr) : platform::json::toJsonString(value.toString());
+}
+
+Json integerOrNull(const QVariant& value) {
+    return value.isNull() ? Json(nullptr) : Json(value.toLongLong());
+}
+
+} // namespace
+
+JsonObject StoredVoucherEndpoints::list(EndpointCall& call, const Kind& kind) {
+    ensureTables();
+    StandinStore& store = m_server.store();
+    const FieldReader& f = call.fields;
+    QString where = QStringLiteral("owner_id = ? AND kind = ?");
+    QVariantList values{call.userId(), QString::fromLatin1(kind.stem)};
+    if (const std::optional<qint64> id = f.integer("id")) {
+        where += QStringLiteral(" AND id = ?");
+        values << *id;
+    }
+    const QString search = f.text("search").isEmpty() ? f.text("search_query") : f.text("search");
+    if (!search.isEmpty()) {
+        where += QStringLiteral(" AND (entry_number LIKE ? OR inv_number LIKE ? OR remark LIKE ?"
+                                " OR party_user_id IN (SELECT id FROM customers WHERE name LIKE ?"
+                                " OR company_name LIKE ?))");
+        const QString pattern = QLatin1Char('%') + search + QLatin1Char('%');
+        values << pattern << pattern << pattern << pattern << pattern;
+    }
+    if (const std::optional<QDate> start = f.date("start_date")) {
+        where += QStringLiteral(" AND entry_date >= ?");
+        values << start->toString(Qt::ISODate);
+    }
+    if (const std::optional<QDate> end = f.date("end_date")) {
+        where += QStringLiteral(" AND entry_date <= ?");
+        values << end->toString(Qt::ISODate);
+    }
+    const qint64 page = std::max<qint64>(1, f.integer("page").value_or(1));
+    const QVariantMap sums = *store.row(
+        QStringLiteral("SELECT count(*) AS n, coalesce(sum(taxable_paise), 0) AS taxable,"
+                       " coalesce(sum(sgst_paise), 0) AS sgst, coalesce(sum(cgst_paise), 0) AS"
+                       " cgst, coalesce(sum(igst_paise), 0) AS igst, coalesce(sum(tax_paise), 0)"
+                       " AS tax, coalesce(sum(total_paise), 0) AS total FROM vouchers WHERE ") +
+            where,
+        values);
+    const qint64 count = sums.value(QStringLiteral("n")).toLongLong();
+    QVariantList pageValues = values;
+    pageValues << kPageSize << (page - 1) * kPageSize;
+    JsonArray data;
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT * FROM vouchers WHERE ") + where +
+                        QStringLiteral(" ORDER BY id DESC LIMIT ? OFFSET ?"),
+                    pageValues))
+        data.push_back(voucherOf(row));
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("Voucher list"));
+    answer["data"] = std::move(data);
+    answer["current_page"] = page;
+    answer["total_page"] = std::max<qint64>(1, (count + kPageSize - 1) / kPageSize);
+    answer["total_count"] = count;
+    answer["total_taxable_amount"] = rupeesText(sums.value(QStringLiteral("taxable")).toLongLong());
+    answer["total_sgst_amount"] = rupeesText(sums.value(QStringLiteral("sgst")).toLongLong());
+    answer["total_cgst_amount"] = rupeesText(sums.value(QStringLiteral("cgst")).toLongLong());
+    answer["total_igst_amount"] = rupeesText(sums.value(QStringLiteral("igst")).toLongLong());
+    answer["total_tax"] = rupeesText(sums.value(QStringLiteral("tax")).toLongLong());
+    answer["total_amount"] = rupeesText(sums.value(QStringLiteral("total")).toLongLong());
+    return answer;
+}
+
+JsonObject StoredVoucherEndpoints::voucherOf(const QVariantMap& row) {
+    const auto at = [&row](const char* column) { return row.value(QString::fromLatin1(column)); };
+    const qint64 id = at("id").toLongLong();
+    JsonObject voucher;
+    voucher["id"] = id;
+    voucher["entry_number"] = textOrNull(at("entry_number"));
+    voucher["party_user_id"] = integerOrNull(at("party_user_id"));
+    voucher["payment_type"] = textOrNull(at("payment_type"));
+    voucher["invoice_type"] = textOrNull(at("invoice_type"));
+    voucher["inv_number"] = textOrNull(at("inv_number"));
+    voucher["inv_date"] = textOrNull(at("inv_date"));
+    voucher["voucher_date"] = textOrNull(at("entry_date"));
+    voucher["voucher_number"] = textOrNull(at("entry_number"));
+    voucher["doc_number"] = textOrNull(at("doc_number"));
+    voucher["doc_date"] = textOrNull(at("doc_date"));
+    voucher["remark"] = textOrNull(at("remark"));
+    voucher["effect_on"] = textOrNull(at("effect_on"));
+    voucher["expense_account_id"] = integerOrNull(at("expense_account_id"));
+    voucher["cash_bank_account_id"] = integerOrNull(at("cash_bank_account_id"));
+    voucher["opposite_account_id"] = integerOrNull(at("party_user_id"));
+    voucher["payment_receipt_type"] = textOrNull(at("payment_receipt_type"));
+    voucher["check_dd_number"] = textOrNull(at("check_dd_number"));
+    voucher["check_dd_date"] = textOrNull(at("check_dd_date"));
+    voucher["original_bill_number"] = textOrNull(at("original_bill_number"));
+    voucher["original_bill_date"] = textOrNull(at("original_bill_date"));
+    voucher["is_check_round_off"] = at("is_round_off").toLongLong();
+    voucher["taxable_amount"] = rupeesText(at("taxable_paise").toLongLong());
+    voucher["sgst_amount"] = rupeesText(at("sgst_paise").toLongLong());
+    voucher["cgst_amount"] = rupeesText(at("cgst_paise").toLongLong());
+    voucher["igst_amount"] = rupeesText(at("igst_paise").toLongLong());
+    voucher["total_tax"] = rupeesText(at("tax_paise").toLongLong());
+    voucher["total_amount"] = rupeesText(at("total_paise").toLongLong());
+    voucher["amount"] = rupeesText(at("total_paise").toLongLong());
+    voucher["round_off_amount"] = Paise::toRupees(at("round_off_paise").toLongLong());
+    voucher["transportation_amount"] = Paise::toRupees(at("transport_paise").toLongLong());
+    voucher["discount_amount"] = Paise::toRupees(at("discount_paise").toLongLong());
+    voucher["final_total_amount"] = Paise::toRupees(at("final_paise").toLongLong());
+    voucher["created_at"] = textOrNull(at("created_at"));
+    JsonArray items;
+    for (const QVariantMap& line :
+         m_server.store().rows(QStringLiteral("SELECT * FROM voucher_lines WHERE voucher_id = ?"
+                                              " ORDER BY position"),
+                               {id})) {
+        const auto of = [&line](const char* column) {
+            return line.value(QString::fromLatin1(column));
+        };
+        JsonObject item;
+        item["item_name"] = textOrNull(of("item_name"));
+        item["hsn_code"] = textOrNull(of("hsn_code"));
+        item["gst_tax"] = textOrNull(of("gst_tax"));
+        if (!of("quantity").isNull())
+            item["quantity"] = of("quantity").toDouble();
+        item["rate"] = Paise::toRupees(of("rate_paise").toLongLong());
+        item["taxable_amount"] = Paise::toRupees(of("taxable_paise").toLongLong());
+        item["sgst_amount"] = Paise::toRupees(of("sgst_paise").toLongLong());
+        item["cgst_amount"] = Paise::toRupees(of("cgst_paise").toLongLong());
+        item["igst_amount"] = Paise::toRupees(of("igst_paise").toLongLong());
+        item["total_amount"] = Paise::toRupees(of("total_paise").toLongLong());
+        item["item_type"] = textOrNull(of("item_type"));
+        if (!of("type_id").isNull())
+            item["type_id"] = of("type_id").toLongLong();
+        items.push_back(std::move(item));
+    }
+    voucher["items"] = std::move(items);
+    return voucher;
+}
+
+JsonObject StoredVoucherEndpoints::remove(EndpointCall& call) {
+    ensureTables();
+    StandinStore& store = m_server.store();
+    const qint64 id = call.fields.requiredInteger("entry_id");
+    const QString type = call.fields.requiredText("type");
+    QStringList kinds;
+    if (type == QLatin1String("cash_bank"))
+        kinds << QStringLiteral("cash") << QStringLiteral("bank");
+    else
+        kinds << type;
+    if (type == QLatin1String("journal")) {
+        if (store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name ="
+                                        " 'journals'")) == 0 ||
+            store.number(QStringLiteral("SELECT count(*) FROM journals WHERE id = ? AND"
+                                        " owner_id = ?"),
+                         {id, call.userId()}) == 0)
+            throw RequestRefused(QStringLiteral("Entry not found"));
+        store.exec(QStringLiteral("DELETE FROM journal_lines WHERE journal_id = ?"), {id});
+        store.exec(QStringLiteral("DELETE FROM journals WHERE id = ?"), {id});
+        return StandinServer::envelope(1, QStringLiteral("Entry deleted successfully"));
+    }
+    const std::optional<QVariantMap> row =
+        store.row(QStringLiteral("SELECT kind FROM vouchers WHERE id = ? AND owner_id = ?"),
+                  {id, call.userId()});
+    if (!row || !kinds.contains(row->value(QStringLiteral("kind")).toString()))
+        throw RequestRefused(QStringLiteral("Entry not found"));
+    store.exec(QStringLiteral("DELETE FROM voucher_lines WHERE voucher_id = ?"), {id});
+    store.exec(QStringLiteral("DELETE FROM vouchers WHERE id = ?"), {id});
+    return StandinServer::envelope(1, QStringLiteral("Entry deleted successfully"));
 }
 
 } // namespace standin

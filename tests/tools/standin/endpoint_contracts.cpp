@@ -332,9 +332,23 @@ QList<EndpointContract> storedVoucherContracts() {
                                                          {"cash", "cash_bank_voucher_id"},
                                                          {"bank", "cash_bank_voucher_id"}};
     QList<EndpointContract> contracts;
+    contracts << envelope(QStringLiteral("account_entry_delete"), [](EveryEndpointGarage& g) {
+        const JsonObject added = g.post(QStringLiteral("sale_add"), storedVoucherBody("sale"));
+        return g.post(
+            QStringLiteral("account_entry_delete"),
+            QStringLiteral("{\"entry_id\":%1,\"type\":\"sale\"}").arg(intAt(added, "id")));
+    });
     for (const auto& [stemText, idKey] : kinds) {
         const QString stem = QString::fromLatin1(stemText);
         const QString key = QString::fromLatin1(idKey);
+        contracts << model<corvane::AccountingEntryEntity>(
+            stem + QStringLiteral("_list"),
+            [stem](EveryEndpointGarage& g) {
+                g.post(stem + QStringLiteral("_add"), storedVoucherBody(stem));
+                return g.post(stem + QStringLiteral("_list"), QStringLiteral("{\"page\":\"1\"}"));
+            },
+            QStringLiteral("data"), {QStringLiteral("id"), QStringLiteral("total_amount")},
+            QStringLiteral("total_page"));
         contracts << envelope(stem + QStringLiteral("_add"),
                               post(stem + QStringLiteral("_add"), storedVoucherBody(stem)));
         contracts << envelope(stem + QStringLiteral("_update"), [stem,

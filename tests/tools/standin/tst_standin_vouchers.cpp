@@ -203,6 +203,65 @@ private slots:
         QCOMPARE(f.server.store().number(QStringLiteral("SELECT count(*) FROM vouchers")), 2);
     }
 
+    // The lists: pages of 10 of the kind's vouchers with the search and the dates, "total_page"
+    // and the totals of the whole filtered list; one voucher by its id; a delete.
+    void listsPageSearchAndDelete() {
+        Fixture f;
+        for (int i = 1; i <= 12; ++i) {
+            JsonObject body = voucherBody("sale", qPrintable(QStringLiteral("SI-%1").arg(i)));
+            body["inv_date"] = i <= 6 ? "2025-04-01" : "2025-04-20";
+            body["remark"] = i == 3 ? "tyre change" : "wash";
+            QCOMPARE(standintest::intAt(f.post("sale_add", body), "status"), 1);
+        }
+        f.post("purchase_add", voucherBody("purchase"));
+        const auto page1 = corvane::AccountingEntryEntity::fromJson(
+            f.post("sale_list", JsonObject{{"page", "1"}}));
+        QCOMPARE(page1.data->size(), 10);
+        QCOMPARE(page1.totalPage, std::optional<qint64>(2));
+        QCOMPARE(page1.totalAmount, std::optional<QString>("2131.20"));
+        QCOMPARE(page1.totalSgstAmount, std::optional<QString>("162.60"));
+        const auto page2 = corvane::AccountingEntryEntity::fromJson(
+            f.post("sale_list", JsonObject{{"page", "2"}}));
+        QCOMPARE(page2.data->size(), 2);
+        const auto searched = corvane::AccountingEntryEntity::fromJson(
+            f.post("sale_list", JsonObject{{"page", "1"}, {"search", "tyre"}}));
+        QCOMPARE(searched.data->size(), 1);
+        QCOMPARE(searched.data->first().remark, std::optional<QString>("tyre change"));
+        const auto dated = corvane::AccountingEntryEntity::fromJson(f.post(
+            "sale_list", JsonObject{{"start_date", "2025-04-15"}, {"end_date", "2025-04-30"}}));
+        QCOMPARE(dated.data->size(), 6);
+        QCOMPARE(dated.totalAmount, std::optional<QString>("1065.60"));
+
+        const qint64 id = page1.data->first().id.value_or(0);
+        const auto one =
+            corvane::AccountingEntryEntity::fromJson(f.post("sale_list", JsonObject{{"id", id}}));
+        QCOMPARE(one.data->size(), 1);
+        QCOMPARE(one.data->first().items->size(), 1);
+        QCOMPARE(one.data->first().items->first().rate, std::optional<double>(150.5));
+        // Another kind's list does not know it; a delete of the wrong type is refused.
+        QVERIFY(corvane::AccountingEntryEntity::fromJson(
+                    f.post("purchase_list", JsonObject{{"id", id}}))
+                    .data->isEmpty());
+        QCOMPARE(standintest::intAt(f.post("account_entry_delete",
+                                           JsonObject{{"entry_id", id}, {"type", "purchase"}}),
+                                    "status"),
+                 0);
+        QCOMPARE(standintest::intAt(
+                     f.post("account_entry_delete", JsonObject{{"entry_id", id}, {"type", "sale"}}),
+                     "status"),
+                 1);
+        QCOMPARE(
+            corvane::AccountingEntryEntity::fromJson(f.post("sale_list", JsonObject{{"page", "1"}}))
+                .totalCount,
+            std::optional<qint64>(11));
+        // Cash and bank are deleted as one type.
+        const qint64 cash = standintest::intAt(f.post("cash_add", voucherBody("cash")), "id");
+        QCOMPARE(standintest::intAt(f.post("account_entry_delete",
+                                           JsonObject{{"entry_id", cash}, {"type", "cash_bank"}}),
+                                    "status"),
+                 1);
+    }
+
     // The supplier of an imported bill is created as a party of its own.
     void vendorPartyIsCreated() {
         Fixture f;
