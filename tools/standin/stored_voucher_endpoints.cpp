@@ -406,4 +406,64 @@ JsonObject StoredVoucherEndpoints::remove(EndpointCall& call) {
     return StandinServer::envelope(1, QStringLiteral("Entry deleted successfully"));
 }
 
+void StoredVoucherEndpoints::seed(int count) {
+    if (count <= 0)
+        return;
+    StandinStore& store = m_server.store();
+    const qint64 owner = store.number(
+        QStringLiteral("SELECT coalesce(min(id), 0) FROM users WHERE login_type = 'garage'"));
+    if (owner == 0)
+        return;
+    qint64 party = store.number(
+        QStringLiteral("SELECT coalesce(min(id), 0) FROM customers WHERE owner_id = ?"), {owner});
+    if (party == 0)
+        party = owner;
+    const QDate first(2025, 4, 1);
+    for (int i = 0; i < count; ++i) {
+        const QString date = first.addDays(i % 60).toString(Qt::ISODate);
+        // 100.00 to 999.99 before 18 % GST, split in halves.
+        const qint64 taxable = 10000 + (i * 7919) % 90000;
+        const qint64 half = (taxable * 9 + 50) / 100;
+        const qint64 total = taxable + 2 * half;
+        const auto text = [](qint64 paise) {
+            return platform::json::toJsonString(Paise::toText(paise));
+        };
+        for (const char* stem : {"sale", "purchase"}) {
+            JsonObject body{{"payment_type", "Cash"},
+                            {"party_user_id", party},
+                            {"invoice_type", "GST"},
+                            {"inv_number", QStringLiteral("%1-%2")
+                                               .arg(QLatin1String(stem).toString().toUpper())
+                                               .arg(i + 1)
+                                               .toStdString()},
+                            {"inv_date", date.toStdString()},
+                            {"taxable_amount", text(taxable)},
+                            {"sgst_amount", text(half)},
+                            {"cgst_amount", text(half)},
+                            {"total_tax", text(2 * half)},
+                            {"total_amount", text(total)},
+                            {"final_total_amount", text(total)},
+                            {"remark", "Seeded"}};
+            body["items"] = JsonArray{JsonObject{{"item_name", "General Service"},
+                                                 {"hsn_code", "9987"},
+                                                 {"gst_tax", "18"},
+                                                 {"quantity", 1.0},
+                                                 {"rate", Paise::toRupees(taxable)},
+                                                 {"taxable_amount", Paise::toRupees(taxable)},
+                                                 {"sgst_amount", Paise::toRupees(half)},
+                                                 {"cgst_amount", Paise::toRupees(half)},
+                                                 {"total_amount", Paise::toRupees(total)},
+                                                 {"item_type", "service"}}};
+            m_server.callAs(owner, QString::fromLatin1(stem) + QStringLiteral("_add"), body);
+        }
+        m_server.callAs(owner, QStringLiteral("cash_add"),
+                        JsonObject{{"cash_bank_account_id", party},
+                                   {"payment_receipt_type", i % 2 == 0 ? "Receipt" : "Payment"},
+                                   {"opposite_account_id", party},
+                                   {"entry_date", date.toStdString()},
+                                   {"amount", text(total)},
+                                   {"remark", "Seeded"}});
+    }
+}
+
 } // namespace standin

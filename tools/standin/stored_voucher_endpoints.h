@@ -24,6 +24,9 @@ public:
         : m_server(server) {}
 
     void addTo(EndpointTable& table);
+    // Seeds `count` sales invoices, purchases and cash entries of the first garage, so that long
+    // lists can be tried.
+    void seed(int count);
 
     // The kinds of voucher kept here, by the stem of their endpoints ("sale", "cash", ...).
     struct Kind {

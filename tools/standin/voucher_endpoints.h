@@ -23,6 +23,8 @@ public:
         , m_stored(server) {}
 
     void addTo(EndpointTable& table);
+    // Seeds `count` vouchers of each of the long-list kinds (see StoredVoucherEndpoints::seed).
+    void seed(int count) { m_stored.seed(count); }
 
 private:
     void ensureTables();

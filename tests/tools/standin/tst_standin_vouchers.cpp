@@ -262,6 +262,19 @@ private slots:
                  1);
     }
 
+    // Seeding fills the first garage with sales invoices, purchases and cash entries.
+    void seedingFillsLongLists() {
+        Fixture f;
+        QString error;
+        QVERIFY2(f.server.seedJobCards(3, &error), qPrintable(error));
+        standin::StandinStore& store = f.server.store();
+        for (const char* kind : {"sale", "purchase", "cash"})
+            QCOMPARE(store.number(QStringLiteral("SELECT count(*) FROM vouchers WHERE kind = ?"),
+                                  {QString::fromLatin1(kind)}),
+                     3);
+        QCOMPARE(store.number(QStringLiteral("SELECT count(DISTINCT owner_id) FROM vouchers")), 1);
+    }
+
     // The supplier of an imported bill is created as a party of its own.
     void vendorPartyIsCreated() {
         Fixture f;
