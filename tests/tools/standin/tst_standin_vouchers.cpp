@@ -262,6 +262,39 @@ private slots:
                  1);
     }
 
+    // Journals come in pages of 10 with the search, and the sums of the whole filtered list.
+    void journalPages() {
+        Fixture f;
+        for (int i = 1; i <= 11; ++i) {
+            const double amount = 100.25 * i;
+            const auto line = [amount](const char* side, bool debit) {
+                return platform::json::Json(JsonObject{{"party_user_id", 7},
+                                                       {"entry_type", side},
+                                                       {"debit_amount", debit ? amount : 0.0},
+                                                       {"credit_amount", debit ? 0.0 : amount}});
+            };
+            JsonObject journal{
+                {"voucher_type", "Journal Entry"},
+                {"voucher_date", i == 4 ? "2025-05-02" : "2025-04-07"},
+                {"voucher_number", QStringLiteral("JV-%1").arg(i).toStdString()},
+                {"items", platform::json::JsonArray{line("debit", true), line("credit", false)}}};
+            QCOMPARE(standintest::intAt(f.post("journal_add", journal), "status"), 1);
+        }
+        const JsonObject first = f.post("journal_list", JsonObject{{"page", 1}});
+        QCOMPARE(corvane::AccountingEntryEntity::fromJson(first).data->size(), 10);
+        QCOMPARE(standintest::intAt(first, "total_page"), 2);
+        QCOMPARE(standintest::textAt(first, "total_debit_amount"), QString("6616.50"));
+        QCOMPARE(corvane::AccountingEntryEntity::fromJson(
+                     f.post("journal_list", JsonObject{{"page", 2}}))
+                     .data->size(),
+                 1);
+        const JsonObject found = f.post("journal_list", JsonObject{{"search", "JV-11"}});
+        QCOMPARE(corvane::AccountingEntryEntity::fromJson(found).data->size(), 1);
+        const JsonObject may = f.post(
+            "journal_list", JsonObject{{"start_date", "2025-05-01"}, {"end_date", "2025-05-31"}});
+        QCOMPARE(standintest::textAt(may, "total_credit_amount"), QString("401.00"));
+    }
+
     // Seeding fills the first garage with sales invoices, purchases and cash entries.
     void seedingFillsLongLists() {
         Fixture f;
