@@ -1,6 +1,7 @@
 // Reading list answers the way the app reads them, beside a bare Boost.JSON parse of the same
 // text: the customer list (2,000 customers), the staff delivery report (2,000 job sheet rows)
-// and the sales voucher list (2,000 vouchers, each with its party and two lines). The app's reading
+// the sales voucher list (2,000 vouchers, each with its party and two lines) and the quick entry
+// list (2,000 one-line entries, each with its account and its line's party). The app's reading
 // is every step an answer takes after its bytes arrived: decoding the text, the masked text of the
 // debug log (formed only where log lines are written), the check for an ended session, the
 // envelope's parse and the model tree. The answers are generated here from one realistic record
@@ -16,6 +17,7 @@
 #include "corvane/models/entity/garage_shop_employee_report_entity.h"
 #include "corvane/models/entity/rewrite_report_vehicle_info.h"
 #include "corvane/widget/screen/account/models/accounting_entry_entity.h"
+#include "corvane/widget/screen/account/models/quick_entry_entity.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,6 +111,17 @@ constexpr const char* kSale = R"({"id":"{N}","voucher_number":"SI-{N}","inv_numb
 "igst_percentage":0,"sgst_amount":30.51,"cgst_amount":30.51,"igst_amount":0,"total_amount":400,
 "item_type":"service","type_id":"3"}]})";
 
+// One quick entry as "quick_entry_list" carries it: its account detail and its line with the
+// party, the amount and the date.
+constexpr const char* kQuickEntry =
+    R"({"id":{N},"quick_entry_id":"{N}","cash_bank_account_id":900001,
+"payment_receipt_type":"Receipt","voucher_number":"QE-{N}","voucher_date":"2026-03-05",
+"total_amount":"1250.50","created_at":"2026-03-05 10:15:00","cash_bank_account_detail":{"id":900001,
+"name":"Cash"},"items_list":[{"party_user_id":57,"party_user_detail":{"id":57,"phoneno":"9824012345",
+"countryCode":"+91","username":"Ramesh Patel","company_name":"Patel Auto Parts"},
+"voucher_number":"QE-{N}","voucher_date":"2026-03-05","voucher_day":"Thursday","amount":"1250.50",
+"remark":"Advance for the service"}]})";
+
 std::string records(const char* record, int count) {
     std::string shape;
     for (const char* c = record; *c != '\0'; ++c) {
@@ -150,6 +163,14 @@ const QByteArray& saleAnswer() {
         R"("total_count":2000,"total_taxable_amount":"1525424.00","total_amount":"1800000.00",)"
         R"("data":[)" +
         records(kSale, kRecords) + "]}");
+    return text;
+}
+
+const QByteArray& quickEntryAnswer() {
+    static const QByteArray text = QByteArray::fromStdString(
+        R"({"status":1,"message":"Quick entry list","total_page":200,"current_page":1,)"
+        R"("total_count":2000,"total_amount":"2501000.00","data":[)" +
+        records(kQuickEntry, kRecords) + "]}");
     return text;
 }
 
@@ -243,6 +264,29 @@ void BM_SaleListAppReading(benchmark::State& state) {
     setBytes(state, text);
 }
 
+void BM_QuickEntryListBareParse(benchmark::State& state) {
+    const QByteArray& text = quickEntryAnswer();
+    for (auto _ : state) {
+        boost::json::value value =
+            boost::json::parse(std::string_view(text.constData(), size_t(text.size())));
+        benchmark::DoNotOptimize(value);
+    }
+    setBytes(state, text);
+}
+
+// The quick entry list as the app reads it: the target is within 1.5 times the bare parse.
+void BM_QuickEntryListAppReading(benchmark::State& state) {
+    const QByteArray& text = quickEntryAnswer();
+    for (auto _ : state) {
+        const ApiResult result = receive(text);
+        const auto list = corvane::QuickEntryEntity::fromJson(result.object());
+        benchmark::DoNotOptimize(list);
+        if (!list.data || list.data->size() != kRecords)
+            state.SkipWithError("the quick entry list is incomplete");
+    }
+    setBytes(state, text);
+}
+
 } // namespace
 
 BENCHMARK(BM_CustomerListBareParse)->Unit(benchmark::kMillisecond);
@@ -251,6 +295,8 @@ BENCHMARK(BM_StaffReportBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StaffReportAppReading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaleListBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaleListAppReading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickEntryListBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickEntryListAppReading)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // A warm heap, as in a running app (see bench_model_engine.cpp).

@@ -22,6 +22,7 @@
 #include "standin/party_endpoints.h"
 #include "standin/permission_endpoints.h"
 #include "standin/profile_endpoints.h"
+#include "standin/quick_entry_endpoints.h"
 #include "standin/remark_endpoints.h"
 #include "standin/reminder_lead_endpoints.h"
 #include "standin/request_refused.h"
@@ -159,6 +160,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_profile = std::make_unique<ProfileEndpoints>(*this);
     m_vouchers = std::make_unique<VoucherEndpoints>(*this);
     m_duePayments = std::make_unique<DuePaymentEndpoints>(*this);
+    m_quickEntries = std::make_unique<QuickEntryEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -188,6 +190,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_staff->addTo(*m_table); // after the sign-in step it extends
     m_sheets->addTo(*m_table);
     m_vouchers->addTo(*m_table);
+    m_quickEntries->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -57,6 +57,7 @@ class SheetEndpoints;
 class ProfileEndpoints;
 class VoucherEndpoints;
 class DuePaymentEndpoints;
+class QuickEntryEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -173,6 +174,7 @@ private:
     std::unique_ptr<ProfileEndpoints> m_profile;
     std::unique_ptr<VoucherEndpoints> m_vouchers;
     std::unique_ptr<DuePaymentEndpoints> m_duePayments;
+    std::unique_ptr<QuickEntryEndpoints> m_quickEntries;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

@@ -82,6 +82,7 @@
 #include "corvane/models/salesmen/salesmen_accsess_list_entity.h"
 #include "corvane/widget/chips/status_list_helper.h"
 #include "corvane/widget/screen/account/models/accounting_entry_entity.h"
+#include "corvane/widget/screen/account/models/quick_entry_entity.h"
 #include "corvane/widget/screen/amc/models/amc_list_response.h"
 #include "corvane/widget/screen/amc/models/amc_subscription_list_response.h"
 
@@ -364,6 +365,35 @@ QList<EndpointContract> storedVoucherContracts() {
     return contracts;
 }
 
+// A quick entry added first through the business's first cash or bank account; then
+// `endpoint` called with its id (the list, an update of its remark, its delete).
+Call withQuickEntry(const QString& endpoint) {
+    return [endpoint](EveryEndpointGarage& g) {
+        const JsonObject accounts =
+            g.post(QStringLiteral("customer_list"), QStringLiteral("{\"type\":\"cash_bank\"}"));
+        const qint64 account = intAt(accounts.at("data").as_array().at(0).as_object(), "id");
+        const QString entry =
+            QStringLiteral("\"entries\":[{\"cash_bank_account_id\":\"%1\","
+                           "\"payment_receipt_type\":\"Receipt\",\"party_user_id\":\"{CUSTOMER}\","
+                           "\"voucher_date\":\"2025-04-06\",\"voucher_day\":\"Sunday\","
+                           "\"amount\":\"250.50\",\"remark\":\"Advance\"}]")
+                .arg(account);
+        const JsonObject added =
+            g.post(QStringLiteral("quick_entry_add"), QLatin1Char('{') + entry + QLatin1Char('}'));
+        if (endpoint == QLatin1String("quick_entry_add"))
+            return added;
+        const QString id = QString::number(intAt(added, "quick_entry_id"));
+        if (endpoint == QLatin1String("quick_entry_update"))
+            return g.post(endpoint, QLatin1Char('{') + entry +
+                                        QStringLiteral(",\"quick_entry_id\":\"") + id +
+                                        QStringLiteral("\"}"));
+        if (endpoint == QLatin1String("quick_entry_delete"))
+            return g.post(endpoint,
+                          QStringLiteral("{\"quick_entry_id\":\"") + id + QStringLiteral("\"}"));
+        return g.post(endpoint, QStringLiteral("{\"page\":\"1\"}"));
+    };
+}
+
 QList<EndpointContract> build() {
     using namespace corvane;
     const QString id = QStringLiteral("id");
@@ -502,6 +532,20 @@ QList<EndpointContract> build() {
                                      withJournal(QStringLiteral("journal_list"),
                                                  QStringLiteral("{\"journal_id\":{JOURNAL}}")),
                                      QStringLiteral("data"), {id}),
+        model<QuickEntryEntity>(
+            QStringLiteral("quick_entry_list"), withQuickEntry(QStringLiteral("quick_entry_list")),
+            QStringLiteral("data"),
+            {QStringLiteral("quick_entry_id"), QStringLiteral("cash_bank_account_id"),
+             QStringLiteral("payment_receipt_type"), QStringLiteral("party_user_id"),
+             QStringLiteral("voucher_date"), QStringLiteral("amount"),
+             QStringLiteral("party_user_detail")},
+            QStringLiteral("total_page")),
+        envelope(QStringLiteral("quick_entry_add"),
+                 withQuickEntry(QStringLiteral("quick_entry_add"))),
+        envelope(QStringLiteral("quick_entry_update"),
+                 withQuickEntry(QStringLiteral("quick_entry_update"))),
+        envelope(QStringLiteral("quick_entry_delete"),
+                 withQuickEntry(QStringLiteral("quick_entry_delete"))),
         envelope(QStringLiteral("contact_us_store"),
                  post(QStringLiteral("contact_us_store"),
                       QStringLiteral("{\"feedback_type\":\"General\",\"name\":\"Ravi\","
