@@ -105,8 +105,29 @@ void BM_ReadAndApply5000Vouchers(benchmark::State& state) {
     registry.removeAll();
 }
 
+// The same reading without the list: the share of the models alone.
+void BM_Read5000VouchersIntoModels(benchmark::State& state) {
+    const QByteArray& text = saleListAnswer();
+    for (auto _ : state) {
+        ApiResponse response;
+        response.statusCode = 200;
+        response.bodyBytes = text;
+        response.headers.append(
+            std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
+        ApiHelper::readBody(response);
+        const ApiResult result = ApiResult::fromResponse(std::move(response));
+        const std::optional<AccountingEntryEntity> entity =
+            ControllerRequest::read(result, QStringLiteral("Error fetching Sales entries: "),
+                                    &AccountingEntryEntity::fromJson);
+        benchmark::DoNotOptimize(entity->data->size());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+
+// The heap in use: small blocks and the large ones mapped on their own.
 std::size_t heapInUse() {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 // Runs a task to its end on the event loop.
@@ -196,6 +217,7 @@ void BM_ReadStandinSalesListToItsEnd(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_BareParseOf5000Vouchers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read5000VouchersIntoModels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndApply5000Vouchers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadStandinSalesListToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
