@@ -30,7 +30,8 @@ int main(int argc, char* argv[]) {
         QStringLiteral("file"));
     const QCommandLineOption seed(
         QStringLiteral("seed-jobcards"),
-        QStringLiteral("Fill the first garage with N job cards and what they need."),
+        QStringLiteral("Fill the first garage with N job cards and what they need, and N sales"
+                       " invoices, purchases and cash entries."),
         QStringLiteral("N"));
     parser.addOptions({port, database, seed});
     parser.process(app);

@@ -239,6 +239,7 @@ bool StandinServer::seedJobCards(int count, QString* error) {
     try {
         m_store->begin();
         m_jobCards->seed(count);
+        m_vouchers->seed(count);
         m_store->commit();
     } catch (const std::exception& failure) {
         m_store->rollback();

@@ -9,6 +9,7 @@
 
 #include "platform/json/text_forms.h"
 
+#include <algorithm>
 #include <array>
 
 namespace standin {
@@ -55,6 +56,7 @@ void VoucherEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("journal_update"),
               [this](EndpointCall& c) { return journalSave(c, true); });
     table.add(QStringLiteral("journal_list"), [this](EndpointCall& c) { return journalList(c); });
+    m_stored.addTo(table);
 }
 
 // Every call makes sure: a refused request rolls back its transaction, tables made in it too.
@@ -174,18 +176,48 @@ JsonObject VoucherEndpoints::journalSave(EndpointCall& call, bool update) {
 JsonObject VoucherEndpoints::journalList(EndpointCall& call) {
     ensureTables();
     StandinStore& store = m_server.store();
+    const FieldReader& f = call.fields;
+    QString where = QStringLiteral("owner_id = ?");
+    QVariantList values{call.userId()};
+    if (const std::optional<qint64> id = f.integer("journal_id")) {
+        where += QStringLiteral(" AND id = ?");
+        values << *id;
+    }
+    if (const QString search = f.text("search"); !search.isEmpty()) {
+        where += QStringLiteral(" AND (voucher_number LIKE ? OR remark LIKE ?)");
+        const QString pattern = QLatin1Char('%') + search + QLatin1Char('%');
+        values << pattern << pattern;
+    }
+    if (const std::optional<QDate> start = f.date("start_date")) {
+        where += QStringLiteral(" AND voucher_date >= ?");
+        values << start->toString(Qt::ISODate);
+    }
+    if (const std::optional<QDate> end = f.date("end_date")) {
+        where += QStringLiteral(" AND voucher_date <= ?");
+        values << end->toString(Qt::ISODate);
+    }
+    // Pages of 10; the totals are those of the whole filtered list.
+    constexpr qint64 kPageSize = 10;
+    const qint64 page = std::max<qint64>(1, f.integer("page").value_or(1));
+    const qint64 count =
+        store.number(QStringLiteral("SELECT count(*) FROM journals WHERE ") + where, values);
+    const qint64 total = store.number(
+        QStringLiteral("SELECT coalesce(sum(total_paise), 0) FROM journals WHERE ") + where,
+        values);
+    QVariantList pageValues = values;
+    pageValues << kPageSize << (page - 1) * kPageSize;
     JsonArray data;
-    const std::optional<qint64> id = call.fields.integer("journal_id");
-    const QList<QVariantMap> rows =
-        id ? store.rows(QStringLiteral("SELECT * FROM journals WHERE owner_id = ? AND id = ?"),
-                        {call.userId(), *id})
-           : store.rows(QStringLiteral("SELECT * FROM journals WHERE owner_id = ?"
-                                       " ORDER BY id DESC"),
-                        {call.userId()});
-    for (const QVariantMap& row : rows)
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT * FROM journals WHERE ") + where +
+                        QStringLiteral(" ORDER BY id DESC LIMIT ? OFFSET ?"),
+                    pageValues))
         data.push_back(journalOf(row));
     JsonObject answer = StandinServer::envelope(1, QStringLiteral("Journal list"));
     answer["data"] = std::move(data);
+    answer["current_page"] = page;
+    answer["total_page"] = std::max<qint64>(1, (count + kPageSize - 1) / kPageSize);
+    answer["total_debit_amount"] = text(Paise::toText(total));
+    answer["total_credit_amount"] = text(Paise::toText(total));
     return answer;
 }
 

@@ -16,9 +16,11 @@ using vouchertest::Fixture;
 
 namespace {
 
-AccountingEntryItem journalLine(const char* type, std::optional<double> account, double amount) {
+AccountingEntryItem journalLine(const char* type, const char* name, std::optional<double> account,
+                                double amount) {
     AccountingEntryItem line;
     line.itemType = QString::fromLatin1(type);
+    line.itemName = QString::fromLatin1(name);
     line.quantity = account;
     line.rate = amount;
     return line;
@@ -30,7 +32,7 @@ std::shared_ptr<JournalEntryController> filledJournal(Fixture& f) {
     c->voucherDate.set(QDateTime(QDate(2025, 4, 7), QTime(10, 0)));
     c->voucherNumberController->setText("JV-7");
     c->remarkController->setText("Rent");
-    c->items.assignAll({journalLine("Dr", 7.0, 500), journalLine("Cr", std::nullopt, 500)});
+    c->items.assignAll({journalLine("Dr", "Rent", 7.0, 500), journalLine("Cr", "Cash", 9.0, 500)});
     return c;
 }
 
@@ -53,7 +55,7 @@ private slots:
                          "\"voucher_number\":\"JV-7\",\"remark\":\"Rent\",\"items\":["
                          "{\"party_user_id\":7,\"entry_type\":\"debit\",\"debit_amount\":500.0,"
                          "\"credit_amount\":0},"
-                         "{\"party_user_id\":null,\"entry_type\":\"credit\",\"debit_amount\":0,"
+                         "{\"party_user_id\":9,\"entry_type\":\"credit\",\"debit_amount\":0,"
                          "\"credit_amount\":500.0}]}"));
         QVERIFY(!c->isLoading.get());
         customertest::settle();
@@ -131,6 +133,17 @@ private slots:
         QVERIFY(f.env.release("journal_add"));
         QVERIFY(testsupport::runTask(std::move(first)));
         QCOMPARE(f.env.countOf("journal_add"), 1);
+    }
+
+    // A journal that fails its checks is not sent: the server never sees an unbalanced one.
+    void aFailingJournalIsNotSent() {
+        Fixture f;
+        const auto c = filledJournal(f);
+        c->items.assignAll(
+            {journalLine("Dr", "Rent", 7.0, 500), journalLine("Cr", "Cash", 9.0, 499.99)});
+        QVERIFY(!testsupport::runTask(c->saveEntry(std::nullopt)));
+        QVERIFY(c->journalMismatchError.get());
+        QCOMPARE(f.env.countOf("journal_add"), 0);
     }
 
     void details_data() {

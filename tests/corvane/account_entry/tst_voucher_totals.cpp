@@ -20,29 +20,7 @@ using vouchertest::money;
 
 namespace {
 
-// A picked item as a table writes it: "s" (service) or "p" (product), name, price, quantity,
-// GST rate text, inclusive ("inc") or exclusive ("exc"), the item's GST switch ("on"/"off").
-// "s|Wash|118|1|18|inc|on".
-void pick(GenericServiceSelectionController& picker, qint64 id, const QString& item) {
-    const QStringList p = item.split(QLatin1Char('|'));
-    const bool product = p.at(0) == QLatin1String("p");
-    const double price = p.at(2).toDouble();
-    const bool inclusive = p.at(5) == QLatin1String("inc");
-    const bool gstOn = p.at(6) == QLatin1String("on");
-    if (product) {
-        picker.productGstTaxs.insert(id, p.at(4));
-        picker.productIsInclusive.insert(id, inclusive);
-        picker.productIsGstOn.insert(id, gstOn);
-        picker.vehicleProductQuantityControllers.insert(
-            id, std::make_shared<platform::state::Rx<double>>(p.at(3).toDouble()));
-        picker.selectedVehicleProducts.add(vouchertest::product(id, p.at(1), price));
-    } else {
-        picker.serviceGstTaxs.insert(id, p.at(4));
-        picker.serviceIsInclusive.insert(id, inclusive);
-        picker.serviceIsGstOn.insert(id, gstOn);
-        picker.selectedServices.add(vouchertest::service(id, p.at(1), price));
-    }
-}
+using vouchertest::pick;
 
 QString fixed(const std::optional<double>& value) {
     return Money::fromNumberOrZero(value).toFixed2();

@@ -1,3 +1,4 @@
+#include "support/refused_port.h"
 #include "support/test_registry.h"
 
 #include "corvane/utils/app_navigation.h"
@@ -10,6 +11,7 @@
 #include "corvane/widget/screen/account/controllers/vouchers/credit_note_controller.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"
+#include "platform/config/app_config.h"
 #include "platform/nav/navigator.h"
 #include "platform/state/registry.h"
 #include "platform/ui/overlay_host.h"
@@ -324,10 +326,12 @@ private slots:
             controller->currentPage.set(4);
             controller->hasMore.set(false);
         }
+        // The reload asks a service that refuses the connection: it ends without a page.
+        testsupport::RefusedPort refused;
+        platform::config::AppConfig::ScopedOverride offline(refused.baseUrl());
         bool finished = false;
         refreshAndMark(route, &finished);
-        drainEvents();
-        QVERIFY(finished);
+        QTRY_VERIFY(finished);
         QCOMPARE(controller != nullptr && controller->currentPage.get() == 1 &&
                      controller->hasMore.get(),
                  refreshed);

@@ -306,6 +306,69 @@ Call withJournal(const QString& endpoint, const QString& more) {
     };
 }
 
+// A voucher of the kind with the endpoint stem `stem` ("sale", "cash", ...) as its form sends
+// it; `more` adds or replaces keys.
+QString storedVoucherBody(const QString& stem, const QString& more = {}) {
+    if (stem == QLatin1String("cash") || stem == QLatin1String("bank"))
+        return QStringLiteral("{\"cash_bank_account_id\":\"{CUSTOMER}\",\"payment_receipt_type\":"
+                              "\"Receipt\",\"opposite_account_id\":\"{CUSTOMER}\",\"entry_date\":"
+                              "\"2025-04-07\",\"amount\":\"250\"") +
+               more + QStringLiteral("}");
+    return QStringLiteral("{\"payment_type\":\"Cash\",\"party_user_id\":\"{CUSTOMER}\","
+                          "\"invoice_type\":\"GST\",\"inv_date\":\"2025-04-07\","
+                          "\"taxable_amount\":\"100.00\",\"sgst_amount\":\"9.00\","
+                          "\"cgst_amount\":\"9.00\",\"total_tax\":\"18.00\","
+                          "\"total_amount\":\"118.00\",\"final_total_amount\":\"118.00\","
+                          "\"items\":[{\"item_name\":\"Wash\",\"gst_tax\":\"18\",\"quantity\":1.0,"
+                          "\"rate\":100.0,\"total_amount\":118.0,\"item_type\":\"service\"}]") +
+           more + QStringLiteral("}");
+}
+
+// The save endpoints of the stored voucher kinds: each added, and each updated after an add.
+QList<EndpointContract> storedVoucherContracts() {
+    const std::pair<const char*, const char*> kinds[] = {{"sale", "sale_id"},
+                                                         {"purchase", "purchase_id"},
+                                                         {"estimate_sale", "sale_id"},
+                                                         {"estimate_purchase", "purchase_id"},
+                                                         {"credit_note", "credit_note_id"},
+                                                         {"debit_note", "debit_note_id"},
+                                                         {"gst_expense", "gst_expense_id"},
+                                                         {"expense", "expense_voucher_id"},
+                                                         {"cash", "cash_bank_voucher_id"},
+                                                         {"bank", "cash_bank_voucher_id"}};
+    QList<EndpointContract> contracts;
+    contracts << envelope(QStringLiteral("account_entry_delete"), [](EveryEndpointGarage& g) {
+        const JsonObject added = g.post(QStringLiteral("sale_add"), storedVoucherBody("sale"));
+        return g.post(
+            QStringLiteral("account_entry_delete"),
+            QStringLiteral("{\"entry_id\":%1,\"type\":\"sale\"}").arg(intAt(added, "id")));
+    });
+    for (const auto& [stemText, idKey] : kinds) {
+        const QString stem = QString::fromLatin1(stemText);
+        const QString key = QString::fromLatin1(idKey);
+        contracts << model<corvane::AccountingEntryEntity>(
+            stem + QStringLiteral("_list"),
+            [stem](EveryEndpointGarage& g) {
+                g.post(stem + QStringLiteral("_add"), storedVoucherBody(stem));
+                return g.post(stem + QStringLiteral("_list"), QStringLiteral("{\"page\":\"1\"}"));
+            },
+            QStringLiteral("data"), {QStringLiteral("id"), QStringLiteral("total_amount")},
+            QStringLiteral("total_page"));
+        contracts << envelope(stem + QStringLiteral("_add"),
+                              post(stem + QStringLiteral("_add"), storedVoucherBody(stem)));
+        contracts << envelope(stem + QStringLiteral("_update"), [stem,
+                                                                 key](EveryEndpointGarage& g) {
+            const JsonObject added = g.post(stem + QStringLiteral("_add"), storedVoucherBody(stem));
+            return g.post(
+                stem + QStringLiteral("_update"),
+                storedVoucherBody(stem, QStringLiteral(",\"%1\":\"%2\",\"remark\":\"Edited\"")
+                                            .arg(key)
+                                            .arg(intAt(added, "id"))));
+        });
+    }
+    return contracts;
+}
+
 // A quick entry added first through the business's first cash or bank account; then
 // `endpoint` called with its id (the list, an update of its remark, its delete).
 Call withQuickEntry(const QString& endpoint) {
@@ -1194,7 +1257,7 @@ JsonObject EveryEndpointGarage::post(const QString& endpoint, const QString& tex
 }
 
 const QList<EndpointContract>& endpointContracts() {
-    static const QList<EndpointContract> contracts = build();
+    static const QList<EndpointContract> contracts = build() + storedVoucherContracts();
     return contracts;
 }
 

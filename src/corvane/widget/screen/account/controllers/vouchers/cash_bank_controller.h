@@ -16,6 +16,16 @@ public:
 
     // The base reset, then no account, no payment or receipt type and no amount.
     void resetForm(bool isNew) override;
+    // Account, payment or receipt type, party and an amount above zero; every mark is set or
+    // cleared, and one message tells of all that is missing.
+    bool validateForm() override;
+    // Posts the voucher to "bank_add"/"bank_update" for a "Bank" controller, else to
+    // "cash_add"/"cash_update"; the success toast shows before it returns.
+    QCoro::Task<bool> saveEntry(std::optional<AccountingEntryData> existing) override;
+
+    // The body a save sends: texts in the order the server reads them.
+    [[nodiscard]] boost::json::object
+    saveBody(const std::optional<AccountingEntryData>& existing) const;
 };
 
 } // namespace corvane

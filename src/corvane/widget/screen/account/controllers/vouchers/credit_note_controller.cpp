@@ -38,4 +38,9 @@ CreditNoteController::CreditNoteController(const QString& kind)
 
 CreditNoteController::~CreditNoteController() = default;
 
+QCoro::Task<bool> CreditNoteController::saveEntry(std::optional<AccountingEntryData> existing) {
+    auto saving = saveForKind(std::move(existing));
+    co_return co_await std::move(saving);
+}
+
 } // namespace corvane

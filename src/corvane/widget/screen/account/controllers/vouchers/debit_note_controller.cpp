@@ -37,4 +37,9 @@ DebitNoteController::DebitNoteController(const QString& kind)
 
 DebitNoteController::~DebitNoteController() = default;
 
+QCoro::Task<bool> DebitNoteController::saveEntry(std::optional<AccountingEntryData> existing) {
+    auto saving = saveForKind(std::move(existing));
+    co_return co_await std::move(saving);
+}
+
 } // namespace corvane

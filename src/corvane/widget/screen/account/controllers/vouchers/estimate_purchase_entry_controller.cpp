@@ -29,4 +29,10 @@ EstimatePurchaseEntryController::EstimatePurchaseEntryController(const QString& 
 
 EstimatePurchaseEntryController::~EstimatePurchaseEntryController() = default;
 
+QCoro::Task<bool>
+EstimatePurchaseEntryController::saveEntry(std::optional<AccountingEntryData> existing) {
+    auto saving = saveForKind(std::move(existing));
+    co_return co_await std::move(saving);
+}
+
 } // namespace corvane

@@ -29,4 +29,10 @@ EstimateSaleEntryController::EstimateSaleEntryController(const QString& kind)
 
 EstimateSaleEntryController::~EstimateSaleEntryController() = default;
 
+QCoro::Task<bool>
+EstimateSaleEntryController::saveEntry(std::optional<AccountingEntryData> existing) {
+    auto saving = saveForKind(std::move(existing));
+    co_return co_await std::move(saving);
+}
+
 } // namespace corvane

@@ -12,6 +12,10 @@ public:
     explicit EstimateSaleEntryController(
         const QString& kind = QStringLiteral("Estimate/Sales Order"));
     ~EstimateSaleEntryController() override;
+
+    // Checks the form, then creates or updates the voucher (`existing`: the stored one being
+    // edited). True when the server saved it.
+    QCoro::Task<bool> saveEntry(std::optional<AccountingEntryData> existing) override;
 };
 
 } // namespace corvane

@@ -28,4 +28,9 @@ ExpenseController::ExpenseController(const QString& kind)
 
 ExpenseController::~ExpenseController() = default;
 
+QCoro::Task<bool> ExpenseController::saveEntry(std::optional<AccountingEntryData> existing) {
+    auto saving = saveForKind(std::move(existing));
+    co_return co_await std::move(saving);
+}
+
 } // namespace corvane

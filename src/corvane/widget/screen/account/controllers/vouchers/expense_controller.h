@@ -11,6 +11,10 @@ class ExpenseController : public GenericEntryController {
 public:
     explicit ExpenseController(const QString& kind = QStringLiteral("Expense"));
     ~ExpenseController() override;
+
+    // Checks the form, then creates or updates the voucher (`existing`: the stored one being
+    // edited). True when the server saved it.
+    QCoro::Task<bool> saveEntry(std::optional<AccountingEntryData> existing) override;
 };
 
 } // namespace corvane

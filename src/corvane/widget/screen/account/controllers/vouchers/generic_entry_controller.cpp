@@ -166,29 +166,6 @@ void GenericEntryController::setLastBankAccountId(std::optional<qint64> id) {
     lastBankAccount() = id;
 }
 
-// ---- Per-kind operations: the kinds fill them in ----
-
-QCoro::Task<> GenericEntryController::fetchEntryList(bool /*forceRefresh*/, bool /*silent*/) {
-    co_return;
-}
-
-QCoro::Task<bool> GenericEntryController::saveEntry(std::optional<AccountingEntryData>) {
-    co_return false;
-}
-
-QString GenericEntryController::listUrl() const {
-    return {};
-}
-
-bool GenericEntryController::validateForm() {
-    return true;
-}
-
-QCoro::Task<std::optional<AccountingEntryData>>
-GenericEntryController::fetchEntryDetails(qint64 /*id*/) {
-    co_return std::nullopt;
-}
-
 QCoro::Task<> GenericEntryController::forceRefreshOnOpen() {
     currentPage.set(1);
     hasMore.set(true);

@@ -18,6 +18,7 @@
 #include "corvane/widget/cards/payment/bill_card_source.h"
 #include "corvane/widget/screen/account/models/accounting_entry_data.h"
 #include "corvane/widget/screen/account/models/accounting_entry_item.h"
+#include "platform/async/request_generation.h"
 #include "platform/number/money.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
@@ -29,10 +30,16 @@
 #include <QMetaObject>
 #include <QString>
 
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
+#include <boost/json/value.hpp>
+
 #include <qcoro/qcorotask.h>
 
 #include <memory>
 #include <optional>
+
+class QWidget;
 
 namespace corvane {
 
@@ -204,12 +211,50 @@ public:
     [[nodiscard]] static std::optional<qint64> lastBankAccountId();
     static void setLastBankAccountId(std::optional<qint64> id);
 
-    // ---- Per-kind operations (the kinds fill them in) ----
+    // ---- Per-kind operations ----
+    // The next page of the kind's list (`forceRefresh`: page 1 again, at once, whatever runs;
+    // `silent`: no spinner). A page asked for while a fetch runs is dropped.
     virtual QCoro::Task<> fetchEntryList(bool forceRefresh = false, bool silent = false);
     virtual QCoro::Task<bool> saveEntry(std::optional<AccountingEntryData> existing);
+    // The full address of the kind's list endpoint; empty for the journal.
     [[nodiscard]] virtual QString listUrl() const;
+    // Checks the form by the kind's rules before a save: marks every failing field, shows the
+    // first failure's message (to the current navigator's window) and answers whether the
+    // voucher may be sent. Nothing typed is lost.
     virtual bool validateForm();
+    // A return's picked products against what may still be returned; the first failure's
+    // message goes to `context` (none: no message). True at once outside a return.
+    bool validateReturnQuantities(QWidget* context);
+    // One stored voucher by its id from the kind's list endpoint. A cash, bank, expense or GST
+    // expense id that only the sibling list knows is found there, and the controller becomes
+    // that kind from then on.
     virtual QCoro::Task<std::optional<AccountingEntryData>> fetchEntryDetails(qint64 id);
+    // Deletes a stored voucher; true when the server did (the list then reloads).
+    QCoro::Task<bool> deleteEntry(qint64 entryId);
+    // Exports the filtered list: `format` "pdf" or "excel", `mode` "download", "print" or
+    // "whatsapp".
+    QCoro::Task<> exportTo(QString format, QString mode = QStringLiteral("download"));
+    // The search text; the list reloads 500 ms after the last change.
+    void search(const QString& text);
+    // The date range of the filter with its label (the caller then applies it).
+    void setPresetToday();
+    void setPresetYesterday();
+    void setPresetLast7Days();
+    void setPresetLast30Days();
+    void setPresetThisMonth();
+    void setPresetLastMonth();
+    // From 00:00:00 of `start`'s day to 23:59:59 of `end`'s day.
+    void setCustomRange(const QDateTime& start, const QDateTime& end);
+    // Page 1 again under the range now set; clearDateFilter drops the range first.
+    QCoro::Task<> applyDateFilter();
+    QCoro::Task<> clearDateFilter();
+    // A refused save: a duplicate number shows under the voucher or invoice number field,
+    // anything else as an error toast ("An error occurred" without a message).
+    void handleApiError(const platform::json::JsonObject& answer);
+    // The selected party's id, creating the party on the server first when it has none (the
+    // supplier of an imported bill). None without a party; the id unchanged when it cannot be
+    // created.
+    QCoro::Task<std::optional<qint64>> ensurePartyCreatedIfNeeded();
     // Page 1 again, then the kind's list reload (a screen opened again from a menu).
     QCoro::Task<> forceRefreshOnOpen();
 
@@ -268,6 +313,68 @@ protected:
 
     // The base reset, for a subclass that extends it.
     void resetBase(bool isNew);
+
+    // ---- Saving ----
+    // The save sequences of the kinds: one save at a time (a call while one runs answers false
+    // at once), the form checked, the body built from the recomputed lines and totals, posted,
+    // and the answer reported. True when the server saved it; the form keeps every value.
+    QCoro::Task<bool> saveTradingEntry(std::optional<AccountingEntryData> existing);
+    QCoro::Task<bool> saveNoteEntry(std::optional<AccountingEntryData> existing);
+    QCoro::Task<bool> saveGstExpenseEntry(std::optional<AccountingEntryData> existing);
+    QCoro::Task<bool> saveExpenseEntry(std::optional<AccountingEntryData> existing);
+    // A purchase was saved: the import state ends and the purchase list reloads.
+    virtual void onPurchaseSaved();
+    // Takes the one save slot; false while a save runs.
+    bool beginSave();
+    // Frees the save slot and ends the loading state.
+    void endSave();
+    // Posts a save body and reports the answer: success toast (at once, or after the caller
+    // returned), refusal through handleApiError, a failed request as an error toast and the
+    // `logText` line.
+    QCoro::Task<bool> postSave(QString endpoint, boost::json::object body, QString logText,
+                               bool toastAtOnce);
+    [[nodiscard]] boost::json::object
+    tradingSaveBody(const std::optional<AccountingEntryData>& existing,
+                    const std::optional<qint64>& partyId,
+                    const QList<AccountingEntryItem>& lines) const;
+    [[nodiscard]] boost::json::object
+    noteSaveBody(const std::optional<AccountingEntryData>& existing,
+                 const QList<AccountingEntryItem>& lines) const;
+    [[nodiscard]] boost::json::object
+    gstExpenseSaveBody(const std::optional<AccountingEntryData>& existing,
+                       const QList<AccountingEntryItem>& lines) const;
+    [[nodiscard]] boost::json::object
+    expenseSaveBody(const std::optional<AccountingEntryData>& existing) const;
+    // The totals of a body, from the round-off flag's neighbours to the final total.
+    void writeTotals(boost::json::object& body) const;
+    [[nodiscard]] QString tradingEndpointStem() const;
+    [[nodiscard]] QString tradingLogText() const;
+    // Value forms of a body: texts, amounts with two decimals, typed amounts trimmed or "0",
+    // "yyyy-MM-dd" dates or "", ids as decimal text or "".
+    [[nodiscard]] static boost::json::value jsonText(const QString& text);
+    [[nodiscard]] static boost::json::value amountValue(Money amount);
+    [[nodiscard]] static boost::json::value typedAmountValue(const Field& field);
+    [[nodiscard]] static QString dateText(const std::optional<QDateTime>& date);
+    [[nodiscard]] static QString idText(const std::optional<qint64>& id);
+    [[nodiscard]] static boost::json::array linesJson(const QList<AccountingEntryItem>& lines);
+
+    bool savingEntry_ = false;
+    // The save sequence of the kind this controller is now (a loaded voucher may have changed it).
+    QCoro::Task<bool> saveForKind(std::optional<AccountingEntryData> existing);
+
+    // ---- List ----
+    [[nodiscard]] QString listEndpoint() const;
+    [[nodiscard]] QString deleteType() const;
+    void addDates(boost::json::object& body) const;
+    void applySixTotals(const platform::json::JsonObject& answer);
+    void endListFetch();
+    void setRange(const QDateTime& start, const QDateTime& end, const QString& label);
+    QCoro::Task<> fetchSharedPage(bool forceRefresh, bool silent);
+    QCoro::Task<> fetchJournalPage(bool forceRefresh, bool silent);
+    QCoro::Task<> fetchCashBankPage(bool forceRefresh, bool silent);
+    // The generation of the list's requests: a forced reload starts a new one.
+    platform::async::RequestGeneration listGeneration_;
+    bool listFetching_ = false;
 
 private:
     // A picked service or product as the totals and lines read it.

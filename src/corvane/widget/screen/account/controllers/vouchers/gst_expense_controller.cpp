@@ -29,4 +29,9 @@ GstExpenseController::GstExpenseController(const QString& kind)
 
 GstExpenseController::~GstExpenseController() = default;
 
+QCoro::Task<bool> GstExpenseController::saveEntry(std::optional<AccountingEntryData> existing) {
+    auto saving = saveForKind(std::move(existing));
+    co_return co_await std::move(saving);
+}
+
 } // namespace corvane

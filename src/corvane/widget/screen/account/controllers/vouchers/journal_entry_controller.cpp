@@ -39,10 +39,6 @@ JournalEntryController::~JournalEntryController() = default;
 
 namespace {
 
-boost::json::value jsonText(const QString& text) {
-    return boost::json::value(boost::json::string(text.toStdString()));
-}
-
 // A line's amount on its own side, as a number; 0 on the other side.
 boost::json::value amountOrZero(const AccountingEntryItem& line, bool onThisSide) {
     if (!onThisSide)

@@ -29,4 +29,23 @@ PurchaseEntryController::PurchaseEntryController(const QString& kind)
 
 PurchaseEntryController::~PurchaseEntryController() = default;
 
+QCoro::Task<bool> PurchaseEntryController::saveEntry(std::optional<AccountingEntryData> existing) {
+    auto saving = saveForKind(std::move(existing));
+    co_return co_await std::move(saving);
+}
+
+void PurchaseEntryController::applyPdfExtractedPurchaseData(platform::json::JsonObject bill) {
+    pdfExtractedData = std::move(bill);
+}
+
+void PurchaseEntryController::resetForm(bool isNew) {
+    GenericEntryController::resetForm(isNew);
+    pdfExtractedData.reset();
+}
+
+void PurchaseEntryController::onPurchaseSaved() {
+    pdfExtractedData.reset();
+    GenericEntryController::onPurchaseSaved();
+}
+
 } // namespace corvane

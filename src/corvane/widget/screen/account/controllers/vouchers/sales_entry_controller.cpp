@@ -29,4 +29,9 @@ SalesEntryController::SalesEntryController(const QString& kind)
 
 SalesEntryController::~SalesEntryController() = default;
 
+QCoro::Task<bool> SalesEntryController::saveEntry(std::optional<AccountingEntryData> existing) {
+    auto saving = saveForKind(std::move(existing));
+    co_return co_await std::move(saving);
+}
+
 } // namespace corvane

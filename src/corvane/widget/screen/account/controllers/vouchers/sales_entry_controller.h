@@ -11,6 +11,10 @@ class SalesEntryController : public GenericEntryController {
 public:
     explicit SalesEntryController(const QString& kind = QStringLiteral("Sales"));
     ~SalesEntryController() override;
+
+    // Checks the form, then creates or updates the voucher (`existing`: the stored one being
+    // edited). True when the server saved it.
+    QCoro::Task<bool> saveEntry(std::optional<AccountingEntryData> existing) override;
 };
 
 } // namespace corvane

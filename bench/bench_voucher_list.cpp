@@ -1,0 +1,229 @@
+// The voucher list of a kind: a 5,000-row "sale_list" answer read the way the list fetch reads it
+// and applied to the controller's list (target: within 1.5x of a bare Boost.JSON parse of the same
+// text), and the stand-in fed with 5,000 sales invoices read page after page to its end by the
+// sales controller (the counters give the pages, the rows and the heap the list grew by per row:
+// the rows' models and nothing more).
+#include "bench_options.h"
+#include "bench_standin_garage.h"
+
+#include "corvane/api/api_helper.h"
+#include "corvane/api/api_response.h"
+#include "corvane/api/api_result.h"
+#include "corvane/api/controller_request.h"
+#include "corvane/core/constants.h"
+#include "corvane/widget/screen/account/controllers/account_setting_controller.h"
+#include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
+#include "corvane/widget/screen/account/models/accounting_entry_entity.h"
+#include "platform/services/fakes/fake_services.h"
+#include "platform/state/registry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <boost/json/parse.hpp>
+
+#include <QApplication>
+#include <QEventLoop>
+
+#include <malloc.h>
+
+#include <string>
+
+namespace {
+
+using namespace corvane;
+
+constexpr int kRows = 5000;
+constexpr int kShortRows = 50;
+
+// One sales invoice as the list carries it; {N} is its number.
+constexpr const char* kRow = R"({"id":{N},"entry_number":"SI-{N}","inv_number":"SI-{N}",
+"inv_date":"2025-04-07","voucher_date":"2025-04-07","party_user_id":57,"payment_type":"Cash",
+"invoice_type":"GST","remark":"Delivered with the car","is_check_round_off":1,
+"taxable_amount":"762.71","sgst_amount":"68.64","cgst_amount":"68.65","igst_amount":"0.00",
+"total_tax":"137.29","total_amount":"900.00","round_off_amount":0.0,"transportation_amount":0.0,
+"discount_amount":0.0,"final_total_amount":900.0,"created_at":"2025-04-07 10:00:00","items":[
+{"item_name":"Engine Oil 5W-30","hsn_code":"2710","gst_tax":"18","quantity":2.0,"rate":250.0,
+"taxable_amount":423.73,"sgst_amount":38.14,"cgst_amount":38.13,"igst_amount":0.0,
+"total_amount":500.0,"item_type":"goods","type_id":17},{"item_name":"Oil change labour",
+"hsn_code":"9987","gst_tax":"18","quantity":1.0,"rate":400.0,"taxable_amount":338.98,
+"sgst_amount":30.51,"cgst_amount":30.51,"igst_amount":0.0,"total_amount":400.0,
+"item_type":"service","type_id":3}]})";
+
+const QByteArray& saleListAnswer() {
+    static const QByteArray text = [] {
+        QByteArray rows;
+        const QByteArray row(kRow);
+        for (int i = 1; i <= kRows; ++i) {
+            if (i > 1)
+                rows += ',';
+            QByteArray one = row;
+            rows += one.replace("{N}", QByteArray::number(i));
+        }
+        return QByteArray(
+                   R"({"status":1,"message":"Voucher list","current_page":1,)"
+                   R"("total_page":1,"total_count":5000,"total_taxable_amount":"3813550.00",)"
+                   R"("total_sgst_amount":"343200.00","total_cgst_amount":"343250.00",)"
+                   R"("total_igst_amount":"0.00","total_tax":"686450.00",)"
+                   R"("total_amount":"4500000.00","data":[)") +
+               rows + "]}";
+    }();
+    return text;
+}
+
+void BM_BareParseOf5000Vouchers(benchmark::State& state) {
+    const QByteArray& text = saleListAnswer();
+    for (auto _ : state) {
+        auto parsed = boost::json::parse(std::string_view(text.constData(), size_t(text.size())));
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+
+// The bytes of the answer through the request path's reading, the entity and the list.
+void BM_ReadAndApply5000Vouchers(benchmark::State& state) {
+    auto& registry = platform::state::Registry::instance();
+    registry.put<AccountSettingController>(std::make_shared<AccountSettingController>());
+    const auto sales =
+        registry.put<SalesEntryController>(std::make_shared<SalesEntryController>("Sales"));
+    const QByteArray& text = saleListAnswer();
+    for (auto _ : state) {
+        ApiResponse response;
+        response.statusCode = 200;
+        response.bodyBytes = text;
+        response.headers.append(
+            std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
+        ApiHelper::readBody(response);
+        const ApiResult result = ApiResult::fromResponse(std::move(response));
+        const std::optional<AccountingEntryEntity> entity =
+            ControllerRequest::read(result, QStringLiteral("Error fetching Sales entries: "),
+                                    &AccountingEntryEntity::fromJson);
+        sales->listTotalAmount.set(entity->totalAmount.value_or(QStringLiteral("0.00")));
+        sales->entries.assignAll(entity->data.value_or(QList<AccountingEntryData>{}));
+        benchmark::DoNotOptimize(sales->entries.size());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    registry.removeAll();
+}
+
+// The same reading without the list: the share of the models alone.
+void BM_Read5000VouchersIntoModels(benchmark::State& state) {
+    const QByteArray& text = saleListAnswer();
+    for (auto _ : state) {
+        ApiResponse response;
+        response.statusCode = 200;
+        response.bodyBytes = text;
+        response.headers.append(
+            std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
+        ApiHelper::readBody(response);
+        const ApiResult result = ApiResult::fromResponse(std::move(response));
+        const std::optional<AccountingEntryEntity> entity =
+            ControllerRequest::read(result, QStringLiteral("Error fetching Sales entries: "),
+                                    &AccountingEntryEntity::fromJson);
+        benchmark::DoNotOptimize(entity->data->size());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+
+// The heap in use: small blocks and the large ones mapped on their own.
+std::size_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Runs a task to its end on the event loop.
+template <typename T>
+T finish(QCoro::Task<T> task) {
+    std::optional<T> result;
+    QEventLoop loop;
+    auto drive = [&]() -> QCoro::Task<> {
+        result.emplace(co_await std::move(task));
+        loop.quit();
+    };
+    auto running = drive();
+    if (!result)
+        loop.exec();
+    return *result;
+}
+
+void finish(QCoro::Task<> task) {
+    bool done = false;
+    QEventLoop loop;
+    auto drive = [&]() -> QCoro::Task<> {
+        co_await std::move(task);
+        done = true;
+        loop.quit();
+    };
+    auto running = drive();
+    if (!done)
+        loop.exec();
+}
+
+// The stand-in with 5,000 sales invoices, read page after page by the sales controller.
+void BM_ReadStandinSalesListToItsEnd(benchmark::State& state) {
+    if (!benchsupport::apiPortFree()) {
+        state.SkipWithError("the API port is taken");
+        return;
+    }
+    const int rows = benchsupport::shortRun() ? kShortRows : kRows;
+    benchsupport::StandinGarage garage = benchsupport::startStandinGarage(1);
+    const qint64 party = garage.standin->store().number(
+        QStringLiteral("SELECT coalesce(min(id), 0) FROM customers WHERE owner_id = ?"),
+        {garage.owner});
+    for (int i = 1; i <= rows; ++i) {
+        garage.standin->callAs(
+            garage.owner, QStringLiteral("sale_add"),
+            platform::json::JsonObject{
+                {"payment_type", "Cash"},
+                {"party_user_id", party},
+                {"invoice_type", "GST"},
+                {"inv_number", QStringLiteral("B-%1").arg(i).toStdString()},
+                {"inv_date", "2025-04-07"},
+                {"taxable_amount", "762.71"},
+                {"sgst_amount", "68.64"},
+                {"cgst_amount", "68.65"},
+                {"total_tax", "137.29"},
+                {"total_amount", "900.00"},
+                {"items", platform::json::JsonArray{platform::json::JsonObject{
+                              {"item_name", "Oil change"}, {"rate", 762.71}, {"quantity", 1.0}}}}});
+    }
+    auto fakes = platform::services::Services::installFakes();
+    fakes.secureStore->setEntry(Constants::kAccessToken, garage.token);
+    fakes.preferences->setBool(Constants::kIsLoggedIn, true);
+    auto& registry = platform::state::Registry::instance();
+    registry.put<AccountSettingController>(std::make_shared<AccountSettingController>());
+    const auto sales =
+        registry.put<SalesEntryController>(std::make_shared<SalesEntryController>("Sales"));
+    int pages = 0;
+    double grown = 0;
+    for (auto _ : state) {
+        sales->entries.clear();
+        const std::size_t before = heapInUse();
+        finish(sales->fetchEntryList(true));
+        pages = 1;
+        while (sales->hasMore.get()) {
+            finish(sales->fetchEntryList());
+            ++pages;
+        }
+        grown = double(static_cast<long long>(heapInUse()) - static_cast<long long>(before));
+    }
+    state.counters["pages"] = pages;
+    state.counters["rows"] = double(sales->entries.size());
+    state.counters["heap_bytes_per_row"] =
+        sales->entries.isEmpty() ? 0.0 : grown / double(sales->entries.size());
+    registry.removeAll();
+    platform::services::Services::instance().reset();
+}
+
+} // namespace
+
+BENCHMARK(BM_BareParseOf5000Vouchers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read5000VouchersIntoModels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndApply5000Vouchers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadStandinSalesListToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return benchsupport::runBenchmarks(argc, argv);
+}

@@ -1,0 +1,50 @@
+// The vouchers of every kind but the journal, kept in one table with a kind column and their
+// lines in another, all money in paise: "sale_add"/"sale_update" and the like for sales,
+// purchases, orders, notes, GST expenses, expenses, cash and bank. A body without its party
+// (or, for cash and bank, its accounts) and a number that a voucher of the same kind already
+// has are refused with status 0 and a message. The list endpoints ("sale_list", ...) answer
+// pages of 10 with the search, the dates, "total_page" and the totals of the whole filtered
+// list summed in paise, or one voucher for {"id"}; "account_entry_delete" removes one voucher.
+#pragma once
+
+#include "platform/json/json.h"
+
+#include <QString>
+#include <QVariantMap>
+
+namespace standin {
+
+class EndpointTable;
+class StandinServer;
+struct EndpointCall;
+
+class StoredVoucherEndpoints final {
+public:
+    explicit StoredVoucherEndpoints(StandinServer& server)
+        : m_server(server) {}
+
+    void addTo(EndpointTable& table);
+    // Seeds `count` sales invoices, purchases and cash entries of the first garage, so that long
+    // lists can be tried.
+    void seed(int count);
+
+    // The kinds of voucher kept here, by the stem of their endpoints ("sale", "cash", ...).
+    struct Kind {
+        const char* stem;
+        const char* label;
+        const char* idKey;
+        const char* numberKey;
+        const char* dateKey;
+    };
+
+private:
+    void ensureTables();
+    platform::json::JsonObject save(EndpointCall& call, const Kind& kind, bool update);
+    platform::json::JsonObject list(EndpointCall& call, const Kind& kind);
+    platform::json::JsonObject remove(EndpointCall& call);
+    platform::json::JsonObject voucherOf(const QVariantMap& row);
+
+    StandinServer& m_server;
+};
+
+} // namespace standin
