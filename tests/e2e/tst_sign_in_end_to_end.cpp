@@ -107,6 +107,7 @@
 #include "corvane/widget/screen/profile/ui/business_profile.h"
 #include "corvane/widget/screen/profile/ui/partner_list_screen.h"
 #include "corvane/widget/screen/profile/ui/partner_profile.h"
+#include "corvane/widget/screen/profile/ui/profile.h"
 #include "corvane/widget/screen/referearn/refer_earn_screen.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
@@ -823,6 +824,36 @@ private slots:
                        : 0;
         };
         QTRY_COMPARE_WITH_TIMEOUT(kept(), 1, kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, Settings' "Profile": the owner's contacts show as verified and "Update Profile"
+    // is offered; a new full name is saved, the page closes and the service keeps the name.
+    void editsOwnProfile(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Profile")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Profile>() != nullptr, where(), kStepTimeoutMs);
+        corvane::Profile* page = current<corvane::Profile>();
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            page->bottomButton()->text() == QStringLiteral("Update Profile") &&
+                !page->controller().isLoading.get() && page->mobileVerifiedRow()->isVisible(),
+            where(), kStepTimeoutMs);
+        auto* name =
+            qobject_cast<corvane::BorderTextField*>(page->field(QStringLiteral("Full Name")));
+        QVERIFY2(name != nullptr, where());
+        QCOMPARE(name->text(), kName);
+        QVERIFY2(click(name->editor()) && name->editor()->hasFocus(), where());
+        QTest::keyClick(name->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name->editor(), QStringLiteral("ravi kumar rao"));
+        QCOMPARE(name->text(), QStringLiteral("Ravi Kumar Rao"));
+        QVERIFY2(click(page->bottomButton()), where());
+        const auto stored = [this] {
+            const auto row = standin_->store().row(
+                QStringLiteral("SELECT username FROM users WHERE login_type = 'garage' LIMIT 1"));
+            return row ? row->value(QStringLiteral("username")).toString() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("Ravi Kumar Rao"), kStepTimeoutMs);
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -1755,6 +1786,9 @@ private slots:
             return;
         // A partner added through its verified mobile number and e-mail.
         addsAPartner(home);
+        if (QTest::currentTestFailed())
+            return;
+        editsOwnProfile(home);
         if (QTest::currentTestFailed())
             return;
         home = current<corvane::FirstScreenGarage>();
