@@ -680,7 +680,7 @@ private:
         auto& registry = platform::state::Registry::instance();
         registry.find<corvane::GarageEmpHomeController>()->suppressProfileDialog.set(true);
         // The seeded employee has not completed its own profile, so its home first asks for it
-        // ("Complete Your Employee Profile"); the profile screen is not built yet, so the test
+        // ("Complete Your Employee Profile"); this test is about the sign-in and logout, so it
         // closes the request instead of following it.
         auto* overlays = platform::ui::OverlayHost::of(window_.get());
         QVERIFY2(overlays != nullptr, where());

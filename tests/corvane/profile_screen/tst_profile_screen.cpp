@@ -11,6 +11,8 @@
 #include "corvane/screens/register/sms_consent_helper.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/widget/custom_otp_input.h"
+#include "corvane/widget/dropdowns/choice_list_row.h"
+#include "corvane/widget/dropdowns/choice_list_sheet.h"
 #include "corvane/widget/imagesection/generic_document_image_section.h"
 #include "corvane/widget/normal_button.h"
 #include "support/log_capture.h"
@@ -320,6 +322,43 @@ private slots:
         QVERIFY(!screen->showPhone2());
         QVERIFY(screen->field(QStringLiteral("Business Phone 2")) == nullptr);
         QVERIFY(screen->addPhoneButton() != nullptr);
+    }
+
+    void theWorkTypeSheetLoadsOnceAndMarksTheCurrentType() {
+        ScreenHost h(QStringLiteral("customer"));
+        profilescreentest::JsonObject personal;
+        personal["work_type_id"] = "2";
+        h.answerProfile(verifiedUser(), personal);
+        h.env.answer(QStringLiteral("work_type_list"),
+                     R"({"status":1,"data":[{"id":1,"name":"Fleet"},{"id":2,"name":"Taxi"}]})");
+        Profile* screen = h.open();
+        QVERIFY(screen);
+        ProfileDetailController& c = screen->controller();
+        // The stored type came with the profile (one fetch); the field shows it as chosen.
+        QVERIFY(h.waitFor([&] { return c.selectedWorkType.get().has_value(); }));
+        QCOMPARE(textField(screen, "Work Type")->text(), QStringLiteral("Taxi"));
+        QVERIFY(showsSuccess(screen, "Work Type"));
+        const int fetches = int(h.env.requestsTo(QStringLiteral("work_type_list")).size());
+
+        QTest::mouseClick(textField(screen, "Work Type")->editor(), Qt::LeftButton);
+        corvane::ChoiceListSheet* sheet = nullptr;
+        QVERIFY(h.waitFor([&] {
+            sheet = qobject_cast<corvane::ChoiceListSheet*>(h.overlays->topModalContent());
+            return sheet != nullptr;
+        }));
+        // The cached list serves the sheet: no second fetch.
+        QCOMPARE(int(h.env.requestsTo(QStringLiteral("work_type_list")).size()), fetches);
+        QList<corvane::ChoiceListRow*> rows;
+        for (auto* row : sheet->findChildren<corvane::ChoiceListRow*>())
+            if (!row->isEmptyRow())
+                rows.append(row);
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(!rows.at(0)->isChosen());
+        QVERIFY(rows.at(1)->isChosen());
+        rows.at(0)->tap();
+        QVERIFY(h.waitFor([&] { return h.overlays->modalCount() == 0; }));
+        QCOMPARE(c.selectedWorkType.get()->id, std::optional<qint64>(1));
+        QCOMPARE(textField(screen, "Work Type")->text(), QStringLiteral("Fleet"));
     }
 
     void theResendLinkWaitsForARunningRequest() {
