@@ -117,6 +117,7 @@
 #include "corvane/widget/screen/profile/ui/business_profile.h"
 #include "corvane/widget/screen/profile/ui/partner_list_screen.h"
 #include "corvane/widget/screen/profile/ui/partner_profile.h"
+#include "corvane/widget/screen/profile/ui/profile.h"
 #include "corvane/widget/screen/referearn/refer_earn_screen.h"
 #include "corvane/widget/screen/report/controllers/typed_report_controller.h"
 #include "corvane/widget/screen/report/generic/generic_report.h"
@@ -875,7 +876,7 @@ private:
         auto& registry = platform::state::Registry::instance();
         registry.find<corvane::GarageEmpHomeController>()->suppressProfileDialog.set(true);
         // The seeded employee has not completed its own profile, so its home first asks for it
-        // ("Complete Your Employee Profile"); the profile screen is not built yet, so the test
+        // ("Complete Your Employee Profile"); this test is about the sign-in and logout, so it
         // closes the request instead of following it.
         auto* overlays = platform::ui::OverlayHost::of(window_.get());
         QVERIFY2(overlays != nullptr, where());
@@ -1023,6 +1024,36 @@ private slots:
                        : 0;
         };
         QTRY_COMPARE_WITH_TIMEOUT(kept(), 1, kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, Settings' "Profile": the owner's contacts show as verified and "Update Profile"
+    // is offered; a new full name is saved, the page closes and the service keeps the name.
+    void editsOwnProfile(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Profile")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Profile>() != nullptr, where(), kStepTimeoutMs);
+        corvane::Profile* page = current<corvane::Profile>();
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            page->bottomButton()->text() == QStringLiteral("Update Profile") &&
+                !page->controller().isLoading.get() && page->mobileVerifiedRow()->isVisible(),
+            where(), kStepTimeoutMs);
+        auto* name =
+            qobject_cast<corvane::BorderTextField*>(page->field(QStringLiteral("Full Name")));
+        QVERIFY2(name != nullptr, where());
+        QCOMPARE(name->text(), kName);
+        QVERIFY2(click(name->editor()) && name->editor()->hasFocus(), where());
+        QTest::keyClick(name->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name->editor(), QStringLiteral("ravi kumar rao"));
+        QCOMPARE(name->text(), QStringLiteral("Ravi Kumar Rao"));
+        QVERIFY2(click(page->bottomButton()), where());
+        const auto stored = [this] {
+            const auto row = standin_->store().row(
+                QStringLiteral("SELECT username FROM users WHERE login_type = 'garage' LIMIT 1"));
+            return row ? row->value(QStringLiteral("username")).toString() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("Ravi Kumar Rao"), kStepTimeoutMs);
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -2008,6 +2039,9 @@ private slots:
             return;
         // A partner added through its verified mobile number and e-mail.
         addsAPartner(home);
+        if (QTest::currentTestFailed())
+            return;
+        editsOwnProfile(home);
         if (QTest::currentTestFailed())
             return;
         home = current<corvane::FirstScreenGarage>();

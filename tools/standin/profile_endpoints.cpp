@@ -6,6 +6,7 @@
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
+#include "corvane/widget/screen/account/models/delete_account_entity.h"
 #include "platform/json/text_forms.h"
 
 #include <QRandomGenerator>
@@ -153,6 +154,8 @@ void ProfileEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("change_email"), [this](EndpointCall& c) { return changeEmail(c); });
     table.add(QStringLiteral("verify_email_otp"),
               [this](EndpointCall& c) { return verifyEmail(c); });
+    table.add(QStringLiteral("deletemyaccount"),
+              [this](EndpointCall& c) { return deleteAccount(c); });
 }
 
 void ProfileEndpoints::addStoredDetails(StandinServer& server, qint64 userId, JsonObject& profile) {
@@ -411,6 +414,23 @@ JsonObject ProfileEndpoints::verifyEmail(EndpointCall& call) {
         {pending->email, call.userId()});
     m_emailCodes.remove(call.userId());
     return StandinServer::envelope(1, QStringLiteral("Email verified successfully"));
+}
+
+JsonObject ProfileEndpoints::deleteAccount(EndpointCall& call) {
+    // The account of the bearer token goes with its profile, its photos and every session.
+    const qint64 userId = call.userId();
+    StandinStore& store = m_server.store();
+    ensureTables(store);
+    for (const char* table :
+         {"profile_details", "profile_images", "business_details", "business_images", "sessions"})
+        store.exec(QStringLiteral("DELETE FROM %1 WHERE user_id = ?").arg(QLatin1String(table)),
+                   {userId});
+    store.exec(QStringLiteral("DELETE FROM users WHERE id = ?"), {userId});
+    m_mobileCodes.remove(userId);
+    m_emailCodes.remove(userId);
+    return corvane::DeleteAccountEntity{.success = true,
+                                        .message = QStringLiteral("Account deleted successfully")}
+        .toJson();
 }
 
 } // namespace standin

@@ -1,7 +1,8 @@
 // The signed-in user's own profile: the personal, KYC and customer details with their
 // documents ("update_user_profile"), the business profile with its photos and KYC documents
 // ("update_business_profile"), and the change of the own mobile number and e-mail address, each
-// confirmed by a one-time code printed on the console as sign-in's are. A business whose
+// confirmed by a one-time code printed on the console as sign-in's are; and the deletion of the
+// account ("deletemyaccount") with its sessions. A business whose
 // profile has a name, a location and a "Card/Board" photo has completed its registration: its
 // step reads 4.
 #pragma once
@@ -39,6 +40,7 @@ private:
     platform::json::JsonObject verifyMobile(EndpointCall& call);
     platform::json::JsonObject changeEmail(EndpointCall& call);
     platform::json::JsonObject verifyEmail(EndpointCall& call);
+    platform::json::JsonObject deleteAccount(EndpointCall& call);
 
     struct PendingMobile {
         QString countryCode;

@@ -42,6 +42,7 @@
 #include "corvane/widget/screen/profile/ui/business_profile.h"
 #include "corvane/widget/screen/profile/ui/partner_list_screen.h"
 #include "corvane/widget/screen/profile/ui/partner_profile.h"
+#include "corvane/widget/screen/profile/ui/profile.h"
 #include "corvane/widget/screen/referearn/refer_earn_screen.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
@@ -278,10 +279,9 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/garageemail"), O, screen<Email>());
     r << route(text("/privacy"), O, screen<PrivacyPolicy>());
     r << route(text("/terms"), O, screen<TermsCondition>());
-    r << route(text("/profile"), A, placeholder(text("Profile"), [](const RouteSettings& s) {
-                   return Details{
-                       {QStringLiteral("isEmployee"), yesNo(ProfileRouteArgs::from(s).isEmployee)}};
-               }));
+    r << route(text("/profile"), A, [](const RouteSettings& settings) -> QWidget* {
+        return new Profile(ProfileRouteArgs::from(settings).isEmployee, settings.argumentMap());
+    });
     r << route(text("/notification"), A, screen<NotificationPage>());
     r << route(text("/vehiclelist"), A, screen<VehicleList>());
     r << route(text("/employeelist"), A, placeholder(text("EmployeeList")));

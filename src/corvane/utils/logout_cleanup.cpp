@@ -130,6 +130,12 @@ void LogoutCleanup::run(platform::state::Registry& registry) {
                registry, QStringLiteral("Error clearing the account's controllers on logout: "));
 }
 
+void LogoutCleanup::runStep(platform::state::Registry& registry, Step step,
+                            const QString& failureText) {
+    const auto steps = tables().steps;
+    runRemoval(steps[static_cast<std::size_t>(step)], registry, failureText);
+}
+
 void LogoutCleanup::openAccount(platform::state::Registry& registry, qint64 userId) {
     registry.setAccount(accountTag(userId));
 }

@@ -144,6 +144,9 @@ public:
     // registration bound to the account that was open; no account is open afterwards. Never
     // throws.
     static void run(platform::state::Registry& registry);
+    // Runs the fixed step `step` alone; a failure is logged as `failureText` followed by its
+    // text. Never throws.
+    static void runStep(platform::state::Registry& registry, Step step, const QString& failureText);
 
     // Opens the account of `userId` in the registry: registrations made from now on are
     // bound to it (see Registry::setAccount).

@@ -62,6 +62,7 @@ public:
     void setHasError(bool hasError);
     [[nodiscard]] bool hasError() const { return hasError_; }
     void setShowValidState(bool show);
+    [[nodiscard]] bool showValidState() const { return showValidState_; }
     void setReadOnly(bool readOnly);
     void setInputFormatters(TextInputFormatterList formatters);
     void setOnChanged(std::function<void(const QString&)> onChanged);

@@ -106,7 +106,8 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/contactus", "contactUsPage"},
                                             {"/attendance", "attendanceScreen"},
                                             {"/workReport", "garageEmployeeReport"},
-                                            {"/paymentReport", "garageEmployeeReport"}};
+                                            {"/paymentReport", "garageEmployeeReport"},
+                                            {"/profile", "profileScreen"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

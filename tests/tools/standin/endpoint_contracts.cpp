@@ -87,6 +87,7 @@
 #include "corvane/widget/chips/status_list_helper.h"
 #include "corvane/widget/screen/account/models/accounting_entry_entity.h"
 #include "corvane/widget/screen/account/models/quick_entry_entity.h"
+#include "corvane/widget/screen/account/models/delete_account_entity.h"
 #include "corvane/widget/screen/amc/models/amc_list_response.h"
 #include "corvane/widget/screen/amc/models/amc_subscription_list_response.h"
 
@@ -474,6 +475,9 @@ QList<EndpointContract> build() {
                          QStringLiteral("update_user_profile"),
                          {{QStringLiteral("username"), QStringLiteral("Ravi Kumar")}});
                  }),
+        model<DeleteAccountEntity>(QStringLiteral("deletemyaccount"),
+                                   post(QStringLiteral("deletemyaccount")), {},
+                                   {QStringLiteral("success"), QStringLiteral("message")}),
         envelope(QStringLiteral("update_business_profile"),
                  [](EveryEndpointGarage& g) {
                      return g.client->multipart(

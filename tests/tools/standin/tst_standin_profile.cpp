@@ -1,6 +1,6 @@
 // The stand-in's own profile endpoints: the user profile save with its documents, which the
 // next "getprofile" carries, and the change of the own mobile number and e-mail address by a
-// code printed on the console.
+// code printed on the console; and the deletion of the account with its sessions.
 #include "support/test_registry.h"
 
 #include "signed_in_standin.h"
@@ -108,6 +108,17 @@ private slots:
         QCOMPARE(intAt(profile, "verify_email"), 1);
         // The code is used up.
         QCOMPARE(intAt(s.client->post(QStringLiteral("verify_email_otp"), verify), "status"), 0);
+    }
+
+    void aDeletedAccountLosesItsSessions() {
+        SignedInStandin s;
+        s.signInGarage(QStringLiteral("9123456716"));
+        const JsonObject answer = s.client->post(QStringLiteral("deletemyaccount"));
+        QVERIFY(answer.contains("success") && answer.at("success").as_bool());
+        QVERIFY(!textAt(answer, "message").isEmpty());
+        // The token no longer opens anything.
+        QVERIFY(!s.client->post(QStringLiteral("getprofile")).contains("profile"));
+        QVERIFY(!s.client->post(QStringLiteral("deletemyaccount")).contains("success"));
     }
 };
 
