@@ -10,6 +10,7 @@
 #include "standin/endpoint_table.h"
 #include "standin/garage_home_endpoints.h"
 #include "standin/garment_endpoints.h"
+#include "standin/invoice_setting_endpoints.h"
 #include "standin/item_work_endpoints.h"
 #include "standin/job_card_endpoints.h"
 #include "standin/job_card_flow_endpoints.h"
@@ -159,12 +160,14 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_profile = std::make_unique<ProfileEndpoints>(*this);
     m_vouchers = std::make_unique<VoucherEndpoints>(*this);
     m_duePayments = std::make_unique<DuePaymentEndpoints>(*this);
+    m_invoiceSettings = std::make_unique<InvoiceSettingEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
     m_parties->addTo(*m_table);
     m_catalogue->addTo(*m_table);
     m_account->addTo(*m_table);
+    m_invoiceSettings->addTo(*m_table); // wraps the invoice settings update just added
     m_profile->addTo(*m_table);
     m_notifications->addTo(*m_table);
     m_vehicles->addTo(*m_table);

@@ -57,6 +57,7 @@ class SheetEndpoints;
 class ProfileEndpoints;
 class VoucherEndpoints;
 class DuePaymentEndpoints;
+class InvoiceSettingEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -144,6 +145,7 @@ private:
     std::unique_ptr<StandinStore> m_store;
     std::unique_ptr<EndpointTable> m_table;
     std::unique_ptr<Listener> m_listener;
+    std::unique_ptr<InvoiceSettingEndpoints> m_invoiceSettings;
     std::unique_ptr<SignInEndpoints> m_signIn;
     std::unique_ptr<JobCardEndpoints> m_jobCards;
     std::unique_ptr<JobCardFlowEndpoints> m_jobCardFlows;

@@ -102,7 +102,8 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/privacy", "privacyPolicyPage"},
                                             {"/terms", "termsConditionPage"},
                                             {"/referEarn", "referEarnScreen"},
-                                            {"/contactus", "contactUsPage"}};
+                                            {"/contactus", "contactUsPage"},
+                                            {"/invoiceSetting", "invoiceSettingPage"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

@@ -749,6 +749,25 @@ void GenericJobsheetController::resetForm() {
     discountPayments.clear();
 }
 
+void GenericJobsheetController::followStoredRoundOff(
+    std::shared_ptr<InvoiceSettingController> settings) {
+    // The stored switch arrives after the reset: it is applied unless the user set the form's
+    // switch meanwhile.
+    platform::async::fireAndForget(
+        [](QPointer<GenericJobsheetController> self,
+           std::shared_ptr<InvoiceSettingController> settings) -> QCoro::Task<> {
+            const bool atReset = self->isRoundOffEnabled.get();
+            auto loading = settings->ensureSettingLoaded();
+            const bool loaded = co_await std::move(loading);
+            if (!self || self->isClosed() || !loaded)
+                co_return;
+            if (self->isRoundOffEnabled.get() != atReset)
+                co_return;
+            self->isRoundOffEnabled.set(settings->isCheckRoundOff.get() == QStringLiteral("1"));
+        }(this, std::move(settings)),
+        this);
+}
+
 void GenericJobsheetController::_clearAllFields() {
     try {
         vehicleNumberController.clear();
@@ -764,6 +783,8 @@ void GenericJobsheetController::_clearAllFields() {
         const auto invoiceSettings = Registry::instance().put<InvoiceSettingController>(
             [] { return std::make_shared<InvoiceSettingController>(); });
         isRoundOffEnabled.set(invoiceSettings->isCheckRoundOff.get() == QStringLiteral("1"));
+        if (!invoiceSettings->isSettingLoaded.get())
+            followStoredRoundOff(invoiceSettings);
         roundOffAmount.set(Money{});
         finalTotalAmount.set(Money{});
         paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
