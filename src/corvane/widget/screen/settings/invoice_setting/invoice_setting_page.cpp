@@ -49,19 +49,19 @@ constexpr int kTileSize = 80;
 constexpr int kTileGap = 12;
 constexpr int kTermBox = 18;
 
-// Subscriptions that end with the widget holding them.
-class Watches final : public QObject {
+// A subscription that ends with the widget holding it.
+class Watch final : public QObject {
 public:
-    explicit Watches(QObject* owner)
-        : QObject(owner) {}
-    std::vector<Subscription> list;
+    Watch(QObject* owner, Subscription subscription)
+        : QObject(owner)
+        , subscription_(std::move(subscription)) {}
+
+private:
+    Subscription subscription_;
 };
 
 void keep(QWidget* owner, Subscription subscription) {
-    auto* watches = owner->findChild<Watches*>(QString(), Qt::FindDirectChildrenOnly);
-    if (watches == nullptr)
-        watches = new Watches(owner);
-    watches->list.push_back(std::move(subscription));
+    new Watch(owner, std::move(subscription));
 }
 
 // A frame whose click anywhere runs its action (the children take no clicks of their own).
@@ -146,6 +146,11 @@ void drawFocus(QWidget* target, bool focused) {
     target->setProperty("keyboardFocused", focused);
     const QString name = target->objectName();
     const QString base = target->property("baseStyle").toString();
+    // Unfocused, a target with a look of its own keeps it; a plain row keeps room for the ring.
+    if (!focused && !base.isEmpty()) {
+        target->setStyleSheet(base);
+        return;
+    }
     target->setStyleSheet(
         base + themed(QStringLiteral("#%1 { border: 2px solid %2; border-radius: 12px; }")
                           .arg(name, focused ? QStringLiteral("@accent")
@@ -221,6 +226,7 @@ QLabel* _imagePlaceholder() {
     auto* label = textLabel(QStringLiteral("Tap to select header image"),
                             QStringLiteral("font-size: 13px; color: @secondaryText;"));
     label->setObjectName(QStringLiteral("invoiceHeaderPlaceholder"));
+    label->setWordWrap(false);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -288,8 +294,9 @@ InvoiceSettingPage::InvoiceSettingPage(QWidget* parent)
     body_->addWidget(buildContent());
     column->addWidget(body_, 1);
 
+    // The spinner from the start: the full load begins after the first frame.
     const auto showBody = [this](bool loading) { body_->setCurrentIndex(loading ? 0 : 1); };
-    showBody(c->isLoading.get());
+    showBody(true);
     watches_.push_back(c->isLoading.listen(showBody));
 
     platform::async::afterNextFrame(
@@ -543,16 +550,15 @@ QWidget* InvoiceSettingPage::_buildRedirectCard(const QString& title, const QStr
     button->setCursor(Qt::PointingHandCursor);
     button->setProperty("baseStyle",
                         themed(QStringLiteral("QPushButton { background: @surface; color: "
-                                              "@headingText; font-weight: 600; padding: 10px; }")));
+                                              "@headingText; font-weight: 600; padding: 10px; "
+                                              "border: 1px solid @line; border-radius: 12px; }")));
     button->setStyleSheet(button->property("baseStyle").toString());
     const auto manage = [this, route] {
         platform::async::fireAndForget(handleManageTap(route), this);
     };
     connect(button, &QPushButton::clicked, this, manage);
-    auto* focus = new KeyboardFocusHelper(button, manage);
+    auto* focus = makeChoiceFocusStop(button, manage, buttonLabel, QAccessible::Button, drawFocus);
     focus->setObjectName(name + QStringLiteral("ManageFocus"));
-    focus->setAccessibleName(buttonLabel);
-    focus->setFocusLook(drawFocus);
     insideColumn->addWidget(focus);
     column->addWidget(inside);
     return card;
@@ -687,10 +693,10 @@ QWidget* InvoiceSettingPage::buildHeaderImageArea() {
             cross->setStyleSheet(cross->property("baseStyle").toString());
             const auto clear = [this] { controller()->clearPickedImage(); };
             connect(cross, &QPushButton::clicked, this, clear);
-            auto* crossFocus = new KeyboardFocusHelper(cross, clear);
+            auto* crossFocus =
+                makeChoiceFocusStop(cross, clear, QStringLiteral("Remove picked header image"),
+                                    QAccessible::Button, drawFocus);
             crossFocus->setObjectName(QStringLiteral("headerImageClearFocus"));
-            crossFocus->setAccessibleName(QStringLiteral("Remove picked header image"));
-            crossFocus->setFocusLook(drawFocus);
             row->addWidget(crossFocus);
         }
         auto* chip = new QFrame();
@@ -776,10 +782,9 @@ QWidget* InvoiceSettingPage::_buildTermsCard() {
                                               "border-radius: 10px; }")));
     button->setStyleSheet(button->property("baseStyle").toString());
     connect(button, &QPushButton::clicked, this, [this] { handleAddTap(); });
-    auto* buttonFocus = new KeyboardFocusHelper(button, [this] { handleAddTap(); });
+    auto* buttonFocus = makeChoiceFocusStop(
+        button, [this] { handleAddTap(); }, QStringLiteral("Add"), QAccessible::Button, drawFocus);
     buttonFocus->setObjectName(QStringLiteral("termAddFocus"));
-    buttonFocus->setAccessibleName(QStringLiteral("Add"));
-    buttonFocus->setFocusLook(drawFocus);
     gate(buttonFocus);
     action->addWidget(buttonFocus);
     auto* spinner = new ScrollToLoadSpinner(false, 0, 40, ThemeColors::accent());

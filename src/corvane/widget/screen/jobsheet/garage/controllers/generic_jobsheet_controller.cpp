@@ -756,12 +756,14 @@ void GenericJobsheetController::followStoredRoundOff(
     platform::async::fireAndForget(
         [](QPointer<GenericJobsheetController> self,
            std::shared_ptr<InvoiceSettingController> settings) -> QCoro::Task<> {
-            const bool atReset = self->isRoundOffEnabled.get();
+            // Any change of the form's switch after the reset (the user's, or a loaded job
+            // card's) wins over the stored default.
+            const auto changed = std::make_shared<bool>(false);
+            const platform::state::Subscription watch =
+                self->isRoundOffEnabled.listen([changed](bool) { *changed = true; });
             auto loading = settings->ensureSettingLoaded();
             const bool loaded = co_await std::move(loading);
-            if (!self || self->isClosed() || !loaded)
-                co_return;
-            if (self->isRoundOffEnabled.get() != atReset)
+            if (!self || self->isClosed() || !loaded || *changed)
                 co_return;
             self->isRoundOffEnabled.set(settings->isCheckRoundOff.get() == QStringLiteral("1"));
         }(this, std::move(settings)),
