@@ -73,6 +73,13 @@ struct PageHost {
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
     }
+    // Waits until `count` saves have arrived, then lets their answers land.
+    bool waitForSaves(int count) {
+        const bool arrived =
+            env.server.waitForRequestsTo(QStringLiteral("/api/invoice_setting_update"), count);
+        settle();
+        return arrived && saves().size() == count;
+    }
     [[nodiscard]] QList<testsupport::RecordedRequest> saves() const {
         return env.requestsTo(QStringLiteral("invoice_setting_update"));
     }

@@ -84,8 +84,7 @@ private slots:
         InvoiceSettingPage* page = h.open();
         QVERIFY(page);
         click(named(page, row));
-        h.settle();
-        QCOMPARE(h.saves().size(), 1);
+        QVERIFY(h.waitForSaves(1));
         QCOMPARE(formValue(h.saves().first(), field), sent);
         auto* toggle = page->findChild<corvane::CustomSwitch*>(row + QStringLiteral("Switch"));
         QVERIFY(toggle);
@@ -110,10 +109,9 @@ private slots:
         roundOff->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(roundOff->hasFocus());
         QTest::keyClick(roundOff, Qt::Key_Space);
-        h.settle();
+        QVERIFY(h.waitForSaves(1));
         QTest::keyClick(roundOff, Qt::Key_Return);
-        h.settle();
-        QCOMPARE(h.saves().size(), 2);
+        QVERIFY(h.waitForSaves(2));
         QCOMPARE(formValue(h.saves().at(0), "is_check_round_off"), QStringLiteral("1"));
         QCOMPARE(formValue(h.saves().at(1), "is_check_round_off"), QStringLiteral("0"));
     }
@@ -123,10 +121,9 @@ private slots:
         InvoiceSettingPage* page = h.open();
         QVERIFY(page);
         click(named(page, QStringLiteral("termRow0"))); // term 1 was ticked: unticked
-        h.settle();
+        QVERIFY(h.waitForSaves(1));
         click(named(page, QStringLiteral("logoTile1")));
-        h.settle();
-        QCOMPARE(h.saves().size(), 2);
+        QVERIFY(h.waitForSaves(2));
         QCOMPARE(formValue(h.saves().at(0), "invoice_term_id"), QString());
         QCOMPARE(formValue(h.saves().at(1), "invoice_footer_logo_id"), QStringLiteral("8"));
         QCOMPARE(named(page, QStringLiteral("termRow0"))
@@ -181,8 +178,7 @@ private slots:
         QVERIFY(named(page, QStringLiteral("headerImageStored")));
         QVERIFY(!named(page, QStringLiteral("headerImageClear")));
         click(named(page, QStringLiteral("headerImageArea")));
-        QVERIFY(hometest::spinUntil([&] { return h.saves().size() == 1; }));
-        h.settle();
+        QVERIFY(h.waitForSaves(1));
         QVERIFY(named(page, QStringLiteral("headerImagePicked")));
         click(named(page, QStringLiteral("headerImageClear")));
         h.settle();
@@ -214,8 +210,7 @@ private slots:
         QVERIFY(!named(page, QStringLiteral("invoiceLoadFailed")));
         QVERIFY(!row->isDisabled());
         click(named(page, QStringLiteral("roundOffRow")));
-        h.settle();
-        QCOMPARE(h.saves().size(), 1);
+        QVERIFY(h.waitForSaves(1));
     }
 };
 

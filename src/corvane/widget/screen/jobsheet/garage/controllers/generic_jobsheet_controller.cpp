@@ -749,8 +749,12 @@ void GenericJobsheetController::resetForm() {
     discountPayments.clear();
 }
 
-void GenericJobsheetController::followStoredRoundOff(
-    std::shared_ptr<InvoiceSettingController> settings) {
+namespace {
+
+// Applies the stored round-off switch to a job sheet reset before the invoice settings had
+// loaded.
+void followStoredRoundOff(GenericJobsheetController* jobsheet,
+                          std::shared_ptr<InvoiceSettingController> settings) {
     // The stored switch arrives after the reset: it is applied unless the user set the form's
     // switch meanwhile.
     platform::async::fireAndForget(
@@ -766,9 +770,11 @@ void GenericJobsheetController::followStoredRoundOff(
             if (!self || self->isClosed() || !loaded || *changed)
                 co_return;
             self->isRoundOffEnabled.set(settings->isCheckRoundOff.get() == QStringLiteral("1"));
-        }(this, std::move(settings)),
-        this);
+        }(jobsheet, std::move(settings)),
+        jobsheet);
 }
+
+} // namespace
 
 void GenericJobsheetController::_clearAllFields() {
     try {
@@ -786,7 +792,7 @@ void GenericJobsheetController::_clearAllFields() {
             [] { return std::make_shared<InvoiceSettingController>(); });
         isRoundOffEnabled.set(invoiceSettings->isCheckRoundOff.get() == QStringLiteral("1"));
         if (!invoiceSettings->isSettingLoaded.get())
-            followStoredRoundOff(invoiceSettings);
+            followStoredRoundOff(this, invoiceSettings);
         roundOffAmount.set(Money{});
         finalTotalAmount.set(Money{});
         paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());

@@ -393,8 +393,6 @@ public:
     // --- Resets ---------------------------------------------------------------------------------
     virtual void resetForm();
     void _clearAllFields();
-    // Applies the stored round-off switch once the invoice settings have loaded.
-    void followStoredRoundOff(std::shared_ptr<class InvoiceSettingController> settings);
     virtual void resetAllFormFields();
     void resetCustomerFields();
     void resetTypingStates();

@@ -181,6 +181,12 @@ QCoro::Task<bool> InvoiceSettingController::fetchSettingOnce() {
             selectedTermIds.assignAll(idsOf(data.invoiceTermId));
             selectedLogoIds.assignAll(idsOf(data.invoiceFooterLogoId));
             accepted_ = snapshot();
+            // Images found before this answer turn their switch on when the setting names none
+            // (the load of the images runs beside this one, so either may end first).
+            if (!data.logoCheck && !businessLogoUrl.get().isEmpty())
+                logoCheck.set(QStringLiteral("1"));
+            if (!data.digitalSignatureCheck && !digitalSignatureUrl.get().isEmpty())
+                digitalSignatureCheck.set(QStringLiteral("1"));
             loaded = true;
             isSettingLoaded.set(true);
         }
