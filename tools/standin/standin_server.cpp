@@ -34,6 +34,7 @@
 #include "standin/standin_store.h"
 #include "standin/vehicle_endpoints.h"
 #include "standin/voucher_endpoints.h"
+#include "standin/voucher_number_endpoints.h"
 
 #include "platform/json/text_forms.h"
 
@@ -161,6 +162,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_vouchers = std::make_unique<VoucherEndpoints>(*this);
     m_duePayments = std::make_unique<DuePaymentEndpoints>(*this);
     m_invoiceSettings = std::make_unique<InvoiceSettingEndpoints>(*this);
+    m_voucherNumbers = std::make_unique<VoucherNumberEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -191,6 +193,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_staff->addTo(*m_table); // after the sign-in step it extends
     m_sheets->addTo(*m_table);
     m_vouchers->addTo(*m_table);
+    m_voucherNumbers->addTo(*m_table); // wraps the voucher types' list just added
 }
 
 StandinServer::~StandinServer() {

@@ -58,6 +58,7 @@ class ProfileEndpoints;
 class VoucherEndpoints;
 class DuePaymentEndpoints;
 class InvoiceSettingEndpoints;
+class VoucherNumberEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -145,6 +146,7 @@ private:
     std::unique_ptr<StandinStore> m_store;
     std::unique_ptr<EndpointTable> m_table;
     std::unique_ptr<Listener> m_listener;
+    std::unique_ptr<VoucherNumberEndpoints> m_voucherNumbers;
     std::unique_ptr<InvoiceSettingEndpoints> m_invoiceSettings;
     std::unique_ptr<SignInEndpoints> m_signIn;
     std::unique_ptr<JobCardEndpoints> m_jobCards;

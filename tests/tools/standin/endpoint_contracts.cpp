@@ -438,6 +438,13 @@ QList<EndpointContract> build() {
                                      post(QStringLiteral("check_permission")), {},
                                      {QStringLiteral("status")}),
         // Vouchers.
+        envelope(QStringLiteral("voucher_number_setting_update"),
+                 post(QStringLiteral("voucher_number_setting_update"),
+                      QStringLiteral("{\"voucher_number_setting_id\":\"1\",\"prefix\":\"SI\","
+                                     "\"start_number\":\"1\",\"show_prefix\":\"on\","
+                                     "\"show_year\":\"off\",\"show_voucher_number\":\"on\","
+                                     "\"show_document_number_date\":\"off\","
+                                     "\"cheque_number\":\"off\",\"cheque_date\":\"off\"}"))),
         model<VoucherNumberSettingListEntity>(
             QStringLiteral("voucher_number_setting_list"),
             post(QStringLiteral("voucher_number_setting_list")),
