@@ -123,6 +123,7 @@
 #include "corvane/widget/screen/report/generic/generic_report.h"
 #include "corvane/widget/screen/report/generic/work_report_rows.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
+#include "corvane/widget/screen/settings/invoice_setting/invoice_setting_page.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
@@ -1057,6 +1058,35 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "Invoice Setting": "Round Off" clicked is stored at once; back on the Dashboard,
+    // the job card tab's new job card applies round-off to its bill.
+    void turnsOnInvoiceRoundOff(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Invoice Setting")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::InvoiceSettingPage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::InvoiceSettingPage* page = current<corvane::InvoiceSettingPage>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!page->showsSpinner() &&
+                                      page->controller()->isSettingLoaded.get(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(page->controller()->isCheckRoundOff.get() != QStringLiteral("1"), where());
+        QVERIFY2(click(page->findChild<QWidget*>(QStringLiteral("roundOffRow"))), where());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM settings WHERE kind = 'invoice' AND"
+                         " json LIKE '%\"is_check_round_off\":\"1\"%'"),
+            qint64(1), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+        corvane::JobSheetForm* form = openJobCardTab(home);
+        QVERIFY2(form != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(form->state()->genericForm() != nullptr, where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(form->params().controller->isRoundOffEnabled.get(), where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(home->navBar()->itemButton(4)), where());
+        QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
     }
 
     void signsInChoosesGarageAndLogsOut() {
@@ -2035,6 +2065,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         contactsSupport(home);
+        if (QTest::currentTestFailed())
+            return;
+        turnsOnInvoiceRoundOff(home);
         if (QTest::currentTestFailed())
             return;
         // A partner added through its verified mobile number and e-mail.

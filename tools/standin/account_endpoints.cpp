@@ -42,6 +42,7 @@ JsonObject defaults(const char* kind) {
     values["invoice_prefix"] = "INV";
     values["invoice_number_start"] = "1";
     values["invoice_term_id"] = "";
+    values["invoice_footer_logo_id"] = "";
     return values;
 }
 

@@ -12,6 +12,7 @@
 #include "standin/endpoint_table.h"
 #include "standin/garage_home_endpoints.h"
 #include "standin/garment_endpoints.h"
+#include "standin/invoice_setting_endpoints.h"
 #include "standin/item_work_endpoints.h"
 #include "standin/job_card_endpoints.h"
 #include "standin/job_card_flow_endpoints.h"
@@ -37,6 +38,7 @@
 #include "standin/standin_store.h"
 #include "standin/vehicle_endpoints.h"
 #include "standin/voucher_endpoints.h"
+#include "standin/voucher_number_endpoints.h"
 
 #include "platform/json/text_forms.h"
 
@@ -167,12 +169,15 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_accountGroups = std::make_unique<AccountGroupEndpoints>(*this);
     m_attendance = std::make_unique<AttendanceEndpoints>(*this);
     m_reports = std::make_unique<ReportEndpoints>(*this);
+    m_invoiceSettings = std::make_unique<InvoiceSettingEndpoints>(*this);
+    m_voucherNumbers = std::make_unique<VoucherNumberEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
     m_parties->addTo(*m_table);
     m_catalogue->addTo(*m_table);
     m_account->addTo(*m_table);
+    m_invoiceSettings->addTo(*m_table); // wraps the invoice settings update just added
     m_profile->addTo(*m_table);
     m_notifications->addTo(*m_table);
     m_vehicles->addTo(*m_table);
@@ -200,6 +205,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_accountGroups->addTo(*m_table);
     m_attendance->addTo(*m_table);
     m_reports->addTo(*m_table); // after the job card list it reads
+    m_voucherNumbers->addTo(*m_table); // wraps the voucher types' list just added
 }
 
 StandinServer::~StandinServer() {

@@ -61,6 +61,8 @@ class QuickEntryEndpoints;
 class AccountGroupEndpoints;
 class AttendanceEndpoints;
 class ReportEndpoints;
+class InvoiceSettingEndpoints;
+class VoucherNumberEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -148,6 +150,8 @@ private:
     std::unique_ptr<StandinStore> m_store;
     std::unique_ptr<EndpointTable> m_table;
     std::unique_ptr<Listener> m_listener;
+    std::unique_ptr<VoucherNumberEndpoints> m_voucherNumbers;
+    std::unique_ptr<InvoiceSettingEndpoints> m_invoiceSettings;
     std::unique_ptr<SignInEndpoints> m_signIn;
     std::unique_ptr<JobCardEndpoints> m_jobCards;
     std::unique_ptr<JobCardFlowEndpoints> m_jobCardFlows;

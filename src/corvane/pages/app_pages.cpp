@@ -45,6 +45,7 @@
 #include "corvane/widget/screen/profile/ui/profile.h"
 #include "corvane/widget/screen/referearn/refer_earn_screen.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
+#include "corvane/widget/screen/settings/invoice_setting/invoice_setting_page.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 
@@ -102,7 +103,6 @@ QString titleOf(const QString& path) {
         {QStringLiteral("/branchlist"), QStringLiteral("Branches")},
         {QStringLiteral("/notificationSetting"), QStringLiteral("Notification settings")},
         {QStringLiteral("/attendance"), QStringLiteral("Attendance")},
-        {QStringLiteral("/invoiceSetting"), QStringLiteral("Invoice settings")},
         {QStringLiteral("/voucherNumberSetting"), QStringLiteral("Voucher numbers")},
         {QStringLiteral("/accountOption"), QStringLiteral("Accounts")},
         {QStringLiteral("/productManage"), QStringLiteral("Product Manage")},
@@ -345,7 +345,7 @@ QList<RouteEntry> buildRoutes() {
             return new AttendanceScreen(AttendanceRouteArgs::from(s).userType);
         },
         true);
-    r << route(text("/invoiceSetting"), A, placeholder(text("InvoiceSettingPage")), true);
+    r << route(text("/invoiceSetting"), A, screen<InvoiceSettingPage>(), true);
     r << route(text("/voucherNumberSetting"), A, placeholder(text("VoucherNumberSettingPage")),
                true);
     r << route(text("/accountOption"), A,

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
@@ -123,6 +124,50 @@ private slots:
                      qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
         }
         QCOMPARE(overlays->modalCount(), 0);
+    }
+
+    // The header cropper: the frame keeps the 375:120 shape through resizing and the written
+    // file has it; the bar shows the given title.
+    void lockedAspectKeepsItsShape() {
+        platform::async::FakeClock clock;
+        platform::async::ScopedClock scoped(clock);
+        QMainWindow window;
+        auto* overlays = platform::ui::OverlayHost::install(&window);
+        window.resize(480, 800);
+        window.show();
+        std::optional<std::optional<QString>> outcome;
+        auto driver = [](QString path, QWidget* host,
+                         std::optional<std::optional<QString>>* out) -> QCoro::Task<> {
+            auto cropping = SquareCropDialog::cropWithAspect(
+                path, QSize(375, 120), QStringLiteral("Crop Header Image"), host);
+            std::optional<QString> cropped = co_await cropping;
+            *out = cropped;
+        }(sourcePath, &window, &outcome);
+        settle();
+        auto* dialog = qobject_cast<SquareCropDialog*>(overlays->topModalContent());
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("cropTitle"))->text(),
+                 QStringLiteral("Crop Header Image"));
+        const auto shapeHolds = [](const QRect& frame) {
+            return std::abs(frame.width() * 120.0 / 375.0 - frame.height()) <= 1.0;
+        };
+        // The widest frame of the shape, centred.
+        QCOMPARE(dialog->frameRect().width(), 600);
+        QVERIFY(shapeHolds(dialog->frameRect()));
+        QTest::keyClick(dialog, Qt::Key_Minus);
+        QTest::keyClick(dialog, Qt::Key_Minus);
+        QVERIFY(dialog->frameRect().width() < 600);
+        QVERIFY(shapeHolds(dialog->frameRect()));
+        dialog->resizeFrameBy(-200);
+        QVERIFY(shapeHolds(dialog->frameRect()));
+        dialog->setFrameRect(QRect(0, 0, 900, 50)); // any asked size keeps the shape
+        QVERIFY(shapeHolds(dialog->frameRect()));
+        QVERIFY(QRect(0, 0, 600, 400).contains(dialog->frameRect()));
+        const QRect frame = dialog->frameRect();
+        QTest::keyClick(dialog, Qt::Key_Return);
+        settle();
+        QVERIFY(outcome.has_value() && outcome->has_value());
+        QCOMPARE(QImageReader(**outcome).read().size(), frame.size());
     }
 
     void escapeAndCancelGiveNothing_data() {

@@ -4,6 +4,8 @@
 
 #include "corvane/widget/screen/settings/invoice_setting/controller/invoice_setting_controller.h"
 
+#include "support/fake_answer.h"
+
 #include <QTest>
 
 using jobsheettest::Fixture;
@@ -50,6 +52,40 @@ private slots:
         QCOMPARE(c.isRoundOffEnabled.get(), enabled);
         QCOMPARE(c.roundOffAmount.get(), platform::number::Money::fromNumberOrZero(0.0));
         QCOMPARE(c.paymentAmountTrigger.get(), hometest::fixedNow().toMSecsSinceEpoch());
+    }
+
+    // The stored round-off answered after the reset reaches the form, unless the user set the
+    // form's switch meanwhile.
+    void storedRoundOffArrivesAfterTheReset_data() {
+        QTest::addColumn<bool>("userSwitchesFirst");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("no change: the stored switch") << false << true;
+        QTest::newRow("switched on, then off by the user: kept off") << true << false;
+    }
+    void storedRoundOffArrivesAfterTheReset() {
+        QFETCH(bool, userSwitchesFirst);
+        QFETCH(bool, enabled);
+        Fixture f;
+        f.env.server.setAnswer(QStringLiteral("/api/invoice_setting_list"),
+                               testsupport::FakeAnswer::json(
+                                   R"({"status":1,"invoice_setting":{"is_check_round_off":"1"}})")
+                                   .heldBack());
+        auto& c = f.make(QStringLiteral("garage"));
+        c.resetForm();
+        QVERIFY(f.env.server.waitForHeld(QStringLiteral("/api/invoice_setting_list"), 1));
+        QVERIFY(!c.isRoundOffEnabled.get());
+        if (userSwitchesFirst) {
+            c.isRoundOffEnabled.set(true);
+            c.isRoundOffEnabled.set(false);
+        }
+        f.env.server.releaseHeld(QStringLiteral("/api/invoice_setting_list"));
+        const auto settings =
+            platform::state::Registry::instance().find<corvane::InvoiceSettingController>();
+        QVERIFY(hometest::spinUntil([&] { return settings->isSettingLoaded.get(); }));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(c.isRoundOffEnabled.get(), enabled);
+        QCOMPARE(f.env.requestsTo(QStringLiteral("invoice_setting_list")).size(), 1);
     }
 
     void resetFormWithAVehicleDropsPicksPlansAndCustomer() {

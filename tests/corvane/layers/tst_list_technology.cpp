@@ -118,6 +118,8 @@ const QMap<QString, QString> kNotLists = {
      QStringLiteral("two setting cards")},
     {QStringLiteral("corvane/widget/chips/status_selection_dialog.cpp"),
      QStringLiteral("grid of the fixed statuses of a record")},
+    {QStringLiteral("corvane/widget/screen/settings/invoice_setting/invoice_setting_page.cpp"),
+     QStringLiteral("nine setting cards and a strip of logo tiles")},
 };
 
 // Lists still built in a scroll area; each is to move onto the list view or a delegate list.

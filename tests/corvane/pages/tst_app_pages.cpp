@@ -107,7 +107,8 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/attendance", "attendanceScreen"},
                                             {"/workReport", "garageEmployeeReport"},
                                             {"/paymentReport", "garageEmployeeReport"},
-                                            {"/profile", "profileScreen"}};
+                                            {"/profile", "profileScreen"},
+                                            {"/invoiceSetting", "invoiceSettingPage"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

@@ -36,7 +36,9 @@
 #include "corvane/models/entity/get_branch_list_entity.h"
 #include "corvane/models/entity/gst_tax_entity.h"
 #include "corvane/models/entity/hsn_code_entity.h"
+#include "corvane/models/entity/invoice_footer_logo_list_entity.h"
 #include "corvane/models/entity/invoice_setting_entity.h"
+#include "corvane/models/entity/invoice_terms_and_condition_list_entity.h"
 #include "corvane/models/entity/job_card_history_list_entity.h"
 #include "corvane/models/entity/job_card_type_list_entity.h"
 #include "corvane/models/entity/job_sheet_assign_employee_entity.h"
@@ -165,7 +167,7 @@ EndpointContract raw(const QString& endpoint, Call call, const QString& rows,
     return contract;
 }
 
-EndpointContract noReaderYet(const QString& endpoint, Call call) {
+[[maybe_unused]] EndpointContract noReaderYet(const QString& endpoint, Call call) {
     EndpointContract contract;
     contract.endpoint = endpoint;
     contract.call = std::move(call);
@@ -516,9 +518,20 @@ QList<EndpointContract> build() {
         model<InvoiceSettingEntity>(QStringLiteral("invoice_setting_list"),
                                     post(QStringLiteral("invoice_setting_list")), {},
                                     {QStringLiteral("status")}),
-        noReaderYet(QStringLiteral("invoice_setting_update"),
-                    post(QStringLiteral("invoice_setting_update"),
-                         QStringLiteral("{\"invoice_prefix\":\"INV\"}"))),
+        envelope(QStringLiteral("invoice_setting_update"),
+                 post(QStringLiteral("invoice_setting_update"),
+                      QStringLiteral("{\"invoice_term_id\":\"\",\"is_check_round_off\":1}"))),
+        model<InvoiceTermsAndConditionListEntity>(
+            QStringLiteral("invoice_terms_and_condition_list"),
+            post(QStringLiteral("invoice_terms_and_condition_list")),
+            QStringLiteral("terms_and_conditions"), {QStringLiteral("status")}),
+        envelope(QStringLiteral("invoice_terms_and_condition_add"),
+                 post(QStringLiteral("invoice_terms_and_condition_add"),
+                      QStringLiteral("{\"terms_and_conditions\":\"No credit\"}"))),
+        model<InvoiceFooterLogoListEntity>(QStringLiteral("invoice_footer_logo_list"),
+                                           post(QStringLiteral("invoice_footer_logo_list")),
+                                           QStringLiteral("invoice_footer_logos"),
+                                           {QStringLiteral("status")}),
         model<ProfileSettingListEntity>(QStringLiteral("profile_setting_list"),
                                         post(QStringLiteral("profile_setting_list")), {},
                                         {QStringLiteral("status")}),
@@ -526,6 +539,13 @@ QList<EndpointContract> build() {
                                      post(QStringLiteral("check_permission")), {},
                                      {QStringLiteral("status")}),
         // Vouchers.
+        envelope(QStringLiteral("voucher_number_setting_update"),
+                 post(QStringLiteral("voucher_number_setting_update"),
+                      QStringLiteral("{\"voucher_number_setting_id\":\"1\",\"prefix\":\"SI\","
+                                     "\"start_number\":\"1\",\"show_prefix\":\"on\","
+                                     "\"show_year\":\"off\",\"show_voucher_number\":\"on\","
+                                     "\"show_document_number_date\":\"off\","
+                                     "\"cheque_number\":\"off\",\"cheque_date\":\"off\"}"))),
         model<VoucherNumberSettingListEntity>(
             QStringLiteral("voucher_number_setting_list"),
             post(QStringLiteral("voucher_number_setting_list")),

@@ -103,7 +103,7 @@ private slots:
                               "purchase_order", "cash_voucher", "bank_voucher", "journal_voucher",
                               "expense_voucher", "gst_expense_voucher", "credit_note_with_stock",
                               "credit_note_without_stock", "debit_note_with_stock",
-                              "debit_note_without_stock"}));
+                              "debit_note_without_stock", "gst_expenses", "inquiry_reference_no"}));
     }
 
     void journalsAreKeptAndBalanced() {

@@ -149,6 +149,18 @@ QPushButton* barButton(const QString& text, QWidget* parent) {
 SquareCropDialog::SquareCropDialog(QImage image, QWidget* parent)
     : QWidget(parent)
     , m_image(std::move(image)) {
+    build(QStringLiteral("Crop Image"));
+}
+
+SquareCropDialog::SquareCropDialog(QImage image, QSize aspect, const QString& title,
+                                   QWidget* parent)
+    : QWidget(parent)
+    , m_image(std::move(image))
+    , m_aspect(aspect.width() > 0 && aspect.height() > 0 ? aspect : QSize(1, 1)) {
+    build(title);
+}
+
+void SquareCropDialog::build(const QString& titleText) {
     setObjectName(QStringLiteral("squareCropDialog"));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
@@ -168,7 +180,8 @@ SquareCropDialog::SquareCropDialog(QImage image, QWidget* parent)
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(8, 6, 8, 6);
     m_cancel = barButton(QStringLiteral("Cancel"), bar);
-    auto* title = new QLabel(QStringLiteral("Crop Image"), bar);
+    auto* title = new QLabel(titleText, bar);
+    title->setObjectName(QStringLiteral("cropTitle"));
     title->setStyleSheet(QStringLiteral("color: white; font-size: 16px; font-weight: 600;"));
     title->setAlignment(Qt::AlignCenter);
     m_done = barButton(QStringLiteral("Done"), bar);
@@ -183,9 +196,25 @@ SquareCropDialog::SquareCropDialog(QImage image, QWidget* parent)
     connect(m_cancel, &QPushButton::clicked, this, &SquareCropDialog::reject);
     connect(m_done, &QPushButton::clicked, this, &SquareCropDialog::accept);
 
-    // The largest centred square: the ratio is 1 : 1 from the start.
-    const int side = std::min(m_image.width(), m_image.height());
-    m_frame = QRect((m_image.width() - side) / 2, (m_image.height() - side) / 2, side, side);
+    // The largest centred frame of the locked shape.
+    const int width = maximumWidth();
+    const int height = heightFor(width);
+    m_frame = QRect((m_image.width() - width) / 2, (m_image.height() - height) / 2, width, height);
+}
+
+int SquareCropDialog::heightFor(int width) const {
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * m_aspect.height() /
+                                                    m_aspect.width())));
+}
+
+int SquareCropDialog::maximumWidth() const {
+    if (m_image.isNull())
+        return 0;
+    int width = std::min(m_image.width(), static_cast<int>(static_cast<qint64>(m_image.height()) *
+                                                           m_aspect.width() / m_aspect.height()));
+    while (width > 1 && heightFor(width) > m_image.height())
+        --width;
+    return std::max(1, width);
 }
 
 QSize SquareCropDialog::sizeHint() const {
@@ -207,7 +236,7 @@ QRectF SquareCropDialog::imageArea() const {
 }
 
 int SquareCropDialog::minimumSide() const {
-    return std::min({32, m_image.width(), m_image.height()});
+    return std::min(32, maximumWidth());
 }
 
 int SquareCropDialog::step() const {
@@ -215,11 +244,11 @@ int SquareCropDialog::step() const {
 }
 
 void SquareCropDialog::setFrameRect(const QRect& frame) {
-    const int limit = std::min(m_image.width(), m_image.height());
-    const int side = std::clamp(std::min(frame.width(), frame.height()), minimumSide(), limit);
-    const int x = std::clamp(frame.x(), 0, m_image.width() - side);
-    const int y = std::clamp(frame.y(), 0, m_image.height() - side);
-    m_frame = QRect(x, y, side, side);
+    const int width = std::clamp(frame.width(), minimumSide(), maximumWidth());
+    const int height = heightFor(width);
+    const int x = std::clamp(frame.x(), 0, m_image.width() - width);
+    const int y = std::clamp(frame.y(), 0, std::max(0, m_image.height() - height));
+    m_frame = QRect(x, y, width, height);
     if (m_canvas != nullptr)
         m_canvas->update();
 }
@@ -229,10 +258,12 @@ void SquareCropDialog::moveFrameBy(int dx, int dy) {
 }
 
 void SquareCropDialog::resizeFrameBy(int delta) {
-    // From the upper left corner: the side grows up to what fits right and below.
-    const int room = std::min(m_image.width() - m_frame.x(), m_image.height() - m_frame.y());
-    const int side = std::clamp(m_frame.width() + delta, minimumSide(), room);
-    setFrameRect(QRect(m_frame.topLeft(), QSize(side, side)));
+    // From the upper left corner: the frame grows up to what fits right and below.
+    int width = std::clamp(m_frame.width() + delta, minimumSide(),
+                           std::min(maximumWidth(), m_image.width() - m_frame.x()));
+    while (width > minimumSide() && m_frame.y() + heightFor(width) > m_image.height())
+        --width;
+    setFrameRect(QRect(m_frame.topLeft(), QSize(width, heightFor(width))));
 }
 
 void SquareCropDialog::keyPressEvent(QKeyEvent* event) {
@@ -254,15 +285,16 @@ void SquareCropDialog::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Equal: {
         // Grows around its centre, as far as the picture allows.
         const QPoint centre = m_frame.center();
-        const int side =
-            std::min(m_frame.width() + 2 * s, std::min(m_image.width(), m_image.height()));
-        setFrameRect(QRect(centre.x() - side / 2, centre.y() - side / 2, side, side));
+        const int width = std::min(m_frame.width() + 2 * s, maximumWidth());
+        const int height = heightFor(width);
+        setFrameRect(QRect(centre.x() - width / 2, centre.y() - height / 2, width, height));
         break;
     }
     case Qt::Key_Minus: {
         const QPoint centre = m_frame.center();
-        const int side = std::max(m_frame.width() - 2 * s, minimumSide());
-        setFrameRect(QRect(centre.x() - side / 2, centre.y() - side / 2, side, side));
+        const int width = std::max(m_frame.width() - 2 * s, minimumSide());
+        const int height = heightFor(width);
+        setFrameRect(QRect(centre.x() - width / 2, centre.y() - height / 2, width, height));
         break;
     }
     case Qt::Key_Return:
@@ -311,6 +343,14 @@ void SquareCropDialog::reject() {
 }
 
 QCoro::Task<std::optional<QString>> SquareCropDialog::crop(QString path, QWidget* context) {
+    auto cropping =
+        cropWithAspect(std::move(path), QSize(1, 1), QStringLiteral("Crop Image"), context);
+    std::optional<QString> cropped = co_await std::move(cropping);
+    co_return cropped;
+}
+
+QCoro::Task<std::optional<QString>>
+SquareCropDialog::cropWithAspect(QString path, QSize aspect, QString title, QWidget* context) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     QImage image = reader.read();
@@ -327,7 +367,7 @@ QCoro::Task<std::optional<QString>> SquareCropDialog::crop(QString path, QWidget
     if (host == nullptr)
         co_return std::nullopt;
 
-    auto* dialog = new SquareCropDialog(std::move(image));
+    auto* dialog = new SquareCropDialog(std::move(image), aspect, title);
     platform::ui::DialogOptions options;
     options.barrierDismissible = false;
     auto pending = host->showDialog(dialog, options);

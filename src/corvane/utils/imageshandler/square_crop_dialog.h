@@ -1,5 +1,6 @@
-// The app's own square cropper: the picture on black with a square frame the user moves and
-// resizes with the mouse (drag inside to move, drag the lower right corner to resize), arrows
+// The app's own cropper: the picture on black with a frame of a fixed shape (square unless a
+// width-to-height aspect is given; the shape is locked) that the user moves and resizes with
+// the mouse (drag inside to move, drag the lower right corner to resize), arrows
 // move it, + and - resize it, Enter keeps the framed pixels and Esc cancels. It is shown
 // directly on the window's overlay host (the upload sections hold the dialog lock with their
 // loading dialog while it is open).
@@ -25,12 +26,17 @@ public:
     static constexpr int kOutputQuality = 90;
 
     explicit SquareCropDialog(QImage image, QWidget* parent = nullptr);
+    // A frame locked to `aspect` (width to height), with `title` on the bar.
+    SquareCropDialog(QImage image, QSize aspect, const QString& title, QWidget* parent = nullptr);
 
     // Crops the picture at `path` in the window of `context` (null: the current navigator's
     // window). Gives the cropped JPEG, written in the cache folder, or nothing when the user
     // cancels, the picture cannot be read or there is no window to show in.
     [[nodiscard]] static QCoro::Task<std::optional<QString>> crop(QString path,
                                                                   QWidget* context = nullptr);
+    // The same with the frame locked to `aspect` and `title` on the bar.
+    [[nodiscard]] static QCoro::Task<std::optional<QString>>
+    cropWithAspect(QString path, QSize aspect, QString title, QWidget* context = nullptr);
 
     // The frame, in pixels of the picture.
     [[nodiscard]] QRect frameRect() const { return m_frame; }
@@ -51,7 +57,7 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
 
     // Used by the canvas: the frame moved by a distance or resized by a side change, both in
-    // picture pixels, kept square and inside the picture.
+    // picture pixels, kept in its shape and inside the picture.
     void moveFrameBy(int dx, int dy);
     void resizeFrameBy(int delta);
 
@@ -61,8 +67,13 @@ protected:
 private:
     [[nodiscard]] int step() const;
     [[nodiscard]] int minimumSide() const;
+    // The largest frame width whose height (by the aspect) fits the picture.
+    [[nodiscard]] int maximumWidth() const;
+    [[nodiscard]] int heightFor(int width) const;
+    void build(const QString& title);
 
     QImage m_image;
+    QSize m_aspect{1, 1};
     QRect m_frame;
     QWidget* m_canvas = nullptr;
     QPushButton* m_done = nullptr;

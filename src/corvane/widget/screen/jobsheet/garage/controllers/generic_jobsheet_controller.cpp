@@ -749,6 +749,33 @@ void GenericJobsheetController::resetForm() {
     discountPayments.clear();
 }
 
+namespace {
+
+// Applies the stored round-off switch to a job sheet reset before the invoice settings had
+// loaded.
+void followStoredRoundOff(GenericJobsheetController* jobsheet,
+                          std::shared_ptr<InvoiceSettingController> settings) {
+    // The stored switch arrives after the reset: it is applied unless the user set the form's
+    // switch meanwhile.
+    platform::async::fireAndForget(
+        [](QPointer<GenericJobsheetController> self,
+           std::shared_ptr<InvoiceSettingController> settings) -> QCoro::Task<> {
+            // Any change of the form's switch after the reset (the user's, or a loaded job
+            // card's) wins over the stored default.
+            const auto changed = std::make_shared<bool>(false);
+            const platform::state::Subscription watch =
+                self->isRoundOffEnabled.listen([changed](bool) { *changed = true; });
+            auto loading = settings->ensureSettingLoaded();
+            const bool loaded = co_await std::move(loading);
+            if (!self || self->isClosed() || !loaded || *changed)
+                co_return;
+            self->isRoundOffEnabled.set(settings->isCheckRoundOff.get() == QStringLiteral("1"));
+        }(jobsheet, std::move(settings)),
+        jobsheet);
+}
+
+} // namespace
+
 void GenericJobsheetController::_clearAllFields() {
     try {
         vehicleNumberController.clear();
@@ -764,6 +791,8 @@ void GenericJobsheetController::_clearAllFields() {
         const auto invoiceSettings = Registry::instance().put<InvoiceSettingController>(
             [] { return std::make_shared<InvoiceSettingController>(); });
         isRoundOffEnabled.set(invoiceSettings->isCheckRoundOff.get() == QStringLiteral("1"));
+        if (!invoiceSettings->isSettingLoaded.get())
+            followStoredRoundOff(this, invoiceSettings);
         roundOffAmount.set(Money{});
         finalTotalAmount.set(Money{});
         paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
