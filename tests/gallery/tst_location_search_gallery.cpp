@@ -30,11 +30,15 @@ void save(QWidget* widget, const QString& name) {
     QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
+// Opens the screen as the app does, as a page pushed on the window's navigator, so that it is
+// on screen when it lays out its rows.
 LocationSearchScreen* openScreen(PlacesEnvironment& env) {
-    auto* screen = new LocationSearchScreen(std::nullopt, env.app->navigator.host());
-    screen->resize(420, 720);
-    screen->show();
+    env.app->window.resize(420, 720);
+    platform::async::fireAndForget(LocationSearchScreen::show(), &env.app->window);
     customertest::settle();
+    auto* screen = qobject_cast<LocationSearchScreen*>(env.app->navigator.currentPage());
+    if (screen != nullptr)
+        screen->resize(420, 720);
     return screen;
 }
 
@@ -48,7 +52,9 @@ private slots:
 
     void popularList() {
         PlacesEnvironment env;
-        save(openScreen(env), QStringLiteral("location_search_popular"));
+        auto* screen = openScreen(env);
+        QVERIFY(screen != nullptr);
+        save(screen, QStringLiteral("location_search_popular"));
     }
 
     void results() {

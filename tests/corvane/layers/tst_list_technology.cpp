@@ -120,13 +120,13 @@ const QMap<QString, QString> kNotLists = {
      QStringLiteral("grid of the fixed statuses of a record")},
     {QStringLiteral("corvane/widget/screen/settings/invoice_setting/invoice_setting_page.cpp"),
      QStringLiteral("nine setting cards and a strip of logo tiles")},
+    {QStringLiteral("corvane/widget/field_list_overlay.cpp"),
+     QStringLiteral("popup frame: scrolls the content its owner puts in it (the choices of a "
+                    "field, as tall as the field's cap)")},
 };
 
 // Lists still built in a scroll area; each is to move onto the list view or a delegate list.
-const QStringList kListsToMove = {
-    QStringLiteral("corvane/widget/location/location_search_screen.cpp"),
-    QStringLiteral("corvane/widget/field_list_overlay.cpp"),
-};
+const QStringList kListsToMove = {};
 
 } // namespace
 

@@ -3,6 +3,12 @@
 // product masters, profile settings, the paged customer, vehicle, employee and due payment
 // lists, the catalogue lists with the cart and the wishlist, and the HSN code search.
 //
+// Each list family is a part of its own (in this folder): MasterDataLists, CustomerLists,
+// VehicleLists, EmployeeLists, DuePaymentLists, CatalogueLists and ShelfLists (cart and
+// wishlist). This class owns one of each and is their facade: every member below is the part's
+// own object (a reference to it) and every operation forwards to the part, so a screen may use
+// the facade or the part (masterDataPart, customerPart, ...) alike. clearAllLists clears each.
+//
 //     auto& registry = platform::state::Registry::instance();
 //     auto lists = registry.put<corvane::CustomListController>(
 //         [] { return std::make_shared<corvane::CustomListController>(); });
@@ -27,42 +33,13 @@
 //   never moves the page counter.
 #pragma once
 
-#include "corvane/api/paged_list.h"
-#include "corvane/models/entity/account_master_data.h"
-#include "corvane/models/entity/category_data.h"
-#include "corvane/models/entity/common_dropdown_entity.h"
-#include "corvane/models/entity/customer_list_data.h"
-#include "corvane/models/entity/dashboard_shop_product_list_items.h"
-#include "corvane/models/entity/employee_list_entity.h"
-#include "corvane/models/entity/fetch_vehicle_company_company.h"
-#include "corvane/models/entity/fetch_vehicle_name_v_name.h"
-#include "corvane/models/entity/fuel_type_fuel_type.h"
-#include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
-#include "corvane/models/entity/garage_vehicle_list_data.h"
-#include "corvane/models/entity/gear_type_gear_type.h"
-#include "corvane/models/entity/gst_tax_data.h"
-#include "corvane/models/entity/hsn_code_data.h"
-#include "corvane/models/entity/job_card_type_data.h"
-#include "corvane/models/entity/number_plate_color_list_number_plate_color.h"
-#include "corvane/models/entity/product_brand.h"
-#include "corvane/models/entity/profile_setting_list_profile_setting.h"
-#include "corvane/models/entity/reminder_km_list_reminder_km.h"
-#include "corvane/models/entity/remindermonth_list_reminder_month.h"
-#include "corvane/models/entity/shop_product_category_list_product_type.h"
-#include "corvane/models/entity/shop_product_type_list_product_type.h"
-#include "corvane/models/entity/sub_category_data.h"
-#include "corvane/models/entity/sub_category_service_list_data.h"
-#include "corvane/models/entity/tag_data.h"
-#include "corvane/models/entity/telecaller_status_telecaller_call_status.h"
-#include "corvane/models/entity/vehicle_category_vehicle_category.h"
-#include "corvane/models/entity/vehicle_color_vehicle_color.h"
-#include "corvane/models/entity/vehicle_type_vehicle_type.h"
-#include "corvane/models/entity/vehicle_variant_v_variant.h"
-#include "corvane/models/entity/work_type_list_data.h"
-#include "corvane/models/response/color_list_entity.h"
-#include "corvane/models/response/garment_list_entity.h"
-#include "corvane/utils/status_action.h"
-#include "corvane/widget/controllers/profile_settings_controller.h"
+#include "corvane/widget/controllers/catalogue_lists.h"
+#include "corvane/widget/controllers/customer_lists.h"
+#include "corvane/widget/controllers/due_payment_lists.h"
+#include "corvane/widget/controllers/employee_lists.h"
+#include "corvane/widget/controllers/master_data_lists.h"
+#include "corvane/widget/controllers/shelf_lists.h"
+#include "corvane/widget/controllers/vehicle_lists.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
@@ -77,53 +54,6 @@
 
 namespace corvane {
 
-// Filters of a customer page (each sent only when not empty).
-struct CustomerListFilters {
-    QString query{};
-    QString groupName{};
-    QString city{};
-    QString state{};
-    QString country{};
-    QString companyBrand{};
-    QString vehicleType{};
-    QString fuelType{};
-    QString gearType{};
-};
-
-// Arguments of a vehicle page.
-struct VehicleListQuery {
-    QString customerId{};
-    int page = 1;
-    QString query{};
-};
-
-// Arguments of an employee page. `listType` "jobcard_list" asks for the employees a job sheet
-// may be assigned to; none asks for all.
-struct EmployeeListQuery {
-    QString query{};
-    int page = 1;
-    bool reset = false;
-    QString listType{};
-    bool force = false;
-};
-
-// Arguments of a page of the business's own product list. Without `ownerTag` the controller's
-// `ownerTag` is sent.
-struct DashboardProductQuery {
-    int page = 1;
-    QString search{};
-    QString productId{};
-    QString serviceId{};
-    QString coreServiceId{};
-    std::optional<QString> ownerTag{};
-};
-
-// Arguments of a page of the business's service list.
-struct AccountServiceQuery {
-    QString search{};
-    QString ownerTag{};
-};
-
 class CustomListController final : public platform::state::Controller {
     Q_OBJECT
 
@@ -131,117 +61,161 @@ public:
     explicit CustomListController(QObject* parent = nullptr);
     ~CustomListController() override;
 
+    // --- The parts, one per list family (declared first: the members below are theirs) --------
+    const std::shared_ptr<MasterDataLists> masterDataPart;
+    const std::shared_ptr<CustomerLists> customerPart;
+    const std::shared_ptr<VehicleLists> vehiclePart;
+    const std::shared_ptr<EmployeeLists> employeePart;
+    const std::shared_ptr<DuePaymentLists> duePaymentPart;
+    const std::shared_ptr<CatalogueLists> cataloguePart;
+    const std::shared_ptr<ShelfLists> shelfPart;
+
     // --- Dropdown masters with the form state of their picker ----------------------------------
     // The vehicle, catalogue and job sheet forms write the picked item and the two flags; this
     // controller only fills the lists.
-    platform::state::RxList<VehicleCategoryVehicleCategory> vehicleCategoryList;
-    platform::state::Rx<std::optional<VehicleCategoryVehicleCategory>> selectedVehicleCategory;
-    platform::state::Rx<bool> vehicleCategoryError{false};
-    platform::state::Rx<bool> vehicleCategoryValid{false};
-    platform::state::Rx<bool> isVehicleCategoryLoading{false};
+    platform::state::RxList<VehicleCategoryVehicleCategory>& vehicleCategoryList =
+        masterDataPart->vehicleCategoryList;
+    platform::state::Rx<std::optional<VehicleCategoryVehicleCategory>>& selectedVehicleCategory =
+        masterDataPart->selectedVehicleCategory;
+    platform::state::Rx<bool>& vehicleCategoryError = masterDataPart->vehicleCategoryError;
+    platform::state::Rx<bool>& vehicleCategoryValid = masterDataPart->vehicleCategoryValid;
+    platform::state::Rx<bool>& isVehicleCategoryLoading = masterDataPart->isVehicleCategoryLoading;
 
-    platform::state::RxList<VehicleTypeVehicleType> vehicleTypeList;
-    platform::state::Rx<std::optional<VehicleTypeVehicleType>> selectedVehicleType;
-    platform::state::Rx<bool> vehicleTypeError{false};
-    platform::state::Rx<bool> vehicleTypeValid{false};
-    platform::state::Rx<bool> isVehicleTypeLoading{false};
+    platform::state::RxList<VehicleTypeVehicleType>& vehicleTypeList =
+        masterDataPart->vehicleTypeList;
+    platform::state::Rx<std::optional<VehicleTypeVehicleType>>& selectedVehicleType =
+        masterDataPart->selectedVehicleType;
+    platform::state::Rx<bool>& vehicleTypeError = masterDataPart->vehicleTypeError;
+    platform::state::Rx<bool>& vehicleTypeValid = masterDataPart->vehicleTypeValid;
+    platform::state::Rx<bool>& isVehicleTypeLoading = masterDataPart->isVehicleTypeLoading;
 
-    platform::state::RxList<FuelTypeFuelType> fuelTypeList;
-    platform::state::Rx<std::optional<FuelTypeFuelType>> selectedFuelType;
-    platform::state::Rx<bool> fuelTypeError{false};
-    platform::state::Rx<bool> fuelTypeValid{false};
-    platform::state::Rx<bool> isFuelTypeLoading{false};
+    platform::state::RxList<FuelTypeFuelType>& fuelTypeList = masterDataPart->fuelTypeList;
+    platform::state::Rx<std::optional<FuelTypeFuelType>>& selectedFuelType =
+        masterDataPart->selectedFuelType;
+    platform::state::Rx<bool>& fuelTypeError = masterDataPart->fuelTypeError;
+    platform::state::Rx<bool>& fuelTypeValid = masterDataPart->fuelTypeValid;
+    platform::state::Rx<bool>& isFuelTypeLoading = masterDataPart->isFuelTypeLoading;
 
-    platform::state::RxList<GearTypeGearType> gearTypeList;
-    platform::state::Rx<std::optional<GearTypeGearType>> selectedGearType;
-    platform::state::Rx<bool> gearTypeError{false};
-    platform::state::Rx<bool> gearTypeValid{false};
-    platform::state::Rx<bool> isGearTypeLoading{false};
+    platform::state::RxList<GearTypeGearType>& gearTypeList = masterDataPart->gearTypeList;
+    platform::state::Rx<std::optional<GearTypeGearType>>& selectedGearType =
+        masterDataPart->selectedGearType;
+    platform::state::Rx<bool>& gearTypeError = masterDataPart->gearTypeError;
+    platform::state::Rx<bool>& gearTypeValid = masterDataPart->gearTypeValid;
+    platform::state::Rx<bool>& isGearTypeLoading = masterDataPart->isGearTypeLoading;
 
-    platform::state::RxList<JobCardTypeData> jobCardTypeList;
-    platform::state::Rx<std::optional<JobCardTypeData>> selectedJobCardType;
-    platform::state::Rx<bool> jobCardTypeError{false};
-    platform::state::Rx<bool> jobCardTypeValid{false};
+    platform::state::RxList<JobCardTypeData>& jobCardTypeList = masterDataPart->jobCardTypeList;
+    platform::state::Rx<std::optional<JobCardTypeData>>& selectedJobCardType =
+        masterDataPart->selectedJobCardType;
+    platform::state::Rx<bool>& jobCardTypeError = masterDataPart->jobCardTypeError;
+    platform::state::Rx<bool>& jobCardTypeValid = masterDataPart->jobCardTypeValid;
 
-    platform::state::RxList<VehicleColorVehicleColor> vehicleColorList;
-    platform::state::Rx<std::optional<VehicleColorVehicleColor>> selectedVehicleColor;
-    platform::state::Rx<bool> vehicleColorError{false};
-    platform::state::Rx<bool> vehicleColorValid{false};
+    platform::state::RxList<VehicleColorVehicleColor>& vehicleColorList =
+        masterDataPart->vehicleColorList;
+    platform::state::Rx<std::optional<VehicleColorVehicleColor>>& selectedVehicleColor =
+        masterDataPart->selectedVehicleColor;
+    platform::state::Rx<bool>& vehicleColorError = masterDataPart->vehicleColorError;
+    platform::state::Rx<bool>& vehicleColorValid = masterDataPart->vehicleColorValid;
 
-    platform::state::RxList<NumberPlateColorListNumberPlateColor> numberPlateColorList;
-    platform::state::Rx<std::optional<NumberPlateColorListNumberPlateColor>>
-        selectedNumberPlateColor;
-    platform::state::Rx<bool> numberPlateColorError{false};
-    platform::state::Rx<bool> numberPlateColorValid{false};
+    platform::state::RxList<NumberPlateColorListNumberPlateColor>& numberPlateColorList =
+        masterDataPart->numberPlateColorList;
+    platform::state::Rx<std::optional<NumberPlateColorListNumberPlateColor>>&
+        selectedNumberPlateColor = masterDataPart->selectedNumberPlateColor;
+    platform::state::Rx<bool>& numberPlateColorError = masterDataPart->numberPlateColorError;
+    platform::state::Rx<bool>& numberPlateColorValid = masterDataPart->numberPlateColorValid;
 
-    platform::state::RxList<RemindermonthListReminderMonth> reminderMonthList;
-    platform::state::Rx<std::optional<RemindermonthListReminderMonth>> selectedReminderMonth;
-    platform::state::Rx<bool> reminderMonthError{false};
-    platform::state::Rx<bool> reminderMonthValid{false};
-    platform::state::Rx<bool> isReminderMonthLoading{false};
+    platform::state::RxList<RemindermonthListReminderMonth>& reminderMonthList =
+        masterDataPart->reminderMonthList;
+    platform::state::Rx<std::optional<RemindermonthListReminderMonth>>& selectedReminderMonth =
+        masterDataPart->selectedReminderMonth;
+    platform::state::Rx<bool>& reminderMonthError = masterDataPart->reminderMonthError;
+    platform::state::Rx<bool>& reminderMonthValid = masterDataPart->reminderMonthValid;
+    platform::state::Rx<bool>& isReminderMonthLoading = masterDataPart->isReminderMonthLoading;
 
-    platform::state::RxList<ReminderKmListReminderKm> reminderKmList;
-    platform::state::Rx<std::optional<ReminderKmListReminderKm>> selectedReminderKm;
-    platform::state::Rx<bool> reminderKmError{false};
-    platform::state::Rx<bool> reminderKmValid{false};
-    platform::state::Rx<bool> isReminderKmLoading{false};
+    platform::state::RxList<ReminderKmListReminderKm>& reminderKmList =
+        masterDataPart->reminderKmList;
+    platform::state::Rx<std::optional<ReminderKmListReminderKm>>& selectedReminderKm =
+        masterDataPart->selectedReminderKm;
+    platform::state::Rx<bool>& reminderKmError = masterDataPart->reminderKmError;
+    platform::state::Rx<bool>& reminderKmValid = masterDataPart->reminderKmValid;
+    platform::state::Rx<bool>& isReminderKmLoading = masterDataPart->isReminderKmLoading;
 
     // --- Other master lists ------------------------------------------------------------------
-    platform::state::RxList<WorkTypeListData> workTypeList;
-    platform::state::Rx<bool> isWorkTypeLoading{false};
-    platform::state::RxList<CommonDropdownEntity> deliveryTypeList;
-    platform::state::RxList<CommonDropdownEntity> serviceTypeList;
-    platform::state::RxList<CommonDropdownEntity> fabricTypeList;
-    platform::state::RxList<ColorListEntity> colorList;
-    platform::state::RxList<GarmentListEntity> garmentList;
-    platform::state::Rx<bool> isGarmentLoading{false};
+    platform::state::RxList<WorkTypeListData>& workTypeList = masterDataPart->workTypeList;
+    platform::state::Rx<bool>& isWorkTypeLoading = masterDataPart->isWorkTypeLoading;
+    platform::state::RxList<CommonDropdownEntity>& deliveryTypeList =
+        masterDataPart->deliveryTypeList;
+    platform::state::RxList<CommonDropdownEntity>& serviceTypeList =
+        masterDataPart->serviceTypeList;
+    platform::state::RxList<CommonDropdownEntity>& fabricTypeList = masterDataPart->fabricTypeList;
+    platform::state::RxList<ColorListEntity>& colorList = masterDataPart->colorList;
+    platform::state::RxList<GarmentListEntity>& garmentList = masterDataPart->garmentList;
+    platform::state::Rx<bool>& isGarmentLoading = masterDataPart->isGarmentLoading;
     // Nothing fills it (see fetchTags).
-    platform::state::RxList<TagData> tagList;
-    platform::state::RxList<TelecallerStatusTelecallerCallStatus> telecallerStatusList;
-    platform::state::Rx<bool> isTelecallerStatusLoading{false};
-    platform::state::RxList<FetchVehicleCompanyCompany> vehicleCompanyList;
-    platform::state::Rx<bool> isVehicleCompanyLoading{false};
-    platform::state::RxList<VehicleVariantVVariant> vehicleVariantList;
-    platform::state::Rx<bool> isVehicleVariantLoading{false};
-    platform::state::RxList<FetchVehicleNameVName> vehicleNameList;
-    platform::state::Rx<bool> isVehicleNameLoading{false};
-    platform::state::RxList<CategoryData> businessCategoryList;
-    platform::state::Rx<bool> isBusinessCategoryLoading{false};
-    platform::state::RxList<SubCategoryData> businessSubCategoryList;
-    platform::state::Rx<bool> isBusinessSubCategoryLoading{false};
-    platform::state::RxList<SubCategoryServiceListData> businessServiceList;
-    platform::state::Rx<bool> isBusinessServiceLoading{false};
-    platform::state::RxList<CategoryData> filterCategoryList;
-    platform::state::Rx<bool> isFilterCategoryLoading{false};
-    platform::state::RxList<SubCategoryData> filterSubCategoryList;
-    platform::state::Rx<bool> isFilterSubCategoryLoading{false};
+    platform::state::RxList<TagData>& tagList = masterDataPart->tagList;
+    platform::state::RxList<TelecallerStatusTelecallerCallStatus>& telecallerStatusList =
+        masterDataPart->telecallerStatusList;
+    platform::state::Rx<bool>& isTelecallerStatusLoading =
+        masterDataPart->isTelecallerStatusLoading;
+    platform::state::RxList<FetchVehicleCompanyCompany>& vehicleCompanyList =
+        masterDataPart->vehicleCompanyList;
+    platform::state::Rx<bool>& isVehicleCompanyLoading = masterDataPart->isVehicleCompanyLoading;
+    platform::state::RxList<VehicleVariantVVariant>& vehicleVariantList =
+        masterDataPart->vehicleVariantList;
+    platform::state::Rx<bool>& isVehicleVariantLoading = masterDataPart->isVehicleVariantLoading;
+    platform::state::RxList<FetchVehicleNameVName>& vehicleNameList =
+        masterDataPart->vehicleNameList;
+    platform::state::Rx<bool>& isVehicleNameLoading = masterDataPart->isVehicleNameLoading;
+    platform::state::RxList<CategoryData>& businessCategoryList =
+        masterDataPart->businessCategoryList;
+    platform::state::Rx<bool>& isBusinessCategoryLoading =
+        masterDataPart->isBusinessCategoryLoading;
+    platform::state::RxList<SubCategoryData>& businessSubCategoryList =
+        masterDataPart->businessSubCategoryList;
+    platform::state::Rx<bool>& isBusinessSubCategoryLoading =
+        masterDataPart->isBusinessSubCategoryLoading;
+    platform::state::RxList<SubCategoryServiceListData>& businessServiceList =
+        masterDataPart->businessServiceList;
+    platform::state::Rx<bool>& isBusinessServiceLoading = masterDataPart->isBusinessServiceLoading;
+    platform::state::RxList<CategoryData>& filterCategoryList = masterDataPart->filterCategoryList;
+    platform::state::Rx<bool>& isFilterCategoryLoading = masterDataPart->isFilterCategoryLoading;
+    platform::state::RxList<SubCategoryData>& filterSubCategoryList =
+        masterDataPart->filterSubCategoryList;
+    platform::state::Rx<bool>& isFilterSubCategoryLoading =
+        masterDataPart->isFilterSubCategoryLoading;
     // The services of one sub-category (the one last loaded with success).
-    platform::state::RxList<SubCategoryServiceListData> filterServiceList;
-    platform::state::Rx<bool> isFilterServiceLoading{false};
-    platform::state::RxList<CategoryData> customerGradeList;
-    platform::state::Rx<bool> isCustomerGradeLoading{false};
-    platform::state::RxList<AccountMasterData> groupNameList;
-    platform::state::Rx<bool> isGroupNameLoading{false};
-    platform::state::RxList<GstTaxData> gstTaxList;
-    platform::state::Rx<bool> isGstTaxLoading{false};
-    platform::state::RxList<ShopProductCategoryListProductType> shopProductCategoryList;
-    platform::state::Rx<bool> isShopProductCategoryLoading{false};
-    platform::state::RxList<ShopProductTypeListProductType> shopProductTypeList;
-    platform::state::Rx<bool> isShopProductTypeLoading{false};
-    platform::state::RxList<HsnCodeData> hsnCodeList;
-    platform::state::Rx<bool> isHsnCodeLoading{false};
-    platform::state::RxList<ProductBrand> productBrandList;
+    platform::state::RxList<SubCategoryServiceListData>& filterServiceList =
+        masterDataPart->filterServiceList;
+    platform::state::Rx<bool>& isFilterServiceLoading = masterDataPart->isFilterServiceLoading;
+    platform::state::RxList<CategoryData>& customerGradeList = masterDataPart->customerGradeList;
+    platform::state::Rx<bool>& isCustomerGradeLoading = masterDataPart->isCustomerGradeLoading;
+    platform::state::RxList<AccountMasterData>& groupNameList = masterDataPart->groupNameList;
+    platform::state::Rx<bool>& isGroupNameLoading = masterDataPart->isGroupNameLoading;
+    platform::state::RxList<GstTaxData>& gstTaxList = masterDataPart->gstTaxList;
+    platform::state::Rx<bool>& isGstTaxLoading = masterDataPart->isGstTaxLoading;
+    platform::state::RxList<ShopProductCategoryListProductType>& shopProductCategoryList =
+        masterDataPart->shopProductCategoryList;
+    platform::state::Rx<bool>& isShopProductCategoryLoading =
+        masterDataPart->isShopProductCategoryLoading;
+    platform::state::RxList<ShopProductTypeListProductType>& shopProductTypeList =
+        masterDataPart->shopProductTypeList;
+    platform::state::Rx<bool>& isShopProductTypeLoading = masterDataPart->isShopProductTypeLoading;
+    platform::state::RxList<HsnCodeData>& hsnCodeList = masterDataPart->hsnCodeList;
+    platform::state::Rx<bool>& isHsnCodeLoading = masterDataPart->isHsnCodeLoading;
+    platform::state::RxList<ProductBrand>& productBrandList = masterDataPart->productBrandList;
 
     // --- Selections of the customer home's "Near Me" filter -----------------------------------
-    platform::state::Rx<std::optional<CategoryData>> selectedFilterCategory;
-    platform::state::Rx<std::optional<SubCategoryData>> selectedFilterSubCategory;
-    platform::state::RxList<SubCategoryServiceListData> selectedFilterServices;
+    platform::state::Rx<std::optional<CategoryData>>& selectedFilterCategory =
+        masterDataPart->selectedFilterCategory;
+    platform::state::Rx<std::optional<SubCategoryData>>& selectedFilterSubCategory =
+        masterDataPart->selectedFilterSubCategory;
+    platform::state::RxList<SubCategoryServiceListData>& selectedFilterServices =
+        masterDataPart->selectedFilterServices;
 
     // --- Paged lists ---------------------------------------------------------------------------
     // Each is a PagedList; the fields after it are its parts. The fetched flags are false while
     // a first page is under way and true once it ended; list screens may set them back to false
     // to show a skeleton until the next answer.
-    PagedList<CustomerListData> customers;
+    PagedList<CustomerListData>& customers = customerPart->customers;
     platform::state::RxList<CustomerListData>& customerList = customers.items;
     platform::state::Rx<bool>& isCustomerLoading = customers.loading;
     platform::state::Rx<bool>& isCustomerLoadingMore = customers.loadingMore;
@@ -249,14 +223,14 @@ public:
     platform::state::Rx<bool>& hasMoreCustomers = customers.hasMore;
     platform::state::Rx<bool>& hasFetchedCustomers = customers.hasFetched;
     // Filters that the customer list screen keeps here.
-    platform::state::Rx<QString> customerGroupFilter;
-    platform::state::Rx<QString> customerCityFilter;
-    platform::state::Rx<QString> customerStateFilter;
-    platform::state::Rx<QString> customerCountryFilter;
+    platform::state::Rx<QString>& customerGroupFilter = customerPart->customerGroupFilter;
+    platform::state::Rx<QString>& customerCityFilter = customerPart->customerCityFilter;
+    platform::state::Rx<QString>& customerStateFilter = customerPart->customerStateFilter;
+    platform::state::Rx<QString>& customerCountryFilter = customerPart->customerCountryFilter;
     // The customer list screen's search text, shared by the screens that start its first page.
-    platform::state::Rx<QString> customerSearch;
+    platform::state::Rx<QString>& customerSearch = customerPart->customerSearch;
 
-    PagedList<GarageVehicleListData> vehicles;
+    PagedList<GarageVehicleListData>& vehicles = vehiclePart->vehicles;
     platform::state::RxList<GarageVehicleListData>& vehicleList = vehicles.items;
     platform::state::Rx<bool>& isVehicleLoading = vehicles.loading;
     platform::state::Rx<bool>& isVehicleLoadingMore = vehicles.loadingMore;
@@ -264,19 +238,20 @@ public:
     platform::state::Rx<bool>& hasMoreVehicles = vehicles.hasMore;
     platform::state::Rx<bool>& hasFetchedVehicles = vehicles.hasFetched;
     // The "status" of the last vehicle answer.
-    platform::state::Rx<qint64> vehicleListStatus{0};
+    platform::state::Rx<qint64>& vehicleListStatus = vehiclePart->vehicleListStatus;
 
     // More employees are not expected until a page brought some.
-    PagedList<EmployeeListData> employees;
+    PagedList<EmployeeListData>& employees = employeePart->employees;
     platform::state::RxList<EmployeeListData>& employeeList = employees.items;
     platform::state::Rx<bool>& isEmployeeLoading = employees.loading;
     platform::state::Rx<bool>& isEmployeeLoadingMore = employees.loadingMore;
     platform::state::Rx<int>& employeePage = employees.page;
     platform::state::Rx<bool>& hasMoreEmployees = employees.hasMore;
     platform::state::Rx<bool>& hasFetchedEmployees = employees.hasFetched;
-    platform::state::Rx<QString> employeeSearch;
+    platform::state::Rx<QString>& employeeSearch = employeePart->employeeSearch;
 
-    PagedList<GarageShopCustomerEmployeeReminderJobCardListData> duePayments;
+    PagedList<GarageShopCustomerEmployeeReminderJobCardListData>& duePayments =
+        duePaymentPart->duePayments;
     platform::state::RxList<GarageShopCustomerEmployeeReminderJobCardListData>& duePaymentList =
         duePayments.items;
     platform::state::Rx<bool>& isDuePaymentLoading = duePayments.loading;
@@ -286,7 +261,7 @@ public:
     platform::state::Rx<bool>& hasFetchedDuePayments = duePayments.hasFetched;
 
     // The marketplace list of the shop screen.
-    PagedList<DashboardShopProductListItems> productServices;
+    PagedList<DashboardShopProductListItems>& productServices = cataloguePart->productServices;
     platform::state::RxList<DashboardShopProductListItems>& productServiceList =
         productServices.items;
     platform::state::Rx<bool>& isProductServiceLoading = productServices.loading;
@@ -294,12 +269,12 @@ public:
     platform::state::Rx<int>& productServicePage = productServices.page;
     platform::state::Rx<bool>& hasMoreProductServices = productServices.hasMore;
     // The trimmed search text of the shop screen.
-    platform::state::Rx<QString> productServiceSearch;
+    platform::state::Rx<QString>& productServiceSearch = cataloguePart->productServiceSearch;
     // Shared by the marketplace and the business's own product list ("All", "Own").
-    platform::state::Rx<QString> ownerTag{QStringLiteral("All")};
+    platform::state::Rx<QString>& ownerTag = cataloguePart->ownerTag;
 
     // The business's own products.
-    PagedList<DashboardShopProductListItems> dashboardProducts;
+    PagedList<DashboardShopProductListItems>& dashboardProducts = cataloguePart->dashboardProducts;
     platform::state::RxList<DashboardShopProductListItems>& dashboardProductList =
         dashboardProducts.items;
     platform::state::Rx<bool>& isDashboardProductLoading = dashboardProducts.loading;
@@ -309,7 +284,7 @@ public:
     platform::state::Rx<bool>& hasFetchedDashboardProducts = dashboardProducts.hasFetched;
 
     // The business's services, as catalogue items.
-    PagedList<DashboardShopProductListItems> accountServices;
+    PagedList<DashboardShopProductListItems>& accountServices = cataloguePart->accountServices;
     platform::state::RxList<DashboardShopProductListItems>& accountServiceList =
         accountServices.items;
     platform::state::Rx<bool>& isAccountServiceLoading = accountServices.loading;
@@ -318,7 +293,7 @@ public:
     platform::state::Rx<bool>& hasMoreAccountServices = accountServices.hasMore;
     platform::state::Rx<bool>& hasFetchedAccountServices = accountServices.hasFetched;
 
-    PagedList<DashboardShopProductListItems> similarProducts;
+    PagedList<DashboardShopProductListItems>& similarProducts = cataloguePart->similarProducts;
     platform::state::RxList<DashboardShopProductListItems>& similarProductList =
         similarProducts.items;
     platform::state::Rx<bool>& isSimilarProductLoading = similarProducts.loading;
@@ -326,23 +301,23 @@ public:
     platform::state::Rx<int>& similarProductPage = similarProducts.page;
     platform::state::Rx<bool>& hasMoreSimilarProducts = similarProducts.hasMore;
 
-    PagedList<DashboardShopProductListItems> shopUnderProducts;
+    PagedList<DashboardShopProductListItems>& shopUnderProducts = cataloguePart->shopUnderProducts;
     platform::state::RxList<DashboardShopProductListItems>& shopUnderProductList =
         shopUnderProducts.items;
     platform::state::Rx<bool>& isShopUnderProductLoading = shopUnderProducts.loading;
     platform::state::Rx<bool>& isShopUnderProductLoadingMore = shopUnderProducts.loadingMore;
     platform::state::Rx<int>& shopUnderProductPage = shopUnderProducts.page;
     platform::state::Rx<bool>& hasMoreShopUnderProducts = shopUnderProducts.hasMore;
-    platform::state::Rx<QString> shopUnderProductSearch;
+    platform::state::Rx<QString>& shopUnderProductSearch = cataloguePart->shopUnderProductSearch;
 
-    PagedList<DashboardShopProductListItems> cart;
+    PagedList<DashboardShopProductListItems>& cart = shelfPart->cart;
     platform::state::RxList<DashboardShopProductListItems>& cartProductList = cart.items;
     platform::state::Rx<bool>& isCartLoading = cart.loading;
     platform::state::Rx<bool>& isCartLoadingMore = cart.loadingMore;
     platform::state::Rx<int>& cartPage = cart.page;
     platform::state::Rx<bool>& hasMoreCartProducts = cart.hasMore;
 
-    PagedList<DashboardShopProductListItems> wishlist;
+    PagedList<DashboardShopProductListItems>& wishlist = shelfPart->wishlist;
     platform::state::RxList<DashboardShopProductListItems>& wishlistProductList = wishlist.items;
     platform::state::Rx<bool>& isWishlistLoading = wishlist.loading;
     platform::state::Rx<bool>& isWishlistLoadingMore = wishlist.loadingMore;
@@ -353,18 +328,19 @@ public:
     // close.
     platform::state::Rx<int> selectedIndex{-1};
 
-    // --- The business's settings: they outlive this instance ----------------------------------
+    // --- The business's settings: they outlive the list cache ----------------------------------
     // The profile settings filled by fetchProfileSettings(), and the spreadsheet imports they
     // switch on. They are held by the registered ProfileSettingsController (registered for the
     // app's life by the first list controller), so a new list controller finds them; logout
     // clears them with the lists (clearAllLists).
-    const std::shared_ptr<ProfileSettingsController> settings;
-    platform::state::Rx<std::optional<ProfileSettingListProfileSetting>>& profileSetting;
-    platform::state::Rx<bool>& isCustomerImport;
-    platform::state::Rx<bool>& isVehicleImport;
-    platform::state::Rx<bool>& isComplaintImport;
-    platform::state::Rx<bool>& isServiceImport;
-    platform::state::Rx<bool>& isProductImport;
+    const std::shared_ptr<ProfileSettingsController> settings = masterDataPart->settings;
+    platform::state::Rx<std::optional<ProfileSettingListProfileSetting>>& profileSetting =
+        masterDataPart->profileSetting;
+    platform::state::Rx<bool>& isCustomerImport = masterDataPart->isCustomerImport;
+    platform::state::Rx<bool>& isVehicleImport = masterDataPart->isVehicleImport;
+    platform::state::Rx<bool>& isComplaintImport = masterDataPart->isComplaintImport;
+    platform::state::Rx<bool>& isServiceImport = masterDataPart->isServiceImport;
+    platform::state::Rx<bool>& isProductImport = masterDataPart->isProductImport;
 
     // --- Master data -------------------------------------------------------------------------
     QCoro::Task<bool> fetchVehicleCategories();
@@ -486,17 +462,6 @@ public:
     QCoro::Task<QList<DashboardShopProductListItems>> fetchProductSkuSuggestion(QString search);
     // Loads, together, the catalogue form's master lists that are still empty.
     QCoro::Task<> prefetchProductServiceMasterData(bool isService, bool sellsVehicleParts);
-
-private:
-    // The rows of a vehicle answer (under "vehicle", else "data"); keeps its "status".
-    QList<GarageVehicleListData> vehicleRows(const platform::json::JsonObject& answer);
-
-    struct Private;
-    friend struct Private;
-    std::unique_ptr<Private> d_;
-    // The cart and wishlist flags, shown at once and taken back on a refusal.
-    StatusAction cartChanges_{this};
-    StatusAction wishlistChanges_{this};
 };
 
 } // namespace corvane

@@ -8,6 +8,7 @@
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/empty_state_widget.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -294,22 +294,14 @@ LocationSearchScreen::LocationSearchScreen(std::optional<QString> initialValue, 
     listSpinner_->setObjectName(QStringLiteral("listSpinner"));
     root->addWidget(listSpinner_, 0, Qt::AlignHCenter | Qt::AlignTop);
 
-    listArea_ = new QScrollArea(this);
+    listArea_ = new PagedListView(this);
     listArea_->setObjectName(QStringLiteral("placeList"));
-    listArea_->setWidgetResizable(true);
-    listArea_->setFrameShape(QFrame::NoFrame);
-    listArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* listContent = new QWidget(listArea_);
-    listContent->setObjectName(QStringLiteral("placeListContent"));
-    listLayout_ = new QVBoxLayout(listContent);
-    listLayout_->setContentsMargins(0, 0, 0, 0);
-    listLayout_->setSpacing(0);
-    listLayout_->addStretch(1);
-    listArea_->setWidget(listContent);
+    listArea_->setAccessibleName(QStringLiteral("Places"));
+    listArea_->setRowInsets(0, 0);
     listArea_->viewport()->setAutoFillBackground(true);
     listArea_->viewport()->setPalette(palette);
-    listContent->setAutoFillBackground(true);
-    listContent->setPalette(palette);
+    listArea_->setRows([this] { return static_cast<int>(shownPlaces_.size()); },
+                       [this](QWidget* parent, int index) { return buildPlaceRow(parent, index); });
     root->addWidget(listArea_, 1);
 
     EmptyStateWidget::Options empty;
@@ -744,29 +736,31 @@ void LocationSearchScreen::updateView() {
 
 void LocationSearchScreen::rebuildList() {
     shownVersion_ = listVersion_;
-    while (listLayout_->count() > 1) {
-        QLayoutItem* item = listLayout_->takeAt(0);
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
+    shownPlaces_ = searchMode_ ? results_ : popular_;
+    shownAsResults_ = searchMode_;
+    listArea_->resetRows();
+    listArea_->layoutNow();
+}
+
+QWidget* LocationSearchScreen::buildPlaceRow(QWidget* parent, int index) {
+    if (index < 0 || index >= shownPlaces_.size())
+        return nullptr;
+    // A row after the first has the divider above it.
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (index > 0) {
+        auto* divider = new QFrame(box);
+        divider->setObjectName(QStringLiteral("placeDivider"));
+        divider->setFixedHeight(1);
+        divider->setStyleSheet(themed(QStringLiteral("background: @grey200; margin: 0 16px;")));
+        column->addWidget(divider);
     }
-    const QList<SearchLocationPlaces>& places = searchMode_ ? results_ : popular_;
-    QWidget* content = listArea_->widget();
-    for (qsizetype i = 0; i < places.size(); ++i) {
-        if (i > 0) {
-            auto* divider = new QFrame(content);
-            divider->setObjectName(QStringLiteral("placeDivider"));
-            divider->setFixedHeight(1);
-            divider->setStyleSheet(themed(QStringLiteral("background: @grey200; margin: 0 16px;")));
-            listLayout_->insertWidget(listLayout_->count() - 1, divider);
-        }
-        const SearchLocationPlaces place = places.at(i);
-        QWidget* row = placeRow(
-            place, searchMode_, [this, place] { selectPlace(place); }, content);
-        listLayout_->insertWidget(listLayout_->count() - 1, row);
-    }
+    const SearchLocationPlaces place = shownPlaces_.at(index);
+    column->addWidget(placeRow(
+        place, shownAsResults_, [this, place] { selectPlace(place); }, box));
+    return box;
 }
 
 } // namespace corvane

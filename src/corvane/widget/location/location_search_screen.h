@@ -28,14 +28,13 @@
 #include <optional>
 
 class QLabel;
-class QScrollArea;
 class QToolButton;
-class QVBoxLayout;
 
 namespace corvane {
 
 class CustomSearchField;
 class EmptyStateWidget;
+class PagedListView;
 class ScrollToLoadSpinner;
 
 class LocationSearchScreen final : public QWidget {
@@ -102,6 +101,8 @@ private:
     void showError(const QString& message);
     void updateView();
     void rebuildList();
+    // The row of shown place `index`, under a divider when it is not the first.
+    QWidget* buildPlaceRow(QWidget* parent, int index);
 
     std::optional<QString> initialValue_;
     GooglePlacesService placesService_;
@@ -118,6 +119,9 @@ private:
     // Bumped when the listed places change; the rows are rebuilt only then.
     int listVersion_ = 0;
     int shownVersion_ = -1;
+    // The places the list shows, and whether they are search results (else popular cities).
+    QList<SearchLocationPlaces> shownPlaces_;
+    bool shownAsResults_ = false;
 
     QToolButton* backButton_ = nullptr;
     CustomSearchField* searchField_ = nullptr;
@@ -127,8 +131,7 @@ private:
     ScrollToLoadSpinner* tileSpinner_ = nullptr;
     QLabel* tileTitle_ = nullptr;
     ScrollToLoadSpinner* listSpinner_ = nullptr;
-    QScrollArea* listArea_ = nullptr;
-    QVBoxLayout* listLayout_ = nullptr;
+    PagedListView* listArea_ = nullptr;
     QWidget* noResults_ = nullptr;
 };
 

@@ -79,6 +79,62 @@ bool isFavouriteMark(const std::optional<QString>& mark) {
 
 } // namespace
 
+struct SelectionListTab::Source {
+    // The first page (or a refresh) and a further page are under way.
+    platform::state::Rx<bool>* loading = nullptr;
+    platform::state::Rx<bool>* loadingMore = nullptr;
+    // Follows what changes the ordered rows (the loaded rows, the picks, the applied search)
+    // and what changes the loading state (the loaded rows).
+    std::function<void(std::function<void()> rows, std::function<void()> loading)> follow;
+    std::function<bool()> nothingLoaded;
+    // Whether a loaded row has this name (trimmed, any case).
+    std::function<bool(const QString& name)> hasName;
+    // Orders the rows again and keeps them; their number.
+    std::function<void()> sortRows;
+    std::function<int()> rowCount;
+    std::function<QWidget*(int index)> buildRow;
+    std::function<void(const QString& text)> typed;
+    std::function<QCoro::Task<>()> loadMore;
+};
+
+template <class Row>
+void SelectionListTab::bindPart(SelectionListPart<Row>& part, platform::state::RxList<Row>& picked,
+                                QList<Row>& rows,
+                                QList<Row> (GenericServiceSelectionController::*sorted)() const,
+                                QWidget* (SelectionListTab::*build)(const Row&),
+                                void (GenericServiceSelectionController::*typed)(const QString&),
+                                QCoro::Task<> (GenericServiceSelectionController::*loadMore)()) {
+    GenericServiceSelectionController* c = controller_.get();
+    auto source = std::make_unique<Source>();
+    source->loading = &part.list.loading;
+    source->loadingMore = &part.list.loadingMore;
+    source->follow = [this, &part, &picked](std::function<void()> onRows,
+                                            std::function<void()> onLoading) {
+        const auto call = [](std::function<void()> f) { return [f](const auto&) { f(); }; };
+        subscriptions_.push_back(part.list.items.listen(call(onRows)));
+        subscriptions_.push_back(part.list.items.listen(call(onLoading)));
+        subscriptions_.push_back(picked.listen(call(onRows)));
+        subscriptions_.push_back(part.searchQuery.listen(call(onRows)));
+    };
+    source->nothingLoaded = [&part] { return part.list.items.get().isEmpty(); };
+    source->hasName = [&part](const QString& name) {
+        for (const Row& row : part.list.items.get())
+            if (row.name.value_or(QString()).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    source->sortRows = [c, &rows, sorted] { rows = (c->*sorted)(); };
+    source->rowCount = [&rows] { return int(rows.size()); };
+    source->buildRow = [this, &rows, build](int index) -> QWidget* {
+        if (index < 0 || index >= rows.size())
+            return nullptr;
+        return (this->*build)(rows.at(index));
+    };
+    source->typed = [c, typed](const QString& text) { (c->*typed)(text); };
+    source->loadMore = [c, loadMore] { return (c->*loadMore)(); };
+    source_ = std::move(source);
+}
+
 SelectionListTab::Texts SelectionListTab::textsOf(Kind kind) {
     switch (kind) {
     case Kind::complaints:
@@ -111,6 +167,24 @@ SelectionListTab::SelectionListTab(Kind kind, GenericServiceSelectionScreen* scr
     , editors_(std::make_unique<SelectedItemEditors>(screen, controller_, lists_)) {
     setFocusPolicy(Qt::ClickFocus);
     GenericServiceSelectionController& c = *controller_;
+    using Selection = GenericServiceSelectionController;
+    switch (kind_) {
+    case Kind::complaints:
+        bindPart(c.complaintsPart, c.selectedComplaints, complaintRows_,
+                 &Selection::sortedComplaintList, &SelectionListTab::buildComplaintRow,
+                 &Selection::onComplaintSearchChanged, &Selection::loadMoreComplaints);
+        break;
+    case Kind::services:
+        bindPart(c.servicesPart, c.selectedServices, serviceRows_, &Selection::sortedServiceList,
+                 &SelectionListTab::buildServiceRow, &Selection::onServiceSearchChanged,
+                 &Selection::loadMoreServices);
+        break;
+    case Kind::parts:
+        bindPart(c.sparePartsPart, c.selectedVehicleProducts, partRows_,
+                 &Selection::sortedVehicleProductList, &SelectionListTab::buildPartRow,
+                 &Selection::onVehicleProductSearchChanged, &Selection::loadMoreVehicleProducts);
+        break;
+    }
 
     stack_ = new QStackedLayout(this);
     stack_->setContentsMargins(0, 0, 0, 0);
@@ -150,53 +224,18 @@ SelectionListTab::SelectionListTab(Kind kind, GenericServiceSelectionScreen* scr
     column->addWidget(list_, 1);
     stack_->addWidget(contentPage_);
 
-    SmoothScrollOptions scrolling;
-    scrolling.onLoadMore = [this] { loadMore(); };
-    switch (kind_) {
-    case Kind::complaints:
-        scrolling.isLoading = &c.complainServicesLoading;
-        scrolling.isLoadingMore = &c.isLoadingMoreComplaints;
-        break;
-    case Kind::services:
-        scrolling.isLoading = &c.servicesLoading;
-        scrolling.isLoadingMore = &c.isLoadingMoreServices;
-        break;
-    case Kind::parts:
-        scrolling.isLoading = &c.productsLoading;
-        scrolling.isLoadingMore = &c.isLoadingMoreVehicleProducts;
-        break;
-    }
-    list_->setOnLoadMore(scrolling.onLoadMore, scrolling.isLoading, scrolling.isLoadingMore);
+    list_->setOnLoadMore([this] { loadMore(); }, source_->loading, source_->loadingMore);
 
     list_->setRows([this] { return rowCount(); },
                    [this](QWidget* parent, int index) { return buildRow(parent, index); });
 
     const auto rows = [this](const auto&) { rebuildRows(); };
-    const auto loading = [this](const auto&) { refreshLoadingState(); };
-    platform::state::Rx<bool>* loadingMore = scrolling.isLoadingMore;
+    platform::state::Rx<bool>* loadingMore = source_->loadingMore;
     subscriptions_.push_back(loadingMore->listen(
         [this, loadingMore](const bool&) { list_->setLoadingMore(loadingMore->get()); }));
-    subscriptions_.push_back(scrolling.isLoading->listen(loading));
-    switch (kind_) {
-    case Kind::complaints:
-        subscriptions_.push_back(c.complainServiceList.listen(rows));
-        subscriptions_.push_back(c.complainServiceList.listen(loading));
-        subscriptions_.push_back(c.selectedComplaints.listen(rows));
-        subscriptions_.push_back(c.complaintSearchQuery.listen(rows));
-        break;
-    case Kind::services:
-        subscriptions_.push_back(c.serviceList.listen(rows));
-        subscriptions_.push_back(c.serviceList.listen(loading));
-        subscriptions_.push_back(c.selectedServices.listen(rows));
-        subscriptions_.push_back(c.serviceSearchQuery.listen(rows));
-        break;
-    case Kind::parts:
-        subscriptions_.push_back(c.vehicleproductList.listen(rows));
-        subscriptions_.push_back(c.vehicleproductList.listen(loading));
-        subscriptions_.push_back(c.selectedVehicleProducts.listen(rows));
-        subscriptions_.push_back(c.vehicleProductSearchQuery.listen(rows));
-        break;
-    }
+    subscriptions_.push_back(
+        source_->loading->listen([this](const bool&) { refreshLoadingState(); }));
+    source_->follow([this] { rebuildRows(); }, [this] { refreshLoadingState(); });
     if (kind_ != Kind::complaints) {
         subscriptions_.push_back(c.isWithGst.listen(rows));
         subscriptions_.push_back(c.entryType.listen(rows));
@@ -297,18 +336,7 @@ bool SelectionListTab::withGst() const {
 }
 
 void SelectionListTab::onTyped(const QString& text) {
-    GenericServiceSelectionController& c = *controller_;
-    switch (kind_) {
-    case Kind::complaints:
-        c.onComplaintSearchChanged(text);
-        break;
-    case Kind::services:
-        c.onServiceSearchChanged(text);
-        break;
-    case Kind::parts:
-        c.onVehicleProductSearchChanged(text);
-        break;
-    }
+    source_->typed(text);
     fieldError().set(false);
     closePickedEditors();
 }
@@ -332,27 +360,7 @@ void SelectionListTab::closePickedEditors() {
 }
 
 bool SelectionListTab::nameExists(const QString& name) const {
-    const auto same = [&name](const std::optional<QString>& other) {
-        return other.value_or(QString()).trimmed().compare(name, Qt::CaseInsensitive) == 0;
-    };
-    switch (kind_) {
-    case Kind::complaints:
-        for (const auto& item : controller_->complainServiceList.get())
-            if (same(item.name))
-                return true;
-        return false;
-    case Kind::services:
-        for (const auto& item : controller_->serviceList.get())
-            if (same(item.name))
-                return true;
-        return false;
-    case Kind::parts:
-        break;
-    }
-    for (const auto& item : controller_->vehicleproductList.get())
-        if (same(item.name))
-            return true;
-    return false;
+    return source_->hasName(name);
 }
 
 QCoro::Task<> SelectionListTab::add() {
@@ -436,17 +444,7 @@ QCoro::Task<> SelectionListTab::refresh() {
 }
 
 void SelectionListTab::loadMore() {
-    switch (kind_) {
-    case Kind::complaints:
-        platform::async::fireAndForget(controller_->loadMoreComplaints(), this);
-        break;
-    case Kind::services:
-        platform::async::fireAndForget(controller_->loadMoreServices(), this);
-        break;
-    case Kind::parts:
-        platform::async::fireAndForget(controller_->loadMoreVehicleProducts(), this);
-        break;
-    }
+    platform::async::fireAndForget(source_->loadMore(), this);
 }
 
 void SelectionListTab::keyPressEvent(QKeyEvent* event) {
@@ -465,51 +463,16 @@ bool SelectionListTab::showsWholeSpinner() const {
 }
 
 int SelectionListTab::rowCount() const {
-    switch (kind_) {
-    case Kind::complaints:
-        return int(complaintRows_.size());
-    case Kind::services:
-        return int(serviceRows_.size());
-    case Kind::parts:
-        break;
-    }
-    return int(partRows_.size());
+    return source_->rowCount();
 }
 
 void SelectionListTab::refreshLoadingState() {
-    GenericServiceSelectionController& c = *controller_;
-    bool loading = false;
-    bool empty = false;
-    switch (kind_) {
-    case Kind::complaints:
-        loading = c.complainServicesLoading.get();
-        empty = c.complainServiceList.get().isEmpty();
-        break;
-    case Kind::services:
-        loading = c.servicesLoading.get();
-        empty = c.serviceList.get().isEmpty();
-        break;
-    case Kind::parts:
-        loading = c.productsLoading.get();
-        empty = c.vehicleproductList.get().isEmpty();
-        break;
-    }
-    stack_->setCurrentWidget(loading && empty ? spinnerPage_ : contentPage_);
+    const bool loading = source_->loading->get();
+    stack_->setCurrentWidget(loading && source_->nothingLoaded() ? spinnerPage_ : contentPage_);
 }
 
 void SelectionListTab::rebuildRows() {
-    GenericServiceSelectionController& c = *controller_;
-    switch (kind_) {
-    case Kind::complaints:
-        complaintRows_ = c.sortedComplaintList();
-        break;
-    case Kind::services:
-        serviceRows_ = c.sortedServiceList();
-        break;
-    case Kind::parts:
-        partRows_ = c.sortedVehicleProductList();
-        break;
-    }
+    source_->sortRows();
     list_->setPlaceholder(rowCount() == 0 ? buildEmptyState() : nullptr);
     list_->resetRows();
 }
@@ -550,21 +513,7 @@ void SelectionListTab::flipExpanded(const QString& key) {
 }
 
 QWidget* SelectionListTab::buildRow(QWidget* parent, int index) {
-    QWidget* row = nullptr;
-    switch (kind_) {
-    case Kind::complaints:
-        if (index >= 0 && index < complaintRows_.size())
-            row = buildComplaintRow(complaintRows_.at(index));
-        break;
-    case Kind::services:
-        if (index >= 0 && index < serviceRows_.size())
-            row = buildServiceRow(serviceRows_.at(index));
-        break;
-    case Kind::parts:
-        if (index >= 0 && index < partRows_.size())
-            row = buildPartRow(partRows_.at(index));
-        break;
-    }
+    QWidget* row = source_->buildRow(index);
     if (row)
         row->setParent(parent);
     return row;

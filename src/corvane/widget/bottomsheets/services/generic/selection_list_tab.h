@@ -13,6 +13,7 @@
 #include "corvane/models/entity/service_list_vehicle_service.h"
 #include "corvane/models/entity/vehicle_product_list_vehicle_products.h"
 #include "platform/state/rx.h"
+#include "platform/state/rx_list.h"
 #include "platform/state/subscription.h"
 
 #include <QHash>
@@ -33,6 +34,8 @@ namespace corvane {
 
 class CustomListController;
 class GenericServiceSelectionController;
+template <class Row>
+class SelectionListPart;
 class GenericServiceSelectionScreen;
 class PagedListView;
 class SelectedItemEditors;
@@ -81,6 +84,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // What the tab reads and asks of its list, whatever its rows: made once from the
+    // selection's list part of the tab's kind.
+    struct Source;
+    template <class Row>
+    void bindPart(SelectionListPart<Row>& part, platform::state::RxList<Row>& picked,
+                  QList<Row>& rows, QList<Row> (GenericServiceSelectionController::*sorted)() const,
+                  QWidget* (SelectionListTab::*build)(const Row&),
+                  void (GenericServiceSelectionController::*typed)(const QString&),
+                  QCoro::Task<> (GenericServiceSelectionController::*loadMore)());
+
     QWidget* buildBar();
     QWidget* buildEmptyState() const;
     void rebuildRows();
@@ -107,6 +120,7 @@ private:
     std::shared_ptr<GenericServiceSelectionController> controller_;
     std::shared_ptr<CustomListController> lists_;
     std::unique_ptr<SelectedItemEditors> editors_;
+    std::unique_ptr<Source> source_;
 
     QList<ComplainListComplaints> complaintRows_;
     QList<ServiceListVehicleService> serviceRows_;
