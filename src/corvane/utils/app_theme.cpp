@@ -22,11 +22,12 @@ QString hex(const QColor& color) {
     return color.name(QColor::HexRgb);
 }
 
-// A colour as a style sheet writes it: "#RRGGBB", "#AARRGGBB" when translucent.
+// A colour as a style sheet writes it, in upper-case digits as themed() writes them: "#RRGGBB",
+// "#AARRGGBB" when translucent.
 QString css(const QColor& color) {
     if (color.alpha() == 0)
         return QStringLiteral("transparent");
-    return color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
+    return color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb).toUpper();
 }
 
 // `declarations` for `selector`, or bare when there is none.

@@ -173,10 +173,10 @@ private slots:
     void styleSheetFamiliesWriteTheAccent() {
         const QString accent = QColor::fromRgba(kTestAccent).name();
         for (const QString& sheet : appThemeSheets())
-            QVERIFY2(!sheet.contains(accent), qPrintable(sheet));
+            QVERIFY2(!sheet.contains(accent, Qt::CaseInsensitive), qPrintable(sheet));
         ScopedRoles theme(testTheme());
         for (const QString& sheet : appThemeSheets())
-            QVERIFY2(sheet.contains(accent), qPrintable(sheet));
+            QVERIFY2(sheet.contains(accent, Qt::CaseInsensitive), qPrintable(sheet));
     }
 
     void rolesComeBack() {
