@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/controllers/logout_controller.h"
 #include "platform/async/fire_and_forget.h"
@@ -37,10 +38,9 @@ PlaceholderPage::PlaceholderPage(const QString& pageName, const QString& routeNa
     setObjectName(QStringLiteral("placeholderPage"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
-        QStringLiteral("#placeholderPage { background: %1; }"
-                       "#placeholderCard { background: %2; border: 1px solid %3;"
-                       " border-radius: 12px; }")
-            .arg(AppColors::background.name(), AppColors::white.name(), AppColors::border.name()));
+        QStringLiteral("#placeholderPage { background: %1; }").arg(AppColors::background.name()) +
+        AppTheme::cardSheet(QStringLiteral("#placeholderCard"),
+                            CardLook().withOutline(AppColors::border)));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 24, 24, 24);

@@ -22,6 +22,21 @@ QString hex(const QColor& color) {
     return color.name(QColor::HexRgb);
 }
 
+// A colour as a style sheet writes it, in upper-case digits as themed() writes them: "#RRGGBB",
+// "#AARRGGBB" when translucent.
+QString css(const QColor& color) {
+    if (color.alpha() == 0)
+        return QStringLiteral("transparent");
+    return color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb).toUpper();
+}
+
+// `declarations` for `selector`, or bare when there is none.
+QString rule(const QString& selector, const QString& declarations) {
+    if (selector.isEmpty())
+        return declarations;
+    return selector + QStringLiteral(" { ") + declarations + QStringLiteral(" }");
+}
+
 } // namespace
 
 QPalette AppTheme::palette() {
@@ -137,6 +152,158 @@ QString AppTheme::choiceChipSheet(bool chosen) {
                               " QPushButton:hover { border-color: %1; color: %1; }"
                               " QPushButton:focus { border-color: %1; }"))
         .arg(ThemeColors::accent().name());
+}
+
+CardLook CardLook::withFill(const QColor& color) const {
+    CardLook look = *this;
+    look.fill = color;
+    return look;
+}
+
+CardLook CardLook::withoutFill() const {
+    return withFill(QColor());
+}
+
+CardLook CardLook::withOutline(const QColor& color, qreal width) const {
+    CardLook look = *this;
+    look.outline = color;
+    look.outlineWidth = width;
+    return look;
+}
+
+CardLook CardLook::withoutOutline() const {
+    return withOutline(QColor());
+}
+
+CardLook CardLook::withRadius(int pixels) const {
+    CardLook look = *this;
+    look.radius = pixels;
+    return look;
+}
+
+CardLook CardLook::withFocusOutline(const QColor& color) const {
+    CardLook look = *this;
+    look.focusOutline = color;
+    return look;
+}
+
+CardLook CardLook::withHoverFill(const QColor& color) const {
+    CardLook look = *this;
+    look.hoverFill = color;
+    return look;
+}
+
+CardLook CardLook::withExtra(const QString& declarations) const {
+    CardLook look = *this;
+    look.extra = declarations;
+    return look;
+}
+
+QString AppTheme::cardSheet(const QString& selector, const CardLook& look) {
+    QString box;
+    if (look.fill.isValid())
+        box += QStringLiteral("background: %1; ").arg(css(look.fill));
+    if (look.outline.isValid())
+        box += QStringLiteral("border: %1px solid %2; ")
+                   .arg(QString::number(look.outlineWidth), css(look.outline));
+    box += QStringLiteral("border-radius: %1px;").arg(look.radius);
+    if (!look.extra.isEmpty())
+        box += QLatin1Char(' ') + look.extra;
+    QString sheet = rule(selector, box);
+    if (look.focusOutline.isValid() && !selector.isEmpty())
+        sheet += QLatin1Char(' ') +
+                 rule(selector + QStringLiteral(":focus"),
+                      QStringLiteral("border: 2px solid %1;").arg(css(look.focusOutline)));
+    if (look.hoverFill.isValid() && !selector.isEmpty())
+        sheet +=
+            QLatin1Char(' ') + rule(selector + QStringLiteral(":hover"),
+                                    QStringLiteral("background: %1;").arg(css(look.hoverFill)));
+    return sheet;
+}
+
+CardLook AppTheme::chosenCard(const CardLook& look) {
+    return look.withOutline(ThemeColors::accent(), 2);
+}
+
+TabLook AppTheme::tabLook() {
+    TabLook look;
+    look.chosenFill = ThemeColors::accent();
+    look.chosenInk = ThemeColors::onAccent();
+    look.idleFill = ThemeColors::surface();
+    look.idleInk = ThemeColors::controlText();
+    look.idleOutline = ThemeColors::tabOutline();
+    look.track = ThemeColors::track();
+    look.focus = ThemeColors::focusRing();
+    look.railFill = ThemeColors::surface();
+    look.railIdleInk = ThemeColors::mutedText();
+    return look;
+}
+
+QString AppTheme::railSheet(const QString& selector) {
+    return rule(selector, QStringLiteral("background: %1;").arg(css(tabLook().railFill)));
+}
+
+QString AppTheme::railLabelSheet(const QColor& ink, bool current) {
+    return QStringLiteral("color: %1; font-size: 12px; font-weight: %2; background: transparent;")
+        .arg(css(ink), current ? QStringLiteral("600") : QStringLiteral("400"));
+}
+
+QString AppTheme::railActionSheet(int size) {
+    return QStringLiteral("QPushButton { background: %1; border: none; border-radius: %2px; }")
+        .arg(css(tabLook().chosenFill))
+        .arg(size / 2);
+}
+
+QString AppTheme::panelSheet(const QString& selector, Panel panel, int radius) {
+    const QString corners =
+        panel == Panel::Dialog
+            ? QStringLiteral("border-radius: %1px;").arg(radius)
+            : QStringLiteral("border-top-left-radius: %1px; border-top-right-radius: %1px;")
+                  .arg(radius);
+    return rule(selector,
+                QStringLiteral("background: %1; %2").arg(css(ThemeColors::surface()), corners));
+}
+
+QString AppTheme::dragHandleSheet() {
+    return QStringLiteral("background: %1; border-radius: 2px;")
+        .arg(css(ThemeColors::dragHandle()));
+}
+
+QString AppTheme::listRowSheet(const QString& selector, const QColor& fill, const QColor& hover) {
+    QString sheet = rule(
+        selector, QStringLiteral("border: none; text-align: left; background: %1;").arg(css(fill)));
+    if (hover.isValid())
+        sheet += QLatin1Char(' ') + rule(selector + QStringLiteral(":hover"),
+                                         QStringLiteral("background: %1;").arg(css(hover)));
+    return sheet;
+}
+
+RowLook AppTheme::rowLook() {
+    RowLook look;
+    look.pickedFill = AppColors::blue50;
+    look.pickedBar = ThemeColors::accent();
+    look.tickFill = ThemeColors::accent();
+    look.tickOutline = ThemeColors::accent();
+    look.idleTickOutline = AppColors::grey400;
+    look.tickMark = ThemeColors::onAccent();
+    return look;
+}
+
+QString AppTheme::tickBoxSheet(bool picked) {
+    const RowLook look = rowLook();
+    return QStringLiteral("QToolButton { background: %1; border: 2px solid %2; border-radius: 4px; "
+                          "color: %3; padding: 0; }")
+        .arg(picked ? css(look.tickFill) : css(ThemeColors::surface()),
+             css(picked ? look.tickOutline : look.idleTickOutline), css(look.tickMark));
+}
+
+QString AppTheme::dividerSheet(const QColor& color, Divider kind, int inset) {
+    if (kind == Divider::Rule)
+        return QStringLiteral("color: %1;").arg(css(color));
+    QString sheet = QStringLiteral("background: %1; border: none;").arg(css(color));
+    if (inset > 0)
+        sheet += QStringLiteral(" margin: 0 %1px;").arg(inset);
+    return sheet;
 }
 
 QString AppTheme::styleSheet() {

@@ -52,6 +52,8 @@
     X(dialogScrollHandle, 0xFFD1D5DB)                                                              \
     X(dragHandle, 0xFFBDBDBD)                                                                      \
     X(track, 0xFFF3F4F6)                                                                           \
+    /* The outline of a tab that is not the chosen one */                                          \
+    X(tabOutline, 0xFFE0E0E0)                                                                      \
     X(switchOff, 0xFFE2E8F0)                                                                       \
     X(divider, 0xFFE2E8F0)                                                                         \
     /* The outline of an empty check or choice mark */                                             \

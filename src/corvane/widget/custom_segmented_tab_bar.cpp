@@ -30,7 +30,7 @@ public:
         setCheckable(true);
         setAutoExclusive(true);
         setCursor(Qt::PointingHandCursor);
-        setFont(getAppTextStyle(ThemeColors::controlText(), 500, 14).font);
+        setFont(getAppTextStyle(AppTheme::tabLook().idleInk, 500, 14).font);
         if (scrollable) {
             const QFontMetrics metrics(getAppTextStyle(ThemeColors::text(), 700, 14).font);
             setMinimumWidth(metrics.horizontalAdvance(label) + ThemeMetrics::px(40));
@@ -70,11 +70,12 @@ protected:
             p.fillPath(path, selectedColor_);
         }
         if (hasFocus()) {
-            p.setPen(QPen(ThemeColors::focusRing(), ThemeMetrics::get(Metric::FocusRingWidth)));
+            p.setPen(QPen(AppTheme::tabLook().focus, ThemeMetrics::get(Metric::FocusRingWidth)));
             p.setBrush(Qt::NoBrush);
             p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius_, radius_);
         }
-        const QColor text = selected ? ThemeColors::onAccent() : ThemeColors::controlText();
+        const TabLook look = AppTheme::tabLook();
+        const QColor text = selected ? look.chosenInk : look.idleInk;
         p.setFont(getAppTextStyle(text, selected ? 700 : 500, 14).font);
         p.setPen(text);
         p.drawText(rect(), Qt::AlignCenter, this->text());
@@ -118,17 +119,17 @@ CustomSegmentedTabBar::CustomSegmentedTabBar(platform::state::Rx<int>& selectedI
     setObjectName(QStringLiteral("customSegmentedTabBar"));
     setAutoFillBackground(true);
     QPalette page = palette();
-    page.setColor(QPalette::Window, options_.outerColor.value_or(ThemeColors::surface()));
+    page.setColor(QPalette::Window, options_.outerColor.value_or(AppTheme::tabLook().idleFill));
     setPalette(page);
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(options_.padding);
-    auto* track =
-        new Track(options_.backgroundColor.value_or(ThemeColors::track()), options_.radius, this);
+    auto* track = new Track(options_.backgroundColor.value_or(AppTheme::tabLook().track),
+                            options_.radius, this);
     track->setFixedHeight(ThemeMetrics::px(options_.height));
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    const QColor selectedColor = options_.selectedColor.value_or(ThemeColors::accent());
+    const QColor selectedColor = options_.selectedColor.value_or(AppTheme::tabLook().chosenFill);
     for (int i = 0; i < options_.tabs.size(); ++i) {
         auto* segment = new Segment(
             options_.tabs.at(i), options_.radius, selectedColor, options_.isScrollable,

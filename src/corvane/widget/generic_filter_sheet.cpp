@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/app_button.h"
@@ -322,7 +323,7 @@ QWidget* GenericFilterSheet::buildHeader() {
         auto* handle = new QWidget(header);
         handle->setObjectName(QStringLiteral("filterSheetHandle"));
         handle->setFixedSize(40, 4);
-        handle->setStyleSheet(themed(QStringLiteral("background: @grey400; border-radius: 2px;")));
+        handle->setStyleSheet(AppTheme::dragHandleSheet());
         column->addWidget(handle, 0, Qt::AlignHCenter);
     }
     auto* row = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "corvane/widget/web_preset_dropdown.h"
 
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/date_preset_helper.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/preset_menu_key.h"
@@ -233,7 +234,7 @@ void WebPresetDropdown::openMenu() {
     auto* divider = new QFrame(menu);
     divider->setObjectName(QStringLiteral("datePresetMenuDivider"));
     divider->setFixedHeight(1);
-    divider->setStyleSheet(themed(QStringLiteral("background: @gray200;")));
+    divider->setStyleSheet(AppTheme::dividerSheet());
     column->addWidget(divider);
     column->addSpacing(4);
     for (const QString& label : presetLabels()) {

@@ -1,12 +1,17 @@
 // The role table reaches every widget family: with another accent installed, a button, a
-// choice chip, a tab and a focused field paint in it, and the style-sheet families write it;
-// with the app's table back they do not. Also the named colours of themed style sheets.
+// choice chip, a tab, a focused field, a chosen card, the navigation rail, a dialog and a picked
+// list row paint in it, and the style-sheet families write it; with the app's table back they do
+// not. Also the named colours of themed style sheets.
+#include "corvane/screens/home/shell_nav_bar.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
+#include "corvane/widget/bottomsheets/services/generic/ui/selection_item_row.h"
+#include "corvane/widget/cards/amc/amc_card.h"
 #include "corvane/widget/choice_chip.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/form_ui_helper.h"
+#include "corvane/widget/location_disclosure_dialog.h"
 #include "corvane/widget/normal_button.h"
 #include "platform/state/rx.h"
 #include "support/test_registry.h"
@@ -59,7 +64,7 @@ int accentPixels(QWidget* widget) {
     return count;
 }
 
-enum class Family { Button, Chip, Tab, Field };
+enum class Family { Button, Chip, Tab, Field, Card, Rail, Dialog, ListRow };
 
 // Builds one widget of `family` in `window`, shown and in the state that shows the accent
 // (chosen, selected, focused), and returns it.
@@ -86,9 +91,37 @@ QWidget* build(Family family, QWidget* window, platform::state::Rx<int>& tabInde
         widget = field;
         break;
     }
+    case Family::Card: {
+        corvane::AmcListPlans plan;
+        plan.name = QStringLiteral("Gold care");
+        widget = new corvane::AmcCard(plan, true, true, [] {}, {});
+        break;
+    }
+    case Family::Rail: {
+        auto* rail = new corvane::ShellNavBar(
+            {QStringLiteral("Home"), QStringLiteral("Customers"), QStringLiteral("Job Card"),
+             QStringLiteral("Reports"), QStringLiteral("More")},
+            {QStringLiteral("home"), QStringLiteral("people"), QStringLiteral("add"),
+             QStringLiteral("bar_chart"), QStringLiteral("menu")});
+        rail->setCurrentIndex(1);
+        widget = rail;
+        break;
+    }
+    case Family::Dialog:
+        widget = new corvane::LocationDisclosureDialog([] {}, [] {});
+        break;
+    case Family::ListRow: {
+        corvane::SelectionItemRow::Spec spec;
+        spec.key = QStringLiteral("oil");
+        spec.name = QStringLiteral("Oil change");
+        spec.picked = true;
+        spec.wasPicked = true;
+        widget = new corvane::SelectionItemRow(std::move(spec));
+        break;
+    }
     }
     layout->addWidget(widget);
-    window->resize(320, 120);
+    window->resize(family == Family::Dialog ? 420 : 360, family == Family::Dialog ? 420 : 120);
     window->show();
     QApplication::setActiveWindow(window);
     if (!QTest::qWaitForWindowActive(window))
@@ -115,6 +148,10 @@ private slots:
         QTest::newRow("chip") << Family::Chip;
         QTest::newRow("tab") << Family::Tab;
         QTest::newRow("field border") << Family::Field;
+        QTest::newRow("chosen card") << Family::Card;
+        QTest::newRow("navigation rail") << Family::Rail;
+        QTest::newRow("dialog") << Family::Dialog;
+        QTest::newRow("picked list row") << Family::ListRow;
     }
     void accentReachesFamily() {
         QFETCH(Family, family);
@@ -136,10 +173,10 @@ private slots:
     void styleSheetFamiliesWriteTheAccent() {
         const QString accent = QColor::fromRgba(kTestAccent).name();
         for (const QString& sheet : appThemeSheets())
-            QVERIFY2(!sheet.contains(accent), qPrintable(sheet));
+            QVERIFY2(!sheet.contains(accent, Qt::CaseInsensitive), qPrintable(sheet));
         ScopedRoles theme(testTheme());
         for (const QString& sheet : appThemeSheets())
-            QVERIFY2(sheet.contains(accent), qPrintable(sheet));
+            QVERIFY2(sheet.contains(accent, Qt::CaseInsensitive), qPrintable(sheet));
     }
 
     void rolesComeBack() {
@@ -192,9 +229,16 @@ private slots:
 private:
     // The style-sheet families that carry the accent.
     static QStringList appThemeSheets() {
-        return {corvane::AppTheme::styleSheet(), corvane::AppTheme::fieldSheet(),
-                corvane::AppTheme::buttonSheet(), corvane::AppTheme::choiceChipSheet(true),
-                corvane::AppTheme::choiceChipSheet(false)};
+        return {
+            corvane::AppTheme::styleSheet(),
+            corvane::AppTheme::fieldSheet(),
+            corvane::AppTheme::buttonSheet(),
+            corvane::AppTheme::choiceChipSheet(true),
+            corvane::AppTheme::choiceChipSheet(false),
+            corvane::AppTheme::cardSheet(QStringLiteral("#card"), corvane::AppTheme::chosenCard()),
+            corvane::AppTheme::railActionSheet(52),
+            corvane::AppTheme::railLabelSheet(corvane::AppTheme::tabLook().chosenFill, true),
+            corvane::AppTheme::tickBoxSheet(true)};
     }
 };
 

@@ -1,6 +1,7 @@
 #include "corvane/screens/garage/garage_review.h"
 
 #include "corvane/screens/garage/garage_review_controller.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/theme_colors.h"
@@ -264,7 +265,7 @@ QWidget* GarageReview::buildReplySheet(QString reviewId, QString currentMessage,
     layout->setSpacing(12);
     auto* handle = new QFrame(sheet);
     handle->setFixedSize(40, 4);
-    handle->setStyleSheet(themed(QStringLiteral("background: @grey400; border-radius: 2px;")));
+    handle->setStyleSheet(AppTheme::dragHandleSheet());
     layout->addWidget(handle, 0, Qt::AlignHCenter);
     auto* heading = new QLabel(
         isEdit ? QStringLiteral("Edit reply") : QStringLiteral("Reply to review"), sheet);

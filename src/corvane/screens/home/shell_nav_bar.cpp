@@ -1,4 +1,5 @@
 #include "corvane/screens/home/shell_nav_bar.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 
 #include "platform/ui/material_icon.h"
@@ -14,16 +15,13 @@ namespace corvane {
 namespace {
 
 QColor kSelected() {
-    return ThemeColors::accent();
+    return AppTheme::tabLook().chosenFill;
 }
-const QColor kOther = detail::argb(Shades::slate500);
+QColor kOther() {
+    return AppTheme::tabLook().railIdleInk;
+}
 constexpr int kRoundSize = 52;
 constexpr int kIconSize = 24;
-
-QString labelStyle(const QColor& color, bool semiBold) {
-    return QStringLiteral("color: %1; font-size: 12px; font-weight: %2; background: transparent;")
-        .arg(color.name(), semiBold ? QStringLiteral("600") : QStringLiteral("400"));
-}
 
 } // namespace
 
@@ -33,7 +31,7 @@ ShellNavBar::ShellNavBar(QStringList texts, QStringList icons, QWidget* parent)
     , icons_(std::move(icons)) {
     setObjectName(QStringLiteral("shellNavBar"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#shellNavBar { background: white; }"));
+    setStyleSheet(AppTheme::railSheet(QStringLiteral("#shellNavBar")));
     layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
     layout_->setContentsMargins(4, 0, 4, 4);
     layout_->setSpacing(0);
@@ -56,10 +54,7 @@ ShellNavBar::ShellNavBar(QStringList texts, QStringList icons, QWidget* parent)
             round->setIcon(platform::ui::materialIconPixmap(icons_.value(i), 28, Qt::white));
             round->setIconSize(QSize(28, 28));
             round->setAccessibleName(texts_.value(i));
-            round->setStyleSheet(
-                QStringLiteral("QPushButton { background: %1; border: none; border-radius: %2px; }")
-                    .arg(kSelected().name())
-                    .arg(kRoundSize / 2));
+            round->setStyleSheet(AppTheme::railActionSheet(kRoundSize));
             column->addWidget(round, 0, Qt::AlignHCenter);
             buttons_.append(round);
             iconLabels_.append(nullptr);
@@ -74,7 +69,7 @@ ShellNavBar::ShellNavBar(QStringList texts, QStringList icons, QWidget* parent)
             inner->setContentsMargins(2, 6, 2, 2);
             inner->setSpacing(2);
             QLabel* icon =
-                platform::ui::makeMaterialIcon(icons_.value(i), kIconSize, kOther, button);
+                platform::ui::makeMaterialIcon(icons_.value(i), kIconSize, kOther(), button);
             icon->setAttribute(Qt::WA_TransparentForMouseEvents, true);
             icon->setAlignment(Qt::AlignHCenter);
             label->setParent(button);
@@ -134,9 +129,9 @@ void ShellNavBar::restyle() {
     for (int i = 0; i < labels_.size(); ++i) {
         const bool selected = i == current_;
         // The Job Card label always reads in the primary colour.
-        const QColor color = selected || i == kJobCardIndex ? kSelected() : kOther;
+        const QColor color = selected || i == kJobCardIndex ? kSelected() : kOther();
         if (labels_.at(i))
-            labels_.at(i)->setStyleSheet(labelStyle(color, selected));
+            labels_.at(i)->setStyleSheet(AppTheme::railLabelSheet(color, selected));
         if (QLabel* icon = iconLabels_.value(i))
             icon->setPixmap(platform::ui::materialIconPixmap(icons_.value(i), kIconSize, color,
                                                              icon->devicePixelRatioF()));

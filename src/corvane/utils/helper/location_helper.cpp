@@ -1,4 +1,5 @@
 #include "corvane/utils/helper/location_helper.h"
+#include "corvane/utils/app_theme.h"
 
 #include "build_config.h"
 
@@ -117,8 +118,8 @@ QWidget* buildLocationDialog(const QString& title, const QString& text, const QS
                              const QString& confirmText) {
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("locationDialog"));
-    box->setStyleSheet(QStringLiteral("QFrame#locationDialog { background: white; "
-                                      "border-radius: 20px; }"));
+    box->setStyleSheet(
+        AppTheme::panelSheet(QStringLiteral("QFrame#locationDialog"), AppTheme::Panel::Dialog, 20));
     box->setMaximumWidth(400);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(24, 24, 24, 24);

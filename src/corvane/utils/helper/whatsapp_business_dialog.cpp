@@ -1,4 +1,5 @@
 #include "corvane/utils/helper/whatsapp_business_dialog.h"
+#include "corvane/utils/app_theme.h"
 
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/keyboard_focus_helper.h"
@@ -18,6 +19,14 @@ namespace {
 
 const QColor kGreen = detail::argb(Shades::whatsAppGreen);
 const QColor kBlue = detail::argb(Shades::materialBlue600);
+
+// The tile of an app to choose: grey, darker under the pointer.
+CardLook rowTileLook() {
+    return CardLook()
+        .withFill(AppColors::grey50)
+        .withOutline(AppColors::grey300)
+        .withHoverFill(QColor::fromRgba(Shades::neutralTone94));
+}
 
 QColor tinted(QColor color) {
     color.setAlphaF(0.1F);
@@ -70,8 +79,8 @@ WhatsAppBusinessDialog::WhatsAppBusinessDialog(const QStringList& apps, QWidget*
     : QFrame(parent) {
     setObjectName(QStringLiteral("whatsAppSelectionDialog"));
     setFixedWidth(360);
-    setStyleSheet(QStringLiteral("#whatsAppSelectionDialog { background: white; "
-                                 "border-radius: 20px; }"));
+    setStyleSheet(AppTheme::panelSheet(QStringLiteral("#whatsAppSelectionDialog"),
+                                       AppTheme::Panel::Dialog, 20));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(0);
@@ -126,10 +135,7 @@ QWidget* WhatsAppBusinessDialog::buildRow(const QString& appId) {
     tile->setObjectName(QStringLiteral("whatsAppRow_") + appId);
     tile->setCursor(Qt::PointingHandCursor);
     tile->setFixedHeight(72);
-    tile->setStyleSheet(
-        themed(QStringLiteral("QPushButton { background: @grey50; "
-                              "border: 1px solid @grey300; border-radius: 12px; }"
-                              "QPushButton:hover { background: @neutralTone94; }")));
+    tile->setStyleSheet(AppTheme::cardSheet(QStringLiteral("QPushButton"), rowTileLook()));
     auto* row = new QHBoxLayout(tile);
     row->setContentsMargins(16, 16, 16, 16);
     row->setSpacing(16);
@@ -154,11 +160,8 @@ QWidget* WhatsAppBusinessDialog::buildRow(const QString& appId) {
     stop->setObjectName(QStringLiteral("whatsAppRowStop_") + appId);
     stop->setFocusLook([](QWidget* child, bool focused) {
         child->setStyleSheet(
-            themed(QStringLiteral(
-                       "QPushButton { background: @grey50; border: %1; border-radius: 12px; }"
-                       "QPushButton:hover { background: @neutralTone94; }"))
-                .arg(focused ? themed(QStringLiteral("2px solid @accent"))
-                             : themed(QStringLiteral("1px solid @grey300"))));
+            AppTheme::cardSheet(QStringLiteral("QPushButton"),
+                                focused ? AppTheme::chosenCard(rowTileLook()) : rowTileLook()));
     });
     rows_.append(stop);
     return stop;

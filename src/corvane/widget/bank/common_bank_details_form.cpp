@@ -1,5 +1,6 @@
 #include "corvane/widget/bank/common_bank_details_form.h"
 
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"
 #include "corvane/widget/bank/multiple_upi_fields.h"
 #include "corvane/widget/border_text_field.h"
@@ -22,8 +23,7 @@ QFrame* divider() {
     auto* line = new QFrame();
     line->setFrameShape(QFrame::HLine);
     line->setFixedHeight(1);
-    line->setStyleSheet(
-        QStringLiteral("background: %1; border: none;").arg(FormUIHelper::hairLineColor().name()));
+    line->setStyleSheet(AppTheme::dividerSheet(FormUIHelper::hairLineColor()));
     return line;
 }
 

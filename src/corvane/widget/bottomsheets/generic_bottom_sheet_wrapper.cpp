@@ -1,6 +1,7 @@
 #include "corvane/widget/bottomsheets/generic_bottom_sheet_wrapper.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"
 #include "corvane/utils/theme_colors.h"
 #include "platform/ui/material_icon.h"
@@ -62,7 +63,7 @@ GenericBottomSheetWrapper::GenericBottomSheetWrapper(const QString& title, QWidg
     auto* divider = new QFrame(column);
     divider->setObjectName(QStringLiteral("bottomSheetWrapperDivider"));
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: %1;").arg(AppColors::grey300.name()));
+    divider->setStyleSheet(AppTheme::dividerSheet(AppColors::grey300));
     layout->addWidget(divider);
     if (child_ != nullptr)
         layout->addWidget(child_);

@@ -1,6 +1,7 @@
 #include "corvane/widget/bottomsheets/generic_employee_permissions_bottom_sheet.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/theme_colors.h"
@@ -62,8 +63,7 @@ GenericEmployeePermissionsBottomSheet::GenericEmployeePermissionsBottomSheet(Par
 
     auto* handle = new QFrame(this);
     handle->setFixedSize(40, 4);
-    handle->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 2px;").arg(AppColors::grey300.name()));
+    handle->setStyleSheet(AppTheme::dragHandleSheet());
     column->addWidget(handle, 0, Qt::AlignHCenter);
 
     auto* header = new QHBoxLayout;
@@ -173,9 +173,9 @@ void GenericEmployeePermissionsBottomSheet::buildGroups() {
             };
             auto* card = new PermissionCard(toggle, block);
             card->setObjectName(cardName(g, t));
-            card->setStyleSheet(themed(QStringLiteral("#%1 { background: white; border: 1px solid "
-                                                      "@grey300; border-radius: 10px; }"))
-                                    .arg(cardName(g, t)));
+            card->setStyleSheet(
+                AppTheme::cardSheet(QLatin1Char('#') + cardName(g, t),
+                                    CardLook().withOutline(AppColors::grey300).withRadius(10)));
             auto* cardRow = new QHBoxLayout(card);
             cardRow->setContentsMargins(10, 8, 10, 8);
             auto* box = new QCheckBox(card);
@@ -212,9 +212,9 @@ void GenericEmployeePermissionsBottomSheet::refreshFlags() {
             const bool on = flagAt(g, t);
             found->findChild<QCheckBox*>(QStringLiteral("permissionCheck"))->setChecked(on);
             found->findChild<QLabel*>(QStringLiteral("permissionName"))
-                ->setStyleSheet(
-                    QStringLiteral("font-size: 14px; color: %1;")
-                        .arg(on ? ThemeColors::accent().name() : QColor(Shades::black).name().toUpper()));
+                ->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;")
+                                    .arg(on ? ThemeColors::accent().name()
+                                            : QColor(Shades::black).name().toUpper()));
         }
     }
 }

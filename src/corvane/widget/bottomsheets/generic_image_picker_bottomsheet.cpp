@@ -1,6 +1,7 @@
 #include "corvane/widget/bottomsheets/generic_image_picker_bottomsheet.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/theme_colors.h"
@@ -55,17 +56,15 @@ private:
 };
 
 void styleCard(QWidget* card, const QColor& accent, bool focused) {
-    const QString style =
-        focused ? QStringLiteral("#pickerCard { background: rgba(%1,%2,%3,20); border: 2.5px solid "
-                                 "%4; border-radius: 14px; }")
-                      .arg(accent.red())
-                      .arg(accent.green())
-                      .arg(accent.blue())
-                      .arg(accent.name())
-                : QStringLiteral("#pickerCard { background: %1; border: 1.5px solid %2; "
-                                 "border-radius: 14px; }")
-                      .arg(AppColors::grey50.name(), AppColors::grey300.name());
-    card->setStyleSheet(style);
+    QColor tint = accent;
+    tint.setAlpha(20);
+    card->setStyleSheet(AppTheme::cardSheet(
+        QStringLiteral("#pickerCard"),
+        focused ? CardLook().withFill(tint).withOutline(accent, 2.5).withRadius(14)
+                : CardLook()
+                      .withFill(AppColors::grey50)
+                      .withOutline(AppColors::grey300, 1.5)
+                      .withRadius(14)));
 }
 
 } // namespace
@@ -95,8 +94,7 @@ GenericImagePickerBottomSheet::GenericImagePickerBottomSheet(Params params, QWid
 
     auto* handle = new QFrame(this);
     handle->setFixedSize(40, 4);
-    handle->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 2px;").arg(AppColors::grey300.name()));
+    handle->setStyleSheet(AppTheme::dragHandleSheet());
     column->addWidget(handle, 0, Qt::AlignHCenter);
 
     auto* header = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "corvane/widget/imagesection/generic_business_image_section.h"
 
 #include "corvane/core/app_logger.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/image_picker_title_helper.h"
 #include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/utils/keyboard_focus_helper.h"
@@ -277,11 +278,11 @@ QWidget* GenericBusinessImageSection::buildAddTile() {
     auto* stop = new KeyboardFocusHelper(box, tap);
     stop->setObjectName(QStringLiteral("businessImageAddTile"));
     stop->setFocusLook([](QWidget* child, bool focused) {
-        child->setStyleSheet(
-            focused ? themed(QStringLiteral("#businessImageAddBox { border: 2px solid @accent; "
-                                            "border-radius: 8px; background: @indigoTone95; }"))
-                    : themed(QStringLiteral("#businessImageAddBox { border: 1px solid @grey300; "
-                                            "border-radius: 8px; background: white; }")));
+        child->setStyleSheet(AppTheme::cardSheet(
+            QStringLiteral("#businessImageAddBox"),
+            focused ? AppTheme::chosenCard(
+                          CardLook().withFill(QColor::fromRgba(Shades::indigoTone95)).withRadius(8))
+                    : CardLook().withOutline(AppColors::grey300).withRadius(8)));
     });
     auto* holder = new QWidget;
     auto* layout = new QVBoxLayout(holder);

@@ -3,6 +3,7 @@
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/location_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"
@@ -754,7 +755,8 @@ QWidget* LocationSearchScreen::buildPlaceRow(QWidget* parent, int index) {
         auto* divider = new QFrame(box);
         divider->setObjectName(QStringLiteral("placeDivider"));
         divider->setFixedHeight(1);
-        divider->setStyleSheet(themed(QStringLiteral("background: @grey200; margin: 0 16px;")));
+        divider->setStyleSheet(
+            AppTheme::dividerSheet(AppColors::grey200, AppTheme::Divider::Fill, 16));
         column->addWidget(divider);
     }
     const SearchLocationPlaces place = shownPlaces_.at(index);

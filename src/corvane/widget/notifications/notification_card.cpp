@@ -1,5 +1,6 @@
 #include "corvane/widget/notifications/notification_card.h"
 
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "platform/ui/dashed_border_painter.h"
 #include "platform/ui/material_icon.h"
@@ -84,7 +85,7 @@ NotificationCard::NotificationCard(NotificationListNotification notification, bo
 
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(themed(QStringLiteral("color: @gray200;")));
+    divider->setStyleSheet(AppTheme::dividerSheet(ThemeColors::line(), AppTheme::Divider::Rule));
     column->addWidget(divider);
     auto* message = new QLabel(orElse(notification_.message, QStringLiteral("No Message")), this);
     message->setObjectName(QStringLiteral("message"));

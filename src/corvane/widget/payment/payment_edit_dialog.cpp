@@ -2,6 +2,7 @@
 
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/shake_widget.h"
@@ -94,8 +95,8 @@ PaymentEditDialog::PaymentEditDialog(Params params, QWidget* parent)
 
     auto* card = new QFrame(this);
     card->setObjectName(QStringLiteral("paymentEditCard"));
-    card->setStyleSheet(themed(QStringLiteral("#paymentEditCard { border: 1px solid @grey300; "
-                                              "border-radius: 12px; background: white; }")));
+    card->setStyleSheet(AppTheme::cardSheet(QStringLiteral("#paymentEditCard"),
+                                            CardLook().withOutline(AppColors::grey300)));
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(12, 12, 12, 12);
     cardLayout->setSpacing(12);
@@ -120,7 +121,7 @@ PaymentEditDialog::PaymentEditDialog(Params params, QWidget* parent)
     cardLayout->addLayout(row);
     auto* divider = new QFrame(card);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(themed(QStringLiteral("color: @grey200;")));
+    divider->setStyleSheet(AppTheme::dividerSheet(AppColors::grey200, AppTheme::Divider::Rule));
     cardLayout->addWidget(divider);
     date_ = new CustomDateTimePicker(card);
     date_->setObjectName(QStringLiteral("paymentEditDate"));

@@ -2,6 +2,7 @@
 
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/input_formatters.h"
@@ -43,8 +44,7 @@ ReviewInputWidget::ReviewInputWidget(Params params, QWidget* parent)
 
     auto* handle = new QFrame(this);
     handle->setFixedSize(40, 4);
-    handle->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 2px;").arg(AppColors::grey300.name()));
+    handle->setStyleSheet(AppTheme::dragHandleSheet());
     column->addWidget(handle, 0, Qt::AlignHCenter);
 
     auto* title = new QLabel(this->title(), this);

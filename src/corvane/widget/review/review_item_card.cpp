@@ -1,6 +1,7 @@
 #include "corvane/widget/review/review_item_card.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/review/review_reply_item.h"
 #include "platform/ui/material_icon.h"
@@ -52,9 +53,8 @@ ReviewItemCard::ReviewItemCard(Params params, QWidget* parent)
     : QFrame(parent)
     , params_(std::move(params)) {
     setObjectName(QStringLiteral("reviewItemCard"));
-    setStyleSheet(QStringLiteral("#reviewItemCard { background: white; border: 1px solid %1; "
-                                 "border-radius: 12px; }")
-                      .arg(AppColors::border.name()));
+    setStyleSheet(AppTheme::cardSheet(QStringLiteral("#reviewItemCard"),
+                                      CardLook().withOutline(AppColors::border)));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(10);
@@ -138,7 +138,7 @@ ReviewItemCard::ReviewItemCard(Params params, QWidget* parent)
         auto* divider = new QFrame(this);
         divider->setObjectName(QStringLiteral("divider"));
         divider->setFrameShape(QFrame::HLine);
-        divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::border.name()));
+        divider->setStyleSheet(AppTheme::dividerSheet(AppColors::border, AppTheme::Divider::Rule));
         column->addWidget(divider);
         for (const ReviewReplyData& reply : params_.replies) {
             ReviewReplyItem::Params item;

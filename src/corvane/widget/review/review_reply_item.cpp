@@ -1,6 +1,7 @@
 #include "corvane/widget/review/review_reply_item.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "platform/ui/material_icon.h"
 
@@ -17,8 +18,9 @@ ReviewReplyItem::ReviewReplyItem(Params params, QWidget* parent)
     : QFrame(parent)
     , params_(std::move(params)) {
     setObjectName(QStringLiteral("reviewReplyItem"));
-    setStyleSheet(QStringLiteral("#reviewReplyItem { background: %1; border-radius: 8px; }")
-                      .arg(AppColors::grey100.name()));
+    setStyleSheet(AppTheme::cardSheet(
+        QStringLiteral("#reviewReplyItem"),
+        CardLook().withFill(AppColors::grey100).withoutOutline().withRadius(8)));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 8, 10, 8);
     column->setSpacing(4);

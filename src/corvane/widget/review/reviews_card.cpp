@@ -1,6 +1,7 @@
 #include "corvane/widget/review/reviews_card.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "platform/number/amount.h"
 #include "platform/ui/material_icon.h"
@@ -92,8 +93,9 @@ QString ReviewsCard::countText(qint64 total) {
 QWidget* ReviewsCard::buildSummary(double average, qint64 total) {
     auto* box = new QFrame(this);
     box->setObjectName(QStringLiteral("reviewsSummary"));
-    box->setStyleSheet(QStringLiteral("#reviewsSummary { background: %1; border-radius: 12px; }")
-                           .arg(AppColors::blue50.name()));
+    box->setStyleSheet(
+        AppTheme::cardSheet(QStringLiteral("#reviewsSummary"),
+                            CardLook().withFill(AppColors::blue50).withoutOutline()));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(14, 14, 14, 14);
     row->setSpacing(16);

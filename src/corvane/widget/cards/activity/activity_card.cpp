@@ -1,6 +1,7 @@
 #include "corvane/widget/cards/activity/activity_card.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/activity_action_helper.h"
 
 #include <QDateTime>
@@ -149,8 +150,9 @@ GenericActivityCard::GenericActivityCard(Texts texts, bool isFirst, bool isLast,
         content->addSpacing(8);
         auto* box = new QFrame(this);
         box->setObjectName(QStringLiteral("descriptionBox"));
-        box->setStyleSheet(QStringLiteral("#descriptionBox { background: %1; border-radius: 8px; }")
-                               .arg(AppColors::grey100.name()));
+        box->setStyleSheet(AppTheme::cardSheet(
+            QStringLiteral("#descriptionBox"),
+            CardLook().withFill(AppColors::grey100).withoutOutline().withRadius(8)));
         auto* boxLayout = new QVBoxLayout(box);
         boxLayout->setContentsMargins(12, 12, 12, 12);
         auto* description =

@@ -1,6 +1,7 @@
 #include "corvane/widget/cards/amc/amc_card.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 
 #include <QHBoxLayout>
@@ -41,13 +42,15 @@ AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::fun
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
     }
-    const QString border = isSelected_ ? ThemeColors::accent().name() : AppColors::grey300.name();
-    setStyleSheet(QStringLiteral("QFrame#amcPlanCard { background: %1; border: %2px solid %3; "
-                                 "border-radius: 12px; } QFrame#amcPlanCard:focus { border: 2px "
-                                 "solid %4; }")
-                      .arg(isSelected_ ? QColor(Shades::brand50).name().toUpper() : QStringLiteral("white"))
-                      .arg(isSelected_ ? 2 : 1)
-                      .arg(border, ThemeColors::accent().name()));
+    // Chosen: tinted and outlined in the accent; the accent outline shows keyboard focus too.
+    const CardLook plain =
+        CardLook().withOutline(AppColors::grey300).withFocusOutline(ThemeColors::accent());
+    setStyleSheet(AppTheme::cardSheet(
+        QStringLiteral("QFrame#amcPlanCard"),
+        isSelected_ ? AppTheme::chosenCard(CardLook()
+                                               .withFill(QColor::fromRgba(Shades::brand50))
+                                               .withFocusOutline(ThemeColors::accent()))
+                    : plain));
     setContentsMargins(margin);
 
     auto* column = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "corvane/widget/cards/customer/tag_selector_widget.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
@@ -252,8 +253,7 @@ QWidget* TagSelectorWidget::buildSuggestion() {
     auto* box = new SuggestionRow(add, nullptr);
     box->setObjectName(QStringLiteral("tagAddRow"));
     box->setStyleSheet(
-        themed(QStringLiteral("QFrame#tagAddRow { background: white; border-radius: 10px; "
-                              "border: 1px solid @gray200; }")));
+        AppTheme::cardSheet(QStringLiteral("QFrame#tagAddRow"), CardLook().withRadius(10)));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(8);

@@ -1,4 +1,5 @@
 #include "corvane/widget/cards/jobsheet/remark_fold_panel.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 
 #include <QEasingCurve>
@@ -17,8 +18,8 @@ RemarkFoldPanel::RemarkFoldPanel(QWidget* parent, QMargins margins)
     box_ = new QWidget(this);
     box_->setObjectName(QStringLiteral("remarkPanel"));
     box_->setAttribute(Qt::WA_StyledBackground);
-    box_->setStyleSheet(themed(QStringLiteral(
-        "#remarkPanel { background: white; border: 1px solid @gray300; border-radius: 12px; }")));
+    box_->setStyleSheet(AppTheme::cardSheet(
+        QStringLiteral("#remarkPanel"), CardLook().withOutline(QColor::fromRgba(Shades::gray300))));
     boxLayout_ = new QVBoxLayout(box_);
     boxLayout_->setContentsMargins(1, 1, 1, 1);
     outer->addWidget(box_);

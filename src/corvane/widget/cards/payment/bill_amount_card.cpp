@@ -2,6 +2,7 @@
 
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"
@@ -110,8 +111,8 @@ BillAmountCard::BillAmountCard(std::shared_ptr<BillCardSource> source,
     , onDeletePayment_(std::move(onDeletePayment))
     , formatAmount_(std::move(formatAmount)) {
     setObjectName(QStringLiteral("billAmountCard"));
-    setStyleSheet(themed(QStringLiteral("#billAmountCard { background: white; border: 1px solid "
-                                        "@grey300; border-radius: 14px; }")));
+    setStyleSheet(AppTheme::cardSheet(QStringLiteral("#billAmountCard"),
+                                      CardLook().withOutline(AppColors::grey300).withRadius(14)));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
     layout->setSpacing(4);
@@ -357,7 +358,7 @@ QWidget* BillAmountCard::buildTaxSplit() {
     if (tax.isPositive() || taxable.isPositive()) {
         auto* divider = new QFrame(box);
         divider->setFrameShape(QFrame::HLine);
-        divider->setStyleSheet(themed(QStringLiteral("color: @grey200;")));
+        divider->setStyleSheet(AppTheme::dividerSheet(AppColors::grey200, AppTheme::Divider::Rule));
         column->addWidget(divider);
     }
     return box;

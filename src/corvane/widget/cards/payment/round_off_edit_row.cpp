@@ -1,5 +1,6 @@
 #include "corvane/widget/cards/payment/round_off_edit_row.h"
 
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/jobsheet_bill_calculator.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/payment/bill_card_source.h"
@@ -33,7 +34,7 @@ RoundOffEditRow::RoundOffEditRow(std::shared_ptr<BillCardSource> source, QWidget
     layout->setContentsMargins(0, 0, 0, 0);
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(themed(QStringLiteral("color: @grey200;")));
+    divider->setStyleSheet(AppTheme::dividerSheet(AppColors::grey200, AppTheme::Divider::Rule));
     divider_ = divider;
     layout->addWidget(divider);
     line_ = new BillEditLine(QStringLiteral("Round Off"), QStringLiteral("calculate"),

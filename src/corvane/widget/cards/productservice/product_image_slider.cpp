@@ -1,5 +1,6 @@
 #include "corvane/widget/cards/productservice/product_image_slider.h"
 
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_network_image.h"
 #include "platform/ui/material_icon.h"
@@ -37,7 +38,8 @@ ProductImageSlider::ProductImageSlider(QStringList urls, QWidget* parent)
         auto* empty = new QFrame(this);
         empty->setObjectName(QStringLiteral("sliderEmpty"));
         empty->setStyleSheet(
-            themed(QStringLiteral("#sliderEmpty { background: @grey200; border-radius: 12px; }")));
+            AppTheme::cardSheet(QStringLiteral("#sliderEmpty"),
+                                CardLook().withFill(AppColors::grey200).withoutOutline()));
         auto* center = new QVBoxLayout(empty);
         QLabel* icon = platform::ui::makeMaterialIcon(QStringLiteral("image_not_supported"), 48,
                                                       detail::argb(Shades::grey500), empty);

@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "platform/async/clock.h"
 #include "platform/ui/material_icon.h"
@@ -90,9 +91,8 @@ QString SalesGarageActivityCard::displayDate(const Text& date, const QDate& toda
 SalesGarageActivityCard::SalesGarageActivityCard(Texts texts, QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("salesActivityCard"));
-    setStyleSheet(QStringLiteral("#salesActivityCard { background: white; border: 1px solid %1; "
-                                 "border-radius: 12px; }")
-                      .arg(AppColors::grey300.name()));
+    setStyleSheet(AppTheme::cardSheet(QStringLiteral("#salesActivityCard"),
+                                      CardLook().withOutline(AppColors::grey300)));
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(8);
     shadow->setOffset(0, 2);

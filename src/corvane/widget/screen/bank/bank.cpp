@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_navigation.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/keyboard_dismiss_helper.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/bank/bank_detail_form_state.h"
@@ -224,8 +225,7 @@ QWidget* Bank::buildBankCard(int index, const std::shared_ptr<BankDetailFormStat
     auto* card = new QFrame();
     card->setObjectName(QStringLiteral("bankCard"));
     card->setStyleSheet(
-        themed(QStringLiteral("QFrame#bankCard { background: white; border-radius: 14px; "
-                              "border: 1px solid @gray200; }")));
+        AppTheme::cardSheet(QStringLiteral("QFrame#bankCard"), CardLook().withRadius(14)));
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(14, 12, 14, 12);
     cardColumn->setSpacing(4);

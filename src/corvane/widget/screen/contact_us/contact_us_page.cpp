@@ -198,7 +198,7 @@ QWidget* ContactUsPage::buildManager() {
     inside->addLayout(who);
     auto* divider = new QFrame();
     divider->setFixedHeight(1);
-    divider->setStyleSheet(themed(QStringLiteral("background: @divider;")));
+    divider->setStyleSheet(AppTheme::dividerSheet(ThemeColors::divider()));
     inside->addWidget(divider);
     auto* halves = new QHBoxLayout();
     QPushButton* mobile =

@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/contact_us/helpline_rows.h"
 
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/phone_link_text.h"
 #include "corvane/utils/theme_colors.h"
 #include "platform/config/app_config.h"
@@ -54,9 +55,9 @@ QWidget* HelplineRows::buildCard(const ContactUsListOfficeHelpline& office, cons
                                  const QString& namePrefix, bool dark, QWidget* parent) {
     auto* card = new QFrame(parent);
     card->setObjectName(cardName);
-    card->setStyleSheet(themed(
-        QStringLiteral("#%1 { background: %2; border-radius: 14px; border: 1px solid @line; }")
-            .arg(cardName, dark ? QStringLiteral("@grey800") : QStringLiteral("@surface"))));
+    card->setStyleSheet(AppTheme::cardSheet(
+        QLatin1Char('#') + cardName,
+        CardLook().withFill(dark ? AppColors::grey800 : ThemeColors::surface()).withRadius(14)));
     auto* rows = new QVBoxLayout(card);
     rows->setContentsMargins(14, 10, 14, 10);
     rows->setSpacing(8);
@@ -64,7 +65,7 @@ QWidget* HelplineRows::buildCard(const ContactUsListOfficeHelpline& office, cons
         if (rows->count() > 0) {
             auto* divider = new QFrame(card);
             divider->setFixedHeight(1);
-            divider->setStyleSheet(themed(QStringLiteral("background: @divider;")));
+            divider->setStyleSheet(AppTheme::dividerSheet(ThemeColors::divider()));
             rows->addWidget(divider);
         }
         row->setParent(card);

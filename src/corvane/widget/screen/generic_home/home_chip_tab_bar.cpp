@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/generic_home/home_chip_tab_bar.h"
 
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "platform/ui/material_icon.h"
 
@@ -15,11 +16,14 @@ namespace corvane {
 namespace {
 
 QColor kChipBrand() {
-
-    return ThemeColors::accent();
+    return AppTheme::tabLook().chosenFill;
 }
-constexpr QColor kChipBorder = detail::argb(Shades::grey300);
-constexpr QColor kChipLabel = detail::argb(Shades::grey600);
+QColor kChipBorder() {
+    return AppTheme::tabLook().idleOutline;
+}
+QColor kChipLabel() {
+    return AppTheme::tabLook().idleInk;
+}
 
 QColor blendChipColour(const QColor& from, const QColor& to, qreal t) {
     return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * t),
@@ -38,7 +42,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
         setAccessibleName(text());
-        setFont(getAppTextStyle(kChipLabel, 600, 13).font);
+        setFont(getAppTextStyle(kChipLabel(), 600, 13).font);
     }
     void setIconName(const QString& icon) {
         icon_ = icon;
@@ -68,15 +72,15 @@ protected:
             p.setBrush(shadow);
             p.drawRoundedRect(box.translated(0, 1.5), radius, radius);
         }
-        p.setBrush(blendChipColour(Qt::white, kChipBrand(), selection_));
-        p.setPen(QPen(blendChipColour(kChipBorder, kChipBrand(), selection_), 1));
+        p.setBrush(blendChipColour(AppTheme::tabLook().idleFill, kChipBrand(), selection_));
+        p.setPen(QPen(blendChipColour(kChipBorder(), kChipBrand(), selection_), 1));
         p.drawRoundedRect(box, radius, radius);
         if (hasFocus()) {
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(kChipBrand(), 2));
             p.drawRoundedRect(box.adjusted(-1, -1, 1, 1), radius + 1, radius + 1);
         }
-        const QColor ink = blendChipColour(kChipLabel, Qt::white, selection_);
+        const QColor ink = blendChipColour(kChipLabel(), AppTheme::tabLook().chosenInk, selection_);
         const QPixmap glyph = platform::ui::materialIconPixmap(icon_, 18, ink, devicePixelRatioF());
         p.drawPixmap(QPointF(14, (height() - 18) / 2.0), glyph);
         p.setPen(ink);
@@ -121,7 +125,7 @@ HomeChipTabBar::HomeChipTabBar(const QList<QPair<QString, QString>>& chips, QWid
     setWidget(row);
     row->setAutoFillBackground(true);
     QPalette look = row->palette();
-    look.setColor(QPalette::Window, Qt::white);
+    look.setColor(QPalette::Window, AppTheme::tabLook().railFill);
     row->setPalette(look);
 
     blend_ = new QVariantAnimation(this);

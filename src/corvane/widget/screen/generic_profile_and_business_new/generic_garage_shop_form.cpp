@@ -3,6 +3,7 @@
 #include "corvane/core/app_logger.h"
 #include "corvane/core/constants.h"
 #include "corvane/core/session.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/expandable_section_meta.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"
@@ -579,8 +580,11 @@ QWidget* GenericGarageShopForm::buildFollowUpCard() {
         card->setObjectName(QStringLiteral("lastFollowupCard"));
         card->setFrameShape(QFrame::StyledPanel);
         card->setStyleSheet(
-            themed(QStringLiteral("QFrame#lastFollowupCard { background: @neutralTone97; "
-                                  "border: 1px solid @grey300; border-radius: 8px; }")));
+            AppTheme::cardSheet(QStringLiteral("QFrame#lastFollowupCard"),
+                                CardLook()
+                                    .withFill(QColor::fromRgba(Shades::neutralTone97))
+                                    .withOutline(AppColors::grey300)
+                                    .withRadius(8)));
         auto* column = new QVBoxLayout(card);
         column->setContentsMargins(12, 12, 12, 12);
         column->setSpacing(6);

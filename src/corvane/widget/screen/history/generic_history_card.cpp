@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/history/generic_history_card.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "platform/number/amount.h"
 #include "platform/ui/material_icon.h"
@@ -60,9 +61,8 @@ GenericHistoryCard::GenericHistoryCard(Data data, std::function<void()> onOpenIn
     , data_(std::move(data))
     , onOpenInvoice_(std::move(onOpenInvoice)) {
     setObjectName(QStringLiteral("historyCard"));
-    setStyleSheet(QStringLiteral("#historyCard { background: white; border: 1px solid %1; "
-                                 "border-radius: 12px; }")
-                      .arg(AppColors::grey200.name()));
+    setStyleSheet(AppTheme::cardSheet(QStringLiteral("#historyCard"),
+                                      CardLook().withOutline(AppColors::grey200)));
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(8);
     shadow->setOffset(0, 2);

@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/history/paged_sheet.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
@@ -75,8 +76,7 @@ PagedSheet::PagedSheet(Texts texts, Rows rows, std::function<void()> onClose, QW
     , rows_(std::move(rows))
     , onClose_(std::move(onClose)) {
     setObjectName(QStringLiteral("pagedSheet"));
-    setStyleSheet(QStringLiteral("#pagedSheet { background: white; border-top-left-radius: 24px; "
-                                 "border-top-right-radius: 24px; }"));
+    setStyleSheet(AppTheme::panelSheet(QStringLiteral("#pagedSheet"), AppTheme::Panel::Sheet, 24));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(0);

@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/jobsheet/draft_jobsheet_selection_widget.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/rx_rebuilder.h"
@@ -132,8 +133,7 @@ QWidget* DraftJobsheetSelectionWidget::build() {
 
     auto* divider = new QFrame;
     divider->setFixedHeight(1);
-    divider->setStyleSheet(
-        QStringLiteral("background: %1;").arg(AppColors::grey200.name(QColor::HexRgb)));
+    divider->setStyleSheet(AppTheme::dividerSheet(AppColors::grey200));
     column->addWidget(divider);
 
     const std::optional<QString>& chosen = source_.selectedDraftId->get();
@@ -207,7 +207,7 @@ QWidget* DraftJobsheetSelectionWidget::buildEmpty() {
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("draftEmptyPanel"));
     panel->setStyleSheet(
-        QStringLiteral("#draftEmptyPanel { background: white; border-radius: 12px; }"));
+        AppTheme::cardSheet(QStringLiteral("#draftEmptyPanel"), CardLook().withoutOutline()));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(20, 24, 20, 20);
     column->setSpacing(10);

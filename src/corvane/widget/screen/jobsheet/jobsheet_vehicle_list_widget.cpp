@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/form_ui_helper.h"
 #include "corvane/widget/screen/jobsheet/vehicle_selection_card.h"
@@ -48,15 +49,13 @@ public:
     }
 };
 
-QPushButton* flatRow(const QString& name, const QString& accessibleName, const QString& fill) {
+QPushButton* flatRow(const QString& name, const QString& accessibleName, const QColor& fill) {
     auto* row = new RowButton;
     row->setObjectName(name);
     row->setAccessibleName(accessibleName);
     row->setFlat(true);
     row->setCursor(Qt::PointingHandCursor);
-    row->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left;"
-                                      " background: %1; }")
-                           .arg(fill));
+    row->setStyleSheet(AppTheme::listRowSheet(QStringLiteral("QPushButton"), fill));
     return row;
 }
 
@@ -64,7 +63,7 @@ QFrame* divider() {
     auto* line = new QFrame;
     line->setObjectName(QStringLiteral("vehicleRowDivider"));
     line->setFixedHeight(1);
-    line->setStyleSheet(themed(QStringLiteral("background: @gray200;")));
+    line->setStyleSheet(AppTheme::dividerSheet());
     return line;
 }
 
@@ -114,9 +113,7 @@ QWidget* JobsheetVehicleListWidget::build() {
 
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("jobsheetVehicleBox"));
-    box->setStyleSheet(
-        themed(QStringLiteral("QFrame#jobsheetVehicleBox { background: white;"
-                              " border: 1px solid @gray200; border-radius: 12px; }")));
+    box->setStyleSheet(AppTheme::cardSheet(QStringLiteral("QFrame#jobsheetVehicleBox")));
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(1, 1, 1, 1);
     rows->setSpacing(0);
@@ -131,7 +128,7 @@ QWidget* JobsheetVehicleListWidget::build() {
         const bool highlighted = selected && vehicle.id == selected->id;
         auto* row =
             flatRow(QStringLiteral("jobsheetVehicleRow"), VehicleSelectionCard::numberText(vehicle),
-                    highlighted ? QColor(Shades::blue50).name().toUpper() : QStringLiteral("transparent"));
+                    highlighted ? QColor::fromRgba(Shades::blue50) : QColor(Qt::transparent));
         row->setProperty("highlighted", highlighted);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(8, 8, 12, 8);
@@ -172,9 +169,9 @@ QWidget* JobsheetVehicleListWidget::build() {
         if (!shown.isEmpty())
             rows->addWidget(divider());
         // A lighter tint while a vehicle is chosen: the add row is the lesser choice then.
-        auto* add = flatRow(
-            QStringLiteral("jobsheetAddVehicleRow"), VehicleSelectionCard::kAddNewVehicle,
-            selected ? QColor(Shades::greenTone97).name().toUpper() : QColor(Shades::materialGreen50).name().toUpper());
+        auto* add =
+            flatRow(QStringLiteral("jobsheetAddVehicleRow"), VehicleSelectionCard::kAddNewVehicle,
+                    QColor::fromRgba(selected ? Shades::greenTone97 : Shades::materialGreen50));
         auto* line = new QHBoxLayout(add);
         line->setContentsMargins(12, 10, 12, 10);
         line->setSpacing(8);

@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/jobsheet/selected_garage_card.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_network_image.h"
 #include "platform/json/json.h"
@@ -67,8 +68,8 @@ SelectedGarageCard::SelectedGarageCard(Garage garage, std::function<void()> onCh
     , onChange_(std::move(onChange)) {
     setObjectName(QStringLiteral("selectedGarageCard"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("#selectedGarageCard { background: white; border-radius: 16px; }"));
+    setStyleSheet(AppTheme::cardSheet(QStringLiteral("#selectedGarageCard"),
+                                      CardLook().withoutOutline().withRadius(16)));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 12);
     column->setSpacing(0);

@@ -4,6 +4,7 @@
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/utils/validation_rx_bool.h"
 #include "corvane/widget/custom_search_field.h"
@@ -84,9 +85,8 @@ QPushButton* clickableRow(const QString& name, const QString& accessibleName) {
     row->setFlat(true);
     row->setCursor(Qt::PointingHandCursor);
     row->setFocusPolicy(Qt::StrongFocus);
-    row->setStyleSheet(themed(QStringLiteral("QPushButton { border: none; text-align: left;"
-                                             " background: transparent; }"
-                                             "QPushButton:hover { background: @gray50; }")));
+    row->setStyleSheet(AppTheme::listRowSheet(QStringLiteral("QPushButton"), Qt::transparent,
+                                              QColor::fromRgba(Shades::gray50)));
     return row;
 }
 
@@ -94,7 +94,7 @@ QFrame* divider() {
     auto* line = new QFrame;
     line->setObjectName(QStringLiteral("vehicleRowDivider"));
     line->setFixedHeight(1);
-    line->setStyleSheet(themed(QStringLiteral("background: @gray200;")));
+    line->setStyleSheet(AppTheme::dividerSheet());
     return line;
 }
 
@@ -210,9 +210,7 @@ QWidget* VehicleSelectionCard::buildBelowBox() {
 QWidget* VehicleSelectionCard::buildResults() {
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("vehicleSearchResults"));
-    box->setStyleSheet(
-        themed(QStringLiteral("QFrame#vehicleSearchResults { background: white;"
-                              " border: 1px solid @gray200; border-radius: 12px; }")));
+    box->setStyleSheet(AppTheme::cardSheet(QStringLiteral("QFrame#vehicleSearchResults")));
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(1, 4, 1, 4);
     rows->setSpacing(0);

@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_text_style.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/mobile_validator.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/utils/theme_colors.h"
@@ -237,9 +238,8 @@ QWidget* GenericOtpVerificationView::buildBadge(const QList<std::pair<QString, Q
     auto* badge = new QFrame(this);
     if (isRedesign_) {
         badge->setProperty("card", true);
-        badge->setStyleSheet(themed(
-            QStringLiteral("QFrame[card=\"true\"] { background: @panel; border: 1px solid @line;"
-                           " border-radius: 12px; }")));
+        badge->setStyleSheet(AppTheme::cardSheet(QStringLiteral("QFrame[card=\"true\"]"),
+                                                 CardLook().withFill(ThemeColors::panel())));
     }
     auto* row = new QHBoxLayout(badge);
     row->setContentsMargins(isRedesign_ ? 12 : 0, isRedesign_ ? 10 : 0, isRedesign_ ? 8 : 0,

@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_navigation.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/phone_link_text.h"
 #include "corvane/utils/theme_colors.h"
@@ -57,9 +58,7 @@ QLabel* textLabel(const QString& text, const QString& style, QWidget* parent) {
 QFrame* whiteCard(const QString& name, QWidget* parent) {
     auto* card = new QFrame(parent);
     card->setObjectName(name);
-    card->setStyleSheet(QStringLiteral("#%1 { background: white; border: 1px solid %2; "
-                                       "border-radius: 14px; }")
-                            .arg(name, ThemeColors::line().name()));
+    card->setStyleSheet(AppTheme::cardSheet(QLatin1Char('#') + name, CardLook().withRadius(14)));
     return card;
 }
 
@@ -352,16 +351,14 @@ void GenericMoreScreen::showSubItemsBottomSheet(const QString& title,
         auto* sheet = new QFrame();
         sheet->setObjectName(QStringLiteral("moreSubItemSheet"));
         sheet->setProperty("sheetTitle", title);
-        sheet->setStyleSheet(QStringLiteral("#moreSubItemSheet { background: white; "
-                                            "border-top-left-radius: 20px; "
-                                            "border-top-right-radius: 20px; }"));
+        sheet->setStyleSheet(
+            AppTheme::panelSheet(QStringLiteral("#moreSubItemSheet"), AppTheme::Panel::Sheet, 20));
         auto* layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(16, 10, 16, 24);
         layout->setSpacing(14);
         auto* handle = new QFrame(sheet);
         handle->setFixedSize(40, 4);
-        handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;")
-                                  .arg(ThemeColors::dragHandle().name()));
+        handle->setStyleSheet(AppTheme::dragHandleSheet());
         layout->addWidget(handle, 0, Qt::AlignHCenter);
         auto* heading = textLabel(title,
                                   QStringLiteral("font-size: 17px; font-weight: 700; color: %1;")

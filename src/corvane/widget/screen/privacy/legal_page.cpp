@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/privacy/legal_page.h"
 
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/web/web_form_layout.h"
@@ -266,7 +267,7 @@ QWidget* LegalPageScreen::buildDetailsCard(const LegalPage& page) {
     column->addLayout(head);
     auto* rule = new QFrame();
     rule->setFixedHeight(1);
-    rule->setStyleSheet(themed(QStringLiteral("background: @line; border: none;")));
+    rule->setStyleSheet(AppTheme::dividerSheet());
     column->addWidget(rule);
 
     const QString html = page.longDescription.value_or(QString());

@@ -2,6 +2,7 @@
 
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/app_share_helper.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/referral_controller.h"
 #include "corvane/utils/theme_colors.h"
@@ -337,7 +338,7 @@ QWidget* ReferEarnScreen::buildRewards() {
         const ReffralPointListReferralPointList& row = rows.at(i);
         auto* rule = new QFrame();
         rule->setFixedHeight(1);
-        rule->setStyleSheet(themed(QStringLiteral("background: @line; border: none;")));
+        rule->setStyleSheet(AppTheme::dividerSheet());
         grid->addWidget(rule, gridRow++, 0, 1, 4);
         grid->addWidget(text(row.createdDate.value_or(QString()),
                              QStringLiteral("font-size: 13px; color: @text;")),

@@ -2,6 +2,7 @@
 
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"
@@ -163,9 +164,8 @@ GenericRemarkScreen::GenericRemarkScreen(std::optional<QString> jobsheetId,
     // Input card.
     auto* card = new QFrame(content);
     card->setObjectName(QStringLiteral("remarkInputCard"));
-    card->setStyleSheet(QStringLiteral("#remarkInputCard { background: white; border: 1px solid "
-                                       "%1; border-radius: 12px; }")
-                            .arg(AppColors::grey200.name()));
+    card->setStyleSheet(AppTheme::cardSheet(QStringLiteral("#remarkInputCard"),
+                                            CardLook().withOutline(AppColors::grey200)));
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(12, 12, 12, 12);
     cardColumn->setSpacing(10);

@@ -1,6 +1,7 @@
 #include "corvane/widget/bottomsheets/services/generic/selected_item_editors.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
@@ -252,8 +253,8 @@ QWidget* SelectedItemEditors::buildRedesignCard(const QList<QWidget*>& children)
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("redesignCard"));
     card->setStyleSheet(
-        themed(QStringLiteral("QFrame#redesignCard { background: white; "
-                              "border: 1px solid @hairline; border-radius: 12px; }")));
+        AppTheme::cardSheet(QStringLiteral("QFrame#redesignCard"),
+                            CardLook().withOutline(QColor::fromRgba(Shades::hairline))));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(1, 1, 1, 1);
     column->setSpacing(0);

@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/smooth_scroll_helper.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/theme_colors.h"
@@ -188,8 +189,7 @@ QWidget* AccountSettingPage::buildCard(const QString& icon, const QString& title
     auto* card = new QFrame();
     card->setObjectName(QStringLiteral("accountSettingCard"));
     card->setStyleSheet(
-        themed(QStringLiteral("#accountSettingCard { background: @surface; border: 1px solid "
-                              "@line; border-radius: 16px; }")));
+        AppTheme::cardSheet(QStringLiteral("#accountSettingCard"), CardLook().withRadius(16)));
     auto* shadow = new QGraphicsDropShadowEffect(card);
     shadow->setColor(ThemeColors::shadow());
     shadow->setBlurRadius(10);
@@ -225,7 +225,7 @@ QWidget* AccountSettingPage::buildCard(const QString& icon, const QString& title
 
     auto* divider = new QFrame(card);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(themed(QStringLiteral("background: @line; border: none;")));
+    divider->setStyleSheet(AppTheme::dividerSheet());
     column->addWidget(divider);
 
     auto* rowBox = new QWidget(card);

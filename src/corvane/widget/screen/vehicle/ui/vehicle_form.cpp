@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
 
 #include "corvane/models/entity/account_master_data.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/country_code_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"
@@ -369,7 +370,7 @@ QWidget* VehicleForm::buildOwnerBlock() {
         column->addWidget(self->buildGroupNameField());
         auto* line = new QFrame(extras);
         line->setFrameShape(QFrame::HLine);
-        line->setStyleSheet(themed(QStringLiteral("color: @grey300;")));
+        line->setStyleSheet(AppTheme::dividerSheet(AppColors::grey300, AppTheme::Divider::Rule));
         column->addWidget(line);
         column->addWidget(self->buildRegistrationTypeField());
 

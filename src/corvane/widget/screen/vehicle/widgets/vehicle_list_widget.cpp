@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/vehicle/widgets/vehicle_list_widget.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/form_ui_helper.h"
 #include "platform/ui/rx_rebuilder.h"
@@ -49,7 +50,7 @@ QFrame* divider(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setObjectName(QStringLiteral("vehicleListDivider"));
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(themed(QStringLiteral("color: @grey300;")));
+    line->setStyleSheet(AppTheme::dividerSheet(AppColors::grey300, AppTheme::Divider::Rule));
     return line;
 }
 
@@ -132,8 +133,9 @@ QWidget* VehicleListWidget::build() {
         FormUIHelper::buildRedesignSectionHeader(QStringLiteral("Customer vehicles")));
     auto* frame = new QFrame(box);
     frame->setObjectName(QStringLiteral("vehicleListBox"));
-    frame->setStyleSheet(themed(QStringLiteral(
-        "QFrame#vehicleListBox { border: 1px solid @grey300; border-radius: 8px; }")));
+    frame->setStyleSheet(AppTheme::cardSheet(
+        QStringLiteral("QFrame#vehicleListBox"),
+        CardLook().withoutFill().withOutline(AppColors::grey300).withRadius(8)));
     auto* rows = new QVBoxLayout(frame);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);

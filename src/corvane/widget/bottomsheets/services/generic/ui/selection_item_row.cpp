@@ -1,6 +1,7 @@
 #include "corvane/widget/bottomsheets/services/generic/ui/selection_item_row.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "platform/ui/material_icon.h"
 
@@ -157,8 +158,7 @@ SelectionItemRow::SelectionItemRow(Spec spec, QWidget* parent)
     auto* divider = new QFrame(this);
     divider->setObjectName(QStringLiteral("selectionRowDivider"));
     divider->setFixedHeight(1);
-    divider->setStyleSheet(
-        QStringLiteral("background: %1; border: none;").arg(AppColors::grey200.name()));
+    divider->setStyleSheet(AppTheme::dividerSheet(AppColors::grey200));
     column->addWidget(divider);
 
     animation_ = new QVariantAnimation(this);
@@ -186,11 +186,7 @@ void SelectionItemRow::keep(platform::state::Subscription subscription) {
 }
 
 void SelectionItemRow::styleTickBox() {
-    const QString fill = picked_ ? ThemeColors::accent().name() : QStringLiteral("white");
-    const QString border = picked_ ? ThemeColors::accent().name() : AppColors::grey400.name();
-    tickBox_->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 2px solid %2; "
-                                           "border-radius: 4px; color: white; padding: 0; }")
-                                .arg(fill, border));
+    tickBox_->setStyleSheet(AppTheme::tickBoxSheet(picked_));
 }
 
 bool SelectionItemRow::eventFilter(QObject* watched, QEvent* event) {
@@ -212,8 +208,9 @@ void SelectionItemRow::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     const QColor plain = detail::argb(Shades::whiteA0);
-    painter.fillRect(rect(), mix(plain, AppColors::blue50, tint_));
-    QColor bar = ThemeColors::accent();
+    const RowLook look = AppTheme::rowLook();
+    painter.fillRect(rect(), mix(plain, look.pickedFill, tint_));
+    QColor bar = look.pickedBar;
     bar.setAlphaF(tint_);
     painter.fillRect(QRect(0, 0, barWidth, height()), bar);
 }

@@ -1,6 +1,7 @@
 #include "corvane/widget/bottomsheets/services/generic/widgets/amc_subscription_card.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
@@ -215,10 +216,9 @@ void AmcSubscriptionCard::activateService(const VehicleAmcSubscriptionService& s
 }
 
 void AmcSubscriptionCard::restyle(bool chosen) {
-    setStyleSheet(QStringLiteral("QFrame#amcSubscriptionCard { background: white; border: %1px "
-                                 "solid %2; border-radius: 12px; }")
-                      .arg(chosen ? 2 : 1)
-                      .arg(chosen ? kPrimary().name() : AppColors::grey300.name()));
+    const CardLook plain = CardLook().withOutline(AppColors::grey300);
+    setStyleSheet(AppTheme::cardSheet(QStringLiteral("QFrame#amcSubscriptionCard"),
+                                      chosen ? AppTheme::chosenCard() : plain));
 }
 
 QWidget* AmcSubscriptionCard::buildContent() {

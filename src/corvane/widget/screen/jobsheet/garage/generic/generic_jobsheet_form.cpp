@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
 
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/expandable_section_meta.h"
 #include "corvane/utils/helper/employee_helper.h"
 #include "corvane/utils/imageshandler/business_image.h"
@@ -411,8 +412,9 @@ QWidget* GenericJobsheetForm::buildReworkSection() {
                 c->paymentReceiveOrPending.set(kReceived);
         });
         card->setObjectName(QStringLiteral("reworkCard"));
-        card->setStyleSheet(QStringLiteral(
-            "#reworkCard { background: white; border-radius: 14px; margin: 0 12px; }"));
+        card->setStyleSheet(AppTheme::cardSheet(
+            QStringLiteral("#reworkCard"), CardLook().withoutOutline().withRadius(14).withExtra(
+                                               QStringLiteral("margin: 0 12px;"))));
         auto* row = new QHBoxLayout(card);
         row->setContentsMargins(16, 12, 16, 12);
         auto* radio = new CustomRadioButton(label, QVariant(true), QVariant(flag->get()), {});

@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/laundry_jobsheet_form.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 
 #include "corvane/models/entity/common_dropdown_entity.h"
 #include "corvane/utils/expandable_section_meta.h"
@@ -792,8 +793,10 @@ QWidget* LaundryJobsheetForm::buildReworkOrCallbackSection() {
                 c->paymentReceiveOrPending.set(kReceived);
         });
         card->setObjectName(QStringLiteral("laundryReworkCard"));
-        card->setStyleSheet(QStringLiteral(
-            "#laundryReworkCard { background: white; border-radius: 14px; margin: 0 12px; }"));
+        card->setStyleSheet(
+            AppTheme::cardSheet(QStringLiteral("#laundryReworkCard"),
+                                CardLook().withoutOutline().withRadius(14).withExtra(
+                                    QStringLiteral("margin: 0 12px;"))));
         auto* row = new QHBoxLayout(card);
         row->setContentsMargins(16, 12, 16, 12);
         auto* mark = new QLabel(flag->get() ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"));

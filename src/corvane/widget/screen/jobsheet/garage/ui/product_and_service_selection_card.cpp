@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/jobsheet/garage/ui/product_and_service_selection_card.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/custom_radio_button.h"
@@ -196,18 +197,17 @@ QWidget* ProductAndServiceSelectionCard::buildProductList() {
         auto* box = new QFrame;
         box->setObjectName(QStringLiteral("productListBox"));
         QString state = QStringLiteral("normal");
-        QString border = QStringLiteral("1px solid ") + colorName(AppColors::grey300);
+        CardLook look = CardLook().withOutline(AppColors::grey300);
         if (chosen) {
             state = QStringLiteral("selected");
-            border = QStringLiteral("1.5px solid ") + colorName(AppColors::green700);
+            look.outline = AppColors::green700;
+            look.outlineWidth = 1.5;
         } else if (nameMissing) {
             state = QStringLiteral("error");
-            border = QStringLiteral("1px solid ") + colorName(AppColors::red700);
+            look.outline = AppColors::red700;
         }
         box->setProperty("borderState", state);
-        box->setStyleSheet(QStringLiteral("#productListBox { background: white; border: %1; "
-                                          "border-radius: 12px; }")
-                               .arg(border));
+        box->setStyleSheet(AppTheme::cardSheet(QStringLiteral("#productListBox"), look));
         auto* rows = new QVBoxLayout(box);
         rows->setContentsMargins(0, 0, 0, 0);
         rows->setSpacing(0);
@@ -215,8 +215,7 @@ QWidget* ProductAndServiceSelectionCard::buildProductList() {
             if (i > 0) {
                 auto* divider = new QFrame;
                 divider->setFixedHeight(1);
-                divider->setStyleSheet(
-                    QStringLiteral("background: %1;").arg(colorName(AppColors::grey200)));
+                divider->setStyleSheet(AppTheme::dividerSheet(AppColors::grey200));
                 rows->addWidget(divider);
             }
             const CustomerListDataProductList& product = products.at(i);

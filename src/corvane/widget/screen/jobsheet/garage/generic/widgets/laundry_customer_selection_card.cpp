@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/widgets/laundry_customer_selection_card.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/theme_colors.h"
@@ -63,8 +64,7 @@ private:
 QFrame* divider() {
     auto* line = new QFrame;
     line->setFixedHeight(1);
-    line->setStyleSheet(
-        QStringLiteral("background: %1; border: none;").arg(AppColors::grey200.name()));
+    line->setStyleSheet(AppTheme::dividerSheet(AppColors::grey200));
     return line;
 }
 
@@ -187,9 +187,9 @@ QWidget* LaundryCustomerSelectionCard::buildResultsPanel() {
         // A white box with a thin border round the list, as tall as its rows up to the cap.
         auto* box = new QFrame;
         box->setObjectName(QStringLiteral("laundryCustomerResultBox"));
-        box->setStyleSheet(themed(QStringLiteral(
-            "#laundryCustomerResultBox { background: white; border: 1px solid @grey300;"
-            " border-radius: 8px; }")));
+        box->setStyleSheet(
+            AppTheme::cardSheet(QStringLiteral("#laundryCustomerResultBox"),
+                                CardLook().withOutline(AppColors::grey300).withRadius(8)));
         auto* boxLayout = new QVBoxLayout(box);
         boxLayout->setContentsMargins(1, 1, 1, 1);
         auto* list = new PagedListView(box);
@@ -379,9 +379,9 @@ QWidget* LaundryCustomerSelectionCard::buildChosenCustomer() {
 
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("laundryCustomerDetails"));
-    box->setStyleSheet(themed(
-        QStringLiteral("#laundryCustomerDetails { background: white; border: 1px solid @slate200;"
-                       " border-radius: 12px; }")));
+    box->setStyleSheet(
+        AppTheme::cardSheet(QStringLiteral("#laundryCustomerDetails"),
+                            CardLook().withOutline(QColor::fromRgba(Shades::slate200))));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(14, 10, 8, 10);
     auto* texts = new QVBoxLayout;

@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/widgets/laundry_garment_details_section.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 
 #include "corvane/models/entity/laundry_garment_item.h"
 #include "corvane/utils/keyboard_focus_helper.h"
@@ -219,13 +220,10 @@ QWidget* LaundryGarmentDetailsSection::buildRows(bool error) {
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("garmentRowsBox"));
     box->setProperty("errorLook", error);
-    box->setStyleSheet(
-        error ? QStringLiteral("#garmentRowsBox { background: white; border: 1.5px solid %1;"
-                               " border-radius: 14px; }")
-                    .arg(kErrorBorder)
-              : themed(QStringLiteral(
-                    "#garmentRowsBox { background: white; border: 0.5px solid @slate800;"
-                    " border-radius: 14px; }")));
+    box->setStyleSheet(AppTheme::cardSheet(
+        QStringLiteral("#garmentRowsBox"),
+        error ? CardLook().withOutline(QColor::fromRgba(Shades::red500), 1.5).withRadius(14)
+              : CardLook().withOutline(QColor::fromRgba(Shades::slate800), 0.5).withRadius(14)));
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(0);
@@ -237,7 +235,7 @@ QWidget* LaundryGarmentDetailsSection::buildRows(bool error) {
             auto* divider = new QFrame;
             divider->setObjectName(QStringLiteral("garmentRowDivider"));
             divider->setFixedHeight(1);
-            divider->setStyleSheet(themed(QStringLiteral("background: @slate200; border: none;")));
+            divider->setStyleSheet(AppTheme::dividerSheet(QColor::fromRgba(Shades::slate200)));
             column->addWidget(divider);
         }
         first = false;
