@@ -6,6 +6,7 @@
 #include "standin/business_tab_endpoints.h"
 #include "standin/catalogue_endpoints.h"
 #include "standin/customer_book_endpoints.h"
+#include "standin/commission_endpoints.h"
 #include "standin/due_payment_endpoints.h"
 #include "standin/endpoint_table.h"
 #include "standin/garage_home_endpoints.h"
@@ -161,6 +162,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_vouchers = std::make_unique<VoucherEndpoints>(*this);
     m_duePayments = std::make_unique<DuePaymentEndpoints>(*this);
     m_quickEntries = std::make_unique<QuickEntryEndpoints>(*this);
+    m_commissions = std::make_unique<CommissionEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -191,6 +193,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_sheets->addTo(*m_table);
     m_vouchers->addTo(*m_table);
     m_quickEntries->addTo(*m_table);
+    m_commissions->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -58,6 +58,7 @@ class ProfileEndpoints;
 class VoucherEndpoints;
 class DuePaymentEndpoints;
 class QuickEntryEndpoints;
+class CommissionEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -175,6 +176,7 @@ private:
     std::unique_ptr<VoucherEndpoints> m_vouchers;
     std::unique_ptr<DuePaymentEndpoints> m_duePayments;
     std::unique_ptr<QuickEntryEndpoints> m_quickEntries;
+    std::unique_ptr<CommissionEndpoints> m_commissions;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;
