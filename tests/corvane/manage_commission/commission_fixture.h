@@ -82,6 +82,14 @@ struct Fixture {
         env.answer(QStringLiteral("garage_shop_employee_list"), R"({"status":1,"data":[]})");
     }
 
+    // Runs what was deferred to after the current frame.
+    static void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+
     void held(const QString& endpoint, const QByteArray& json, int status = 200) {
         env.server.queueAnswer(QStringLiteral("/api/") + endpoint,
                                FakeAnswer::json(json, status).heldBack());
