@@ -335,6 +335,9 @@ private slots:
         c->selectedEmployeeId.set(QStringLiteral("3"));
         pick(*c, QStringLiteral("150"));
         c->searchQuery.set(QStringLiteral("Ra"));
+        corvane::EmployeeCommissionListData saved;
+        saved.id = 3;
+        c->selectedCommission.set(saved);
         f.window.navigator.pushNamed(QStringLiteral("/shop"));
         const int listsBefore = f.count(general ? kGeneralList : kList);
         std::unique_ptr<testsupport::RefusedPort> port;
@@ -357,8 +360,12 @@ private slots:
                  closed ? QStringLiteral("/garage") : QStringLiteral("/shop"));
         QCOMPARE(c->selectedServices().isEmpty(), closed);
         QCOMPARE(f.count(general ? kGeneralList : kList) - listsBefore, closed ? 1 : 0);
-        if (closed && !general)
-            QCOMPARE(textAt(f.body(kList), "search"), QStringLiteral("Ra"));
+        if (!general) {
+            // A saved employee's row never bounds the next employee's amounts.
+            QCOMPARE(c->selectedCommission.get().has_value(), !closed);
+            if (closed)
+                QCOMPARE(textAt(f.body(kList), "search"), QStringLiteral("Ra"));
+        }
         QVERIFY(!(general ? g->isSubmitting.get() : c->isSubmitting.get()));
     }
 
