@@ -7,6 +7,7 @@
 #include "standin/business_tab_endpoints.h"
 #include "standin/catalogue_endpoints.h"
 #include "standin/customer_book_endpoints.h"
+#include "standin/commission_endpoints.h"
 #include "standin/due_payment_endpoints.h"
 #include "standin/attendance_endpoints.h"
 #include "standin/endpoint_table.h"
@@ -171,6 +172,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_reports = std::make_unique<ReportEndpoints>(*this);
     m_invoiceSettings = std::make_unique<InvoiceSettingEndpoints>(*this);
     m_voucherNumbers = std::make_unique<VoucherNumberEndpoints>(*this);
+    m_commissions = std::make_unique<CommissionEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -206,6 +208,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_attendance->addTo(*m_table);
     m_reports->addTo(*m_table); // after the job card list it reads
     m_voucherNumbers->addTo(*m_table); // wraps the voucher types' list just added
+    m_commissions->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -63,6 +63,7 @@ class AttendanceEndpoints;
 class ReportEndpoints;
 class InvoiceSettingEndpoints;
 class VoucherNumberEndpoints;
+class CommissionEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -185,6 +186,7 @@ private:
     std::unique_ptr<AccountGroupEndpoints> m_accountGroups;
     std::unique_ptr<AttendanceEndpoints> m_attendance;
     std::unique_ptr<ReportEndpoints> m_reports;
+    std::unique_ptr<CommissionEndpoints> m_commissions;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

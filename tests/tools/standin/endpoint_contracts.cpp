@@ -21,6 +21,7 @@
 #include "corvane/models/entity/email_resend_otp_entity.h"
 #include "corvane/models/entity/email_send_otp_entity.h"
 #include "corvane/models/entity/email_verified_entity.h"
+#include "corvane/models/entity/employee_commission_list_entity.h"
 #include "corvane/models/entity/employee_job_title_list_entity.h"
 #include "corvane/models/entity/employee_list_entity.h"
 #include "corvane/models/entity/fetch_branch_name_entity.h"
@@ -32,6 +33,7 @@
 #include "corvane/models/entity/garage_shop_employee_report_entity.h"
 #include "corvane/models/entity/garage_vehicle_list_entity.h"
 #include "corvane/models/entity/gear_type_entity.h"
+#include "corvane/models/entity/genaral_commission_list_entity.h"
 #include "corvane/models/entity/get_all_profile_entity.h"
 #include "corvane/models/entity/get_branch_list_entity.h"
 #include "corvane/models/entity/gst_tax_entity.h"
@@ -119,6 +121,15 @@ JsonObject readBack(const JsonObject& answer) {
 JsonObject itself(const JsonObject& answer) {
     return answer;
 }
+
+// A commission of 150 on the service and of 20.5 on two of the spare part.
+const QString kEmployeeCommissionSave = QStringLiteral(
+    "{\"employee_id\":\"{EMPLOYEE}\","
+    "\"service_id\":\"[{\\\"service_id\\\":\\\"{SERVICE}\\\",\\\"commission\\\":150.0}]\","
+    "\"product_id\":\"[{\\\"product_id\\\":\\\"{PRODUCT}\\\",\\\"commission\\\":20.5,"
+    "\\\"quantity\\\":2.0}]\"}");
+const QString kGeneralCommissionSave = QStringLiteral(
+    "{\"service_id\":\"[{\\\"service_id\\\":\\\"{SERVICE}\\\",\\\"commission\\\":50.0}]\"}");
 
 Call post(const QString& endpoint, const QString& body = {}) {
     return [endpoint, body](EveryEndpointGarage& g) { return g.post(endpoint, body); };
@@ -972,6 +983,32 @@ QList<EndpointContract> build() {
                                        QStringLiteral("data"), {id, QStringLiteral("status")},
                                        QStringLiteral("total_page")),
              QStringLiteral("status"), words(StatusListHelper::getEmployeeStatusList())),
+        // Commissions: each list is read after a save, so it holds a row.
+        model<EmployeeCommissionListEntity>(
+            QStringLiteral("garage_shop_employee_commission_list"),
+            [](EveryEndpointGarage& g) {
+                g.post(QStringLiteral("garage_shop_employee_commission_add_update"),
+                       kEmployeeCommissionSave);
+                return g.post(QStringLiteral("garage_shop_employee_commission_list"),
+                              QStringLiteral("{\"page\":\"1\"}"));
+            },
+            QStringLiteral("data"),
+            {id, QStringLiteral("username"), QStringLiteral("service_commission")},
+            QStringLiteral("total_page")),
+        envelope(QStringLiteral("garage_shop_employee_commission_add_update"),
+                 post(QStringLiteral("garage_shop_employee_commission_add_update"),
+                      kEmployeeCommissionSave)),
+        model<GenaralCommissionListEntity>(
+            QStringLiteral("general_commission_list"),
+            [](EveryEndpointGarage& g) {
+                g.post(QStringLiteral("general_commission_add_update"), kGeneralCommissionSave);
+                return g.post(QStringLiteral("general_commission_list"),
+                              QStringLiteral("{\"page\":\"1\"}"));
+            },
+            QStringLiteral("service_commission"),
+            {QStringLiteral("service_id"), QStringLiteral("commission")}),
+        envelope(QStringLiteral("general_commission_add_update"),
+                 post(QStringLiteral("general_commission_add_update"), kGeneralCommissionSave)),
         model<GarmentListResponse>(QStringLiteral("garment_list"),
                                    post(QStringLiteral("garment_list")), QStringLiteral("garments"),
                                    {id, name, QStringLiteral("price")},
