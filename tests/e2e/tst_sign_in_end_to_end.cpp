@@ -943,6 +943,15 @@ private slots:
     }
 
     void cleanup() {
+        // A dialog still open (the profile prompt a home may show) is closed first, so the
+        // caller waiting for its answer ends before the window goes.
+        if (window_) {
+            for (auto* overlays : window_->findChildren<platform::ui::OverlayHost*>())
+                for (int i = 0; i < 8 && overlays->closeTop(); ++i) {
+                }
+            for (int i = 0; i < 4; ++i)
+                QCoreApplication::processEvents();
+        }
         if (window_)
             window_->close();
         window_.reset();

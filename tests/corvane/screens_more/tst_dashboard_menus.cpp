@@ -778,6 +778,9 @@ private slots:
         auto* dialog = qobject_cast<corvane::CustomLogoutDialog*>(f->overlays->topModalContent());
         QVERIFY(dialog);
         QCOMPARE(dialog->confirmButton()->text(), QStringLiteral("Log Out"));
+        // Closed again, so the caller waiting for the answer ends with the test.
+        QVERIFY(f->overlays->closeTop());
+        QVERIFY(spinUntil([&] { return f->overlays->modalCount() == 0; }));
     }
 };
 
