@@ -145,6 +145,9 @@ VoucherNumberSettingPage::VoucherNumberSettingPage(QString voucherType, QString 
 
     auto* scroll = new QScrollArea();
     scroll->setObjectName(QStringLiteral("voucherNumberSettingList"));
+    scroll->setAccessibleName(QStringLiteral("Voucher number settings"));
+    // The fields and switches inside are the focus stops; the view follows them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -530,9 +533,10 @@ QWidget* VoucherNumberSettingPage::_buildSettingRowItem(const VoucherNumberSetti
         auto* cellRow = new QHBoxLayout(cell);
         cellRow->setContentsMargins(0, 0, 0, 0);
         cellRow->setSpacing(6);
-        auto* name =
-            textLabel(label, locked ? QStringLiteral("color: @mutedText; font-size: 13px;")
-                                    : QStringLiteral("color: @headingText; font-size: 13px;"));
+        // The buddy would read "&" as a shortcut mark.
+        auto* name = textLabel(QString(label).replace(QLatin1Char('&'), QStringLiteral("&&")),
+                               locked ? QStringLiteral("color: @mutedText; font-size: 13px;")
+                                      : QStringLiteral("color: @headingText; font-size: 13px;"));
         auto* toggleSwitch = new CustomSwitch(
             drawn(card.flags[which].get()),
             locked
@@ -571,6 +575,9 @@ QWidget* VoucherNumberSettingPage::_buildSettingRowItem(const VoucherNumberSetti
     switchScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     switchScroll->setFocusPolicy(Qt::NoFocus);
     switchScroll->setWidget(switches);
+    switchScroll->viewport()->setAutoFillBackground(false);
+    switches->setAutoFillBackground(false);
+    switchScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     switchScroll->setMinimumHeight(switches->sizeHint().height() + 4);
     column->addWidget(switchScroll);
     return box;
