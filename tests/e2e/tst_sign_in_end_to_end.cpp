@@ -59,9 +59,9 @@
 #include "corvane/widget/cards/menu_grid_card.h"
 #include "corvane/widget/cards/payment/bill_amount_card.h"
 #include "corvane/widget/cards/payment/due_payment_card.h"
+#include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/chips/employee_assign_chip.h"
 #include "corvane/widget/chips/employee_assign_dialog.h"
-#include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
 #include "corvane/widget/chips/status_grid_cell.h"
 #include "corvane/widget/chips/status_selection_dialog.h"
@@ -79,14 +79,17 @@
 #include "corvane/widget/imagesection/generic_business_image_section.h"
 #include "corvane/widget/imagesection/generic_profile_image_section.h"
 #include "corvane/widget/location/location_search_screen.h"
+#include "corvane/widget/modern_suggestion_field.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/notifications/notification_card.h"
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/payment/cash_bank_account_dropdown.h"
+#include "corvane/widget/screen/account/controllers/account_group_controller.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
+#include "corvane/widget/screen/account/ui/account_group_screens.h"
 #include "corvane/widget/screen/attendance/ui/employee_attendance_mark_screen.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
@@ -130,6 +133,7 @@
 #include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
+#include "corvane/widget/suggestion_overlay.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/pending_result.h"
 #include "platform/config/app_config.h"
@@ -1154,6 +1158,59 @@ private slots:
         home = current<corvane::FirstScreenGarage>();
     }
 
+    // Dashboard, "Account Master" -> "Group Manage": the chart of groups in sections; a new group
+    // "WORKSHOP TOOLS" under "Expenses (Indirect)" is saved from the form, the service keeps it
+    // and the list shows it in the "[Expenses]" section.
+    void managesAccountGroups(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Group Manage")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AccountGroupListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::AccountGroupListScreen* list = current<corvane::AccountGroupListScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(list->list()->sections().size() >= 3 &&
+                                      list->controller().underGroups.size() >= 10,
+                                  where(), kStepTimeoutMs);
+        QAbstractButton* add = nullptr;
+        for (auto* button : list->findChildren<QAbstractButton*>())
+            if (button->accessibleName() == QStringLiteral("Add Group"))
+                add = button;
+        QVERIFY2(click(add), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GroupForm>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::GroupForm* form = current<corvane::GroupForm>();
+        QVERIFY2(click(form->nameField()->editor()), where());
+        QTest::keyClicks(form->nameField()->editor(), QStringLiteral("workshop tools"));
+        QCOMPARE(form->nameField()->text(), QStringLiteral("WORKSHOP TOOLS"));
+        auto* under = form->underGroupField()->findChild<QLineEdit*>();
+        QVERIFY2(under != nullptr && click(under), where());
+        QTest::keyClicks(under, QStringLiteral("indirect"));
+        QTRY_VERIFY2_WITH_TIMEOUT(form->underGroupField()->suggestions().size() == 1, where(),
+                                  kStepTimeoutMs);
+        QTest::keyClick(under, Qt::Key_Down);
+        QTest::keyClick(under, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(form->controller().selectedUnderGroupId.get(),
+                                  std::optional<qint64>(9), kStepTimeoutMs);
+        QVERIFY2(click(form->saveButton()), where());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM account_groups WHERE name = 'WORKSHOP TOOLS' AND"
+                         " under_group_id = 9"),
+            qint64(1), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AccountGroupListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        list = current<corvane::AccountGroupListScreen>();
+        const auto listed = [list] {
+            for (const auto& section : list->list()->sections())
+                for (const auto& group : section.rows)
+                    if (group.name == QStringLiteral("WORKSHOP TOOLS"))
+                        return section.title;
+            return QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), QStringLiteral("[Expenses]"), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
     void signsInChoosesGarageAndLogsOut() {
         readTermsBeforeSignIn();
         if (QTest::currentTestFailed())
@@ -2143,6 +2200,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         editsOwnProfile(home);
+        if (QTest::currentTestFailed())
+            return;
+        managesAccountGroups(home);
         if (QTest::currentTestFailed())
             return;
         home = current<corvane::FirstScreenGarage>();

@@ -119,18 +119,23 @@ QList<QVariantMap> AccountGroupEndpoints::groupsOf(qint64 ownerId) {
 JsonObject AccountGroupEndpoints::list(EndpointCall& call) {
     const QString search = call.fields.text("search");
     QList<QVariantMap> rows = groupsOf(call.userId());
-    std::stable_sort(rows.begin(), rows.end(), [](const QVariantMap& a, const QVariantMap& b) {
-        const QString mainA = text(a, "main_group");
-        const QString mainB = text(b, "main_group");
+    // By main group, the main groups in the order they first appear; within one, by sequence
+    // (none first), then as stored.
+    QStringList mains;
+    for (const QVariantMap& row : rows) {
+        if (!mains.contains(text(row, "main_group")))
+            mains.append(text(row, "main_group"));
+    }
+    const auto sequenceOf = [](const QVariantMap& row) {
+        const QVariant sequence = row.value(QStringLiteral("sequence"));
+        return sequence.isNull() ? qint64(0) : sequence.toLongLong();
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const QVariantMap& a, const QVariantMap& b) {
+        const qsizetype mainA = mains.indexOf(text(a, "main_group"));
+        const qsizetype mainB = mains.indexOf(text(b, "main_group"));
         if (mainA != mainB)
             return mainA < mainB;
-        const qint64 seqA = a.value(QStringLiteral("sequence")).isNull()
-                                ? 0
-                                : a.value(QStringLiteral("sequence")).toLongLong();
-        const qint64 seqB = b.value(QStringLiteral("sequence")).isNull()
-                                ? 0
-                                : b.value(QStringLiteral("sequence")).toLongLong();
-        return seqA < seqB;
+        return sequenceOf(a) < sequenceOf(b);
     });
     JsonArray data;
     for (const QVariantMap& row : rows) {

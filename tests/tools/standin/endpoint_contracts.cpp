@@ -90,8 +90,8 @@
 #include "corvane/models/salesmen/salesmen_accsess_list_entity.h"
 #include "corvane/widget/chips/status_list_helper.h"
 #include "corvane/widget/screen/account/models/accounting_entry_entity.h"
-#include "corvane/widget/screen/account/models/quick_entry_entity.h"
 #include "corvane/widget/screen/account/models/delete_account_entity.h"
+#include "corvane/widget/screen/account/models/quick_entry_entity.h"
 #include "corvane/widget/screen/amc/models/amc_list_response.h"
 #include "corvane/widget/screen/amc/models/amc_subscription_list_response.h"
 
@@ -585,6 +585,21 @@ QList<EndpointContract> build() {
                  withQuickEntry(QStringLiteral("quick_entry_update"))),
         envelope(QStringLiteral("quick_entry_delete"),
                  withQuickEntry(QStringLiteral("quick_entry_delete"))),
+        model<AccountMasterEntity>(QStringLiteral("under_group_name_list"),
+                                   post(QStringLiteral("under_group_name_list")),
+                                   QStringLiteral("data"), {id, name}),
+        envelope(QStringLiteral("group_name_add_update"),
+                 post(QStringLiteral("group_name_add_update"),
+                      QStringLiteral("{\"name\":\"WORKSHOP TOOLS\",\"under_group_id\":\"9\","
+                                     "\"sequence\":\"3\"}"))),
+        envelope(QStringLiteral("group_name_delete"), [](EveryEndpointGarage& g) {
+            const JsonObject added =
+                g.post(QStringLiteral("group_name_add_update"),
+                       QStringLiteral("{\"name\":\"OLD TOOLS\",\"under_group_id\":\"9\"}"));
+            return g.post(QStringLiteral("group_name_delete"),
+                          QStringLiteral("{\"group_id\":\"%1\"}")
+                              .arg(intAt(added, "group_id")));
+        }),
         envelope(QStringLiteral("contact_us_store"),
                  post(QStringLiteral("contact_us_store"),
                       QStringLiteral("{\"feedback_type\":\"General\",\"name\":\"Ravi\","

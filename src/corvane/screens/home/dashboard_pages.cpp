@@ -2,6 +2,7 @@
 
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
+#include "corvane/widget/screen/account/ui/account_group_screens.h"
 
 #include <QHash>
 #include <QLabel>
@@ -19,6 +20,8 @@ using PageFactory = std::function<QWidget*()>;
 const QHash<QString, PageFactory>& pages() {
     static const QHash<QString, PageFactory> table{
         {QStringLiteral("const AccountSettingPage()"), [] { return new AccountSettingPage(); }},
+        {QStringLiteral("const AccountGroupListScreen()"),
+         [] { return new AccountGroupListScreen(); }},
     };
     return table;
 }

@@ -189,7 +189,8 @@ QCoro::Task<> AccountGroupController::saveGroup(QWidget* context, std::optional<
     if (result.ownerGone())
         co_return;
     writing_ = false;
-    if (result.failed()) {
+    // The body is read whatever the HTTP status; one that is no JSON object is a failure.
+    if (result.failed() || !result.hasObject()) {
         ControllerRequest::logFailure(result, QStringLiteral("Error saving account group: "));
         ModernToast::showError(kTryAgain, where.data());
     } else if (isStatusOne(result)) {
@@ -219,7 +220,7 @@ QCoro::Task<bool> AccountGroupController::deleteGroup(qint64 groupId, QWidget* c
         co_return false;
     writing_ = false;
     bool deleted = false;
-    if (result.failed()) {
+    if (result.failed() || !result.hasObject()) {
         ControllerRequest::logFailure(result, QStringLiteral("Error deleting account group: "));
         ModernToast::showError(kTryAgain, where.data());
     } else if (isStatusOne(result)) {

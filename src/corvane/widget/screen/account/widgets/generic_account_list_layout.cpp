@@ -124,8 +124,11 @@ QWidget* AccountListLayoutCore::buildRow(QWidget* parent, int index) {
     const FlatRow& row = rows_.at(index);
     switch (row.kind) {
     case FlatRow::Kind::Title: {
-        auto* title = styledText(titles_.value(row.section), 14, QFont::Bold,
-                                 detail::argb(Shades::materialRed700), parent);
+        auto* title = new QLabel(titles_.value(row.section), parent);
+        title->setObjectName(QStringLiteral("sectionTitle"));
+        // A sheet, as the list's own sheet would override a palette colour.
+        title->setStyleSheet(themed(QStringLiteral("#sectionTitle { color: @materialRed700;"
+                                                   " font-size: 14px; font-weight: 700; }")));
         title->setContentsMargins(16, 12, 16, 4);
         return title;
     }
