@@ -127,6 +127,7 @@
 #include "corvane/widget/screen/report/generic/work_report_rows.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/settings/invoice_setting/invoice_setting_page.h"
+#include "corvane/widget/screen/settings/voucher_number_setting/ui/voucher_number_setting_page.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
@@ -1100,6 +1101,70 @@ private slots:
                                   kStepTimeoutMs);
         QVERIFY2(click(home->navBar()->itemButton(4)), where());
         QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
+    }
+
+    // Dashboard, "Voucher Number Setting": the sales invoice prefix typed and left is stored,
+    // the success toast shows, and the card's preview follows the record fetched again.
+    void changesSalesInvoicePrefix(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Voucher Number Setting")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VoucherNumberSettingPage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::VoucherNumberSettingPage* page = current<corvane::VoucherNumberSettingPage>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!page->controller()->isLoading.get() &&
+                                      !page->controller()->voucherSettings.isEmpty(),
+                                  where(), kStepTimeoutMs);
+        qint64 salesId = 0;
+        for (const auto& record : page->controller()->voucherSettings.get()) {
+            if (record.voucherType == QStringLiteral("sales_invoice") && record.id)
+                salesId = *record.id;
+        }
+        QVERIFY2(salesId != 0, where());
+        QWidget* card = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (auto* candidate :
+                     page->findChildren<QWidget*>(QStringLiteral("voucherSettingCard"))) {
+                    if (candidate->property("recordId").toLongLong() == salesId &&
+                        candidate->isVisibleTo(page))
+                        card = candidate;
+                }
+                return card != nullptr;
+            }(),
+            where(), kStepTimeoutMs);
+        auto* prefix = card->findChild<corvane::BorderTextField*>(QStringLiteral("prefixField"));
+        QVERIFY2(prefix != nullptr && !prefix->isFieldDisabled(), where());
+        prefix->editor()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY2_WITH_TIMEOUT(prefix->editor()->hasFocus(), where(), kStepTimeoutMs);
+        prefix->editor()->selectAll();
+        QTest::keyClicks(prefix->editor(), QStringLiteral("sinv"));
+        QTest::keyClick(prefix->editor(), Qt::Key_Tab);
+        const auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            overlays != nullptr && overlays->toast() != nullptr &&
+                overlays->toast()->text().contains(QStringLiteral("Setting updated successfully.")),
+            where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM settings WHERE kind = 'voucher_numbers' AND"
+                         " json LIKE '%\"prefix\":\"SINV\"%'") == 1,
+            where(), kStepTimeoutMs);
+        auto* preview = card->findChild<QLabel*>(QStringLiteral("previewLabel"));
+        QTRY_VERIFY2_WITH_TIMEOUT(preview != nullptr &&
+                                      preview->text().startsWith(QStringLiteral("Preview: SINV-")),
+                                  where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            page->controller()->voucherSettings.size() > 0 &&
+                [&] {
+                    for (const auto& record : page->controller()->voucherSettings.get()) {
+                        if (record.id == salesId)
+                            return record.prefix == QStringLiteral("SINV");
+                    }
+                    return false;
+                }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
     }
 
     // Dashboard, "Account Master" -> "Group Manage": the chart of groups in sections; a new group
@@ -2134,6 +2199,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         turnsOnInvoiceRoundOff(home);
+        if (QTest::currentTestFailed())
+            return;
+        changesSalesInvoicePrefix(home);
         if (QTest::currentTestFailed())
             return;
         // A partner added through its verified mobile number and e-mail.

@@ -46,6 +46,7 @@
 #include "corvane/widget/screen/referearn/refer_earn_screen.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/settings/invoice_setting/invoice_setting_page.h"
+#include "corvane/widget/screen/settings/voucher_number_setting/ui/voucher_number_setting_page.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 
@@ -346,8 +347,12 @@ QList<RouteEntry> buildRoutes() {
         },
         true);
     r << route(text("/invoiceSetting"), A, screen<InvoiceSettingPage>(), true);
-    r << route(text("/voucherNumberSetting"), A, placeholder(text("VoucherNumberSettingPage")),
-               true);
+    r << route(
+        text("/voucherNumberSetting"), A,
+        [](const RouteSettings& s) -> QWidget* {
+            return new VoucherNumberSettingPage(QString(), QString(), s.arguments);
+        },
+        true);
     r << route(text("/accountOption"), A,
                placeholder(text("AccountOptionPage"),
                            fixed({{text("accountType"), text("account_customer")}})),

@@ -120,6 +120,9 @@ const QMap<QString, QString> kNotLists = {
      QStringLiteral("grid of the fixed statuses of a record")},
     {QStringLiteral("corvane/widget/screen/settings/invoice_setting/invoice_setting_page.cpp"),
      QStringLiteral("nine setting cards and a strip of logo tiles")},
+    {QStringLiteral("corvane/widget/screen/settings/voucher_number_setting/ui/"
+                    "voucher_number_setting_page.cpp"),
+     QStringLiteral("form cards of the fixed voucher types, each with a strip of switches")},
     {QStringLiteral("corvane/widget/field_list_overlay.cpp"),
      QStringLiteral("popup frame: scrolls the content its owner puts in it (the choices of a "
                     "field, as tall as the field's cap)")},

@@ -108,7 +108,8 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/workReport", "garageEmployeeReport"},
                                             {"/paymentReport", "garageEmployeeReport"},
                                             {"/profile", "profileScreen"},
-                                            {"/invoiceSetting", "invoiceSettingPage"}};
+                                            {"/invoiceSetting", "invoiceSettingPage"},
+                                            {"/voucherNumberSetting", "voucherNumberSettingPage"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

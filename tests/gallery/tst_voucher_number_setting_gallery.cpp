@@ -1,0 +1,80 @@
+// Renders "Voucher Number Setting" to PNG files under gallery/ beside this test program: every
+// card of a business (a locked year, a bank voucher, a voucher-number switch the server keeps),
+// and the page opened from a voucher screen for the sales invoice only. Every focus stop has a
+// name and a role for assistive tools.
+#include "support/test_registry.h"
+
+#include "corvane/voucher_number_setting/vnsetting_page_host.h"
+
+#include "corvane/utils/app_theme.h"
+#include "corvane/utils/helper/voucher_setting_entry_helper.h"
+#include "platform/async/fire_and_forget.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QScrollArea>
+#include <QTest>
+
+namespace {
+
+QString galleryDir() {
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void checkFocusStopsAreNamed(QWidget* page) {
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
+            !widget->isVisible())
+            continue;
+        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(info != nullptr, widget->metaObject()->className());
+        const QString what =
+            QStringLiteral("%1 \"%2\"")
+                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
+        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
+                 qPrintable(QStringLiteral("no name: ") + what));
+        QVERIFY2(info->role() != QAccessible::NoRole && info->role() != QAccessible::Client,
+                 qPrintable(QStringLiteral("no role: ") + what));
+    }
+}
+
+} // namespace
+
+class VoucherNumberSettingGalleryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { corvane::AppTheme::apply(*qApp); }
+
+    void page_data() {
+        QTest::addColumn<bool>("fromVoucherScreen");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("all cards") << false << "voucher_number_setting";
+        QTest::newRow("sales invoice only") << true << "voucher_number_setting_sales_invoice";
+    }
+    void page() {
+        QFETCH(bool, fromVoucherScreen);
+        QFETCH(QString, name);
+        vnsettingtest::Host h;
+        h.window.resize(760, 1500);
+        corvane::VoucherNumberSettingPage* page = nullptr;
+        if (fromVoucherScreen) {
+            platform::async::fireAndForget(corvane::VoucherSettingEntryHelper::openVoucherSetting(
+                {QStringLiteral("sales"), QStringLiteral("sales_invoice"),
+                 QStringLiteral("Sales Invoice Voucher Setting")}));
+            page = h.loaded();
+        } else {
+            page = h.open();
+        }
+        QVERIFY(page);
+        h.settle();
+        checkFocusStopsAreNamed(page);
+        QVERIFY(page->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+};
+
+VELKORA_TEST(VoucherNumberSettingGalleryTest)
+#include "tst_voucher_number_setting_gallery.moc"
