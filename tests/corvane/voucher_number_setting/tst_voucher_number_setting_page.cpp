@@ -256,6 +256,9 @@ private slots:
             QVERIFY(h.saves().isEmpty());
             return;
         }
+        // The save goes out from the event loop: waited for, not assumed sent by now.
+        QVERIFY(h.env.server.waitForRequestsTo(QStringLiteral("/api/voucher_number_setting_update"),
+                                               1));
         QCOMPARE(h.saves().size(), 1);
         const auto save = h.saves().first();
         QCOMPARE(hometest::textOf(save, "voucher_number_setting_id"), QString::number(id));
@@ -275,6 +278,8 @@ private slots:
         QVERIFY(page);
         page->startController(1)->setText(QStringLiteral("0"));
         page->_autoSave(1);
+        QVERIFY(h.env.server.waitForRequestsTo(QStringLiteral("/api/voucher_number_setting_update"),
+                                               1));
         h.settle();
         QCOMPARE(h.saves().size(), 1);
         QCOMPARE(page->startController(1)->text(), QStringLiteral("0"));
