@@ -206,10 +206,14 @@ void BM_ReadStandinSalesListToItsEnd(benchmark::State& state) {
         }
         grown = double(static_cast<long long>(heapInUse()) - static_cast<long long>(before));
     }
-    state.counters["pages"] = pages;
-    state.counters["rows"] = double(sales->entries.size());
-    state.counters["heap_bytes_per_row"] =
-        sales->entries.isEmpty() ? 0.0 : grown / double(sales->entries.size());
+    // A label, not counters: the CSV report needs every run of a program to carry the same
+    // counters, and the three reading figures above have none.
+    const double perRow = sales->entries.isEmpty() ? 0.0 : grown / double(sales->entries.size());
+    state.SetLabel(QStringLiteral("pages=%1 rows=%2 heap_bytes_per_row=%3")
+                       .arg(pages)
+                       .arg(sales->entries.size())
+                       .arg(perRow, 0, 'f', 0)
+                       .toStdString());
     registry.removeAll();
     platform::services::Services::instance().reset();
 }
