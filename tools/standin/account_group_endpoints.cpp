@@ -29,19 +29,20 @@ struct SystemGroup {
     const char* superGroup;
 };
 
-// The chart of accounts every business starts with. Group 1 is where a party without GST
-// goes; the names are the ones the account form's rules look for.
+// The chart of accounts every business starts with: its main group (the top of the chart) and
+// the group it stands under. Group 1 is where a party without GST goes; the names are the ones
+// the account form's rules look for.
 constexpr std::array<SystemGroup, 10> kSystemGroups{{
-    {1, "Customer", "Sundry Debtors", "Assets"},
-    {2, "Sundry Debtors", "Current Assets", "Assets"},
-    {3, "Sundry Creditors", "Current Liabilities", "Liabilities"},
-    {4, "Bank Accounts", "Current Assets", "Assets"},
-    {5, "Cash-in-hand", "Current Assets", "Assets"},
-    {6, "Duties & Taxes", "Current Liabilities", "Liabilities"},
-    {7, "Sales Account", "", "Income"},
-    {8, "Purchase Account", "", "Expenses"},
-    {9, "Expenses (Indirect)", "", "Expenses"},
-    {10, "Capital Account", "", "Liabilities"},
+    {1, "Customer", "Assets", "Sundry Debtors"},
+    {2, "Sundry Debtors", "Assets", "Current Assets"},
+    {3, "Sundry Creditors", "Liabilities", "Current Liabilities"},
+    {4, "Bank Accounts", "Assets", "Current Assets"},
+    {5, "Cash-in-hand", "Assets", "Current Assets"},
+    {6, "Duties & Taxes", "Liabilities", "Current Liabilities"},
+    {7, "Sales Account", "Income", ""},
+    {8, "Purchase Account", "Expenses", ""},
+    {9, "Expenses (Indirect)", "Expenses", ""},
+    {10, "Capital Account", "Liabilities", ""},
 }};
 
 QString text(const QVariantMap& row, const char* key) {

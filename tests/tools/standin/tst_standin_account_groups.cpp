@@ -59,11 +59,17 @@ private slots:
         QCOMPARE(tools->underGroupName,
                  std::optional<QString>(QStringLiteral("Expenses (Indirect)")));
         QCOMPARE(tools->mainGroupName, std::optional<QString>(QStringLiteral("Expenses")));
-        // Listed within its main group, after the system groups of that main group.
+        // Listed within its main group's block, after that block's system group.
         const auto all = f.groups();
-        const auto at = std::find_if(all.begin(), all.end(),
-                                     [](const AccountMasterData& g) { return g.id == 8; });
-        QVERIFY(at != all.end());
+        const auto indexOf = [&all](const QString& name) {
+            for (qsizetype k = 0; k < all.size(); ++k)
+                if (all.at(k).name == name)
+                    return k;
+            return qsizetype(-1);
+        };
+        const qsizetype own = indexOf(QStringLiteral("WORKSHOP TOOLS"));
+        QVERIFY(own > indexOf(QStringLiteral("Expenses (Indirect)")));
+        QCOMPARE(all.at(own - 1).mainGroupName, std::optional<QString>(QStringLiteral("Expenses")));
         QCOMPARE(AccountMasterEntity::fromJson(f.post("under_group_name_list")).data->size(), 11);
 
         QCOMPARE(statusOf(f.post("group_name_add_update",

@@ -16,9 +16,9 @@
 #include "corvane/widget/form_ui_helper.h"
 #include "corvane/widget/input_formatters.h"
 #include "corvane/widget/modern_suggestion_field.h"
-#include "corvane/widget/suggestion_overlay.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/account/controllers/account_group_controller.h"
+#include "corvane/widget/suggestion_overlay.h"
 #include "corvane/widget/yes_no_dialog.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/next_turn.h"
@@ -223,10 +223,6 @@ void AccountGroupListScreen::showOptions(const AccountMasterData& group, const Q
     connect(edit, &QAction::triggered, this, [this, group] { onAddEdit(group); });
     connect(remove, &QAction::triggered, this, [this, group] { onDelete(group); });
     menu->popup(at);
-}
-
-void AccountGroupListScreen::contextMenuEvent(QContextMenuEvent* event) {
-    QWidget::contextMenuEvent(event);
 }
 
 void AccountGroupListScreen::onAddEdit(std::optional<AccountMasterData> group) {

@@ -47,9 +47,6 @@ public:
     [[nodiscard]] AccountGroupController& controller() const { return *controller_; }
     [[nodiscard]] GenericAccountListLayout<AccountMasterData>* list() const { return list_; }
 
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
-
 private:
     QWidget* buildRow(const AccountMasterData& group, QWidget* parent);
     void showOptions(const AccountMasterData& group, const QPoint& at);
