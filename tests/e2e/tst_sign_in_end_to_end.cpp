@@ -127,6 +127,8 @@
 #include "corvane/widget/screen/report/generic/work_report_rows.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/settings/invoice_setting/invoice_setting_page.h"
+#include "corvane/widget/screen/settings/ui/next_service_reminder_form.h"
+#include "corvane/widget/screen/settings/ui/notification_setting_page.h"
 #include "corvane/widget/screen/settings/voucher_number_setting/ui/voucher_number_setting_page.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
@@ -1220,6 +1222,68 @@ private slots:
         home = current<corvane::FirstScreenGarage>();
     }
 
+    // Dashboard, "Job Card Setting": 5000 KM and 3 Months picked and saved, the page closes and
+    // the service holds them; then "Notification Setting": "Customer Review" switched off stays
+    // off when the page is opened again.
+    void setsJobCardAndNotificationDefaults(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Job Card Setting")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::NextServiceReminderForm>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::NextServiceReminderForm* form = current<corvane::NextServiceReminderForm>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!form->controller()->isInitializing.get() &&
+                                      !form->kmStops().isEmpty() && !form->monthStops().isEmpty(),
+                                  where(), kStepTimeoutMs);
+        const auto pick = [](const QList<corvane::KeyboardFocusHelper*>& stops,
+                             const QString& name) {
+            for (auto* stop : stops)
+                if (stop->accessibleName() == name)
+                    return click(stop->child());
+            return false;
+        };
+        QVERIFY2(pick(form->kmStops(), QStringLiteral("5,000 KM")), where());
+        QVERIFY2(pick(form->monthStops(), QStringLiteral("3 Months")), where());
+        QVERIFY2(click(form->saveButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(standinCount("SELECT count(*) FROM settings WHERE kind = 'reminder_defaults' AND"
+                              " json LIKE '%\"reminder_km\":5000%'"),
+                 qint64(1));
+        home = current<corvane::FirstScreenGarage>();
+
+        const auto openNotifications = [this, &home]() -> corvane::NotificationSettingPage* {
+            if (!openFromDashboard(home, QStringLiteral("Notification Setting")))
+                return nullptr;
+            const bool loaded = QTest::qWaitFor(
+                [this] {
+                    auto* shown = current<corvane::NotificationSettingPage>();
+                    return shown != nullptr && shown->controller()->isLoaded.get();
+                },
+                kStepTimeoutMs);
+            return loaded ? current<corvane::NotificationSettingPage>() : nullptr;
+        };
+        corvane::NotificationSettingPage* page = openNotifications();
+        QVERIFY2(page != nullptr && page->rows().size() == 4, where());
+        corvane::NotificationRow* review = page->rows().at(1);
+        QVERIFY2(review->enabledSwitch()->value(), where());
+        QVERIFY2(click(review->enabledSwitch()), where());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM settings WHERE kind = 'notification_settings' AND"
+                         " json LIKE '%\"customer_review\":0%'"),
+            qint64(1), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+        page = openNotifications();
+        QVERIFY2(page != nullptr, where());
+        QVERIFY2(!page->rows().at(1)->enabledSwitch()->value(), where());
+        QVERIFY2(page->rows().at(0)->enabledSwitch()->value(), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
     void signsInChoosesGarageAndLogsOut() {
         readTermsBeforeSignIn();
         if (QTest::currentTestFailed())
@@ -2212,6 +2276,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         managesAccountGroups(home);
+        if (QTest::currentTestFailed())
+            return;
+        setsJobCardAndNotificationDefaults(home);
         if (QTest::currentTestFailed())
             return;
         home = current<corvane::FirstScreenGarage>();

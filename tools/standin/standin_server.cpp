@@ -39,6 +39,7 @@
 #include "standin/standin_store.h"
 #include "standin/vehicle_endpoints.h"
 #include "standin/voucher_endpoints.h"
+#include "standin/user_setting_endpoints.h"
 #include "standin/voucher_number_endpoints.h"
 
 #include "platform/json/text_forms.h"
@@ -173,6 +174,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_invoiceSettings = std::make_unique<InvoiceSettingEndpoints>(*this);
     m_voucherNumbers = std::make_unique<VoucherNumberEndpoints>(*this);
     m_commissions = std::make_unique<CommissionEndpoints>(*this);
+    m_userSettings = std::make_unique<UserSettingEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -209,6 +211,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_reports->addTo(*m_table); // after the job card list it reads
     m_voucherNumbers->addTo(*m_table); // wraps the voucher types' list just added
     m_commissions->addTo(*m_table);
+    m_userSettings->addTo(*m_table); // wraps the profile setting and month lists
 }
 
 StandinServer::~StandinServer() {

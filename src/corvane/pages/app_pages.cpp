@@ -46,6 +46,7 @@
 #include "corvane/widget/screen/referearn/refer_earn_screen.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/settings/invoice_setting/invoice_setting_page.h"
+#include "corvane/widget/screen/settings/ui/notification_setting_page.h"
 #include "corvane/widget/screen/settings/voucher_number_setting/ui/voucher_number_setting_page.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
@@ -335,11 +336,9 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/shopEmployee"), A, [](const RouteSettings& settings) -> QWidget* {
         return new FirstScreenShopEmployee(settings.argumentMap());
     });
-    r << route(text("/notificationSetting"), A,
-               placeholder(text("NotificationSettingPage"), [](const RouteSettings& s) {
-                   return Details{{QStringLiteral("loginType"),
-                                   NotificationSettingRouteArgs::from(s).loginType}};
-               }));
+    r << route(text("/notificationSetting"), A, [](const RouteSettings& s) -> QWidget* {
+        return new NotificationSettingPage(NotificationSettingRouteArgs::from(s).loginType);
+    });
     r << route(
         text("/attendance"), A,
         [](const RouteSettings& s) -> QWidget* {
