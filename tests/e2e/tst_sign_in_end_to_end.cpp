@@ -90,6 +90,7 @@
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
 #include "corvane/widget/screen/account/ui/account_group_screens.h"
+#include "corvane/widget/screen/account/widgets/generic_account_mobile_card.h"
 #include "corvane/widget/screen/attendance/ui/employee_attendance_mark_screen.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
@@ -126,6 +127,7 @@
 #include "corvane/widget/screen/report/generic/generic_report.h"
 #include "corvane/widget/screen/report/generic/work_report_rows.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
+#include "corvane/widget/screen/report/ui/payable_receivable_report_screen.h"
 #include "corvane/widget/screen/settings/invoice_setting/invoice_setting_page.h"
 #include "corvane/widget/screen/settings/ui/next_service_reminder_form.h"
 #include "corvane/widget/screen/settings/ui/notification_setting_page.h"
@@ -2410,6 +2412,79 @@ private slots:
             // The account list was a window of its own: the main window takes the keys again.
             window_->activateWindow();
             QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
+            QVERIFY2(navigator()->back(), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::FirstScreenGarage>();
+        }
+
+        // Report > Payment > "Receivable": the job card's customer is listed with what is still
+        // due on the bill; a click on the party opens its ledger.
+        {
+            QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
+            const auto receivableTile = [this]() -> corvane::MenuGridCard* {
+                for (auto* tile : window_->findChildren<corvane::MenuGridCard*>())
+                    if (tile->isVisible() && tile->text() == QStringLiteral("Receivable"))
+                        return tile;
+                return nullptr;
+            };
+            if (receivableTile() == nullptr) {
+                for (auto* group : window_->findChildren<corvane::MenuGridCard*>()) {
+                    if (!group->isVisible() || group->text() != QStringLiteral("Payment"))
+                        continue;
+                    QVERIFY2(click(group), where());
+                    if (QTest::qWaitFor([&] { return receivableTile() != nullptr; }, 2000))
+                        break;
+                }
+            }
+            QTRY_VERIFY2_WITH_TIMEOUT(receivableTile() != nullptr, where(), kStepTimeoutMs);
+            QVERIFY2(click(receivableTile()), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PayableReceivableReportScreen>() != nullptr,
+                                      where(), kStepTimeoutMs);
+            auto* report = current<corvane::PayableReceivableReportScreen>();
+            QCOMPARE(navigator()->currentRoute(), QStringLiteral("/receivableReport"));
+            const QString customer =
+                standin_->store()
+                    .row(QStringLiteral("SELECT c.name AS name FROM job_cards j JOIN customers c"
+                                        " ON c.id = j.customer_id WHERE j.id = ?"),
+                         {jobCardId})
+                    ->value(QStringLiteral("name"))
+                    .toString();
+            const qint64 stillDue = standin_->store().number(
+                QStringLiteral(
+                    "SELECT sum(j.final_total_paise - (SELECT coalesce(sum(amount_paise), 0)"
+                    " FROM payments WHERE job_card_id = j.id)) FROM job_cards j WHERE"
+                    " j.customer_id = (SELECT customer_id FROM job_cards WHERE id = ?)"),
+                {jobCardId});
+            QVERIFY2(!customer.isEmpty() && stillDue > 0, where());
+            const auto listed = [report, &customer]() -> std::optional<qint64> {
+                for (const auto& row : report->controller()->reportList.get())
+                    if (row.name == customer)
+                        return platform::number::Money::fromNumberOrZero(
+                                   row.receivableAmount ? row.receivableAmount->toDouble() : 0.0)
+                            .paise();
+                return std::nullopt;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(listed().has_value(), where(), kStepTimeoutMs);
+            QCOMPARE(*listed(), stillDue);
+            corvane::GenericAccountMobileCard* card = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                [&] {
+                    report->list()->layoutNow();
+                    for (auto* candidate :
+                         report->findChildren<corvane::GenericAccountMobileCard*>())
+                        if (candidate->isVisible() &&
+                            candidate->findChild<QLabel*>(QStringLiteral("cardTitle")) &&
+                            candidate->findChild<QLabel*>(QStringLiteral("cardTitle"))->text() ==
+                                customer)
+                            card = candidate;
+                    return card != nullptr;
+                }(),
+                where(), kStepTimeoutMs);
+            QVERIFY2(click(card, QPoint(20, 20)), where());
+            QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(),
+                                      QStringLiteral("/personalLedger"), kStepTimeoutMs);
+            QVERIFY2(navigator()->back(), where());
             QVERIFY2(navigator()->back(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);

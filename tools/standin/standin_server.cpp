@@ -3,13 +3,14 @@
 #include "standin/account_endpoints.h"
 #include "standin/account_group_endpoints.h"
 #include "standin/amc_endpoints.h"
+#include "standin/attendance_endpoints.h"
+#include "standin/balance_report_endpoints.h"
 #include "standin/bank_endpoints.h"
 #include "standin/business_tab_endpoints.h"
 #include "standin/catalogue_endpoints.h"
-#include "standin/customer_book_endpoints.h"
 #include "standin/commission_endpoints.h"
+#include "standin/customer_book_endpoints.h"
 #include "standin/due_payment_endpoints.h"
-#include "standin/attendance_endpoints.h"
 #include "standin/endpoint_table.h"
 #include "standin/garage_home_endpoints.h"
 #include "standin/garment_endpoints.h"
@@ -37,9 +38,9 @@
 #include "standin/staff_endpoints.h"
 #include "standin/standin_request.h"
 #include "standin/standin_store.h"
+#include "standin/user_setting_endpoints.h"
 #include "standin/vehicle_endpoints.h"
 #include "standin/voucher_endpoints.h"
-#include "standin/user_setting_endpoints.h"
 #include "standin/voucher_number_endpoints.h"
 
 #include "platform/json/text_forms.h"
@@ -175,6 +176,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_voucherNumbers = std::make_unique<VoucherNumberEndpoints>(*this);
     m_commissions = std::make_unique<CommissionEndpoints>(*this);
     m_userSettings = std::make_unique<UserSettingEndpoints>(*this);
+    m_balanceReports = std::make_unique<BalanceReportEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -208,10 +210,11 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_quickEntries->addTo(*m_table);
     m_accountGroups->addTo(*m_table);
     m_attendance->addTo(*m_table);
-    m_reports->addTo(*m_table); // after the job card list it reads
+    m_reports->addTo(*m_table);        // after the job card list it reads
     m_voucherNumbers->addTo(*m_table); // wraps the voucher types' list just added
     m_commissions->addTo(*m_table);
     m_userSettings->addTo(*m_table); // wraps the profile setting and month lists
+    m_balanceReports->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

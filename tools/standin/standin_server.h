@@ -63,6 +63,7 @@ class AttendanceEndpoints;
 class ReportEndpoints;
 class InvoiceSettingEndpoints;
 class UserSettingEndpoints;
+class BalanceReportEndpoints;
 class VoucherNumberEndpoints;
 class CommissionEndpoints;
 struct StandinRequest;
@@ -154,6 +155,7 @@ private:
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<VoucherNumberEndpoints> m_voucherNumbers;
     std::unique_ptr<UserSettingEndpoints> m_userSettings;
+    std::unique_ptr<BalanceReportEndpoints> m_balanceReports;
     std::unique_ptr<InvoiceSettingEndpoints> m_invoiceSettings;
     std::unique_ptr<SignInEndpoints> m_signIn;
     std::unique_ptr<JobCardEndpoints> m_jobCards;

@@ -45,6 +45,7 @@
 #include "corvane/widget/screen/profile/ui/profile.h"
 #include "corvane/widget/screen/referearn/refer_earn_screen.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
+#include "corvane/widget/screen/report/ui/payable_receivable_report_screen.h"
 #include "corvane/widget/screen/settings/invoice_setting/invoice_setting_page.h"
 #include "corvane/widget/screen/settings/ui/notification_setting_page.h"
 #include "corvane/widget/screen/settings/voucher_number_setting/ui/voucher_number_setting_page.h"
@@ -427,12 +428,12 @@ QList<RouteEntry> buildRoutes() {
                     fixed({{text("title"), text("Bank Report")}, {text("book"), text("bank")}})));
     r << route(text("/journalReport"), A, placeholder(text("JournalReportScreen")));
     r << route(text("/gstReport"), A, placeholder(text("GstReportScreen")));
-    r << route(text("/payableReport"), A,
-               placeholder(text("PayableReceivableReportScreen"),
-                           fixed({{text("type"), text("ReportBalanceType.payable")}})));
-    r << route(text("/receivableReport"), A,
-               placeholder(text("PayableReceivableReportScreen"),
-                           fixed({{text("type"), text("ReportBalanceType.receivable")}})));
+    r << route(text("/payableReport"), A, [](const RouteSettings&) -> QWidget* {
+        return new PayableReceivableReportScreen(ReportBalanceType::payable);
+    });
+    r << route(text("/receivableReport"), A, [](const RouteSettings&) -> QWidget* {
+        return new PayableReceivableReportScreen(ReportBalanceType::receivable);
+    });
     r << route(text("/balanceSheetReport"), A,
                placeholder(text("FinalAccountReportScreen"),
                            fixed({{text("type"), text("FinalAccountReportType.balanceSheet")}})));
