@@ -91,7 +91,10 @@ GenericEntryListScreen::GenericEntryListScreen(QString title, QString kindLabel,
                       });
     list_->setOnLoadMore([c] { platform::async::fireAndForget(c->fetchEntryList(), c); },
                          &c->isLoading, &c->isLoadingMore);
-    list_->followRows(c->entries);
+    // A further page inserts its rows: the cards already built stay.
+    PagedListView* rows = list_;
+    list_->keep(c->entries.listenChanges(
+        [rows](const platform::state::RxListChange& change) { rows->applyChange(change); }));
     column->addWidget(list_, 1);
 
     auto* bottom = new QWidget(this);
