@@ -271,10 +271,10 @@ void settleEvents() {
 // The sales list screen over the stand-in's invoices (5,000; 50 with --short), scrolled from
 // the top to the end of the last page a wheel notch (100 px) at a time, as a user reads on.
 // One frame: the scroll step, the list's layout (cards built near the view, dropped away
-// from it) and the viewport painted. The pages the screen asks for on the way are waited for
-// outside the frames; the app's clock moves on by the load-more gap between two steps, so no
-// page waits for real time. After each further 100 rows (10 with --short): the screen's widget
-// count, the heap in use and VmRSS.
+// from it) and the paint of what the step exposed. The pages the screen asks for on the way are
+// waited for outside the frames; the app's clock moves on by the load-more gap between two steps,
+// so no page waits for real time. After each further 100 rows (10 with --short): the screen's
+// widget count, the heap in use and VmRSS.
 //
 // Label: frames, the longest frame, frames over 16 ms, rows, the most cards and widgets that
 // existed at once, and the least-squares growth per 100 rows of the widgets, the heap (bytes)
@@ -334,7 +334,10 @@ void BM_SalesListScreenScrollsToItsEnd(benchmark::State& state) {
             frame.start();
             bar->setValue(bar->value() + 100);
             list->layoutNow();
-            list->viewport()->repaint();
+            // The paint of what the step exposed (the rest of the page is copied).
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                            QEventLoop::ExcludeSocketNotifiers);
             const double ms = double(frame.nsecsElapsed()) / 1e6;
             ++frames;
             longestMs = std::max(longestMs, ms);

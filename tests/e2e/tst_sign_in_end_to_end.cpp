@@ -1274,6 +1274,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(sales->listTotalAmount.get(), QStringLiteral("295.00"),
                                   kStepTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(screen->list()->rowCount(), 1, kStepTimeoutMs);
+        // The card names the party.
+        const auto cardShows = [screen](const QString& text) {
+            screen->list()->layoutNow();
+            QWidget* card = screen->list()->cardAt(0);
+            if (card == nullptr)
+                return false;
+            for (const QLabel* label : card->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(cardShows(QStringLiteral("Sunil Rao")), where(), kStepTimeoutMs);
     }
 
     void signsInChoosesGarageAndLogsOut() {
