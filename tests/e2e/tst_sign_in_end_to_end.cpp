@@ -89,7 +89,9 @@
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
+#include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
 #include "corvane/widget/screen/account/ui/account_group_screens.h"
+#include "corvane/widget/screen/account/widgets/accounting_stat_cards.h"
 #include "corvane/widget/screen/account/widgets/generic_account_mobile_card.h"
 #include "corvane/widget/screen/attendance/ui/employee_attendance_mark_screen.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
@@ -1286,6 +1288,72 @@ private slots:
         home = current<corvane::FirstScreenGarage>();
     }
 
+    // "Sales Invoices" lists the business's stored invoices, newest first, with the totals of
+    // the whole list; a search by party name leaves that party's invoice alone. The invoices
+    // are stored through the service's own endpoint.
+    void salesInvoicesList(qint64 garageId, qint64 customerId) {
+        const qint64 sunilId = standin_->store().insert(
+            QStringLiteral("INSERT INTO customers (owner_id, name, created_at) VALUES (?, ?, ?)"),
+            {garageId, QStringLiteral("Sunil Rao"), QStringLiteral("2026-12-16 11:00:00")});
+        const auto addSale = [this, garageId](qint64 party, const char* number, const char* taxable,
+                                              const char* half, const char* total) {
+            standin_->callAs(garageId, QStringLiteral("sale_add"),
+                             platform::json::JsonObject{{"payment_type", "Cash"},
+                                                        {"party_user_id", party},
+                                                        {"invoice_type", "GST"},
+                                                        {"inv_number", number},
+                                                        {"inv_date", "2026-12-16"},
+                                                        {"taxable_amount", taxable},
+                                                        {"sgst_amount", half},
+                                                        {"cgst_amount", half},
+                                                        {"total_amount", total},
+                                                        {"final_total_amount", total}});
+        };
+        addSale(customerId, "E2E-S1", "1000.00", "90.00", "1180.00");
+        addSale(customerId, "E2E-S2", "500.00", "45.00", "590.00");
+        addSale(sunilId, "E2E-S3", "250.00", "22.50", "295.00");
+        auto* screen = current<corvane::GenericEntryListScreen>();
+        QVERIFY2(screen != nullptr, where());
+        QCOMPARE(screen->title(), QStringLiteral("Sales Invoices"));
+        QCOMPARE(screen->addButton()->text(), QStringLiteral("Add Sale Entry"));
+        corvane::GenericEntryController* sales = screen->controller();
+        const auto numbers = [sales] {
+            QStringList out;
+            for (const auto& entry : sales->entries.get())
+                out.append(entry.invNumber.value_or(QString()));
+            return out;
+        };
+        // The list was asked for before the invoices were stored: F5 reloads it.
+        QTest::keyClick(screen, Qt::Key_F5);
+        QTRY_COMPARE_WITH_TIMEOUT(numbers(), (QStringList{"E2E-S3", "E2E-S2", "E2E-S1"}),
+                                  kStepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(sales->listTotalAmount.get(), QStringLiteral("2065.00"),
+                                  kStepTimeoutMs);
+        QCOMPARE(sales->listTotalTaxable.get(), QStringLiteral("1750.00"));
+        QVERIFY2(screen->statCards()->titles().contains(QStringLiteral("Total Amount")), where());
+        QTRY_COMPARE_WITH_TIMEOUT(screen->list()->rowCount(), 3, kStepTimeoutMs);
+        auto* editor = screen->searchRow()->findChild<QLineEdit*>();
+        QVERIFY2(editor != nullptr, where());
+        editor->setFocus();
+        QTest::keyClicks(editor, QStringLiteral("Sunil"));
+        QTRY_COMPARE_WITH_TIMEOUT(numbers(), QStringList{"E2E-S3"}, kStepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(sales->listTotalAmount.get(), QStringLiteral("295.00"),
+                                  kStepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->list()->rowCount(), 1, kStepTimeoutMs);
+        // The card names the party.
+        const auto cardShows = [screen](const QString& text) {
+            screen->list()->layoutNow();
+            QWidget* card = screen->list()->cardAt(0);
+            if (card == nullptr)
+                return false;
+            for (const QLabel* label : card->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(cardShows(QStringLiteral("Sunil Rao")), where(), kStepTimeoutMs);
+    }
+
     void signsInChoosesGarageAndLogsOut() {
         readTermsBeforeSignIn();
         if (QTest::currentTestFailed())
@@ -2315,6 +2383,9 @@ private slots:
             QCOMPARE(sales->entryType, QStringLiteral("Sales"));
             QCOMPARE(sales->voucherSettingType(), QStringLiteral("sales_invoice"));
             salesVouchers = sales;
+            salesInvoicesList(garageId, ownerId);
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY2(navigator()->back(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);

@@ -31,6 +31,7 @@
 #include "corvane/widget/screen/account/controllers/vouchers/journal_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
+#include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
@@ -51,6 +52,8 @@
 #include "corvane/widget/screen/settings/voucher_number_setting/ui/voucher_number_setting_page.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
+
+#include "platform/async/fire_and_forget.h"
 
 #include <QHash>
 
@@ -183,21 +186,19 @@ RouteEntry route(const QString& name, Guard guard, PageBuilder page, bool slide 
 
 template <typename C>
 RouteEntry voucherRoute(const QString& name, VoucherRouteRow row) {
-    return route(name, Guard::Auth, [row](const RouteSettings& settings) -> QWidget* {
+    return route(name, Guard::Auth, [row](const RouteSettings&) -> QWidget* {
         const std::shared_ptr<C> controller = registerVoucherController<C>(row);
-        Details details{
-            {QStringLiteral("title"), row.title},
-            {QStringLiteral("label"), row.label},
-            {QStringLiteral("kind"), controller->entryType},
-            {QStringLiteral("tag"), row.tag.isEmpty() ? QStringLiteral("(none)") : row.tag},
-            {QStringLiteral("paymentType"),
-             controller->paymentType.get().value_or(QStringLiteral("(default)"))},
-            {QStringLiteral("withStock"), yesNo(controller->withStock.get())}};
-        if (row.formTitle.has_value()) {
-            details.append({QStringLiteral("formTitle"), *row.formTitle});
-        }
-        return new PlaceholderPage(QStringLiteral("GenericEntryListScreen"), settings.name,
-                                   row.title, details);
+        const std::weak_ptr<C> weak = controller;
+        const std::optional<QString> formTitle = row.formTitle;
+        auto onAddEdit = [weak, formTitle](std::optional<AccountingEntryData> entry) {
+            const std::shared_ptr<C> live = weak.lock();
+            if (!live || live->isClosed())
+                return;
+            const QVariant value = entry ? QVariant::fromValue(*entry) : QVariant();
+            platform::async::fireAndForget(
+                AppPages::handleGenericEntryNav<C>(value, live, formTitle), live.get());
+        };
+        return new GenericEntryListScreen(row.title, row.label, controller, std::move(onAddEdit));
     });
 }
 
