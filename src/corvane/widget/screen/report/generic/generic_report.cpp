@@ -68,17 +68,8 @@ GenericReport::GenericReport(Inputs inputs, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* refreshButton = new QToolButton;
-    refreshButton->setObjectName(QStringLiteral("reportRefreshButton"));
-    refreshButton->setToolTip(QStringLiteral("Refresh (F5)"));
-    refreshButton->setAccessibleName(QStringLiteral("Refresh"));
-    refreshButton->setAutoRaise(true);
-    refreshButton->setCursor(Qt::PointingHandCursor);
-    refreshButton->setIcon(QIcon(platform::ui::materialIconPixmap(
-        QStringLiteral("refresh"), 22, ThemeColors::headingText(), 2.0)));
-    refreshButton->setIconSize(QSize(22, 22));
-    refreshButton->setFixedSize(40, 40);
-    connect(refreshButton, &QToolButton::clicked, this, [this] { refresh(); });
+    QToolButton* refreshButton = appBarRefreshButton(
+        this, [this] { refresh(); }, QStringLiteral("reportRefreshButton"));
     AppBarOptions bar;
     bar.actions = {refreshButton};
     layout->addWidget(customAppBar(inputs_.title, bar, this));

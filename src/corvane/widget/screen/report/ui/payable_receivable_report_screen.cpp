@@ -11,7 +11,6 @@
 #include "platform/state/registry.h"
 #include "platform/ui/material_icon.h"
 
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,20 +42,7 @@ PayableReceivableReportScreen::PayableReceivableReportScreen(ReportBalanceType b
     const std::shared_ptr<Controller>& shared = sharedController();
     const auto reload = [c] { platform::async::fireAndForget(c->fetchReport(true), c); };
 
-    auto* refreshButton = new QToolButton();
-    refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    refreshButton->setToolTip(QStringLiteral("Refresh (F5)"));
-    refreshButton->setAccessibleName(QStringLiteral("Refresh"));
-    refreshButton->setAutoRaise(true);
-    refreshButton->setCursor(Qt::PointingHandCursor);
-    refreshButton->setIcon(QIcon(platform::ui::materialIconPixmap(
-        QStringLiteral("refresh"), 22, ThemeColors::headingText(), 2.0)));
-    refreshButton->setIconSize(QSize(22, 22));
-    refreshButton->setFixedSize(40, 40);
-    connect(refreshButton, &QToolButton::clicked, this, reload);
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, reload);
+    QToolButton* refreshButton = appBarRefreshButton(this, reload);
 
     AppBarOptions bar;
     bar.actions = {refreshButton};

@@ -188,51 +188,48 @@ QFrame* NextServiceReminderForm::buildCard(const QString& label, const QString& 
     return card;
 }
 
-void NextServiceReminderForm::rebuildKmChips() {
-    clearRow(km_.row);
-    km_.chips.clear();
-    km_.stops.clear();
-    NextServiceReminderController* c = controller();
-    for (const ReminderKmListReminderKm& option : c->lists().reminderKmList.get()) {
-        const QString text = NextServiceReminderController::kmChipText(option.name);
+// One chip per option of `options`, in list order, each a keyboard focus stop that picks it.
+template <typename Option>
+void NextServiceReminderForm::rebuildChips(Strip& strip, const QList<Option>& options,
+                                           QString (*chipText)(const std::optional<QString>&),
+                                           std::function<void(const Option&)> pick) {
+    clearRow(strip.row);
+    strip.chips.clear();
+    strip.stops.clear();
+    for (const Option& option : options) {
+        const QString text = chipText(option.name);
         auto* chip = new ChoiceChip(ChoiceChip::Kind::palette, text, ThemeColors::headingText(),
                                     false, false);
-        const auto pick = [this, option] { controller()->onReminderKmSelected(option); };
-        chip->setOnClick(pick);
+        const auto choose = [pick, option] { pick(option); };
+        chip->setOnClick(choose);
         auto* stop = makeChoiceFocusStop(
-            chip, pick, option.name.value_or(text), QAccessible::RadioButton,
+            chip, choose, option.name.value_or(text), QAccessible::RadioButton,
             [](QWidget* child, bool focused) {
                 static_cast<ChoiceChip*>(child)->setFocused(focused);
             },
             false);
-        km_.row->addWidget(stop, 1);
-        km_.chips.emplace_back(option.id.value_or(-1), chip);
-        km_.stops.emplace_back(stop);
+        strip.row->addWidget(stop, 1);
+        strip.chips.emplace_back(option.id.value_or(-1), chip);
+        strip.stops.emplace_back(stop);
     }
+}
+
+void NextServiceReminderForm::rebuildKmChips() {
+    rebuildChips<ReminderKmListReminderKm>(km_, controller()->lists().reminderKmList.get(),
+                                           &NextServiceReminderController::kmChipText,
+                                           [this](const ReminderKmListReminderKm& option) {
+                                               controller()->onReminderKmSelected(option);
+                                           });
     showKmChoice();
 }
 
 void NextServiceReminderForm::rebuildMonthChips() {
-    clearRow(month_.row);
-    month_.chips.clear();
-    month_.stops.clear();
-    NextServiceReminderController* c = controller();
-    for (const RemindermonthListReminderMonth& option : c->lists().reminderMonthList.get()) {
-        const QString text = NextServiceReminderController::monthChipText(option.name);
-        auto* chip = new ChoiceChip(ChoiceChip::Kind::palette, text, ThemeColors::headingText(),
-                                    false, false);
-        const auto pick = [this, option] { controller()->onReminderMonthSelected(option); };
-        chip->setOnClick(pick);
-        auto* stop = makeChoiceFocusStop(
-            chip, pick, option.name.value_or(text), QAccessible::RadioButton,
-            [](QWidget* child, bool focused) {
-                static_cast<ChoiceChip*>(child)->setFocused(focused);
-            },
-            false);
-        month_.row->addWidget(stop, 1);
-        month_.chips.emplace_back(option.id.value_or(-1), chip);
-        month_.stops.emplace_back(stop);
-    }
+    rebuildChips<RemindermonthListReminderMonth>(
+        month_, controller()->lists().reminderMonthList.get(),
+        &NextServiceReminderController::monthChipText,
+        [this](const RemindermonthListReminderMonth& option) {
+            controller()->onReminderMonthSelected(option);
+        });
     showMonthChoice();
 }
 

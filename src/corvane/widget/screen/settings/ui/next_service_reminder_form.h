@@ -48,6 +48,10 @@ private:
     };
     QFrame* buildCard(const QString& label, const QString& badge, Strip& strip,
                       const QString& name);
+    template <typename Option>
+    void rebuildChips(Strip& strip, const QList<Option>& options,
+                      QString (*chipText)(const std::optional<QString>&),
+                      std::function<void(const Option&)> pick);
     void rebuildKmChips();
     void rebuildMonthChips();
     void showKmChoice();
