@@ -8,6 +8,7 @@
 #include "corvane/widget/screen/manage_commission/controllers/commission_amounts.h"
 #include "corvane/widget/screen/manage_commission/controllers/commission_registration.h"
 #include "corvane/widget/screen/manage_commission/controllers/general_manage_commission_controller.h"
+#include "corvane/widget/screen/manage_commission/generic/generic_manage_commission_form.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/rx_list.h"
@@ -93,8 +94,10 @@ void GeneralManageCommissionForm::updateButton() {
     submit_->setAccessibleName(label);
     // Nothing is sent while the table loads or after a failed load: the save replaces the
     // stored table with what the form shows.
-    submit_->setEnabled(!c->isLoading.get() && !c->loadFailed.get() && !loading_ &&
-                        !c->isSubmitting.get());
+    const bool submitting = c->isSubmitting.get();
+    setButtonAllowed(submit_,
+                     submitting || (!c->isLoading.get() && !c->loadFailed.get() && !loading_),
+                     [this] { submit(); });
 }
 
 void GeneralManageCommissionForm::submit() {

@@ -44,6 +44,16 @@ QFrame* sectionCard(QWidget* parent) {
 
 } // namespace
 
+void setButtonAllowed(NormalButton* button, bool allowed, std::function<void()> onPressed) {
+    // Without an action the button takes no press; a button that can be busy keeps its colours
+    // then, so a refused one is greyed here.
+    button->setOnPressed(allowed ? std::move(onPressed) : std::function<void()>());
+    button->setBackgroundColor(allowed ? std::nullopt
+                                       : std::optional<QColor>(ThemeColors::disabledFill()));
+    button->setTextColor(allowed ? std::nullopt
+                                 : std::optional<QColor>(ThemeColors::disabledText()));
+}
+
 QString GenericManageCommissionForm::titleFor(bool editMode) {
     return editMode ? QStringLiteral("Update Commission") : QStringLiteral("Add Commission");
 }
@@ -108,7 +118,9 @@ void GenericManageCommissionForm::updateButton() {
     const QString label = title();
     submit_->setText(label);
     submit_->setAccessibleName(label);
-    submit_->setEnabled(!params_.isSubmitting->get() && params_.selectedEmployee->get());
+    const bool submitting = params_.isSubmitting->get();
+    setButtonAllowed(submit_, submitting || params_.selectedEmployee->get().has_value(),
+                     [this] { submit(); });
 }
 
 QCoro::Task<> GenericManageCommissionForm::start(QPointer<GenericManageCommissionForm> self) {

@@ -40,6 +40,10 @@ class EmployeeAssignChip;
 class NormalButton;
 class ServicesPartsCard;
 
+// Lets `button` take presses (running `onPressed`) or refuses them with the greyed look; a busy
+// button stays allowed and shows its busy state.
+void setButtonAllowed(NormalButton* button, bool allowed, std::function<void()> onPressed);
+
 struct GenericManageCommissionFormParams {
     using Employee = EmployeeListData;
 

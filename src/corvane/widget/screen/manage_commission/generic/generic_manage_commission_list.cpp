@@ -18,6 +18,7 @@
 #include "platform/state/registry.h"
 #include "platform/ui/material_icon.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -116,6 +117,8 @@ GenericManageCommissionList::GenericManageCommissionList(GenericManageCommission
     config.onRefresh = [this] { refresh(); };
     config.onLoadMore = [controller] { controller->loadMoreCommissions(); };
     body_->configure(std::move(config));
+    if (QAbstractButton* again = body_->refreshButton(); again && again->accessibleName().isEmpty())
+        again->setAccessibleName(QStringLiteral("Refresh"));
     column->addWidget(body_, 1);
 
     add_ = new NormalButton(
@@ -258,7 +261,8 @@ QWidget* GenericManageCommissionList::buildCard(QWidget* parent, int index,
         .getStatus = [](const Row& r) { return std::optional<QString>(statusOf(r)); },
         .getVehicleVariant = none,
         .getVehicleName = none,
-        .getVehicleNumber = none,
+        // No vehicle on an employee's row: the card's title line names the employee.
+        .getVehicleNumber = [](const Row& r) { return std::optional<QString>(ownerOf(r)); },
         .onTap = nullptr};
     const std::shared_ptr<GenericManageCommissionController> controller = params_.controller;
     card.onTap = [self, controller, state](std::shared_ptr<const Row> r) {
