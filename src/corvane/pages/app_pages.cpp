@@ -36,6 +36,7 @@
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/due_payment/ui/due_payments.h"
+#include "corvane/widget/screen/employee/ui/employee_list.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 #include "corvane/widget/screen/manage_commission/generic/general_manage_commission_form.h"
 #include "corvane/widget/screen/manage_commission/ui/manage_commision_list.h"
@@ -287,7 +288,7 @@ QList<RouteEntry> buildRoutes() {
     });
     r << route(text("/notification"), A, screen<NotificationPage>());
     r << route(text("/vehiclelist"), A, screen<VehicleList>());
-    r << route(text("/employeelist"), A, placeholder(text("EmployeeList")));
+    r << route(text("/employeelist"), A, screen<EmployeeList>());
     r << route(text("/customerlist"), A, screen<CustomerList>());
     r << route(text("/garment-form"), A, screen<GarmentFormScreen>());
     r << jobSheetFormRoute(text("/jobsheet-form"));
