@@ -136,6 +136,15 @@ QWidget* GenericEmployeeList::buildCard(QWidget* parent, int index,
     card.getOwnerName = params_.getName;
     card.getStatus = params_.getStatus;
     card.getOwnerMobileNumber = params_.getPhone;
+    // The phone number (with its country code) is the card's one subtitle line.
+    card.getFirstSubtitle = [phoneOf = params_.getPhone,
+                             codeOf = params_.getCountryCode](const Row& r) {
+        const QString phone = phoneOf ? phoneOf(r).value_or(QString()).trimmed() : QString();
+        if (phone.isEmpty())
+            return std::optional<QString>();
+        const QString code = codeOf ? codeOf(r).value_or(QString()).trimmed() : QString();
+        return std::optional<QString>(code.isEmpty() ? phone : code + QLatin1Char(' ') + phone);
+    };
     card.getCountryCode = params_.getCountryCode;
     card.getEmail = params_.getEmail;
     card.getTimeAgo = params_.getTimeAgo;
