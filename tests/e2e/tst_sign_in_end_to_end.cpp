@@ -102,7 +102,9 @@
 #include "corvane/widget/screen/due_payment/ui/due_payments.h"
 #include "corvane/widget/screen/employee/controllers/generic_employee_controller.h"
 #include "corvane/widget/screen/employee/generic/generic_employee_form.h"
+#include "corvane/widget/screen/employee/generic/generic_employee_list.h"
 #include "corvane/widget/screen/employee/ui/employee_form.h"
+#include "corvane/widget/screen/employee/ui/employee_list.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
@@ -759,6 +761,91 @@ private:
     // chosen in the chip, "Wheel Balancing" picked with 150, "Add Commission" -> the list shows
     // the employee's card with the service at "Commission: ₹150". Then Dashboard, "General
     // Commission": the same service at 50, saved. Ends on the shell's Dashboard.
+    // Dashboard, "Employee Manage": the employee added from the job card is listed; the status
+    // chip sets "Inactive" and then "Active" again (both stored); the card opens the employee,
+    // the salary changed to 16000 is saved with "Update Employee", back on the list.
+    void managesEmployees(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Employee Manage")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmployeeList>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::EmployeeList* list = current<corvane::EmployeeList>();
+        const auto cardOf = [list]() -> QWidget* {
+            corvane::PagedListView* body = list->list()->body();
+            body->layoutNow();
+            for (int i = 0; i < body->rowCount(); ++i) {
+                QWidget* card = body->cardAt(i);
+                if (card == nullptr)
+                    continue;
+                for (auto* label : card->findChildren<QLabel*>())
+                    if (label->text() == QStringLiteral("Kiran Staff"))
+                        return card;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr, where(), kStepTimeoutMs);
+        for (const char* status : {"Inactive", "Active"}) {
+            corvane::StatusDropDownChip* chip = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                cardOf() != nullptr &&
+                    (chip = cardOf()->findChild<corvane::StatusDropDownChip*>()) != nullptr &&
+                    !chip->busySpinner()->isVisibleTo(chip) &&
+                    !corvane::AppDialogHelper::isLocked(),
+                where(), kStepTimeoutMs);
+            QVERIFY2(click(chip), where());
+            corvane::StatusGridCell* cell = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                [&] {
+                    const auto* overlays = platform::ui::OverlayHost::of(window_.get());
+                    auto* dialog =
+                        qobject_cast<corvane::StatusSelectionDialog*>(overlays->topModalContent());
+                    if (dialog == nullptr)
+                        return false;
+                    for (auto* each : dialog->cells())
+                        if (each->entry().value == QString::fromLatin1(status))
+                            cell = each;
+                    return cell != nullptr;
+                }(),
+                where(), kStepTimeoutMs);
+            QVERIFY2(click(cell), where());
+            QTRY_COMPARE_WITH_TIMEOUT(
+                standin_->store().number(QStringLiteral("SELECT count(*) FROM employees WHERE"
+                                                        " phone = '9000054321' AND status = ?"),
+                                         {QString::fromLatin1(status)}),
+                qint64(1), kStepTimeoutMs);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+
+        // The card opens the employee; the salary is changed and saved.
+        QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr, where(), kStepTimeoutMs);
+        QWidget* card = cardOf();
+        QVERIFY2(click(card, QPoint(card->width() / 2, 12)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmployeeForm>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::EmployeeForm* page = current<corvane::EmployeeForm>();
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            page->form()->sectionsShown() && !page->controller()->isLoading.get() &&
+                page->controller()->salaryController.text() == QStringLiteral("15000"),
+            where(), kStepTimeoutMs);
+        QLineEdit* salary = page->form()->field(QStringLiteral("Salary (\u20B9)"))->editor();
+        QVERIFY2(click(salary), where());
+        QTest::keyClick(salary, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(salary, QStringLiteral("16000"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->controller()->salaryController.text(),
+                                  QStringLiteral("16000"), kStepTimeoutMs);
+        QCOMPARE(page->form()->submitButton()->text(), QStringLiteral("Update Employee"));
+        QVERIFY2(click(page->form()->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmployeeList>() == list, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(standinCount("SELECT count(*) FROM employee_profiles WHERE fields LIKE"
+                              " '%16000%'") >= 1,
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
     // The Dashboard's group tile `group` opens its sheet; its entry `entry` is clicked there.
     [[nodiscard]] bool openFromDashboardGroup(corvane::FirstScreenGarage* shell,
                                               const QString& group, const QString& entry) {
@@ -2317,6 +2404,11 @@ private slots:
 
         // Commissions: one employee's on a service, then the general table.
         managesCommissions(home);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The employee list: the status chip, then the employee's salary.
+        managesEmployees(home);
         if (QTest::currentTestFailed())
             return;
 

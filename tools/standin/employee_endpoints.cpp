@@ -162,7 +162,9 @@ JsonObject EmployeeEndpoints::statusUpdate(EndpointCall& call) {
     StandinStore& store = m_server.store();
     const qint64 id = call.fields.integer("employee_id").value_or(0);
     const QString status = call.fields.text("status").trimmed();
-    if (status != QLatin1String("active") && status != QLatin1String("inactive"))
+    // The employee status list's two values, in any letter case.
+    const QString lower = status.toLower();
+    if (lower != QLatin1String("active") && lower != QLatin1String("inactive"))
         return StandinServer::envelope(0, QStringLiteral("Unknown status: ") + status);
     if (store.number(QStringLiteral("SELECT count(*) FROM employees WHERE id = ? AND owner_id = ?"),
                      {id, call.userId()}) == 0)

@@ -46,7 +46,7 @@ private:
     // phone, each row with its e-mail, age, status and job title.
     platform::json::JsonObject listPage(EndpointCall& call);
     // Keeps the status of one of the caller's employees; refuses an unknown employee or a
-    // status other than "active" and "inactive" with status 0.
+    // status other than "Active" and "Inactive" (any letter case) with status 0.
     platform::json::JsonObject statusUpdate(EndpointCall& call);
     // The user who signs in as the employee row `employee`; 0 when none.
     qint64 userOf(const QVariantMap& employee);

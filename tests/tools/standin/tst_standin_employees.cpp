@@ -162,6 +162,7 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::newRow("inactive") << u"inactive"_qs << true << 1;
         QTest::newRow("active") << u"active"_qs << true << 1;
+        QTest::newRow("as the status list writes it") << u"Inactive"_qs << true << 1;
         QTest::newRow("outside the list") << u"on leave"_qs << true << 0;
         QTest::newRow("unknown employee") << u"inactive"_qs << false << 0;
     }
