@@ -1,14 +1,12 @@
 #include "corvane/widget/screen/manage_commission/ui/manage_commission_form.h"
 
-#include "corvane/utils/app_navigation.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/bottomsheets/services/service_bottomsheet.h"
-#include "corvane/widget/screen/employee/ui/employee_form.h"
+#include "corvane/widget/chips/employee_form_opener.h"
 #include "corvane/widget/screen/manage_commission/controllers/commission_amounts.h"
 #include "corvane/widget/screen/manage_commission/controllers/commission_registration.h"
 #include "corvane/widget/screen/manage_commission/controllers/generic_manage_commission_controller.h"
 #include "corvane/widget/screen/manage_commission/generic/generic_manage_commission_form.h"
-#include "platform/async/fire_and_forget.h"
 #include "platform/state/rx_list.h"
 
 #include <QVBoxLayout>
@@ -89,12 +87,11 @@ ManageCommissionForm::ManageCommissionForm(std::optional<QString> commissionId, 
     };
     p.employeeId = [](const Employee& e) { return e.id.value_or(0); };
     p.employeePhone = [](const Employee& e) { return e.phoneno; };
-    p.onAddNewEmployee = [this] {
-        platform::async::fireAndForget(
-            AppNavigation::to(
-                [](const platform::nav::RouteSettings&) -> QWidget* { return new EmployeeForm(); },
-                EmployeeForm::kPageName),
-            this);
+    // The employee form in add mode, through the opener its screen installs (it lives in a
+    // layer above the commission screens).
+    p.onAddNewEmployee = [] {
+        if (const EmployeeFormOpener::Opener& open = EmployeeFormOpener::opener())
+            open();
     };
     p.controller = controller_;
     p.formatAmount = [](double amount) { return formatAmount(amount); };
