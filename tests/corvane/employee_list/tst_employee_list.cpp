@@ -21,6 +21,7 @@
 #include "support/run_task.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace commissionscreentest;
 using corvane::EmployeeList;
@@ -244,6 +245,46 @@ private slots:
         s.settle();
         QTRY_COMPARE(page->list()->searchField()->editor()->text(), QString());
         QCOMPARE(page->searchText().get(), QString());
+    }
+
+    void aReturnShowsTheServersList() {
+        Screens s;
+        s.env.answer(kEmployees, threeEmployees());
+        EmployeeList* page = open(s);
+        passSearchDelay(s);
+        QTRY_COMPARE(page->list()->body()->rowCount(), 3);
+        // An employee saved on another page: the list read on return has four.
+        s.env.answer(kEmployees, R"({"status":1,"total_page":1,"data":[
+            {"id":3,"username":"Ravi"},{"id":5,"username":"Meena"},{"id":8},
+            {"id":9,"username":"Kiran"}]})");
+        s.visitAnotherPageAndReturn();
+        passSearchDelay(s);
+        QTRY_COMPARE(page->list()->body()->rowCount(), 4);
+    }
+
+    void scrollingToTheEndAppendsTheNextPage() {
+        Screens s;
+        QByteArray first = R"({"status":1,"total_page":2,"data":[)";
+        for (int i = 1; i <= 10; ++i)
+            first += (i > 1 ? "," : "") + QByteArray(R"({"id":)") + QByteArray::number(i) +
+                     R"(,"username":"Employee"})";
+        first += "]}";
+        s.env.answer(kEmployees, first);
+        EmployeeList* page = open(s);
+        passSearchDelay(s);
+        QTRY_COMPARE(page->list()->body()->rowCount(), 10);
+        s.held(kEmployees, R"({"status":1,"total_page":2,"data":[{"id":11,"username":"Last"}]})");
+        PagedListView* body = page->list()->body();
+        body->layoutNow();
+        QScrollBar* bar = body->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QVERIFY(s.waitForHeld(kEmployees));
+        QCOMPARE(textAt(s.body(kEmployees), "page"), u"2"_qs);
+        QTRY_VERIFY(body->showsLoadingMore());
+        s.release(kEmployees);
+        QTRY_COMPARE(body->rowCount(), 11);
+        QTRY_VERIFY(!body->showsLoadingMore());
     }
 };
 
