@@ -105,12 +105,22 @@
 #include "corvane/widget/screen/due_payment/ui/due_payments.h"
 #include "corvane/widget/screen/employee/controllers/generic_employee_controller.h"
 #include "corvane/widget/screen/employee/generic/generic_employee_form.h"
+#include "corvane/widget/screen/employee/generic/generic_employee_list.h"
 #include "corvane/widget/screen/employee/ui/employee_form.h"
+#include "corvane/widget/screen/employee/ui/employee_list.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
 #include "corvane/widget/screen/jobsheet/vehicle_selection_card.h"
+#include "corvane/widget/screen/manage_commission/controllers/commission_registration.h"
+#include "corvane/widget/screen/manage_commission/controllers/general_manage_commission_controller.h"
+#include "corvane/widget/screen/manage_commission/controllers/generic_manage_commission_controller.h"
+#include "corvane/widget/screen/manage_commission/generic/general_manage_commission_form.h"
+#include "corvane/widget/screen/manage_commission/generic/generic_manage_commission_form.h"
+#include "corvane/widget/screen/manage_commission/generic/generic_manage_commission_list.h"
+#include "corvane/widget/screen/manage_commission/ui/manage_commision_list.h"
+#include "corvane/widget/screen/manage_commission/ui/manage_commission_form.h"
 #include "corvane/widget/screen/mobileemailaddupdate/controllers/generic_otp_controller.h"
 #include "corvane/widget/screen/mobileemailaddupdate/generic_otp_verification_view.h"
 #include "corvane/widget/screen/privacy/legal_page.h"
@@ -698,6 +708,284 @@ private:
                 return false;
             }(),
             where(), kStepTimeoutMs);
+    }
+
+    // On the selection page opened from a commission form's card: the catalogue service `name`
+    // ticked, `commission` typed as its commission, then "Save"; ends back on the form.
+    void picksCommissionService(QWidget* form, const QString& name, const QString& commission) {
+        auto* servicesCard = form->findChild<corvane::ServicesPartsCard*>();
+        QVERIFY2(servicesCard != nullptr, where());
+        QPushButton* add = nullptr;
+        for (const char* button : {"servicesPartsAddBandButton", "servicesPartsAddButton"}) {
+            for (auto* shown :
+                 servicesCard->findChildren<QPushButton*>(QString::fromLatin1(button)))
+                if (add == nullptr && shown->isVisible())
+                    add = shown;
+        }
+        QVERIFY2(add != nullptr, where());
+        QVERIFY2(click(add), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
+        selectionPage->redirectToTab(QStringLiteral("Services"));
+        auto* tab = qobject_cast<corvane::SelectionListTab*>(
+            selectionPage->tabBody(QStringLiteral("Services")));
+        QVERIFY2(tab != nullptr, where());
+        const auto rowOf = [tab, &name]() -> corvane::SelectionItemRow* {
+            tab->list()->layoutNow();
+            for (auto* row : tab->list()->findChildren<corvane::SelectionItemRow*>())
+                if (row->isVisible() && row->fullName() == name)
+                    return row;
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr, where(), kStepTimeoutMs);
+        if (!rowOf()->isPicked())
+            QVERIFY2(click(rowOf()->middle()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr && rowOf()->isPicked(), where(),
+                                  kStepTimeoutMs);
+        corvane::BorderTextField* field = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                if (rowOf() == nullptr)
+                    return false;
+                tab->list()->layoutNow();
+                field = rowOf()->findChild<corvane::BorderTextField*>(
+                    QStringLiteral("serviceCommissionField"));
+                if (field == nullptr && rowOf()->arrowButton() != nullptr &&
+                    rowOf()->arrowButton()->isVisible() && !rowOf()->arrowPointsUp())
+                    (void)click(rowOf()->arrowButton());
+                return field != nullptr && field->isVisible();
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(typeInto(field->editor(), commission), where());
+        QVERIFY2(click(selectionPage->saveButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
+                                  where(), kStepTimeoutMs);
+    }
+
+    // Dashboard, "Manage Commission": "Add Commission", the employee added from the job card
+    // chosen in the chip, "Wheel Balancing" picked with 150, "Add Commission" -> the list shows
+    // the employee's card with the service at "Commission: ₹150". Then Dashboard, "General
+    // Commission": the same service at 50, saved. Ends on the shell's Dashboard.
+    // Dashboard, "Employee Manage": the employee added from the job card is listed; the status
+    // chip sets "Inactive" and then "Active" again (both stored); the card opens the employee,
+    // the salary changed to 16000 is saved with "Update Employee", back on the list.
+    void managesEmployees(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Employee Manage")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmployeeList>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::EmployeeList* list = current<corvane::EmployeeList>();
+        const auto cardOf = [list]() -> QWidget* {
+            corvane::PagedListView* body = list->list()->body();
+            body->layoutNow();
+            for (int i = 0; i < body->rowCount(); ++i) {
+                QWidget* card = body->cardAt(i);
+                if (card == nullptr)
+                    continue;
+                for (auto* label : card->findChildren<QLabel*>())
+                    if (label->text() == QStringLiteral("Kiran Staff"))
+                        return card;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr, where(), kStepTimeoutMs);
+        for (const char* status : {"Inactive", "Active"}) {
+            corvane::StatusDropDownChip* chip = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                cardOf() != nullptr &&
+                    (chip = cardOf()->findChild<corvane::StatusDropDownChip*>()) != nullptr &&
+                    !chip->busySpinner()->isVisibleTo(chip) &&
+                    !corvane::AppDialogHelper::isLocked(),
+                where(), kStepTimeoutMs);
+            QVERIFY2(click(chip), where());
+            corvane::StatusGridCell* cell = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                [&] {
+                    const auto* overlays = platform::ui::OverlayHost::of(window_.get());
+                    auto* dialog =
+                        qobject_cast<corvane::StatusSelectionDialog*>(overlays->topModalContent());
+                    if (dialog == nullptr)
+                        return false;
+                    for (auto* each : dialog->cells())
+                        if (each->entry().value == QString::fromLatin1(status))
+                            cell = each;
+                    return cell != nullptr;
+                }(),
+                where(), kStepTimeoutMs);
+            QVERIFY2(click(cell), where());
+            QTRY_COMPARE_WITH_TIMEOUT(
+                standin_->store().number(QStringLiteral("SELECT count(*) FROM employees WHERE"
+                                                        " phone = '9000054321' AND status = ?"),
+                                         {QString::fromLatin1(status)}),
+                qint64(1), kStepTimeoutMs);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+
+        // The card opens the employee; the salary is changed and saved.
+        QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr, where(), kStepTimeoutMs);
+        QWidget* card = cardOf();
+        QVERIFY2(click(card, QPoint(card->width() / 2, 12)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmployeeForm>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::EmployeeForm* page = current<corvane::EmployeeForm>();
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            page->form()->sectionsShown() && !page->controller()->isLoading.get() &&
+                page->controller()->salaryController.text() == QStringLiteral("15000"),
+            where(), kStepTimeoutMs);
+        QLineEdit* salary = page->form()->field(QStringLiteral("Salary (\u20B9)"))->editor();
+        QVERIFY2(click(salary), where());
+        QTest::keyClick(salary, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(salary, QStringLiteral("16000"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->controller()->salaryController.text(),
+                                  QStringLiteral("16000"), kStepTimeoutMs);
+        QCOMPARE(page->form()->submitButton()->text(), QStringLiteral("Update Employee"));
+        QVERIFY2(click(page->form()->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmployeeList>() == list, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(standinCount("SELECT count(*) FROM employee_profiles WHERE fields LIKE"
+                              " '%16000%'") >= 1,
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // The Dashboard's group tile `group` opens its sheet; its entry `entry` is clicked there.
+    [[nodiscard]] bool openFromDashboardGroup(corvane::FirstScreenGarage* shell,
+                                              const QString& group, const QString& entry) {
+        if (!openFromDashboard(shell, group))
+            return false;
+        corvane::MenuGridCard* tile = nullptr;
+        const auto shown = [this, &entry, &tile] {
+            return (tile = tileNamed(window_.get(), entry)) != nullptr;
+        };
+        return QTest::qWaitFor(shown, kStepTimeoutMs) && click(tile);
+    }
+
+    void managesCommissions(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboardGroup(home, QStringLiteral("Commission"),
+                                        QStringLiteral("Manage Commission")),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ManageCommisionList>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::ManageCommisionList* list = current<corvane::ManageCommisionList>();
+        QVERIFY2(click(list->list()->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ManageCommissionForm>() != nullptr &&
+                                      current<corvane::ManageCommissionForm>()->form()->started(),
+                                  where(), kStepTimeoutMs);
+        corvane::ManageCommissionForm* page = current<corvane::ManageCommissionForm>();
+        corvane::GenericManageCommissionController* commissions = page->controller();
+        corvane::EmployeeAssignChip* chip = nullptr;
+        // The group sheet's dialog lock is released first.
+        QTest::qWait(corvane::AppDialogHelper::releaseDelayMs * 2);
+        QTRY_VERIFY2_WITH_TIMEOUT((chip = page->form()->employeeChip()) != nullptr &&
+                                      chip->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(chip->pill()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(chip->dialog() != nullptr, where(), kStepTimeoutMs);
+        QAbstractButton* kiran = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (auto* row : chip->dialog()->rows()) {
+                    bool named = row->text().contains(QStringLiteral("Kiran Staff")) ||
+                                 row->accessibleName().contains(QStringLiteral("Kiran Staff"));
+                    for (auto* label : row->findChildren<QLabel*>())
+                        named = named || label->text() == QStringLiteral("Kiran Staff");
+                    if (named)
+                        return (kiran = row) != nullptr;
+                }
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(kiran), where());
+        QVERIFY2(click(chip->dialog()->doneButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(commissions->selectedEmployee.get().has_value() &&
+                                      !commissions->isLoadingExistingCommission.get() &&
+                                      page->form()->submitButton()->isEnabled(),
+                                  where(), kStepTimeoutMs);
+        picksCommissionService(page->form(), QStringLiteral("Wheel Balancing"),
+                               QStringLiteral("150"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(page->form()->servicesCard() != nullptr &&
+                                      page->form()->servicesCard()->hasItems(),
+                                  where(), kStepTimeoutMs);
+        QCOMPARE(page->form()->submitButton()->text(), QStringLiteral("Add Commission"));
+        QVERIFY2(click(page->form()->submitButton()), where());
+        const auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        QTRY_VERIFY2_WITH_TIMEOUT(overlays->toast() != nullptr &&
+                                      overlays->toast()->text() ==
+                                          QStringLiteral("Updated successfully"),
+                                  where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ManageCommisionList>() == list, where(),
+                                  kStepTimeoutMs);
+
+        // The employee's card lists the service with its commission once folded out.
+        const auto cardOf = [list]() -> QWidget* {
+            corvane::PagedListView* body = list->list()->body();
+            body->layoutNow();
+            for (int i = 0; i < body->rowCount(); ++i) {
+                QWidget* card = body->cardAt(i);
+                if (card == nullptr)
+                    continue;
+                for (auto* label : card->findChildren<QLabel*>())
+                    if (label->text() == QStringLiteral("Kiran Staff"))
+                        return card;
+            }
+            return nullptr;
+        };
+        QWidget* toggle = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr &&
+                                      (toggle = cardOf()->findChild<QPushButton*>(
+                                           QStringLiteral("commissionDetailsToggle"))) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(toggle), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                QWidget* card = cardOf();
+                if (card == nullptr)
+                    return false;
+                QStringList texts;
+                for (auto* label : card->findChildren<QLabel*>())
+                    if (label->isVisible())
+                        texts.append(label->text());
+                return texts.contains(QStringLiteral("Wheel Balancing")) &&
+                       texts.contains(QStringLiteral("Commission: ₹150"));
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+
+        // The general commission: the same service at 50 for every employee.
+        QVERIFY2(openFromDashboardGroup(home, QStringLiteral("Commission"),
+                                        QStringLiteral("General Commission")),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GeneralManageCommissionForm>() != nullptr &&
+                                      current<corvane::GeneralManageCommissionForm>()->loaded(),
+                                  where(), kStepTimeoutMs);
+        corvane::GeneralManageCommissionForm* general =
+            current<corvane::GeneralManageCommissionForm>();
+        picksCommissionService(general, QStringLiteral("Wheel Balancing"), QStringLiteral("50"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(general->servicesCard() != nullptr &&
+                                      general->servicesCard()->hasItems(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(general->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+        // The stand-in holds both: 150 for the employee, 50 in the general table (employee 0).
+        QCOMPARE(standinCount("SELECT count(*) FROM commissions WHERE employee_id > 0"
+                              " AND kind = 'service' AND commission_paise = 15000"),
+                 1);
+        QCOMPARE(standinCount("SELECT count(*) FROM commissions WHERE employee_id = 0"
+                              " AND kind = 'service' AND commission_paise = 5000"),
+                 1);
     }
 
     // Confirms the logout dialog opened by the Dashboard's "Logout" of `dashboard`; ends on
@@ -2247,6 +2535,16 @@ private slots:
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
         }
+
+        // Commissions: one employee's on a service, then the general table.
+        managesCommissions(home);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The employee list: the status chip, then the employee's salary.
+        managesEmployees(home);
+        if (QTest::currentTestFailed())
+            return;
 
         // The shell's bar: Dashboard, then the round Job Card button opens the job card form,
         // and the window widened past 1024 px turns the bar into a rail on the same tab.

@@ -2,6 +2,7 @@
 
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
+#include "standin/job_card_words.h"
 #include "standin/model_shape.h"
 #include "standin/permission_endpoints.h"
 #include "standin/request_refused.h"
@@ -98,17 +99,83 @@ QStringList tickedNames(const QString& text) {
 void EmployeeEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("employee_job_title_list"),
               [this](EndpointCall& c) { return jobTitles(c); });
-    if (const EndpointTable::Endpoint* list =
-            table.find(QStringLiteral("garage_shop_employee_list"))) {
-        const EndpointTable::Handler wholeList = list->handler;
-        table.add(QStringLiteral("garage_shop_employee_list"),
-                  [this, wholeList](EndpointCall& call) {
-                      if (call.fields.has("employee_id"))
-                          return oneEmployee(call, call.fields.requiredInteger("employee_id"));
-                      return wholeList(call);
-                  });
+    if (table.find(QStringLiteral("garage_shop_employee_list")) != nullptr) {
+        table.add(QStringLiteral("garage_shop_employee_list"), [this](EndpointCall& call) {
+            if (call.fields.has("employee_id"))
+                return oneEmployee(call, call.fields.requiredInteger("employee_id"));
+            return listPage(call);
+        });
     }
     table.add(QStringLiteral("employee_add_update"), [this](EndpointCall& c) { return save(c); });
+    table.add(QStringLiteral("employee_status_update"),
+              [this](EndpointCall& c) { return statusUpdate(c); });
+}
+
+JsonObject EmployeeEndpoints::listPage(EndpointCall& call) {
+    constexpr qint64 kPageSize = 10;
+    ensureTables();
+    StandinStore& store = m_server.store();
+    const qint64 page = std::max<qint64>(1, call.fields.integer("page").value_or(1));
+    const QString search = call.fields.text("search").trimmed();
+    QString sql = QStringLiteral("SELECT * FROM employees WHERE owner_id = ?");
+    QVariantList params{call.userId()};
+    if (!search.isEmpty()) {
+        sql += QStringLiteral(" AND (name LIKE ? OR phone LIKE ?)");
+        const QString pattern = QLatin1Char('%') + search + QLatin1Char('%');
+        params << pattern << pattern;
+    }
+    const QList<QVariantMap> rows = store.rows(sql + QStringLiteral(" ORDER BY id"), params);
+    const qint64 totalPages = std::max<qint64>(1, (rows.size() + kPageSize - 1) / kPageSize);
+    JsonArray data;
+    for (qint64 i = (page - 1) * kPageSize; i < std::min<qint64>(rows.size(), page * kPageSize);
+         ++i) {
+        const QVariantMap& row = rows.at(i);
+        const qint64 id = row.value(QStringLiteral("id")).toLongLong();
+        const auto account = store.row(
+            QStringLiteral("SELECT email, created_at FROM users WHERE id = ?"), {userOf(row)});
+        JsonObject line;
+        line["id"] = id;
+        line["username"] = RowJson::value(row.value(QStringLiteral("name")));
+        line["countryCode"] = RowJson::value(row.value(QStringLiteral("country_code")));
+        line["phoneno"] = RowJson::value(row.value(QStringLiteral("phone")));
+        line["status"] = RowJson::value(row.value(QStringLiteral("status")));
+        line["email"] = account ? RowJson::value(account->value(QStringLiteral("email"))) : Json();
+        if (account && !account->value(QStringLiteral("created_at")).toString().isEmpty())
+            line["time_ago"] = platform::json::toJsonString(
+                words::wordedAgeOfStored(account->value(QStringLiteral("created_at")).toString()));
+        JsonObject profile;
+        profile["id"] = id;
+        if (const auto title = jobTitleId(row.value(QStringLiteral("job_title")).toString())) {
+            profile["job_title_id"] = *title;
+            profile["job_title_name"] = jobTitleName(*title);
+        }
+        line["profile_data"] = std::move(profile);
+        data.push_back(std::move(line));
+    }
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("Employee list"));
+    answer["data"] = std::move(data);
+    answer["total_page"] = totalPages;
+    return shapedAs<corvane::EmployeeListEntity>(answer);
+}
+
+JsonObject EmployeeEndpoints::statusUpdate(EndpointCall& call) {
+    StandinStore& store = m_server.store();
+    const qint64 id = call.fields.integer("employee_id").value_or(0);
+    const QString status = call.fields.text("status").trimmed();
+    // The employee status list's two values, in any letter case.
+    const QString lower = status.toLower();
+    if (lower != QLatin1String("active") && lower != QLatin1String("inactive"))
+        return StandinServer::envelope(0, QStringLiteral("Unknown status: ") + status);
+    if (store.number(QStringLiteral("SELECT count(*) FROM employees WHERE id = ? AND owner_id = ?"),
+                     {id, call.userId()}) == 0)
+        return StandinServer::envelope(0, QStringLiteral("Unknown employee"));
+    store.exec(QStringLiteral("UPDATE employees SET status = ? WHERE id = ?"), {status, id});
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("Status updated"));
+    JsonObject employee;
+    employee["id"] = id;
+    employee["status"] = platform::json::toJsonString(status);
+    answer["employee"] = std::move(employee);
+    return answer;
 }
 
 void EmployeeEndpoints::ensureTables() {

@@ -42,6 +42,12 @@ private:
     platform::json::JsonObject jobTitles(EndpointCall& call);
     platform::json::JsonObject oneEmployee(EndpointCall& call, qint64 employeeId);
     platform::json::JsonObject save(EndpointCall& call);
+    // The employee list page by page ("page", 10 a page) with "search" on the name or the
+    // phone, each row with its e-mail, age, status and job title.
+    platform::json::JsonObject listPage(EndpointCall& call);
+    // Keeps the status of one of the caller's employees; refuses an unknown employee or a
+    // status other than "Active" and "Inactive" (any letter case) with status 0.
+    platform::json::JsonObject statusUpdate(EndpointCall& call);
     // The user who signs in as the employee row `employee`; 0 when none.
     qint64 userOf(const QVariantMap& employee);
 

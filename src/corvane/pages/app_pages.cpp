@@ -37,7 +37,10 @@
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/due_payment/ui/due_payments.h"
+#include "corvane/widget/screen/employee/ui/employee_list.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
+#include "corvane/widget/screen/manage_commission/generic/general_manage_commission_form.h"
+#include "corvane/widget/screen/manage_commission/ui/manage_commision_list.h"
 #include "corvane/widget/screen/privacy/legal_page.h"
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
 #include "corvane/widget/screen/profile/ui/business_profile.h"
@@ -288,7 +291,7 @@ QList<RouteEntry> buildRoutes() {
     });
     r << route(text("/notification"), A, screen<NotificationPage>());
     r << route(text("/vehiclelist"), A, screen<VehicleList>());
-    r << route(text("/employeelist"), A, placeholder(text("EmployeeList")));
+    r << route(text("/employeelist"), A, screen<EmployeeList>());
     r << route(text("/customerlist"), A, screen<CustomerList>());
     r << route(text("/garment-form"), A, screen<GarmentFormScreen>());
     r << jobSheetFormRoute(text("/jobsheet-form"));
@@ -321,8 +324,8 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/customervechiclelist"), A, placeholder(text("CustomerVehicleList")));
     r << route(text("/customerjoblist"), A, placeholder(text("UserJobsheetList")));
     r << route(text("/userFavourites"), A, placeholder(text("UserFaviourite")), true);
-    r << route(text("/manageCommissionList"), A, placeholder(text("ManageCommisionList")));
-    r << route(text("/generalCommissionList"), A, placeholder(text("GeneralManageCommissionForm")));
+    r << route(text("/manageCommissionList"), A, screen<ManageCommisionList>());
+    r << route(text("/generalCommissionList"), A, screen<GeneralManageCommissionForm>());
     r << route(text("/commissionReport"), A, placeholder(text("CommissionReport")));
     r << route(text("/order"), A, screen<OrderShop>());
     r << route(text("/partnerprofile"), A, screen<PartnerProfile>());

@@ -85,6 +85,12 @@ const QStringList kListTechnology = {
 const QMap<QString, QString> kNotLists = {
     {QStringLiteral("corvane/widget/custom_logout_dialog.cpp"), QStringLiteral("dialog")},
     {QStringLiteral("corvane/widget/form_ui_helper.cpp"), QStringLiteral("form")},
+    {QStringLiteral("corvane/widget/screen/manage_commission/generic/"
+                    "general_manage_commission_form.cpp"),
+     QStringLiteral("form")},
+    {QStringLiteral("corvane/widget/screen/manage_commission/generic/"
+                    "generic_manage_commission_form.cpp"),
+     QStringLiteral("form")},
     {QStringLiteral("corvane/widget/generic_filter_sheet.cpp"), QStringLiteral("form")},
     {QStringLiteral("corvane/widget/imagesection/generic_document_image_section.cpp"),
      QStringLiteral("picture strip")},

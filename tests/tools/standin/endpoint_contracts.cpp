@@ -1026,6 +1026,9 @@ QList<EndpointContract> build() {
                                        QStringLiteral("data"), {id, QStringLiteral("status")},
                                        QStringLiteral("total_page")),
              QStringLiteral("status"), words(StatusListHelper::getEmployeeStatusList())),
+        envelope(QStringLiteral("employee_status_update"),
+                 post(QStringLiteral("employee_status_update"),
+                      QStringLiteral("{\"employee_id\":\"{EMPLOYEE}\",\"status\":\"active\"}"))),
         // Commissions: each list is read after a save, so it holds a row.
         model<EmployeeCommissionListEntity>(
             QStringLiteral("garage_shop_employee_commission_list"),

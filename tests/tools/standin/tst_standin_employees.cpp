@@ -124,6 +124,73 @@ QStringList statuses(const JsonObject& profile) {
 class StandinEmployeesTest : public QObject {
     Q_OBJECT
 private slots:
+    // The list page by page with its search, and each row's e-mail, age and job title.
+    void listPagesAndSearches() {
+        Fixture f;
+        QCOMPARE(textAt(f.save(Fixture::fields(f.verified)), "status"), QStringLiteral("1"));
+        for (int i = 0; i < 11; ++i)
+            f.server.store().insert(
+                QStringLiteral("INSERT INTO employees (owner_id, name, country_code, phone,"
+                               " status) VALUES (?, ?, '+91', ?, 'active')"),
+                {f.me, QStringLiteral("Worker %1").arg(i),
+                 QStringLiteral("90000000%1").arg(i, 2, 10, QChar(u'0'))});
+        const auto page = [&f](const char* number, const char* search) {
+            JsonObject body;
+            body["page"] = platform::json::toJsonString(QString::fromLatin1(number));
+            if (*search)
+                body["search"] = platform::json::toJsonString(QString::fromLatin1(search));
+            return f.client->post(QStringLiteral("garage_shop_employee_list"), body);
+        };
+        const JsonObject first = page("1", "");
+        QCOMPARE(standintest::intAt(first, "total_page"), 2);
+        QCOMPARE(first.at("data").as_array().size(), std::size_t(10));
+        const JsonObject& asha = first.at("data").as_array().front().as_object();
+        QCOMPARE(textAt(asha, "username"), QStringLiteral("Asha Patil"));
+        QCOMPARE(textAt(asha, "email"), QStringLiteral("asha@example.com"));
+        QVERIFY(!textAt(asha, "time_ago").isEmpty());
+        QVERIFY(!textAt(asha.at("profile_data").as_object(), "job_title_name").isEmpty());
+        QCOMPARE(page("2", "").at("data").as_array().size(), std::size_t(2));
+        const JsonObject searched = page("1", "Worker 1");
+        QCOMPARE(searched.at("data").as_array().size(), std::size_t(2)); // 1 and 10
+        QCOMPARE(standintest::intAt(searched, "total_page"), 1);
+    }
+
+    // A status of the employee list is kept; an unknown employee or status is refused.
+    void statusUpdate_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("inactive") << u"inactive"_qs << true << 1;
+        QTest::newRow("active") << u"active"_qs << true << 1;
+        QTest::newRow("as the status list writes it") << u"Inactive"_qs << true << 1;
+        QTest::newRow("outside the list") << u"on leave"_qs << true << 0;
+        QTest::newRow("unknown employee") << u"inactive"_qs << false << 0;
+    }
+    void statusUpdate() {
+        QFETCH(QString, status);
+        QFETCH(bool, known);
+        QFETCH(int, answer);
+        Fixture f;
+        QCOMPARE(textAt(f.save(Fixture::fields(f.verified)), "status"), QStringLiteral("1"));
+        const qint64 id = f.listedId();
+        const QString before =
+            f.server.store()
+                .row(QStringLiteral("SELECT status FROM employees WHERE id = ?"), {id})
+                ->value(QStringLiteral("status"))
+                .toString();
+        JsonObject body;
+        body["employee_id"] = platform::json::toJsonString(QString::number(known ? id : id + 99));
+        body["status"] = platform::json::toJsonString(status);
+        const JsonObject reply = f.client->post(QStringLiteral("employee_status_update"), body);
+        QCOMPARE(standintest::intAt(reply, "status"), answer);
+        const QString after =
+            f.server.store()
+                .row(QStringLiteral("SELECT status FROM employees WHERE id = ?"), {id})
+                ->value(QStringLiteral("status"))
+                .toString();
+        QCOMPARE(after, answer == 1 ? status : before);
+    }
+
     // The form's lists: job titles, and the same groups and types "check_permission" names.
     void offeredLists() {
         Fixture f;

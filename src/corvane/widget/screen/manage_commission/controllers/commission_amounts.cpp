@@ -28,6 +28,25 @@ std::optional<QString> commissionError(const QString& text, const QString& itemP
     return std::nullopt;
 }
 
+namespace {
+
+QString shown(const Money& amount) {
+    QString text = amount.toFixed2();
+    if (text.endsWith(QLatin1String(".00")))
+        text.chop(3);
+    return text;
+}
+
+} // namespace
+
+QString amountText(const QString& text) {
+    return shown(Money::fromTextOrZero(text.trimmed()));
+}
+
+QString amountText(double amount) {
+    return shown(Money::fromNumberOrZero(amount));
+}
+
 bool isEnteredCommission(const QString& text) {
     const QString trimmed = text.trimmed();
     return !trimmed.isEmpty() && trimmed != QStringLiteral("0");

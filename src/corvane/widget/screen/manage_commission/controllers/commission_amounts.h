@@ -25,6 +25,15 @@ namespace corvane::commission {
 [[nodiscard]] std::optional<QString> commissionError(const QString& text,
                                                      const QString& itemPriceText);
 
+// An amount as the commission screens show it (the list's "Price: ₹" and "Commission: ₹", the
+// picked-items card): two decimals, halves of a paisa away from zero on the decimal value, then
+// a trailing ".00" cut ("500", "12.50", "12.35" for "12.345"). An empty or unreadable text
+// shows "0".
+[[nodiscard]] QString amountText(const QString& text);
+// The same for an amount held as a number, read through its shortest decimal text (99.995 shows
+// "100", never the binary double's 99.99).
+[[nodiscard]] QString amountText(double amount);
+
 // A holder's text that takes part in the check: neither empty nor "0" once trimmed.
 [[nodiscard]] bool isEnteredCommission(const QString& text);
 

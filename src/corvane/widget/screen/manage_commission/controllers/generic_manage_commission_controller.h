@@ -74,6 +74,8 @@ public:
     // arguments are the running ones, else runs after it (only the latest such request is
     // kept); a further page asked for during any fetch is dropped.
     QCoro::Task<> fetchCommissionList(bool silent, CommissionFetch args = {});
+    // A list fetch runs now.
+    [[nodiscard]] bool isFetching() const { return fetchRunner_.isRunning(); }
     QCoro::Task<> refreshAllData(Refresh options);
     using CommissionSelectionForwarder::refreshAllData;
     QCoro::Task<> refreshEmployeeList();
@@ -104,6 +106,12 @@ public:
     QCoro::Task<> submitCommission(std::optional<QString> commissionId,
                                    std::function<void()> onSuccess = {});
     void resetSearchState() override;
+
+    // The employees the form chooses from (the shared list's, read at each call); null when
+    // there is none.
+    [[nodiscard]] platform::state::RxList<EmployeeListData>* employees() const {
+        return getEmployees_ ? getEmployees_() : nullptr;
+    }
 
     // The save body as sent (for the screens' checks and the tests).
     [[nodiscard]] boost::json::object saveBody() const;
