@@ -31,6 +31,8 @@
 #include "corvane/widget/screen/account/controllers/vouchers/journal_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
+#include "corvane/widget/screen/account/generic/account_option_page.h"
+#include "corvane/widget/screen/account/ui/account_customer_form.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
@@ -353,10 +355,7 @@ QList<RouteEntry> buildRoutes() {
             return new VoucherNumberSettingPage(QString(), QString(), s.arguments);
         },
         true);
-    r << route(text("/accountOption"), A,
-               placeholder(text("AccountOptionPage"),
-                           fixed({{text("accountType"), text("account_customer")}})),
-               true);
+    r << route(text("/accountOption"), A, screen<AccountOptionPage>(), true);
     r << voucherRoute<PurchaseEntryController>(
         text("/purchaseEntry"),
         row(text("Purchase"), {}, text("Purchase Entries"), text("Purchase")));
@@ -462,15 +461,14 @@ QList<RouteEntry> buildRoutes() {
                    return Details{{QStringLiteral("accountId"), QString::number(a.accountId)},
                                   {QStringLiteral("accountName"), a.accountName}};
                }));
-    r << route(text("/accountEdit"), A,
-               placeholder(text("AccountCustomerForm"), [](const RouteSettings& s) {
-                   const AccountEditRouteArgs a = AccountEditRouteArgs::from(s);
-                   return Details{{QStringLiteral("customer"), a.customer.isValid()
-                                                                   ? QStringLiteral("(given)")
-                                                                   : QStringLiteral("(none)")},
-                                  {QStringLiteral("isCashBankEntry"), yesNo(a.isCashBankEntry)},
-                                  {QStringLiteral("entryType"), optionalText(a.entryType)}};
-               }));
+    r << route(text("/accountEdit"), A, [](const RouteSettings& s) -> QWidget* {
+        const AccountEditRouteArgs a = AccountEditRouteArgs::from(s);
+        AccountCustomerFormArgs form;
+        form.customer = AccountCustomerForm::accountFromArgument(a.customer);
+        form.isCashBankEntry = a.isCashBankEntry;
+        form.entryType = a.entryType;
+        return new AccountCustomerForm(std::move(form));
+    });
     r << multipleLogoutRoute(text("/multipleLogout"));
     r << route(text("/whatsappChat"), A, placeholder(text("WhatsAppChatContactListScreen")));
     r << route(text("/whatsappChatDetail"), A, placeholder(text("WhatsAppChatDetailScreen")));
