@@ -38,6 +38,7 @@
 #include "corvane/screens/shells/first_screen_garage.h"
 #include "corvane/screens/shells/first_screen_shop.h"
 #include "corvane/screens/shop/shop_home.h"
+#include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/utils/keyboard_focus_helper.h"
@@ -88,7 +89,9 @@
 #include "corvane/widget/screen/account/controllers/account_group_controller.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
+#include "corvane/widget/screen/account/generic/account_option_page.h"
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
+#include "corvane/widget/screen/account/ui/account_customer_form.h"
 #include "corvane/widget/screen/account/ui/account_group_screens.h"
 #include "corvane/widget/screen/attendance/ui/employee_attendance_mark_screen.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
@@ -1220,6 +1223,84 @@ private slots:
         home = current<corvane::FirstScreenGarage>();
     }
 
+    // Dashboard, "Account Master" -> "Account": "Add Account" opens the account form; a supplier
+    // "Shree Auto Parts" in "Sundry Creditors" is saved, the service keeps it and "Account List"
+    // shows it.
+    void addsASupplierAccount(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Account")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AccountOptionPage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::AccountOptionPage* page = current<corvane::AccountOptionPage>();
+        QVERIFY2(click(page->list()->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AccountCustomerForm>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::AccountCustomerForm* form = current<corvane::AccountCustomerForm>();
+        corvane::GenericCustomerController& accounts = form->controller();
+        QTRY_VERIFY2_WITH_TIMEOUT(accounts.registrationTypes.size() >= 3 &&
+                                      !accounts.customListController->groupNameList.isEmpty(),
+                                  where(), kStepTimeoutMs);
+        auto* name = form->findChild<corvane::BorderTextField*>(QStringLiteral("ownerNameField"));
+        QVERIFY2(name != nullptr && typeInto(name->editor(), QStringLiteral("Shree Auto Parts")),
+                 where());
+        auto* company = form->findChild<corvane::BorderTextField*>(QStringLiteral("companyField"));
+        QVERIFY2(company != nullptr &&
+                     typeInto(company->editor(), QStringLiteral("Shree Auto Parts")),
+                 where());
+        auto* group = form->findChild<corvane::ModernSuggestionField<corvane::AccountMasterData>*>(
+            QStringLiteral("groupNameField"));
+        QVERIFY2(group != nullptr && typeInto(group->editor(), QStringLiteral("sundry cr")),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(group->suggestions().size() == 1, where(), kStepTimeoutMs);
+        QTest::keyClick(group->editor(), Qt::Key_Down);
+        QTest::keyClick(group->editor(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(accounts.groupNameController.text(),
+                                  QStringLiteral("Sundry Creditors"), kStepTimeoutMs);
+        QVERIFY2(accounts.selectedGroupId.get().has_value(), where());
+        // The first registration type: unregistered.
+        auto* registration =
+            form->findChild<corvane::BorderTextField*>(QStringLiteral("registrationTypeField"));
+        QVERIFY2(registration != nullptr, where());
+        registration->toggleDropdown();
+        QTRY_VERIFY2_WITH_TIMEOUT(registration->isDropdownOpen(), where(), kStepTimeoutMs);
+        QTest::keyClick(registration->dropdownPanel(), Qt::Key_Down);
+        QTest::keyClick(registration->dropdownPanel(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(accounts.selectedRegistrationTypeId.get(),
+                                  std::optional<qint64>(1), kStepTimeoutMs);
+        QVERIFY2(click(form->saveButton()), where());
+        const auto saved = [this] {
+            return standinCount("SELECT count(*) FROM account_parties WHERE name ="
+                                " 'Shree Auto Parts'") > 0;
+        };
+        if (!QTest::qWaitFor(saved, kStepTimeoutMs)) {
+            QStringList faulty;
+            for (QWidget* field : corvane::FormValidationUX::faultyFields(form))
+                faulty << field->objectName();
+            QFAIL(qPrintable(where() + QStringLiteral(" refused: ") + faulty.join(u',')));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM account_parties WHERE name = 'Shree Auto Parts'"
+                         " AND group_name = 'Sundry Creditors'"),
+            qint64(1), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AccountOptionPage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        page = current<corvane::AccountOptionPage>();
+        const auto listed = [] {
+            const auto lists =
+                platform::state::Registry::instance().tryFind<corvane::CustomListController>();
+            if (!lists)
+                return false;
+            for (const auto& row : lists->customerList.get())
+                if (row.username == QStringLiteral("Shree Auto Parts"))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(listed(), where(), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
     void signsInChoosesGarageAndLogsOut() {
         readTermsBeforeSignIn();
         if (QTest::currentTestFailed())
@@ -2212,6 +2293,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         managesAccountGroups(home);
+        if (QTest::currentTestFailed())
+            return;
+        addsASupplierAccount(home);
         if (QTest::currentTestFailed())
             return;
         home = current<corvane::FirstScreenGarage>();

@@ -9,7 +9,9 @@
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/custom_logout_dialog.h"
+#include "corvane/widget/modern_suggestion_field.h"
 #include "corvane/widget/screen/account/controllers/account_group_controller.h"
+#include "corvane/widget/suggestion_overlay.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -378,6 +380,66 @@ private slots:
         settle();
         QCOMPARE(f.count(QStringLiteral("group_name_delete")), 0);
         QCOMPARE(f.c->selectedGroupId.get(), std::optional<qint64>(1001));
+    }
+
+    // A new supplier entered with keys and clicks only, saved and sent as typed.
+    void aNewAccountByKeysAndClicks() {
+        FormFixture f;
+        f.answer(kSave, answerOf({{"status", 1}, {"message", "Account saved successfully"}}));
+        AccountCustomerFormArgs args;
+        args.entryType = QStringLiteral("Account");
+        f.open(args);
+        f.type("ownerNameField", QStringLiteral("Shree Auto Parts"));
+        f.type("companyField", QStringLiteral("Shree Auto Parts"));
+        f.type("mobileField", QStringLiteral("9876500011"));
+
+        auto* group =
+            f.find<corvane::ModernSuggestionField<corvane::AccountMasterData>>("groupNameField");
+        QVERIFY(group);
+        group->editor()->setFocus();
+        QTest::keyClicks(group->editor(), QStringLiteral("sundry cr"));
+        f.env.clock.advance(600); // the controller's pause after the last key
+        // The double answers the whole chart; the row is found among the suggestions.
+        QTRY_VERIFY(!group->suggestions().isEmpty());
+        settle();
+        int row = -1;
+        for (int i = 0; i < group->suggestions().size(); ++i)
+            if (group->suggestions().at(i).id == 3)
+                row = i;
+        QVERIFY(row >= 0);
+        for (int i = 0; i <= row; ++i)
+            QTest::keyClick(group->editor(), Qt::Key_Down);
+        QTest::keyClick(group->editor(), Qt::Key_Return);
+        QTRY_COMPARE(f.c->selectedGroupId.get(), std::optional<qint64>(3));
+
+        auto* registration = f.find<corvane::BorderTextField>("registrationTypeField");
+        QVERIFY(registration);
+        registration->toggleDropdown();
+        QTRY_VERIFY(registration->isDropdownOpen());
+        QTest::keyClick(registration->dropdownPanel(), Qt::Key_Down);
+        QTest::keyClick(registration->dropdownPanel(), Qt::Key_Down);
+        QTest::keyClick(registration->dropdownPanel(), Qt::Key_Return);
+        QTRY_COMPARE(f.c->selectedRegistrationTypeId.get(), std::optional<qint64>(2));
+
+        f.type("openingBalanceField", QStringLiteral("-1500"));
+        QCOMPARE(f.c->acEntryType.get(), QStringLiteral("Dr"));
+        f.type("creditLimitField", QStringLiteral("25000"));
+
+        QTest::mouseClick(f.form->saveButton(), Qt::LeftButton);
+        QVERIFY(f.env.server.waitForRequestsTo(QStringLiteral("/api/") + kSave, 1));
+        QTRY_VERIFY(f.page->isDone());
+        QCOMPARE(f.page->value(), QVariant(true));
+        const auto save = f.env.requestsTo(kSave).first();
+        QCOMPARE(bodyText(save, "name"), QStringLiteral("Shree Auto Parts"));
+        QCOMPARE(bodyText(save, "company_name"), QStringLiteral("Shree Auto Parts"));
+        QCOMPARE(bodyText(save, "mobile_number"), QStringLiteral("9876500011"));
+        QCOMPARE(bodyText(save, "group_name_id"), QStringLiteral("3"));
+        QCOMPARE(bodyText(save, "registration_type_id"), QStringLiteral("2"));
+        QCOMPARE(bodyText(save, "opening_balance"), QStringLiteral("-1500"));
+        QCOMPARE(bodyText(save, "ac_entry_type"), QStringLiteral("Dr"));
+        QCOMPARE(bodyText(save, "credit_limit"), QStringLiteral("25000"));
+        QCOMPARE(bodyText(save, "customer_id"), QStringLiteral("<none>"));
+        QTRY_COMPARE(f.toast(), QStringLiteral("Account saved successfully"));
     }
 
     void routeArgumentsOfEitherShape_data() {

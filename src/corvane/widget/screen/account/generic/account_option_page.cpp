@@ -17,6 +17,7 @@
 #include "platform/state/registry.h"
 #include "platform/state/rx.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -62,6 +63,8 @@ AccountOptionPage::AccountOptionPage(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     list_ = buildList();
+    if (QAbstractButton* add = list_->addButton())
+        add->setAccessibleName(QStringLiteral("Add Account"));
     column->addWidget(list_);
 
     const QPointer<AccountOptionPage> self(this);

@@ -649,6 +649,7 @@ QWidget* AccountCustomerForm::buildUnifiedButton() {
                                                : QStringLiteral("Save Account"),
                                    [this] { submit(); });
     saveButton_->setObjectName(QStringLiteral("saveAccountButton"));
+    saveButton_->setAccessibleName(saveButton_->text());
     saveButton_->setIsLoading(&buttonBusy_);
     shakeKey_ = new ShakeWidget(saveButton_);
     shakeKey_->setObjectName(QStringLiteral("saveAccountShake"));
