@@ -1236,7 +1236,7 @@ private slots:
                                   kStepTimeoutMs);
         corvane::AccountCustomerForm* form = current<corvane::AccountCustomerForm>();
         corvane::GenericCustomerController& accounts = form->controller();
-        QTRY_VERIFY2_WITH_TIMEOUT(accounts.registrationTypes.size() >= 3 &&
+        QTRY_VERIFY2_WITH_TIMEOUT(form->hasOpened() && accounts.registrationTypes.size() >= 3 &&
                                       !accounts.customListController->groupNameList.isEmpty(),
                                   where(), kStepTimeoutMs);
         auto* name = form->findChild<corvane::BorderTextField*>(QStringLiteral("ownerNameField"));
@@ -1295,6 +1295,14 @@ private slots:
             return false;
         };
         QTRY_VERIFY2_WITH_TIMEOUT(listed(), where(), kStepTimeoutMs);
+        // The save's toast goes before the next step clicks where it stood.
+        const auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        QTRY_VERIFY2_WITH_TIMEOUT(overlays != nullptr && overlays->toast() == nullptr, where(),
+                                  kStepTimeoutMs);
+        // The group and type lists were windows of their own: the main window takes the keys
+        // again.
+        window_->activateWindow();
+        QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);

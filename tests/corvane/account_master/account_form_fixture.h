@@ -63,6 +63,7 @@ struct FormFixture : custbooktest::Fixture {
             },
             QStringLiteral("AccountCustomerForm"));
         settle();
+        QTRY_VERIFY(form && form->hasOpened());
         QTRY_VERIFY(!lists->groupNameList.get().isEmpty());
         QTRY_COMPARE(c->registrationTypes.get().size(), 3);
         settle();

@@ -226,6 +226,7 @@ void AccountCustomerForm::openFirstFrame() {
         c_->onWithWithoutChanged(without ? QStringLiteral("Without") : QStringLiteral("With"));
     }
     s.gradeSectionExpanded.set(false);
+    opened_ = true;
 }
 
 void AccountCustomerForm::startLoads() {

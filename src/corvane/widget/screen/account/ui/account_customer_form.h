@@ -80,6 +80,8 @@ public:
     [[nodiscard]] NormalButton* saveButton() const;
     [[nodiscard]] ShakeWidget* shakeKey() const;
     [[nodiscard]] bool isSubmitting() const { return submitting_.get(); }
+    // The opening steps after the first frame have run (the form was reset and filled).
+    [[nodiscard]] bool hasOpened() const { return opened_; }
     // The chosen group as listed in the shared group list.
     [[nodiscard]] std::optional<AccountMasterData> chosenGroup() const;
 
@@ -110,6 +112,7 @@ private:
     // Busy from the press until the save has ended, whatever the controller's flag says.
     platform::state::Rx<bool> submitting_{false};
     platform::state::Rx<bool> buttonBusy_{false};
+    bool opened_ = false;
     std::vector<platform::state::Subscription> subscriptions_;
 };
 
