@@ -38,6 +38,7 @@
 #include "corvane/screens/shells/first_screen_garage.h"
 #include "corvane/screens/shells/first_screen_shop.h"
 #include "corvane/screens/shop/shop_home.h"
+#include "corvane/utils/app_colors.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/imageshandler/image_pipeline.h"
@@ -88,11 +89,14 @@
 #include "corvane/widget/payment/cash_bank_account_dropdown.h"
 #include "corvane/widget/screen/account/controllers/account_group_controller.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
+#include "corvane/widget/screen/account/controllers/quick_entry/quick_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/account/generic/account_option_page.h"
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
 #include "corvane/widget/screen/account/ui/account_customer_form.h"
 #include "corvane/widget/screen/account/ui/account_group_screens.h"
+#include "corvane/widget/screen/account/ui/quick_entry_list_screen.h"
+#include "corvane/widget/screen/account/ui/quick_entry_mobile_form.h"
 #include "corvane/widget/screen/attendance/ui/employee_attendance_mark_screen.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
@@ -137,6 +141,7 @@
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "corvane/widget/suggestion_overlay.h"
+#include "corvane/widget/yes_no_dialog.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/pending_result.h"
 #include "platform/config/app_config.h"
@@ -1309,6 +1314,109 @@ private slots:
         home = current<corvane::FirstScreenGarage>();
     }
 
+    // Dashboard, "Transaction" -> "Quick Entry": a "Payment" of 120 from "Cash" to the supplier
+    // added before, entered on the one-line form; its card shows in red; then it is deleted.
+    void recordsAQuickEntry(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Quick Entry")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::QuickEntryListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::QuickEntryListScreen* screen = current<corvane::QuickEntryListScreen>();
+        corvane::QuickEntryController& entries = screen->controller();
+        QVERIFY2(click(screen->addButton()), where());
+        corvane::QuickEntryMobileForm* form = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (form = window_->findChild<corvane::QuickEntryMobileForm*>()) != nullptr, where(),
+            kStepTimeoutMs);
+        // The cash account, the first the account list offers.
+        const auto parties =
+            platform::state::Registry::instance().find<corvane::GenericCustomerController>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!parties->cashBankList.isEmpty(), where(), kStepTimeoutMs);
+        corvane::BorderTextField* account = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((account = form->findChild<corvane::BorderTextField*>(
+                                       QStringLiteral("quickEntryAccountField"))) != nullptr,
+                                  where(), kStepTimeoutMs);
+        account->toggleDropdown();
+        QTRY_VERIFY2_WITH_TIMEOUT(account->isDropdownOpen(), where(), kStepTimeoutMs);
+        QTest::keyClick(account->dropdownPanel(), Qt::Key_Down);
+        QTest::keyClick(account->dropdownPanel(), Qt::Key_Return);
+        qint64 cash = 0;
+        for (const auto& listed : parties->cashBankList.get())
+            if (listed.username == QStringLiteral("Cash"))
+                cash = listed.id.value_or(0);
+        QTRY_COMPARE_WITH_TIMEOUT(entries.cashBankAccountId.get(), cash, kStepTimeoutMs);
+        // The supplier, found by the first letters of its name.
+        auto* party = form->findChild<corvane::ModernSuggestionField<corvane::CustomerListData>*>(
+            QStringLiteral("quickEntryPartyField"));
+        QVERIFY2(party != nullptr && typeInto(party->editor(), QStringLiteral("Shree")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(party->suggestions().size() == 1, where(), kStepTimeoutMs);
+        QTest::keyClick(party->editor(), Qt::Key_Down);
+        QTest::keyClick(party->editor(), Qt::Key_Return);
+        QTRY_VERIFY2_WITH_TIMEOUT(entries.selectedParty.get().has_value(), where(),
+                                  kStepTimeoutMs);
+        corvane::BorderTextField* type = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((type = form->findChild<corvane::BorderTextField*>(
+                                       QStringLiteral("quickEntryTypeField"))) != nullptr,
+                                  where(), kStepTimeoutMs);
+        type->toggleDropdown();
+        QTRY_VERIFY2_WITH_TIMEOUT(type->isDropdownOpen(), where(), kStepTimeoutMs);
+        QTest::keyClick(type->dropdownPanel(), Qt::Key_Down);
+        QTest::keyClick(type->dropdownPanel(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(entries.paymentReceiptType.get(), QStringLiteral("Payment"),
+                                  kStepTimeoutMs);
+        window_->activateWindow();
+        QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
+        auto* amount =
+            form->findChild<corvane::BorderTextField*>(QStringLiteral("quickEntryAmountField"));
+        QVERIFY2(amount != nullptr, where());
+        amount->editor()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(amount->editor(), QStringLiteral("120"));
+        QCOMPARE(entries.amountController.text(), QStringLiteral("120"));
+        form->saveButton()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->saveButton(), Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM quick_entries WHERE amount_paise = 12000"),
+            qint64(1), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(window_->findChild<corvane::QuickEntryMobileForm*>() == nullptr,
+                                  where(), kStepTimeoutMs);
+        // The red card of the payment.
+        const auto payment = [&entries]() -> std::optional<corvane::QuickEntryData> {
+            for (const auto& entry : entries.entries.get())
+                if (entry.paymentReceiptType == QStringLiteral("Payment") &&
+                    corvane::QuickEntryListScreen::amountTextOf(entry) == QStringLiteral("₹120"))
+                    return entry;
+            return std::nullopt;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(payment().has_value(), where(), kStepTimeoutMs);
+        QCOMPARE(corvane::QuickEntryListScreen::amountColorOf(*payment()).rgb(),
+                 corvane::detail::argb(corvane::Shades::alertRed).rgb());
+        QCOMPARE(corvane::QuickEntryListScreen::titleOf(*payment()),
+                 QStringLiteral("Shree Auto Parts"));
+        // Deleted after its confirmation.
+        screen->confirmDelete(*payment());
+        corvane::YesNoDialog* dialog = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((dialog = window_->findChild<corvane::YesNoDialog*>()) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QPushButton* confirm = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Delete"))
+                confirm = button;
+        QVERIFY2(click(confirm), where());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM quick_entries WHERE amount_paise = 12000"),
+            qint64(0), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!payment().has_value(), where(), kStepTimeoutMs);
+        const auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        QTRY_VERIFY2_WITH_TIMEOUT(overlays != nullptr && overlays->toast() == nullptr &&
+                                      overlays->modalCount() == 0,
+                                  where(), kStepTimeoutMs);
+        window_->activateWindow();
+        QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
     void signsInChoosesGarageAndLogsOut() {
         readTermsBeforeSignIn();
         if (QTest::currentTestFailed())
@@ -2304,6 +2412,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         addsASupplierAccount(home);
+        if (QTest::currentTestFailed())
+            return;
+        recordsAQuickEntry(home);
         if (QTest::currentTestFailed())
             return;
         home = current<corvane::FirstScreenGarage>();

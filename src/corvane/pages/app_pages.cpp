@@ -33,6 +33,7 @@
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/account/generic/account_option_page.h"
 #include "corvane/widget/screen/account/ui/account_customer_form.h"
+#include "corvane/widget/screen/account/ui/quick_entry_list_screen.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
@@ -375,7 +376,7 @@ QList<RouteEntry> buildRoutes() {
         text("/cashEntry"), row(text("Cash"), text("cash"), text("Cash Entry"), text("Cash")));
     r << voucherRoute<CashBankController>(
         text("/bankEntry"), row(text("Bank"), text("bank"), text("Bank Entry"), text("Bank")));
-    r << route(text("/quickEntry"), A, placeholder(text("QuickEntryListScreen")));
+    r << route(text("/quickEntry"), A, screen<QuickEntryListScreen>());
     r << voucherRoute<JournalEntryController>(
         text("/journalEntry"), row(text("Journal"), {}, text("Journal Entries"), text("Journal")));
     r << voucherRoute<GstExpenseController>(
