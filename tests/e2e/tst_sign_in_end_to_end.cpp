@@ -1344,11 +1344,15 @@ private slots:
             if (listed.username == QStringLiteral("Cash"))
                 cash = listed.id.value_or(0);
         QTRY_COMPARE_WITH_TIMEOUT(entries.cashBankAccountId.get(), cash, kStepTimeoutMs);
+        // The account list was a window of its own: the main window takes the keys again.
+        window_->activateWindow();
+        QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
         // The supplier, found by the first letters of its name.
         auto* party = form->findChild<corvane::ModernSuggestionField<corvane::CustomerListData>*>(
             QStringLiteral("quickEntryPartyField"));
         QVERIFY2(party != nullptr && typeInto(party->editor(), QStringLiteral("Shree")), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(party->suggestions().size() == 1, where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(party->suggestions().size() == 1 && party->isOverlayShown(),
+                                  where(), kStepTimeoutMs);
         QTest::keyClick(party->editor(), Qt::Key_Down);
         QTest::keyClick(party->editor(), Qt::Key_Return);
         QTRY_VERIFY2_WITH_TIMEOUT(entries.selectedParty.get().has_value(), where(),
@@ -1391,7 +1395,8 @@ private slots:
                  corvane::detail::argb(corvane::Shades::alertRed).rgb());
         QCOMPARE(corvane::QuickEntryListScreen::titleOf(*payment()),
                  QStringLiteral("Shree Auto Parts"));
-        // Deleted after its confirmation.
+        // Deleted after its confirmation, once the closed sheet has let go of the dialog lock.
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
         screen->confirmDelete(*payment());
         corvane::YesNoDialog* dialog = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT((dialog = window_->findChild<corvane::YesNoDialog*>()) != nullptr,
