@@ -11,6 +11,8 @@
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/widget/empty_state_widget.h"
+#include "corvane/widget/generic_filter_sheet.h"
+#include "corvane/widget/generic_filter_tab.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/account/controllers/quick_entry/quick_entry_controller.h"
@@ -220,6 +222,29 @@ private slots:
         QVERIFY(env->server.waitForRequestsTo(QStringLiteral("/api/") + kList, before + 3));
         QVERIFY(!hometest::keysOf(env->requestsTo(kList).last())
                      .contains(QStringLiteral("cash_bank_account_id")));
+    }
+
+    // The sheet's account waits for Apply; a preset reloads at once.
+    void theFilterSheetsPresetReloadsAtOnce() {
+        QuickEntryListScreen* screen = open(pageOf(1, 1, 1));
+        QVERIFY(screen);
+        screen->openFilterSheet();
+        corvane::GenericFilterSheet* sheet = nullptr;
+        QTRY_VERIFY((sheet = app->window.findChild<corvane::GenericFilterSheet*>()) != nullptr);
+        QCOMPARE(sheet->config().title, QStringLiteral("Filter Entries"));
+        QCOMPARE(sheet->config().filterTabs.size(), 1);
+        const corvane::GenericFilterTab& tab = sheet->config().filterTabs.at(0);
+        QCOMPARE(tab.title, QStringLiteral("Cash/Bank Account"));
+        QStringList offered;
+        for (const QVariant& account : tab.suggestions->get())
+            offered << tab.getDisplayText(account);
+        QCOMPARE(offered, (QStringList{"Cash", "HDFC Bank", "Axis Current"}));
+        const int before = int(env->requestsTo(kList).size());
+        sheet->config().date.onPresetSelected(QStringLiteral("Last Month"));
+        QVERIFY(env->server.waitForRequestsTo(QStringLiteral("/api/") + kList, before + 1));
+        QVERIFY(
+            hometest::keysOf(env->requestsTo(kList).last()).contains(QStringLiteral("start_date")));
+        QCOMPARE(screen->controller().selectedPresetLabel.get(), QStringLiteral("Last Month"));
     }
 
     void deleteAsksFirst_data() {
