@@ -359,7 +359,7 @@ private slots:
             f.env.clock.advance(200);
             settle();
         }
-        QCOMPARE(f.c->selectedGroupId.get().has_value(), kept);
+        QTRY_COMPARE(f.c->selectedGroupId.get().has_value(), kept);
         if (kept)
             QCOMPARE(*f.c->selectedGroupId.get(), qint64(1001));
     }

@@ -228,6 +228,9 @@ private slots:
     void theFilterSheetsPresetReloadsAtOnce() {
         QuickEntryListScreen* screen = open(pageOf(1, 1, 1));
         QVERIFY(screen);
+        auto parties =
+            platform::state::Registry::instance().find<corvane::GenericCustomerController>();
+        QTRY_COMPARE(parties->cashBankList.size(), 4);
         screen->openFilterSheet();
         corvane::GenericFilterSheet* sheet = nullptr;
         QTRY_VERIFY((sheet = app->window.findChild<corvane::GenericFilterSheet*>()) != nullptr);
