@@ -38,6 +38,8 @@
 #include "corvane/screens/shells/first_screen_garage.h"
 #include "corvane/screens/shells/first_screen_shop.h"
 #include "corvane/screens/shop/shop_home.h"
+#include "corvane/utils/app_colors.h"
+#include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/utils/keyboard_focus_helper.h"
@@ -87,10 +89,15 @@
 #include "corvane/widget/payment/cash_bank_account_dropdown.h"
 #include "corvane/widget/screen/account/controllers/account_group_controller.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
+#include "corvane/widget/screen/account/controllers/quick_entry/quick_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
+#include "corvane/widget/screen/account/generic/account_option_page.h"
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
 #include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
+#include "corvane/widget/screen/account/ui/account_customer_form.h"
 #include "corvane/widget/screen/account/ui/account_group_screens.h"
+#include "corvane/widget/screen/account/ui/quick_entry_list_screen.h"
+#include "corvane/widget/screen/account/ui/quick_entry_mobile_form.h"
 #include "corvane/widget/screen/account/widgets/accounting_stat_cards.h"
 #include "corvane/widget/screen/account/widgets/generic_account_mobile_card.h"
 #include "corvane/widget/screen/attendance/ui/employee_attendance_mark_screen.h"
@@ -150,6 +157,7 @@
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "corvane/widget/suggestion_overlay.h"
+#include "corvane/widget/yes_no_dialog.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/pending_result.h"
 #include "platform/config/app_config.h"
@@ -1642,6 +1650,199 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(cardShows(QStringLiteral("Sunil Rao")), where(), kStepTimeoutMs);
     }
 
+    // Dashboard, "Account Master" -> "Account": "Add Account" opens the account form; a supplier
+    // "Shree Auto Parts" in "Sundry Creditors" is saved, the service keeps it and "Account List"
+    // shows it.
+    void addsASupplierAccount(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Account")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AccountOptionPage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::AccountOptionPage* page = current<corvane::AccountOptionPage>();
+        QVERIFY2(click(page->list()->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AccountCustomerForm>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::AccountCustomerForm* form = current<corvane::AccountCustomerForm>();
+        corvane::GenericCustomerController& accounts = form->controller();
+        QTRY_VERIFY2_WITH_TIMEOUT(form->hasOpened() && accounts.registrationTypes.size() >= 3 &&
+                                      !accounts.customListController->groupNameList.isEmpty(),
+                                  where(), kStepTimeoutMs);
+        auto* name = form->findChild<corvane::BorderTextField*>(QStringLiteral("ownerNameField"));
+        QVERIFY2(name != nullptr && typeInto(name->editor(), QStringLiteral("Shree Auto Parts")),
+                 where());
+        auto* company = form->findChild<corvane::BorderTextField*>(QStringLiteral("companyField"));
+        QVERIFY2(company != nullptr &&
+                     typeInto(company->editor(), QStringLiteral("Shree Auto Parts")),
+                 where());
+        auto* group = form->findChild<corvane::ModernSuggestionField<corvane::AccountMasterData>*>(
+            QStringLiteral("groupNameField"));
+        QVERIFY2(group != nullptr && typeInto(group->editor(), QStringLiteral("sundry cr")),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(group->suggestions().size() == 1, where(), kStepTimeoutMs);
+        QTest::keyClick(group->editor(), Qt::Key_Down);
+        QTest::keyClick(group->editor(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(accounts.groupNameController.text(),
+                                  QStringLiteral("Sundry Creditors"), kStepTimeoutMs);
+        QVERIFY2(accounts.selectedGroupId.get().has_value(), where());
+        // The first registration type: unregistered.
+        auto* registration =
+            form->findChild<corvane::BorderTextField*>(QStringLiteral("registrationTypeField"));
+        QVERIFY2(registration != nullptr, where());
+        registration->toggleDropdown();
+        QTRY_VERIFY2_WITH_TIMEOUT(registration->isDropdownOpen(), where(), kStepTimeoutMs);
+        QTest::keyClick(registration->dropdownPanel(), Qt::Key_Down);
+        QTest::keyClick(registration->dropdownPanel(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(accounts.selectedRegistrationTypeId.get(),
+                                  std::optional<qint64>(1), kStepTimeoutMs);
+        QVERIFY2(click(form->saveButton()), where());
+        const auto saved = [this] {
+            return standinCount("SELECT count(*) FROM account_parties WHERE name ="
+                                " 'Shree Auto Parts'") > 0;
+        };
+        if (!QTest::qWaitFor(saved, kStepTimeoutMs)) {
+            QStringList faulty;
+            for (QWidget* field : corvane::FormValidationUX::faultyFields(form))
+                faulty << field->objectName();
+            QFAIL(qPrintable(where() + QStringLiteral(" refused: ") + faulty.join(u',')));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM account_parties WHERE name = 'Shree Auto Parts'"
+                         " AND group_name = 'Sundry Creditors'"),
+            qint64(1), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AccountOptionPage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        page = current<corvane::AccountOptionPage>();
+        const auto listed = [] {
+            const auto lists =
+                platform::state::Registry::instance().tryFind<corvane::CustomListController>();
+            if (!lists)
+                return false;
+            for (const auto& row : lists->customerList.get())
+                if (row.username == QStringLiteral("Shree Auto Parts"))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(listed(), where(), kStepTimeoutMs);
+        // The save's toast goes before the next step clicks where it stood.
+        const auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        QTRY_VERIFY2_WITH_TIMEOUT(overlays != nullptr && overlays->toast() == nullptr, where(),
+                                  kStepTimeoutMs);
+        // The group and type lists were windows of their own: the main window takes the keys
+        // again.
+        window_->activateWindow();
+        QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "Transaction" -> "Quick Entry": a "Payment" of 120 from "Cash" to the supplier
+    // added before, entered on the one-line form; its card shows in red; then it is deleted.
+    void recordsAQuickEntry(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Quick Entry")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::QuickEntryListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::QuickEntryListScreen* screen = current<corvane::QuickEntryListScreen>();
+        corvane::QuickEntryController& entries = screen->controller();
+        QVERIFY2(click(screen->addButton()), where());
+        corvane::QuickEntryMobileForm* form = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((form = window_->findChild<corvane::QuickEntryMobileForm*>()) !=
+                                      nullptr,
+                                  where(), kStepTimeoutMs);
+        // The cash account, the first the account list offers.
+        const auto parties =
+            platform::state::Registry::instance().find<corvane::GenericCustomerController>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!parties->cashBankList.isEmpty(), where(), kStepTimeoutMs);
+        corvane::BorderTextField* account = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((account = form->findChild<corvane::BorderTextField*>(
+                                       QStringLiteral("quickEntryAccountField"))) != nullptr,
+                                  where(), kStepTimeoutMs);
+        account->toggleDropdown();
+        QTRY_VERIFY2_WITH_TIMEOUT(account->isDropdownOpen(), where(), kStepTimeoutMs);
+        QTest::keyClick(account->dropdownPanel(), Qt::Key_Down);
+        QTest::keyClick(account->dropdownPanel(), Qt::Key_Return);
+        qint64 cash = 0;
+        for (const auto& listed : parties->cashBankList.get())
+            if (listed.username == QStringLiteral("Cash"))
+                cash = listed.id.value_or(0);
+        QTRY_COMPARE_WITH_TIMEOUT(entries.cashBankAccountId.get(), cash, kStepTimeoutMs);
+        // The account list was a window of its own: the main window takes the keys again.
+        window_->activateWindow();
+        QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
+        // The supplier, found by the first letters of its name.
+        auto* party = form->findChild<corvane::ModernSuggestionField<corvane::CustomerListData>*>(
+            QStringLiteral("quickEntryPartyField"));
+        QVERIFY2(party != nullptr && typeInto(party->editor(), QStringLiteral("Shree")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(party->suggestions().size() == 1 && party->isOverlayShown(),
+                                  where(), kStepTimeoutMs);
+        QTest::keyClick(party->editor(), Qt::Key_Down);
+        QTest::keyClick(party->editor(), Qt::Key_Return);
+        QTRY_VERIFY2_WITH_TIMEOUT(entries.selectedParty.get().has_value(), where(), kStepTimeoutMs);
+        corvane::BorderTextField* type = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((type = form->findChild<corvane::BorderTextField*>(
+                                       QStringLiteral("quickEntryTypeField"))) != nullptr,
+                                  where(), kStepTimeoutMs);
+        type->toggleDropdown();
+        QTRY_VERIFY2_WITH_TIMEOUT(type->isDropdownOpen(), where(), kStepTimeoutMs);
+        QTest::keyClick(type->dropdownPanel(), Qt::Key_Down);
+        QTest::keyClick(type->dropdownPanel(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(entries.paymentReceiptType.get(), QStringLiteral("Payment"),
+                                  kStepTimeoutMs);
+        window_->activateWindow();
+        QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
+        auto* amount =
+            form->findChild<corvane::BorderTextField*>(QStringLiteral("quickEntryAmountField"));
+        QVERIFY2(amount != nullptr, where());
+        amount->editor()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(amount->editor(), QStringLiteral("120"));
+        QCOMPARE(entries.amountController.text(), QStringLiteral("120"));
+        form->saveButton()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->saveButton(), Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM quick_entries WHERE amount_paise = 12000"),
+            qint64(1), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(window_->findChild<corvane::QuickEntryMobileForm*>() == nullptr,
+                                  where(), kStepTimeoutMs);
+        // The red card of the payment.
+        const auto payment = [&entries]() -> std::optional<corvane::QuickEntryData> {
+            for (const auto& entry : entries.entries.get())
+                if (entry.paymentReceiptType == QStringLiteral("Payment") &&
+                    corvane::QuickEntryListScreen::amountTextOf(entry) == QStringLiteral("₹120"))
+                    return entry;
+            return std::nullopt;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(payment().has_value(), where(), kStepTimeoutMs);
+        QCOMPARE(corvane::QuickEntryListScreen::amountColorOf(*payment()).rgb(),
+                 corvane::detail::argb(corvane::Shades::alertRed).rgb());
+        QCOMPARE(corvane::QuickEntryListScreen::titleOf(*payment()),
+                 QStringLiteral("Shree Auto Parts"));
+        // Deleted after its confirmation, once the closed sheet has let go of the dialog lock.
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        screen->confirmDelete(*payment());
+        corvane::YesNoDialog* dialog = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((dialog = window_->findChild<corvane::YesNoDialog*>()) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QPushButton* confirm = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Delete"))
+                confirm = button;
+        QVERIFY2(click(confirm), where());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM quick_entries WHERE amount_paise = 12000"),
+            qint64(0), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!payment().has_value(), where(), kStepTimeoutMs);
+        const auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        QTRY_VERIFY2_WITH_TIMEOUT(overlays != nullptr && overlays->toast() == nullptr &&
+                                      overlays->modalCount() == 0,
+                                  where(), kStepTimeoutMs);
+        window_->activateWindow();
+        QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
     void signsInChoosesGarageAndLogsOut() {
         readTermsBeforeSignIn();
         if (QTest::currentTestFailed())
@@ -2647,6 +2848,12 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         setsJobCardAndNotificationDefaults(home);
+        if (QTest::currentTestFailed())
+            return;
+        addsASupplierAccount(home);
+        if (QTest::currentTestFailed())
+            return;
+        recordsAQuickEntry(home);
         if (QTest::currentTestFailed())
             return;
         home = current<corvane::FirstScreenGarage>();

@@ -1,5 +1,6 @@
 #include "standin/quick_entry_endpoints.h"
 
+#include "standin/account_party_endpoints.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/field_reader.h"
@@ -96,8 +97,19 @@ JsonObject QuickEntryEndpoints::list(EndpointCall& call) {
         const QString pattern = QLatin1Char('%') + search + QLatin1Char('%');
         values << pattern << pattern << pattern << pattern;
     }
-    const QString from =
-        QStringLiteral(" FROM quick_entries q LEFT JOIN customers c ON c.id = q.party_id WHERE ");
+    // The party is a customer or one of the business's other account parties.
+    const bool accountParties =
+        store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name ="
+                                    " 'account_parties'")) > 0;
+    const QString parties =
+        accountParties
+            ? QStringLiteral("(SELECT id, name, company_name, phone, country_code FROM customers"
+                             " UNION ALL SELECT id + %1, name, company_name, mobile_number,"
+                             " country_code FROM account_parties)")
+                  .arg(AccountPartyEndpoints::kIdBase)
+            : QStringLiteral("customers");
+    const QString from = QStringLiteral(" FROM quick_entries q LEFT JOIN ") + parties +
+                         QStringLiteral(" c ON c.id = q.party_id WHERE ");
     const qint64 total = store.number(QStringLiteral("SELECT count(*)") + from + where, values);
     qint64 totalPaise = store.number(
         QStringLiteral("SELECT coalesce(sum(q.amount_paise), 0)") + from + where, values);

@@ -2,6 +2,7 @@
 
 #include "standin/account_endpoints.h"
 #include "standin/account_group_endpoints.h"
+#include "standin/account_party_endpoints.h"
 #include "standin/amc_endpoints.h"
 #include "standin/attendance_endpoints.h"
 #include "standin/balance_report_endpoints.h"
@@ -169,6 +170,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_vouchers = std::make_unique<VoucherEndpoints>(*this);
     m_duePayments = std::make_unique<DuePaymentEndpoints>(*this);
     m_quickEntries = std::make_unique<QuickEntryEndpoints>(*this);
+    m_accountParties = std::make_unique<AccountPartyEndpoints>(*this);
     m_accountGroups = std::make_unique<AccountGroupEndpoints>(*this);
     m_attendance = std::make_unique<AttendanceEndpoints>(*this);
     m_reports = std::make_unique<ReportEndpoints>(*this);
@@ -190,6 +192,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_customerBook->addTo(*m_table);
     m_banks->addTo(*m_table);       // after the party list it extends
     m_duePayments->addTo(*m_table); // after the bank list it extends
+    m_accountParties->addTo(*m_table); // after the party, bank and cash lists it extends
     m_reviews->addTo(*m_table);
     m_remarks->addTo(*m_table);
     m_garments->addTo(*m_table);

@@ -58,6 +58,7 @@ class ProfileEndpoints;
 class VoucherEndpoints;
 class DuePaymentEndpoints;
 class QuickEntryEndpoints;
+class AccountPartyEndpoints;
 class AccountGroupEndpoints;
 class AttendanceEndpoints;
 class ReportEndpoints;
@@ -187,6 +188,7 @@ private:
     std::unique_ptr<VoucherEndpoints> m_vouchers;
     std::unique_ptr<DuePaymentEndpoints> m_duePayments;
     std::unique_ptr<QuickEntryEndpoints> m_quickEntries;
+    std::unique_ptr<AccountPartyEndpoints> m_accountParties;
     std::unique_ptr<AccountGroupEndpoints> m_accountGroups;
     std::unique_ptr<AttendanceEndpoints> m_attendance;
     std::unique_ptr<ReportEndpoints> m_reports;

@@ -31,7 +31,10 @@
 #include "corvane/widget/screen/account/controllers/vouchers/journal_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
+#include "corvane/widget/screen/account/generic/account_option_page.h"
 #include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
+#include "corvane/widget/screen/account/ui/account_customer_form.h"
+#include "corvane/widget/screen/account/ui/quick_entry_list_screen.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
@@ -70,10 +73,6 @@ using platform::nav::RouteSettings;
 using platform::nav::Transition;
 using Details = PlaceholderPage::Details;
 using DetailsOf = std::function<Details(const RouteSettings&)>;
-
-QString yesNo(bool value) {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
 
 QString optionalText(const std::optional<QString>& text) {
     return text.has_value() ? QStringLiteral("\"%1\"").arg(*text) : QStringLiteral("(none)");
@@ -357,10 +356,7 @@ QList<RouteEntry> buildRoutes() {
             return new VoucherNumberSettingPage(QString(), QString(), s.arguments);
         },
         true);
-    r << route(text("/accountOption"), A,
-               placeholder(text("AccountOptionPage"),
-                           fixed({{text("accountType"), text("account_customer")}})),
-               true);
+    r << route(text("/accountOption"), A, screen<AccountOptionPage>(), true);
     r << voucherRoute<PurchaseEntryController>(
         text("/purchaseEntry"),
         row(text("Purchase"), {}, text("Purchase Entries"), text("Purchase")));
@@ -380,7 +376,7 @@ QList<RouteEntry> buildRoutes() {
         text("/cashEntry"), row(text("Cash"), text("cash"), text("Cash Entry"), text("Cash")));
     r << voucherRoute<CashBankController>(
         text("/bankEntry"), row(text("Bank"), text("bank"), text("Bank Entry"), text("Bank")));
-    r << route(text("/quickEntry"), A, placeholder(text("QuickEntryListScreen")));
+    r << route(text("/quickEntry"), A, screen<QuickEntryListScreen>());
     r << voucherRoute<JournalEntryController>(
         text("/journalEntry"), row(text("Journal"), {}, text("Journal Entries"), text("Journal")));
     r << voucherRoute<GstExpenseController>(
@@ -466,15 +462,14 @@ QList<RouteEntry> buildRoutes() {
                    return Details{{QStringLiteral("accountId"), QString::number(a.accountId)},
                                   {QStringLiteral("accountName"), a.accountName}};
                }));
-    r << route(text("/accountEdit"), A,
-               placeholder(text("AccountCustomerForm"), [](const RouteSettings& s) {
-                   const AccountEditRouteArgs a = AccountEditRouteArgs::from(s);
-                   return Details{{QStringLiteral("customer"), a.customer.isValid()
-                                                                   ? QStringLiteral("(given)")
-                                                                   : QStringLiteral("(none)")},
-                                  {QStringLiteral("isCashBankEntry"), yesNo(a.isCashBankEntry)},
-                                  {QStringLiteral("entryType"), optionalText(a.entryType)}};
-               }));
+    r << route(text("/accountEdit"), A, [](const RouteSettings& s) -> QWidget* {
+        const AccountEditRouteArgs a = AccountEditRouteArgs::from(s);
+        AccountCustomerFormArgs form;
+        form.customer = AccountCustomerForm::accountFromArgument(a.customer);
+        form.isCashBankEntry = a.isCashBankEntry;
+        form.entryType = a.entryType;
+        return new AccountCustomerForm(std::move(form));
+    });
     r << multipleLogoutRoute(text("/multipleLogout"));
     r << route(text("/whatsappChat"), A, placeholder(text("WhatsAppChatContactListScreen")));
     r << route(text("/whatsappChatDetail"), A, placeholder(text("WhatsAppChatDetailScreen")));

@@ -75,6 +75,7 @@ public:
     SectionToggle(const QString& title, std::function<void()> onTap)
         : onTap_(std::move(onTap)) {
         setText(title.toUpper());
+        setAccessibleName(title);
         setCheckable(true);
         setCursor(Qt::PointingHandCursor);
         setFont(sectionTitleFont());
@@ -307,6 +308,7 @@ void FormUIHelper::tieLabel(QLabel* label, QWidget* field) {
 QWidget* FormUIHelper::buildRedesignAddButton(std::function<void()> onTap, const QString& label) {
     auto* button = new AppButton(label);
     button->setObjectName(QStringLiteral("redesignAddButton"));
+    button->setAccessibleName(label);
     AppButton::Look look;
     look.text = ThemeColors::accent();
     look.hoverTint = ThemeColors::hoverTint();

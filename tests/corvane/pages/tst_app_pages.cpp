@@ -133,7 +133,10 @@ const QHash<QString, QString> kBuiltScreens{
     {"/creditNoteWithStock", "genericEntryListScreen"},
     {"/creditNoteWithoutStock", "genericEntryListScreen"},
     {"/debitNoteWithStock", "genericEntryListScreen"},
-    {"/debitNoteWithoutStock", "genericEntryListScreen"}};
+    {"/debitNoteWithoutStock", "genericEntryListScreen"},
+    {"/quickEntry", "quickEntryListScreen"},
+    {"/accountEdit", "accountCustomerForm"},
+    {"/accountOption", "accountOptionPage"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

@@ -826,6 +826,16 @@ QList<EndpointContract> build() {
         envelope(QStringLiteral("account_party_add_update"),
                  post(QStringLiteral("account_party_add_update"),
                       QStringLiteral("{\"name\":\"Sai Traders\",\"type\":\"supplier\"}"))),
+        envelope(QStringLiteral("account_party_delete"),
+                 [](EveryEndpointGarage& g) {
+                     const JsonObject added =
+                         g.post(QStringLiteral("account_party_add_update"),
+                                QStringLiteral("{\"name\":\"Old Supplier\","
+                                               "\"group_name_id\":\"3\"}"));
+                     return g.post(QStringLiteral("account_party_delete"),
+                                   QStringLiteral("{\"party_id\":\"%1\"}")
+                                       .arg(intAt(added, "id")));
+                 }),
         model<FetchBranchNameEntity>(
             QStringLiteral("bank_suggestion"),
             post(QStringLiteral("bank_suggestion"), QStringLiteral("{\"search\":\"SBIN\"}")), {},

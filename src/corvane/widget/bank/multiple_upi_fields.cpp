@@ -81,6 +81,7 @@ QWidget* MultipleUpiFields::buildRow(int index, const std::shared_ptr<UpiDetailS
         auto* primary = new QToolButton();
         primary->setObjectName(QStringLiteral("upiPrimaryMark"));
         primary->setText(QStringLiteral("Primary"));
+        primary->setAccessibleName(QStringLiteral("Primary UPI ID"));
         primary->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         const QPixmap check = platform::ui::materialIconPixmap(QStringLiteral("check_circle"), 16,
                                                                StandardShades::green);

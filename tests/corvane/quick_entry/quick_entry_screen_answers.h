@@ -1,0 +1,16 @@
+// Answers of the quick entry screen tests, kept apart from the test classes.
+#pragma once
+
+#include <QByteArray>
+
+namespace quickentrytest {
+
+inline const QByteArray kCashBank = R"json({"status":1,"total_page":1,"data":[
+{"id":5,"username":"Cash","group_name":"Cash-in-hand"},
+{"id":6,"username":"Discount","group_name":"Indirect Expenses"},
+{"id":7,"username":"HDFC Bank","group_name":"Bank Accounts","account_created_by":"admin"},
+{"id":8,"company_name":"Axis Current","group_name":"Bank Accounts"}]})json";
+
+inline const QByteArray kEmptyBook = R"json({"status":1,"total_page":1,"data":[]})json";
+
+} // namespace quickentrytest

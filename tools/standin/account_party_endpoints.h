@@ -1,0 +1,48 @@
+// Every account party of a business besides its customers and its own bank accounts: supplier
+// and other party accounts, cash and bank ledger accounts and expense accounts, kept in one
+// table. "customer_list" answers the account kinds ("account_customer", "party", "cash_bank",
+// "cash", "bank", "expenses_account") with them added to what the handlers below already give
+// (the customers, the cash and bank accounts); "account_party_add_update" stores an account of
+// any group; "account_party_delete" removes one. Each business starts with an "HDFC Bank" and an
+// "Office Expenses" account beside the cash account the due payments give it.
+#pragma once
+
+#include "standin/endpoint_table.h"
+
+#include "platform/json/json.h"
+
+#include <QString>
+
+namespace standin {
+
+class StandinServer;
+class StandinStore;
+struct EndpointCall;
+
+class AccountPartyEndpoints final {
+public:
+    // Ids of the accounts kept here start after this, apart from customers and bank accounts.
+    static constexpr qint64 kIdBase = 500000;
+
+    explicit AccountPartyEndpoints(StandinServer& server)
+        : m_server(server) {}
+
+    // Adds its endpoints; "customer_list" and "account_party_add_update" must be in the table
+    // already (what they answered is still answered through them).
+    void addTo(EndpointTable& table);
+
+private:
+    platform::json::JsonObject list(EndpointCall& call, const EndpointTable::Handler& earlier);
+    platform::json::JsonObject save(EndpointCall& call, const EndpointTable::Handler& earlier);
+    platform::json::JsonObject remove(EndpointCall& call);
+    // The table, made on first use, with the owner's starting accounts.
+    StandinStore& store(qint64 owner);
+    // The group of `groupId` in the owner's chart; empty when there is none.
+    QString groupName(qint64 owner, qint64 groupId);
+    // The account rows of `kinds` ("party", "cash", "bank", "expense") matching `search`.
+    platform::json::JsonArray rows(qint64 owner, const QStringList& kinds, const QString& search);
+
+    StandinServer& m_server;
+};
+
+} // namespace standin
