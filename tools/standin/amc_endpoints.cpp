@@ -1,9 +1,11 @@
 #include "standin/amc_endpoints.h"
 
+#include "standin/due_payment_endpoints.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/request_refused.h"
 #include "standin/row_json.h"
+#include "standin/standin_request.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
@@ -13,8 +15,11 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
+#include <algorithm>
+
 namespace standin {
 
+using platform::json::Json;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 
@@ -44,6 +49,9 @@ qint64 planPrice(const QVariantMap& row) {
     return price.section(QLatin1Char('.'), 0, 0).remove(QLatin1Char(',')).toLongLong();
 }
 
+// Subscriptions per page of "amc_subscription_list".
+constexpr qint64 kPageSize = 10;
+
 } // namespace
 
 void AmcEndpoints::addTo(EndpointTable& table) {
@@ -51,6 +59,8 @@ void AmcEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("amc_subscription_list"),
               [this](EndpointCall& c) { return subscriptionList(c); });
     table.add(QStringLiteral("purchase_amc"), [this](EndpointCall& c) { return purchase(c); });
+    table.add(QStringLiteral("amc_revenue_report"),
+              [this](EndpointCall& c) { return revenueReport(c); });
 }
 
 void AmcEndpoints::ensureTables() {
@@ -64,7 +74,15 @@ void AmcEndpoints::ensureTables() {
         " owner_id INTEGER NOT NULL, customer_id INTEGER NOT NULL, plan_id INTEGER NOT NULL,"
         " plan_name TEXT NOT NULL, paid_amount INTEGER NOT NULL, payment_method TEXT,"
         " invoice_number TEXT, start_date TEXT NOT NULL, end_date TEXT NOT NULL,"
-        " services TEXT NOT NULL)"));
+        " services TEXT NOT NULL, invoice_file TEXT)"));
+    // A database made before the sale kept its invoice gets the column now.
+    bool hasInvoiceFile = false;
+    for (const QVariantMap& column :
+         store.rows(QStringLiteral("PRAGMA table_info(amc_subscriptions)")))
+        hasInvoiceFile |=
+            column.value(QStringLiteral("name")).toString() == QLatin1String("invoice_file");
+    if (!hasInvoiceFile)
+        store.exec(QStringLiteral("ALTER TABLE amc_subscriptions ADD COLUMN invoice_file TEXT"));
 }
 
 qint64 AmcEndpoints::addPlan(qint64 ownerId, const QString& name, const QString& price,
@@ -156,8 +174,20 @@ JsonObject AmcEndpoints::purchase(EndpointCall& call) {
          call.fields.integer("paid_amount").value_or(0), call.fields.text("payment_method"),
          start.toString(Qt::ISODate), start.addDays(365).toString(Qt::ISODate),
          listText(services)});
-    store.exec(QStringLiteral("UPDATE amc_subscriptions SET invoice_number = ? WHERE id = ?"),
-               {QStringLiteral("AMC-%1").arg(id, 5, 10, QLatin1Char('0')), id});
+    const QString invoiceNumber = QStringLiteral("AMC-%1").arg(id, 5, 10, QLatin1Char('0'));
+    // The sale's invoice, a PDF kept with the uploads.
+    const QString paid = QString::number(call.fields.integer("paid_amount").value_or(0));
+    const QString invoice = m_server.storeUpload(
+        {.field = QStringLiteral("invoice"),
+         .fileName = invoiceNumber + QStringLiteral(".pdf"),
+         .content = DuePaymentEndpoints::pdf(
+             QStringLiteral("AMC Invoice ") + invoiceNumber,
+             {QStringLiteral("Plan"), QStringLiteral("Payment"), QStringLiteral("Paid")},
+             {{plan->value(QStringLiteral("name")).toString(), call.fields.text("payment_method"),
+               paid}})});
+    store.exec(QStringLiteral("UPDATE amc_subscriptions SET invoice_number = ?, invoice_file = ?"
+                              " WHERE id = ?"),
+               {invoiceNumber, invoice, id});
     JsonObject answer = StandinServer::envelope(1, QStringLiteral("AMC plan purchased"));
     answer["subscription_id"] = id;
     return answer;
@@ -169,20 +199,30 @@ JsonObject AmcEndpoints::subscriptionList(EndpointCall& call) {
     const auto owner =
         store.row(QStringLiteral("SELECT business_name FROM users WHERE id = ?"), {call.userId()});
     const QVariant shop = owner ? owner->value(QStringLiteral("business_name")) : QVariant();
-    JsonArray list;
-    qint64 active = 0;
-    qint64 revenue = 0;
     const QString now = today();
+    const QDate current = QDate::currentDate();
+    const qint64 total =
+        store.number(QStringLiteral("SELECT count(*) FROM amc_subscriptions WHERE owner_id = ?"),
+                     {call.userId()});
+    const qint64 active = store.number(QStringLiteral("SELECT count(*) FROM amc_subscriptions"
+                                                      " WHERE owner_id = ? AND end_date >= ?"),
+                                       {call.userId(), now});
+    const qint64 revenue =
+        store.number(QStringLiteral("SELECT coalesce(sum(paid_amount), 0) FROM amc_subscriptions"
+                                    " WHERE owner_id = ?"),
+                     {call.userId()});
+    const qint64 page = std::max<qint64>(1, call.fields.integer("page").value_or(1));
+    const qint64 pages = std::max<qint64>(1, (total + kPageSize - 1) / kPageSize);
+    JsonArray list;
     for (const QVariantMap& row :
          store.rows(QStringLiteral("SELECT s.*, c.name AS customer_name, p.price_inr,"
                                    " p.offer_price_inr FROM amc_subscriptions s"
                                    " LEFT JOIN customers c ON c.id = s.customer_id"
                                    " LEFT JOIN amc_plans p ON p.id = s.plan_id"
-                                   " WHERE s.owner_id = ? ORDER BY s.id DESC"),
-                    {call.userId()})) {
-        const bool running = row.value(QStringLiteral("end_date")).toString() >= now;
-        active += running ? 1 : 0;
-        revenue += row.value(QStringLiteral("paid_amount")).toLongLong();
+                                   " WHERE s.owner_id = ? ORDER BY s.id DESC LIMIT ? OFFSET ?"),
+                    {call.userId(), kPageSize, (page - 1) * kPageSize})) {
+        const QString endDate = row.value(QStringLiteral("end_date")).toString();
+        const bool running = endDate >= now;
         JsonObject package;
         package["id"] = row.value(QStringLiteral("id")).toLongLong();
         package["plan_name"] = RowJson::value(row.value(QStringLiteral("plan_name")));
@@ -194,21 +234,74 @@ JsonObject AmcEndpoints::subscriptionList(EndpointCall& call) {
         package["paid_amount"] = paid;
         package["payment_status"] = paid >= price ? "paid" : paid > 0 ? "partial" : "pending";
         package["start_date"] = RowJson::value(row.value(QStringLiteral("start_date")));
-        package["end_date"] = RowJson::value(row.value(QStringLiteral("end_date")));
+        package["end_date"] = RowJson::value(endDate);
         package["status"] = running ? "active" : "expired";
+        package["days_remaining"] = current.daysTo(QDate::fromString(endDate, Qt::ISODate));
         package["shop_name"] = RowJson::value(shop);
         package["customer_name"] = RowJson::value(row.value(QStringLiteral("customer_name")));
         package["invoice_number"] = RowJson::value(row.value(QStringLiteral("invoice_number")));
-        package["services"] = parseList(row.value(QStringLiteral("services")).toString());
+        const QString invoice = row.value(QStringLiteral("invoice_file")).toString();
+        if (invoice.isEmpty())
+            package["invoice_url"] = nullptr;
+        else
+            package["invoice_url"] = m_server.uploadUrl(invoice).toStdString();
+        JsonArray services;
+        for (const auto& value : parseList(row.value(QStringLiteral("services")).toString())) {
+            if (!value.is_object())
+                continue;
+            JsonObject line = value.as_object();
+            const Json* left = platform::json::find(line, "remaining_quantity");
+            line["is_available"] = left && left->is_int64() && left->as_int64() > 0;
+            services.push_back(std::move(line));
+        }
+        package["services"] = std::move(services);
         package["usage_history"] = JsonArray();
         list.push_back(std::move(package));
     }
     JsonObject answer = StandinServer::envelope(1, QStringLiteral("AMC subscriptions"));
-    answer["total_subscriptions"] = qint64(list.size());
+    answer["page"] = page;
+    answer["total_page"] = pages;
+    answer["total_subscriptions"] = total;
     answer["active_subscriptions"] = active;
-    answer["expired_subscriptions"] = qint64(list.size()) - active;
+    answer["expired_subscriptions"] = total - active;
     answer["total_revenue"] = revenue;
     answer["amc_list"] = std::move(list);
+    return answer;
+}
+
+JsonObject AmcEndpoints::revenueReport(EndpointCall& call) {
+    ensureTables();
+    StandinStore& store = m_server.store();
+    const QString now = today();
+    qint64 revenue = 0;
+    qint64 total = 0;
+    qint64 active = 0;
+    JsonArray plans;
+    for (const QVariantMap& row : store.rows(
+             QStringLiteral("SELECT plan_name, sum(paid_amount) AS revenue, count(*) AS sold,"
+                            " sum(CASE WHEN end_date >= ? THEN 1 ELSE 0 END) AS running"
+                            " FROM amc_subscriptions WHERE owner_id = ? GROUP BY plan_name"
+                            " ORDER BY plan_name"),
+             {now, call.userId()})) {
+        const qint64 planRevenue = row.value(QStringLiteral("revenue")).toLongLong();
+        const qint64 sold = row.value(QStringLiteral("sold")).toLongLong();
+        revenue += planRevenue;
+        total += sold;
+        active += row.value(QStringLiteral("running")).toLongLong();
+        JsonObject plan;
+        plan["plan_name"] = RowJson::value(row.value(QStringLiteral("plan_name")));
+        plan["revenue"] = planRevenue;
+        plan["count"] = sold;
+        plans.push_back(std::move(plan));
+    }
+    JsonObject report;
+    report["total_revenue"] = revenue;
+    report["total_subscriptions"] = total;
+    report["active_subscriptions"] = active;
+    report["expired_subscriptions"] = total - active;
+    report["plan_wise_revenue"] = std::move(plans);
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("AMC revenue report"));
+    answer["report"] = std::move(report);
     return answer;
 }
 

@@ -1,7 +1,10 @@
 // AMC plans and their sale: "amc_plan_list" answers the business's plans (marked "active" for
 // a customer who holds one), "purchase_amc" sells a plan to a customer (a subscription with the
-// plan's services and their quantities, valid for a year), "amc_subscription_list" answers the
-// business's sold subscriptions with the business name as shop name.
+// plan's services and their quantities, valid for a year, with a PDF invoice kept with the
+// uploads), "amc_subscription_list" answers the business's sold subscriptions ten a page, newest
+// first, with the business name as shop name, the days left and the invoice's address, and
+// "amc_revenue_report" the business's totals from its sold subscriptions (what was paid, in
+// whole rupees) with the revenue per plan.
 #pragma once
 
 #include "platform/json/json.h"
@@ -36,6 +39,7 @@ private:
     platform::json::JsonObject planList(EndpointCall& call);
     platform::json::JsonObject subscriptionList(EndpointCall& call);
     platform::json::JsonObject purchase(EndpointCall& call);
+    platform::json::JsonObject revenueReport(EndpointCall& call);
 
     StandinServer& m_server;
 };

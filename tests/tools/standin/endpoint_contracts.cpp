@@ -93,6 +93,7 @@
 #include "corvane/widget/screen/account/models/delete_account_entity.h"
 #include "corvane/widget/screen/account/models/quick_entry_entity.h"
 #include "corvane/widget/screen/amc/models/amc_list_response.h"
+#include "corvane/widget/screen/amc/models/amc_revenue_report_response.h"
 #include "corvane/widget/screen/amc/models/amc_subscription_list_response.h"
 
 #include "platform/json/model_builder.h"
@@ -1120,10 +1121,21 @@ QList<EndpointContract> build() {
         model<AmcListResponse>(QStringLiteral("amc_plan_list"),
                                post(QStringLiteral("amc_plan_list")), QStringLiteral("plans"),
                                {id, name}),
-        model<AmcSubscriptionListResponse>(
-            QStringLiteral("amc_subscription_list"), post(QStringLiteral("amc_subscription_list")),
-            QStringLiteral("amc_list"),
-            {id, QStringLiteral("amount"), QStringLiteral("paid_amount")}),
+        pagedBy(model<AmcSubscriptionListResponse>(
+                    QStringLiteral("amc_subscription_list"),
+                    post(QStringLiteral("amc_subscription_list"), QStringLiteral("{\"page\":1}")),
+                    QStringLiteral("amc_list"),
+                    {id, QStringLiteral("amount"), QStringLiteral("paid_amount"),
+                     QStringLiteral("days_remaining"), QStringLiteral("customer_name"),
+                     QStringLiteral("invoice_number"), QStringLiteral("invoice_url"),
+                     QStringLiteral("services")}),
+                QStringLiteral("total_page")),
+        model<AmcRevenueReportResponse>(
+            QStringLiteral("amc_revenue_report"), post(QStringLiteral("amc_revenue_report")),
+            QStringLiteral("report"),
+            {QStringLiteral("total_revenue"), QStringLiteral("total_subscriptions"),
+             QStringLiteral("active_subscriptions"), QStringLiteral("expired_subscriptions"),
+             QStringLiteral("plan_wise_revenue")}),
         envelope(QStringLiteral("purchase_amc"),
                  post(QStringLiteral("purchase_amc"),
                       QStringLiteral("{\"amc_plan_id\":\"{PLAN}\",\"customer_id\":\"{CUSTOMER}\","
