@@ -3,6 +3,7 @@
 #include "standin/due_payment_endpoints.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
+#include "standin/field_reader.h"
 #include "standin/request_refused.h"
 #include "standin/row_json.h"
 #include "standin/standin_request.h"
@@ -10,6 +11,7 @@
 #include "standin/standin_store.h"
 
 #include <QDate>
+#include <QPair>
 #include <QSet>
 
 #include <boost/json/parse.hpp>
@@ -52,6 +54,37 @@ qint64 planPrice(const QVariantMap& row) {
 // Subscriptions per page of "amc_subscription_list".
 constexpr qint64 kPageSize = 10;
 
+// A database made by an earlier stand-in gets the columns added since.
+void addMissingColumns(StandinStore& store, const QString& table,
+                       const QList<QPair<QString, QString>>& columns) {
+    QSet<QString> present;
+    for (const QVariantMap& column : store.rows(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        present.insert(column.value(QStringLiteral("name")).toString());
+    for (const auto& [name, type] : columns) {
+        if (!present.contains(name))
+            store.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, name, type));
+    }
+}
+
+// The AMC types a plan can be filed under.
+JsonArray typeList() {
+    JsonArray types;
+    for (const auto& [id, name] :
+         {std::pair<qint64, const char*>{1, "Car"}, {2, "Bike"}, {8, "Men"}, {9, "Women"}}) {
+        JsonObject type;
+        type["id"] = id;
+        type["name"] = name;
+        types.push_back(std::move(type));
+    }
+    return types;
+}
+
+// A stored text as an answer value: null when empty.
+Json textOrNull(const QVariant& value) {
+    const QString text = value.toString();
+    return text.isEmpty() ? Json(nullptr) : Json(platform::json::toJsonString(text));
+}
+
 } // namespace
 
 void AmcEndpoints::addTo(EndpointTable& table) {
@@ -61,6 +94,17 @@ void AmcEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("purchase_amc"), [this](EndpointCall& c) { return purchase(c); });
     table.add(QStringLiteral("amc_revenue_report"),
               [this](EndpointCall& c) { return revenueReport(c); });
+    table.add(QStringLiteral("amc_type_list"), [](EndpointCall&) {
+        JsonObject answer = StandinServer::envelope(1, QStringLiteral("AMC types"));
+        answer["package_types"] = typeList();
+        return answer;
+    });
+    table.add(QStringLiteral("amc_plan_create"),
+              [this](EndpointCall& c) { return savePlan(c, false); });
+    table.add(QStringLiteral("amc_plan_update"),
+              [this](EndpointCall& c) { return savePlan(c, true); });
+    table.add(QStringLiteral("amc_plan_status_update"),
+              [this](EndpointCall& c) { return retirePlan(c); });
 }
 
 void AmcEndpoints::ensureTables() {
@@ -68,21 +112,25 @@ void AmcEndpoints::ensureTables() {
     store.exec(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS amc_plans (id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL,"
         " name TEXT NOT NULL, price_inr TEXT NOT NULL, offer_price_inr TEXT,"
-        " services TEXT NOT NULL)"));
+        " services TEXT NOT NULL, offer_start_date TEXT, offer_end_date TEXT,"
+        " included_services TEXT, excluded_services TEXT, amc_types TEXT,"
+        " status TEXT NOT NULL DEFAULT 'active')"));
+    addMissingColumns(
+        store, QStringLiteral("amc_plans"),
+        {{QStringLiteral("offer_start_date"), QStringLiteral("TEXT")},
+         {QStringLiteral("offer_end_date"), QStringLiteral("TEXT")},
+         {QStringLiteral("included_services"), QStringLiteral("TEXT")},
+         {QStringLiteral("excluded_services"), QStringLiteral("TEXT")},
+         {QStringLiteral("amc_types"), QStringLiteral("TEXT")},
+         {QStringLiteral("status"), QStringLiteral("TEXT NOT NULL DEFAULT 'active'")}});
     store.exec(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS amc_subscriptions (id INTEGER PRIMARY KEY,"
         " owner_id INTEGER NOT NULL, customer_id INTEGER NOT NULL, plan_id INTEGER NOT NULL,"
         " plan_name TEXT NOT NULL, paid_amount INTEGER NOT NULL, payment_method TEXT,"
         " invoice_number TEXT, start_date TEXT NOT NULL, end_date TEXT NOT NULL,"
         " services TEXT NOT NULL, invoice_file TEXT)"));
-    // A database made before the sale kept its invoice gets the column now.
-    bool hasInvoiceFile = false;
-    for (const QVariantMap& column :
-         store.rows(QStringLiteral("PRAGMA table_info(amc_subscriptions)")))
-        hasInvoiceFile |=
-            column.value(QStringLiteral("name")).toString() == QLatin1String("invoice_file");
-    if (!hasInvoiceFile)
-        store.exec(QStringLiteral("ALTER TABLE amc_subscriptions ADD COLUMN invoice_file TEXT"));
+    addMissingColumns(store, QStringLiteral("amc_subscriptions"),
+                      {{QStringLiteral("invoice_file"), QStringLiteral("TEXT")}});
 }
 
 qint64 AmcEndpoints::addPlan(qint64 ownerId, const QString& name, const QString& price,
@@ -117,7 +165,8 @@ JsonObject AmcEndpoints::planList(EndpointCall& call) {
     }
     JsonArray plans;
     for (const QVariantMap& row :
-         store.rows(QStringLiteral("SELECT * FROM amc_plans WHERE owner_id = ? ORDER BY id"),
+         store.rows(QStringLiteral("SELECT * FROM amc_plans WHERE owner_id = ?"
+                                   " AND status = 'active' ORDER BY id"),
                     {call.userId()})) {
         const qint64 id = row.value(QStringLiteral("id")).toLongLong();
         const QString price = row.value(QStringLiteral("price_inr")).toString();
@@ -129,7 +178,14 @@ JsonObject AmcEndpoints::planList(EndpointCall& call) {
         plan["offer_price_inr"] = offer.toStdString();
         plan["is_on_offer"] = !offer.isEmpty();
         plan["effective_price"] = (offer.isEmpty() ? price : offer).toStdString();
+        plan["offer_start_date"] = textOrNull(row.value(QStringLiteral("offer_start_date")));
+        plan["offer_end_date"] = textOrNull(row.value(QStringLiteral("offer_end_date")));
+        plan["included_services"] = textOrNull(row.value(QStringLiteral("included_services")));
+        plan["excluded_services"] = textOrNull(row.value(QStringLiteral("excluded_services")));
+        plan["status"] = "active";
+        plan["amc_types"] = textOrNull(row.value(QStringLiteral("amc_types")));
         plan["services"] = parseList(row.value(QStringLiteral("services")).toString());
+        plan["images"] = JsonArray();
         plan["is_active"] = 0;
         plan["customer_active_plan"] = held.contains(id) ? "active" : "";
         plans.push_back(std::move(plan));
@@ -137,6 +193,91 @@ JsonObject AmcEndpoints::planList(EndpointCall& call) {
     JsonObject answer = StandinServer::envelope(1, QStringLiteral("AMC plans"));
     answer["plans"] = std::move(plans);
     return answer;
+}
+
+JsonObject AmcEndpoints::savePlan(EndpointCall& call, bool update) {
+    ensureTables();
+    StandinStore& store = m_server.store();
+    std::optional<qint64> planId;
+    if (update) {
+        planId = call.fields.requiredInteger("amc_plan_id");
+        if (!store.row(QStringLiteral("SELECT id FROM amc_plans WHERE id = ? AND owner_id = ?"
+                                      " AND status = 'active'"),
+                       {*planId, call.userId()}))
+            return StandinServer::envelope(0, QStringLiteral("Plan not found"));
+    }
+    const QString name = call.fields.requiredText("name");
+    const QString price = call.fields.requiredText("price_inr");
+    // Each covered service with its catalogue name, its price as sent and its quantity.
+    JsonArray services;
+    for (const auto& value : call.fields.objectList("services")) {
+        const JsonObject& sent = value.as_object();
+        const FieldReader line(sent);
+        const qint64 serviceId = line.integer("service_id").value_or(0);
+        if (serviceId <= 0)
+            continue;
+        const auto known =
+            store.row(QStringLiteral("SELECT name FROM catalogue WHERE id = ? AND owner_id = ?"),
+                      {serviceId, call.userId()});
+        JsonObject service;
+        service["service_id"] = serviceId;
+        service["service_name"] =
+            known ? textOrNull(known->value(QStringLiteral("name"))) : Json(nullptr);
+        service["quantity"] = std::max<qint64>(1, line.integer("quantity").value_or(1));
+        const Json* sentPrice = platform::json::find(sent, "price");
+        service["price"] = sentPrice ? *sentPrice : Json(0);
+        services.push_back(std::move(service));
+    }
+    const auto dateOf = [&call](std::string_view key) {
+        const std::optional<QDate> date = call.fields.date(key);
+        return date ? QVariant(date->toString(Qt::ISODate)) : QVariant();
+    };
+    const auto textOf = [&call](std::string_view key) {
+        const QString text = call.fields.text(key);
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    };
+    const QVariantList values{name,
+                              price,
+                              textOf("offer_price_inr"),
+                              listText(services),
+                              dateOf("offer_start_date"),
+                              dateOf("offer_end_date"),
+                              textOf("included_services"),
+                              textOf("excluded_services"),
+                              textOf("amc_types")};
+    if (update) {
+        QVariantList withId = values;
+        withId << *planId;
+        store.exec(QStringLiteral("UPDATE amc_plans SET name = ?, price_inr = ?,"
+                                  " offer_price_inr = ?, services = ?, offer_start_date = ?,"
+                                  " offer_end_date = ?, included_services = ?,"
+                                  " excluded_services = ?, amc_types = ? WHERE id = ?"),
+                   withId);
+        return StandinServer::envelope(1, QStringLiteral("AMC plan updated successfully"));
+    }
+    QVariantList withOwner{call.userId()};
+    withOwner << values;
+    const qint64 id = store.insert(
+        QStringLiteral("INSERT INTO amc_plans (owner_id, name, price_inr, offer_price_inr,"
+                       " services, offer_start_date, offer_end_date, included_services,"
+                       " excluded_services, amc_types) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        withOwner);
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("AMC plan created successfully"));
+    answer["amc_plan_id"] = id;
+    return answer;
+}
+
+JsonObject AmcEndpoints::retirePlan(EndpointCall& call) {
+    ensureTables();
+    const qint64 planId = call.fields.requiredInteger("amc_plan_id");
+    StandinStore& store = m_server.store();
+    if (!store.row(QStringLiteral("SELECT id FROM amc_plans WHERE id = ? AND owner_id = ?"
+                                  " AND status = 'active'"),
+                   {planId, call.userId()}))
+        return StandinServer::envelope(0, QStringLiteral("Plan not found"));
+    // Sold subscriptions keep running; the plan is no longer offered.
+    store.exec(QStringLiteral("UPDATE amc_plans SET status = 'inactive' WHERE id = ?"), {planId});
+    return StandinServer::envelope(1, QStringLiteral("AMC plan deleted successfully"));
 }
 
 JsonObject AmcEndpoints::purchase(EndpointCall& call) {

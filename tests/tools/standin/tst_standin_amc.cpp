@@ -215,6 +215,64 @@ private slots:
         QCOMPARE(textAt(oldest.at("services").as_array().at(0).as_object(), "is_available"),
                  QStringLiteral("true"));
     }
+
+    // A plan made, changed and retired as the plan form sends it.
+    void planCreateUpdateAndRetire() {
+        Fixture f;
+        const JsonObject types = f.client->post(QStringLiteral("amc_type_list"), {});
+        QVERIFY(types.at("package_types").as_array().size() >= 2);
+        JsonObject plan;
+        plan["name"] = "Gold Care";
+        plan["price_inr"] = "1500.5";
+        plan["offer_price_inr"] = "1200";
+        plan["offer_start_date"] = "2026-05-10";
+        plan["offer_end_date"] = "2027-05-10";
+        plan["included_services"] = "Free pickup";
+        plan["services"] = "[{\"service_id\":\"10\",\"price\":1200,\"quantity\":3},"
+                           "{\"service_id\":\"0\",\"price\":1,\"quantity\":1},"
+                           "{\"service_id\":\"11\",\"price\":300.5,\"quantity\":1}]";
+        plan["amc_types"] = "MEN";
+        const JsonObject created = f.client->post(QStringLiteral("amc_plan_create"), plan);
+        QCOMPARE(textAt(created, "status"), QStringLiteral("1"));
+        const qint64 id = created.at("amc_plan_id").as_int64();
+        JsonArray plans = f.plans();
+        QCOMPARE(plans.size(), std::size_t(3));
+        const JsonObject& made = plans.at(2).as_object();
+        QCOMPARE(textAt(made, "name"), QStringLiteral("Gold Care"));
+        QCOMPARE(textAt(made, "effective_price"), QStringLiteral("1200"));
+        QCOMPARE(textAt(made, "is_on_offer"), QStringLiteral("true"));
+        QCOMPARE(textAt(made, "amc_types"), QStringLiteral("MEN"));
+        QCOMPARE(textAt(made, "offer_start_date"), QStringLiteral("2026-05-10"));
+        QCOMPARE(textAt(made, "included_services"), QStringLiteral("Free pickup"));
+        QCOMPARE(textAt(made, "excluded_services"), QString());
+        QCOMPARE(platform::json::compactJson(made.at("services")).count(QStringLiteral("quantity")),
+                 2);
+        const JsonObject& wash = made.at("services").as_array().at(0).as_object();
+        QCOMPARE(textAt(wash, "quantity"), QStringLiteral("3"));
+        QCOMPARE(textAt(made.at("services").as_array().at(1).as_object(), "price"),
+                 QStringLiteral("300.5"));
+
+        plan["amc_plan_id"] = id;
+        plan["name"] = "Gold Care Plus";
+        plan["offer_price_inr"] = "";
+        QCOMPARE(textAt(f.client->post(QStringLiteral("amc_plan_update"), plan), "status"),
+                 QStringLiteral("1"));
+        const JsonObject& changed = f.plans().at(2).as_object();
+        QCOMPARE(textAt(changed, "name"), QStringLiteral("Gold Care Plus"));
+        QCOMPARE(textAt(changed, "is_on_offer"), QStringLiteral("false"));
+        QCOMPARE(textAt(changed, "effective_price"), QStringLiteral("1500.5"));
+
+        JsonObject retire;
+        retire["amc_plan_id"] = QString::number(id).toStdString();
+        QCOMPARE(textAt(f.client->post(QStringLiteral("amc_plan_status_update"), retire), "status"),
+                 QStringLiteral("1"));
+        QCOMPARE(f.plans().size(), std::size_t(2));
+        // A retired plan is neither changed nor retired again.
+        QCOMPARE(textAt(f.client->post(QStringLiteral("amc_plan_update"), plan), "status"),
+                 QStringLiteral("0"));
+        QCOMPARE(textAt(f.client->post(QStringLiteral("amc_plan_status_update"), retire), "status"),
+                 QStringLiteral("0"));
+    }
 };
 
 VELKORA_TEST(StandinAmcTest)
