@@ -85,6 +85,8 @@ const QStringList kListTechnology = {
 const QMap<QString, QString> kNotLists = {
     {QStringLiteral("corvane/widget/custom_logout_dialog.cpp"), QStringLiteral("dialog")},
     {QStringLiteral("corvane/widget/form_ui_helper.cpp"), QStringLiteral("form")},
+    {QStringLiteral("corvane/widget/screen/amc/ui/amc_form.cpp"),
+     QStringLiteral("strip of AMC type chips")},
     {QStringLiteral("corvane/widget/generic_filter_sheet.cpp"), QStringLiteral("form")},
     {QStringLiteral("corvane/widget/imagesection/generic_document_image_section.cpp"),
      QStringLiteral("picture strip")},

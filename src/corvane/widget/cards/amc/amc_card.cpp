@@ -136,7 +136,9 @@ void AmcCard::setExpanded(bool expanded) {
 }
 
 bool AmcCard::takesTaps() const {
-    return isSelectable_ && !isHeld(plan_);
+    // A held plan cannot be chosen again; outside the choosing (the plan list) every card
+    // opens its plan.
+    return onTap_ && (!isSelectable_ || !isHeld(plan_));
 }
 
 void AmcCard::tap() {
