@@ -81,7 +81,8 @@ AmcPlanListScreen::AmcPlanListScreen(QWidget* parent)
         const std::optional<QString> id =
             plan.id ? std::optional<QString>(QString::number(*plan.id)) : std::nullopt;
         auto* card = new AmcCard(
-            plan, false, false, [this, id] { openAmcForm(id); }, QMargins(8, 4, 8, 4), parent);
+            plan, false, false, [this, id] { openAmcForm(id); }, &AmcController::formatCurrency,
+            QMargins(8, 4, 8, 4), parent);
         card->setObjectName(QStringLiteral("amcPlanCard"));
         return card;
     });
