@@ -32,6 +32,7 @@
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/amc/ui/amc_plan_list_screen.h"
+#include "corvane/widget/screen/amc/ui/amc_revenue_report.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
@@ -308,7 +309,7 @@ QList<RouteEntry> buildRoutes() {
     r << garageReviewRoute(text("/garagereviews"));
     r << route(text("/referEarn"), A, screen<ReferEarnScreen>());
     r << route(text("/amcPlanList"), A, screen<AmcPlanListScreen>());
-    r << route(text("/amcRevenueReport"), A, placeholder(text("AmcRevenueReport")));
+    r << route(text("/amcRevenueReport"), A, screen<AmcRevenueReport>());
     r << route(text("/salesgarageeditlist"), A, placeholder(text("GarageShopAddUpdate")));
     r << route(text("/garageShopProfile"), A, placeholder(text("GarageShopProfilePage")));
     r << route(text("/salesgaragelist"), A, placeholder(text("SalesGarageListScreen")));
