@@ -54,6 +54,7 @@
 #include "corvane/widget/bottomsheets/services/generic/ui/selection_item_row.h"
 #include "corvane/widget/bottomsheets/services/generic/widgets/services_parts_card.h"
 #include "corvane/widget/bottomsheets/services/service_bottomsheet.h"
+#include "corvane/widget/cards/amc/amc_card.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
@@ -71,6 +72,7 @@
 #include "corvane/widget/common_image_thumbnail.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
+#include "corvane/widget/custom_date_time_picker.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/custom_otp_input.h"
 #include "corvane/widget/custom_search_field.h"
@@ -100,6 +102,9 @@
 #include "corvane/widget/screen/account/ui/quick_entry_mobile_form.h"
 #include "corvane/widget/screen/account/widgets/accounting_stat_cards.h"
 #include "corvane/widget/screen/account/widgets/generic_account_mobile_card.h"
+#include "corvane/widget/screen/amc/controllers/amc_controller.h"
+#include "corvane/widget/screen/amc/ui/amc_form.h"
+#include "corvane/widget/screen/amc/ui/amc_plan_list_screen.h"
 #include "corvane/widget/screen/attendance/ui/employee_attendance_mark_screen.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
@@ -158,6 +163,7 @@
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "corvane/widget/suggestion_overlay.h"
 #include "corvane/widget/yes_no_dialog.h"
+#include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/pending_result.h"
 #include "platform/config/app_config.h"
@@ -184,6 +190,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -1308,6 +1315,129 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(
             QApplication::clipboard()->text().contains(QStringLiteral("/download-app/ref/") + code),
             where(), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "AMC Plans": the list's "+" opens a new plan; "Gold Care" is typed, the "Car"
+    // type chosen, the catalogue service ticked on the selection page at its price, an offer
+    // price below it typed and the offer dates set; "Create Plan" stores the plan with the
+    // stand-in and the list shows its card. Ends on the shell's Dashboard.
+    void addsAnAmcPlan(corvane::FirstScreenGarage*& home) {
+        const qint64 serviceId =
+            standinCount("SELECT id FROM catalogue WHERE kind = 'service' ORDER BY id LIMIT 1");
+        QVERIFY2(serviceId > 0, where());
+        // The Dashboard's "AMC" group holds the entry: the group first, then its "AMC Plans".
+        QVERIFY2(click(home->navBar()->itemButton(4)), where());
+        const auto tileIn = [this](const QString& text) -> corvane::MenuGridCard* {
+            for (auto* tile : window_->findChildren<corvane::MenuGridCard*>())
+                if (tile->isVisible() && tile->text() == text)
+                    return tile;
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(tileIn(QStringLiteral("AMC Plans")) != nullptr ||
+                                      tileIn(QStringLiteral("AMC")) != nullptr,
+                                  where(), kStepTimeoutMs);
+        if (tileIn(QStringLiteral("AMC Plans")) == nullptr)
+            QVERIFY2(click(tileIn(QStringLiteral("AMC"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(tileIn(QStringLiteral("AMC Plans")) != nullptr, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(tileIn(QStringLiteral("AMC Plans"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AmcPlanListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* list = current<corvane::AmcPlanListScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!list->controller()->isLoading.get(), where(), kStepTimeoutMs);
+        QVERIFY2(click(list->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AmcForm>() != nullptr, where(), kStepTimeoutMs);
+        auto* form = current<corvane::AmcForm>();
+        QVERIFY2(typeInto(form->nameField()->editor(), QStringLiteral("Gold Care")), where());
+        const auto chipNamed = [form](const QString& name) -> QPushButton* {
+            for (auto* chip : form->findChildren<QPushButton*>(QStringLiteral("amcTypeChip")))
+                if (chip->isVisible() && chip->text() == name)
+                    return chip;
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(chipNamed(QStringLiteral("Car")) != nullptr, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(chipNamed(QStringLiteral("Car"))), where());
+
+        auto* servicesCard = form->findChild<corvane::ServicesPartsCard*>();
+        QVERIFY2(servicesCard != nullptr, where());
+        QPushButton* add = nullptr;
+        for (const char* name : {"servicesPartsAddBandButton", "servicesPartsAddButton"})
+            for (auto* button : servicesCard->findChildren<QPushButton*>(QString::fromLatin1(name)))
+                if (add == nullptr && button->isVisible())
+                    add = button;
+        QVERIFY2(add != nullptr, where());
+        QVERIFY2(click(add), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
+        selectionPage->redirectToTab(QStringLiteral("Services"));
+        auto* tab = qobject_cast<corvane::SelectionListTab*>(
+            selectionPage->tabBody(QStringLiteral("Services")));
+        QVERIFY2(tab != nullptr, where());
+        const QString serviceKey = QStringLiteral("service_%1").arg(serviceId);
+        const auto rowOf = [tab, &serviceKey]() -> corvane::SelectionItemRow* {
+            tab->list()->layoutNow();
+            for (auto* row : tab->list()->findChildren<corvane::SelectionItemRow*>())
+                if (row->isVisible() && row->key() == serviceKey)
+                    return row;
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(click(rowOf()->middle()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr && rowOf()->isPicked(), where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(selectionPage->saveButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AmcForm>() == form, where(), kStepTimeoutMs);
+        // The selection page was a window of its own: the main window takes the keys again.
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        (void)QTest::qWaitForWindowActive(window_.get(), 1000);
+        // The plan's price is the service's price as the selection page holds it.
+        QTRY_VERIFY2_WITH_TIMEOUT(form->controller()->getTotalServicesCost().isPositive() &&
+                                      form->controller()->priceController.text() ==
+                                          corvane::AmcController::formatCurrency(
+                                              form->controller()->getTotalServicesCost()),
+                                  where(), kStepTimeoutMs);
+        const QString price = form->controller()->priceController.text();
+        const QString offer = corvane::AmcController::formatCurrency(
+            form->controller()->getTotalServicesCost() - platform::number::Money::rupees(20));
+        // The pricing lies below the fold: the field takes the focus (as Tab brings it there)
+        // and the offer is typed.
+        form->offerPriceField()->editor()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(form->offerPriceField()->editor(), offer);
+        QCOMPARE(form->controller()->offerPriceController.text(), offer);
+        const QDate start = platform::async::Clock::instance().now().date();
+        form->chooseStartDate(start);
+        QCOMPARE(form->controller()->offerEndDate.get(),
+                 std::optional<QDate>(corvane::AmcController::sameDayNextYear(start)));
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AmcPlanListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        const auto stored = [this, &price, &offer] {
+            return standin_->store().number(
+                QStringLiteral("SELECT count(*) FROM amc_plans WHERE name = 'Gold Care'"
+                               " AND price_inr = ? AND offer_price_inr = ? AND amc_types = 'Car'"),
+                {price, offer});
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(stored(), qint64(1), kStepTimeoutMs);
+        const auto goldCard = [list]() -> corvane::AmcCard* {
+            for (auto* card : list->findChildren<corvane::AmcCard*>())
+                if (card->plan().name == QStringLiteral("Gold Care"))
+                    return card;
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(goldCard() != nullptr, where(), kStepTimeoutMs);
+        QCOMPARE(goldCard()->findChild<QLabel*>(QStringLiteral("amcPlanCardPrice"))->text(),
+                 QStringLiteral("₹") + offer);
+        // The selection page was a window of its own: the main window takes the keys again.
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        (void)QTest::qWaitForWindowActive(window_.get(), 1000);
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
@@ -2987,12 +3117,18 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(!due->isFormVisible(cardId), where(), kStepTimeoutMs);
             // The account list was a window of its own: the main window takes the keys again.
             window_->activateWindow();
+            QApplication::setActiveWindow(window_.get());
             QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
             QVERIFY2(navigator()->back(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
         }
+
+        // An AMC plan made from the Dashboard's "AMC Plans".
+        addsAnAmcPlan(home);
+        if (QTest::currentTestFailed())
+            return;
 
         // Report > Payment > "Receivable": the job card's customer is listed with what is still
         // due on the bill; a click on the party opens its ledger.

@@ -35,6 +35,8 @@
 #include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
 #include "corvane/widget/screen/account/ui/account_customer_form.h"
 #include "corvane/widget/screen/account/ui/quick_entry_list_screen.h"
+#include "corvane/widget/screen/amc/ui/amc_plan_list_screen.h"
+#include "corvane/widget/screen/amc/ui/amc_revenue_report.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
@@ -311,8 +313,8 @@ QList<RouteEntry> buildRoutes() {
                [](const RouteSettings&) -> QWidget* { return new Bank(); });
     r << garageReviewRoute(text("/garagereviews"));
     r << route(text("/referEarn"), A, screen<ReferEarnScreen>());
-    r << route(text("/amcPlanList"), A, placeholder(text("AmcPlanListScreen")));
-    r << route(text("/amcRevenueReport"), A, placeholder(text("AmcRevenueReport")));
+    r << route(text("/amcPlanList"), A, screen<AmcPlanListScreen>());
+    r << route(text("/amcRevenueReport"), A, screen<AmcRevenueReport>());
     r << route(text("/salesgarageeditlist"), A, placeholder(text("GarageShopAddUpdate")));
     r << route(text("/garageShopProfile"), A, placeholder(text("GarageShopProfilePage")));
     r << route(text("/salesgaragelist"), A, placeholder(text("SalesGarageListScreen")));

@@ -41,7 +41,7 @@ inline QByteArray packageRow(int id, const char* shop) {
                       QByteArray::number(id) + "\",\"invoice_number\":\"INV-" +
                       QByteArray::number(id) +
                       "\",\"start_date\":\"2026-01-01\",\"end_date\":\"2026-12-31\","
-                      "\"amount\":\"999\",\"customer_name\":\"Ravi\","
+                      "\"amount\":999,\"customer_name\":\"Ravi\","
                       "\"services\":[{\"service_id\":10,\"service_name\":\"Wash\","
                       "\"total_quantity\":4,\"used_quantity\":1,\"remaining_quantity\":3,"
                       "\"is_available\":true}]";

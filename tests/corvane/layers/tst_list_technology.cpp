@@ -91,6 +91,8 @@ const QMap<QString, QString> kNotLists = {
     {QStringLiteral("corvane/widget/screen/manage_commission/generic/"
                     "generic_manage_commission_form.cpp"),
      QStringLiteral("form")},
+    {QStringLiteral("corvane/widget/screen/amc/ui/amc_form.cpp"),
+     QStringLiteral("strip of AMC type chips")},
     {QStringLiteral("corvane/widget/generic_filter_sheet.cpp"), QStringLiteral("form")},
     {QStringLiteral("corvane/widget/imagesection/generic_document_image_section.cpp"),
      QStringLiteral("picture strip")},

@@ -136,7 +136,9 @@ const QHash<QString, QString> kBuiltScreens{
     {"/debitNoteWithoutStock", "genericEntryListScreen"},
     {"/quickEntry", "quickEntryListScreen"},
     {"/accountEdit", "accountCustomerForm"},
-    {"/accountOption", "accountOptionPage"}};
+    {"/accountOption", "accountOptionPage"},
+    {"/amcPlanList", "amcPlanListScreen"},
+    {"/amcRevenueReport", "amcRevenueReport"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

@@ -95,7 +95,9 @@
 #include "corvane/widget/screen/account/models/delete_account_entity.h"
 #include "corvane/widget/screen/account/models/quick_entry_entity.h"
 #include "corvane/widget/screen/amc/models/amc_list_response.h"
+#include "corvane/widget/screen/amc/models/amc_revenue_report_response.h"
 #include "corvane/widget/screen/amc/models/amc_subscription_list_response.h"
+#include "corvane/widget/screen/amc/models/amc_type_list_response.h"
 
 #include "platform/json/model_builder.h"
 #include "platform/json/text_forms.h"
@@ -1161,10 +1163,42 @@ QList<EndpointContract> build() {
         model<AmcListResponse>(QStringLiteral("amc_plan_list"),
                                post(QStringLiteral("amc_plan_list")), QStringLiteral("plans"),
                                {id, name}),
-        model<AmcSubscriptionListResponse>(
-            QStringLiteral("amc_subscription_list"), post(QStringLiteral("amc_subscription_list")),
-            QStringLiteral("amc_list"),
-            {id, QStringLiteral("amount"), QStringLiteral("paid_amount")}),
+        pagedBy(model<AmcSubscriptionListResponse>(
+                    QStringLiteral("amc_subscription_list"),
+                    post(QStringLiteral("amc_subscription_list"), QStringLiteral("{\"page\":1}")),
+                    QStringLiteral("amc_list"),
+                    {id, QStringLiteral("amount"), QStringLiteral("paid_amount"),
+                     QStringLiteral("days_remaining"), QStringLiteral("customer_name"),
+                     QStringLiteral("invoice_number"), QStringLiteral("invoice_url"),
+                     QStringLiteral("services")}),
+                QStringLiteral("total_page")),
+        model<AmcRevenueReportResponse>(
+            QStringLiteral("amc_revenue_report"), post(QStringLiteral("amc_revenue_report")),
+            QStringLiteral("report"),
+            {QStringLiteral("total_revenue"), QStringLiteral("total_subscriptions"),
+             QStringLiteral("active_subscriptions"), QStringLiteral("expired_subscriptions"),
+             QStringLiteral("plan_wise_revenue")}),
+        model<AmcTypeListResponse>(QStringLiteral("amc_type_list"),
+                                   post(QStringLiteral("amc_type_list")),
+                                   QStringLiteral("package_types"), {id, name}),
+        envelope(QStringLiteral("amc_plan_create"),
+                 post(QStringLiteral("amc_plan_create"),
+                      QStringLiteral("{\"name\":\"Silver\",\"price_inr\":\"1000\","
+                                     "\"offer_price_inr\":\"900\",\"offer_start_date\":"
+                                     "\"2027-01-01\",\"offer_end_date\":\"2028-01-01\","
+                                     "\"services\":\"[{\\\"service_id\\\":\\\"{SERVICE}\\\","
+                                     "\\\"price\\\":1000,\\\"quantity\\\":2}]\","
+                                     "\"amc_types\":\"Car\"}"))),
+        envelope(QStringLiteral("amc_plan_update"),
+                 post(QStringLiteral("amc_plan_update"),
+                      QStringLiteral("{\"amc_plan_id\":\"{PLAN}\",\"name\":\"Gold\","
+                                     "\"price_inr\":\"2999\",\"offer_price_inr\":\"2499\","
+                                     "\"services\":\"[{\\\"service_id\\\":\\\"{SERVICE}\\\","
+                                     "\\\"price\\\":2999,\\\"quantity\\\":4}]\","
+                                     "\"amc_types\":\"MEN\"}"))),
+        envelope(QStringLiteral("amc_plan_status_update"),
+                 post(QStringLiteral("amc_plan_status_update"),
+                      QStringLiteral("{\"amc_plan_id\":\"{PLAN_GONE}\"}"))),
         envelope(QStringLiteral("purchase_amc"),
                  post(QStringLiteral("purchase_amc"),
                       QStringLiteral("{\"amc_plan_id\":\"{PLAN}\",\"customer_id\":\"{CUSTOMER}\","
@@ -1313,6 +1347,9 @@ EveryEndpointGarage::EveryEndpointGarage() {
     post(QStringLiteral("purchase_amc"),
          QStringLiteral("{\"amc_plan_id\":\"{PLAN}\",\"customer_id\":\"{CUSTOMER}\","
                         "\"paid_amount\":\"1000\",\"payment_method\":\"Cash\"}"));
+    // A plan for the status change to retire.
+    ids.insert(QStringLiteral("PLAN_GONE"),
+               server.amc().addPlan(me, QStringLiteral("Old"), QStringLiteral("500"), {}));
     post(QStringLiteral("cart_add_remove"),
          QStringLiteral("{\"product_id\":\"{PRODUCT}\",\"quantity\":\"2\"}"));
     post(QStringLiteral("wishlist_add_remove"), QStringLiteral("{\"product_id\":\"{PRODUCT}\"}"));

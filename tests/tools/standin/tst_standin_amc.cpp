@@ -162,6 +162,117 @@ private slots:
         QCOMPARE(f.server.store().number(QStringLiteral("SELECT count(*) FROM amc_subscriptions")),
                  qint64(0));
     }
+
+    // The revenue report sums what was paid per plan; the list pages ten at a time, newest
+    // first, with the days left and the invoice's address.
+    void revenueReportAndPagedSubscriptions() {
+        Fixture f;
+        for (int i = 0; i < 11; ++i) {
+            JsonObject sale;
+            sale["amc_plan_id"] = i < 10 ? f.gold : f.silver;
+            sale["customer_id"] = 44 + i;
+            sale["payment_method"] = "UPI (QR)";
+            sale["paid_amount"] = i < 10 ? 1499 : 999;
+            f.client->post(QStringLiteral("purchase_amc"), sale);
+        }
+        f.server.store().exec(
+            QStringLiteral("UPDATE amc_subscriptions SET end_date = '2020-01-01' WHERE id = "
+                           "(SELECT min(id) FROM amc_subscriptions)"));
+        const JsonObject answer = f.client->post(QStringLiteral("amc_revenue_report"), {});
+        const JsonObject& report = answer.at("report").as_object();
+        QCOMPARE(textAt(report, "total_revenue"), QStringLiteral("15989"));
+        QCOMPARE(textAt(report, "total_subscriptions"), QStringLiteral("11"));
+        QCOMPARE(textAt(report, "active_subscriptions"), QStringLiteral("10"));
+        QCOMPARE(textAt(report, "expired_subscriptions"), QStringLiteral("1"));
+        QCOMPARE(platform::json::compactJson(report.at("plan_wise_revenue")),
+                 QStringLiteral("[{\"plan_name\":\"Gold\",\"revenue\":14990,\"count\":10},"
+                                "{\"plan_name\":\"Silver\",\"revenue\":999,\"count\":1}]"));
+
+        JsonObject first;
+        first["page"] = 1;
+        const JsonObject page1 = f.client->post(QStringLiteral("amc_subscription_list"), first);
+        QCOMPARE(textAt(page1, "total_page"), QStringLiteral("2"));
+        QCOMPARE(page1.at("amc_list").as_array().size(), std::size_t(10));
+        const JsonObject& newest = page1.at("amc_list").as_array().at(0).as_object();
+        QCOMPARE(textAt(newest, "plan_name"), QStringLiteral("Silver"));
+        QCOMPARE(textAt(newest, "days_remaining"), QStringLiteral("365"));
+        QCOMPARE(textAt(newest, "status"), QStringLiteral("active"));
+        QVERIFY(newest.at("services").as_array().empty());
+        const QString invoice = textAt(newest, "invoice_url");
+        QVERIFY2(invoice.startsWith(f.server.baseUrl() + QStringLiteral("/uploads/")),
+                 qPrintable(invoice));
+        int status = 0;
+        QVERIFY(f.client->get(invoice.mid(f.server.baseUrl().size()), &status).startsWith("%PDF"));
+        QCOMPARE(status, 200);
+
+        JsonObject second;
+        second["page"] = 2;
+        const JsonObject page2 = f.client->post(QStringLiteral("amc_subscription_list"), second);
+        QCOMPARE(page2.at("amc_list").as_array().size(), std::size_t(1));
+        const JsonObject& oldest = page2.at("amc_list").as_array().at(0).as_object();
+        QCOMPARE(textAt(oldest, "status"), QStringLiteral("expired"));
+        QVERIFY(textAt(oldest, "days_remaining").toLongLong() < 0);
+        QCOMPARE(textAt(oldest.at("services").as_array().at(0).as_object(), "is_available"),
+                 QStringLiteral("true"));
+    }
+
+    // A plan made, changed and retired as the plan form sends it.
+    void planCreateUpdateAndRetire() {
+        Fixture f;
+        const JsonObject types = f.client->post(QStringLiteral("amc_type_list"), {});
+        QVERIFY(types.at("package_types").as_array().size() >= 2);
+        JsonObject plan;
+        plan["name"] = "Gold Care";
+        plan["price_inr"] = "1500.5";
+        plan["offer_price_inr"] = "1200";
+        plan["offer_start_date"] = "2026-05-10";
+        plan["offer_end_date"] = "2027-05-10";
+        plan["included_services"] = "Free pickup";
+        plan["services"] = "[{\"service_id\":\"10\",\"price\":1200,\"quantity\":3},"
+                           "{\"service_id\":\"0\",\"price\":1,\"quantity\":1},"
+                           "{\"service_id\":\"11\",\"price\":300.5,\"quantity\":1}]";
+        plan["amc_types"] = "MEN";
+        const JsonObject created = f.client->post(QStringLiteral("amc_plan_create"), plan);
+        QCOMPARE(textAt(created, "status"), QStringLiteral("1"));
+        const qint64 id = created.at("amc_plan_id").as_int64();
+        JsonArray plans = f.plans();
+        QCOMPARE(plans.size(), std::size_t(3));
+        const JsonObject& made = plans.at(2).as_object();
+        QCOMPARE(textAt(made, "name"), QStringLiteral("Gold Care"));
+        QCOMPARE(textAt(made, "effective_price"), QStringLiteral("1200"));
+        QCOMPARE(textAt(made, "is_on_offer"), QStringLiteral("true"));
+        QCOMPARE(textAt(made, "amc_types"), QStringLiteral("MEN"));
+        QCOMPARE(textAt(made, "offer_start_date"), QStringLiteral("2026-05-10"));
+        QCOMPARE(textAt(made, "included_services"), QStringLiteral("Free pickup"));
+        QCOMPARE(textAt(made, "excluded_services"), QString());
+        QCOMPARE(platform::json::compactJson(made.at("services")).count(QStringLiteral("quantity")),
+                 2);
+        const JsonObject& wash = made.at("services").as_array().at(0).as_object();
+        QCOMPARE(textAt(wash, "quantity"), QStringLiteral("3"));
+        QCOMPARE(textAt(made.at("services").as_array().at(1).as_object(), "price"),
+                 QStringLiteral("300.5"));
+
+        plan["amc_plan_id"] = id;
+        plan["name"] = "Gold Care Plus";
+        plan["offer_price_inr"] = "";
+        QCOMPARE(textAt(f.client->post(QStringLiteral("amc_plan_update"), plan), "status"),
+                 QStringLiteral("1"));
+        const JsonObject& changed = f.plans().at(2).as_object();
+        QCOMPARE(textAt(changed, "name"), QStringLiteral("Gold Care Plus"));
+        QCOMPARE(textAt(changed, "is_on_offer"), QStringLiteral("false"));
+        QCOMPARE(textAt(changed, "effective_price"), QStringLiteral("1500.5"));
+
+        JsonObject retire;
+        retire["amc_plan_id"] = QString::number(id).toStdString();
+        QCOMPARE(textAt(f.client->post(QStringLiteral("amc_plan_status_update"), retire), "status"),
+                 QStringLiteral("1"));
+        QCOMPARE(f.plans().size(), std::size_t(2));
+        // A retired plan is neither changed nor retired again.
+        QCOMPARE(textAt(f.client->post(QStringLiteral("amc_plan_update"), plan), "status"),
+                 QStringLiteral("0"));
+        QCOMPARE(textAt(f.client->post(QStringLiteral("amc_plan_status_update"), retire), "status"),
+                 QStringLiteral("0"));
+    }
 };
 
 VELKORA_TEST(StandinAmcTest)

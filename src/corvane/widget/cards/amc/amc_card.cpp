@@ -3,6 +3,8 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
+#include "platform/json/json.h"
+#include "platform/json/text_forms.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,19 +24,36 @@ QLabel* label(const QString& text, const char* name, const QString& style) {
     return made;
 }
 
-QString rupees(const std::optional<QString>& amount) {
-    return QStringLiteral("₹") + amount.value_or(QStringLiteral("0"));
+// A titled block of the details: the title with ":" in its colour role, the text below.
+QWidget* infoBlock(const QString& title, const QString& colourRole, const QString& text,
+                   const char* name) {
+    auto* block = new QWidget;
+    block->setObjectName(QString::fromLatin1(name));
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 6, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(label(title + QLatin1Char(':'), "amcPlanCardInfoTitle",
+                            themed(QStringLiteral("color: %1; font-size: 12px; font-weight: 600; "
+                                                  "background: transparent; border: none;")
+                                       .arg(colourRole))));
+    QLabel* body = label(text, "amcPlanCardInfoText",
+                         themed(QStringLiteral("color: @grey700; font-size: 12px; background: "
+                                               "transparent; border: none;")));
+    body->setWordWrap(true);
+    column->addWidget(body);
+    return block;
 }
 
 } // namespace
 
 AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::function<void()> onTap,
-                 QMargins margin, QWidget* parent)
+                 PriceFormat formatPrice, QMargins margin, QWidget* parent)
     : QFrame(parent)
     , plan_(std::move(plan))
     , isSelected_(isSelected)
     , isSelectable_(isSelectable)
-    , onTap_(std::move(onTap)) {
+    , onTap_(std::move(onTap))
+    , formatPrice_(std::move(formatPrice)) {
     setObjectName(QStringLiteral("amcPlanCard"));
     setProperty("selected", isSelected_);
     setAccessibleName(plan_.name.value_or(kUnnamed));
@@ -71,6 +90,13 @@ AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::fun
                       "color: @materialGreen700; background: @materialGreen50; border: 1px "
                       "solid @materialGreen200; border-radius: 8px; padding: 1px 6px; "
                       "font-size: 10px; font-weight: 600;"))));
+    else if (const QString status = plan_.status.value_or(QStringLiteral("Active"));
+             status.toLower() != QLatin1String("active"))
+        top->addWidget(label(
+            status.toUpper(), "amcPlanStatusBadge",
+            themed(QStringLiteral("color: @fieldError; background: @fieldErrorFill; border: 1px "
+                                  "solid @fieldError; border-radius: 8px; padding: 1px 6px; "
+                                  "font-size: 10px; font-weight: 600;"))));
     column->addLayout(top);
 
     const QList<AmcListPlansServices> services =
@@ -83,15 +109,19 @@ AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::fun
                                     "transparent; border: none;"))));
 
     auto* prices = new QHBoxLayout;
-    const bool onOffer =
-        plan_.isOnOffer.value_or(false) && plan_.offerPriceInr && !plan_.offerPriceInr->isEmpty();
-    prices->addWidget(label(rupees(onOffer ? plan_.offerPriceInr : plan_.priceInr),
-                            "amcPlanCardPrice",
-                            QStringLiteral("color: %1; font-size: 16px; font-weight: 700; "
-                                           "background: transparent; border: none;")
-                                .arg(ThemeColors::accent().name())));
-    if (onOffer)
-        prices->addWidget(label(rupees(plan_.priceInr), "amcPlanCardRegularPrice",
+    // The price the plan sells at; the list price struck beside it while on offer.
+    const std::optional<QString> priceText =
+        plan_.effectivePrice ? plan_.effectivePrice : plan_.priceInr;
+    const QString price = formatPriceText(priceText, formatPrice_);
+    const QString listPrice = formatPriceText(plan_.priceInr, formatPrice_);
+    prices->addWidget(label(QStringLiteral("₹") + price, "amcPlanCardPrice",
+                            themed(QStringLiteral("color: @accent; font-size: 16px; "
+                                                  "font-weight: 700; background: transparent; "
+                                                  "border: none;"))));
+    const QString shownPrice = priceText.value_or(QStringLiteral("0"));
+    const QString shownList = plan_.priceInr.value_or(QStringLiteral("0"));
+    if (plan_.isOnOffer.value_or(false) && shownList != shownPrice)
+        prices->addWidget(label(QStringLiteral("₹") + listPrice, "amcPlanCardRegularPrice",
                                 themed(QStringLiteral("color: @grey500; font-size: 12px; "
                                                       "text-decoration: line-through; background: "
                                                       "transparent; border: none;"))));
@@ -109,18 +139,60 @@ AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::fun
     auto* lines = new QVBoxLayout(details_);
     lines->setContentsMargins(0, 4, 0, 0);
     lines->setSpacing(2);
-    for (const AmcListPlansServices& service : services)
-        lines->addWidget(
-            label(service.serviceName.value_or(QStringLiteral("Service")) + QStringLiteral(" × ") +
-                      QString::number(service.quantity.value_or(0)),
-                  "amcPlanCardServiceLine",
-                  themed(QStringLiteral("color: @grey700; font-size: 12px; background: "
-                                        "transparent; border: none;"))));
+    if (!services.isEmpty())
+        lines->addWidget(label(QStringLiteral("Included Services:"), "amcPlanCardServicesTitle",
+                               themed(QStringLiteral("color: @grey800; font-size: 12px; "
+                                                     "font-weight: 600; background: transparent; "
+                                                     "border: none;"))));
+    for (const AmcListPlansServices& service : services) {
+        auto* line = new QHBoxLayout;
+        line->addWidget(label(QStringLiteral("• ") +
+                                  service.serviceName.value_or(QStringLiteral("N/A")) +
+                                  QStringLiteral(" (x") +
+                                  QString::number(service.quantity.value_or(1)) + QLatin1Char(')'),
+                              "amcPlanCardServiceLine",
+                              themed(QStringLiteral("color: @grey700; font-size: 12px; "
+                                                    "background: transparent; border: none;"))),
+                        1);
+        line->addWidget(label(QStringLiteral("₹") + formatPriceText(service.price, formatPrice_),
+                              "amcPlanCardServicePrice",
+                              themed(QStringLiteral("color: @grey700; font-size: 12px; "
+                                                    "background: transparent; border: none;"))));
+        lines->addLayout(line);
+    }
+    const QString included = plan_.includedServices.value_or(QString());
+    if (!included.isEmpty())
+        lines->addWidget(infoBlock(QStringLiteral("Extra Included Benefits"),
+                                   QStringLiteral("@materialGreen700"), included,
+                                   "amcPlanCardBenefits"));
+    const QString excluded = plan_.excludedServices.value_or(QString());
+    if (!excluded.isEmpty())
+        lines->addWidget(infoBlock(QStringLiteral("Excluded Services"),
+                                   QStringLiteral("@fieldError"), excluded,
+                                   "amcPlanCardExclusions"));
+    if (plan_.description && !plan_.description->is_null()) {
+        const QString description = plan_.description->is_string()
+                                        ? platform::json::toQString(plan_.description->as_string())
+                                        : platform::json::anyAsText(*plan_.description);
+        if (!description.trimmed().isEmpty())
+            lines->addWidget(infoBlock(QStringLiteral("Description"), QStringLiteral("@mutedText"),
+                                       description, "amcPlanCardDescription"));
+    }
     details_->setVisible(false);
     column->addWidget(details_);
 }
 
 AmcCard::~AmcCard() = default;
+
+QString AmcCard::formatPriceText(const std::optional<QString>& text, const PriceFormat& format) {
+    if (!text || text->isEmpty())
+        return QStringLiteral("0");
+    QString plain = *text;
+    plain.remove(QLatin1Char(','));
+    if (!format)
+        return plain;
+    return format(platform::number::Money::fromTextOrZero(plain));
+}
 
 bool AmcCard::isHeld(const AmcListPlans& plan) {
     return plan.isActive.value_or(0) == 1 ||
@@ -136,7 +208,9 @@ void AmcCard::setExpanded(bool expanded) {
 }
 
 bool AmcCard::takesTaps() const {
-    return isSelectable_ && !isHeld(plan_);
+    // A held plan cannot be chosen again; outside the choosing (the plan list) every card
+    // opens its plan.
+    return onTap_ && (!isSelectable_ || !isHeld(plan_));
 }
 
 void AmcCard::tap() {

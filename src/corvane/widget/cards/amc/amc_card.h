@@ -6,6 +6,7 @@
 #pragma once
 
 #include "corvane/widget/screen/amc/models/amc_list_plans.h"
+#include "platform/number/money.h"
 
 #include <QFrame>
 #include <QMargins>
@@ -23,14 +24,24 @@ class AmcCard final : public QFrame {
 public:
     static inline const QString kUnnamed = QStringLiteral("Unnamed Package");
 
+    // Writes an amount read from a price text (the plan list passes its currency form); none
+    // shows the text as it is, without separators.
+    using PriceFormat = std::function<QString(platform::number::Money)>;
+
     AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::function<void()> onTap,
-            QMargins margin = QMargins(0, 0, 0, 0), QWidget* parent = nullptr);
+            PriceFormat formatPrice = {}, QMargins margin = QMargins(0, 0, 0, 0),
+            QWidget* parent = nullptr);
     ~AmcCard() override;
 
     [[nodiscard]] const AmcListPlans& plan() const { return plan_; }
     [[nodiscard]] bool isSelected() const { return isSelected_; }
     // The customer holds the plan: "is_active" 1 or "customer_active_plan" "active".
     [[nodiscard]] static bool isHeld(const AmcListPlans& plan);
+    // A price text as the card shows it (without "₹"): "0" for none or empty, separators
+    // dropped; through `format` when given, the text read as an exact amount (0 when it does
+    // not read).
+    [[nodiscard]] static QString formatPriceText(const std::optional<QString>& text,
+                                                 const PriceFormat& format);
     [[nodiscard]] bool isExpanded() const { return expanded_; }
     [[nodiscard]] QPushButton* detailsButton() const { return detailsButton_; }
 
@@ -49,6 +60,7 @@ private:
     const bool isSelected_;
     const bool isSelectable_;
     std::function<void()> onTap_;
+    PriceFormat formatPrice_;
     bool expanded_ = false;
     QPushButton* detailsButton_ = nullptr;
     QWidget* details_ = nullptr;

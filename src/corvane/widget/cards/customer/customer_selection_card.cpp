@@ -759,6 +759,7 @@ QWidget* CustomerSelectionCard::buildGradeChips() {
     CustomerSelectionController& c = controller_;
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("gradeChips"));
+    scroll->setAccessibleName(QStringLiteral("Customer grades"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -11,8 +11,8 @@ using platform::json::ModelSpec;
 const ModelSpec& AmcListResponse::modelSpec() {
     using M = AmcListResponse;
     static const ModelSpec spec = ModelBuilder<M>("AmcListResponse")
-                                      .field(&M::status, "status", rules::tolerantInteger)
-                                      .field(&M::message, "message", rules::anyAsText)
+                                      .field(&M::status, "status", rules::integerOrNull)
+                                      .field(&M::message, "message", rules::textOrNull)
                                       .records(&M::plans, "plans", rules::recordListOrNull)
                                       .build();
     return spec;

@@ -12,13 +12,13 @@ const ModelSpec& AmcSubscriptionListResponse::modelSpec() {
     using M = AmcSubscriptionListResponse;
     static const ModelSpec spec =
         ModelBuilder<M>("AmcSubscriptionListResponse")
-            .field(&M::status, "status", rules::tolerantInteger)
-            .field(&M::message, "message", rules::anyAsText)
-            .field(&M::totalSubscriptions, "total_subscriptions", rules::tolerantInteger)
-            .field(&M::activeSubscriptions, "active_subscriptions", rules::tolerantInteger)
-            .field(&M::expiredSubscriptions, "expired_subscriptions", rules::tolerantInteger)
+            .field(&M::status, "status", rules::integerOrNull)
+            .field(&M::message, "message", rules::textOrNull)
+            .field(&M::totalSubscriptions, "total_subscriptions", rules::integerOrNull)
+            .field(&M::activeSubscriptions, "active_subscriptions", rules::integerOrNull)
+            .field(&M::expiredSubscriptions, "expired_subscriptions", rules::integerOrNull)
             .field(&M::totalRevenue, "total_revenue", rules::anyAsText)
-            .records(&M::amcList, "amc_list", rules::recordListSkippingNonObjects)
+            .records(&M::amcList, "amc_list", rules::recordListOrNull)
             .build();
     return spec;
 }

@@ -12,12 +12,12 @@ const ModelSpec& AmcSubscriptionListServices::modelSpec() {
     using M = AmcSubscriptionListServices;
     static const ModelSpec spec =
         ModelBuilder<M>("AmcSubscriptionListServices")
-            .field(&M::serviceId, "service_id", rules::tolerantInteger)
-            .field(&M::serviceName, "service_name", rules::anyAsText)
-            .field(&M::totalQuantity, "total_quantity", rules::tolerantInteger)
-            .field(&M::usedQuantity, "used_quantity", rules::tolerantInteger)
-            .field(&M::remainingQuantity, "remaining_quantity", rules::tolerantInteger)
-            .field(&M::isAvailable, "is_available", rules::rawValue)
+            .field(&M::serviceId, "service_id", rules::integerOrNull)
+            .field(&M::serviceName, "service_name", rules::textOrNull)
+            .field(&M::totalQuantity, "total_quantity", rules::integerOrNull)
+            .field(&M::usedQuantity, "used_quantity", rules::integerOrNull)
+            .field(&M::remainingQuantity, "remaining_quantity", rules::integerOrNull)
+            .field(&M::isAvailable, "is_available", rules::booleanOrNull)
             .build();
     return spec;
 }

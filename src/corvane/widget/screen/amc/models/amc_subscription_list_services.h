@@ -11,7 +11,8 @@ struct AmcSubscriptionListServices final {
     std::optional<qint64> totalQuantity{};
     std::optional<qint64> usedQuantity{};
     std::optional<qint64> remainingQuantity{};
-    std::optional<platform::json::Json> isAvailable{};
+    // The server's flag that the service can still be used.
+    std::optional<bool> isAvailable{};
 
     VELKORA_MODEL(AmcSubscriptionListServices);
 };

@@ -2360,8 +2360,7 @@ QCoro::Task<bool> GenericServiceSelectionController::runSave(SelectionSaveOption
     if (!options.purchasePlan || !plan || !plan->id || !customerId || *customerId <= 0 ||
         !jobsheetExistsOnServer())
         co_return true;
-    const auto amc = platform::state::Registry::instance().put<AmcRevenueReportController>(
-        [] { return std::make_shared<AmcRevenueReportController>(); });
+    const auto amc = AmcRevenueReportController::findOrPut();
     // The plan is sold for its price in whole rupees, the paise cut off.
     const qint64 amount =
         Money::fromTextOrZero(plan->effectivePrice.value_or(QString())).paise() / 100;

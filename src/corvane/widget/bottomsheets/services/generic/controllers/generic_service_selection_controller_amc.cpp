@@ -1,18 +1,16 @@
-// The AMC lists of the selection: the plans that can be sold, the business's sold subscriptions
-// of this shop, and the AMC plan form opened from the "AMC Plans" tab.
+// The AMC lists of the selection: the plans that can be sold and the business's sold
+// subscriptions of this shop. The AMC plan form opened from the "AMC Plans" tab is opened beside
+// the plan controller (widget/screen/amc/controllers/plan_services), as this folder does not
+// know that class.
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
-#include "corvane/utils/app_navigation.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
-#include "corvane/widget/screen/amc/controllers/amc_controller.h"
 #include "corvane/widget/screen/amc/models/amc_list_response.h"
 #include "corvane/widget/screen/amc/models/amc_subscription_list_response.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
-#include "platform/async/guard.h"
 #include "platform/state/registry.h"
 
 #include <QPointer>
-#include <QVariant>
 
 #include <exception>
 
@@ -21,11 +19,6 @@ namespace corvane {
 namespace {
 
 using platform::state::Registry;
-
-GenericServiceSelectionController::AmcFormPageBuilder& amcFormPageBuilder() {
-    static GenericServiceSelectionController::AmcFormPageBuilder builder;
-    return builder;
-}
 
 QString caughtText() {
     return ControllerRequest::errorText(std::current_exception());
@@ -43,20 +36,7 @@ QString shopKey(const std::optional<QString>& name) {
     return name.value_or(QString()).trimmed().toLower();
 }
 
-// Removes the form's controller however the form ends.
-class AmcFormRegistration final {
-public:
-    AmcFormRegistration() = default;
-    ~AmcFormRegistration() { Registry::instance().remove<AmcController>({}, true); }
-    AmcFormRegistration(const AmcFormRegistration&) = delete;
-    AmcFormRegistration& operator=(const AmcFormRegistration&) = delete;
-};
-
 } // namespace
-
-void GenericServiceSelectionController::setAmcFormPageBuilder(AmcFormPageBuilder builder) {
-    amcFormPageBuilder() = std::move(builder);
-}
 
 QCoro::Task<>
 GenericServiceSelectionController::fetchAmcPlanList(std::optional<QString> customerId) {
@@ -149,31 +129,6 @@ QCoro::Task<> GenericServiceSelectionController::fetchAmcSubscriptions() {
     availableAmcSubscriptions.assignAll(kept);
     if (!kept.isEmpty())
         selectedAmcSubscription.set(kept.first());
-}
-
-QCoro::Task<> GenericServiceSelectionController::openAddAmcPlan(QWidget* context,
-                                                                std::optional<QString> name) {
-    Q_UNUSED(context);
-    const platform::async::Guard alive(this);
-    AmcFormRegistration registration;
-    const auto amc =
-        Registry::instance().put<AmcController>([] { return std::make_shared<AmcController>(); });
-    amc->clearForm();
-    if (name && !name->isEmpty())
-        amc->prefillName(*name);
-    const AmcFormPageBuilder builder = amcFormPageBuilder();
-    if (!builder)
-        co_return;
-    auto pushing = AppNavigation::to(
-        [builder, amc](const platform::nav::RouteSettings&) { return builder(amc); },
-        QStringLiteral("AmcForm"));
-    const QVariant result = co_await std::move(pushing);
-    if (!alive)
-        co_return;
-    if (result.typeId() == QMetaType::Bool && result.toBool()) {
-        auto reloading = fetchAmcPlanList(std::nullopt);
-        co_await std::move(reloading);
-    }
 }
 
 } // namespace corvane

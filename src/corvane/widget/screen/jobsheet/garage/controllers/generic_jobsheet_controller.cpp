@@ -3871,8 +3871,7 @@ QCoro::Task<> GenericJobsheetController::sellChosenAmcPlan() {
         co_return;
     QPointer<GenericJobsheetController> self(this);
     try {
-        auto amc = Registry::instance().put<AmcRevenueReportController>(
-            [] { return std::make_shared<AmcRevenueReportController>(); });
+        auto amc = AmcRevenueReportController::findOrPut();
         // Whole rupees: the fraction is dropped.
         const qint64 paid =
             Money::fromTextOrZero(plan->effectivePrice.value_or(QString())).paise() / 100;

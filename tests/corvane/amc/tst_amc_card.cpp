@@ -1,0 +1,145 @@
+// The AMC plan card: purchase and status badges, the price and the struck list price, the
+// price formatter reading exact amounts, taps in and out of the choosing, and the details.
+#include "corvane/widget/cards/amc/amc_card.h"
+#include "corvane/widget/screen/amc/controllers/amc_controller.h"
+#include "platform/json/json.h"
+#include "support/test_registry.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using corvane::AmcCard;
+using corvane::AmcListPlans;
+
+namespace {
+
+AmcListPlans planOf(const QByteArray& json) {
+    return AmcListPlans::fromJson(platform::json::parseJsonObject(json));
+}
+
+QString shown(const QWidget* card, const char* name) {
+    const auto* label = card->findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+class AmcCardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void badges_data() {
+        QTest::addColumn<QByteArray>("plan");
+        QTest::addColumn<QString>("purchased");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("bought, inactive")
+            << QByteArray("{\"is_active\":1,\"status\":\"inactive\"}") << "PURCHASED"
+            << "<none>";
+        QTest::newRow("held by the customer")
+            << QByteArray("{\"customer_active_plan\":\"Active\"}") << "PURCHASED"
+            << "<none>";
+        QTest::newRow("draft") << QByteArray("{\"status\":\"draft\"}") << "<none>"
+                               << "DRAFT";
+        QTest::newRow("active in capitals") << QByteArray("{\"status\":\"ACTIVE\"}") << "<none>"
+                                            << "<none>";
+        QTest::newRow("no status") << QByteArray("{}") << "<none>"
+                                   << "<none>";
+    }
+    void badges() {
+        QFETCH(QByteArray, plan);
+        AmcCard card(planOf(plan), false, false, [] {});
+        QTEST(shown(&card, "amcPlanPurchasedBadge"), "purchased");
+        QTEST(shown(&card, "amcPlanStatusBadge"), "status");
+    }
+
+    void prices_data() {
+        QTest::addColumn<QByteArray>("plan");
+        QTest::addColumn<bool>("formatted");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("struck");
+        QTest::newRow("list price with a comma")
+            << QByteArray("{\"price_inr\":\"1,200\"}") << false << "₹1200"
+            << "<none>";
+        QTest::newRow("list price with a comma, formatted")
+            << QByteArray("{\"price_inr\":\"1,200\"}") << true << "₹1200"
+            << "<none>";
+        QTest::newRow("on offer") << QByteArray("{\"is_on_offer\":true,\"effective_price\":\"999\","
+                                                "\"price_inr\":\"1299\"}")
+                                  << true << "₹999"
+                                  << "₹1299";
+        QTest::newRow("on offer without an effective price")
+            << QByteArray("{\"is_on_offer\":true,\"price_inr\":\"1299\"}") << true << "₹1299"
+            << "<none>";
+        QTest::newRow("not on offer") << QByteArray("{\"effective_price\":\"999\",\"price_inr\":"
+                                                    "\"1299\"}")
+                                      << true << "₹999"
+                                      << "<none>";
+        QTest::newRow("a half paisa, formatted")
+            << QByteArray("{\"effective_price\":\"1.005\"}") << true << "₹1.01"
+            << "<none>";
+        QTest::newRow("unreadable, formatted")
+            << QByteArray("{\"effective_price\":\"abc\"}") << true << "₹0"
+            << "<none>";
+        QTest::newRow("nothing") << QByteArray("{}") << false << "₹0"
+                                 << "<none>";
+    }
+    void prices() {
+        QFETCH(QByteArray, plan);
+        QFETCH(bool, formatted);
+        AmcCard::PriceFormat format;
+        if (formatted)
+            format = &corvane::AmcController::formatCurrency;
+        AmcCard card(
+            planOf(plan), false, false, [] {}, format);
+        QTEST(shown(&card, "amcPlanCardPrice"), "price");
+        QTEST(shown(&card, "amcPlanCardRegularPrice"), "struck");
+    }
+
+    void taps_data() {
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<bool>("purchased");
+        QTest::addColumn<bool>("tapped");
+        QTest::newRow("purchased, choosing") << true << true << false;
+        QTest::newRow("purchased, plan list") << false << true << true;
+        QTest::newRow("open, choosing") << true << false << true;
+    }
+    void taps() {
+        QFETCH(bool, selection);
+        QFETCH(bool, purchased);
+        QFETCH(bool, tapped);
+        int taps = 0;
+        AmcCard card(planOf(purchased ? "{\"is_active\":1}" : "{\"is_active\":0}"), false,
+                     selection, [&taps] { ++taps; });
+        card.resize(300, 120);
+        QTest::mouseClick(&card, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(taps, tapped ? 1 : 0);
+    }
+
+    void detailsListServicesAndBlocks() {
+        AmcCard card(
+            planOf("{\"services\":[{\"service_id\":1,\"service_name\":\"Wash\","
+                   "\"quantity\":2,\"price\":\"1,500.5\"},{\"service_id\":2}],"
+                   "\"included_services\":\"Pickup\",\"excluded_services\":\"\","
+                   "\"description\":{\"note\":\"x\"}}"),
+            false, false, [] {}, &corvane::AmcController::formatCurrency);
+        QCOMPARE(card.detailsButton()->text(), QStringLiteral("View Details"));
+        card.setExpanded(true);
+        QCOMPARE(card.detailsButton()->text(), QStringLiteral("Show Less"));
+        QStringList lines;
+        for (const QLabel* label :
+             card.findChildren<QLabel*>(QStringLiteral("amcPlanCardServiceLine")))
+            lines << label->text();
+        QCOMPARE(lines, (QStringList{"• Wash (x2)", "• N/A (x1)"}));
+        QStringList prices;
+        for (const QLabel* label :
+             card.findChildren<QLabel*>(QStringLiteral("amcPlanCardServicePrice")))
+            prices << label->text();
+        QCOMPARE(prices, (QStringList{"₹1500.5", "₹0"}));
+        QVERIFY(card.findChild<QWidget*>(QStringLiteral("amcPlanCardBenefits")) != nullptr);
+        QVERIFY(card.findChild<QWidget*>(QStringLiteral("amcPlanCardExclusions")) == nullptr);
+        QVERIFY(card.findChild<QWidget*>(QStringLiteral("amcPlanCardDescription")) != nullptr);
+    }
+};
+
+VELKORA_TEST(AmcCardTest)
+#include "tst_amc_card.moc"

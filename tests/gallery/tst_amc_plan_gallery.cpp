@@ -1,0 +1,135 @@
+// Renders the AMC plan screens to PNG files under gallery/ beside this test program: a new plan
+// with its errors shown at once, an existing plan filled from the list (services, offer and
+// dates), and the "Offer & Packages" list with its cards. Every focus stop has a name and a
+// role for assistive tools.
+#include "support/test_registry.h"
+
+#include "corvane/amc/amc_plan_fixture.h"
+
+#include "corvane/utils/app_theme.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/widget/screen/amc/ui/amc_form.h"
+#include "corvane/widget/screen/amc/ui/amc_plan_list_screen.h"
+#include "support/run_task.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+QString galleryDir() {
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void settle() {
+    for (int i = 0; i < 8; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void save(QWidget* widget, const QString& name) {
+    settle();
+    QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+void checkFocusStopsAreNamed(QWidget* page) {
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
+            !widget->isVisible())
+            continue;
+        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(info != nullptr, widget->metaObject()->className());
+        const QString what =
+            QStringLiteral("%1 \"%2\"")
+                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
+        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
+                 qPrintable(QStringLiteral("no name: ") + what));
+    }
+}
+
+const QByteArray kTypes = "{\"status\":1,\"package_types\":[{\"id\":1,\"name\":\"Car\"},"
+                          "{\"id\":2,\"name\":\"Bike\"},{\"id\":8,\"name\":\"Men\"}]}";
+const QByteArray kGold = "{\"id\":7,\"name\":\"Gold Care\",\"price_inr\":\"1800\","
+                         "\"offer_price_inr\":\"1499\",\"effective_price\":\"1499\","
+                         "\"is_on_offer\":true,\"offer_start_date\":\"2026-05-10\","
+                         "\"offer_end_date\":\"2027-05-10\",\"amc_types\":\"Car\","
+                         "\"included_services\":\"Free pickup and drop\","
+                         "\"excluded_services\":\"Spare parts\","
+                         "\"services\":[{\"service_id\":10,\"service_name\":\"Water Wash\","
+                         "\"quantity\":4,\"price\":\"600\"},{\"service_id\":11,"
+                         "\"service_name\":\"Oil Change\",\"quantity\":2,\"price\":\"1200\"}]}";
+const QByteArray kSilver = "{\"id\":8,\"name\":\"Silver Care\",\"price_inr\":\"999\","
+                           "\"effective_price\":\"999\",\"is_on_offer\":false,"
+                           "\"services\":[{\"service_id\":10,\"service_name\":\"Water Wash\","
+                           "\"quantity\":2,\"price\":\"999\"}]}";
+
+} // namespace
+
+class AmcPlanGalleryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { corvane::AppTheme::apply(*qApp); }
+
+    void form_data() {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("new plan with errors") << false << "amc_plan_form_new_errors";
+        QTest::newRow("existing plan") << true << "amc_plan_form_existing";
+    }
+    void form() {
+        QFETCH(bool, existing);
+        QFETCH(QString, picture);
+        corvane::AppDialogHelper::resetLock();
+        amcplan::Fixture f;
+        f.env.answer(amcplan::kTypes, kTypes);
+        f.env.answer(amcplan::kPlans, amcplan::plansAnswer({kGold, kSilver}));
+        f.window.window.resize(900, 1400);
+        f.window.window.show();
+        testsupport::runTask(f.amc->fetchPackageList());
+        testsupport::runTask(f.amc->fetchPackageTypeList());
+        if (!existing)
+            f.amc->clearForm();
+        const auto controller = f.amc;
+        const std::optional<QString> id =
+            existing ? std::optional<QString>(QStringLiteral("7")) : std::nullopt;
+        f.window.navigator.push(
+            [controller, id](const platform::nav::RouteSettings&) {
+                return new corvane::AmcForm(controller, id);
+            },
+            corvane::AmcForm::kRouteName);
+        QWidget* page = f.window.navigator.currentPage();
+        save(page, picture);
+        checkFocusStopsAreNamed(page);
+        f.window.window.takeCentralWidget();
+        corvane::AppDialogHelper::resetLock();
+    }
+
+    void list() {
+        corvane::AppDialogHelper::resetLock();
+        amcplan::Fixture f;
+        f.env.answer(amcplan::kPlans, amcplan::plansAnswer({kGold, kSilver}));
+        f.window.window.resize(600, 900);
+        f.window.window.show();
+        f.window.navigator.push(
+            [](const platform::nav::RouteSettings&) { return new corvane::AmcPlanListScreen(); },
+            corvane::AmcPlanListScreen::kRouteName);
+        QWidget* page = f.window.navigator.currentPage();
+        QVERIFY(hometest::spinUntil([&] {
+            return static_cast<corvane::AmcPlanListScreen*>(page)
+                       ->controller()
+                       ->packageList.get()
+                       .size() == 2;
+        }));
+        save(page, QStringLiteral("amc_plan_list"));
+        checkFocusStopsAreNamed(page);
+        f.window.window.takeCentralWidget();
+    }
+};
+
+VELKORA_TEST(AmcPlanGalleryTest)
+#include "tst_amc_plan_gallery.moc"
