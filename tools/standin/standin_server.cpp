@@ -8,6 +8,7 @@
 #include "standin/catalogue_endpoints.h"
 #include "standin/customer_book_endpoints.h"
 #include "standin/commission_endpoints.h"
+#include "standin/customer_booking_endpoints.h"
 #include "standin/due_payment_endpoints.h"
 #include "standin/attendance_endpoints.h"
 #include "standin/endpoint_table.h"
@@ -173,6 +174,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_invoiceSettings = std::make_unique<InvoiceSettingEndpoints>(*this);
     m_voucherNumbers = std::make_unique<VoucherNumberEndpoints>(*this);
     m_commissions = std::make_unique<CommissionEndpoints>(*this);
+    m_customerBooking = std::make_unique<CustomerBookingEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -209,6 +211,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_reports->addTo(*m_table); // after the job card list it reads
     m_voucherNumbers->addTo(*m_table); // wraps the voucher types' list just added
     m_commissions->addTo(*m_table);
+    m_customerBooking->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

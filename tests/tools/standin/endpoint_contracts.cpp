@@ -64,6 +64,7 @@
 #include "corvane/models/entity/remindermonth_list_entity.h"
 #include "corvane/models/entity/resend_mobile_otp_entity.h"
 #include "corvane/models/entity/review_list_entity.h"
+#include "corvane/models/entity/sales_garage_add_list_entity.h"
 #include "corvane/models/entity/sales_garge_verify_phone_entity.h"
 #include "corvane/models/entity/service_list_entity.h"
 #include "corvane/models/entity/shop_product_category_list_entity.h"
@@ -1177,6 +1178,19 @@ QList<EndpointContract> build() {
     };
 }
 
+// The customer's booking form: the businesses it may book with, nearest first.
+QList<EndpointContract> customerBookingContracts() {
+    return {
+        model<corvane::SalesGarageAddListEntity>(
+            QStringLiteral("user_garage_list"),
+            post(QStringLiteral("user_garage_list"),
+                 QStringLiteral("{\"page\":1,\"latitude\":\"23.0225\",\"longitude\":\"72.5714\"}")),
+            QStringLiteral("garage"),
+            {QStringLiteral("id"), QStringLiteral("business_name"), QStringLiteral("partner")},
+            QStringLiteral("total_page")),
+    };
+}
+
 } // namespace
 
 EveryEndpointGarage::EveryEndpointGarage() {
@@ -1333,7 +1347,8 @@ JsonObject EveryEndpointGarage::post(const QString& endpoint, const QString& tex
 }
 
 const QList<EndpointContract>& endpointContracts() {
-    static const QList<EndpointContract> contracts = build() + storedVoucherContracts();
+    static const QList<EndpointContract> contracts =
+        build() + storedVoucherContracts() + customerBookingContracts();
     return contracts;
 }
 
