@@ -31,6 +31,22 @@ namespace corvane {
 
 class GenericUserHomeController;
 
+// One stored photo of a draft, in the shape the form's photo section reads of a stored job
+// sheet photo: its label ("Other 1", ...), its address and no creation time.
+struct CustomerDraftImage {
+    qint64 id = 0;
+    QString status{};
+    QString imageUrl{};
+    QString createdAt{};
+
+    [[nodiscard]] GarageShopCustomerEmployeeReminderJobCardListDataJobsheetImages
+    toJobsheetImage() const;
+};
+
+// Two reminder kilometre option names name the same option: equal once trimmed and
+// lower-cased, or, when both hold digits, the same digits ("10000 KM" and "10000").
+[[nodiscard]] bool reminderKmNamesMatch(const QString& a, const QString& b);
+
 // One product name search of the booking form: the name typed (none for a search without one),
 // whether to search even below two characters, and the ids passed through to "product_list".
 struct ProductServiceSearch {
@@ -186,11 +202,54 @@ public:
     void updateServiceNameController();
     void _validateServiceNameAfterFetch();
 
+    // --- Drafts and vehicle search --------------------------------------------------------------
+    // The customer's drafts ("customer_job_draft_list" without a body).
+    QCoro::Task<> fetchDraftJobList();
+    // Loads the draft `draftId` and fills the form from it (`silent` has no effect); only the
+    // newest load writes, and the first validation pass runs 100 ms after it ended.
+    QCoro::Task<> fetchJobListDetail(QString draftId, bool silent = false) override;
+    // Fills the form's vehicle, reminders, complaints and business from a draft already loaded.
+    void selectDraftJobLocally(const CustomerDraftJobCardListJobsheetList& draft);
+    // The customer's own vehicles matching `query`; only the answer to the newest text fills.
+    QCoro::Task<> searchVehicleList(QString query, bool silent = false) override;
+    // From 3 characters a search; below, the results and the loaded draft are emptied.
+    QCoro::Task<> searchVehicleByNumber(QString number, bool silent = false) override;
+
+    // --- Saves ----------------------------------------------------------------------------------
+    // A new draft ("customer_job_draft_create"), or with options.isAppointment an appointment
+    // with the chosen business ("customer_garage_book_appointment"); true when saved.
+    QCoro::Task<bool> addJobSheet(QStringList imageFiles, QString imageStatuses,
+                                  std::optional<QString> vehicleId,
+                                  QList<ApiFilePart> webImageFiles,
+                                  JobsheetSaveOptions options = {}) override;
+    // The draft `jobSheetId` updated ("customer_job_draft_update"); true when saved.
+    QCoro::Task<bool> editJobSheet(QStringList imageFiles, QString imageStatuses,
+                                   QString jobSheetId, std::optional<QString> vehicleId,
+                                   QList<ApiFilePart> webImageFiles,
+                                   JobsheetSaveOptions options = {}) override;
+
 protected:
     void onInit() override;
     void onClose() override;
 
 private:
+    using Draft = CustomerDraftJobCardListJobsheetList;
+    // The steps of filling the form from a draft; false once a newer load took over.
+    QCoro::Task<bool> fillFromDraft(Draft draft, quint64 load);
+    void fillVehicle(const Draft& draft);
+    void fillReminders(const Draft& draft);
+    void fillComplaints(const Draft& draft);
+    void fillGarage(const Draft& draft);
+    void fillImages(const Draft& draft);
+    void validateLater();
+    // The request fields both saves send, in their order.
+    [[nodiscard]] platform::json::JsonObject
+    commonSaveFields(const std::optional<QString>& vehicleId) const;
+    void addProductAndImageFields(platform::json::JsonObject& fields,
+                                  const QString& imageStatuses) const;
+    QCoro::Task<> afterSave();
+    // Newest draft load: an older fill stops at its next step.
+    platform::async::RequestGeneration draftLoads_;
     // The steps of resetForm from the ids on, shared with resetAllFormFields.
     void resetBusinessChoice();
     QCoro::Task<> runNameSuggestions(QString query);
