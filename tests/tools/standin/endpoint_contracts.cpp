@@ -15,6 +15,7 @@
 #include "corvane/models/entity/common_dropdown_list_entity.h"
 #include "corvane/models/entity/contact_us_list_entity.h"
 #include "corvane/models/entity/customer_add_entity.h"
+#include "corvane/models/entity/customer_draft_job_card_list_entity.h"
 #include "corvane/models/entity/customer_list_entity.h"
 #include "corvane/models/entity/customer_vehicle_list_entity.h"
 #include "corvane/models/entity/dashboard_shop_product_list_entity.h"
@@ -1188,6 +1189,38 @@ QList<EndpointContract> customerBookingContracts() {
             QStringLiteral("garage"),
             {QStringLiteral("id"), QStringLiteral("business_name"), QStringLiteral("partner")},
             QStringLiteral("total_page")),
+        model<corvane::CustomerDraftJobCardListEntity>(
+            QStringLiteral("customer_job_draft_list"),
+            [](EveryEndpointGarage& g) {
+                g.post(QStringLiteral("customer_job_draft_create"),
+                       QStringLiteral("{\"meter_reading\":\"1200\",\"complaint_id\":\"4\"}"));
+                return g.post(QStringLiteral("customer_job_draft_list"));
+            },
+            QStringLiteral("jobsheet_list"), {QStringLiteral("id"), QStringLiteral("complaints")}),
+        envelope(QStringLiteral("customer_job_draft_create"),
+                 post(QStringLiteral("customer_job_draft_create"),
+                      QStringLiteral("{\"meter_reading\":\"1200\"}"))),
+        model<corvane::AddJobSheetEntity>(
+            QStringLiteral("customer_job_draft_update"),
+            [](EveryEndpointGarage& g) {
+                const JsonObject made = g.post(QStringLiteral("customer_job_draft_create"),
+                                               QStringLiteral("{\"insurance\":\"Yes\"}"));
+                JsonObject body;
+                body["job_draft_id"] = made.at("draft_jobsheet_id");
+                body["insurance"] = "No";
+                return g.client->post(QStringLiteral("customer_job_draft_update"), body);
+            },
+            QString(), {QStringLiteral("status"), QStringLiteral("message")}),
+        envelope(QStringLiteral("customer_garage_book_appointment"),
+                 [](EveryEndpointGarage& g) {
+                     const JsonObject made = g.post(QStringLiteral("customer_job_draft_create"),
+                                                    QStringLiteral("{\"insurance\":\"Yes\"}"));
+                     JsonObject body;
+                     body["garage_id"] = g.me;
+                     body["draft_jobsheet_id"] = made.at("draft_jobsheet_id");
+                     return g.client->post(QStringLiteral("customer_garage_book_appointment"),
+                                           body);
+                 }),
     };
 }
 

@@ -38,6 +38,27 @@ struct Fixture : SignedInStandin {
                          .arg(QString::fromLatin1(latitude), QString::fromLatin1(longitude))});
         return id;
     }
+    // A business that keeps the signed-in customer as a customer row, with the car GJ01AB1234;
+    // gives the vehicle's id.
+    qint64 addOwnCar(qint64 business) {
+        standin::StandinStore& store = server.store();
+        const QString phone =
+            store.row(QStringLiteral("SELECT phone FROM users WHERE id = ?"), {me})
+                ->value(QStringLiteral("phone"))
+                .toString();
+        const qint64 customer = store.insert(
+            QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone, created_at)"
+                           " VALUES (?, 'Me', '+91', ?, '2026-01-01 10:00:00')"),
+            {business, phone});
+        return store.insert(QStringLiteral("INSERT INTO vehicles (owner_id, customer_id,"
+                                           " vehicle_number, vehicle_name, created_at) VALUES"
+                                           " (?, ?, 'GJ01AB1234', 'Swift', '2026-01-01 10:00:00')"),
+                            {business, customer});
+    }
+    qint64 createDraft(const JsonObject& body) {
+        const JsonObject made = client->post(QStringLiteral("customer_job_draft_create"), body);
+        return made.at("draft_jobsheet_id").to_number<qint64>();
+    }
     JsonObject list(const JsonObject& body) {
         return client->post(QStringLiteral("user_garage_list"), body);
     }
@@ -121,6 +142,86 @@ private slots:
         const JsonObject second = f.list(JsonObject{{"page", 2}});
         QCOMPARE(Fixture::names(second), (QStringList{"Garage 11", "Garage 12"}));
         QCOMPARE(standintest::intAt(second, "total_page"), qint64(2));
+    }
+
+    void draftsAreTheCustomersOwn() {
+        Fixture f;
+        const qint64 garage =
+            f.addBusiness(QStringLiteral("Demo Garage"), QStringLiteral("9000000101"), "", "");
+        const qint64 car = f.addOwnCar(garage);
+        JsonObject body;
+        body["vehicle_id"] = QString::number(car).toStdString();
+        body["meter_reading"] = "1200";
+        body["complaint_id"] = "4,9";
+        const qint64 draft = f.createDraft(body);
+        JsonObject search;
+        search["search"] = "gj01";
+        const JsonObject listed = f.client->post(QStringLiteral("customer_job_draft_list"), search);
+        const auto& rows = listed.at("jobsheet_list").as_array();
+        QCOMPARE(rows.size(), std::size_t(1));
+        const JsonObject& row = rows.at(0).as_object();
+        QCOMPARE(standintest::intAt(row, "id"), draft);
+        QCOMPARE(textAt(row, "vehicle_number"), QStringLiteral("GJ01AB1234"));
+        QCOMPARE(textAt(row, "meter_reading"), QStringLiteral("1200"));
+        QCOMPARE(row.at("complaints").as_array().size(), std::size_t(2));
+        search["search"] = "nothing";
+        QVERIFY(f.client->post(QStringLiteral("customer_job_draft_list"), search)
+                    .at("jobsheet_list")
+                    .as_array()
+                    .empty());
+
+        // Updated, then booked with the garage: the garage's appointments list it.
+        JsonObject update;
+        update["job_draft_id"] = draft;
+        // An update carries the whole form: what it leaves out is cleared.
+        update["vehicle_id"] = body["vehicle_id"];
+        update["meter_reading"] = "1300";
+        f.client->post(QStringLiteral("customer_job_draft_update"), update);
+        JsonObject one;
+        one["draft_jobsheet_id"] = draft;
+        const JsonObject loaded = f.client->post(QStringLiteral("customer_job_draft_list"), one);
+        QCOMPARE(textAt(loaded.at("jobsheet_list").as_array().at(0).as_object(), "meter_reading"),
+                 QStringLiteral("1300"));
+        JsonObject book;
+        book["garage_id"] = garage;
+        book["draft_jobsheet_id"] = draft;
+        f.client->post(QStringLiteral("customer_garage_book_appointment"), book);
+        QCOMPARE(f.server.store().number(QStringLiteral("SELECT count(*) FROM appointments WHERE"
+                                                        " business_id = ? AND draft_id = ? AND"
+                                                        " vehicle_number = 'GJ01AB1234'"),
+                                         {garage, draft}),
+                 qint64(1));
+
+        // Another customer neither sees nor changes it.
+        auto other = f.signedInClient(QStringLiteral("9123456784"));
+        QVERIFY(other->post(QStringLiteral("customer_job_draft_list"))
+                    .at("jobsheet_list")
+                    .as_array()
+                    .empty());
+        const JsonObject refused = other->post(QStringLiteral("customer_job_draft_update"), update);
+        QCOMPARE(standintest::intAt(refused, "status"), qint64(0));
+        const JsonObject foreignCar =
+            other->post(QStringLiteral("customer_job_draft_create"), body);
+        QCOMPARE(standintest::intAt(foreignCar, "status"), qint64(0));
+    }
+
+    void ownVehiclesWithoutACustomerId() {
+        Fixture f;
+        const qint64 garage =
+            f.addBusiness(QStringLiteral("Demo Garage"), QStringLiteral("9000000101"), "", "");
+        const qint64 car = f.addOwnCar(garage);
+        JsonObject body;
+        body["search"] = "GJ01";
+        body["page"] = 1;
+        const JsonObject answer = f.client->post(QStringLiteral("customer_vehicle_list"), body);
+        const auto& vehicles = answer.at("vehicle").as_array();
+        QCOMPARE(vehicles.size(), std::size_t(1));
+        QCOMPARE(standintest::intAt(vehicles.at(0).as_object(), "id"), car);
+        body["search"] = "MH12";
+        QVERIFY(f.client->post(QStringLiteral("customer_vehicle_list"), body)
+                    .at("vehicle")
+                    .as_array()
+                    .empty());
     }
 };
 
