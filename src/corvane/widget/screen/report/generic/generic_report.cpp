@@ -2,6 +2,7 @@
 
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/date_preset_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_employee_avatar.h"
@@ -10,6 +11,7 @@
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/report/generic/work_report_rows.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/ui/material_icon.h"
 
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -68,8 +70,14 @@ GenericReport::GenericReport(Inputs inputs, QWidget* parent)
 
     auto* refreshButton = new QToolButton;
     refreshButton->setObjectName(QStringLiteral("reportRefreshButton"));
-    refreshButton->setText(QStringLiteral("Refresh"));
+    refreshButton->setToolTip(QStringLiteral("Refresh (F5)"));
     refreshButton->setAccessibleName(QStringLiteral("Refresh"));
+    refreshButton->setAutoRaise(true);
+    refreshButton->setCursor(Qt::PointingHandCursor);
+    refreshButton->setIcon(QIcon(platform::ui::materialIconPixmap(
+        QStringLiteral("refresh"), 22, ThemeColors::headingText(), 2.0)));
+    refreshButton->setIconSize(QSize(22, 22));
+    refreshButton->setFixedSize(40, 40);
     connect(refreshButton, &QToolButton::clicked, this, [this] { refresh(); });
     AppBarOptions bar;
     bar.actions = {refreshButton};
