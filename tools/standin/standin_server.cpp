@@ -11,6 +11,7 @@
 #include "standin/catalogue_endpoints.h"
 #include "standin/commission_endpoints.h"
 #include "standin/customer_book_endpoints.h"
+#include "standin/customer_booking_endpoints.h"
 #include "standin/due_payment_endpoints.h"
 #include "standin/endpoint_table.h"
 #include "standin/garage_home_endpoints.h"
@@ -179,6 +180,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_commissions = std::make_unique<CommissionEndpoints>(*this);
     m_userSettings = std::make_unique<UserSettingEndpoints>(*this);
     m_balanceReports = std::make_unique<BalanceReportEndpoints>(*this);
+    m_customerBooking = std::make_unique<CustomerBookingEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -218,6 +220,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_commissions->addTo(*m_table);
     m_userSettings->addTo(*m_table); // wraps the profile setting and month lists
     m_balanceReports->addTo(*m_table);
+    m_customerBooking->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

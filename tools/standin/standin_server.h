@@ -67,6 +67,7 @@ class UserSettingEndpoints;
 class BalanceReportEndpoints;
 class VoucherNumberEndpoints;
 class CommissionEndpoints;
+class CustomerBookingEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -193,6 +194,7 @@ private:
     std::unique_ptr<AttendanceEndpoints> m_attendance;
     std::unique_ptr<ReportEndpoints> m_reports;
     std::unique_ptr<CommissionEndpoints> m_commissions;
+    std::unique_ptr<CustomerBookingEndpoints> m_customerBooking;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

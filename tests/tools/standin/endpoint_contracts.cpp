@@ -15,6 +15,7 @@
 #include "corvane/models/entity/common_dropdown_list_entity.h"
 #include "corvane/models/entity/contact_us_list_entity.h"
 #include "corvane/models/entity/customer_add_entity.h"
+#include "corvane/models/entity/customer_draft_job_card_list_entity.h"
 #include "corvane/models/entity/customer_list_entity.h"
 #include "corvane/models/entity/customer_vehicle_list_entity.h"
 #include "corvane/models/entity/dashboard_shop_product_list_entity.h"
@@ -66,6 +67,7 @@
 #include "corvane/models/entity/remindermonth_list_entity.h"
 #include "corvane/models/entity/resend_mobile_otp_entity.h"
 #include "corvane/models/entity/review_list_entity.h"
+#include "corvane/models/entity/sales_garage_add_list_entity.h"
 #include "corvane/models/entity/sales_garge_verify_phone_entity.h"
 #include "corvane/models/entity/service_list_entity.h"
 #include "corvane/models/entity/shop_product_category_list_entity.h"
@@ -1252,6 +1254,51 @@ QList<EndpointContract> build() {
     };
 }
 
+// The customer's booking form: the businesses it may book with, nearest first.
+QList<EndpointContract> customerBookingContracts() {
+    return {
+        model<corvane::SalesGarageAddListEntity>(
+            QStringLiteral("user_garage_list"),
+            post(QStringLiteral("user_garage_list"),
+                 QStringLiteral("{\"page\":1,\"latitude\":\"23.0225\",\"longitude\":\"72.5714\"}")),
+            QStringLiteral("garage"),
+            {QStringLiteral("id"), QStringLiteral("business_name"), QStringLiteral("partner")},
+            QStringLiteral("total_page")),
+        model<corvane::CustomerDraftJobCardListEntity>(
+            QStringLiteral("customer_job_draft_list"),
+            [](EveryEndpointGarage& g) {
+                g.post(QStringLiteral("customer_job_draft_create"),
+                       QStringLiteral("{\"meter_reading\":\"1200\",\"complaint_id\":\"4\"}"));
+                return g.post(QStringLiteral("customer_job_draft_list"));
+            },
+            QStringLiteral("jobsheet_list"), {QStringLiteral("id"), QStringLiteral("complaints")}),
+        envelope(QStringLiteral("customer_job_draft_create"),
+                 post(QStringLiteral("customer_job_draft_create"),
+                      QStringLiteral("{\"meter_reading\":\"1200\"}"))),
+        model<corvane::AddJobSheetEntity>(
+            QStringLiteral("customer_job_draft_update"),
+            [](EveryEndpointGarage& g) {
+                const JsonObject made = g.post(QStringLiteral("customer_job_draft_create"),
+                                               QStringLiteral("{\"insurance\":\"Yes\"}"));
+                JsonObject body;
+                body["job_draft_id"] = made.at("draft_jobsheet_id");
+                body["insurance"] = "No";
+                return g.client->post(QStringLiteral("customer_job_draft_update"), body);
+            },
+            QString(), {QStringLiteral("status"), QStringLiteral("message")}),
+        envelope(QStringLiteral("customer_garage_book_appointment"),
+                 [](EveryEndpointGarage& g) {
+                     const JsonObject made = g.post(QStringLiteral("customer_job_draft_create"),
+                                                    QStringLiteral("{\"insurance\":\"Yes\"}"));
+                     JsonObject body;
+                     body["garage_id"] = g.me;
+                     body["draft_jobsheet_id"] = made.at("draft_jobsheet_id");
+                     return g.client->post(QStringLiteral("customer_garage_book_appointment"),
+                                           body);
+                 }),
+    };
+}
+
 } // namespace
 
 EveryEndpointGarage::EveryEndpointGarage() {
@@ -1411,7 +1458,8 @@ JsonObject EveryEndpointGarage::post(const QString& endpoint, const QString& tex
 }
 
 const QList<EndpointContract>& endpointContracts() {
-    static const QList<EndpointContract> contracts = build() + storedVoucherContracts();
+    static const QList<EndpointContract> contracts =
+        build() + storedVoucherContracts() + customerBookingContracts();
     return contracts;
 }
 

@@ -82,6 +82,9 @@ struct JobsheetSaveOptions {
     QWidget* context = nullptr;
     // "draft" for the draft auto-save.
     std::optional<QString> draftTag{};
+    // The customer's booking form books an appointment instead of writing a draft; read only by
+    // the customer's booking controller.
+    bool isAppointment = false;
 };
 
 // What a draft auto-save passes on to the create or the update unchanged: the photo files, the
