@@ -55,24 +55,21 @@ QFrame* card(const QString& name) {
 
 QPushButton* textButton(const QString& icon, const QString& caption, const QString& colourRole,
                         const QString& name) {
-    auto* button = new QPushButton();
+    auto* button = new QPushButton(caption);
     button->setObjectName(name);
     button->setAccessibleName(caption);
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
+    const QColor colour = ThemeColors::byName(colourRole).value_or(ThemeColors::accent());
+    button->setIcon(platform::ui::materialIconPixmap(icon, 20, colour));
+    button->setIconSize(QSize(20, 20));
     button->setStyleSheet(themed(QStringLiteral("QPushButton { border: none; background: "
-                                                "transparent; padding: 8px; }"
+                                                "transparent; padding: 8px 12px; font-size: 14px; "
+                                                "font-weight: 600; color: @") +
+                                 colourRole +
+                                 QStringLiteral("; }"
                                                 "QPushButton:hover { background: @hoverTint; "
                                                 "border-radius: 8px; }")));
-    auto* row = new QHBoxLayout(button);
-    row->setContentsMargins(8, 6, 8, 6);
-    row->setSpacing(8);
-    row->addStretch(1);
-    const QColor colour = ThemeColors::byName(colourRole).value_or(ThemeColors::accent());
-    row->addWidget(platform::ui::makeMaterialIcon(icon, 20, colour));
-    row->addWidget(label(caption, QStringLiteral("font-size: 14px; font-weight: 600; color: @") +
-                                      colourRole + QLatin1Char(';')));
-    row->addStretch(1);
     button->setMinimumHeight(40);
     return button;
 }
@@ -219,8 +216,7 @@ QWidget* WhatsappWebConnectScreen::buildLinkedPage() {
     column->addStretch(1);
     auto* icon = platform::ui::makeMaterialIcon(QStringLiteral("check_circle"), 60,
                                                 ThemeColors::fieldValid());
-    icon->setAlignment(Qt::AlignCenter);
-    column->addWidget(icon);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
     QLabel* text = label(QStringLiteral("WhatsApp is connected"),
                          QStringLiteral("font-size: 18px; font-weight: 700; color: @headingText;"),
                          QStringLiteral("whatsappConnectLinkedText"));
@@ -233,6 +229,7 @@ QWidget* WhatsappWebConnectScreen::buildLinkedPage() {
 QWidget* WhatsappWebConnectScreen::buildFormPage() {
     auto* scroll = new QScrollArea();
     scroll->setObjectName(QStringLiteral("whatsappConnectForm"));
+    scroll->setAccessibleName(QStringLiteral("WhatsApp Connect"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget();
@@ -423,27 +420,21 @@ QWidget* WhatsappWebConnectScreen::_buildQrReadyState(const QString& qrText) {
     } else {
         QLabel* broken = platform::ui::makeMaterialIcon(QStringLiteral("broken_image"), 50,
                                                         ThemeColors::subtleText());
-        broken->setAlignment(Qt::AlignCenter);
-        inside->addWidget(broken);
+        inside->addWidget(broken, 0, Qt::AlignCenter);
     }
     column->addWidget(frame, 0, Qt::AlignHCenter);
 
-    auto* refresh = new QPushButton();
+    auto* refresh = new QPushButton(QStringLiteral("Refresh QR"));
     refresh->setObjectName(QStringLiteral("whatsappRefreshQr"));
     refresh->setAccessibleName(QStringLiteral("Refresh QR"));
     refresh->setCursor(Qt::PointingHandCursor);
+    refresh->setIcon(
+        platform::ui::materialIconPixmap(QStringLiteral("refresh"), 18, ThemeColors::accent()));
     refresh->setStyleSheet(themed(QStringLiteral(
         "QPushButton { background: transparent; border: 1px solid @accent; border-radius: 8px; "
-        "padding: 8px 16px; }"
+        "padding: 8px 16px; font-size: 14px; font-weight: 600; color: @accent; }"
         "QPushButton:hover { background: @hoverTint; }")));
-    auto* row = new QHBoxLayout(refresh);
-    row->setContentsMargins(16, 8, 16, 8);
-    row->setSpacing(8);
-    row->addWidget(
-        platform::ui::makeMaterialIcon(QStringLiteral("refresh"), 18, ThemeColors::accent()));
-    row->addWidget(label(QStringLiteral("Refresh QR"),
-                         QStringLiteral("font-size: 14px; font-weight: 600; color: @accent;")));
-    refresh->setMinimumSize(150, 40);
+    refresh->setMinimumHeight(40);
     connect(refresh, &QPushButton::clicked, this,
             [this] { platform::async::fireAndForget(controller()->refreshQr(), this); });
     column->addWidget(refresh, 0, Qt::AlignHCenter);
@@ -483,8 +474,15 @@ QWidget* WhatsappWebConnectScreen::_buildPairingCard() {
         QStringLiteral("QLineEdit { border: 1px solid @ring; border-radius: 12px; padding: 0 12px; "
                        "font-size: 16px; background: @fieldFill; color: @text; }"
                        "QLineEdit:focus { border: 2px solid @accent; }")));
-    if (c->phoneNumberController)
+    if (c->phoneNumberController) {
         field->setText(c->phoneNumberController->text());
+        // A number set by the controller shows in the field.
+        connect(c->phoneNumberController.get(), &TextEditingController::textChanged, field,
+                [field](const QString& text) {
+                    if (field->text() != text)
+                        field->setText(text);
+                });
+    }
     connect(field, &QLineEdit::textChanged, this, [this](const QString& text) {
         WhatsappWebConnectController* controller = this->controller();
         if (controller->phoneNumberController && controller->phoneNumberController->text() != text)
@@ -604,8 +602,7 @@ QWidget* WhatsappWebConnectScreen::_buildErrorState() {
     column->addStretch(1);
     QLabel* icon =
         platform::ui::makeMaterialIcon(QStringLiteral("error"), 60, ThemeColors::danger());
-    icon->setAlignment(Qt::AlignCenter);
-    column->addWidget(icon);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
     const QString message = controller()->errorMessage.get();
     QLabel* text = label(message.isEmpty() ? QStringLiteral("Connection Error") : message,
                          QStringLiteral("font-size: 18px; font-weight: 700; color: @text;"),
