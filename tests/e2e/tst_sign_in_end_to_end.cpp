@@ -45,6 +45,7 @@
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/selection_error_widget.h"
+#include "corvane/whatsapp_connect/views/whatsapp_web_connect_screen.h"
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
@@ -164,8 +165,10 @@
 #include "corvane/widget/suggestion_overlay.h"
 #include "corvane/widget/yes_no_dialog.h"
 #include "platform/async/clock.h"
+#include "platform/async/fake_clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/pending_result.h"
+#include "platform/async/scoped_clock.h"
 #include "platform/config/app_config.h"
 #include "platform/nav/navigator.h"
 #include "platform/number/money.h"
@@ -176,6 +179,7 @@
 #include "platform/services/services.h"
 #include "platform/state/registry.h"
 #include "platform/ui/overlay_host.h"
+#include "standin/gateway_endpoints.h"
 #include "standin/job_card_flow_endpoints.h"
 #include "standin/paise.h"
 #include "standin/standin_server.h"
@@ -1471,6 +1475,33 @@ private slots:
                        : 0;
         };
         QTRY_COMPARE_WITH_TIMEOUT(kept(), 1, kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "WhatsApp Connect" of "Integration": the stand-in's gateway shows a QR code,
+    // links the account a few seconds after it was shown, and the page shows the linked state.
+    // The gateway's wait and the page's poll run on a FakeClock for this step.
+    void linksWhatsApp(corvane::FirstScreenGarage*& home) {
+        platform::config::AppConfig::ScopedOverride gateway(
+            standin_->baseUrl(), standin_->baseUrl() + QStringLiteral("/api/whatsapp"));
+        platform::async::FakeClock clock;
+        platform::async::ScopedClock clockScope(clock);
+        QVERIFY2(openFromDashboard(home, QStringLiteral("WhatsApp Connect")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsappWebConnectScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::WhatsappWebConnectScreen* page = current<corvane::WhatsappWebConnectScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(page->findChild<QWidget*>(QStringLiteral("whatsappQrImage")) !=
+                                      nullptr,
+                                  where(), kStepTimeoutMs);
+        clock.advance(corvane::WhatsappWebConnectController::kPollIntervalMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            page->findChild<QWidget*>(QStringLiteral("whatsappConnectLinked")) != nullptr, where(),
+            kStepTimeoutMs);
+        QVERIFY(!page->controller()->isPolling());
+        QVERIFY(standinLog_.join(QLatin1Char('\n')).contains(QStringLiteral("is linked")));
+        QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -2972,6 +3003,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         editsOwnProfile(home);
+        if (QTest::currentTestFailed())
+            return;
+        linksWhatsApp(home);
         if (QTest::currentTestFailed())
             return;
         managesAccountGroups(home);

@@ -15,6 +15,7 @@
 #include "standin/due_payment_endpoints.h"
 #include "standin/endpoint_table.h"
 #include "standin/garage_home_endpoints.h"
+#include "standin/gateway_endpoints.h"
 #include "standin/garment_endpoints.h"
 #include "standin/invoice_setting_endpoints.h"
 #include "standin/item_work_endpoints.h"
@@ -181,6 +182,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_userSettings = std::make_unique<UserSettingEndpoints>(*this);
     m_balanceReports = std::make_unique<BalanceReportEndpoints>(*this);
     m_customerBooking = std::make_unique<CustomerBookingEndpoints>(*this);
+    m_gateway = std::make_unique<GatewayEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -334,6 +336,10 @@ void StandinServer::handle(const QHttpServerRequest& request, QHttpServerRespond
     const QString path = request.url().path();
     if (const auto upload = uploadName().match(path); upload.hasMatch()) {
         serveUpload(upload.captured(1), responder);
+        return;
+    }
+    if (GatewayEndpoints::isGatewayPath(path)) {
+        m_gateway->serve(request, responder);
         return;
     }
     const auto api = endpointName().match(path);

@@ -68,6 +68,7 @@ class BalanceReportEndpoints;
 class VoucherNumberEndpoints;
 class CommissionEndpoints;
 class CustomerBookingEndpoints;
+class GatewayEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -109,6 +110,8 @@ public:
     [[nodiscard]] BusinessTabEndpoints& businessTabs() { return *m_businessTabs; }
     // The seeded employees (seeding).
     [[nodiscard]] StaffEndpoints& staff() { return *m_staff; }
+    // The WhatsApp Web gateway under "/api/whatsapp/" (tests).
+    [[nodiscard]] GatewayEndpoints& gateway() { return *m_gateway; }
     // The name of every endpoint the stand-in models, sorted.
     [[nodiscard]] QStringList endpoints() const;
     // Runs `endpoint` with `fields` as the signed-in user `userId`, inside the transaction that
@@ -195,6 +198,7 @@ private:
     std::unique_ptr<ReportEndpoints> m_reports;
     std::unique_ptr<CommissionEndpoints> m_commissions;
     std::unique_ptr<CustomerBookingEndpoints> m_customerBooking;
+    std::unique_ptr<GatewayEndpoints> m_gateway;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

@@ -60,6 +60,7 @@
 #include "corvane/widget/screen/settings/voucher_number_setting/ui/voucher_number_setting_page.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
+#include "corvane/whatsapp_connect/views/whatsapp_web_connect_screen.h"
 
 #include "platform/async/fire_and_forget.h"
 
@@ -475,7 +476,7 @@ QList<RouteEntry> buildRoutes() {
     r << multipleLogoutRoute(text("/multipleLogout"));
     r << route(text("/whatsappChat"), A, placeholder(text("WhatsAppChatContactListScreen")));
     r << route(text("/whatsappChatDetail"), A, placeholder(text("WhatsAppChatDetailScreen")));
-    r << route(text("/whatsappWebConnect"), A, placeholder(text("WhatsappWebConnectScreen")));
+    r << route(text("/whatsappWebConnect"), A, screen<WhatsappWebConnectScreen>());
     r << route(text("/whatsappIntegration"), A, placeholder(text("WhatsAppDashboardScreen")));
     r << route(text("/whatsappChats"), A, placeholder(text("WhatsAppChatListScreen")));
     r << route(text("/whatsappMessages"), A, placeholder(text("WhatsAppMessageScreen")));

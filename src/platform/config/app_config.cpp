@@ -42,6 +42,18 @@ QString AppConfig::placesBaseUrl() {
     return baseUrl(overrides().places, VELKORA_BUILD_PLACES_BASE_URL);
 }
 
+QString AppConfig::gatewayUserDomain() {
+    return QString::fromUtf8(VELKORA_BUILD_GATEWAY_USER_DOMAIN).trimmed();
+}
+
+QString AppConfig::gatewayGroupDomain() {
+    return QString::fromUtf8(VELKORA_BUILD_GATEWAY_GROUP_DOMAIN).trimmed();
+}
+
+QString AppConfig::gatewayMediaHost() {
+    return QString::fromUtf8(VELKORA_BUILD_GATEWAY_MEDIA_HOST).trimmed();
+}
+
 QString AppConfig::whatsAppChatBaseUrl() {
     return withoutTrailingSlash(QString::fromUtf8(VELKORA_BUILD_WHATSAPP_CHAT_BASE_URL));
 }

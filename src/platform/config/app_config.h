@@ -17,6 +17,11 @@ public:
     [[nodiscard]] static QString apiBaseUrl();
     [[nodiscard]] static QString gatewayBaseUrl();
     [[nodiscard]] static QString placesBaseUrl();
+    // The messaging service's chat-id domains ("<number>@<user domain>", "<id>@<group
+    // domain>") and the host of its encrypted media, as the gateway's records carry them.
+    [[nodiscard]] static QString gatewayUserDomain();
+    [[nodiscard]] static QString gatewayGroupDomain();
+    [[nodiscard]] static QString gatewayMediaHost();
     // WhatsApp's public click-to-chat address; the calling code and number follow a "/".
     [[nodiscard]] static QString whatsAppChatBaseUrl();
     // The helpline number dialled for a relationship manager without a phone; empty: none.

@@ -178,7 +178,7 @@ private slots:
         env->api.setAnswer(cardtest::kComposePath, composed());
         env->other.setAnswer(QStringLiteral("/status/profile_42"),
                              FakeAnswer::json(R"({"ready":true})"));
-        env->other.setAnswer(QStringLiteral("/send"), FakeAnswer::json(R"({"ok":true})"));
+        env->other.setAnswer(QStringLiteral("/send"), FakeAnswer::json(R"({"success":true})"));
         int reloads = 0;
         // The connection ends with this function: it counts into a local.
         QObject counter;
@@ -206,7 +206,8 @@ private slots:
         env->api.setAnswer(cardtest::kComposePath, composed());
         env->other.setAnswer(QStringLiteral("/status/profile_42"),
                              FakeAnswer::json(R"({"status":1,"message":"Client is READY"})"));
-        env->other.setAnswer(QStringLiteral("/send"), FakeAnswer::json("{}"));
+        // Accepted with HTTP 201: the gateway created the message.
+        env->other.setAnswer(QStringLiteral("/send"), FakeAnswer::json(R"({"status":1})", 201));
         logouttest::AppWindow app;
         const auto send = [] { runWhatsApp(customer(), QStringLiteral("inquiry")); };
         send();
@@ -238,6 +239,12 @@ private slots:
             << FakeAnswer::json(R"({"ready":true})") << FakeAnswer::json("{}", 201) << 1;
         QTest::newRow("send fails")
             << FakeAnswer::json(R"({"ready":true})") << FakeAnswer::json("{}", 500) << 1;
+        // An HTTP 200 is not enough: the gateway must say the message went out.
+        QTest::newRow("send refused with 200")
+            << FakeAnswer::json(R"({"ready":true})")
+            << FakeAnswer::json(R"({"success":false,"message":"not on WhatsApp"})") << 1;
+        QTest::newRow("send answer is no JSON")
+            << FakeAnswer::json(R"({"ready":true})") << FakeAnswer::raw("OK", "text/plain") << 1;
     }
     void gatewayFailureFallsBackToTheBrowser() {
         QFETCH(FakeAnswer, status);

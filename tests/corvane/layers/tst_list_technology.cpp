@@ -120,6 +120,8 @@ const QMap<QString, QString> kNotLists = {
     {QStringLiteral("corvane/widget/bottomsheets/generic_bottom_sheet_wrapper.cpp"),
      QStringLiteral("panel frame")},
     {QStringLiteral("corvane/screens/register/sign_in_form_column.cpp"), QStringLiteral("form")},
+    {QStringLiteral("corvane/whatsapp_connect/views/whatsapp_web_connect_screen.cpp"),
+     QStringLiteral("instructions card and the QR or pairing card")},
     {QStringLiteral("corvane/screens/register/selection.cpp"),
      QStringLiteral("four fixed role cards")},
     {QStringLiteral("corvane/widget/screen/account/generic/account_setting_page.cpp"),

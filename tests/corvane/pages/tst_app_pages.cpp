@@ -138,7 +138,8 @@ const QHash<QString, QString> kBuiltScreens{
     {"/accountEdit", "accountCustomerForm"},
     {"/accountOption", "accountOptionPage"},
     {"/amcPlanList", "amcPlanListScreen"},
-    {"/amcRevenueReport", "amcRevenueReport"}};
+    {"/amcRevenueReport", "amcRevenueReport"},
+    {"/whatsappWebConnect", "whatsappWebConnectScreen"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

@@ -1,11 +1,12 @@
 #include "corvane/utils/helper/direct_whatsapp_web_send_helper.h"
 
 #include "corvane/api/api_helper.h"
+#include "corvane/api/gateway/gateway_answers.h"
+#include "corvane/api/gateway/whatsapp_chat_constants.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/async/clock.h"
-#include "platform/config/app_config.h"
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
 
@@ -30,38 +31,13 @@ QHash<QString, QDateTime>& lastConnectedCheckTime() {
     return times;
 }
 
-bool isTrueOrOne(const boost::json::value& value) {
-    if (value.is_bool())
-        return value.get_bool();
-    if (value.is_int64())
-        return value.get_int64() == 1;
-    if (value.is_uint64())
-        return value.get_uint64() == 1;
-    if (value.is_double())
-        return value.get_double() == 1.0;
-    return false;
-}
-
-// The gateway's status answer, as the request path read it on the way in.
-bool answersConnected(const ApiResponse& response) {
-    const auto& parsed = response.json;
-    if (!parsed || !parsed->is_object())
-        throw std::runtime_error("The gateway status is not a JSON object");
-    const boost::json::object& status = parsed->get_object();
-    if (const auto* ready = status.if_contains("ready");
-        ready && ready->is_bool() && ready->get_bool())
-        return true;
-    if (const auto* state = status.if_contains("connection_status");
-        state && state->is_string() && state->get_string() == "CONNECTED")
-        return true;
-    if (const auto* flag = status.if_contains("status"); flag && isTrueOrOne(*flag)) {
-        QString message;
-        if (const auto* text = status.if_contains("message"); text && !text->is_null())
-            message = platform::json::anyAsText(*text).toLower();
-        return message.contains(QLatin1String("connected")) ||
-               message.contains(QLatin1String("ready"));
+// The gateway's answer as JSON; none when its body is no JSON.
+std::optional<platform::json::Json> answerOf(const ApiResponse& response) {
+    try {
+        return decodeGatewayJson(response.bodyBytes);
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
-    return false;
 }
 
 } // namespace
@@ -77,10 +53,7 @@ DirectWhatsappWebSendHelper& DirectWhatsappWebSendHelper::events() {
 }
 
 QString DirectWhatsappWebSendHelper::gatewayBase() {
-    QString base = platform::config::AppConfig::gatewayBaseUrl();
-    if (!base.endsWith(QLatin1Char('/')))
-        base += QLatin1Char('/');
-    return base;
+    return WhatsAppChatConstants::nodeApiBaseUrl();
 }
 
 void DirectWhatsappWebSendHelper::forgetConnections() {
@@ -88,21 +61,13 @@ void DirectWhatsappWebSendHelper::forgetConnections() {
 }
 
 QString DirectWhatsappWebSendHelper::_normalizePhone(const QString& phone) {
-    QString out;
-    out.reserve(phone.size());
-    for (const QChar c : phone) {
-        if (c.isSpace() || QStringLiteral("+-()[]").contains(c))
-            continue;
-        out.append(c);
-    }
-    if (out.size() == 10)
-        out.prepend(QStringLiteral("91"));
-    return out;
+    return normalizeDirectSendPhone(phone);
 }
 
 QCoro::Task<bool> DirectWhatsappWebSendHelper::isProfileConnected(QString profileId) {
-    // No business profile: there is no gateway session to ask about.
-    if (profileId.isEmpty())
+    // No business profile (or no gateway): there is no linked account to ask about.
+    const std::optional<QString> userId = WhatsAppChatConstants::formatGatewayUserId(profileId);
+    if (!userId || !WhatsAppChatConstants::hasGateway())
         co_return false;
     const QDateTime now = platform::async::Clock::instance().now();
     auto& times = lastConnectedCheckTime();
@@ -114,16 +79,15 @@ QCoro::Task<bool> DirectWhatsappWebSendHelper::isProfileConnected(QString profil
                 co_return true;
         }
         QCoro::Task<ApiResponse> asking =
-            ApiHelper::request(QStringLiteral("GET"),
-                               gatewayBase() + QStringLiteral("status/profile_") +
-                                   QString::fromLatin1(QUrl::toPercentEncoding(profileId)),
+            ApiHelper::request(QStringLiteral("GET"), WhatsAppChatConstants::statusUrl(*userId),
                                ApiHelper::RequestOptions{.gateway = true});
         const ApiResponse response = co_await std::move(asking);
         if (response.statusCode != 200) {
             lastConnectedCheckTime().remove(profileId);
             co_return false;
         }
-        const bool connected = answersConnected(response);
+        const bool connected =
+            directSendSaysConnected(response.statusCode, decodeGatewayJson(response.bodyBytes));
         if (connected)
             lastConnectedCheckTime().insert(profileId, now);
         else
@@ -137,24 +101,28 @@ QCoro::Task<bool> DirectWhatsappWebSendHelper::isProfileConnected(QString profil
 
 QCoro::Task<bool>
 DirectWhatsappWebSendHelper::sendViaWhatsappWeb(QString message, QString profileId, QString phone) {
-    if (profileId.isEmpty())
+    // Sent only for a business profile, as its own gateway user.
+    const std::optional<QString> userId = WhatsAppChatConstants::formatGatewayUserId(profileId);
+    if (!userId || !WhatsAppChatConstants::hasGateway())
         co_return false;
-    const QString userId = QStringLiteral("profile_") + profileId;
-    const QString recipient = _normalizePhone(phone);
+    const QString recipient = normalizeDirectSendPhone(phone);
     try {
         QCoro::Task<bool> checking = isProfileConnected(profileId);
         const bool connected = co_await std::move(checking);
         if (!connected)
             co_return false;
         boost::json::object body;
-        body["userId"] = platform::json::toJsonString(userId);
+        body["userId"] = platform::json::toJsonString(*userId);
         body["to"] = platform::json::toJsonString(recipient);
         body["message"] = platform::json::toJsonString(message);
         QCoro::Task<ApiResponse> sending =
-            ApiHelper::request(QStringLiteral("POST"), gatewayBase() + QStringLiteral("send"),
+            ApiHelper::request(QStringLiteral("POST"), WhatsAppChatConstants::sendUrl(),
                                ApiHelper::RequestOptions{.body = body, .gateway = true});
         const ApiResponse response = co_await std::move(sending);
-        if (response.statusCode != 200) {
+        // Sent only when the gateway says so: an HTTP 200 with {"success": false} (or no JSON
+        // at all) sent nothing, and a 201 with success did send.
+        const std::optional<platform::json::Json> answer = answerOf(response);
+        if (!answer || !gatewaySendAccepted(response.statusCode, *answer)) {
             lastConnectedCheckTime().remove(profileId);
             co_return false;
         }

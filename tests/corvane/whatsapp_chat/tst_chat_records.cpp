@@ -1,0 +1,200 @@
+// The gateway's chat records: previews of each kind of last message, names and push names,
+// pictures, unread counts, the page's strict top level, titles and initials.
+#include "chat_answers.h"
+
+#include "corvane/whatsapp_chat/models/whatsapp_chat_list_entity.h"
+#include "platform/config/app_config.h"
+#include "platform/json/json.h"
+#include "platform/json/model_type_error.h"
+#include "support/test_registry.h"
+
+#include <QTest>
+
+using corvane::WhatsAppChatData;
+using corvane::WhatsAppChatListEntity;
+using platform::json::parseJsonObject;
+
+namespace {
+
+WhatsAppChatData chat(const QByteArray& json) {
+    return WhatsAppChatData::fromJson(parseJsonObject(json));
+}
+
+QString userDomain() {
+    return platform::config::AppConfig::gatewayUserDomain();
+}
+
+} // namespace
+
+class ChatRecordsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void summary_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("image without caption")
+            << chattest::kImageNoCaption << QStringLiteral("📷 Photo");
+        QTest::newRow("video caption") << chattest::kVideoCaption << QStringLiteral("Clip");
+        QTest::newRow("document bare") << chattest::kDocumentBare << QStringLiteral("📄 Document");
+        QTest::newRow("document title") << chattest::kDocumentTitle << QStringLiteral("Invoice");
+        QTest::newRow("audio") << chattest::kAudio << QStringLiteral("🎵 Audio Message");
+        QTest::newRow("conversation wins") << chattest::kConversation << QStringLiteral("Hello");
+        QTest::newRow("extended without text keeps")
+            << chattest::kExtendedWithoutText << QStringLiteral("kept");
+        QTest::newRow("template") << chattest::kTemplate << QStringLiteral("Your bill");
+        QTest::newRow("template body") << chattest::kTemplateBody << QStringLiteral("Body text");
+        QTest::newRow("explicit summary")
+            << chattest::kExplicitSummary << QStringLiteral("Summary");
+        QTest::newRow("embedded messages")
+            << chattest::kEmbeddedMessages << QStringLiteral("From the list");
+        QTest::newRow("nothing") << QByteArray("{}") << QString();
+    }
+    void summary() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, summary);
+        QCOMPARE(chat(json).lastMessageSummary, summary);
+    }
+
+    void embeddedMessageBecomesTheLastMessage() {
+        const WhatsAppChatData read = chat(chattest::kEmbeddedMessages);
+        QVERIFY(read.lastMessage);
+        QCOMPARE(read.lastMessage->id, QStringLiteral("x9"));
+    }
+
+    void name_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("own name") << QByteArray(R"({"name":"Ravi","pushName":"R"})")
+                                  << QStringLiteral("Ravi");
+        QTest::newRow("digits name, push name")
+            << QByteArray(R"({"name":"919876543210","notifyName":"Priya"})")
+            << QStringLiteral("Priya");
+        QTest::newRow("digits push name skipped, number id")
+            << QByteArray(R"({"name":"","pushName":"123","pnJid":"919876543210@)" +
+                          userDomain().toUtf8() + R"("})")
+            << QStringLiteral("+91 98765 43210");
+        QTest::newRow("digits name formatted")
+            << QByteArray(R"({"name":"9876543210"})") << QStringLiteral("+91 98765 43210");
+        QTest::newRow("none") << QByteArray(R"({"id":"x"})") << QString();
+    }
+    void name() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, name);
+        QCOMPARE(chat(json).name, name);
+    }
+
+    void picture_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<std::optional<QString>>("picture");
+        QTest::newRow("blanks") << QByteArray(R"({"profilePicUrl":"  "})")
+                                << std::optional<QString>();
+        QTest::newRow("http to https")
+            << chattest::kPictureHttp
+            << std::optional<QString>(QStringLiteral("https://pics.example/a.jpg"));
+        QTest::newRow("empty text stops the search")
+            << chattest::kPictureEmptyFirst << std::optional<QString>();
+        QTest::newRow("later key") << chattest::kPictureLaterKey
+                                   << std::optional<QString>(QStringLiteral("https://x/y.png"));
+    }
+    void picture() {
+        QFETCH(QByteArray, json);
+        QFETCH(std::optional<QString>, picture);
+        QCOMPARE(chat(json).profilePicUrl, picture);
+    }
+
+    void unread_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("unread");
+        QTest::newRow("integer") << QByteArray(R"({"unreadCount":7})") << 7;
+        QTest::newRow("text") << QByteArray(R"({"unreadCount":"12"})") << 12;
+        QTest::newRow("decimal text") << QByteArray(R"({"unreadCount":"2.0"})") << 0;
+        QTest::newRow("decimal") << QByteArray(R"({"unreadCount":2.5})") << 0;
+        QTest::newRow("absent") << QByteArray(R"({})") << 0;
+    }
+    void unread() {
+        QFETCH(QByteArray, json);
+        QFETCH(int, unread);
+        QCOMPARE(chat(json).unreadCount, unread);
+    }
+
+    void titleAndInitials_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("initials");
+        QTest::newRow("words") << QByteArray(R"({"name":" Ravi Kumar "})")
+                               << QStringLiteral("Ravi Kumar") << QStringLiteral("RA");
+        QTest::newRow("phone-like name")
+            << QByteArray(R"({"name":"+91 98765-43210"})") << QStringLiteral("+91 98765 43210")
+            << QStringLiteral("91");
+        QTest::newRow("lid name falls back to phone")
+            << QByteArray(R"({"name":"12345@lid","phone":"9876543210"})")
+            << QStringLiteral("+91 98765 43210") << QStringLiteral("91");
+        QTest::newRow("raw phone") << QByteArray(R"({"rawPhone":"919812345678"})")
+                                   << QStringLiteral("+91 98123 45678") << QStringLiteral("91");
+        QTest::newRow("id without its domain")
+            << QByteArray(R"({"id":"447700900123@)" + userDomain().toUtf8() + R"("})")
+            << QStringLiteral("447700900123") << QStringLiteral("44");
+        QTest::newRow("emoji only") << QByteArray(R"({"name":"🙂🙂"})")
+                                    << QStringLiteral("🙂🙂") << QStringLiteral("?");
+        QTest::newRow("one letter")
+            << QByteArray(R"({"name":"x"})") << QStringLiteral("x") << QStringLiteral("X");
+    }
+    void titleAndInitials() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, title);
+        QFETCH(QString, initials);
+        const WhatsAppChatData read = chat(json);
+        QCOMPARE(read.displayTitle(), title);
+        QCOMPARE(read.initials(), initials);
+    }
+
+    void formatPhoneNumber_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ten") << QStringLiteral("9876543210") << QStringLiteral("+91 98765 43210");
+        QTest::newRow("twelve with 91")
+            << QStringLiteral("919876543210") << QStringLiteral("+91 98765 43210");
+        QTest::newRow("twelve other")
+            << QStringLiteral("+44 7700 900123") << QStringLiteral("+44 7700 900123");
+        QTest::newRow("eleven") << QStringLiteral("98765432101") << QStringLiteral("98765432101");
+    }
+    void formatPhoneNumber() {
+        QFETCH(QString, input);
+        QFETCH(QString, shown);
+        QCOMPARE(WhatsAppChatData::formatPhoneNumber(input), shown);
+    }
+
+    void page_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("chats");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a bad chat skipped")
+            << QByteArray(
+                   R"({"success":true,"chats":[{"id":"a"},7,{"id":"b","unreadCount":{}}],"page":1,"limit":20,"total":2,"totalPages":1,"hasMore":false})")
+            << 2 << false;
+        QTest::newRow("success as text")
+            << QByteArray(R"({"success":"true","chats":[]})") << 0 << true;
+        QTest::newRow("page as text") << QByteArray(R"({"page":"1","chats":[]})") << 0 << true;
+        QTest::newRow("totalPages decimal") << QByteArray(R"({"totalPages":2.0})") << 0 << true;
+        QTest::newRow("hasMore as 1") << QByteArray(R"({"hasMore":1})") << 0 << true;
+        QTest::newRow("chats an object") << QByteArray(R"({"chats":{}})") << 0 << true;
+    }
+    void page() {
+        QFETCH(QByteArray, json);
+        QFETCH(int, chats);
+        QFETCH(bool, refused);
+        if (refused) {
+            QVERIFY_THROWS_EXCEPTION(
+                platform::json::ModelTypeError,
+                (void)WhatsAppChatListEntity::fromJson(platform::json::parseJson(json)));
+            return;
+        }
+        const WhatsAppChatListEntity read =
+            WhatsAppChatListEntity::fromJson(platform::json::parseJson(json));
+        QCOMPARE(read.chats.size(), chats);
+        QCOMPARE(read.totalPages, 1);
+    }
+};
+
+VELKORA_TEST(ChatRecordsTest)
+#include "tst_chat_records.moc"
