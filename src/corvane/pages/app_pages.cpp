@@ -31,6 +31,7 @@
 #include "corvane/widget/screen/account/controllers/vouchers/journal_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
+#include "corvane/widget/screen/account/report/report_common_widgets/voucher_form_opener.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
@@ -483,8 +484,25 @@ QList<RouteEntry> buildRoutes() {
 
 } // namespace
 
+namespace {
+
+// The reports and ledgers open vouchers in the voucher form page.
+void installVoucherFormPage() {
+    account_report::VoucherFormOpener::setFormPage(
+        [](account_report::VoucherKind, const std::shared_ptr<GenericEntryController>&,
+           const std::optional<AccountingEntryData>& stub) {
+            return AppPages::entryFormPage(stub ? QVariant::fromValue(*stub) : QVariant(),
+                                           std::nullopt);
+        });
+}
+
+} // namespace
+
 const QList<RouteEntry>& AppPages::routes() {
-    static const QList<RouteEntry> table = buildRoutes();
+    static const QList<RouteEntry> table = [] {
+        installVoucherFormPage();
+        return buildRoutes();
+    }();
     return table;
 }
 
