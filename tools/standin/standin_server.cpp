@@ -2,6 +2,7 @@
 
 #include "standin/account_endpoints.h"
 #include "standin/account_group_endpoints.h"
+#include "standin/accounting_report_endpoints.h"
 #include "standin/amc_endpoints.h"
 #include "standin/bank_endpoints.h"
 #include "standin/business_tab_endpoints.h"
@@ -173,6 +174,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_invoiceSettings = std::make_unique<InvoiceSettingEndpoints>(*this);
     m_voucherNumbers = std::make_unique<VoucherNumberEndpoints>(*this);
     m_commissions = std::make_unique<CommissionEndpoints>(*this);
+    m_accountingReports = std::make_unique<AccountingReportEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -209,6 +211,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_reports->addTo(*m_table); // after the job card list it reads
     m_voucherNumbers->addTo(*m_table); // wraps the voucher types' list just added
     m_commissions->addTo(*m_table);
+    m_accountingReports->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -64,6 +64,7 @@ class ReportEndpoints;
 class InvoiceSettingEndpoints;
 class VoucherNumberEndpoints;
 class CommissionEndpoints;
+class AccountingReportEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -187,6 +188,7 @@ private:
     std::unique_ptr<AttendanceEndpoints> m_attendance;
     std::unique_ptr<ReportEndpoints> m_reports;
     std::unique_ptr<CommissionEndpoints> m_commissions;
+    std::unique_ptr<AccountingReportEndpoints> m_accountingReports;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

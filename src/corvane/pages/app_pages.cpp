@@ -31,6 +31,11 @@
 #include "corvane/widget/screen/account/controllers/vouchers/journal_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
+#include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_controller.h"
+#include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_screen.h"
+#include "corvane/widget/screen/account/report/journal_report/journal_report_controller.h"
+#include "corvane/widget/screen/account/report/journal_report/journal_report_screen.h"
+#include "corvane/widget/screen/account/report/report_common_widgets/report_refresh_rows.h"
 #include "corvane/widget/screen/account/report/report_common_widgets/voucher_form_opener.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
@@ -419,15 +424,13 @@ QList<RouteEntry> buildRoutes() {
                placeholder(text("EmployeeReportScreen"),
                            fixed({{text("controllerTag"), text("employee_report")}})));
     r << route(text("/stockReport"), A, placeholder(text("StockReportScreen")));
-    r << route(
-        text("/cashReport"), A,
-        placeholder(text("CashBankReportScreen"),
-                    fixed({{text("title"), text("Cash Report")}, {text("book"), text("cash")}})));
-    r << route(
-        text("/bankReport"), A,
-        placeholder(text("CashBankReportScreen"),
-                    fixed({{text("title"), text("Bank Report")}, {text("book"), text("bank")}})));
-    r << route(text("/journalReport"), A, placeholder(text("JournalReportScreen")));
+    r << route(text("/cashReport"), A, [](const RouteSettings&) -> QWidget* {
+        return new CashBankReportScreen(QStringLiteral("Cash Report"), QStringLiteral("cash"));
+    });
+    r << route(text("/bankReport"), A, [](const RouteSettings&) -> QWidget* {
+        return new CashBankReportScreen(QStringLiteral("Bank Report"), QStringLiteral("bank"));
+    });
+    r << route(text("/journalReport"), A, screen<JournalReportScreen>());
     r << route(text("/gstReport"), A, placeholder(text("GstReportScreen")));
     r << route(text("/payableReport"), A,
                placeholder(text("PayableReceivableReportScreen"),
@@ -496,11 +499,22 @@ void installVoucherFormPage() {
         });
 }
 
+// The accounting reports that exist reload through the "Dashboard" menu's refresh.
+void installReportRefreshers() {
+    account_report::installReportRefresher<CashBankReportController>(
+        QStringLiteral("/cashReport"), CashBankReportController::tagFor(QStringLiteral("cash")));
+    account_report::installReportRefresher<CashBankReportController>(
+        QStringLiteral("/bankReport"), CashBankReportController::tagFor(QStringLiteral("bank")));
+    account_report::installReportRefresher<JournalReportController>(
+        QStringLiteral("/journalReport"));
+}
+
 } // namespace
 
 const QList<RouteEntry>& AppPages::routes() {
     static const QList<RouteEntry> table = [] {
         installVoucherFormPage();
+        installReportRefreshers();
         return buildRoutes();
     }();
     return table;

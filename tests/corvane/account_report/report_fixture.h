@@ -114,11 +114,14 @@ inline std::shared_ptr<TestReport> makeReport(PresetFamily family, bool clearAlw
     return report;
 }
 
-// Lets answers that have come in land.
+// Lets answers that have come in land: the server has sent them once its own round trip is
+// back, and the app reads them in the next turns of the event loop.
 inline void settle(testsupport::FakeApiServer& server) {
-    server.roundTrip();
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    for (int round = 0; round < 2; ++round) {
+        server.roundTrip();
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+    }
 }
 
 } // namespace areporttest

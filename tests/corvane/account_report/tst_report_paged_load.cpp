@@ -30,8 +30,8 @@ void loadFirstPage(hometest::ApiEnvironment& env, areporttest::TestReport& repor
     env.server.queueAnswer(kPath, FakeAnswer::json(answer({1, 2}, pages)));
     report.startFirstPage();
     QVERIFY(env.server.waitForRequestsTo(kPath, 1));
-    settle(env.server);
-    QCOMPARE(report.ids(), (QList<qint64>{1, 2}));
+    QTRY_COMPARE(report.ids(), (QList<qint64>{1, 2}));
+    QTRY_VERIFY(!report.load.list.loading.get());
 }
 
 } // namespace
@@ -64,8 +64,7 @@ private slots:
 
         if (newestAnsweredFirst) {
             QVERIFY(env.server.releaseNewestHeld(kPath));
-            settle(env.server);
-            QCOMPARE(report->ids(), QList<qint64>{2});
+            QTRY_COMPARE(report->ids(), QList<qint64>{2});
             QVERIFY(!report->load.list.loading.get());
         } else {
             QVERIFY(env.server.releaseHeld(kPath));
@@ -95,8 +94,7 @@ private slots:
         env.server.queueAnswer(kPath, FakeAnswer::json(answer({7}, 1)));
         report->filters.setPresetToday();
         QVERIFY(env.server.waitForRequestsTo(kPath, 3));
-        settle(env.server);
-        QCOMPARE(report->ids(), QList<qint64>{7});
+        QTRY_COMPARE(report->ids(), QList<qint64>{7});
         QVERIFY(!report->load.list.loadingMore.get());
 
         QVERIFY(env.server.releaseHeld(kPath));
@@ -120,8 +118,8 @@ private slots:
         QCOMPARE(env.server.requestsTo(kPath).size(), 2);
 
         QVERIFY(env.server.releaseHeld(kPath));
-        settle(env.server);
-        QCOMPARE(report->ids(), (QList<qint64>{1, 2, 3, 4}));
+        QTRY_COMPARE(report->ids(), (QList<qint64>{1, 2, 3, 4}));
+        QTRY_VERIFY(!report->load.list.loadingMore.get());
         env.server.queueAnswer(kPath, FakeAnswer::json(answer({5}, 3)));
         report->startMore();
         QVERIFY(env.server.waitForRequestsTo(kPath, 3));
@@ -166,11 +164,10 @@ private slots:
         env.server.queueAnswer(kPath, FakeAnswer::json(body, status));
         report->startMore();
         QVERIFY(env.server.waitForRequestsTo(kPath, 2));
-        settle(env.server);
+        QTRY_VERIFY(!report->load.list.loadingMore.get());
         QCOMPARE(report->ids(), (QList<qint64>{1, 2}));
         QCOMPARE(report->total.get(), QStringLiteral("10"));
         QVERIFY(!report->load.list.hasMore.get());
-        QVERIFY(!report->load.list.loadingMore.get());
         report->startMore();
         settle(env.server);
         QCOMPARE(env.server.requestsTo(kPath).size(), 2);
@@ -178,8 +175,7 @@ private slots:
         env.server.queueAnswer(kPath, FakeAnswer::json(answer({1, 2}, 3)));
         report->startFirstPage();
         QVERIFY(env.server.waitForRequestsTo(kPath, 3));
-        settle(env.server);
-        QVERIFY(report->load.canLoadMore());
+        QTRY_VERIFY(report->load.canLoadMore());
     }
 
     // A failed page 1 for other filters than those shown clears rows and totals; for the same
@@ -202,6 +198,7 @@ private slots:
         else
             report->startFirstPage();
         QVERIFY(env.server.waitForRequestsTo(kPath, 2));
+        QTRY_VERIFY(!report->load.list.loading.get());
         settle(env.server);
         QCOMPARE(report->ids().isEmpty(), !rowsKept);
         QCOMPARE(report->total.get(), rowsKept ? QStringLiteral("10") : QStringLiteral("0"));
