@@ -30,7 +30,12 @@ struct Garage : SignedInStandin {
                    .row(QStringLiteral("SELECT phone FROM users WHERE login_type = 'garage'"))
                    ->value(QStringLiteral("phone"))
                    .toString());
+        // Only the payments and vouchers of each case count.
         server.store().exec(QStringLiteral("DELETE FROM payments"));
+        if (server.store().number(
+                QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'vouchers'")) > 0)
+            server.store().exec(
+                QStringLiteral("DELETE FROM vouchers WHERE kind IN ('cash', 'bank')"));
         job = server.store().number(QStringLiteral("SELECT min(id) FROM job_cards"));
     }
     void pay(const QString& type, const QString& by, qint64 paise, const QString& date) {
@@ -93,11 +98,27 @@ private slots:
         QCOMPARE(paiseOf(cash, "total_receipted"), 10025);
         QCOMPARE(paiseOf(cash, "total_payment"), 0);
 
+        // A stored bank payment voucher with its cheque.
+        const qint64 owner = g.server.store().number(
+            QStringLiteral("SELECT id FROM users WHERE login_type = 'garage'"));
+        g.server.store().insert(
+            QStringLiteral("INSERT INTO vouchers (owner_id, kind, entry_number, entry_date,"
+                           " payment_receipt_type, total_paise, remark, check_dd_number,"
+                           " check_dd_date) VALUES (?, 'bank', 'BP-7', '2024-03-09', 'Payment',"
+                           " 30000, 'Tyres', '004512', '2024-03-08')"),
+            {owner});
+
         const JsonObject bank = g.report("bank_report", filtered(1, nullptr, nullptr, nullptr));
-        QCOMPARE(rowsOf(bank).size(), 1);
+        QCOMPARE(rowsOf(bank).size(), 2);
         QCOMPARE(paiseOf(rowsOf(bank).first(), "amount"), 50000);
         QCOMPARE(textAt(rowsOf(bank).first().at("cash_bank_account_detail").as_object(), "name"),
                  u"UPI"_qs);
+        const JsonObject voucher = rowsOf(bank).at(1);
+        QCOMPARE(textAt(voucher, "voucher_number"), u"BP-7"_qs);
+        QCOMPARE(textAt(voucher, "check_dd_number"), u"004512"_qs);
+        QCOMPARE(paiseOf(bank, "total_receipted"), 50000);
+        QCOMPARE(paiseOf(bank, "total_payment"), 30000);
+        QCOMPARE(paiseOf(bank, "total_amount"), 20000);
     }
 
     void bookPagesAndNarrows() {
