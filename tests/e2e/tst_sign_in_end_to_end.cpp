@@ -97,6 +97,9 @@
 #include "corvane/widget/screen/account/generic/account_option_page.h"
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
 #include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
+#include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_controller.h"
+#include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_rows.h"
+#include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_screen.h"
 #include "corvane/widget/screen/account/ui/account_customer_form.h"
 #include "corvane/widget/screen/account/ui/account_group_screens.h"
 #include "corvane/widget/screen/account/ui/quick_entry_list_screen.h"
@@ -2004,6 +2007,38 @@ private slots:
         home = current<corvane::FirstScreenGarage>();
     }
 
+    // Report > "Cash": the cash book lists the 100.25 received in cash on a job card.
+    void seesCashPaymentInCashBook(corvane::FirstScreenGarage* home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Cash")), where());
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), QStringLiteral("/cashReport"),
+                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CashBankReportScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::CashBankReportScreen* book = current<corvane::CashBankReportScreen>();
+        const auto rowOf = [book]() -> int {
+            const auto& rows = book->controller()->load.list.items.get();
+            for (int i = 0; i < rows.size(); ++i)
+                if (corvane::CashBankReportRows::amountText(rows.at(i)) ==
+                    QStringLiteral("₹100.25"))
+                    return i;
+            return -1;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(rowOf() >= 0, where(), kStepTimeoutMs);
+        corvane::PagedListView* list = book->list();
+        const int row = rowOf();
+        list->ensureRowVisible(row);
+        list->layoutNow();
+        QTRY_VERIFY2_WITH_TIMEOUT(list->cardAt(row) != nullptr, where(), kStepTimeoutMs);
+        QStringList shown;
+        for (const QLabel* label : list->cardAt(row)->findChildren<QLabel*>())
+            shown.append(label->text());
+        QVERIFY2(shown.contains(QStringLiteral("₹100.25")), qPrintable(shown.join(u'|')));
+        QVERIFY2(book->summaryTitles().contains(QStringLiteral("Total Receipted")), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+    }
+
     void signsInChoosesGarageAndLogsOut() {
         readTermsBeforeSignIn();
         if (QTest::currentTestFailed())
@@ -3236,6 +3271,12 @@ private slots:
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
         }
+        // The cash book: the Report group's "Cash" opens "/cashReport", which lists the
+        // payment just received in cash on the job card, with its amount to the paisa.
+        seesCashPaymentInCashBook(home);
+        if (QTest::currentTestFailed())
+            return;
+        home = current<corvane::FirstScreenGarage>();
 
         // Log out from the Dashboard; confirm the dialog. The sign-in screen again, the
         // server's session ended and the local one cleared.

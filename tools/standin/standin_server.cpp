@@ -3,6 +3,7 @@
 #include "standin/account_endpoints.h"
 #include "standin/account_group_endpoints.h"
 #include "standin/account_party_endpoints.h"
+#include "standin/accounting_report_endpoints.h"
 #include "standin/amc_endpoints.h"
 #include "standin/attendance_endpoints.h"
 #include "standin/balance_report_endpoints.h"
@@ -183,6 +184,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_balanceReports = std::make_unique<BalanceReportEndpoints>(*this);
     m_customerBooking = std::make_unique<CustomerBookingEndpoints>(*this);
     m_gateway = std::make_unique<GatewayEndpoints>(*this);
+    m_accountingReports = std::make_unique<AccountingReportEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -223,6 +225,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_userSettings->addTo(*m_table); // wraps the profile setting and month lists
     m_balanceReports->addTo(*m_table);
     m_customerBooking->addTo(*m_table);
+    m_accountingReports->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -69,6 +69,7 @@ class VoucherNumberEndpoints;
 class CommissionEndpoints;
 class CustomerBookingEndpoints;
 class GatewayEndpoints;
+class AccountingReportEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -199,6 +200,7 @@ private:
     std::unique_ptr<CommissionEndpoints> m_commissions;
     std::unique_ptr<CustomerBookingEndpoints> m_customerBooking;
     std::unique_ptr<GatewayEndpoints> m_gateway;
+    std::unique_ptr<AccountingReportEndpoints> m_accountingReports;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

@@ -74,6 +74,8 @@ public:
         // Runs when this page's answer, still the newest, was not applied (a failure, a
         // refusal, another HTTP status).
         std::function<void()> whenNotApplied{};
+        // The same, with the result (its HTTP status, its failure), for a caller that logs it.
+        std::function<void(const ApiResult& result)> whenNotAppliedResult{};
         // Moves hasFetched (a fetch of suggestions into the list leaves it alone).
         bool marksFetched = true;
     };
@@ -127,6 +129,8 @@ public:
             fetching_ = false;
             if (!applied && request.whenNotApplied)
                 request.whenNotApplied();
+            if (!applied && request.whenNotAppliedResult)
+                request.whenNotAppliedResult(result);
         }
         if (firstPage) {
             if (!result.overtaken()) {

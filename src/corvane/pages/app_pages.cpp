@@ -18,6 +18,7 @@
 #include "corvane/screens/shells/first_screen_shop_employee.h"
 #include "corvane/screens/shop/order_shop.h"
 #include "corvane/screens/splash/splash_screen.h"
+#include "corvane/whatsapp_connect/views/whatsapp_web_connect_screen.h"
 #include "corvane/widget/cards/branch/branch_list_screen.h"
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/pdf_viewer_screen.h"
@@ -33,6 +34,12 @@
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/account/generic/account_option_page.h"
 #include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
+#include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_controller.h"
+#include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_screen.h"
+#include "corvane/widget/screen/account/report/journal_report/journal_report_controller.h"
+#include "corvane/widget/screen/account/report/journal_report/journal_report_screen.h"
+#include "corvane/widget/screen/account/report/report_common_widgets/report_refresh_rows.h"
+#include "corvane/widget/screen/account/report/report_common_widgets/voucher_form_opener.h"
 #include "corvane/widget/screen/account/ui/account_customer_form.h"
 #include "corvane/widget/screen/account/ui/quick_entry_list_screen.h"
 #include "corvane/widget/screen/amc/ui/amc_plan_list_screen.h"
@@ -60,7 +67,6 @@
 #include "corvane/widget/screen/settings/voucher_number_setting/ui/voucher_number_setting_page.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
-#include "corvane/whatsapp_connect/views/whatsapp_web_connect_screen.h"
 
 #include "platform/async/fire_and_forget.h"
 
@@ -421,15 +427,13 @@ QList<RouteEntry> buildRoutes() {
                placeholder(text("EmployeeReportScreen"),
                            fixed({{text("controllerTag"), text("employee_report")}})));
     r << route(text("/stockReport"), A, placeholder(text("StockReportScreen")));
-    r << route(
-        text("/cashReport"), A,
-        placeholder(text("CashBankReportScreen"),
-                    fixed({{text("title"), text("Cash Report")}, {text("book"), text("cash")}})));
-    r << route(
-        text("/bankReport"), A,
-        placeholder(text("CashBankReportScreen"),
-                    fixed({{text("title"), text("Bank Report")}, {text("book"), text("bank")}})));
-    r << route(text("/journalReport"), A, placeholder(text("JournalReportScreen")));
+    r << route(text("/cashReport"), A, [](const RouteSettings&) -> QWidget* {
+        return new CashBankReportScreen(QStringLiteral("Cash Report"), QStringLiteral("cash"));
+    });
+    r << route(text("/bankReport"), A, [](const RouteSettings&) -> QWidget* {
+        return new CashBankReportScreen(QStringLiteral("Bank Report"), QStringLiteral("bank"));
+    });
+    r << route(text("/journalReport"), A, screen<JournalReportScreen>());
     r << route(text("/gstReport"), A, placeholder(text("GstReportScreen")));
     r << route(text("/payableReport"), A, [](const RouteSettings&) -> QWidget* {
         return new PayableReceivableReportScreen(ReportBalanceType::payable);
@@ -485,8 +489,36 @@ QList<RouteEntry> buildRoutes() {
 
 } // namespace
 
+namespace {
+
+// The reports and ledgers open vouchers in the voucher form page.
+void installVoucherFormPage() {
+    account_report::VoucherFormOpener::setFormPage(
+        [](account_report::VoucherKind, const std::shared_ptr<GenericEntryController>&,
+           const std::optional<AccountingEntryData>& stub) {
+            return AppPages::entryFormPage(stub ? QVariant::fromValue(*stub) : QVariant(),
+                                           std::nullopt);
+        });
+}
+
+// The accounting reports that exist reload through the "Dashboard" menu's refresh.
+void installReportRefreshers() {
+    account_report::installReportRefresher<CashBankReportController>(
+        QStringLiteral("/cashReport"), CashBankReportController::tagFor(QStringLiteral("cash")));
+    account_report::installReportRefresher<CashBankReportController>(
+        QStringLiteral("/bankReport"), CashBankReportController::tagFor(QStringLiteral("bank")));
+    account_report::installReportRefresher<JournalReportController>(
+        QStringLiteral("/journalReport"));
+}
+
+} // namespace
+
 const QList<RouteEntry>& AppPages::routes() {
-    static const QList<RouteEntry> table = buildRoutes();
+    static const QList<RouteEntry> table = [] {
+        installVoucherFormPage();
+        installReportRefreshers();
+        return buildRoutes();
+    }();
     return table;
 }
 

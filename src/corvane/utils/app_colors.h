@@ -125,6 +125,7 @@
     X(materialGreen800, 0xFF2E7D32)                                                                \
     X(materialIndigo, 0xFF3F51B5)                                                                  \
     X(materialLightBlue400, 0xFF29B6F6)                                                            \
+    X(materialOrange, 0xFFFF9800)                                                                  \
     X(materialOrange50, 0xFFFFF3E0)                                                                \
     X(materialOrange100, 0xFFFFE0B2)                                                               \
     X(materialOrange300, 0xFFFFB74D)                                                               \

@@ -665,6 +665,7 @@ void PagedListView::setStates(Config states) {
         emptyColumn->addStretch(1);
         auto* button = new QPushButton(QStringLiteral("Refresh"), emptyPage_);
         button->setObjectName(QStringLiteral("emptyRefresh"));
+        button->setAccessibleName(QStringLiteral("Refresh"));
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QPushButton::clicked, this, [this] { refresh(); });
         refreshButton_ = button;

@@ -139,7 +139,10 @@ const QHash<QString, QString> kBuiltScreens{
     {"/accountOption", "accountOptionPage"},
     {"/amcPlanList", "amcPlanListScreen"},
     {"/amcRevenueReport", "amcRevenueReport"},
-    {"/whatsappWebConnect", "whatsappWebConnectScreen"}};
+    {"/whatsappWebConnect", "whatsappWebConnectScreen"},
+    {"/cashReport", "cashBankReportScreen"},
+    {"/bankReport", "cashBankReportScreen"},
+    {"/journalReport", "journalReportScreen"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

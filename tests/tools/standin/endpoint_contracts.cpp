@@ -9,6 +9,7 @@
 #include "corvane/models/entity/activity_card_list_entity.h"
 #include "corvane/models/entity/add_job_sheet_entity.h"
 #include "corvane/models/entity/book_appointment_list_entity.h"
+#include "corvane/models/entity/cash_bank_report_entity.h"
 #include "corvane/models/entity/category_entity.h"
 #include "corvane/models/entity/category_save_entity.h"
 #include "corvane/models/entity/cehck_permission_entity.h"
@@ -46,6 +47,7 @@
 #include "corvane/models/entity/job_card_type_list_entity.h"
 #include "corvane/models/entity/job_sheet_assign_employee_entity.h"
 #include "corvane/models/entity/job_sheet_remider_status_entity.h"
+#include "corvane/models/entity/journal_report_entity.h"
 #include "corvane/models/entity/lead_list_entity.h"
 #include "corvane/models/entity/login_entity.h"
 #include "corvane/models/entity/login_type_entity.h"
@@ -416,6 +418,15 @@ Call withQuickEntry(const QString& endpoint) {
                           QStringLiteral("{\"quick_entry_id\":\"") + id + QStringLiteral("\"}"));
         return g.post(endpoint, QStringLiteral("{\"page\":\"1\"}"));
     };
+}
+
+// A received payment on the garage's job card, paid `by` ("Cash", "UPI").
+void addJobCardPayment(EveryEndpointGarage& g, const QString& by) {
+    g.server.store().insert(
+        QStringLiteral("INSERT INTO payments (job_card_id, payment_type, payment_by, amount_paise,"
+                       " payment_date) VALUES (?, 'Received Payment', ?, 15050,"
+                       " '2026-12-16 10:00:00')"),
+        {g.ids.value(QStringLiteral("JOB")), by});
 }
 
 QList<EndpointContract> build() {
@@ -1250,6 +1261,37 @@ QList<EndpointContract> build() {
             QStringLiteral("data"),
             {QStringLiteral("invoice_number"), QStringLiteral("user_name"),
              QStringLiteral("total_receved_amount"), QStringLiteral("payments")},
+            QStringLiteral("total_page")),
+        // The cash and bank books (a job card's payment in cash and by UPI) and the journal.
+        model<CashBankReportEntity>(
+            QStringLiteral("cash_report"),
+            [](EveryEndpointGarage& g) {
+                addJobCardPayment(g, QStringLiteral("Cash"));
+                return g.post(QStringLiteral("cash_report"), QStringLiteral("{\"page\":1}"));
+            },
+            QStringLiteral("data"),
+            {id, QStringLiteral("voucher_number"), QStringLiteral("voucher_date"),
+             QStringLiteral("payment_receipt_type"), QStringLiteral("amount"),
+             QStringLiteral("opposite_account_detail"), QStringLiteral("cash_bank_account_detail")},
+            QStringLiteral("total_page")),
+        model<CashBankReportEntity>(
+            QStringLiteral("bank_report"),
+            [](EveryEndpointGarage& g) {
+                addJobCardPayment(g, QStringLiteral("UPI"));
+                return g.post(QStringLiteral("bank_report"),
+                              QStringLiteral("{\"page\":1,\"filter\":{\"search\":\"RCPT\"}}"));
+            },
+            QStringLiteral("data"),
+            {id, QStringLiteral("voucher_number"), QStringLiteral("amount"),
+             QStringLiteral("cash_bank_account_detail")},
+            QStringLiteral("total_page")),
+        model<JournalReportEntity>(
+            QStringLiteral("journal_report"),
+            post(QStringLiteral("journal_report"), QStringLiteral("{\"page\":1}")),
+            QStringLiteral("data"),
+            {id, QStringLiteral("voucher_number"), QStringLiteral("voucher_date"),
+             QStringLiteral("total_debit"), QStringLiteral("total_credit"),
+             QStringLiteral("items")},
             QStringLiteral("total_page")),
     };
 }

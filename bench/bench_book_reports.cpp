@@ -1,0 +1,138 @@
+// Reading the cash book and the journal report the way their screens do, beside a bare
+// Boost.JSON parse of the same text: a 5,000-row cash book answer and a 5,000-voucher journal
+// answer, each parsed, read into its model and its first page of cards' inputs made (the card
+// text, colours, and for the journal the exact balance of each voucher). The answers are
+// generated here from one realistic row each, so the run needs no files.
+#include "bench_options.h"
+
+#include "corvane/models/entity/cash_bank_report_entity.h"
+#include "corvane/models/entity/journal_report_entity.h"
+#include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_rows.h"
+#include "corvane/widget/screen/account/report/journal_report/journal_report_rows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <boost/json/parse.hpp>
+
+#include <QByteArray>
+
+#include <malloc.h>
+
+#include <string>
+
+namespace {
+
+constexpr int kRows = 5000;
+constexpr int kFirstPage = 10;
+
+std::string replaced(std::string text, const std::string& number) {
+    for (std::size_t at = text.find("{N}"); at != std::string::npos; at = text.find("{N}", at))
+        text.replace(at, 3, number);
+    return text;
+}
+
+std::string answerOf(const char* head, const char* row) {
+    std::string text = head;
+    text += "\"data\":[";
+    for (int i = 0; i < kRows; ++i) {
+        if (i > 0)
+            text += ',';
+        text += replaced(row, std::to_string(i + 1));
+    }
+    text += "]}";
+    return text;
+}
+
+constexpr const char* kCashHead = R"({"status":1,"total_page":500,"total_amount":752500.5,
+"total_receipted":1502500.5,"total_payment":750000,)";
+constexpr const char* kCashRow = R"({"id":{N},"voucher_number":"RCPT-{N}",
+"voucher_date":"2024-03-10","entry_date":"2024-03-10","doc_date":null,"doc_number":"D-{N}",
+"check_dd_number":"00{N}","check_dd_date":"2024-03-09","payment_receipt_type":"Receipt",
+"amount":1500.50,"remark":"Service bill {N}","opposite_account_detail":{"id":{N},
+"name":"Ravi Kumar {N}","countryCode":"+91","mobile":"98123{N}","email":"ravi{N}@example.in",
+"category_name":"Customer","group_name":"Sundry Debtors","city":"Pune","state":"Maharashtra"},
+"cash_bank_account_detail":{"id":4,"name":"HDFC Current","group_name":"Bank Accounts"},
+"invoice_url":"https://example.in/receipt/{N}.pdf","time_ago":"2 days ago"})";
+
+constexpr const char* kJournalHead = R"({"status":1,"total_page":500,"total_debit":1750000.05,
+"total_credit":1750000,)";
+constexpr const char* kJournalRow = R"({"id":{N},"voucher_number":"JV-{N}",
+"voucher_date":"2024-03-01","doc_number":"D-{N}","remark":"Month end {N}","total_debit":350.005,
+"total_credit":350,"items":[{"entry_type":"Debit","debit_amount":350.005,"credit_amount":0,
+"account_name":"Rent","account_detail":{"id":7,"name":"Rent","group_name":"Indirect Expenses"}},
+{"entry_type":"Credit","debit_amount":0,"credit_amount":350,"account_name":"Cash",
+"account_detail":{"id":4,"name":"Cash","group_name":"Cash-in-hand"}}]})";
+
+const std::string& cashAnswer() {
+    static const std::string text = answerOf(kCashHead, kCashRow);
+    return text;
+}
+
+const std::string& journalAnswer() {
+    static const std::string text = answerOf(kJournalHead, kJournalRow);
+    return text;
+}
+
+void setBytes(benchmark::State& state, const std::string& text) {
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+
+void BM_CashBookBareParse(benchmark::State& state) {
+    const std::string& text = cashAnswer();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(boost::json::parse(text));
+    setBytes(state, text);
+}
+
+void BM_CashBookReadAndFirstPage(benchmark::State& state) {
+    const std::string& text = cashAnswer();
+    for (auto _ : state) {
+        const auto answer =
+            corvane::CashBankReportEntity::fromJson(boost::json::parse(text).as_object());
+        if (!answer.data || answer.data->size() != kRows) {
+            state.SkipWithError("the cash book is incomplete");
+            break;
+        }
+        for (int i = 0; i < kFirstPage; ++i)
+            benchmark::DoNotOptimize(
+                corvane::CashBankReportRows::cardOptions(answer.data->at(i), true));
+    }
+    setBytes(state, text);
+}
+
+void BM_JournalBareParse(benchmark::State& state) {
+    const std::string& text = journalAnswer();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(boost::json::parse(text));
+    setBytes(state, text);
+}
+
+void BM_JournalReadAndFirstPage(benchmark::State& state) {
+    const std::string& text = journalAnswer();
+    for (auto _ : state) {
+        const auto answer =
+            corvane::JournalReportEntity::fromJson(boost::json::parse(text).as_object());
+        if (!answer.data || answer.data->size() != kRows) {
+            state.SkipWithError("the journal is incomplete");
+            break;
+        }
+        for (int i = 0; i < kFirstPage; ++i)
+            benchmark::DoNotOptimize(corvane::JournalReportRows::cardOptions(answer.data->at(i)));
+    }
+    setBytes(state, text);
+}
+
+} // namespace
+
+BENCHMARK(BM_CashBookBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CashBookReadAndFirstPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JournalBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JournalReadAndFirstPage)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    // A warm heap, as in a running app (see bench_model_engine.cpp).
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    return benchsupport::runBenchmarks(argc, argv);
+}

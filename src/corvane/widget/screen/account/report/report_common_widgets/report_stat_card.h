@@ -1,0 +1,40 @@
+// The totals card of the ledgers and registers: an icon on a tinted square and the title on one
+// line (cut with an ellipsis), the value below in bold, both in the colour the title picks. A
+// value that reads as a number shows as whole rupees, rounded half a rupee away from zero on
+// the decimal value ("1,234.56" shows ₹1235); any other value shows as given with "₹" in front
+// unless it already starts with "₹" or "-₹". An empty value or "-" shows no card at all.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+namespace corvane::account_report {
+
+class ReportStatCard final : public QWidget {
+    Q_OBJECT
+public:
+    // Every report passes this width.
+    static constexpr int kWidth = 140;
+
+    ReportStatCard(const QString& title, const QString& value, int width = kWidth,
+                   QWidget* parent = nullptr);
+
+    // The value as shown; none when the card shows nothing.
+    [[nodiscard]] static std::optional<QString> shownValue(const QString& value);
+    // The Material icon and the colour of a title (the first rule whose word it contains).
+    [[nodiscard]] static QString iconFor(const QString& title);
+    [[nodiscard]] static QColor colourFor(const QString& title);
+
+    [[nodiscard]] QString title() const { return title_; }
+    // What the card shows; empty when it shows nothing.
+    [[nodiscard]] QString valueText() const { return shown_; }
+
+private:
+    QString title_;
+    QString shown_;
+};
+
+} // namespace corvane::account_report
