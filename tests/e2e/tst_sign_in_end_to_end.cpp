@@ -25,6 +25,7 @@
 #include "corvane/app_startup.h"
 #include "corvane/core/constants.h"
 #include "corvane/my_app.h"
+#include "corvane/pages/placeholder_page.h"
 #include "corvane/screens/home/shell_nav_bar.h"
 #include "corvane/screens/register/email.h"
 #include "corvane/screens/register/email_otp.h"
@@ -34,11 +35,13 @@
 #include "corvane/screens/register/selection.h"
 #include "corvane/screens/register/selection_choice_block.h"
 #include "corvane/screens/register/selection_role_card.h"
+#include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
 #include "corvane/screens/shells/first_screen_employee.h"
 #include "corvane/screens/shells/first_screen_garage.h"
 #include "corvane/screens/shells/first_screen_shop.h"
 #include "corvane/screens/shop/shop_home.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/helper/location_helper.h"
 #include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/logout_cleanup.h"
@@ -2366,6 +2369,53 @@ private slots:
     // A shop signs up and lands on its shell: its job card is listed on the home and opens in
     // the job card form with the garments stored on it; the bar and the rail switch tabs and the
     // round Job Card button opens the shell's own form.
+    // The seeded demo salesman signs in with his number and the printed code; his shell is not
+    // built yet, so the salesman route shows its placeholder. His controller, registered as his
+    // shell will, loads the businesses he added (My List) from the stand-in.
+    void salesmanSignsInWithHisOwnData() {
+        QVERIFY(standinLog_.contains(QStringLiteral("==> Salesman sign-in: +91 9000000003")));
+        // No device position here: the location disclosure is declined, so the lists go out
+        // without coordinates.
+        corvane::LocationHelper::setPrompts({
+            []() -> QCoro::Task<bool> { co_return false; },
+            []() -> QCoro::Task<> { co_return; },
+            []() -> QCoro::Task<> { co_return; },
+        });
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        const QString phone = QStringLiteral("9000000003");
+        QVERIFY2(typeInto(current<corvane::Login>()->mobileField()->editor(), phone), where());
+        QVERIFY2(click(current<corvane::Login>()->sendButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(codes_->size() == 1, where(), kStepTimeoutMs);
+        const QString code = codeFor(1, QStringLiteral("+91 ") + phone);
+        QVERIFY2(!code.isEmpty(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LoginOtp>() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(typeCode(current<corvane::LoginOtp>()->panel(), code), where());
+
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr &&
+                                      current<corvane::PlaceholderPage>()->pageName() ==
+                                          QLatin1String("FirstScreenSalesmen"),
+                                  where(), kStepTimeoutMs);
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/salesmen")});
+
+        auto home =
+            platform::state::Registry::instance().put<corvane::GenericSalesmenHomeController>(
+                [] { return std::make_shared<corvane::GenericSalesmenHomeController>(); });
+        QTRY_VERIFY2_WITH_TIMEOUT(home->isInitialized, where(), kStepTimeoutMs);
+        QCOMPARE(home->currentStep, std::optional<int>(4));
+        const qint64 added = standinCount(
+            "SELECT count(*) FROM salesman_businesses b JOIN users u ON u.id = b.salesman_id"
+            " WHERE u.phone = '9000000003' AND b.list = 'add'");
+        QVERIFY(added >= 6);
+        QCOMPARE(home->addGarageList.size(), std::min<qint64>(added, 10));
+        QStringList names;
+        for (const auto& garage : home->addGarageList.get())
+            names.append(garage.businessName.value_or(QString()));
+        QVERIFY2(names.contains(QStringLiteral("Shree Ganesh Auto Works")),
+                 qPrintable(names.join(QStringLiteral(", "))));
+        QVERIFY(!home->dashboardCategories.isEmpty());
+        corvane::LocationHelper::setPrompts({});
+    }
+
     void shopSignsInAndSwitchesTabs() {
         signUp(QStringLiteral("9876512345"), QStringLiteral("Meera Shah"),
                QStringLiteral("meera@example.com"), QStringLiteral("Shop"));

@@ -32,6 +32,7 @@
 #include "standin/report_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/review_endpoints.h"
+#include "standin/salesman_endpoints.h"
 #include "standin/sheet_endpoints.h"
 #include "standin/sign_in_endpoints.h"
 #include "standin/staff_endpoints.h"
@@ -173,6 +174,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_invoiceSettings = std::make_unique<InvoiceSettingEndpoints>(*this);
     m_voucherNumbers = std::make_unique<VoucherNumberEndpoints>(*this);
     m_commissions = std::make_unique<CommissionEndpoints>(*this);
+    m_salesmen = std::make_unique<SalesmanEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -209,6 +211,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_reports->addTo(*m_table); // after the job card list it reads
     m_voucherNumbers->addTo(*m_table); // wraps the voucher types' list just added
     m_commissions->addTo(*m_table);
+    m_salesmen->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {
@@ -229,6 +232,16 @@ bool StandinServer::start(quint16 port, QString* error) {
             *error = QStringLiteral("seeding failed: ") + QString::fromUtf8(failure.what());
             return false;
         }
+    }
+    // The demo salesman is made at every start when missing (found again by his number).
+    try {
+        m_store->begin();
+        m_salesmen->seed();
+        m_store->commit();
+    } catch (const std::exception& failure) {
+        m_store->rollback();
+        *error = QStringLiteral("seeding the salesman failed: ") + QString::fromUtf8(failure.what());
+        return false;
     }
     m_listener = std::make_unique<Listener>(this);
     m_port = m_listener->listen(QHostAddress::LocalHost, port);

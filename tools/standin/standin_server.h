@@ -64,6 +64,7 @@ class ReportEndpoints;
 class InvoiceSettingEndpoints;
 class VoucherNumberEndpoints;
 class CommissionEndpoints;
+class SalesmanEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -105,6 +106,8 @@ public:
     [[nodiscard]] BusinessTabEndpoints& businessTabs() { return *m_businessTabs; }
     // The seeded employees (seeding).
     [[nodiscard]] StaffEndpoints& staff() { return *m_staff; }
+    // The demo salesman's registration step (the sign-in answers it).
+    [[nodiscard]] SalesmanEndpoints& salesmen() { return *m_salesmen; }
     // The name of every endpoint the stand-in models, sorted.
     [[nodiscard]] QStringList endpoints() const;
     // Runs `endpoint` with `fields` as the signed-in user `userId`, inside the transaction that
@@ -187,6 +190,7 @@ private:
     std::unique_ptr<AttendanceEndpoints> m_attendance;
     std::unique_ptr<ReportEndpoints> m_reports;
     std::unique_ptr<CommissionEndpoints> m_commissions;
+    std::unique_ptr<SalesmanEndpoints> m_salesmen;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

@@ -17,6 +17,7 @@
 #include "corvane/models/entity/customer_add_entity.h"
 #include "corvane/models/entity/customer_list_entity.h"
 #include "corvane/models/entity/customer_vehicle_list_entity.h"
+#include "corvane/models/entity/dashboard_count_report_entity.h"
 #include "corvane/models/entity/dashboard_shop_product_list_entity.h"
 #include "corvane/models/entity/email_resend_otp_entity.h"
 #include "corvane/models/entity/email_send_otp_entity.h"
@@ -64,6 +65,7 @@
 #include "corvane/models/entity/remindermonth_list_entity.h"
 #include "corvane/models/entity/resend_mobile_otp_entity.h"
 #include "corvane/models/entity/review_list_entity.h"
+#include "corvane/models/entity/sales_garage_add_list_entity.h"
 #include "corvane/models/entity/sales_garge_verify_phone_entity.h"
 #include "corvane/models/entity/service_list_entity.h"
 #include "corvane/models/entity/shop_product_category_list_entity.h"
@@ -336,6 +338,36 @@ QString storedVoucherBody(const QString& stem, const QString& more = {}) {
                           "\"items\":[{\"item_name\":\"Wash\",\"gst_tax\":\"18\",\"quantity\":1.0,"
                           "\"rate\":100.0,\"total_amount\":118.0,\"item_type\":\"service\"}]") +
            more + QStringLiteral("}");
+}
+
+// The salesman's business lists and counts. The garage's own lists of a salesman are empty;
+// "Near me" lists every business.
+QList<EndpointContract> salesmanContracts() {
+    using namespace corvane;
+    const QStringList business{QStringLiteral("id"), QStringLiteral("business_name")};
+    const QString firstPage = QStringLiteral("{\"page\":1}");
+    return {
+        model<SalesGarageAddListEntity>(QStringLiteral("garage_shop_add_list"),
+                                        post(QStringLiteral("garage_shop_add_list"), firstPage), {},
+                                        {QStringLiteral("status")}),
+        model<SalesGarageAddListEntity>(
+            QStringLiteral("garage_shop_nearby_list"),
+            post(QStringLiteral("garage_shop_nearby_list"),
+                 QStringLiteral("{\"latitude\":\"23.0225\",\"longitude\":\"72.5714\","
+                                "\"page\":1}")),
+            QStringLiteral("garage"), business),
+        model<SalesGarageAddListEntity>(
+            QStringLiteral("garage_shop_with_out_otp_list"),
+            post(QStringLiteral("garage_shop_with_out_otp_list"), firstPage), {},
+            {QStringLiteral("status")}),
+        model<SalesGarageAddListEntity>(
+            QStringLiteral("garage_shop_follow_up_list"),
+            post(QStringLiteral("garage_shop_follow_up_list"), firstPage), {},
+            {QStringLiteral("status")}),
+        model<DashboardCountReportEntity>(QStringLiteral("salesman_register_report"),
+                                          post(QStringLiteral("salesman_register_report")), {},
+                                          {QStringLiteral("status")}),
+    };
 }
 
 // The save endpoints of the stored voucher kinds: each added, and each updated after an add.
@@ -1333,7 +1365,8 @@ JsonObject EveryEndpointGarage::post(const QString& endpoint, const QString& tex
 }
 
 const QList<EndpointContract>& endpointContracts() {
-    static const QList<EndpointContract> contracts = build() + storedVoucherContracts();
+    static const QList<EndpointContract> contracts =
+        build() + storedVoucherContracts() + salesmanContracts();
     return contracts;
 }
 
