@@ -109,7 +109,8 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/paymentReport", "garageEmployeeReport"},
                                             {"/profile", "profileScreen"},
                                             {"/invoiceSetting", "invoiceSettingPage"},
-                                            {"/voucherNumberSetting", "voucherNumberSettingPage"}};
+                                            {"/voucherNumberSetting", "voucherNumberSettingPage"},
+                                            {"/salesgaragelist", "salesGarageListScreen"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {
