@@ -149,7 +149,8 @@ void SalesGarageCard::buildBusiness() {
         picture_ = placeholder_;
     }
     picture_->setFixedHeight(kImageHeight);
-    auto* badge = new QWidget(picture_);
+    // A child of the card laid over the picture (the picture's own children may cover it).
+    auto* badge = new QWidget(this);
     badge->setObjectName(QStringLiteral("ratingBadge"));
     badge->setAttribute(Qt::WA_StyledBackground);
     badge->setStyleSheet(QStringLiteral("#ratingBadge{background:%1;border-radius:8px;}")
@@ -406,8 +407,11 @@ void SalesGarageCard::paintEvent(QPaintEvent*) {
 
 bool SalesGarageCard::eventFilter(QObject* watched, QEvent* event) {
     // The rating badge keeps to the picture's top-right corner.
-    if (watched == picture_ && badge_ != nullptr && event->type() == QEvent::Resize)
-        badge_->move(picture_->width() - badge_->width() - 8, 8);
+    if (watched == picture_ && badge_ != nullptr &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        badge_->move(picture_->x() + picture_->width() - badge_->width() - 8, picture_->y() + 8);
+        badge_->raise();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
