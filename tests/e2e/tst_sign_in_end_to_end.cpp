@@ -36,6 +36,7 @@
 #include "corvane/screens/register/selection_choice_block.h"
 #include "corvane/screens/register/selection_role_card.h"
 #include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
+#include "corvane/screens/salesmen/sales_garage_list_screen.h"
 #include "corvane/screens/shells/first_screen_employee.h"
 #include "corvane/screens/shells/first_screen_garage.h"
 #include "corvane/screens/shells/first_screen_shop.h"
@@ -62,6 +63,7 @@
 #include "corvane/widget/cards/menu_grid_card.h"
 #include "corvane/widget/cards/payment/bill_amount_card.h"
 #include "corvane/widget/cards/payment/due_payment_card.h"
+#include "corvane/widget/cards/sales/sales_garage_card.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/chips/employee_assign_chip.h"
 #include "corvane/widget/chips/employee_assign_dialog.h"
@@ -129,6 +131,7 @@
 #include "corvane/widget/screen/report/generic/generic_report.h"
 #include "corvane/widget/screen/report/generic/work_report_rows.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
+#include "corvane/widget/screen/sales/generic_sales_garage_list.h"
 #include "corvane/widget/screen/settings/invoice_setting/invoice_setting_page.h"
 #include "corvane/widget/screen/settings/voucher_number_setting/ui/voucher_number_setting_page.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
@@ -2413,6 +2416,40 @@ private slots:
         QVERIFY2(names.contains(QStringLiteral("Shree Ganesh Auto Works")),
                  qPrintable(names.join(QStringLiteral(", "))));
         QVERIFY(!home->dashboardCategories.isEmpty());
+
+        // His Garage List: a seeded business found by its name, then the Lead tab.
+        QVERIFY(navigator()->pushNamed(corvane::SalesGarageListScreen::kRoute) != nullptr);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::SalesGarageListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::SalesGarageListScreen* list = current<corvane::SalesGarageListScreen>();
+        // Shown, the list clears its search once: type after that.
+        QTRY_VERIFY2_WITH_TIMEOUT(list->isVisible(), where(), kStepTimeoutMs);
+        for (int i = 0; i < 8; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY2(typeInto(list->list()->searchField()->editor(), QStringLiteral("krishna")),
+                 where());
+        QCOMPARE(list->searchQuery().get(), QStringLiteral("Krishna"));
+        const auto shownCardNames = [list] {
+            QStringList names;
+            for (auto* card : list->findChildren<corvane::SalesGarageCard*>())
+                if (card->isVisible())
+                    names.append(card->values().name);
+            return names;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(shownCardNames() == QStringList{QStringLiteral("Krishna Motors")},
+                                  qPrintable(shownCardNames().join(QStringLiteral(", "))),
+                                  kStepTimeoutMs);
+        // The search reached the stand-in: My List holds the one match.
+        QTRY_VERIFY2_WITH_TIMEOUT(home->addGarageList.size() == 1, where(), kStepTimeoutMs);
+        list->list()->selectTab(2);
+        QTRY_COMPARE_WITH_TIMEOUT(list->list()->currentTab(), 2, kStepTimeoutMs);
+        // The tab change empties the search; no lead matched it, so the Lead tab is refreshed.
+        QTRY_VERIFY2_WITH_TIMEOUT(list->searchQuery().get().isEmpty(), where(), kStepTimeoutMs);
+        QVERIFY2(click(list->list()->refreshButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!home->leadGarageList.isEmpty(), where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(shownCardNames().contains(QStringLiteral("Royal Car Spa")),
+                                  qPrintable(shownCardNames().join(QStringLiteral(", "))),
+                                  kStepTimeoutMs);
         corvane::LocationHelper::setPrompts({});
     }
 
