@@ -4,10 +4,13 @@
 #include "support/test_registry.h"
 
 #include "corvane/controllers_customer/customer_fixture.h"
+#include "corvane/salesmen_lists/follow_up_fixture.h"
 #include "corvane/salesmen_lists/salesmen_lists_fixture.h"
 
 #include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
+#include "corvane/screens/salesmen/generic_follow_up_list.h"
 #include "corvane/screens/salesmen/sales_garage_list_screen.h"
+#include "corvane/screens/salesmen/widgets/follow_up_garage_card.h"
 #include "corvane/screens/salesmen/widgets/sales_garage_getters.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/cards/sales/sales_garage_card.h"
@@ -112,6 +115,35 @@ private slots:
         });
         QVERIFY(noData);
         QVERIFY(screen.grab().save(galleryFile(QStringLiteral("garage_list_searched"))));
+    }
+
+    // The follow-up list with one card's status thread open.
+    void followUps() {
+        customertest::Environment env;
+        env.answer(QStringLiteral("salesman_garage_shop_remark_list"),
+                   QByteArray("{\"status\":1,\"data\":[]}"));
+        auto home =
+            platform::state::Registry::instance().put<corvane::GenericSalesmenHomeController>(
+                [] { return std::make_shared<corvane::GenericSalesmenHomeController>(); });
+        home->followUpList.assignAll({garageOf(salesmenlists::kFollowUpFull),
+                                      garageOf(salesmenlists::kFollowUpPartnerPhoneOnly)});
+        corvane::GenericFollowUpList list(QStringLiteral("Follow Up"));
+        list.resize(480, 1100);
+        list.show();
+        customertest::settle(60);
+        corvane::FollowUpGarageCard* card = nullptr;
+        QVERIFY(customertest::spinUntil([&] {
+            for (auto* each : list.findChildren<corvane::FollowUpGarageCard*>())
+                if (each->isVisible() && card == nullptr)
+                    card = each;
+            return card != nullptr;
+        }));
+        QTest::mouseClick(card->statusPill(), Qt::LeftButton);
+        customertest::settle(400);
+        QVERIFY(card->isRemarkFormOpen());
+        QVERIFY2(unnamedControls(&list).isEmpty(),
+                 qPrintable(unnamedControls(&list).join(QLatin1Char(' '))));
+        QVERIFY(list.grab().save(galleryFile(QStringLiteral("follow_up_list"))));
     }
 };
 

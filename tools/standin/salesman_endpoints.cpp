@@ -654,6 +654,8 @@ void SalesmanEndpoints::addTo(EndpointTable& table) {
               [this](EndpointCall& c) { return followUpList(c); });
     table.add(QStringLiteral("salesman_register_report"),
               [this](EndpointCall& c) { return registerReport(c); });
+    table.add(QStringLiteral("salesman_user_history"),
+              [this](EndpointCall& c) { return userHistory(c); });
 }
 
 void SalesmanEndpoints::ensureTables() {
@@ -878,6 +880,51 @@ JsonObject SalesmanEndpoints::registerReport(EndpointCall& call) {
     answer["planes"] = std::move(planRows);
     answer["referral_planes"] = boost::json::array();
     answer["call_status"] = std::move(statusRows);
+    return answer;
+}
+
+// The visits of a business, found by its owner's calling code and phone: its last follow-up.
+JsonObject SalesmanEndpoints::userHistory(EndpointCall& call) {
+    ensureTables();
+    QString code = call.fields.text("country_code").trimmed();
+    if (!code.isEmpty() && !code.startsWith(QLatin1Char('+')))
+        code.prepend(QLatin1Char('+'));
+    const QString phone = call.fields.requiredText("phoneno").trimmed();
+    boost::json::array visits;
+    for (const QVariantMap& row : m_server.store().rows(
+             QStringLiteral("SELECT id, record FROM salesman_businesses ORDER BY id"))) {
+        const JsonObject record = objectOf(row.value(QStringLiteral("record")));
+        QString ownerPhone = textAt(record, "business_phoneno");
+        QString ownerCode = textAt(record, "business_countrycode");
+        if (const auto* partners = record.if_contains("partner");
+            partners && partners->is_array() && !partners->as_array().empty()) {
+            const JsonObject& first = partners->as_array().at(0).as_object();
+            ownerPhone = textAt(first, "phoneno");
+            ownerCode = textAt(first, "countryCode");
+        }
+        if (ownerPhone != phone || (!code.isEmpty() && ownerCode != code))
+            continue;
+        const auto* last = record.if_contains("last_followup");
+        if (last == nullptr || !last->is_object())
+            continue;
+        const JsonObject& followUp = last->as_object();
+        JsonObject visit;
+        visit["id"] = row.value(QStringLiteral("id")).toLongLong();
+        visit["remark"] = text(textAt(followUp, "remark"));
+        visit["sales_man_name"] = text(textAt(followUp, "assigned_employee"));
+        visit["next_follow_up_date"] = text(textAt(followUp, "follow_up_date"));
+        visit["callstatus"] = text(textAt(followUp, "call_status"));
+        visit["visited_date"] = text(textAt(followUp, "last_visit_date"));
+        visit["time_ago"] =
+            text(QStringLiteral("%1 days ago")
+                     .arg(followUp.contains("days_since_last_visit")
+                              ? followUp.at("days_since_last_visit").to_number<qint64>()
+                              : 0));
+        visits.push_back(std::move(visit));
+    }
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("History"));
+    answer["salesman_activities"] = std::move(visits);
+    answer["total_page"] = 1;
     return answer;
 }
 

@@ -40,6 +40,7 @@ private:
     platform::json::JsonObject leadList(EndpointCall& call);
     platform::json::JsonObject followUpList(EndpointCall& call);
     platform::json::JsonObject registerReport(EndpointCall& call);
+    platform::json::JsonObject userHistory(EndpointCall& call);
     platform::json::JsonObject listOf(EndpointCall& call, const QString& where);
 
     StandinServer& m_server;

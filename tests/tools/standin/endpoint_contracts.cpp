@@ -90,6 +90,7 @@
 #include "corvane/models/response/leave_list_response.h"
 #include "corvane/models/response/logout_response.h"
 #include "corvane/models/salesmen/salesmen_accsess_list_entity.h"
+#include "corvane/models/salesmen/salesmen_garage_activities_entity.h"
 #include "corvane/widget/chips/status_list_helper.h"
 #include "corvane/widget/screen/account/models/accounting_entry_entity.h"
 #include "corvane/widget/screen/account/models/delete_account_entity.h"
@@ -364,6 +365,12 @@ QList<EndpointContract> salesmanContracts() {
             QStringLiteral("garage_shop_follow_up_list"),
             post(QStringLiteral("garage_shop_follow_up_list"), firstPage), {},
             {QStringLiteral("status")}),
+        model<SalesmenGarageActivitiesEntity>(
+            QStringLiteral("salesman_user_history"),
+            post(QStringLiteral("salesman_user_history"),
+                 QStringLiteral("{\"country_code\":\"+91\",\"phoneno\":\"9811000001\","
+                                "\"page\":1}")),
+            QStringLiteral("salesman_activities"), {QStringLiteral("id")}),
         model<DashboardCountReportEntity>(QStringLiteral("salesman_register_report"),
                                           post(QStringLiteral("salesman_register_report")), {},
                                           {QStringLiteral("status")}),
