@@ -36,7 +36,9 @@
 #include "corvane/screens/register/selection_choice_block.h"
 #include "corvane/screens/register/selection_role_card.h"
 #include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
+#include "corvane/screens/salesmen/generic_follow_up_list.h"
 #include "corvane/screens/salesmen/sales_garage_list_screen.h"
+#include "corvane/screens/salesmen/widgets/follow_up_garage_card.h"
 #include "corvane/screens/shells/first_screen_employee.h"
 #include "corvane/screens/shells/first_screen_garage.h"
 #include "corvane/screens/shells/first_screen_shop.h"
@@ -127,6 +129,7 @@
 #include "corvane/widget/screen/profile/ui/partner_profile.h"
 #include "corvane/widget/screen/profile/ui/profile.h"
 #include "corvane/widget/screen/referearn/refer_earn_screen.h"
+#include "corvane/widget/screen/remark/generic_remark_screen.h"
 #include "corvane/widget/screen/report/controllers/typed_report_controller.h"
 #include "corvane/widget/screen/report/generic/generic_report.h"
 #include "corvane/widget/screen/report/generic/work_report_rows.h"
@@ -2450,6 +2453,42 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(shownCardNames().contains(QStringLiteral("Royal Car Spa")),
                                   qPrintable(shownCardNames().join(QStringLiteral(", "))),
                                   kStepTimeoutMs);
+
+        // His follow-ups (the shell's tab is still to come: the screen is opened on its own):
+        // a remark written in a card's status thread is listed by the stand-in.
+        QVERIFY(navigator()->push(
+                    [](const platform::nav::RouteSettings&) -> QWidget* {
+                        return new corvane::GenericFollowUpList(QStringLiteral("Follow Up"));
+                    },
+                    QStringLiteral("/salesmenFollowUp")) != nullptr);
+        corvane::FollowUpGarageCard* followUp = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                if (auto* page = current<corvane::GenericFollowUpList>())
+                    for (auto* card : page->findChildren<corvane::FollowUpGarageCard*>())
+                        if (card->isVisible() && followUp == nullptr)
+                            followUp = card;
+                return followUp != nullptr;
+            }(),
+            where(), kStepTimeoutMs);
+        const QString businessId = followUp->cardId();
+        QVERIFY2(click(followUp->statusPill()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(followUp->remarkForm() != nullptr &&
+                                      followUp->remarkForm()->isVisible(),
+                                  where(), kStepTimeoutMs);
+        corvane::GenericRemarkScreen* thread = followUp->remarkForm();
+        QVERIFY2(typeInto(thread->remarkField()->editor(),
+                          QStringLiteral("Owner asked for a demo on Monday")),
+                 where());
+        QVERIFY2(click(thread->sendButton()), where());
+        // After the save the thread lists the business's remarks again from the stand-in.
+        QTRY_VERIFY2_WITH_TIMEOUT(thread->bubbles().size() == 1, where(), kStepTimeoutMs);
+        QVERIFY(!businessId.isEmpty());
+        QCOMPARE(standinCount(qPrintable(QStringLiteral("SELECT count(*) FROM remarks WHERE"
+                                                        " family = 'salesman_garage_shop' AND"
+                                                        " record_id = '%1'")
+                                             .arg(businessId))),
+                 1);
         corvane::LocationHelper::setPrompts({});
     }
 
