@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -432,16 +431,14 @@ void FollowUpGarageCard::openForm() {
             .arg(QColor(Qt::white).name(), detail::argb(Shades::hairline).name()));
     auto* inside = new QVBoxLayout(formBox_);
     inside->setContentsMargins(1, 1, 1, 1);
-    auto* scroll = new QScrollArea(formBox_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    // The thread scrolls itself inside the box (at most 500 high).
     form_ = new GenericRemarkScreen(
         std::nullopt, std::nullopt, id_, std::nullopt,
         [](QString, QString) -> QCoro::Task<bool> { co_return true; },
         [] { return StatusListHelper::getGarageShopStatusList(); },
-        QStringLiteral("profile_") + id_, true);
-    scroll->setWidget(form_);
-    inside->addWidget(scroll);
+        QStringLiteral("profile_") + id_, false, formBox_);
+    form_->setMinimumHeight(kFormMinHeight);
+    inside->addWidget(form_);
     formBox_->setMaximumHeight(0);
     column_->addWidget(formBox_);
     auto* opening = new QPropertyAnimation(formBox_, "maximumHeight", formBox_);

@@ -41,6 +41,7 @@ public:
     static constexpr int kPictureSize = 70;
     static constexpr int kButtonSize = 34;
     static constexpr int kFormMaxHeight = 500;
+    static constexpr int kFormMinHeight = 320;
     static constexpr int kFormAnimationMs = 300;
 
     FollowUpGarageCard(Garage garage, Actions actions, QWidget* parent = nullptr);
