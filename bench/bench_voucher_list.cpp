@@ -2,7 +2,8 @@
 // and applied to the controller's list (target: within 1.5x of a bare Boost.JSON parse of the same
 // text), and the stand-in fed with 5,000 sales invoices read page after page to its end by the
 // sales controller (the counters give the pages, the rows and the heap the list grew by per row:
-// the rows' models and nothing more).
+// the rows' models and nothing more), and the sales list screen over the same invoices scrolled
+// to the end of its last page (every frame under 16 ms; its widgets do not grow with the rows).
 #include "bench_options.h"
 #include "bench_standin_garage.h"
 
@@ -11,9 +12,14 @@
 #include "corvane/api/api_result.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/core/constants.h"
+#include "corvane/utils/helper/smooth_scroll_helper.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
+#include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
 #include "corvane/widget/screen/account/models/accounting_entry_entity.h"
+#include "platform/async/fake_clock.h"
+#include "platform/async/scoped_clock.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/state/registry.h"
 
@@ -22,11 +28,15 @@
 #include <boost/json/parse.hpp>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QScrollBar>
 
 #include <malloc.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,14 +168,8 @@ void finish(QCoro::Task<> task) {
         loop.exec();
 }
 
-// The stand-in with 5,000 sales invoices, read page after page by the sales controller.
-void BM_ReadStandinSalesListToItsEnd(benchmark::State& state) {
-    if (!benchsupport::apiPortFree()) {
-        state.SkipWithError("the API port is taken");
-        return;
-    }
-    const int rows = benchsupport::shortRun() ? kShortRows : kRows;
-    benchsupport::StandinGarage garage = benchsupport::startStandinGarage(1);
+// Stores `rows` sales invoices of the garage's first customer through the stand-in's own endpoint.
+void seedSales(benchsupport::StandinGarage& garage, int rows) {
     const qint64 party = garage.standin->store().number(
         QStringLiteral("SELECT coalesce(min(id), 0) FROM customers WHERE owner_id = ?"),
         {garage.owner});
@@ -186,6 +190,17 @@ void BM_ReadStandinSalesListToItsEnd(benchmark::State& state) {
                 {"items", platform::json::JsonArray{platform::json::JsonObject{
                               {"item_name", "Oil change"}, {"rate", 762.71}, {"quantity", 1.0}}}}});
     }
+}
+
+// The stand-in with 5,000 sales invoices, read page after page by the sales controller.
+void BM_ReadStandinSalesListToItsEnd(benchmark::State& state) {
+    if (!benchsupport::apiPortFree()) {
+        state.SkipWithError("the API port is taken");
+        return;
+    }
+    const int rows = benchsupport::shortRun() ? kShortRows : kRows;
+    benchsupport::StandinGarage garage = benchsupport::startStandinGarage(1);
+    seedSales(garage, rows);
     auto fakes = platform::services::Services::installFakes();
     fakes.secureStore->setEntry(Constants::kAccessToken, garage.token);
     fakes.preferences->setBool(Constants::kIsLoggedIn, true);
@@ -218,12 +233,149 @@ void BM_ReadStandinSalesListToItsEnd(benchmark::State& state) {
     platform::services::Services::instance().reset();
 }
 
+// A "Vm...:  123 kB" line of /proc/self/status, in MB; -1 when missing.
+double statusMb(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray name = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// Least-squares slope of y over x; 0 with fewer than two distinct x.
+double slope(const std::vector<double>& x, const std::vector<double>& y) {
+    const double n = double(x.size());
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        sx += x[i];
+        sy += y[i];
+        sxx += x[i] * x[i];
+        sxy += x[i] * y[i];
+    }
+    const double d = n * sxx - sx * sx;
+    return d > 0 ? (n * sxy - sx * sy) / d : 0;
+}
+
+// Posted events (layout requests, polish, shows) and deferred deletes, as before a frame.
+void settleEvents() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The sales list screen over the stand-in's invoices (5,000; 50 with --short), scrolled from
+// the top to the end of the last page a wheel notch (100 px) at a time, as a user reads on.
+// One frame: the scroll step, the list's layout (cards built near the view, dropped away
+// from it) and the paint of what the step exposed. The pages the screen asks for on the way are
+// waited for outside the frames; the app's clock moves on by the load-more gap between two steps,
+// so no page waits for real time. After each further 100 rows (10 with --short): the screen's
+// widget count, the heap in use and VmRSS.
+//
+// Label: frames, the longest frame, frames over 16 ms, rows, the most cards and widgets that
+// existed at once, and the least-squares growth per 100 rows of the widgets, the heap (bytes)
+// and VmRSS (MB): the rows' models grow with the list, the widgets must not.
+void BM_SalesListScreenScrollsToItsEnd(benchmark::State& state) {
+    if (!benchsupport::apiPortFree()) {
+        state.SkipWithError("the API port is taken");
+        return;
+    }
+    const int rows = benchsupport::shortRun() ? kShortRows : kRows;
+    const int sampleEvery = benchsupport::shortRun() ? 10 : 100;
+    benchsupport::StandinGarage garage = benchsupport::startStandinGarage(1);
+    seedSales(garage, rows);
+    auto fakes = platform::services::Services::installFakes();
+    fakes.secureStore->setEntry(Constants::kAccessToken, garage.token);
+    fakes.preferences->setBool(Constants::kIsLoggedIn, true);
+    platform::async::FakeClock clock(QDateTime(QDate(2025, 4, 7), QTime(10, 0)));
+    platform::async::ScopedClock clockScope(clock);
+    auto& registry = platform::state::Registry::instance();
+    registry.put<AccountSettingController>(std::make_shared<AccountSettingController>());
+    const auto sales =
+        registry.put<SalesEntryController>(std::make_shared<SalesEntryController>("Sales"));
+
+    int frames = 0;
+    int slowFrames = 0;
+    double longestMs = 0;
+    int mostCards = 0;
+    int mostWidgets = 0;
+    std::vector<double> sampledRows, widgets, heap, rss;
+    for (auto _ : state) {
+        GenericEntryListScreen screen(QStringLiteral("Sales Invoices"), QStringLiteral("Sale"),
+                                      sales, {});
+        screen.resize(1280, 900);
+        screen.show();
+        PagedListView* list = screen.list();
+        QScrollBar* bar = list->verticalScrollBar();
+        const auto waitForPage = [&] {
+            QElapsedTimer waited;
+            waited.start();
+            do {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            } while ((sales->isLoading.get() || sales->entries.isEmpty()) &&
+                     waited.elapsed() < 30000);
+            settleEvents();
+        };
+        waitForPage();
+        qsizetype nextSample = 0;
+        while (true) {
+            if (sales->entries.size() >= nextSample) {
+                sampledRows.push_back(double(sales->entries.size()));
+                widgets.push_back(double(screen.findChildren<QWidget*>().size()));
+                heap.push_back(double(heapInUse()));
+                rss.push_back(statusMb("VmRSS"));
+                nextSample = sales->entries.size() + sampleEvery;
+            }
+            QElapsedTimer frame;
+            frame.start();
+            bar->setValue(bar->value() + 100);
+            list->layoutNow();
+            // The paint of what the step exposed (the rest of the page is copied).
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                            QEventLoop::ExcludeSocketNotifiers);
+            const double ms = double(frame.nsecsElapsed()) / 1e6;
+            ++frames;
+            longestMs = std::max(longestMs, ms);
+            slowFrames += ms > 16.0 ? 1 : 0;
+            mostCards = std::max(mostCards, list->builtCardCount());
+            mostWidgets = std::max(mostWidgets, int(screen.findChildren<QWidget*>().size()));
+            clock.advance(SmoothScrollWrapper::loadMoreGapMs);
+            settleEvents();
+            if (sales->isLoading.get())
+                waitForPage();
+            if (!sales->hasMore.get() && !sales->isLoading.get() && bar->value() >= bar->maximum())
+                break;
+        }
+    }
+    state.SetLabel(QStringLiteral("frames=%1 longest_frame_ms=%2 frames_over_16ms=%3 rows=%4 "
+                                  "most_cards=%5 most_widgets=%6 widgets_per_100_rows=%7 "
+                                  "heap_bytes_per_100_rows=%8 rss_mb_per_100_rows=%9")
+                       .arg(frames)
+                       .arg(longestMs, 0, 'f', 2)
+                       .arg(slowFrames)
+                       .arg(sales->entries.size())
+                       .arg(mostCards)
+                       .arg(mostWidgets)
+                       .arg(slope(sampledRows, widgets) * 100, 0, 'f', 2)
+                       .arg(slope(sampledRows, heap) * 100, 0, 'f', 0)
+                       .arg(slope(sampledRows, rss) * 100, 0, 'f', 3)
+                       .toStdString());
+    registry.removeAll();
+    platform::services::Services::instance().reset();
+}
+
 } // namespace
 
 BENCHMARK(BM_BareParseOf5000Vouchers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read5000VouchersIntoModels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndApply5000Vouchers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadStandinSalesListToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SalesListScreenScrollsToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -96,7 +96,10 @@
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
+#include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
 #include "corvane/widget/screen/account/ui/account_group_screens.h"
+#include "corvane/widget/screen/account/widgets/accounting_stat_cards.h"
+#include "corvane/widget/screen/account/widgets/generic_account_mobile_card.h"
 #include "corvane/widget/screen/attendance/ui/employee_attendance_mark_screen.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
@@ -134,8 +137,11 @@
 #include "corvane/widget/screen/report/generic/generic_report.h"
 #include "corvane/widget/screen/report/generic/work_report_rows.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
+#include "corvane/widget/screen/report/ui/payable_receivable_report_screen.h"
 #include "corvane/widget/screen/sales/generic_sales_garage_list.h"
 #include "corvane/widget/screen/settings/invoice_setting/invoice_setting_page.h"
+#include "corvane/widget/screen/settings/ui/next_service_reminder_form.h"
+#include "corvane/widget/screen/settings/ui/notification_setting_page.h"
 #include "corvane/widget/screen/settings/voucher_number_setting/ui/voucher_number_setting_page.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
@@ -1229,6 +1235,134 @@ private slots:
         home = current<corvane::FirstScreenGarage>();
     }
 
+    // Dashboard, "Job Card Setting": 5000 KM and 3 Months picked and saved, the page closes and
+    // the service holds them; then "Notification Setting": "Customer Review" switched off stays
+    // off when the page is opened again.
+    void setsJobCardAndNotificationDefaults(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Job Card Setting")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::NextServiceReminderForm>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::NextServiceReminderForm* form = current<corvane::NextServiceReminderForm>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!form->controller()->isInitializing.get() &&
+                                      !form->kmStops().isEmpty() && !form->monthStops().isEmpty(),
+                                  where(), kStepTimeoutMs);
+        const auto pick = [](const QList<corvane::KeyboardFocusHelper*>& stops,
+                             const QString& name) {
+            for (auto* stop : stops)
+                if (stop->accessibleName() == name)
+                    return click(stop->child());
+            return false;
+        };
+        QVERIFY2(pick(form->kmStops(), QStringLiteral("5,000 KM")), where());
+        QVERIFY2(pick(form->monthStops(), QStringLiteral("3 Months")), where());
+        QVERIFY2(click(form->saveButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(standinCount("SELECT count(*) FROM settings WHERE kind = 'reminder_defaults' AND"
+                              " json LIKE '%\"reminder_km\":5000%'"),
+                 qint64(1));
+        home = current<corvane::FirstScreenGarage>();
+
+        const auto openNotifications = [this, &home]() -> corvane::NotificationSettingPage* {
+            if (!openFromDashboard(home, QStringLiteral("Notification Setting")))
+                return nullptr;
+            const bool loaded = QTest::qWaitFor(
+                [this] {
+                    auto* shown = current<corvane::NotificationSettingPage>();
+                    return shown != nullptr && shown->controller()->isLoaded.get();
+                },
+                kStepTimeoutMs);
+            return loaded ? current<corvane::NotificationSettingPage>() : nullptr;
+        };
+        corvane::NotificationSettingPage* page = openNotifications();
+        QVERIFY2(page != nullptr && page->rows().size() == 4, where());
+        corvane::NotificationRow* review = page->rows().at(1);
+        QVERIFY2(review->enabledSwitch()->value(), where());
+        QVERIFY2(click(review->enabledSwitch()), where());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM settings WHERE kind = 'notification_settings' AND"
+                         " json LIKE '%\"customer_review\":0%'"),
+            qint64(1), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+        page = openNotifications();
+        QVERIFY2(page != nullptr, where());
+        QVERIFY2(!page->rows().at(1)->enabledSwitch()->value(), where());
+        QVERIFY2(page->rows().at(0)->enabledSwitch()->value(), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // "Sales Invoices" lists the business's stored invoices, newest first, with the totals of
+    // the whole list; a search by party name leaves that party's invoice alone. The invoices
+    // are stored through the service's own endpoint.
+    void salesInvoicesList(qint64 garageId, qint64 customerId) {
+        const qint64 sunilId = standin_->store().insert(
+            QStringLiteral("INSERT INTO customers (owner_id, name, created_at) VALUES (?, ?, ?)"),
+            {garageId, QStringLiteral("Sunil Rao"), QStringLiteral("2026-12-16 11:00:00")});
+        const auto addSale = [this, garageId](qint64 party, const char* number, const char* taxable,
+                                              const char* half, const char* total) {
+            standin_->callAs(garageId, QStringLiteral("sale_add"),
+                             platform::json::JsonObject{{"payment_type", "Cash"},
+                                                        {"party_user_id", party},
+                                                        {"invoice_type", "GST"},
+                                                        {"inv_number", number},
+                                                        {"inv_date", "2026-12-16"},
+                                                        {"taxable_amount", taxable},
+                                                        {"sgst_amount", half},
+                                                        {"cgst_amount", half},
+                                                        {"total_amount", total},
+                                                        {"final_total_amount", total}});
+        };
+        addSale(customerId, "E2E-S1", "1000.00", "90.00", "1180.00");
+        addSale(customerId, "E2E-S2", "500.00", "45.00", "590.00");
+        addSale(sunilId, "E2E-S3", "250.00", "22.50", "295.00");
+        auto* screen = current<corvane::GenericEntryListScreen>();
+        QVERIFY2(screen != nullptr, where());
+        QCOMPARE(screen->title(), QStringLiteral("Sales Invoices"));
+        QCOMPARE(screen->addButton()->text(), QStringLiteral("Add Sale Entry"));
+        corvane::GenericEntryController* sales = screen->controller();
+        const auto numbers = [sales] {
+            QStringList out;
+            for (const auto& entry : sales->entries.get())
+                out.append(entry.invNumber.value_or(QString()));
+            return out;
+        };
+        // The list was asked for before the invoices were stored: F5 reloads it.
+        QTest::keyClick(screen, Qt::Key_F5);
+        QTRY_COMPARE_WITH_TIMEOUT(numbers(), (QStringList{"E2E-S3", "E2E-S2", "E2E-S1"}),
+                                  kStepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(sales->listTotalAmount.get(), QStringLiteral("2065.00"),
+                                  kStepTimeoutMs);
+        QCOMPARE(sales->listTotalTaxable.get(), QStringLiteral("1750.00"));
+        QVERIFY2(screen->statCards()->titles().contains(QStringLiteral("Total Amount")), where());
+        QTRY_COMPARE_WITH_TIMEOUT(screen->list()->rowCount(), 3, kStepTimeoutMs);
+        auto* editor = screen->searchRow()->findChild<QLineEdit*>();
+        QVERIFY2(editor != nullptr, where());
+        editor->setFocus();
+        QTest::keyClicks(editor, QStringLiteral("Sunil"));
+        QTRY_COMPARE_WITH_TIMEOUT(numbers(), QStringList{"E2E-S3"}, kStepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(sales->listTotalAmount.get(), QStringLiteral("295.00"),
+                                  kStepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->list()->rowCount(), 1, kStepTimeoutMs);
+        // The card names the party.
+        const auto cardShows = [screen](const QString& text) {
+            screen->list()->layoutNow();
+            QWidget* card = screen->list()->cardAt(0);
+            if (card == nullptr)
+                return false;
+            for (const QLabel* label : card->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(cardShows(QStringLiteral("Sunil Rao")), where(), kStepTimeoutMs);
+    }
+
     void signsInChoosesGarageAndLogsOut() {
         readTermsBeforeSignIn();
         if (QTest::currentTestFailed())
@@ -2223,6 +2357,9 @@ private slots:
         managesAccountGroups(home);
         if (QTest::currentTestFailed())
             return;
+        setsJobCardAndNotificationDefaults(home);
+        if (QTest::currentTestFailed())
+            return;
         home = current<corvane::FirstScreenGarage>();
         QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
         // The sales invoices: in the Dashboard's "Transaction" section, the "Sales Invoice" group
@@ -2255,6 +2392,9 @@ private slots:
             QCOMPARE(sales->entryType, QStringLiteral("Sales"));
             QCOMPARE(sales->voucherSettingType(), QStringLiteral("sales_invoice"));
             salesVouchers = sales;
+            salesInvoicesList(garageId, ownerId);
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY2(navigator()->back(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
@@ -2352,6 +2492,79 @@ private slots:
             // The account list was a window of its own: the main window takes the keys again.
             window_->activateWindow();
             QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
+            QVERIFY2(navigator()->back(), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::FirstScreenGarage>();
+        }
+
+        // Report > Payment > "Receivable": the job card's customer is listed with what is still
+        // due on the bill; a click on the party opens its ledger.
+        {
+            QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
+            const auto receivableTile = [this]() -> corvane::MenuGridCard* {
+                for (auto* tile : window_->findChildren<corvane::MenuGridCard*>())
+                    if (tile->isVisible() && tile->text() == QStringLiteral("Receivable"))
+                        return tile;
+                return nullptr;
+            };
+            if (receivableTile() == nullptr) {
+                for (auto* group : window_->findChildren<corvane::MenuGridCard*>()) {
+                    if (!group->isVisible() || group->text() != QStringLiteral("Payment"))
+                        continue;
+                    QVERIFY2(click(group), where());
+                    if (QTest::qWaitFor([&] { return receivableTile() != nullptr; }, 2000))
+                        break;
+                }
+            }
+            QTRY_VERIFY2_WITH_TIMEOUT(receivableTile() != nullptr, where(), kStepTimeoutMs);
+            QVERIFY2(click(receivableTile()), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PayableReceivableReportScreen>() != nullptr,
+                                      where(), kStepTimeoutMs);
+            auto* report = current<corvane::PayableReceivableReportScreen>();
+            QCOMPARE(navigator()->currentRoute(), QStringLiteral("/receivableReport"));
+            const QString customer =
+                standin_->store()
+                    .row(QStringLiteral("SELECT c.name AS name FROM job_cards j JOIN customers c"
+                                        " ON c.id = j.customer_id WHERE j.id = ?"),
+                         {jobCardId})
+                    ->value(QStringLiteral("name"))
+                    .toString();
+            const qint64 stillDue = standin_->store().number(
+                QStringLiteral(
+                    "SELECT sum(j.final_total_paise - (SELECT coalesce(sum(amount_paise), 0)"
+                    " FROM payments WHERE job_card_id = j.id)) FROM job_cards j WHERE"
+                    " j.customer_id = (SELECT customer_id FROM job_cards WHERE id = ?)"),
+                {jobCardId});
+            QVERIFY2(!customer.isEmpty() && stillDue > 0, where());
+            const auto listed = [report, &customer]() -> std::optional<qint64> {
+                for (const auto& row : report->controller()->reportList.get())
+                    if (row.name == customer)
+                        return platform::number::Money::fromNumberOrZero(
+                                   row.receivableAmount ? row.receivableAmount->toDouble() : 0.0)
+                            .paise();
+                return std::nullopt;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(listed().has_value(), where(), kStepTimeoutMs);
+            QCOMPARE(*listed(), stillDue);
+            corvane::GenericAccountMobileCard* card = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                [&] {
+                    report->list()->layoutNow();
+                    for (auto* candidate :
+                         report->findChildren<corvane::GenericAccountMobileCard*>())
+                        if (candidate->isVisible() &&
+                            candidate->findChild<QLabel*>(QStringLiteral("cardTitle")) &&
+                            candidate->findChild<QLabel*>(QStringLiteral("cardTitle"))->text() ==
+                                customer)
+                            card = candidate;
+                    return card != nullptr;
+                }(),
+                where(), kStepTimeoutMs);
+            QVERIFY2(click(card, QPoint(20, 20)), where());
+            QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(),
+                                      QStringLiteral("/personalLedger"), kStepTimeoutMs);
+            QVERIFY2(navigator()->back(), where());
             QVERIFY2(navigator()->back(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);

@@ -3,13 +3,14 @@
 #include "standin/account_endpoints.h"
 #include "standin/account_group_endpoints.h"
 #include "standin/amc_endpoints.h"
+#include "standin/attendance_endpoints.h"
+#include "standin/balance_report_endpoints.h"
 #include "standin/bank_endpoints.h"
 #include "standin/business_tab_endpoints.h"
 #include "standin/catalogue_endpoints.h"
-#include "standin/customer_book_endpoints.h"
 #include "standin/commission_endpoints.h"
+#include "standin/customer_book_endpoints.h"
 #include "standin/due_payment_endpoints.h"
-#include "standin/attendance_endpoints.h"
 #include "standin/endpoint_table.h"
 #include "standin/garage_home_endpoints.h"
 #include "standin/garment_endpoints.h"
@@ -38,6 +39,7 @@
 #include "standin/staff_endpoints.h"
 #include "standin/standin_request.h"
 #include "standin/standin_store.h"
+#include "standin/user_setting_endpoints.h"
 #include "standin/vehicle_endpoints.h"
 #include "standin/voucher_endpoints.h"
 #include "standin/voucher_number_endpoints.h"
@@ -174,6 +176,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_invoiceSettings = std::make_unique<InvoiceSettingEndpoints>(*this);
     m_voucherNumbers = std::make_unique<VoucherNumberEndpoints>(*this);
     m_commissions = std::make_unique<CommissionEndpoints>(*this);
+    m_userSettings = std::make_unique<UserSettingEndpoints>(*this);
+    m_balanceReports = std::make_unique<BalanceReportEndpoints>(*this);
     m_salesmen = std::make_unique<SalesmanEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
@@ -208,9 +212,11 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_quickEntries->addTo(*m_table);
     m_accountGroups->addTo(*m_table);
     m_attendance->addTo(*m_table);
-    m_reports->addTo(*m_table); // after the job card list it reads
+    m_reports->addTo(*m_table);        // after the job card list it reads
     m_voucherNumbers->addTo(*m_table); // wraps the voucher types' list just added
     m_commissions->addTo(*m_table);
+    m_userSettings->addTo(*m_table); // wraps the profile setting and month lists
+    m_balanceReports->addTo(*m_table);
     m_salesmen->addTo(*m_table);
 }
 
@@ -240,7 +246,8 @@ bool StandinServer::start(quint16 port, QString* error) {
         m_store->commit();
     } catch (const std::exception& failure) {
         m_store->rollback();
-        *error = QStringLiteral("seeding the salesman failed: ") + QString::fromUtf8(failure.what());
+        *error =
+            QStringLiteral("seeding the salesman failed: ") + QString::fromUtf8(failure.what());
         return false;
     }
     m_listener = std::make_unique<Listener>(this);

@@ -62,6 +62,8 @@ class AccountGroupEndpoints;
 class AttendanceEndpoints;
 class ReportEndpoints;
 class InvoiceSettingEndpoints;
+class UserSettingEndpoints;
+class BalanceReportEndpoints;
 class VoucherNumberEndpoints;
 class CommissionEndpoints;
 class SalesmanEndpoints;
@@ -155,6 +157,8 @@ private:
     std::unique_ptr<EndpointTable> m_table;
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<VoucherNumberEndpoints> m_voucherNumbers;
+    std::unique_ptr<UserSettingEndpoints> m_userSettings;
+    std::unique_ptr<BalanceReportEndpoints> m_balanceReports;
     std::unique_ptr<InvoiceSettingEndpoints> m_invoiceSettings;
     std::unique_ptr<SignInEndpoints> m_signIn;
     std::unique_ptr<JobCardEndpoints> m_jobCards;

@@ -32,6 +32,7 @@
 #include "corvane/widget/screen/account/controllers/vouchers/journal_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
+#include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
@@ -46,10 +47,14 @@
 #include "corvane/widget/screen/profile/ui/profile.h"
 #include "corvane/widget/screen/referearn/refer_earn_screen.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
+#include "corvane/widget/screen/report/ui/payable_receivable_report_screen.h"
 #include "corvane/widget/screen/settings/invoice_setting/invoice_setting_page.h"
+#include "corvane/widget/screen/settings/ui/notification_setting_page.h"
 #include "corvane/widget/screen/settings/voucher_number_setting/ui/voucher_number_setting_page.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
+
+#include "platform/async/fire_and_forget.h"
 
 #include <QHash>
 
@@ -182,21 +187,19 @@ RouteEntry route(const QString& name, Guard guard, PageBuilder page, bool slide 
 
 template <typename C>
 RouteEntry voucherRoute(const QString& name, VoucherRouteRow row) {
-    return route(name, Guard::Auth, [row](const RouteSettings& settings) -> QWidget* {
+    return route(name, Guard::Auth, [row](const RouteSettings&) -> QWidget* {
         const std::shared_ptr<C> controller = registerVoucherController<C>(row);
-        Details details{
-            {QStringLiteral("title"), row.title},
-            {QStringLiteral("label"), row.label},
-            {QStringLiteral("kind"), controller->entryType},
-            {QStringLiteral("tag"), row.tag.isEmpty() ? QStringLiteral("(none)") : row.tag},
-            {QStringLiteral("paymentType"),
-             controller->paymentType.get().value_or(QStringLiteral("(default)"))},
-            {QStringLiteral("withStock"), yesNo(controller->withStock.get())}};
-        if (row.formTitle.has_value()) {
-            details.append({QStringLiteral("formTitle"), *row.formTitle});
-        }
-        return new PlaceholderPage(QStringLiteral("GenericEntryListScreen"), settings.name,
-                                   row.title, details);
+        const std::weak_ptr<C> weak = controller;
+        const std::optional<QString> formTitle = row.formTitle;
+        auto onAddEdit = [weak, formTitle](std::optional<AccountingEntryData> entry) {
+            const std::shared_ptr<C> live = weak.lock();
+            if (!live || live->isClosed())
+                return;
+            const QVariant value = entry ? QVariant::fromValue(*entry) : QVariant();
+            platform::async::fireAndForget(
+                AppPages::handleGenericEntryNav<C>(value, live, formTitle), live.get());
+        };
+        return new GenericEntryListScreen(row.title, row.label, controller, std::move(onAddEdit));
     });
 }
 
@@ -336,11 +339,9 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/shopEmployee"), A, [](const RouteSettings& settings) -> QWidget* {
         return new FirstScreenShopEmployee(settings.argumentMap());
     });
-    r << route(text("/notificationSetting"), A,
-               placeholder(text("NotificationSettingPage"), [](const RouteSettings& s) {
-                   return Details{{QStringLiteral("loginType"),
-                                   NotificationSettingRouteArgs::from(s).loginType}};
-               }));
+    r << route(text("/notificationSetting"), A, [](const RouteSettings& s) -> QWidget* {
+        return new NotificationSettingPage(NotificationSettingRouteArgs::from(s).loginType);
+    });
     r << route(
         text("/attendance"), A,
         [](const RouteSettings& s) -> QWidget* {
@@ -429,12 +430,12 @@ QList<RouteEntry> buildRoutes() {
                     fixed({{text("title"), text("Bank Report")}, {text("book"), text("bank")}})));
     r << route(text("/journalReport"), A, placeholder(text("JournalReportScreen")));
     r << route(text("/gstReport"), A, placeholder(text("GstReportScreen")));
-    r << route(text("/payableReport"), A,
-               placeholder(text("PayableReceivableReportScreen"),
-                           fixed({{text("type"), text("ReportBalanceType.payable")}})));
-    r << route(text("/receivableReport"), A,
-               placeholder(text("PayableReceivableReportScreen"),
-                           fixed({{text("type"), text("ReportBalanceType.receivable")}})));
+    r << route(text("/payableReport"), A, [](const RouteSettings&) -> QWidget* {
+        return new PayableReceivableReportScreen(ReportBalanceType::payable);
+    });
+    r << route(text("/receivableReport"), A, [](const RouteSettings&) -> QWidget* {
+        return new PayableReceivableReportScreen(ReportBalanceType::receivable);
+    });
     r << route(text("/balanceSheetReport"), A,
                placeholder(text("FinalAccountReportScreen"),
                            fixed({{text("type"), text("FinalAccountReportType.balanceSheet")}})));

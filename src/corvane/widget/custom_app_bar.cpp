@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QToolButton>
 #include <QWidget>
 
@@ -75,6 +76,25 @@ QWidget* customAppBar(const QString& title, const AppBarOptions& options, QWidge
     actions->setVisible(!options.actions.isEmpty() || options.centerTitle);
     row->addWidget(actions);
     return bar;
+}
+
+QToolButton* appBarRefreshButton(QWidget* scope, std::function<void()> onRefresh,
+                                 const QString& objectName) {
+    auto* button = new QToolButton();
+    button->setObjectName(objectName);
+    button->setToolTip(QStringLiteral("Refresh (F5)"));
+    button->setAccessibleName(QStringLiteral("Refresh"));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("refresh"), 22,
+                                                           ThemeColors::headingText(), 2.0)));
+    button->setIconSize(QSize(22, 22));
+    button->setFixedSize(40, 40);
+    QObject::connect(button, &QToolButton::clicked, scope, onRefresh);
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), scope);
+    f5->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(f5, &QShortcut::activated, scope, std::move(onRefresh));
+    return button;
 }
 
 } // namespace corvane

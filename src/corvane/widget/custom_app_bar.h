@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QToolButton;
 class QWidget;
 
 namespace corvane {
@@ -23,5 +24,11 @@ struct AppBarOptions {
 
 [[nodiscard]] QWidget* customAppBar(const QString& title, const AppBarOptions& options = {},
                                     QWidget* parent = nullptr);
+
+// The bar's refresh action: a round refresh icon ("Refresh", tooltip "Refresh (F5)"), and F5
+// anywhere inside `scope` doing the same.
+[[nodiscard]] QToolButton*
+appBarRefreshButton(QWidget* scope, std::function<void()> onRefresh,
+                    const QString& objectName = QStringLiteral("refreshButton"));
 
 } // namespace corvane

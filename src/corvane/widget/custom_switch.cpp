@@ -51,7 +51,8 @@ void CustomSwitch::setValue(bool value) {
 void CustomSwitch::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (!isSwitchEnabled())
+    // Faded while it cannot be changed: without an action, or disabled by its screen.
+    if (!isSwitchEnabled() || !isEnabled())
         p.setOpacity(0.5);
     const QColor off = ThemeColors::switchOff();
     const QColor on = ThemeColors::accent();

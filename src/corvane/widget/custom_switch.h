@@ -1,7 +1,7 @@
 // A small on/off switch without a label of its own (the screen names it with
 // setAccessibleName or a buddy label). It is a checkable button that does not change by
 // itself: a click (or Space) calls onChanged with the opposite value; without onChanged it is
-// disabled (faded, arrow pointer).
+// disabled (faded, arrow pointer); it is faded too while its screen disables it.
 #pragma once
 
 #include <QAbstractButton>

@@ -123,6 +123,10 @@ const QMap<QString, QString> kNotLists = {
     {QStringLiteral("corvane/widget/screen/settings/voucher_number_setting/ui/"
                     "voucher_number_setting_page.cpp"),
      QStringLiteral("form cards of the fixed voucher types, each with a strip of switches")},
+    {QStringLiteral("corvane/widget/screen/settings/ui/next_service_reminder_form.cpp"),
+     QStringLiteral("form: two cards of option chips and a note")},
+    {QStringLiteral("corvane/widget/screen/settings/ui/notification_setting_page.cpp"),
+     QStringLiteral("form: one card of the fixed notification kinds' switches")},
     {QStringLiteral("corvane/widget/field_list_overlay.cpp"),
      QStringLiteral("popup frame: scrolls the content its owner puts in it (the choices of a "
                     "field, as tall as the field's cap)")},

@@ -11,6 +11,7 @@
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/referral_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
+#include "corvane/widget/normal_button.h"
 #include "corvane/widget/pdf_viewer_screen.h"
 #include "corvane/widget/screen/account/controllers/vouchers/cash_bank_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/credit_note_controller.h"
@@ -22,6 +23,7 @@
 #include "corvane/widget/screen/account/controllers/vouchers/journal_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
+#include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
@@ -81,6 +83,9 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/multipleLogout", ""},
                                             {"/pdf-viewer", "pdfViewerScreen"},
                                             {"/notification", "notificationPage"},
+                                            {"/notificationSetting", "notificationSettingPage"},
+                                            {"/payableReport", "payableReceivableReportScreen"},
+                                            {"/receivableReport", "payableReceivableReportScreen"},
                                             {"/storebankdetails", "bankPage"},
                                             {"/garagereviews", "garageReview"},
                                             {"/customerlist", "customerListPage"},
@@ -110,6 +115,21 @@ const QHash<QString, QString> kBuiltScreens{{"/login", "loginScreen"},
                                             {"/profile", "profileScreen"},
                                             {"/invoiceSetting", "invoiceSettingPage"},
                                             {"/voucherNumberSetting", "voucherNumberSettingPage"},
+                                            {"/salesEntry", "genericEntryListScreen"},
+                                            {"/purchaseEntry", "genericEntryListScreen"},
+                                            {"/estimateSaleEntry", "genericEntryListScreen"},
+                                            {"/estimatePurchaseEntry", "genericEntryListScreen"},
+                                            {"/cashEntry", "genericEntryListScreen"},
+                                            {"/bankEntry", "genericEntryListScreen"},
+                                            {"/journalEntry", "genericEntryListScreen"},
+                                            {"/expenseEntry", "genericEntryListScreen"},
+                                            {"/gstExpenseEntry", "genericEntryListScreen"},
+                                            {"/creditNote", "genericEntryListScreen"},
+                                            {"/debitNote", "genericEntryListScreen"},
+                                            {"/creditNoteWithStock", "genericEntryListScreen"},
+                                            {"/creditNoteWithoutStock", "genericEntryListScreen"},
+                                            {"/debitNoteWithStock", "genericEntryListScreen"},
+                                            {"/debitNoteWithoutStock", "genericEntryListScreen"},
                                             {"/salesgaragelist", "salesGarageListScreen"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
@@ -476,7 +496,16 @@ private slots:
         // One picker for the kind, shared by both stock routes.
         QCOMPARE(with->serviceSelectionController, without->serviceSelectionController);
         QVERIFY(!registry.isRegistered<CreditNoteController>());
-        QCOMPARE(placeholderOf(navigator)->detail("formTitle"), QString("Credit Note With Stock"));
+        // The list's add button opens the form under the route's title.
+        auto* list = qobject_cast<corvane::GenericEntryListScreen*>(navigator.currentPage());
+        QVERIFY(list);
+        QCOMPARE(list->title(), QString("Credit Note With Stock"));
+        navigator.makeCurrent();
+        list->addButton()->click();
+        QCOMPARE(navigator.currentRoute(), QString("GenericEntryFormScreen"));
+        QCOMPARE(placeholderOf(navigator)->detail("title"), QString("\"Credit Note With Stock\""));
+        navigator.back();
+        drainEvents();
 
         // The same route again while it is on the stack reuses its controller.
         navigator.pushNamed("/creditNoteWithStock");

@@ -12,19 +12,27 @@
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_search_dropdown.h"
 #include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/date_filter_control.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/report/controllers/payment_report_controller.h"
 #include "corvane/widget/screen/report/controllers/typed_report_controller.h"
 #include "corvane/widget/screen/report/generic/generic_report.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/report/ui/payment_report_tab.h"
+#include "corvane/widget/web_menu_item.h"
+#include "corvane/widget/web_preset_dropdown.h"
 #include "platform/state/registry.h"
+#include "platform/ui/date_range_picker.h"
+#include "platform/ui/overlay_host.h"
 #include "support/run_task.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using corvane::GarageEmployeeReport;
@@ -76,6 +84,29 @@ struct Screen {
         return qobject_cast<GarageEmployeeReport*>(f.window.navigator.currentPage());
     }
 };
+
+corvane::WebPresetDropdown* presetsOf(GarageEmployeeReport* report) {
+    auto* row = qobject_cast<corvane::GenericSearchFilterRow*>(report->body()->jobList()->topBar());
+    return row != nullptr && row->dateControl() != nullptr ? row->dateControl()->dropdown()
+                                                           : nullptr;
+}
+
+// Opens the preset menu by its calendar button and clicks the item of `label`.
+bool clickPreset(GarageEmployeeReport* report, const QString& label) {
+    corvane::WebPresetDropdown* presets = presetsOf(report);
+    if (presets == nullptr)
+        return false;
+    QTest::mouseClick(presets->calendarButton(), Qt::LeftButton);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    for (corvane::WebMenuItem* item : presets->menuItems()) {
+        if (item->label() == label) {
+            QTest::mouseClick(item, Qt::LeftButton);
+            return true;
+        }
+    }
+    return false;
+}
 
 QStringList labels(QWidget* root) {
     QStringList out;
@@ -153,6 +184,54 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(report->body()->showsJobCards());
         QVERIFY(s.f.settle(kWork, 1));
+    }
+
+    // A preset chosen by mouse sends its range at once; "Custom Range" opens the picker and the
+    // confirmed days are sent; page 1 each time.
+    void presetsAndCustomRangeByMouse() {
+        Screen s;
+        GarageEmployeeReport* report = s.open(1);
+        QVERIFY(s.f.settle(kWork, 1));
+        QVERIFY(clickPreset(report, u"Last 7 Days"_qs));
+        QVERIFY(s.f.settle(kWork, 2));
+        auto sent = s.f.env.requestsTo(kWork).constLast();
+        QCOMPARE(hometest::textOf(sent, "start_date"), u"2024-02-24"_qs);
+        QCOMPARE(hometest::textOf(sent, "end_date"), u"2024-03-01"_qs);
+        QCOMPARE(hometest::textOf(sent, "page"), u"1"_qs);
+
+        QVERIFY(clickPreset(report, u"Custom Range"_qs));
+        platform::ui::DateRangePickerDialog* picker = nullptr;
+        QTRY_VERIFY((picker = qobject_cast<platform::ui::DateRangePickerDialog*>(
+                         s.f.window.overlays->topModalContent())) != nullptr);
+        picker->chooseStart(QDate(2024, 1, 5));
+        picker->chooseEnd(QDate(2024, 1, 20));
+        QTest::mouseClick(picker->okButton(), Qt::LeftButton);
+        QVERIFY(s.f.settle(kWork, 3));
+        sent = s.f.env.requestsTo(kWork).constLast();
+        QCOMPARE(hometest::textOf(sent, "start_date"), u"2024-01-05"_qs);
+        QCOMPARE(hometest::textOf(sent, "end_date"), u"2024-01-20"_qs);
+        QCOMPARE(report->reportController()->selectedPresetLabel.get(), u"Custom Range"_qs);
+    }
+
+    // Scrolling to the end of the first page asks for page 2, with the spinner row below the
+    // cards while it loads; its cards are added under the first page's.
+    void scrollingToTheEndLoadsPageTwo() {
+        Screen s;
+        s.f.env.answer(kWork, reporttest::workAnswer(20));
+        GarageEmployeeReport* report = s.open(1);
+        QVERIFY(s.f.settle(kWork, 1));
+        PagedListView* list = report->body()->jobList();
+        QTRY_COMPARE(list->rowCount(), 20);
+        s.f.env.server.setAnswer(u"/api/"_qs + kWork,
+                                 FakeAnswer::json(reporttest::workAnswer(5, 21)).heldBack());
+        list->layoutNow();
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        QVERIFY(s.f.env.server.waitForHeld(u"/api/"_qs + kWork, 1));
+        QCOMPARE(hometest::textOf(s.f.env.requestsTo(kWork).constLast(), "page"), u"2"_qs);
+        QTRY_VERIFY(report->reportController()->isLoadingMore.get());
+        QVERIFY(s.f.env.server.releaseHeld(u"/api/"_qs + kWork));
+        QTRY_COMPARE(list->rowCount(), 25);
+        QTRY_VERIFY(!report->reportController()->isLoadingMore.get());
     }
 
     // Typing in the search box sends one request once typing pauses (500 ms on the clock).

@@ -51,9 +51,11 @@
 #include "corvane/models/entity/login_type_entity.h"
 #include "corvane/models/entity/logout_entity.h"
 #include "corvane/models/entity/notification_list_entity.h"
+#include "corvane/models/entity/notification_setting_entity.h"
 #include "corvane/models/entity/number_plate_color_list_entity.h"
 #include "corvane/models/entity/order_accept_reject_list_entity.h"
 #include "corvane/models/entity/partner_list_entity.h"
+#include "corvane/models/entity/payable_receivable_report_entity.h"
 #include "corvane/models/entity/privacy_policy_entity.h"
 #include "corvane/models/entity/product_brand_suggestion_entity.h"
 #include "corvane/models/entity/product_registration_entity.h"
@@ -585,6 +587,32 @@ QList<EndpointContract> build() {
         model<ProfileSettingListEntity>(QStringLiteral("profile_setting_list"),
                                         post(QStringLiteral("profile_setting_list")), {},
                                         {QStringLiteral("status")}),
+        model<PayableReceivableReportEntity>(
+            QStringLiteral("payable_report"), post(QStringLiteral("payable_report"),
+                                                   QStringLiteral("{\"page\":1}")),
+            QStringLiteral("data"),
+            {id, QStringLiteral("name"), QStringLiteral("opening_balance"),
+             QStringLiteral("payable_amount")}),
+        model<PayableReceivableReportEntity>(
+            QStringLiteral("receivable_report"),
+            post(QStringLiteral("receivable_report"),
+                 QStringLiteral("{\"page\":1,\"start_date\":\"2024-01-01\"}")),
+            {}, {QStringLiteral("status"), QStringLiteral("total_page"),
+                 QStringLiteral("total_receivable")}),
+        envelope(QStringLiteral("profile_setting_update"),
+                 post(QStringLiteral("profile_setting_update"),
+                      QStringLiteral("{\"reminder_km\":\"5000\",\"reminder_month_id\":\"2\"}"))),
+        model<NotificationSettingEntity>(QStringLiteral("notification_setting_list"),
+                                         post(QStringLiteral("notification_setting_list")), {},
+                                         {QStringLiteral("status"), QStringLiteral("notification")}),
+        envelope(QStringLiteral("notification_setting_update"),
+                 post(QStringLiteral("notification_setting_update"),
+                      QStringLiteral("{\"job_card\":1,\"customer_review\":0,"
+                                     "\"employee_notification\":1,\"business_profile_like\":1,"
+                                     "\"is_mute\":\"false\",\"all_mute\":0,\"job_card_mute\":0,"
+                                     "\"customer_review_mute\":0,"
+                                     "\"employee_notification_mute\":0,"
+                                     "\"business_profile_like_mute\":0}"))),
         model<CehckPermissionEntity>(QStringLiteral("check_permission"),
                                      post(QStringLiteral("check_permission")), {},
                                      {QStringLiteral("status")}),

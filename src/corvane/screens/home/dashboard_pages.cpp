@@ -3,6 +3,7 @@
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
 #include "corvane/widget/screen/account/ui/account_group_screens.h"
+#include "corvane/widget/screen/settings/ui/next_service_reminder_form.h"
 
 #include <QHash>
 #include <QLabel>
@@ -22,6 +23,8 @@ const QHash<QString, PageFactory>& pages() {
         {QStringLiteral("const AccountSettingPage()"), [] { return new AccountSettingPage(); }},
         {QStringLiteral("const AccountGroupListScreen()"),
          [] { return new AccountGroupListScreen(); }},
+        {QStringLiteral("const NextServiceReminderForm()"),
+         [] { return new NextServiceReminderForm(); }},
     };
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/date_preset_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/custom_employee_avatar.h"
@@ -10,6 +11,7 @@
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/report/generic/work_report_rows.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/ui/material_icon.h"
 
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -66,11 +68,8 @@ GenericReport::GenericReport(Inputs inputs, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* refreshButton = new QToolButton;
-    refreshButton->setObjectName(QStringLiteral("reportRefreshButton"));
-    refreshButton->setText(QStringLiteral("Refresh"));
-    refreshButton->setAccessibleName(QStringLiteral("Refresh"));
-    connect(refreshButton, &QToolButton::clicked, this, [this] { refresh(); });
+    QToolButton* refreshButton = appBarRefreshButton(
+        this, [this] { refresh(); }, QStringLiteral("reportRefreshButton"));
     AppBarOptions bar;
     bar.actions = {refreshButton};
     layout->addWidget(customAppBar(inputs_.title, bar, this));

@@ -28,7 +28,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -259,22 +258,8 @@ InvoiceSettingPage::InvoiceSettingPage(QWidget* parent)
                       .arg(AppColors::redesignBackground.name()));
     InvoiceSettingController* c = controller();
 
-    auto* refreshButton = new QToolButton();
-    refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    refreshButton->setToolTip(QStringLiteral("Refresh (F5)"));
-    refreshButton->setAccessibleName(QStringLiteral("Refresh"));
-    refreshButton->setAutoRaise(true);
-    refreshButton->setCursor(Qt::PointingHandCursor);
-    refreshButton->setIcon(QIcon(platform::ui::materialIconPixmap(
-        QStringLiteral("refresh"), 22, ThemeColors::headingText(), 2.0)));
-    refreshButton->setIconSize(QSize(22, 22));
-    refreshButton->setFixedSize(40, 40);
-    connect(refreshButton, &QToolButton::clicked, this,
-            [this] { platform::async::fireAndForget(controller()->refresh(), this); });
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this,
-            [this] { platform::async::fireAndForget(controller()->refresh(), this); });
+    QToolButton* refreshButton = appBarRefreshButton(
+        this, [this] { platform::async::fireAndForget(controller()->refresh(), this); });
 
     AppBarOptions bar;
     bar.actions = {refreshButton};

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -109,23 +108,10 @@ VoucherNumberSettingPage::VoucherNumberSettingPage(QString voucherType, QString 
     setStyleSheet(
         themed(QStringLiteral("#voucherNumberSettingPage { background: @pageBackground; }")));
 
-    auto* refreshButton = new QToolButton();
-    refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    refreshButton->setToolTip(QStringLiteral("Refresh (F5)"));
-    refreshButton->setAccessibleName(QStringLiteral("Refresh"));
-    refreshButton->setAutoRaise(true);
-    refreshButton->setCursor(Qt::PointingHandCursor);
-    refreshButton->setIcon(QIcon(platform::ui::materialIconPixmap(
-        QStringLiteral("refresh"), 22, ThemeColors::headingText(), 2.0)));
-    refreshButton->setIconSize(QSize(22, 22));
-    refreshButton->setFixedSize(40, 40);
     const auto refresh = [this] {
         platform::async::fireAndForget(controller()->refreshData(), this);
     };
-    connect(refreshButton, &QToolButton::clicked, this, refresh);
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, refresh);
+    QToolButton* refreshButton = appBarRefreshButton(this, refresh);
 
     AppBarOptions bar;
     bar.actions = {refreshButton};

@@ -1,0 +1,31 @@
+#include "platform/services/qt_pdf_text_extractor.h"
+
+#include "platform/services/service_errors.h"
+
+#include <QBuffer>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <QStringList>
+
+namespace platform::services {
+
+QString QtPdfTextExtractor::extractText(const QByteArray& data) {
+    QByteArray bytes = data;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&buffer);
+    if (document.status() != QPdfDocument::Status::Ready ||
+        document.error() != QPdfDocument::Error::None)
+        throw PdfDocumentError(QStringLiteral("The PDF document could not be opened"));
+    QStringList pages;
+    const int count = document.pageCount();
+    pages.reserve(count);
+    for (int page = 0; page < count; ++page)
+        pages.append(document.getAllText(page).text());
+    // Closed before the text is read by anyone.
+    document.close();
+    return pages.join(QLatin1Char('\n'));
+}
+
+} // namespace platform::services

@@ -1,0 +1,579 @@
+// The purchase bill reader: the scanned check, the supplier and invoice fields, the amount reader
+// (whole amounts with and without separators, a signed round-off, half paisa), the derived total
+// tax, the validation warnings with exact sums, one-line and multi-line rows, a failure part-way,
+// real PDFs drawn here, and the record's JSON.
+#include "corvane/bill_import/bill_texts.h"
+
+#include "corvane/widget/screen/account/controllers/purchase_pdf_keyword_rules.h"
+#include "corvane/widget/screen/account/controllers/purchase_pdf_parser_service.h"
+#include "platform/services/fakes/fake_pdf_text_extractor.h"
+#include "support/run_task.h"
+#include "support/test_registry.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTest>
+
+using namespace corvane;
+using platform::number::Money;
+using Parser = PurchasePdfParserService;
+
+namespace {
+
+std::optional<Money> money(const char* text) {
+    if (text == nullptr)
+        return std::nullopt;
+    return Money::fromText(QString::fromLatin1(text));
+}
+
+// The bill text's lines as a PDF page written with QPdfWriter, one line under the other.
+QByteArray pdfOf(const QStringList& lines) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    painter.setFont(font);
+    int y = 30;
+    for (const QString& line : lines) {
+        painter.drawText(30, y, line);
+        y += 16;
+    }
+    painter.end();
+    return bytes;
+}
+
+// A PDF page holding only a picture.
+QByteArray imageOnlyPdf() {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    QPainter painter(&writer);
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    painter.drawImage(QRect(0, 0, 2000, 1000), picture);
+    painter.end();
+    return bytes;
+}
+
+QStringList keysOf(const platform::json::JsonObject& object) {
+    QStringList keys;
+    for (const auto& entry : object)
+        keys.append(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())));
+    return keys;
+}
+
+} // namespace
+
+class PurchasePdfParserTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Fewer than 20 characters after trimming is a scanned bill: one warning, nothing read.
+    void scannedBoundary_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("scanned");
+        QTest::newRow("19 characters") << "  Ravi Auto Parts 019  " << true;
+        QTest::newRow("20 characters") << "\nRavi Auto Parts 20 c\n" << false;
+    }
+    void scannedBoundary() {
+        QFETCH(QString, text);
+        QFETCH(bool, scanned);
+        const PurchasePdfExtractedEntity e = Parser::parseText(text);
+        QCOMPARE(e.isScannedPdf, scanned);
+        QCOMPARE(e.rawText, text);
+        if (scanned) {
+            QCOMPARE(e.warnings, QStringList{Parser::kScannedWarning});
+            QVERIFY(!e.supplierName);
+            QVERIFY(!e.gstType);
+        } else {
+            QVERIFY(!e.warnings.contains(Parser::kScannedWarning));
+            QCOMPARE(e.gstType, std::optional<QString>("GST"));
+        }
+    }
+
+    // The whole tax invoice: supplier, contact, invoice data, header amounts and rows.
+    void taxInvoice() {
+        const PurchasePdfExtractedEntity e =
+            Parser::parseText(billtest::lines(billtest::kTaxInvoice));
+        QCOMPARE(e.supplierName, std::optional<QString>("Ravi Auto Parts"));
+        QCOMPARE(e.confidence("supplier_name"), std::optional<double>(0.85));
+        // Lower case stored upper; the first of two.
+        QCOMPARE(e.supplierGstNumber, std::optional<QString>("24ABCDE1234F1Z5"));
+        QCOMPARE(e.confidence("supplier_gst_number"), std::optional<double>(0.95));
+        QCOMPARE(e.supplierMobile, std::optional<QString>("+91-9876543210"));
+        QCOMPARE(e.supplierEmail, std::optional<QString>("accounts@raviauto.in"));
+        QCOMPARE(e.invoiceNumber, std::optional<QString>("RAP/2024/118"));
+        QCOMPARE(e.invoiceDate, std::optional<QDate>(QDate(2024, 3, 15)));
+        QCOMPARE(e.dueDate, std::optional<QDate>(QDate(2024, 4, 14)));
+        QCOMPARE(e.poNumber, std::optional<QString>("PO-77"));
+        QCOMPARE(e.placeOfSupply, std::optional<QString>("Gujarat"));
+        QCOMPARE(e.taxableAmount, money("1180.00"));
+        QCOMPARE(e.cgstAmount, money("106.20"));
+        QCOMPARE(e.sgstAmount, money("106.20"));
+        QCOMPARE(e.grandTotal, money("1392.40"));
+        // The round-off keeps its sign.
+        QCOMPARE(e.roundOff, money("-0.40"));
+        // Derived: no confidence of its own.
+        QCOMPARE(e.totalTaxAmount, money("212.40"));
+        QVERIFY(!e.confidence("total_tax_amount"));
+        QCOMPARE(e.gstType, std::optional<QString>("GST"));
+        QCOMPARE(e.items.size(), 2);
+        QCOMPARE(e.items.at(0).itemName, QString("Brake Pad Set"));
+        QCOMPARE(e.items.at(0).quantity, 2.0);
+        QCOMPARE(e.items.at(0).rate, *money("450"));
+        QCOMPARE(e.items.at(0).totalAmount, *money("900"));
+        QCOMPARE(e.items.at(1).itemName, QString("Engine Oil 5W30"));
+        QCOMPARE(e.warnings, QStringList{});
+    }
+
+    // Where the supplier's name comes from, with its confidence.
+    void supplierName_data() {
+        QTest::addColumn<QStringList>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("confidence");
+        QTest::newRow("after the keyword")
+            << QStringList{"TAX INVOICE", "Seller = Meera Traders", "Invoice No: A-1"}
+            << "Meera Traders" << 0.85;
+        QTest::newRow("next line")
+            << QStringList{"TAX INVOICE", "Sold By", "Meera Traders", "Invoice No: A-1"}
+            << "Meera Traders" << 0.75;
+        QTest::newRow("next line is a keyword line: top line")
+            << QStringList{"Meera Traders Pvt", "Vendor", "Invoice No: A-1"} << "Meera Traders Pvt"
+            << 0.6;
+        QTest::newRow("top line fallback skips invoice and gstin lines")
+            << QStringList{"TAX INVOICE", "GSTIN 24ABCDE1234F1Z5", "Meera Traders", "Bill No: A-1"}
+            << "Meera Traders" << 0.6;
+    }
+    void supplierName() {
+        QFETCH(QStringList, text);
+        QFETCH(QString, name);
+        QFETCH(double, confidence);
+        const PurchasePdfExtractedEntity e = Parser::parseText(billtest::lines(text));
+        QCOMPARE(e.supplierName, std::optional<QString>(name));
+        QCOMPARE(e.confidence("supplier_name"), std::optional<double>(confidence));
+    }
+
+    // Invoice number and dates by keyword, the next line, or the first date anywhere.
+    void invoiceData_data() {
+        QTest::addColumn<QStringList>("text");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<double>("dateConfidence");
+        QTest::newRow("one character: the next line")
+            << QStringList{"Meera Traders", "Invoice No: A", "MT-0042", "Dated 5-Mar-24"}
+            << "MT-0042" << QDate(2024, 3, 5) << 0.9;
+        QTest::newRow("date on the line after its keyword")
+            << QStringList{"Meera Traders", "Bill No. 77", "Bill Date", "2024/03/09"} << "77"
+            << QDate(2024, 3, 9) << 0.9;
+        QTest::newRow("month name in full")
+            << QStringList{"Meera Traders", "Inv No: Q-9", "Date: 01.SEPTEMBER.2025"} << "Q-9"
+            << QDate(2025, 9, 1) << 0.9;
+        QTest::newRow("first date anywhere")
+            << QStringList{"Meera Traders", "Voucher No: V/7", "Issued 07/11/2024 at the desk"}
+            << "V/7" << QDate(2024, 11, 7) << 0.5;
+        QTest::newRow("an impossible date is none")
+            << QStringList{"Meera Traders", "Ref No: 55", "Date: 31-02-2024"} << "55" << QDate()
+            << -1.0;
+    }
+    void invoiceData() {
+        QFETCH(QStringList, text);
+        QFETCH(QString, number);
+        QFETCH(QDate, date);
+        QFETCH(double, dateConfidence);
+        const PurchasePdfExtractedEntity e = Parser::parseText(billtest::lines(text));
+        QCOMPARE(e.invoiceNumber, std::optional<QString>(number));
+        QCOMPARE(e.invoiceDate, date.isValid() ? std::optional<QDate>(date) : std::nullopt);
+        if (dateConfidence >= 0)
+            QCOMPARE(e.confidence("invoice_date"), std::optional<double>(dateConfidence));
+        else
+            QVERIFY(e.warnings.contains(Parser::kNoInvoiceDateWarning));
+    }
+
+    // The amount of a line: the last plain number, the money pattern, the lines below.
+    void amountReader_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("signedAmount");
+        QTest::addColumn<QString>("amount"); // empty: none
+        QTest::newRow("last plain number")
+            << QStringList{"Total 12 1,180.00"} << false << "1180.00";
+        QTest::newRow("no separator after a colon is read whole")
+            << QStringList{"Total:1500.00"} << false << "1500.00";
+        QTest::newRow("Indian grouping after a colon")
+            << QStringList{"Total:1,25,000.50"} << false << "125000.50";
+        QTest::newRow("Western grouping after a colon")
+            << QStringList{"Total:1,250,000"} << false << "1250000.00";
+        QTest::newRow("rupee sign and Rs.")
+            << QStringList{"Grand Total Rs.1,180.00"} << false << "1180.00";
+        QTest::newRow("round-off keeps its sign")
+            << QStringList{"Round Off -0.20"} << true << "-0.20";
+        QTest::newRow("round-off after a colon keeps its sign")
+            << QStringList{"Round Off:-0.20"} << true << "-0.20";
+        QTest::newRow("a plus round-off") << QStringList{"Round Off 0.35"} << true << "0.35";
+        QTest::newRow("other amounts take no sign")
+            << QStringList{"Discount -50"} << false << "50.00";
+        QTest::newRow("half a paisa away from zero")
+            << QStringList{"CGST 2.675"} << false << "2.68";
+        QTest::newRow("the next line")
+            << QStringList{"Grand Total", "Rs 500", "700"} << false << "500.00";
+        QTest::newRow("the line after next")
+            << QStringList{"Grand Total", "(in words)", "700"} << false << "700.00";
+        QTest::newRow("none") << QStringList{"Grand Total", "only", "words", "999"} << false << "";
+    }
+    void amountReader() {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, signedAmount);
+        QFETCH(QString, amount);
+        const std::optional<Money> read = Parser::_extractAmountFromLine(lines, 0, signedAmount);
+        QCOMPARE(read, amount.isEmpty() ? std::nullopt : Money::fromText(amount));
+    }
+
+    // "Reads as a number": sign, fraction, exponent, blanks around; nothing else.
+    void readsAsNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("decimal"); // empty: does not read
+        QTest::newRow("plain") << " 450.50 "
+                               << "450.5";
+        QTest::newRow("sign") << "-0.20"
+                              << "-0.2";
+        QTest::newRow("plus and point") << "+12."
+                                        << "12";
+        QTest::newRow("fraction only") << ".5"
+                                       << "0.5";
+        QTest::newRow("exponent") << "1.25e3"
+                                  << "1250";
+        QTest::newRow("negative exponent") << "125E-4"
+                                           << "0.0125";
+        QTest::newRow("infinity") << "Infinity"
+                                  << "";
+        QTest::newRow("not a number") << "NaN"
+                                      << "";
+        QTest::newRow("hexadecimal") << "0x1F"
+                                     << "";
+        QTest::newRow("percent") << "18%"
+                                 << "";
+        QTest::newRow("inner blank") << "1 000"
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void readsAsNumber() {
+        QFETCH(QString, text);
+        QFETCH(QString, decimal);
+        const std::optional<Parser::Number> number = Parser::readNumber(text);
+        QCOMPARE(number.has_value(), !decimal.isEmpty());
+        if (number)
+            QCOMPARE(number->decimal, decimal);
+    }
+
+    void cleanCurrencyText() {
+        QCOMPARE(PurchasePdfKeywordRules::cleanCurrencyText(" ₹1,180.00 "), QString("1180.00"));
+        QCOMPARE(PurchasePdfKeywordRules::cleanCurrencyText("Rs.500"), QString("500"));
+        QCOMPARE(PurchasePdfKeywordRules::cleanCurrencyText("INR 75"), QString("75"));
+        QCOMPARE(PurchasePdfKeywordRules::cleanCurrencyText("rs.500"), QString("rs.500"));
+    }
+
+    // The lowest line with a keyword and an amount wins; one line can fill several fields.
+    void lowestTotalWins() {
+        const PurchasePdfExtractedEntity e = Parser::parseText(
+            billtest::lines({"Meera Traders", "Invoice No: A-12", "Date 01/02/2024", "Total 500.00",
+                             "Total Qty 4", "Total Tax Amount 180.00"}));
+        QCOMPARE(e.grandTotal, money("180.00"));
+        QCOMPARE(e.totalTaxAmount, money("180.00"));
+        QCOMPARE(e.confidence("total_tax_amount"), std::optional<double>(0.8));
+    }
+
+    // Total tax: CGST + SGST, else IGST; the type follows IGST.
+    void derivedTotalTax_data() {
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<QString>("totalTax");
+        QTest::addColumn<QString>("gstType");
+        QTest::newRow("half paisa each") << QStringList{"CGST 2.675", "SGST 2.675"} << "5.36"
+                                         << "GST";
+        QTest::newRow("CGST alone") << QStringList{"CGST 45.50"} << "45.50"
+                                    << "GST";
+        QTest::newRow("IGST") << QStringList{"IGST 18.00"} << "18.00"
+                              << "IGST";
+        QTest::newRow("none") << QStringList{"Freight 40"} << ""
+                              << "GST";
+    }
+    void derivedTotalTax() {
+        QFETCH(QStringList, amounts);
+        QFETCH(QString, totalTax);
+        QFETCH(QString, gstType);
+        const PurchasePdfExtractedEntity e = Parser::parseText(
+            billtest::lines(QStringList{"Meera Traders", "Invoice No: A-1"} + amounts));
+        QCOMPARE(e.totalTaxAmount, totalTax.isEmpty() ? std::nullopt : Money::fromText(totalTax));
+        QCOMPARE(e.gstType, std::optional<QString>(gstType));
+    }
+
+    // The missing-field warnings in order, and the grand total against the sum of its parts.
+    void validation_data() {
+        QTest::addColumn<QStringList>("text");
+        QTest::addColumn<QStringList>("warnings");
+        const QStringList head{"Meera Traders", "Invoice No: A-1", "Date 01/02/2024"};
+        const auto mismatch = [](const char* total, const char* sum) {
+            return QStringLiteral("Total Mismatch Warning: Extracted Grand Total (₹%1) does not "
+                                  "match computed sum (₹%2).")
+                .arg(QLatin1String(total), QLatin1String(sum));
+        };
+        QTest::newRow("nothing found")
+            << QStringList{"ORIGINAL INVOICE COPY", "INVOICE"}
+            << QStringList{Parser::kNoInvoiceNumberWarning, Parser::kNoInvoiceDateWarning,
+                           Parser::kNoSupplierWarning};
+        QTest::newRow("1180 agrees")
+            << head + QStringList{"Taxable Value 1000", "CGST 90", "SGST 90", "Grand Total 1180"}
+            << QStringList{};
+        QTest::newRow("1183 is off by 3")
+            << head + QStringList{"Taxable Value 1000", "CGST 90", "SGST 90", "Grand Total 1183"}
+            << QStringList{mismatch("1183.0", "1180.00")};
+        QTest::newRow("1182 is off by exactly 2")
+            << head + QStringList{"Taxable Value 1000", "CGST 90", "SGST 90", "Grand Total 1182"}
+            << QStringList{};
+        QTest::newRow("1180.5 against 1177.50")
+            << head +
+                   QStringList{"Taxable Value 1000", "CGST 90", "SGST 87.5", "Grand Total 1180.5"}
+            << QStringList{mismatch("1180.5", "1177.50")};
+        QTest::newRow("0.1 + 0.2 sums to 0.30 exactly")
+            << head + QStringList{"Taxable Value 0.1", "CGST 0.2", "Grand Total 5"}
+            << QStringList{mismatch("5.0", "0.30")};
+        QTest::newRow("discount and a negative round-off")
+            << head + QStringList{"Taxable Value 1000", "Less Discount 100",  "CGST 81", "SGST 81",
+                                  "Round Off -2.50",    "Grand Total 1064.50"}
+            << QStringList{mismatch("1064.5", "1059.50")};
+    }
+    void validation() {
+        QFETCH(QStringList, text);
+        QFETCH(QStringList, warnings);
+        const PurchasePdfExtractedEntity e = Parser::parseText(billtest::lines(text));
+        QCOMPARE(e.warnings, warnings);
+    }
+
+    // One-line rows by their numbers.
+    void singleLineRows_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("name"); // empty: no row
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("numbers around the name") << "1 Brake Pad 8708 2 450.00 18% 900.00"
+                                                 << "Brake Pad 18%" << 1.0 << "8708"
+                                                 << "900.00";
+        QTest::newRow("two numbers") << "Wheel Alignment 600 600"
+                                     << "Wheel Alignment" << 1.0 << "600"
+                                     << "600";
+        QTest::newRow("one number") << "Labour 350.50"
+                                    << "Labour" << 1.0 << "350.50"
+                                    << "350.50";
+        QTest::newRow("a total line is no row") << "Total 1180"
+                                                << "" << 0.0 << ""
+                                                << "";
+        QTest::newRow("a short name is no row") << "No 5 6"
+                                                << "" << 0.0 << ""
+                                                << "";
+    }
+    void singleLineRows() {
+        QFETCH(QString, row);
+        QFETCH(QString, name);
+        QFETCH(double, quantity);
+        QFETCH(QString, rate);
+        QFETCH(QString, amount);
+        const PurchasePdfExtractedEntity e = Parser::parseText(
+            billtest::lines({"Meera Traders", "Invoice No: A-1", "Item Qty Rate Amount", row}));
+        if (name.isEmpty()) {
+            QVERIFY(e.items.isEmpty());
+            return;
+        }
+        QCOMPARE(e.items.size(), 1);
+        const PurchasePdfExtractedItem& item = e.items.first();
+        QCOMPARE(item.itemName, name);
+        QCOMPARE(item.quantity, quantity);
+        QCOMPARE(item.rate, *Money::fromText(rate));
+        QCOMPARE(item.taxableAmount, *Money::fromText(amount));
+        QCOMPARE(item.totalAmount, *Money::fromText(amount));
+        QVERIFY(!item.hsnSac && !item.cgstAmount && !item.sgstAmount);
+    }
+
+    // One row over several lines, its serial line first.
+    void multiLineBlock_data() {
+        QTest::addColumn<QStringList>("block");
+        QTest::addColumn<QString>("name"); // empty: no item
+        QTest::addColumn<QString>("hsn");
+        QTest::addColumn<QStringList>("figures"); // quantity, rate, taxable, cgst, total
+        QTest::newRow("six lines")
+            << QStringList{"1", "Brake Pad", "8708", "2", "450.00", "900.00"} << "Brake Pad"
+            << "8708" << QStringList{"2", "450", "900", "0", "900"};
+        QTest::newRow("five numbers with a unit")
+            << QStringList{"3", "Coolant", "Ltr", "3819", "2", "200", "400", "36", "472"}
+            << "Coolant"
+            << "3819" << QStringList{"2", "200", "400", "36", "472"};
+        QTest::newRow("a whole amount before the code is the code")
+            << QStringList{"4", "Battery", "1500", "1500"} << "Battery"
+            << "1500" << QStringList{"1", "1500", "1500", "0", "1500"};
+        QTest::newRow("no numbers") << QStringList{"5", "Gasket", "Set"} << "Gasket"
+                                    << "" << QStringList{"1", "0", "0", "0", "0"};
+        QTest::newRow("two lines are too few") << QStringList{"6", "Horn"} << ""
+                                               << "" << QStringList{};
+        QTest::newRow("no name") << QStringList{"7", "8708", "2", "450"} << ""
+                                 << "" << QStringList{};
+    }
+    void multiLineBlock() {
+        QFETCH(QStringList, block);
+        QFETCH(QString, name);
+        QFETCH(QString, hsn);
+        QFETCH(QStringList, figures);
+        const std::optional<PurchasePdfExtractedItem> item =
+            Parser::_parseMultiLineItemBlock(block);
+        QCOMPARE(item.has_value(), !name.isEmpty());
+        if (!item)
+            return;
+        QCOMPARE(item->itemName, name);
+        QCOMPARE(item->hsnSac, hsn.isEmpty() ? std::nullopt : std::optional<QString>(hsn));
+        QCOMPARE(item->quantity, figures.at(0).toDouble());
+        QCOMPARE(item->rate, *Money::fromText(figures.at(1)));
+        QCOMPARE(item->taxableAmount, *Money::fromText(figures.at(2)));
+        QCOMPARE(item->cgstAmount, Money::fromText(figures.at(3)));
+        QCOMPARE(item->sgstAmount, Money::fromText(figures.at(3)));
+        QCOMPARE(item->totalAmount, *Money::fromText(figures.at(4)));
+    }
+
+    // Twelve lines of two rows, the first row's quantity 2 equal to the next serial: two items,
+    // not a row cut in two.
+    void multiLineWalk() {
+        const PurchasePdfExtractedEntity e =
+            Parser::parseText(billtest::lines(billtest::kMultiLineTable));
+        QCOMPARE(e.items.size(), 2);
+        QCOMPARE(e.items.at(0).itemName, QString("Brake Pad"));
+        QCOMPARE(e.items.at(0).hsnSac, std::optional<QString>("8708"));
+        QCOMPARE(e.items.at(0).quantity, 2.0);
+        QCOMPARE(e.items.at(0).rate, *money("450"));
+        QCOMPARE(e.items.at(0).totalAmount, *money("900"));
+        QCOMPARE(e.items.at(1).itemName, QString("Oil Filter"));
+        QCOMPARE(e.items.at(1).hsnSac, std::optional<QString>("8421"));
+        QCOMPARE(e.items.at(1).quantity, 1.0);
+        QCOMPARE(e.items.at(1).totalAmount, *money("300"));
+    }
+
+    // A bill without a recognisable table header has no items; its totals are still read.
+    void noHeaderNoItems() {
+        const PurchasePdfExtractedEntity e = Parser::parseText(billtest::lines(
+            {"Meera Traders", "Invoice No: A-1", "Brake Pad 2 450 900", "Grand Total 900"}));
+        QVERIFY(e.items.isEmpty());
+        QCOMPARE(e.grandTotal, money("900"));
+    }
+
+    // A failure part-way keeps what was read, adds the failure warning and skips validation.
+    void failureKeepsWhatWasRead() {
+        const PurchasePdfExtractedEntity e = Parser::parseText(billtest::lines(
+            {"Supplier: Meera Traders", "Grand Total 123456789012345678901234567890123"}));
+        QCOMPARE(e.supplierName, std::optional<QString>("Meera Traders"));
+        QCOMPARE(e.warnings, QStringList{Parser::kFailureWarning});
+        QVERIFY(!e.isScannedPdf);
+        QVERIFY(!e.grandTotal);
+    }
+
+    // Real PDFs: text drawn with QPdfWriter is read end to end; a picture alone is a scanned
+    // bill; bytes that are no PDF give the failure warning.
+    void realPdfs() {
+        const PurchasePdfExtractedEntity bill =
+            testsupport::runTask(Parser::parsePdfBytes(pdfOf(billtest::kTaxInvoice)));
+        QVERIFY2(!bill.isScannedPdf, qPrintable(bill.rawText));
+        QCOMPARE(bill.supplierName, std::optional<QString>("Ravi Auto Parts"));
+        QCOMPARE(bill.supplierGstNumber, std::optional<QString>("24ABCDE1234F1Z5"));
+        QCOMPARE(bill.invoiceNumber, std::optional<QString>("RAP/2024/118"));
+        QCOMPARE(bill.invoiceDate, std::optional<QDate>(QDate(2024, 3, 15)));
+        QCOMPARE(bill.grandTotal, money("1392.40"));
+        QCOMPARE(bill.items.size(), 2);
+        QCOMPARE(bill.items.at(0).itemName, QString("Brake Pad Set"));
+        QCOMPARE(bill.items.at(1).totalAmount, *money("280"));
+
+        const PurchasePdfExtractedEntity picture =
+            testsupport::runTask(Parser::parsePdfBytes(imageOnlyPdf()));
+        QVERIFY(picture.isScannedPdf);
+        QCOMPARE(picture.warnings, QStringList{Parser::kScannedWarning});
+
+        const PurchasePdfExtractedEntity garbage =
+            testsupport::runTask(Parser::parsePdfBytes(QByteArray("%PDF-1.4 not really a pdf")));
+        QVERIFY(!garbage.isScannedPdf);
+        QCOMPARE(garbage.warnings, QStringList{Parser::kFailureWarning});
+    }
+
+    // Through an extractor: its text is parsed; its failure is the failure warning.
+    void extractor() {
+        auto fake = std::make_shared<platform::services::FakePdfTextExtractor>();
+        fake->setText(billtest::lines(billtest::kTaxInvoice));
+        const PurchasePdfExtractedEntity e =
+            testsupport::runTask(Parser::parsePdfBytes(QByteArray("bytes"), fake));
+        QCOMPARE(fake->given(), QList<QByteArray>{QByteArray("bytes")});
+        QCOMPARE(e.invoiceNumber, std::optional<QString>("RAP/2024/118"));
+        fake->setError(QStringLiteral("encrypted"));
+        const PurchasePdfExtractedEntity failed =
+            testsupport::runTask(Parser::parsePdfBytes(QByteArray("bytes"), fake));
+        QCOMPARE(failed.warnings, QStringList{Parser::kFailureWarning});
+        QCOMPARE(failed.rawText, QString());
+    }
+
+    // The record's keys in order, dates, amounts as numbers and the absent values as null.
+    void toJson() {
+        const PurchasePdfExtractedEntity e =
+            Parser::parseText(billtest::lines(billtest::kTaxInvoice));
+        const platform::json::JsonObject json = e.toJson();
+        QCOMPARE(keysOf(json), (QStringList{"supplier_name",
+                                            "supplier_gst_number",
+                                            "supplier_mobile",
+                                            "supplier_email",
+                                            "supplier_address",
+                                            "invoice_number",
+                                            "invoice_date",
+                                            "due_date",
+                                            "po_number",
+                                            "place_of_supply",
+                                            "state",
+                                            "gst_type",
+                                            "taxable_amount",
+                                            "discount_amount",
+                                            "cgst_amount",
+                                            "sgst_amount",
+                                            "igst_amount",
+                                            "total_tax_amount",
+                                            "round_off",
+                                            "grand_total",
+                                            "items",
+                                            "raw_text",
+                                            "confidence_map",
+                                            "warnings",
+                                            "is_scanned_pdf"}));
+        QCOMPARE(QString::fromUtf8(json.at("invoice_date").as_string().c_str()),
+                 QString("2024-03-15T00:00:00.000"));
+        QVERIFY(json.at("supplier_address").is_null());
+        QVERIFY(json.at("discount_amount").is_null());
+        QCOMPARE(json.at("grand_total").to_number<double>(), 1392.4);
+        QCOMPARE(json.at("round_off").to_number<double>(), -0.4);
+        QCOMPARE(json.at("confidence_map").as_object().at("supplier_name").as_double(), 0.85);
+        const platform::json::JsonObject item = json.at("items").as_array().at(0).as_object();
+        QCOMPARE(keysOf(item),
+                 (QStringList{"item_name", "hsn_sac", "quantity", "unit", "rate", "discount",
+                              "taxable_amount", "gst_percentage", "cgst_amount", "sgst_amount",
+                              "igst_amount", "total_amount"}));
+        QCOMPARE(item.at("quantity").to_number<double>(), 2.0);
+        QCOMPARE(item.at("total_amount").to_number<double>(), 900.0);
+        QVERIFY(item.at("hsn_sac").is_null());
+        QVERIFY(item.at("unit").is_null());
+
+        PurchasePdfExtractedEntity empty;
+        const platform::json::JsonObject blank = empty.toJson();
+        QVERIFY(blank.at("invoice_date").is_null());
+        QVERIFY(blank.at("items").as_array().empty());
+        QVERIFY(blank.at("raw_text").as_string().empty());
+        QCOMPARE(blank.at("is_scanned_pdf").as_bool(), false);
+    }
+};
+
+VELKORA_TEST(PurchasePdfParserTest)
+#include "tst_purchase_pdf_parser.moc"
