@@ -25,6 +25,7 @@
 #include "corvane/app_startup.h"
 #include "corvane/core/constants.h"
 #include "corvane/my_app.h"
+#include "corvane/pages/placeholder_page.h"
 #include "corvane/screens/home/shell_nav_bar.h"
 #include "corvane/screens/register/email.h"
 #include "corvane/screens/register/email_otp.h"
@@ -34,6 +35,10 @@
 #include "corvane/screens/register/selection.h"
 #include "corvane/screens/register/selection_choice_block.h"
 #include "corvane/screens/register/selection_role_card.h"
+#include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
+#include "corvane/screens/salesmen/generic_follow_up_list.h"
+#include "corvane/screens/salesmen/sales_garage_list_screen.h"
+#include "corvane/screens/salesmen/widgets/follow_up_garage_card.h"
 #include "corvane/screens/shells/first_screen_employee.h"
 #include "corvane/screens/shells/first_screen_garage.h"
 #include "corvane/screens/shells/first_screen_shop.h"
@@ -41,6 +46,7 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/helper/location_helper.h"
 #include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/logout_cleanup.h"
@@ -63,6 +69,7 @@
 #include "corvane/widget/cards/menu_grid_card.h"
 #include "corvane/widget/cards/payment/bill_amount_card.h"
 #include "corvane/widget/cards/payment/due_payment_card.h"
+#include "corvane/widget/cards/sales/sales_garage_card.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/chips/employee_assign_chip.h"
 #include "corvane/widget/chips/employee_assign_dialog.h"
@@ -151,11 +158,13 @@
 #include "corvane/widget/screen/profile/ui/partner_profile.h"
 #include "corvane/widget/screen/profile/ui/profile.h"
 #include "corvane/widget/screen/referearn/refer_earn_screen.h"
+#include "corvane/widget/screen/remark/generic_remark_screen.h"
 #include "corvane/widget/screen/report/controllers/typed_report_controller.h"
 #include "corvane/widget/screen/report/generic/generic_report.h"
 #include "corvane/widget/screen/report/generic/work_report_rows.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/report/ui/payable_receivable_report_screen.h"
+#include "corvane/widget/screen/sales/generic_sales_garage_list.h"
 #include "corvane/widget/screen/settings/invoice_setting/invoice_setting_page.h"
 #include "corvane/widget/screen/settings/ui/next_service_reminder_form.h"
 #include "corvane/widget/screen/settings/ui/notification_setting_page.h"
@@ -3295,6 +3304,123 @@ private slots:
     // A shop signs up and lands on its shell: its job card is listed on the home and opens in
     // the job card form with the garments stored on it; the bar and the rail switch tabs and the
     // round Job Card button opens the shell's own form.
+    // The seeded demo salesman signs in with his number and the printed code; his shell is not
+    // built yet, so the salesman route shows its placeholder. His controller, registered as his
+    // shell will, loads the businesses he added (My List) from the stand-in.
+    void salesmanSignsInWithHisOwnData() {
+        QVERIFY(standinLog_.contains(QStringLiteral("==> Salesman sign-in: +91 9000000003")));
+        // No device position here: the location disclosure is declined, so the lists go out
+        // without coordinates.
+        corvane::LocationHelper::setPrompts({
+            []() -> QCoro::Task<bool> { co_return false; },
+            []() -> QCoro::Task<> { co_return; },
+            []() -> QCoro::Task<> { co_return; },
+        });
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        const QString phone = QStringLiteral("9000000003");
+        QVERIFY2(typeInto(current<corvane::Login>()->mobileField()->editor(), phone), where());
+        QVERIFY2(click(current<corvane::Login>()->sendButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(codes_->size() == 1, where(), kStepTimeoutMs);
+        const QString code = codeFor(1, QStringLiteral("+91 ") + phone);
+        QVERIFY2(!code.isEmpty(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LoginOtp>() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(typeCode(current<corvane::LoginOtp>()->panel(), code), where());
+
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr &&
+                                      current<corvane::PlaceholderPage>()->pageName() ==
+                                          QLatin1String("FirstScreenSalesmen"),
+                                  where(), kStepTimeoutMs);
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/salesmen")});
+
+        auto home =
+            platform::state::Registry::instance().put<corvane::GenericSalesmenHomeController>(
+                [] { return std::make_shared<corvane::GenericSalesmenHomeController>(); });
+        QTRY_VERIFY2_WITH_TIMEOUT(home->isInitialized, where(), kStepTimeoutMs);
+        QCOMPARE(home->currentStep, std::optional<int>(4));
+        const qint64 added = standinCount(
+            "SELECT count(*) FROM salesman_businesses b JOIN users u ON u.id = b.salesman_id"
+            " WHERE u.phone = '9000000003' AND b.list = 'add'");
+        QVERIFY(added >= 6);
+        QCOMPARE(home->addGarageList.size(), std::min<qint64>(added, 10));
+        QStringList names;
+        for (const auto& garage : home->addGarageList.get())
+            names.append(garage.businessName.value_or(QString()));
+        QVERIFY2(names.contains(QStringLiteral("Shree Ganesh Auto Works")),
+                 qPrintable(names.join(QStringLiteral(", "))));
+        QVERIFY(!home->dashboardCategories.isEmpty());
+
+        // His Garage List: a seeded business found by its name, then the Lead tab.
+        QVERIFY(navigator()->pushNamed(corvane::SalesGarageListScreen::kRoute) != nullptr);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::SalesGarageListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::SalesGarageListScreen* list = current<corvane::SalesGarageListScreen>();
+        // Shown, the list clears its search once: type after that.
+        QTRY_VERIFY2_WITH_TIMEOUT(list->isVisible(), where(), kStepTimeoutMs);
+        for (int i = 0; i < 8; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY2(typeInto(list->list()->searchField()->editor(), QStringLiteral("krishna")),
+                 where());
+        QCOMPARE(list->searchQuery().get(), QStringLiteral("Krishna"));
+        const auto shownCardNames = [list] {
+            QStringList names;
+            for (auto* card : list->findChildren<corvane::SalesGarageCard*>())
+                if (card->isVisible())
+                    names.append(card->values().name);
+            return names;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(shownCardNames() == QStringList{QStringLiteral("Krishna Motors")},
+                                  qPrintable(shownCardNames().join(QStringLiteral(", "))),
+                                  kStepTimeoutMs);
+        // The search reached the stand-in: My List holds the one match.
+        QTRY_VERIFY2_WITH_TIMEOUT(home->addGarageList.size() == 1, where(), kStepTimeoutMs);
+        list->list()->selectTab(2);
+        QTRY_COMPARE_WITH_TIMEOUT(list->list()->currentTab(), 2, kStepTimeoutMs);
+        // The tab change empties the search; no lead matched it, so the Lead tab is refreshed.
+        QTRY_VERIFY2_WITH_TIMEOUT(list->searchQuery().get().isEmpty(), where(), kStepTimeoutMs);
+        QVERIFY2(click(list->list()->refreshButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!home->leadGarageList.isEmpty(), where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(shownCardNames().contains(QStringLiteral("Royal Car Spa")),
+                                  qPrintable(shownCardNames().join(QStringLiteral(", "))),
+                                  kStepTimeoutMs);
+
+        // His follow-ups (the shell's tab is still to come: the screen is opened on its own):
+        // a remark written in a card's status thread is listed by the stand-in.
+        QVERIFY(navigator()->push(
+                    [](const platform::nav::RouteSettings&) -> QWidget* {
+                        return new corvane::GenericFollowUpList(QStringLiteral("Follow Up"));
+                    },
+                    QStringLiteral("/salesmenFollowUp")) != nullptr);
+        corvane::FollowUpGarageCard* followUp = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                if (auto* page = current<corvane::GenericFollowUpList>())
+                    for (auto* card : page->findChildren<corvane::FollowUpGarageCard*>())
+                        if (card->isVisible() && followUp == nullptr)
+                            followUp = card;
+                return followUp != nullptr;
+            }(),
+            where(), kStepTimeoutMs);
+        const QString businessId = followUp->cardId();
+        QVERIFY2(click(followUp->statusPill()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(followUp->remarkForm() != nullptr &&
+                                      followUp->remarkForm()->isVisible(),
+                                  where(), kStepTimeoutMs);
+        corvane::GenericRemarkScreen* thread = followUp->remarkForm();
+        QVERIFY2(typeInto(thread->remarkField()->editor(),
+                          QStringLiteral("Owner asked for a demo on Monday")),
+                 where());
+        QVERIFY2(click(thread->sendButton()), where());
+        // After the save the thread lists the business's remarks again from the stand-in.
+        QTRY_VERIFY2_WITH_TIMEOUT(thread->bubbles().size() == 1, where(), kStepTimeoutMs);
+        QVERIFY(!businessId.isEmpty());
+        QCOMPARE(standinCount(qPrintable(QStringLiteral("SELECT count(*) FROM remarks WHERE"
+                                                        " family = 'salesman_garage_shop' AND"
+                                                        " record_id = '%1'")
+                                             .arg(businessId))),
+                 1);
+        corvane::LocationHelper::setPrompts({});
+    }
+
     void shopSignsInAndSwitchesTabs() {
         signUp(QStringLiteral("9876512345"), QStringLiteral("Meera Shah"),
                QStringLiteral("meera@example.com"), QStringLiteral("Shop"));

@@ -2,6 +2,7 @@
 
 #include "standin/endpoint_table.h"
 #include "standin/request_refused.h"
+#include "standin/salesman_endpoints.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
@@ -161,6 +162,8 @@ QString SignInEndpoints::newToken() const {
 }
 
 qint64 SignInEndpoints::registerStep(qint64 userId) {
+    if (const auto salesmanStep = m_server.salesmen().registrationStepOf(userId))
+        return *salesmanStep;
     const auto user = m_server.store().row(
         QStringLiteral("SELECT verify_email, category_id FROM users WHERE id = ?"), {userId});
     if (!user || intOf(*user, "verify_email") == 0)

@@ -26,8 +26,9 @@ class StandinServer;
 
 // The seeded garage employee's number: sign in with +91 and this number.
 inline constexpr const char* kSeededGarageEmployeePhone = "9000000002";
-// The seeded shop employee's number: sign in with +91 and this number.
-inline constexpr const char* kSeededShopEmployeePhone = "9000000003";
+// The seeded shop employee's number: sign in with +91 and this number (9000000003 is the
+// demo salesman's).
+inline constexpr const char* kSeededShopEmployeePhone = "9000000004";
 inline constexpr const char* kSeededEmployeeCountryCode = "+91";
 
 class StaffEndpoints final {

@@ -37,6 +37,7 @@
 #include "standin/report_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/review_endpoints.h"
+#include "standin/salesman_endpoints.h"
 #include "standin/sheet_endpoints.h"
 #include "standin/sign_in_endpoints.h"
 #include "standin/staff_endpoints.h"
@@ -185,6 +186,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_customerBooking = std::make_unique<CustomerBookingEndpoints>(*this);
     m_gateway = std::make_unique<GatewayEndpoints>(*this);
     m_accountingReports = std::make_unique<AccountingReportEndpoints>(*this);
+    m_salesmen = std::make_unique<SalesmanEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -226,6 +228,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_balanceReports->addTo(*m_table);
     m_customerBooking->addTo(*m_table);
     m_accountingReports->addTo(*m_table);
+    m_salesmen->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {
@@ -246,6 +249,17 @@ bool StandinServer::start(quint16 port, QString* error) {
             *error = QStringLiteral("seeding failed: ") + QString::fromUtf8(failure.what());
             return false;
         }
+    }
+    // The demo salesman is made at every start when missing (found again by his number).
+    try {
+        m_store->begin();
+        m_salesmen->seed();
+        m_store->commit();
+    } catch (const std::exception& failure) {
+        m_store->rollback();
+        *error =
+            QStringLiteral("seeding the salesman failed: ") + QString::fromUtf8(failure.what());
+        return false;
     }
     m_listener = std::make_unique<Listener>(this);
     m_port = m_listener->listen(QHostAddress::LocalHost, port);

@@ -70,6 +70,7 @@ class CommissionEndpoints;
 class CustomerBookingEndpoints;
 class GatewayEndpoints;
 class AccountingReportEndpoints;
+class SalesmanEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -113,6 +114,8 @@ public:
     [[nodiscard]] StaffEndpoints& staff() { return *m_staff; }
     // The WhatsApp Web gateway under "/api/whatsapp/" (tests).
     [[nodiscard]] GatewayEndpoints& gateway() { return *m_gateway; }
+    // The demo salesman's registration step (the sign-in answers it).
+    [[nodiscard]] SalesmanEndpoints& salesmen() { return *m_salesmen; }
     // The name of every endpoint the stand-in models, sorted.
     [[nodiscard]] QStringList endpoints() const;
     // Runs `endpoint` with `fields` as the signed-in user `userId`, inside the transaction that
@@ -201,6 +204,7 @@ private:
     std::unique_ptr<CustomerBookingEndpoints> m_customerBooking;
     std::unique_ptr<GatewayEndpoints> m_gateway;
     std::unique_ptr<AccountingReportEndpoints> m_accountingReports;
+    std::unique_ptr<SalesmanEndpoints> m_salesmen;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

@@ -12,6 +12,7 @@
 #include "corvane/screens/register/email.h"
 #include "corvane/screens/register/login.h"
 #include "corvane/screens/register/selection.h"
+#include "corvane/screens/salesmen/sales_garage_list_screen.h"
 #include "corvane/screens/shells/first_screen_employee.h"
 #include "corvane/screens/shells/first_screen_garage.h"
 #include "corvane/screens/shells/first_screen_shop.h"
@@ -324,7 +325,7 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/amcRevenueReport"), A, screen<AmcRevenueReport>());
     r << route(text("/salesgarageeditlist"), A, placeholder(text("GarageShopAddUpdate")));
     r << route(text("/garageShopProfile"), A, placeholder(text("GarageShopProfilePage")));
-    r << route(text("/salesgaragelist"), A, placeholder(text("SalesGarageListScreen")));
+    r << route(text("/salesgaragelist"), A, screen<SalesGarageListScreen>());
     r << route(text("/contactus"), A, screen<ContactUsPage>());
     r << route(text("/duepaymentlist"), A, [](const RouteSettings&) -> QWidget* {
         return new DuePayments(DuePayments::Opening::Route);

@@ -142,7 +142,8 @@ const QHash<QString, QString> kBuiltScreens{
     {"/whatsappWebConnect", "whatsappWebConnectScreen"},
     {"/cashReport", "cashBankReportScreen"},
     {"/bankReport", "cashBankReportScreen"},
-    {"/journalReport", "journalReportScreen"}};
+    {"/journalReport", "journalReportScreen"},
+    {"/salesgaragelist", "salesGarageListScreen"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

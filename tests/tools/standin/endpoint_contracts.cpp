@@ -19,6 +19,7 @@
 #include "corvane/models/entity/customer_draft_job_card_list_entity.h"
 #include "corvane/models/entity/customer_list_entity.h"
 #include "corvane/models/entity/customer_vehicle_list_entity.h"
+#include "corvane/models/entity/dashboard_count_report_entity.h"
 #include "corvane/models/entity/dashboard_shop_product_list_entity.h"
 #include "corvane/models/entity/email_resend_otp_entity.h"
 #include "corvane/models/entity/email_send_otp_entity.h"
@@ -94,6 +95,7 @@
 #include "corvane/models/response/leave_list_response.h"
 #include "corvane/models/response/logout_response.h"
 #include "corvane/models/salesmen/salesmen_accsess_list_entity.h"
+#include "corvane/models/salesmen/salesmen_garage_activities_entity.h"
 #include "corvane/widget/chips/status_list_helper.h"
 #include "corvane/widget/screen/account/models/accounting_entry_entity.h"
 #include "corvane/widget/screen/account/models/delete_account_entity.h"
@@ -344,6 +346,42 @@ QString storedVoucherBody(const QString& stem, const QString& more = {}) {
                           "\"items\":[{\"item_name\":\"Wash\",\"gst_tax\":\"18\",\"quantity\":1.0,"
                           "\"rate\":100.0,\"total_amount\":118.0,\"item_type\":\"service\"}]") +
            more + QStringLiteral("}");
+}
+
+// The salesman's business lists and counts. The garage's own lists of a salesman are empty;
+// "Near me" lists every business.
+QList<EndpointContract> salesmanContracts() {
+    using namespace corvane;
+    const QStringList business{QStringLiteral("id"), QStringLiteral("business_name")};
+    const QString firstPage = QStringLiteral("{\"page\":1}");
+    return {
+        model<SalesGarageAddListEntity>(QStringLiteral("garage_shop_add_list"),
+                                        post(QStringLiteral("garage_shop_add_list"), firstPage), {},
+                                        {QStringLiteral("status")}),
+        model<SalesGarageAddListEntity>(
+            QStringLiteral("garage_shop_nearby_list"),
+            post(QStringLiteral("garage_shop_nearby_list"),
+                 QStringLiteral("{\"latitude\":\"23.0225\",\"longitude\":\"72.5714\","
+                                "\"page\":1}")),
+            QStringLiteral("garage"), business),
+        model<SalesGarageAddListEntity>(
+            QStringLiteral("garage_shop_with_out_otp_list"),
+            post(QStringLiteral("garage_shop_with_out_otp_list"), firstPage), {},
+            {QStringLiteral("status")}),
+        model<SalesGarageAddListEntity>(
+            QStringLiteral("garage_shop_follow_up_list"),
+            post(QStringLiteral("garage_shop_follow_up_list"), firstPage), {},
+            {QStringLiteral("status")}),
+        model<SalesmenGarageActivitiesEntity>(
+            QStringLiteral("salesman_user_history"),
+            post(QStringLiteral("salesman_user_history"),
+                 QStringLiteral("{\"country_code\":\"+91\",\"phoneno\":\"9811000001\","
+                                "\"page\":1}")),
+            QStringLiteral("salesman_activities"), {QStringLiteral("id")}),
+        model<DashboardCountReportEntity>(QStringLiteral("salesman_register_report"),
+                                          post(QStringLiteral("salesman_register_report")), {},
+                                          {QStringLiteral("status")}),
+    };
 }
 
 // The save endpoints of the stored voucher kinds: each added, and each updated after an add.
@@ -1501,7 +1539,7 @@ JsonObject EveryEndpointGarage::post(const QString& endpoint, const QString& tex
 
 const QList<EndpointContract>& endpointContracts() {
     static const QList<EndpointContract> contracts =
-        build() + storedVoucherContracts() + customerBookingContracts();
+        build() + storedVoucherContracts() + customerBookingContracts() + salesmanContracts();
     return contracts;
 }
 

@@ -188,7 +188,10 @@ private slots:
         const JsonObject answer = f.phoneStep(phone);
         QCOMPARE(intAt(answer, "status"), 0);
         QVERIFY(f.lastCode.isEmpty());
-        QCOMPARE(f.server.store().number(QStringLiteral("SELECT count(*) FROM users")), 0);
+        // The seeded demo salesman is the only account.
+        QCOMPARE(f.server.store().number(QStringLiteral(
+                     "SELECT count(*) FROM users WHERE login_type IS NOT 'salesman'")),
+                 0);
     }
 
     void callsWithoutAValidTokenGetTheExpiryAnswer_data() {
@@ -540,7 +543,8 @@ private slots:
         Fixture f;
         f.signInGarage(QStringLiteral("9123456785"));
         standin::StandinStore& store = f.server.store();
-        const qint64 user = store.number(QStringLiteral("SELECT id FROM users LIMIT 1"));
+        const qint64 user =
+            store.number(QStringLiteral("SELECT id FROM users WHERE phone = '9123456785'"));
         const QString insert = QStringLiteral(
             "INSERT INTO notifications (user_id, from_admin, title, message, created_at)"
             " VALUES (?, ?, ?, ?, '2026-12-16')");

@@ -117,7 +117,10 @@ private slots:
         QCOMPARE(intAt(answer, "status"), 0);
         QVERIFY2(textAt(answer, "message").contains(QStringLiteral("sign up a garage first")),
                  qPrintable(textAt(answer, "message")));
-        QCOMPARE(s.server.store().number(QStringLiteral("SELECT count(*) FROM users")), 0);
+        // The seeded demo salesman is the only account.
+        QCOMPARE(s.server.store().number(QStringLiteral(
+                     "SELECT count(*) FROM users WHERE login_type IS NOT 'salesman'")),
+                 0);
         QVERIFY(s.lastCode.isEmpty());
     }
 
@@ -140,7 +143,7 @@ private slots:
     void consoleNamesTheNumbers() {
         const QString line = standin::StaffEndpoints::consoleLine();
         QVERIFY(line.contains(QStringLiteral("+91 9000000002 (garage_employee")));
-        QVERIFY(line.contains(QStringLiteral("+91 9000000003 (shop_employee")));
+        QVERIFY(line.contains(QStringLiteral("+91 9000000004 (shop_employee")));
     }
 };
 

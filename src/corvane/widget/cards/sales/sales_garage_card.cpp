@@ -9,6 +9,7 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/ui/material_icon.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -47,6 +48,13 @@ SalesGarageCard::SalesGarageCard(Params params, QWidget* parent)
     , params_(std::move(params)) {
     setObjectName(QStringLiteral("salesGarageCard"));
     setCursor(Qt::PointingHandCursor);
+    if (params_.layout == Layout::Business)
+        buildBusiness();
+    else
+        buildBranch();
+}
+
+void SalesGarageCard::buildBranch() {
     const Values& v = params_.values;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 12);
@@ -99,22 +107,213 @@ SalesGarageCard::SalesGarageCard(Params params, QWidget* parent)
     if (params_.onCall) {
         call_ = new ActionIconButton({.icon = QStringLiteral("phone"),
                                       .color = detail::argb(Shades::materialGreen800),
-                                      .onTap = [this] { run(params_.onCall); },
+                                      .onTap = [this] { run(params_.onCall, Busy::Call); },
                                       .isDisabled = noPhone},
                                      this);
         call_->setObjectName(QStringLiteral("callButton"));
         actions->addWidget(call_);
     }
     if (params_.onWhatsApp) {
-        whatsApp_ = new ActionIconButton({.icon = QStringLiteral("chat"),
-                                          .color = detail::argb(Shades::whatsAppTeal),
-                                          .onTap = [this] { run(params_.onWhatsApp); },
-                                          .isDisabled = noPhone},
-                                         this);
+        whatsApp_ =
+            new ActionIconButton({.icon = QStringLiteral("chat"),
+                                  .color = detail::argb(Shades::whatsAppTeal),
+                                  .onTap = [this] { run(params_.onWhatsApp, Busy::WhatsApp); },
+                                  .isDisabled = noPhone},
+                                 this);
         whatsApp_->setObjectName(QStringLiteral("whatsAppButton"));
         actions->addWidget(whatsApp_);
     }
     column->addLayout(actions);
+}
+
+void SalesGarageCard::buildBusiness() {
+    const Values& v = params_.values;
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 10);
+    column->setSpacing(6);
+
+    // The picture header with the rating badge in its top-right corner.
+    const bool hasPicture = !v.images.isEmpty() && !v.images.constFirst().trimmed().isEmpty();
+    if (hasPicture) {
+        picture_ =
+            new CustomNetworkImage(v.images.constFirst().trimmed(), std::nullopt, kImageHeight,
+                                   CustomNetworkImage::Fit::Cover, nullptr, this);
+    } else {
+        placeholder_ = new QLabel(this);
+        placeholder_->setObjectName(QStringLiteral("cardPlaceholder"));
+        placeholder_->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("image"), 40,
+                                                                 detail::argb(Shades::grey500)));
+        placeholder_->setAlignment(Qt::AlignCenter);
+        placeholder_->setStyleSheet(
+            QStringLiteral("background:%1;").arg(AppColors::grey200.name()));
+        picture_ = placeholder_;
+    }
+    picture_->setFixedHeight(kImageHeight);
+    // A child of the card laid over the picture (the picture's own children may cover it).
+    auto* badge = new QWidget(this);
+    badge->setObjectName(QStringLiteral("ratingBadge"));
+    badge->setAttribute(Qt::WA_StyledBackground);
+    badge->setStyleSheet(QStringLiteral("#ratingBadge{background:%1;border-radius:8px;}")
+                             .arg(QColor(Qt::white).name()));
+    auto* badgeColumn = new QVBoxLayout(badge);
+    badgeColumn->setContentsMargins(8, 4, 8, 4);
+    badgeColumn->setSpacing(0);
+    auto* ratingRow = new QHBoxLayout;
+    ratingRow->setSpacing(3);
+    auto* star = new QLabel(badge);
+    star->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("star"), 14,
+                                                     detail::argb(Shades::amber500)));
+    ratingRow->addWidget(star);
+    ratingRow->addWidget(line(QStringLiteral("ratingValue"), ratingText(v.rating), 12, 700,
+                              Shades::neutralTone10, badge));
+    badgeColumn->addLayout(ratingRow);
+    badgeColumn->addWidget(line(QStringLiteral("ratingReviews"), reviewsText(v.reviewCount), 10,
+                                400, Shades::grey600, badge));
+    badge->adjustSize();
+    badge_ = badge;
+    picture_->installEventFilter(this);
+    column->addWidget(picture_);
+
+    auto* text = new QVBoxLayout;
+    text->setContentsMargins(14, 0, 14, 0);
+    text->setSpacing(4);
+    QLabel* name = line(QStringLiteral("cardName"), businessName(v.name), 16, 700,
+                        Shades::neutralTone10, this);
+    name->setWordWrap(false);
+    name->setMinimumWidth(0);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    name->setToolTip(name->text());
+    text->addWidget(name);
+    text->addWidget(line(QStringLiteral("cardType"), categoryTag(v), 12, 600,
+                         ThemeColors::accent().rgba(), this));
+    const QString services = hasText(v.services) ? v.services.trimmed() : QString();
+    text->addWidget(
+        line(QStringLiteral("cardServices"), services, 13, 400, Shades::neutralTone33, this));
+    QLabel* place =
+        line(QStringLiteral("cardPlace"), businessPlaceLine(v), 13, 400, Shades::grey600, this);
+    place->setVisible(true);
+    text->addWidget(place);
+    column->addLayout(text);
+
+    auto* actions = new QHBoxLayout;
+    actions->setContentsMargins(14, 0, 14, 0);
+    actions->setSpacing(8);
+    if (params_.onCall) {
+        call_ = makeCall(false);
+        actions->addWidget(call_);
+    }
+    if (params_.onWhatsApp) {
+        whatsApp_ = makeWhatsApp(false);
+        actions->addWidget(whatsApp_);
+    }
+    history_ = new ActionIconButton({.icon = QStringLiteral("timeline"),
+                                     .color = detail::argb(Shades::indigo600),
+                                     .onTap =
+                                         [this] {
+                                             if (params_.onHistory)
+                                                 params_.onHistory(this);
+                                         },
+                                     .tooltip = QStringLiteral("Visit history"),
+                                     .size = 32,
+                                     .iconSize = 16},
+                                    this);
+    history_->setObjectName(QStringLiteral("historyButton"));
+    history_->setAccessibleName(QStringLiteral("Visit history"));
+    actions->addWidget(history_);
+    if (v.repairCount && *v.repairCount > 0)
+        actions->addWidget(line(QStringLiteral("cardRepairs"),
+                                QStringLiteral("%1 Repairs").arg(*v.repairCount), 12, 600,
+                                Shades::materialGreen800, this));
+    actions->addStretch(1);
+    auto* chevron = new QLabel(this);
+    chevron->setObjectName(QStringLiteral("cardChevron"));
+    chevron->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("chevron_right"), 20,
+                                                        detail::argb(Shades::grey500)));
+    actions->addWidget(chevron);
+    column->addLayout(actions);
+}
+
+ActionIconButton* SalesGarageCard::makeCall(bool loading) {
+    auto* button = new ActionIconButton({.icon = QStringLiteral("phone"),
+                                         .color = detail::argb(Shades::materialGreen800),
+                                         .onTap = [this] { run(params_.onCall, Busy::Call); },
+                                         .tooltip = QStringLiteral("Call"),
+                                         .size = 32,
+                                         .iconSize = 16,
+                                         .isLoading = loading,
+                                         .isDisabled = !hasText(params_.values.phone)},
+                                        this);
+    button->setObjectName(QStringLiteral("callButton"));
+    button->setAccessibleName(QStringLiteral("Call"));
+    return button;
+}
+
+ActionIconButton* SalesGarageCard::makeWhatsApp(bool loading) {
+    QWidget* logo = nullptr;
+    const QPixmap asset(QStringLiteral(":/corvane/assets/images/whatsapp.png"));
+    if (!asset.isNull()) {
+        auto* image = new QLabel;
+        image->setPixmap(asset.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        logo = image;
+    }
+    auto* button =
+        new ActionIconButton({.icon = QStringLiteral("chat"),
+                              .child = logo,
+                              .color = detail::argb(Shades::materialGreen800),
+                              .onTap = [this] { run(params_.onWhatsApp, Busy::WhatsApp); },
+                              .tooltip = QStringLiteral("WhatsApp"),
+                              .size = 32,
+                              .iconSize = 16,
+                              .isLoading = loading,
+                              .isDisabled = !hasText(params_.values.phone)},
+                             this);
+    button->setObjectName(QStringLiteral("whatsAppButton"));
+    button->setAccessibleName(QStringLiteral("WhatsApp"));
+    return button;
+}
+
+bool SalesGarageCard::hasText(const QString& text) {
+    const QString trimmed = text.trimmed();
+    return !trimmed.isEmpty() && trimmed.compare(QLatin1String("null"), Qt::CaseInsensitive) != 0;
+}
+
+QString SalesGarageCard::businessName(const QString& name) {
+    return hasText(name) ? name.trimmed() : QStringLiteral("Garage name unavailable");
+}
+
+QString SalesGarageCard::ratingText(const std::optional<double>& rating) {
+    return QString::number(rating.value_or(0.0), 'f', 1);
+}
+
+QString SalesGarageCard::reviewsText(const std::optional<qint64>& count) {
+    return QStringLiteral("(%1 Reviews)").arg(count.value_or(0));
+}
+
+QString SalesGarageCard::categoryTag(const Values& values) {
+    QStringList parts;
+    for (const QString& part : {values.category, values.subCategory})
+        if (hasText(part))
+            parts.append(part.trimmed());
+    return parts.join(QStringLiteral(" • "));
+}
+
+QString SalesGarageCard::businessPlaceLine(const Values& values) {
+    QString place;
+    if (values.city.isNull() && values.state.isNull() && values.country.isNull()) {
+        place = hasText(values.address) ? values.address.trimmed() : QString();
+    } else {
+        QStringList region;
+        for (const QString& part : {values.city, values.state, values.country})
+            if (hasText(part))
+                region.append(part.trimmed());
+        place = region.join(QStringLiteral(", "));
+    }
+    QStringList parts;
+    if (hasText(values.distance))
+        parts.append(values.distance.trimmed());
+    if (!place.isEmpty())
+        parts.append(place);
+    return parts.join(QStringLiteral(" • "));
 }
 
 SalesGarageCard::~SalesGarageCard() = default;
@@ -148,23 +347,52 @@ QString SalesGarageCard::placeLine(const Values& values) {
     return parts.join(QStringLiteral(" • "));
 }
 
-void SalesGarageCard::run(const Action& action) {
-    if (!action || running_)
+void SalesGarageCard::run(const Action& action, Busy busy) {
+    if (!action)
         return;
-    running_ = true;
+    if ((busy == Busy::Call && isCalling_) || (busy == Busy::WhatsApp && isSendingWhatsApp_))
+        return;
+    setBusy(busy, true);
     const QPointer<SalesGarageCard> self(this);
-    auto task = [](Action act, QPointer<SalesGarageCard> card) -> QCoro::Task<> {
+    auto task = [](Action act, QPointer<SalesGarageCard> card, Busy which) -> QCoro::Task<> {
+        // A failing action clears its busy state first and is logged: it never reaches the
+        // event loop.
+        QString failure;
         try {
             QCoro::Task<> running = act();
             co_await std::move(running);
         } catch (const std::exception& error) {
-            AppLogger::e(QStringLiteral("Business card action failed: "),
-                         QString::fromUtf8(error.what()));
+            failure = QString::fromUtf8(error.what());
+        } catch (...) {
+            failure = QStringLiteral("unknown error");
         }
         if (card)
-            card->running_ = false;
+            card->setBusy(which, false);
+        if (!failure.isNull())
+            AppLogger::e(QStringLiteral("Business card action failed: "), failure);
     };
-    platform::async::fireAndForget(task(action, self));
+    platform::async::fireAndForget(task(action, self, busy));
+}
+
+void SalesGarageCard::setBusy(Busy busy, bool on) {
+    if (busy == Busy::None)
+        return;
+    const bool call = busy == Busy::Call;
+    (call ? isCalling_ : isSendingWhatsApp_) = on;
+    if (params_.layout != Layout::Business)
+        return;
+    // The button is made again with its spinner (or without it) in the same place.
+    ActionIconButton*& button = call ? call_ : whatsApp_;
+    if (button == nullptr)
+        return;
+    ActionIconButton* replacement = call ? makeCall(on) : makeWhatsApp(on);
+    if (QLayout* row = button->parentWidget()->layout()) {
+        if (QLayoutItem* item = row->replaceWidget(button, replacement))
+            delete item;
+    }
+    button->hide();
+    button->deleteLater();
+    button = replacement;
 }
 
 void SalesGarageCard::paintEvent(QPaintEvent*) {
@@ -177,9 +405,26 @@ void SalesGarageCard::paintEvent(QPaintEvent*) {
     painter.drawPath(path);
 }
 
+bool SalesGarageCard::eventFilter(QObject* watched, QEvent* event) {
+    // The rating badge keeps to the picture's top-right corner.
+    if (watched == picture_ && badge_ != nullptr &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        badge_->move(picture_->x() + picture_->width() - badge_->width() - 8, picture_->y() + 8);
+        badge_->raise();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void SalesGarageCard::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        run(params_.onTap);
+    const QPoint at = event->position().toPoint();
+    // A click on a button (a busy one passes its clicks on) is not a tap on the card.
+    for (QWidget* hit = childAt(at); hit != nullptr && hit != this; hit = hit->parentWidget())
+        if (qobject_cast<QAbstractButton*>(hit) != nullptr) {
+            QWidget::mouseReleaseEvent(event);
+            return;
+        }
+    if (event->button() == Qt::LeftButton && rect().contains(at))
+        run(params_.onTap, Busy::None);
     QWidget::mouseReleaseEvent(event);
 }
 

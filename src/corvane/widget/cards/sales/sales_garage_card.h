@@ -1,9 +1,15 @@
-// The business card of the business lists (branches, the salesman's businesses): the first
-// picture (120 high; a placeholder picture icon when there is none) with a rating badge when
-// a rating is given, the name ("Garage name unavailable" when empty), the type label and
-// category joined by " • ", the services line, the place line, the repair count when above 0,
-// and call and WhatsApp buttons (each shown when its action is given, disabled while the phone
-// is empty). A click anywhere else on the card runs its tap action.
+// The business card of the business lists (branches, the business picker, the salesman's
+// businesses): the first picture (120 high; a placeholder picture icon when there is none), the
+// name ("Garage name unavailable" when it has no text), the type or category line, the services
+// line, the place line, and call and WhatsApp buttons (each shown when its action is given,
+// disabled while the phone is empty). A click anywhere else on the card runs its tap action.
+//
+// The business layout (the salesman's lists) adds: the rating badge always (one decimal, "0.0"
+// and "(0 Reviews)" without values), the category and sub-category tag, the distance before the
+// place (the address only when city, state and country are all absent), the visit-history
+// button, the repairs tag above 0 and the chevron. Texts that are blank or "null" count as absent.
+// The call and WhatsApp buttons each keep their own busy state: a spinner while the action runs,
+// taps ignored meanwhile; both may run at once, and the card's own tap is never held by them.
 #pragma once
 
 #include <QString>
@@ -25,6 +31,7 @@ class SalesGarageCard final : public QWidget {
     Q_OBJECT
 public:
     using Action = std::function<QCoro::Task<>()>;
+    enum class Layout { Branch, Business };
 
     struct Values {
         QString id;
@@ -42,12 +49,20 @@ public:
         std::optional<double> rating;
         std::optional<qint64> reviewCount;
         QStringList images;
+        // The business layout's parts. There, a null city, state or country is absent (an
+        // empty text is given): the address stands for the place only when all three are absent.
+        QString distance;
+        QString subCategory;
     };
     struct Params {
         Values values;
         Action onTap;
         Action onCall;
         Action onWhatsApp;
+        Layout layout = Layout::Branch;
+        // The visit history (business layout; the button is always there, an empty action
+        // does nothing).
+        std::function<void(QWidget* context)> onHistory;
     };
 
     explicit SalesGarageCard(Params params, QWidget* parent = nullptr);
@@ -58,24 +73,45 @@ public:
     [[nodiscard]] static QString nameText(const QString& name);
     [[nodiscard]] static QString typeLine(const QString& typeLabel, const QString& category);
     [[nodiscard]] static QString placeLine(const Values& values);
+    // The business layout's texts.
+    [[nodiscard]] static bool hasText(const QString& text);
+    [[nodiscard]] static QString businessName(const QString& name);
+    [[nodiscard]] static QString ratingText(const std::optional<double>& rating);
+    [[nodiscard]] static QString reviewsText(const std::optional<qint64>& count);
+    [[nodiscard]] static QString categoryTag(const Values& values);
+    [[nodiscard]] static QString businessPlaceLine(const Values& values);
     [[nodiscard]] bool showsPlaceholder() const { return placeholder_ != nullptr; }
     [[nodiscard]] QWidget* picture() const { return picture_; }
     [[nodiscard]] ActionIconButton* callButton() const { return call_; }
     [[nodiscard]] ActionIconButton* whatsAppButton() const { return whatsApp_; }
+    [[nodiscard]] ActionIconButton* historyButton() const { return history_; }
+    [[nodiscard]] bool isCalling() const { return isCalling_; }
+    [[nodiscard]] bool isSendingWhatsApp() const { return isSendingWhatsApp_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void run(const Action& action);
+    enum class Busy { None, Call, WhatsApp };
+
+    void buildBranch();
+    void buildBusiness();
+    void run(const Action& action, Busy busy);
+    void setBusy(Busy busy, bool on);
+    [[nodiscard]] ActionIconButton* makeCall(bool loading);
+    [[nodiscard]] ActionIconButton* makeWhatsApp(bool loading);
 
     Params params_;
     QWidget* picture_ = nullptr;
     QLabel* placeholder_ = nullptr;
     ActionIconButton* call_ = nullptr;
     ActionIconButton* whatsApp_ = nullptr;
-    bool running_ = false;
+    ActionIconButton* history_ = nullptr;
+    QWidget* badge_ = nullptr;
+    bool isCalling_ = false;
+    bool isSendingWhatsApp_ = false;
 };
 
 } // namespace corvane

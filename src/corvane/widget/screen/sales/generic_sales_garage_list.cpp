@@ -44,6 +44,7 @@ GenericSalesGarageList::GenericSalesGarageList(Erased erased, QWidget* parent)
     refresh->setObjectName(QStringLiteral("salesListRefresh"));
     refresh->setText(QStringLiteral("Refresh"));
     refresh->setToolTip(QStringLiteral("Refresh (F5)"));
+    refresh->setAccessibleName(QStringLiteral("Refresh"));
     refresh->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh")));
     refresh->setCursor(Qt::PointingHandCursor);
     refresh->setAutoRaise(true);
@@ -122,6 +123,9 @@ QWidget* GenericSalesGarageList::buildSegmentedTabs() {
     options.onTap = [this](int index) { selectTab(index); };
     tabBar_ = new CustomSegmentedTabBar(currentTab_, options, this);
     tabBar_->setObjectName(QStringLiteral("salesListTabs"));
+    for (int index = 0; index < titles.size(); ++index)
+        if (QWidget* segment = tabBar_->segment(index))
+            segment->setAccessibleName(titles.at(index));
     return tabBar_;
 }
 
@@ -189,6 +193,8 @@ QWidget* GenericSalesGarageList::buildFloatingActionButtons() {
         button->setMaximumWidth(QWIDGETSIZE_MAX);
         row->addWidget(button, 1);
     }
+    garage->setAccessibleName(QStringLiteral("Add Garage"));
+    lead->setAccessibleName(QStringLiteral("Add Lead"));
     addGarage_ = garage;
     addLead_ = lead;
     return bar;

@@ -1,0 +1,252 @@
+// The one controller of the field salesman: his position, the businesses he works from ("My
+// List", "Near me", "Lead" and the follow-ups, each paged and searchable around his position),
+// the Home screen's register counts with their date range, and the registration step that gates
+// the salesman shell. Every salesman screen finds this one instance in the registry; the shell
+// registers it (not permanent, no tag).
+//
+// Lists never show an older answer over a newer one: a first page with another search or
+// position is sent even while one loads, and the answer of the older request (or of a further
+// page asked before it) is dropped. The same first page asked again while it loads is skipped.
+//
+// The salesman's own position (`latitude`/`longitude`) feeds the lists only; the business of a
+// lead being written keeps a position of its own, so opening or clearing a lead never moves the
+// lists.
+#pragma once
+
+#include "corvane/api/paged_list.h"
+#include "corvane/models/entity/dashboard_count_report_call_status.h"
+#include "corvane/models/entity/dashboard_count_report_category.h"
+#include "corvane/models/entity/dashboard_count_report_planes.h"
+#include "corvane/models/entity/dashboard_count_report_referral_category.h"
+#include "corvane/models/entity/dashboard_count_report_referral_planes.h"
+#include "corvane/models/entity/login_type_entity.h"
+#include "corvane/models/entity/sales_garage_add_list_garage.h"
+#include "corvane/models/entity/step_counter_entity.h"
+#include "platform/async/request_generation.h"
+#include "platform/state/controller.h"
+#include "platform/state/rx.h"
+#include "platform/state/rx_list.h"
+
+#include <QDate>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+namespace corvane {
+
+class CustomListController;
+
+// The position arguments and search of one page of a salesman list. A coordinate that is absent
+// or empty is taken from the salesman's position; an empty one is not sent. An empty search is
+// not sent.
+struct SalesListQuery {
+    std::optional<QString> latitude{};
+    std::optional<QString> longitude{};
+    std::optional<QString> search{};
+};
+
+class GenericSalesmenHomeController final : public platform::state::Controller {
+    Q_OBJECT
+
+public:
+    using Garage = SalesGarageAddListGarage;
+    using Query = SalesListQuery;
+
+    static const QString kAddListEndpoint;      // "garage_shop_add_list"
+    static const QString kNearMeListEndpoint;   // "garage_shop_nearby_list"
+    static const QString kLeadListEndpoint;     // "garage_shop_with_out_otp_list"
+    static const QString kFollowUpListEndpoint; // "garage_shop_follow_up_list"
+    static const QString kDashboardEndpoint;    // "salesman_register_report"
+    static const QString kGarageProfileRoute;   // "/garageShopProfile"
+    static const QString kCustomRangeLabel;     // "Custom Range"
+
+    explicit GenericSalesmenHomeController(QObject* parent = nullptr);
+    ~GenericSalesmenHomeController() override;
+
+    // The shared master-data cache (its business categories are read at start-up).
+    const std::shared_ptr<CustomListController> customListController;
+
+    // The last login-type answer.
+    platform::state::Rx<std::optional<LoginTypeEntity>> loginType;
+    // The place name of the salesman's position, as shown in a text field.
+    platform::state::Rx<QString> locationTextController;
+
+private:
+    // The four paged lists; the fields named below are their parts.
+    PagedList<Garage> addGarages_;
+    PagedList<Garage> nearMeGarages_;
+    PagedList<Garage> leadGarages_;
+    PagedList<Garage> followUps_;
+
+public:
+    platform::state::RxList<Garage>& addGarageList = addGarages_.items;
+    platform::state::RxList<Garage>& nearMeGarageList = nearMeGarages_.items;
+    platform::state::RxList<Garage>& leadGarageList = leadGarages_.items;
+    platform::state::RxList<Garage>& followUpList = followUps_.items;
+
+    // The register counts of the Home screen.
+    platform::state::RxList<DashboardCountReportCategory> dashboardCategories;
+    platform::state::RxList<DashboardCountReportReferralCategory> dashboardReferralCategories;
+    platform::state::RxList<DashboardCountReportPlanes> dashboardPlans;
+    platform::state::RxList<DashboardCountReportReferralPlanes> dashboardReferralPlans;
+    platform::state::RxList<DashboardCountReportCallStatus> dashboardCallStatuses;
+
+    // The controller-wide busy flag: up while a non-silent first page of a business list, a
+    // non-silent counts fetch, the business categories, the step or the login type load.
+    platform::state::Rx<bool> isLoading{false};
+    // Up while the device position is being fetched.
+    platform::state::Rx<bool> isFetchingLocation{false};
+
+    platform::state::Rx<bool>& isAddListLoading = addGarages_.loading;
+    platform::state::Rx<bool>& isNearMeListLoading = nearMeGarages_.loading;
+    platform::state::Rx<bool>& isLeadListLoading = leadGarages_.loading;
+    platform::state::Rx<bool>& isAddListLoadingMore = addGarages_.loadingMore;
+    platform::state::Rx<bool>& isNearMeListLoadingMore = nearMeGarages_.loadingMore;
+    platform::state::Rx<bool>& isLeadListLoadingMore = leadGarages_.loadingMore;
+    platform::state::Rx<bool>& isFollowUpLoadingMore = followUps_.loadingMore;
+    platform::state::Rx<bool>& hasMoreAddList = addGarages_.hasMore;
+    platform::state::Rx<bool>& hasMoreNearMeList = nearMeGarages_.hasMore;
+    platform::state::Rx<bool>& hasMoreLeadList = leadGarages_.hasMore;
+    platform::state::Rx<bool>& hasMoreFollowUps = followUps_.hasMore;
+    // A follow-up page (first or further) of the newest request is under way.
+    platform::state::Rx<bool> isFollowUpLoading{false};
+    platform::state::Rx<int>& addListPage = addGarages_.page;
+    platform::state::Rx<int>& nearMeListPage = nearMeGarages_.page;
+    platform::state::Rx<int>& leadListPage = leadGarages_.page;
+    platform::state::Rx<int>& followUpPage = followUps_.page;
+
+    // The counts' date range: local calendar dates and the preset label ("" for all time).
+    platform::state::Rx<std::optional<QDate>> dashboardStartDate;
+    platform::state::Rx<std::optional<QDate>> dashboardEndDate;
+    platform::state::Rx<QString> dashboardPresetLabel;
+
+    // The place name of the salesman's position.
+    platform::state::Rx<QString> currentAddress;
+    // The salesman's position as decimal-degree texts, "" while unknown.
+    platform::state::Rx<QString> latitude;
+    platform::state::Rx<QString> longitude;
+
+    // The start-up loading has completed once.
+    bool isInitialized = false;
+
+    // The last registration-step answer.
+    platform::state::Rx<std::optional<StepCounterEntity>> stepCounter;
+    // The profile-completion dialog is open.
+    platform::state::Rx<bool> isProfileDialogShown{false};
+    // The business profile is being saved elsewhere: no profile dialog may open meanwhile.
+    platform::state::Rx<bool> isProfileUpdating{false};
+    // The registration step; none until the saved one is read (the shell counts none as 4).
+    std::optional<int> currentStep;
+
+    // One tick per business category of the shared list, in its order.
+    platform::state::RxList<bool> categorySelections;
+
+    // --- Start-up, position and step ------------------------------------------------------------
+
+    // Loads the login type into `loginType` (and leaves for another role's first screen).
+    QCoro::Task<> fetchLoginType();
+    // Refreshes the registration step: opens the profile-completion dialog for a step of 3 or
+    // less (once, and not while the business profile is being saved), closes it above 3.
+    QCoro::Task<> fetchStep();
+    // Opens the profile-completion dialog (not while the business profile is being saved).
+    void showCustomDialog();
+    // True when a position is known afterwards: already set, restored from the stored one, or
+    // found by the device within 15 s.
+    QCoro::Task<bool> ensureLocationAvailable();
+    // The start-up load: runs when not yet initialized, or when My List, the counts or the
+    // shared business categories are empty; fetches only what is missing.
+    QCoro::Task<> loadInitialData();
+    // Opens the business's page with the tab it was opened from.
+    void navigateToGarageProfile(const Garage& garage, int tabIndex);
+
+    // --- The business lists ---------------------------------------------------------------------
+
+    QCoro::Task<> fetchAddSalesGarageList(int page, bool refresh, bool silent, Query query = {});
+    QCoro::Task<> fetchNearMeSalesGarageList(int page, bool refresh, bool silent, Query query = {});
+    QCoro::Task<> fetchLeadSalesGarageList(int page, bool refresh, bool silent, Query query = {});
+    QCoro::Task<> fetchFollowUpList(int page, bool refresh, std::optional<QString> search = {},
+                                    std::optional<QString> latitudeArg = {},
+                                    std::optional<QString> longitudeArg = {});
+
+    // The next page, when none is loading and the last page held records.
+    QCoro::Task<> loadMoreAddList(std::optional<QString> search = {});
+    QCoro::Task<> loadMoreNearMeList(std::optional<QString> search = {});
+    QCoro::Task<> loadMoreLeadList(std::optional<QString> search = {});
+    QCoro::Task<> loadMoreFollowUpList(std::optional<QString> search = {});
+
+    // Page 1 of My List, Near me and Lead, silently.
+    QCoro::Task<> refreshSalesGarageData();
+    // The counts (with the chosen range), the business categories and page 1 of the three lists.
+    QCoro::Task<> refreshData(bool silent = false);
+
+    // Loads the shared business categories and gives each a tick.
+    QCoro::Task<> fetchBusinessCategories();
+
+    // --- The register counts --------------------------------------------------------------------
+
+    // One counts request for the dates given ("yyyy-MM-dd"; none for all time).
+    QCoro::Task<> fetchAddSalesDashboardCount(bool silent,
+                                              std::optional<QString> startDate = std::nullopt,
+                                              std::optional<QString> endDate = std::nullopt);
+    // Sets the preset of that label (any other label keeps the range), then fetches.
+    QCoro::Task<> handlePresetSelection(QString label);
+    void setPresetToday();
+    void setPresetYesterday();
+    void setPresetLast7Days();
+    void setPresetLast30Days();
+    void setPresetThisMonth();
+    void setPresetLastMonth();
+    // Stores a picked range (dates only) with the label "Custom Range", without fetching.
+    void setCustomRange(const QDate& start, const QDate& end);
+    // Fetches the counts for the stored range.
+    QCoro::Task<> applyDashboardDateFilter();
+    // Forgets the range and fetches the counts for all time.
+    QCoro::Task<> clearDashboardDateFilter();
+
+protected:
+    void onInit() override;
+
+private:
+    enum class ListKind { Add, NearMe, Lead };
+
+    [[nodiscard]] PagedList<Garage>& listOf(ListKind kind);
+    QCoro::Task<> fetchGarageList(ListKind kind, int page, bool refresh, bool silent, Query query);
+    QCoro::Task<> loadMore(ListKind kind, std::optional<QString> search);
+    // The body of a list page: the position (argument, else the salesman's), the search and the
+    // page, each left out when empty.
+    [[nodiscard]] boost::json::object listBody(const Query& query, int page) const;
+    // The stored range as request dates (none where no date is set).
+    [[nodiscard]] std::optional<QString> storedStartDate() const;
+    [[nodiscard]] std::optional<QString> storedEndDate() const;
+    void storePreset(const QDate& start, const QDate& end, const QString& label);
+    // Page 1 of the three lists, with the pair when a position is known.
+    QCoro::Task<> reloadGarageLists(bool silent, bool positionKnown);
+
+    QCoro::Task<> startAfterFirstFrame();
+    void openProfileDialog();
+    void closeProfileDialog();
+    void syncLoading();
+    void syncFollowUpLoading();
+
+    // Filled by the lead form and the access flow: the owner block and the dialogs, the job
+    // titles and login categories, the default countries.
+    void createLeadFormParts();
+    void startLoginDataLoad();
+    void startDefaultCountries();
+
+    // What holds isLoading up besides the lists' first pages.
+    platform::state::Rx<bool> loginTypeLoading_{false};
+    platform::state::Rx<bool> stepLoading_{false};
+    platform::state::Rx<bool> dashboardLoading_{false};
+    platform::state::Rx<bool> categoryLoading_{false};
+    int dashboardFetchesShown_ = 0;
+    int categoryFetches_ = 0;
+    platform::async::RequestGeneration dashboardGeneration_;
+    // The arguments of the newest follow-up first page (position and search).
+    QString followUpKey_;
+};
+
+} // namespace corvane

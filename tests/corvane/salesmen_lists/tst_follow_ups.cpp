@@ -1,0 +1,214 @@
+#include "follow_up_fixture.h"
+#include "salesmen_lists_fixture.h"
+
+#include "corvane/controllers_customer/customer_fixture.h"
+#include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
+#include "corvane/screens/salesmen/generic_follow_up_list.h"
+#include "corvane/screens/salesmen/widgets/follow_up_garage_card.h"
+#include "corvane/widget/action_icon_button.h"
+#include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/paged_list_view.h"
+#include "platform/state/registry.h"
+#include "support/run_task.h"
+#include "support/test_registry.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using corvane::FollowUpGarageCard;
+using corvane::GenericFollowUpList;
+using corvane::GenericSalesmenHomeController;
+using customertest::Environment;
+using salesmenlists::garageOf;
+
+namespace {
+
+const QString kFollowUps = QStringLiteral("garage_shop_follow_up_list");
+const QString kRemarks = QStringLiteral("salesman_garage_shop_remark_list");
+
+QString shown(const QWidget& card, const char* name) {
+    const auto* label = card.findChild<QLabel*>(QString::fromLatin1(name));
+    return label != nullptr ? label->text() : QStringLiteral("<none>");
+}
+
+FollowUpGarageCard* cardOf(const QByteArray& json, QWidget* parent = nullptr) {
+    return new FollowUpGarageCard(garageOf(json), {}, parent);
+}
+
+std::shared_ptr<GenericSalesmenHomeController> salesman() {
+    auto home = platform::state::Registry::instance().put<GenericSalesmenHomeController>(
+        [] { return std::make_shared<GenericSalesmenHomeController>(); });
+    home->latitude.set(QStringLiteral("23.02"));
+    home->longitude.set(QStringLiteral("72.57"));
+    return home;
+}
+
+} // namespace
+
+class FollowUpsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cardValues() {
+        std::unique_ptr<FollowUpGarageCard> full(cardOf(salesmenlists::kFollowUpFull));
+        QCOMPARE(shown(*full, "followUpName"), QStringLiteral("Krishna Motors"));
+        QCOMPARE(shown(*full, "followUpRating"), QStringLiteral("★ 4.5"));
+        QCOMPARE(shown(*full, "followUpPlace"), QStringLiteral("Pune, India"));
+        QCOMPARE(shown(*full, "followUpServices"), QStringLiteral("AC Repair"));
+        QCOMPARE(shown(*full, "callStatusChip"), QStringLiteral("INTERESTED"));
+        QCOMPARE(shown(*full, "followUpEmployee"), QStringLiteral("Demo Salesman"));
+        QCOMPARE(shown(*full, "followUpVisitDate"), QStringLiteral("2026-12-10"));
+        QCOMPARE(shown(*full, "followUpDate"), QStringLiteral("N/A"));
+        QCOMPARE(shown(*full, "followUpRemark"), QStringLiteral("<none>"));
+        QVERIFY(!full->callButton()->params().isDisabled);
+        QVERIFY(!full->whatsAppButton()->params().isDisabled);
+
+        std::unique_ptr<FollowUpGarageCard> partner(
+            cardOf(salesmenlists::kFollowUpPartnerPhoneOnly));
+        QCOMPARE(shown(*partner, "followUpName"), QStringLiteral("N/A"));
+        QCOMPARE(shown(*partner, "followUpRating"), QStringLiteral("<none>"));
+        QCOMPARE(shown(*partner, "callStatusChip"), QStringLiteral("<none>"));
+        QCOMPARE(shown(*partner, "followUpDate"), QStringLiteral("2026-12-20"));
+        QCOMPARE(shown(*partner, "followUpRemark"), QStringLiteral("Call after lunch"));
+        // The partner's phone does not count: the business's own is empty.
+        QVERIFY(partner->callButton()->params().isDisabled);
+        QVERIFY(partner->whatsAppButton()->params().isDisabled);
+
+        std::unique_ptr<FollowUpGarageCard> bare(cardOf(salesmenlists::kFollowUpBare));
+        QVERIFY(bare->findChild<QWidget*>(QStringLiteral("lastFollowUpBox")) == nullptr);
+        QCOMPARE(shown(*bare, "followUpRating"), QStringLiteral("<none>"));
+    }
+
+    // One thread open at a time across cards, by clicks on the pills.
+    void oneOpenForm() {
+        Environment env;
+        env.answer(kRemarks, R"({"status":1,"data":[]})");
+        QWidget host;
+        auto* column = new QVBoxLayout(&host);
+        auto* a = cardOf(salesmenlists::kFollowUpFull, &host);
+        auto* b = cardOf(salesmenlists::kFollowUpPartnerPhoneOnly, &host);
+        column->addWidget(a);
+        column->addWidget(b);
+        host.resize(420, 900);
+        host.show();
+        customertest::settle(20);
+
+        QTest::mouseClick(a->statusPill(), Qt::LeftButton);
+        QVERIFY(a->isRemarkFormOpen());
+        QCOMPARE(FollowUpGarageCard::openCardId(), QStringLiteral("21"));
+        // The open thread asks for the business's remarks.
+        QVERIFY(env.waitFor(kRemarks, 1));
+        QCOMPARE(customertest::valueOf(env.requestsTo(kRemarks).constFirst(), "profile_id"),
+                 QStringLiteral("21"));
+
+        QTest::mouseClick(b->statusPill(), Qt::LeftButton);
+        QVERIFY(!a->isRemarkFormOpen());
+        QVERIFY(b->isRemarkFormOpen());
+        QCOMPARE(FollowUpGarageCard::openCardId(), QStringLiteral("22"));
+        QTest::mouseClick(b->statusPill(), Qt::LeftButton);
+        QVERIFY(!b->isRemarkFormOpen());
+        QCOMPARE(FollowUpGarageCard::openCardId(), QString());
+
+        // A card disposed while open is forgotten; opening another runs no close of it.
+        QTest::mouseClick(a->statusPill(), Qt::LeftButton);
+        delete a;
+        QCOMPARE(FollowUpGarageCard::openCardId(), QString());
+        auto* c = cardOf(salesmenlists::kFollowUpBare, &host);
+        column->addWidget(c);
+        customertest::settle(10);
+        QTest::mouseClick(c->statusPill(), Qt::LeftButton);
+        QVERIFY(c->isRemarkFormOpen());
+
+        // The row given another record closes its thread.
+        c->setGarage(garageOf(salesmenlists::kFollowUpFull));
+        QVERIFY(!c->isRemarkFormOpen());
+        QCOMPARE(c->cardId(), QStringLiteral("21"));
+        QCOMPARE(FollowUpGarageCard::openCardId(), QString());
+
+        // A record without id: the pill does nothing.
+        std::unique_ptr<FollowUpGarageCard> noId(cardOf(QByteArray("{}")));
+        noId->toggleRemarkForm();
+        QVERIFY(!noId->isRemarkFormOpen());
+    }
+
+    void firstOpenWithRowsSendsNothing() {
+        Environment env;
+        auto home = salesman();
+        home->followUpList.assignAll({garageOf(salesmenlists::kFollowUpFull)});
+        GenericFollowUpList list(QStringLiteral("Follow Up"));
+        list.resize(420, 800);
+        list.show();
+        customertest::settle(40);
+        env.clock->advance(1000);
+        QVERIFY(env.server->roundTrip());
+        QCOMPARE(env.countOf(kFollowUps), 0);
+        QVERIFY(!list.showsSpinner());
+        // The controller-wide busy flag turns the whole body into the spinner.
+        home->isLoading.set(true);
+        QVERIFY(list.showsSpinner());
+        home->isLoading.set(false);
+        QVERIFY(!list.showsSpinner());
+    }
+
+    // A search whose pause ends while a slow page 1 runs is sent, and its rows stay; the clear
+    // button then reloads page 1 without "search".
+    void searchWhileAPageRuns() {
+        Environment env;
+        auto home = salesman();
+        env.queueHeld(kFollowUps, customertest::pageOf("garage", 2, 1));
+        GenericFollowUpList list(QStringLiteral("Follow Up"));
+        list.resize(420, 800);
+        list.show();
+        QVERIFY(env.waitForHeld(kFollowUps));
+        env.queue(kFollowUps, customertest::pageOf("garage", 1, 9));
+        QTest::keyClicks(list.searchField()->editor(), QStringLiteral("kr"));
+        env.clock->advance(GenericFollowUpList::kSearchPauseMs);
+        QVERIFY(env.waitFor(kFollowUps, 2));
+        QCOMPARE(customertest::valueOf(env.requestsTo(kFollowUps).at(1), "search"),
+                 QStringLiteral("Kr"));
+        QVERIFY(customertest::spinUntil([&] { return home->followUpList.size() == 1; }));
+        QVERIFY(env.release(kFollowUps));
+        customertest::settle(30);
+        QCOMPARE(home->followUpList.size(), 1);
+        QCOMPARE(home->followUpList.at(0).id, std::optional<qint64>(9));
+
+        env.queue(kFollowUps, customertest::pageOf("garage", 3, 1));
+        QTest::mouseClick(list.searchField()->clearButton(), Qt::LeftButton);
+        QVERIFY(env.waitFor(kFollowUps, 3));
+        QVERIFY(!customertest::keysOf(env.requestsTo(kFollowUps).at(2)).contains("search"));
+    }
+
+    void emptyStates() {
+        Environment env;
+        env.answer(kFollowUps, R"({"status":1,"garage":[]})");
+        auto home = salesman();
+        GenericFollowUpList list(QStringLiteral("Follow Up"));
+        list.resize(420, 800);
+        list.show();
+        QVERIFY(env.waitFor(kFollowUps, 1));
+        const auto emptyShown = [&list](const QString& text) {
+            for (const QLabel* label : list.findChildren<QLabel*>())
+                if (label->isVisible() && label->text() == text)
+                    return true;
+            return false;
+        };
+        QVERIFY(customertest::spinUntil([&] { return emptyShown("No follow-ups yet"); }));
+        QTest::keyClicks(list.searchField()->editor(), QStringLiteral("zz"));
+        QVERIFY(customertest::spinUntil([&] { return emptyShown("No Data found"); }));
+    }
+
+    void classOperationsWithoutALiveScreen() {
+        Environment env;
+        GenericFollowUpList::scrollToTop();
+        testsupport::runTask(GenericFollowUpList::refresh());
+        QVERIFY(env.server->roundTrip());
+        QCOMPARE(env.server->requests().size(), 0);
+    }
+};
+
+VELKORA_TEST(FollowUpsTest)
+#include "tst_follow_ups.moc"

@@ -1,0 +1,190 @@
+#include "salesmen_lists_fixture.h"
+
+#include "corvane/screens/salesmen/widgets/sales_garage_getters.h"
+#include "corvane/widget/action_icon_button.h"
+#include "corvane/widget/cards/sales/sales_garage_card.h"
+#include "support/test_registry.h"
+
+#include <QLabel>
+#include <QTest>
+
+using corvane::SalesGarageCard;
+using corvane::SalesGarageGetters;
+using salesmenlists::garageOf;
+
+namespace {
+
+QString labelText(const SalesGarageCard& card, const char* name) {
+    const auto* label = card.findChild<QLabel*>(QString::fromLatin1(name));
+    return label != nullptr && label->isVisibleTo(&card) ? label->text() : QString();
+}
+
+SalesGarageCard::Params businessParams(SalesGarageCard::Values values) {
+    SalesGarageCard::Params params;
+    params.layout = SalesGarageCard::Layout::Business;
+    params.values = std::move(values);
+    params.onCall = []() -> QCoro::Task<> { co_return; };
+    params.onWhatsApp = []() -> QCoro::Task<> { co_return; };
+    return params;
+}
+
+} // namespace
+
+class SalesGarageValuesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The getters: partner first, the business as fallback.
+    void getters() {
+        const auto full = garageOf(salesmenlists::kFullBusiness);
+        QCOMPARE(SalesGarageGetters::id(full), QStringLiteral("11"));
+        QCOMPARE(SalesGarageGetters::phone(full), QStringLiteral("9811000001"));
+        QCOMPARE(SalesGarageGetters::countryCode(full), QStringLiteral("+971"));
+        QCOMPARE(SalesGarageGetters::email(full), QStringLiteral("Ramesh@Example.com"));
+        QCOMPARE(SalesGarageGetters::services(full), QStringLiteral("Wheel Alignment, AC Repair"));
+        QCOMPARE(SalesGarageGetters::images(full),
+                 QStringList{QStringLiteral("https://img.example.com/a.jpg")});
+        QCOMPARE(SalesGarageGetters::reviewCount(full), 4);
+        QCOMPARE(SalesGarageGetters::rating(full), (5 + 4 + 4.08) / 4);
+        QCOMPARE(SalesGarageGetters::repairCount(full), 12);
+
+        const auto bare = garageOf(salesmenlists::kBareBusiness);
+        QCOMPARE(SalesGarageGetters::phone(bare), QStringLiteral("9822000000"));
+        QCOMPARE(SalesGarageGetters::countryCode(bare), QStringLiteral("+91"));
+        QCOMPARE(SalesGarageGetters::email(bare), QStringLiteral("krishna@example.com"));
+        QCOMPARE(SalesGarageGetters::partnerName(bare), QString());
+        QCOMPARE(SalesGarageGetters::services(bare), QString());
+        QCOMPARE(SalesGarageGetters::images(bare), QStringList{});
+        QCOMPARE(SalesGarageGetters::rating(bare), 0.0);
+        QCOMPARE(SalesGarageGetters::reviewCount(bare), 0);
+    }
+
+    void repairCountText_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<qint64>("count");
+        QTest::newRow("7") << QByteArray(R"({"vehicle_repair_count":"7"})") << qint64(7);
+        QTest::newRow("empty") << QByteArray(R"({"vehicle_repair_count":""})") << qint64(0);
+        QTest::newRow("not a number") << QByteArray(R"({"vehicle_repair_count":"x"})") << qint64(0);
+        QTest::newRow("missing") << QByteArray("{}") << qint64(0);
+    }
+    void repairCountText() {
+        QFETCH(QByteArray, json);
+        QFETCH(qint64, count);
+        QCOMPARE(SalesGarageGetters::repairCount(garageOf(json)), count);
+    }
+
+    // The business card's texts.
+    void cardTexts_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("rating");
+        QTest::addColumn<QString>("reviews");
+        QTest::addColumn<QString>("repairs");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("full record") << salesmenlists::kFullBusiness << "Shree Ganesh Auto Works"
+                                     << "3.3"
+                                     << "(4 Reviews)"
+                                     << "12 Repairs"
+                                     << "Garage • Car Service"
+                                     << "2.5 km • Pune, India";
+        QTest::newRow("rating 4.36")
+            << QByteArray(R"({"garage_reviews":[{"rating":4.36}]})") << "Garage name unavailable"
+            << "4.4"
+            << "(1 Reviews)"
+            << ""
+            << ""
+            << "";
+        QTest::newRow("no values") << QByteArray("{}") << "Garage name unavailable"
+                                   << "0.0"
+                                   << "(0 Reviews)"
+                                   << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("name NULL, repairs 0")
+            << QByteArray(R"({"business_name":"NULL","vehicle_repair_count":"0"})")
+            << "Garage name unavailable"
+            << "0.0"
+            << "(0 Reviews)"
+            << ""
+            << ""
+            << "";
+        QTest::newRow("padded name, blank sub-category")
+            << QByteArray(
+                   R"({"business_name":"  Om Sai  ","category_name":"Shop","sub_category_name":" null "})")
+            << "Om Sai"
+            << "0.0"
+            << "(0 Reviews)"
+            << ""
+            << "Shop"
+            << "";
+        QTest::newRow("no region: the address after the distance")
+            << QByteArray(R"({"business_address":"12 Station Road","distance_km":"1.2 km"})")
+            << "Garage name unavailable"
+            << "0.0"
+            << "(0 Reviews)"
+            << ""
+            << ""
+            << "1.2 km • 12 Station Road";
+        QTest::newRow("empty city alone: no place")
+            << QByteArray(R"({"business_address":"12 Station Road","business_city":""})")
+            << "Garage name unavailable"
+            << "0.0"
+            << "(0 Reviews)"
+            << ""
+            << ""
+            << "";
+    }
+    void cardTexts() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, name);
+        QFETCH(QString, rating);
+        QFETCH(QString, reviews);
+        QFETCH(QString, repairs);
+        QFETCH(QString, category);
+        QFETCH(QString, place);
+        SalesGarageCard card(businessParams(SalesGarageGetters::cardValues(garageOf(json))));
+        QCOMPARE(labelText(card, "cardName"), name);
+        QCOMPARE(labelText(card, "ratingValue"), rating);
+        QCOMPARE(labelText(card, "ratingReviews"), reviews);
+        QCOMPARE(labelText(card, "cardRepairs"), repairs);
+        QCOMPARE(labelText(card, "cardType"), category);
+        QCOMPARE(card.findChild<QLabel*>(QStringLiteral("cardPlace"))->text(), place);
+        QVERIFY(card.historyButton() != nullptr);
+    }
+
+    void pictureAndButtons() {
+        // A first picture address that is empty shows the placeholder.
+        SalesGarageCard::Values values;
+        values.images = {QString(), QStringLiteral("https://img.example.com/b.jpg")};
+        SalesGarageCard empty(businessParams(values));
+        QVERIFY(empty.showsPlaceholder());
+        // No phone: call and WhatsApp shown disabled.
+        QVERIFY(empty.callButton() != nullptr && empty.callButton()->params().isDisabled);
+        QVERIFY(empty.whatsAppButton()->params().isDisabled);
+
+        values.images = {QStringLiteral("https://img.example.com/b.jpg")};
+        values.phone = QStringLiteral("9800000000");
+        SalesGarageCard::Params params = businessParams(values);
+        params.onWhatsApp = nullptr;
+        SalesGarageCard pictured(std::move(params));
+        QVERIFY(!pictured.showsPlaceholder());
+        QVERIFY(!pictured.callButton()->params().isDisabled);
+        QVERIFY(pictured.whatsAppButton() == nullptr);
+    }
+
+    // The branch layout keeps its own texts (no badge without a rating, address in the place).
+    void branchLayoutUnchanged() {
+        SalesGarageCard::Params params;
+        params.values.name = QStringLiteral("Main Branch");
+        params.values.address = QStringLiteral("12 Station Road");
+        params.values.city = QStringLiteral("Pune");
+        SalesGarageCard card(std::move(params));
+        QVERIFY(card.findChild<QWidget*>(QStringLiteral("ratingBadge")) == nullptr);
+        QVERIFY(card.historyButton() == nullptr);
+        QCOMPARE(labelText(card, "cardPlace"), QStringLiteral("12 Station Road • Pune"));
+    }
+};
+
+VELKORA_TEST(SalesGarageValuesTest)
+#include "tst_sales_garage_values.moc"

@@ -1,0 +1,49 @@
+// The field salesman: the demo salesman account (seeded at every start, found again by its
+// number), the garages and shops he works from around one city, and his register counts.
+//
+// The businesses live in a table of their own (not among the users), so the stand-in's garage
+// and shop users are unchanged; "Near me" lists both the salesman's businesses and those users.
+// Lists page ten records at a time and search business name, partner name, e-mail and phone.
+#pragma once
+
+#include "platform/json/json.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace standin {
+
+class EndpointTable;
+class StandinServer;
+struct EndpointCall;
+
+class SalesmanEndpoints final {
+public:
+    static constexpr const char* kCountryCode = "+91";
+    static constexpr const char* kPhone = "9000000003";
+
+    explicit SalesmanEndpoints(StandinServer& server)
+        : m_server(server) {}
+
+    void addTo(EndpointTable& table);
+    // Makes the demo salesman and his businesses when they are not there yet, and names the
+    // sign-in number on the console. Runs inside the store's transaction.
+    void seed();
+    // The registration step of a salesman account; nothing for any other user.
+    [[nodiscard]] std::optional<qint64> registrationStepOf(qint64 userId);
+
+private:
+    void ensureTables();
+    platform::json::JsonObject addList(EndpointCall& call);
+    platform::json::JsonObject nearbyList(EndpointCall& call);
+    platform::json::JsonObject leadList(EndpointCall& call);
+    platform::json::JsonObject followUpList(EndpointCall& call);
+    platform::json::JsonObject registerReport(EndpointCall& call);
+    platform::json::JsonObject userHistory(EndpointCall& call);
+    platform::json::JsonObject listOf(EndpointCall& call, const QString& where);
+
+    StandinServer& m_server;
+};
+
+} // namespace standin
