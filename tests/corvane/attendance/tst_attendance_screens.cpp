@@ -7,6 +7,7 @@
 
 #include "attendance_fixture.h"
 
+#include "corvane/screens/shop_employee/first_screen_shop_employee_controller.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
@@ -14,6 +15,7 @@
 #include "corvane/widget/screen/attendance/widgets/attendance_history_card.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 using attendancetest::answer;
@@ -170,6 +172,40 @@ private slots:
         // The message stands in the list, under the page: the check button still shows.
         QTRY_COMPARE(textOf(view, "attendanceNoSessionsText"), u"No logs for today"_qs);
         QVERIFY(view->findChild<corvane::NormalButton*>(u"attendanceCheckButton"_qs)->isVisible());
+    }
+
+    // The shop employee shell's request scrolls the own day to the top only while the
+    // attendance tab (1) shows.
+    void shellRequestScrollsToTopOnTheAttendanceTab_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("toTop");
+        QTest::newRow("attendance tab") << 1 << true;
+        QTest::newRow("home tab") << 0 << false;
+    }
+    void shellRequestScrollsToTopOnTheAttendanceTab() {
+        QFETCH(int, tab);
+        QFETCH(bool, toTop);
+        const auto shell =
+            platform::state::Registry::instance().put<corvane::FirstScreenShopEmployeeController>(
+                [] { return std::make_shared<corvane::FirstScreenShopEmployeeController>(); });
+        shell->currentIndex.set(tab);
+        f->signInAs("shop_employee", 7);
+        JsonArray sessions;
+        for (const char* in :
+             {"08:00 AM", "09:00 AM", "10:00 AM", "11:00 AM", "12:00 PM", "01:00 PM", "02:00 PM"})
+            sessions.push_back(session(in, "-"));
+        f->env.answer(kEmployees, answer({flatRow(7, "Asha Rao", sessions, 1)}));
+        AttendanceScreen screen;
+        auto* view = qobject_cast<EmployeeAttendanceMarkScreen*>(screen.view());
+        screen.resize(420, 500);
+        screen.show();
+        QTRY_COMPARE(view->shownSessions().size(), 7);
+        view->list()->layoutNow();
+        QScrollBar* bar = view->list()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 200);
+        bar->setValue(200);
+        shell->attendanceScrollRequest.set(shell->attendanceScrollRequest.get() + 1);
+        QCOMPARE(bar->value(), toTop ? 0 : 200);
     }
 
     void sessionsFollowTheRange() {

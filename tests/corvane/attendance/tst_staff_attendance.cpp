@@ -286,6 +286,23 @@ private slots:
             u"No Data found"_qs);
     }
 
+    // F5 and the refresh button reload both lists, past the freshness window.
+    void f5AndRefreshReloadEverything() {
+        f->env.answer(kReport, answer({flatRow(7, "Asha Rao")}));
+        std::unique_ptr<corvane::AttendanceScreen> holder;
+        StaffAttendanceListScreen* view = ownerReport(holder);
+        QTRY_COMPARE(cards(view).size(), 1);
+        QTRY_VERIFY(!view->controller()->isLoading.get());
+        const int employees = f->requests(kEmployees);
+        view->list()->setFocus();
+        QTest::keyClick(view->list(), Qt::Key_F5);
+        QVERIFY(f->env.server.waitForRequestsTo(u"/api/"_qs + kEmployees, employees + 1));
+        QTRY_VERIFY(!view->controller()->isLoading.get());
+        auto* button = view->findChild<QToolButton*>(u"staffAttendanceRefresh"_qs);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(f->env.server.waitForRequestsTo(u"/api/"_qs + kEmployees, employees + 2));
+    }
+
     void employeeFilterListsRealEmployees() {
         f->env.answer(kEmployees, answer({withoutId(flatRow(1, "Nobody")), flatRow(0, "Zero"),
                                           flatRow(7, "Asha Rao"), flatRow(9, "Ravi Teja")}));

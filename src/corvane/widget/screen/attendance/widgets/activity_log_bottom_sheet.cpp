@@ -126,7 +126,7 @@ ActivityLogBottomSheet::ActivityLogBottomSheet(QString date, Row record, QString
     handle->setFixedSize(40, 4);
     handle->setAttribute(Qt::WA_StyledBackground, true);
     handle->setStyleSheet(
-        themed(QStringLiteral("#activityLogHandle { background: @grey300; border-radius: 2px; }")));
+        themed(QStringLiteral("#activityLogHandle { background: @dragHandle; border-radius: 2px; }")));
     column->addWidget(handle, 0, Qt::AlignHCenter);
 
     auto* titleRow = new QHBoxLayout();
