@@ -7,7 +7,6 @@
 
 #include "attendance_fixture.h"
 
-#include "corvane/screens/shop_employee/first_screen_shop_employee_controller.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
@@ -174,8 +173,8 @@ private slots:
         QVERIFY(view->findChild<corvane::NormalButton*>(u"attendanceCheckButton"_qs)->isVisible());
     }
 
-    // The shop employee shell's request scrolls the own day to the top only while the
-    // attendance tab (1) shows.
+    // A shell's scroll request brings the own day to the top only while its attendance tab
+    // shows.
     void shellRequestScrollsToTopOnTheAttendanceTab_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<bool>("toTop");
@@ -185,10 +184,7 @@ private slots:
     void shellRequestScrollsToTopOnTheAttendanceTab() {
         QFETCH(int, tab);
         QFETCH(bool, toTop);
-        const auto shell =
-            platform::state::Registry::instance().put<corvane::FirstScreenShopEmployeeController>(
-                [] { return std::make_shared<corvane::FirstScreenShopEmployeeController>(); });
-        shell->currentIndex.set(tab);
+        platform::state::Rx<int> requests{0};
         f->signInAs("shop_employee", 7);
         JsonArray sessions;
         for (const char* in :
@@ -196,6 +192,7 @@ private slots:
             sessions.push_back(session(in, "-"));
         f->env.answer(kEmployees, answer({flatRow(7, "Asha Rao", sessions, 1)}));
         AttendanceScreen screen;
+        screen.followScrollRequests(requests, [tab] { return tab == 1; });
         auto* view = qobject_cast<EmployeeAttendanceMarkScreen*>(screen.view());
         screen.resize(420, 500);
         screen.show();
@@ -204,7 +201,7 @@ private slots:
         QScrollBar* bar = view->list()->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 200);
         bar->setValue(200);
-        shell->attendanceScrollRequest.set(shell->attendanceScrollRequest.get() + 1);
+        requests.set(requests.get() + 1);
         QCOMPARE(bar->value(), toTop ? 0 : 200);
     }
 

@@ -32,8 +32,18 @@ AttendanceScreen::AttendanceScreen(QString userType, QWidget* parent)
 }
 
 AttendanceScreen::~AttendanceScreen() {
+    scrollRequests_ = {};
     // The view reads the controller: it goes first.
     delete view_;
+}
+
+void AttendanceScreen::followScrollRequests(platform::state::Rx<int>& requests,
+                                            std::function<bool()> shown) {
+    scrollRequests_ = requests.listen([this, shown = std::move(shown)](int) {
+        auto* own = qobject_cast<EmployeeAttendanceMarkScreen*>(view_);
+        if (own && shown && shown())
+            own->scrollToTop();
+    });
 }
 
 bool AttendanceScreen::showsStaffReport() const {

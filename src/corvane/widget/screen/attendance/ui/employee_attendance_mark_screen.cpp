@@ -1,7 +1,6 @@
 #include "corvane/widget/screen/attendance/ui/employee_attendance_mark_screen.h"
 
 #include "corvane/api/controller_request.h"
-#include "corvane/screens/shop_employee/first_screen_shop_employee_controller.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/helper/date_preset_helper.h"
 #include "corvane/utils/theme_colors.h"
@@ -158,17 +157,6 @@ EmployeeAttendanceMarkScreen::EmployeeAttendanceMarkScreen(QWidget* parent)
         c->workDuration.listen([this](const QString& v) { workValue_->setText(v); }));
     watches_.push_back(
         c->breakDuration.listen([this](const QString& v) { breakValue_->setText(v); }));
-    // The shop employee's shell asks for the top of the attendance tab through its controller;
-    // the request counts only while that tab (1) shows.
-    if (const auto shell =
-            platform::state::Registry::instance().tryFind<FirstScreenShopEmployeeController>()) {
-        const std::weak_ptr<FirstScreenShopEmployeeController> weak = shell;
-        watches_.push_back(shell->attendanceScrollRequest.listen([this, weak](int) {
-            const auto tabs = weak.lock();
-            if (tabs && tabs->currentIndex.get() == 1)
-                list_->verticalScrollBar()->setValue(0);
-        }));
-    }
     workValue_->setText(c->workDuration.get());
     breakValue_->setText(c->breakDuration.get());
     updateOwnRow();
@@ -299,6 +287,10 @@ void EmployeeAttendanceMarkScreen::choosePreset(const QString& chosen) {
     } else {
         c->setPresetLast7Days();
     }
+}
+
+void EmployeeAttendanceMarkScreen::scrollToTop() {
+    list_->verticalScrollBar()->setValue(0);
 }
 
 void EmployeeAttendanceMarkScreen::refresh() {
