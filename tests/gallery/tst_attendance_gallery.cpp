@@ -1,6 +1,7 @@
-// Renders the own attendance to PNG files under gallery/ beside this test program: checked in
-// with two sessions (one still open), and off duty without any session. Every focus stop has a
-// name and a role for assistive tools.
+// Renders the attendance screens to PNG files under gallery/ beside this test program: the own
+// day checked in with two sessions (one still open) and off duty without any session, the
+// owner's staff report with present and absent rows and its empty state, and the activity log
+// of a day with three sessions. Every focus stop has a name and a role for assistive tools.
 #include "support/test_registry.h"
 
 #include "corvane/attendance/attendance_fixture.h"
@@ -8,6 +9,8 @@
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "corvane/widget/screen/attendance/ui/employee_attendance_mark_screen.h"
+#include "corvane/widget/screen/attendance/ui/staff_attendance_list_screen.h"
+#include "corvane/widget/screen/attendance/widgets/activity_log_bottom_sheet.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -83,6 +86,58 @@ private slots:
         f.env.clock.advance(1000);
         save(&screen, picture);
         checkFocusStopsAreNamed(&screen);
+    }
+
+    void staffReport_data() {
+        QTest::addColumn<bool>("withRows");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("rows") << true << "attendance_staff_report";
+        QTest::newRow("empty") << false << "attendance_staff_report_empty";
+    }
+    void staffReport() {
+        QFETCH(bool, withRows);
+        QFETCH(QString, picture);
+        attendancetest::Fixture f;
+        f.signInAs("garage", 1);
+        platform::json::JsonArray rows;
+        if (withRows) {
+            rows.push_back(attendancetest::flatRow(7, "Asha Rao",
+                                                   {attendancetest::session("09:05 AM", "01:00 PM"),
+                                                    attendancetest::session("02:00 PM", "-")},
+                                                   1));
+            rows.push_back(attendancetest::flatRow(9, "Ravi Teja"));
+        }
+        f.env.answer(attendancetest::kEmployees, attendancetest::answer(rows));
+        f.env.answer(attendancetest::kReport, attendancetest::answer(rows));
+        corvane::AttendanceScreen screen;
+        auto* view = qobject_cast<corvane::StaffAttendanceListScreen*>(screen.view());
+        QVERIFY(view);
+        screen.resize(480, 900);
+        screen.show();
+        QTRY_VERIFY(view->controller()->hasLoaded.get());
+        QTRY_VERIFY(!view->controller()->isLoading.get());
+        QTRY_COMPARE(view->body(), withRows ? corvane::StaffAttendanceListScreen::Body::Rows
+                                            : corvane::StaffAttendanceListScreen::Body::Empty);
+        save(&screen, picture);
+        checkFocusStopsAreNamed(&screen);
+    }
+
+    void activityLog() {
+        attendancetest::Fixture f;
+        corvane::AttendenceEmlpoyeeListData row;
+        row.userId = 7;
+        platform::json::JsonObject entry =
+            attendancetest::dayEntry("Present", {attendancetest::session("09:05 AM", "11:30 AM"),
+                                                 attendancetest::session("12:15 PM", "03:40 PM"),
+                                                 attendancetest::session("04:10 PM", "-")});
+        corvane::ActivityLogBottomSheet sheet(QStringLiteral("01-03-2024"), row,
+                                              QStringLiteral("Asha Rao"), entry);
+        sheet.resize(480, 700);
+        sheet.show();
+        sheet.resize(480, sheet.heightForWidth(480) > 0 ? sheet.heightForWidth(480)
+                                                        : sheet.sizeHint().height());
+        save(&sheet, QStringLiteral("attendance_activity_log"));
+        checkFocusStopsAreNamed(&sheet);
     }
 };
 

@@ -75,6 +75,9 @@ private slots:
                                       << "all" << true << 1 << true;
         QTest::newRow("no rows shown") << false << ""
                                        << "" << false << 1 << true;
+        // Rows are fresh for their own range only.
+        QTest::newRow("another range") << false << "range"
+                                       << "" << true << 1 << true;
     }
     void freshnessWindow() {
         QFETCH(bool, force);
@@ -90,8 +93,12 @@ private slots:
         f->env.clock.advance(secondsLater * 1000);
         AttendanceReportQuery query;
         query.force = force;
-        if (!search.isEmpty())
+        if (search == u"range") {
+            query.startDate = u"2024-02-29"_qs;
+            query.endDate = u"2024-02-29"_qs;
+        } else if (!search.isEmpty()) {
             query.search = search;
+        }
         if (!employee.isEmpty())
             query.employeeId = employee;
         testsupport::runTask(c->fetchReportData(query));

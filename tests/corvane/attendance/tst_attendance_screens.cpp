@@ -14,6 +14,7 @@
 #include "corvane/widget/screen/attendance/widgets/attendance_history_card.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 using attendancetest::answer;
@@ -170,6 +171,38 @@ private slots:
         // The message stands in the list, under the page: the check button still shows.
         QTRY_COMPARE(textOf(view, "attendanceNoSessionsText"), u"No logs for today"_qs);
         QVERIFY(view->findChild<corvane::NormalButton*>(u"attendanceCheckButton"_qs)->isVisible());
+    }
+
+    // A shell's scroll request brings the own day to the top only while its attendance tab
+    // shows.
+    void shellRequestScrollsToTopOnTheAttendanceTab_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("toTop");
+        QTest::newRow("attendance tab") << 1 << true;
+        QTest::newRow("home tab") << 0 << false;
+    }
+    void shellRequestScrollsToTopOnTheAttendanceTab() {
+        QFETCH(int, tab);
+        QFETCH(bool, toTop);
+        platform::state::Rx<int> requests{0};
+        f->signInAs("shop_employee", 7);
+        JsonArray sessions;
+        for (const char* in :
+             {"08:00 AM", "09:00 AM", "10:00 AM", "11:00 AM", "12:00 PM", "01:00 PM", "02:00 PM"})
+            sessions.push_back(session(in, "-"));
+        f->env.answer(kEmployees, answer({flatRow(7, "Asha Rao", sessions, 1)}));
+        AttendanceScreen screen;
+        screen.followScrollRequests(requests, [tab] { return tab == 1; });
+        auto* view = qobject_cast<EmployeeAttendanceMarkScreen*>(screen.view());
+        screen.resize(420, 500);
+        screen.show();
+        QTRY_COMPARE(view->shownSessions().size(), 7);
+        view->list()->layoutNow();
+        QScrollBar* bar = view->list()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 200);
+        bar->setValue(200);
+        requests.set(requests.get() + 1);
+        QCOMPARE(bar->value(), toTop ? 0 : 200);
     }
 
     void sessionsFollowTheRange() {

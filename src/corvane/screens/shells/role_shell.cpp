@@ -9,6 +9,7 @@
 #include "corvane/screens/shop/shop_home.h"
 #include "corvane/screens/shop/shop_more.h"
 #include "corvane/screens/shop/web_settings_or_shop_more.h"
+#include "corvane/screens/shop_employee/first_screen_shop_employee_controller.h"
 #include "corvane/screens/shop_employee/shop_employee_home.h"
 #include "corvane/screens/shop_employee/shop_employee_more.h"
 #include "corvane/screens/shop_employee/web_settings_or_shop_employee_more.h"
@@ -282,8 +283,22 @@ QWidget* RoleShell::makeScreen(int index) {
     switch (index) {
     case kHomeIndex:
         return makeRoleScreen(description_.home);
-    case kMarketplaceIndex:
-        return makeRoleScreen(description_.second);
+    case kMarketplaceIndex: {
+        QWidget* made = makeRoleScreen(description_.second);
+        // The shop employee's shell asks for the top of its attendance tab through its
+        // controller, registered permanently before its tabs are made.
+        auto* attendance = qobject_cast<AttendanceScreen*>(made);
+        if (attendance && description_.loginType == u"shop_employee") {
+            if (const auto tabs = platform::state::Registry::instance()
+                                      .tryFind<FirstScreenShopEmployeeController>())
+                attendance->followScrollRequests(
+                    tabs->attendanceScrollRequest, [weak = std::weak_ptr(tabs)] {
+                        const auto shell = weak.lock();
+                        return shell && shell->currentIndex.get() == kMarketplaceIndex;
+                    });
+        }
+        return made;
+    }
     case kJobCardIndex:
         return BusinessShellParts::jobCardForm(jobsheet_, vehicles_, country_,
                                                description_.jobCardVehicles);

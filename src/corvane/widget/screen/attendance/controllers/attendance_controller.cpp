@@ -187,14 +187,19 @@ QCoro::Task<> AttendanceController::runReportFetch(AttendanceReportQuery query) 
     const bool force = query.force || queuedForce_;
     queuedForce_ = false;
     const qint64 nowMs = platform::async::Clock::instance().nowMs();
+    // The rows on screen are fresh only for the range they were loaded for: a new range
+    // within the window still loads, or the report would show the old range's days.
+    const std::pair range{query.startDate, query.endDate};
     if (!force && !query.search && !query.employeeId && !reportList.isEmpty() &&
-        lastReportFetchMs_ && nowMs - *lastReportFetchMs_ < kFreshnessMs)
+        lastReportFetchMs_ && nowMs - *lastReportFetchMs_ < kFreshnessMs &&
+        lastReportRange_ == range)
         co_return;
 
     hasLoaded.set(false);
     if (!query.silent)
         isLoading.set(true);
     lastReportFetchMs_ = nowMs;
+    lastReportRange_ = range;
 
     boost::json::object body;
     body["start_date"] = ControllerRequest::textOrNull(query.startDate);

@@ -33,6 +33,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <optional>
+#include <utility>
 
 namespace corvane {
 
@@ -174,6 +175,8 @@ private:
 
     bool initializing_ = false;
     std::optional<qint64> lastReportFetchMs_;
+    // The start and end date of the last report load.
+    std::pair<std::optional<QString>, std::optional<QString>> lastReportRange_;
     bool queuedForce_ = false;
     // The rows of the last report answer before the name search.
     QList<Row> unfilteredReport_;

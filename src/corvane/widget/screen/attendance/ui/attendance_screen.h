@@ -4,9 +4,13 @@
 // employee's own attendance (every other role).
 #pragma once
 
+#include "platform/state/rx.h"
+#include "platform/state/subscription.h"
+
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace corvane {
@@ -26,11 +30,15 @@ public:
     [[nodiscard]] QWidget* view() const { return view_; }
     // Whether `role` sees the staff report rather than its own attendance.
     [[nodiscard]] static bool isOwnerRole(const QString& role);
+    // A shell's scroll requests: each change of `requests` while `shown()` answers true brings
+    // the own attendance back to its top. `requests` must outlive the screen.
+    void followScrollRequests(platform::state::Rx<int>& requests, std::function<bool()> shown);
 
 private:
     std::shared_ptr<AttendanceController> controller_;
     QString role_;
     QWidget* view_ = nullptr;
+    platform::state::Subscription scrollRequests_;
 };
 
 } // namespace corvane

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -286,6 +287,10 @@ void EmployeeAttendanceMarkScreen::choosePreset(const QString& chosen) {
     } else {
         c->setPresetLast7Days();
     }
+}
+
+void EmployeeAttendanceMarkScreen::scrollToTop() {
+    list_->verticalScrollBar()->setValue(0);
 }
 
 void EmployeeAttendanceMarkScreen::refresh() {

@@ -40,6 +40,7 @@ public:
     // Runs a choice of the range control ("Today", ..., "Custom Range").
     void choosePreset(const QString& label);
     void refresh();
+    void scrollToTop();
 
 private:
     QWidget* buildHeader();
