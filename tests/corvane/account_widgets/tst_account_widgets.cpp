@@ -9,6 +9,7 @@
 #include "corvane/controllers_home/home_test_support.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/screen/account/models/accounting_entry_data.h"
 #include "corvane/widget/screen/account/utils/account_entry_type_helper.h"
@@ -228,6 +229,33 @@ private slots:
         QVERIFY(entry.hasTopLine());
         QVERIFY(entry.hasDivider());
         QVERIFY(entry.actionMenu());
+    }
+
+    // The amount is drawn in the colour the screen gives, also under the app's style sheet.
+    void amountDrawnInItsColour() {
+        AccountCardOptions o;
+        o.title = "Party";
+        o.useEntryLayout = true;
+        o.amountText = QStringLiteral("₹120");
+        o.amountColor = QColor(Qt::red);
+        const QString before = qApp->styleSheet();
+        qApp->setStyleSheet(corvane::AppTheme::styleSheet());
+        QWidget host;
+        auto* card = new GenericAccountMobileCard(o, &host);
+        host.resize(400, 200);
+        host.show();
+        QCoreApplication::processEvents();
+        auto* amount = card->findChild<QLabel*>(QStringLiteral("cardAmount"));
+        QVERIFY(amount);
+        const QImage shot = amount->grab().toImage();
+        bool red = false;
+        for (int y = 0; y < shot.height() && !red; ++y)
+            for (int x = 0; x < shot.width() && !red; ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                red = c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        qApp->setStyleSheet(before);
+        QVERIFY2(red, "the amount is not drawn in red");
     }
 
     void chipColourFallsBack() {
@@ -460,7 +488,8 @@ private slots:
             << "Pune" << QStringList{"view", "custom_0", "custom_1", "edit", "delete"} << "₹1500.0";
         QTest::newRow("credit note with only a download link")
             << "Credit Note"
-            << QByteArray(R"({"party_name":"Asha","invoice_download_url":"files.example/d"})") << "Asha"
+            << QByteArray(R"({"party_name":"Asha","invoice_download_url":"files.example/d"})")
+            << "Asha"
             << "" << QStringList{"edit", "delete"} << "₹0";
         QTest::newRow("purchase order has no return")
             << "Purchase Order" << QByteArray(R"({"party_name":"Supplier"})") << "Supplier"
