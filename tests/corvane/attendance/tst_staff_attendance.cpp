@@ -331,6 +331,24 @@ private slots:
         QTRY_COMPARE(view->controller()->selectedEmployeeId.get(), QString());
     }
 
+    // An employee chosen while the first report is still on its way is not dropped: the
+    // report loads again for that employee once the first answer is in.
+    void employeeChosenDuringFirstLoadIsApplied() {
+        f->env.answer(kEmployees, answer({flatRow(7, "Asha Rao"), flatRow(9, "Ravi Teja")}));
+        f->env.server.setAnswer(u"/api/"_qs + kReport, FakeAnswer::json(answer({})).heldBack());
+        std::unique_ptr<corvane::AttendanceScreen> holder;
+        StaffAttendanceListScreen* view = ownerReport(holder);
+        QVERIFY(f->env.server.waitForHeld(u"/api/"_qs + kReport, 1));
+        QTRY_COMPARE(view->controller()->employeeList.size(), 2);
+        view->chooseEmployee(QVariant(u"9"_qs));
+        f->env.answer(kReport, answer({flatRow(9, "Ravi Teja")}));
+        QVERIFY(f->env.server.releaseHeld());
+        QVERIFY(f->env.server.waitForRequestsTo(u"/api/"_qs + kReport, 2));
+        QCOMPARE(hometest::bodyOf(f->env.requestsTo(kReport).last()).at("employee_id"),
+                 boost::json::value("9"));
+        QTRY_COMPARE(view->controller()->reportList.size(), 1);
+    }
+
     void presetAndSearch() {
         f->env.answer(kReport, answer({flatRow(7, "Asha Rao"), flatRow(9, "Ravi Teja")}));
         std::unique_ptr<corvane::AttendanceScreen> holder;

@@ -81,7 +81,18 @@ private slots:
         QVERIFY(suite.waitForFinished(10 * 60 * 1000));
         const QString output = QString::fromUtf8(suite.readAll());
         QCOMPARE(suite.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(suite.exitCode() == 0, qPrintable(program + QStringLiteral(" failed")));
+        if (suite.exitCode() != 0) {
+            // Say which of the suite's checks failed, so a failure seen only on a loaded
+            // machine can be read from the log.
+            QStringList failures;
+            for (const QString& line : output.split(QLatin1Char('\n')))
+                if (line.startsWith(u"FAIL!") || line.contains(u"   Loc: [") ||
+                    line.contains(u"ERROR: AddressSanitizer") || line.contains(u"runtime error"))
+                    failures.append(line);
+            QFAIL(qPrintable(program + QStringLiteral(" failed (exit code ") +
+                             QString::number(suite.exitCode()) + QStringLiteral("):\n") +
+                             failures.join(QLatin1Char('\n'))));
+        }
 
         const QStringList lines = output.split(QLatin1Char('\n'));
         QVERIFY2(lines.size() > 10, "the suite wrote almost nothing");

@@ -146,6 +146,8 @@ private slots:
         env.clock->advance(1000);
         QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(kFollowUps), 0);
+        // The controller's own start-up asks (login type, version) may still be answering.
+        QTRY_VERIFY(!home->isLoading.get());
         QVERIFY(!list.showsSpinner());
         // The controller-wide busy flag turns the whole body into the spinner.
         home->isLoading.set(true);

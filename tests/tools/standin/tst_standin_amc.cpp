@@ -257,7 +257,8 @@ private slots:
         plan["offer_price_inr"] = "";
         QCOMPARE(textAt(f.client->post(QStringLiteral("amc_plan_update"), plan), "status"),
                  QStringLiteral("1"));
-        const JsonObject& changed = f.plans().at(2).as_object();
+        const JsonArray afterUpdate = f.plans();
+        const JsonObject& changed = afterUpdate.at(2).as_object();
         QCOMPARE(textAt(changed, "name"), QStringLiteral("Gold Care Plus"));
         QCOMPARE(textAt(changed, "is_on_offer"), QStringLiteral("false"));
         QCOMPARE(textAt(changed, "effective_price"), QStringLiteral("1500.5"));

@@ -134,12 +134,19 @@ QCoro::Task<> AttendanceController::initializeData() {
             co_await std::move(report);
         }
     } catch (...) {
-        if (alive)
+        if (alive) {
             initializing_ = false;
+            refreshAfterInit_.reset();
+        }
         throw;
     }
-    if (alive)
-        initializing_ = false;
+    if (!alive)
+        co_return;
+    initializing_ = false;
+    if (const std::optional<AttendanceRefresh> pending = std::exchange(refreshAfterInit_, {})) {
+        auto refreshing = refreshAllData(*pending);
+        co_await std::move(refreshing);
+    }
 }
 
 QCoro::Task<> AttendanceController::fetchEmployeeList() {
@@ -254,8 +261,10 @@ void AttendanceController::showReportRows() {
 }
 
 QCoro::Task<> AttendanceController::refreshAllData(AttendanceRefresh refresh) {
-    if (initializing_)
+    if (initializing_) {
+        refreshAfterInit_ = refresh;
         co_return;
+    }
     AttendanceReportQuery query = currentQuery();
     query.silent = refresh.silent;
     query.force = refresh.force;

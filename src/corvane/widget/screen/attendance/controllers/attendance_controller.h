@@ -174,6 +174,9 @@ private:
     void onSearchSettled();
 
     bool initializing_ = false;
+    // A refresh asked for while the first load runs (a filter chosen early); it runs when that
+    // load ends, so the chosen filter is not silently lost.
+    std::optional<AttendanceRefresh> refreshAfterInit_;
     std::optional<qint64> lastReportFetchMs_;
     // The start and end date of the last report load.
     std::pair<std::optional<QString>, std::optional<QString>> lastReportRange_;
