@@ -47,6 +47,10 @@ void RemarkEndpoints::addTo(EndpointTable& table) {
               [this](EndpointCall& c) { return repairHistory(c); });
     table.add(QStringLiteral("garage_shop_activity_list"),
               [this](EndpointCall& c) { return activityList(c); });
+    // A salesman's own activity on one business: the same log, kept per signed-in user, read
+    // by the business's profile id.
+    table.add(QStringLiteral("salesman_user_activity"),
+              [this](EndpointCall& c) { return activityList(c); });
     for (const Family& family : kFamilies) {
         table.add(endpointOf(family, "list"),
                   [this, &family](EndpointCall& c) { return remarkList(family, c); });
