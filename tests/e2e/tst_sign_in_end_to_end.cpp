@@ -1493,7 +1493,8 @@ private slots:
     }
 
     // Dashboard, "WhatsApp Connect" of "Integration": the stand-in's gateway shows a QR code,
-    // links the account a few seconds after it was shown, and the page shows the linked state.
+    // links the account a few seconds after it was shown, and the page shows the linked state;
+    // then a customer card's WhatsApp message goes out through the linked account.
     // The gateway's wait and the page's poll run on a FakeClock for this step.
     void linksWhatsApp(corvane::FirstScreenGarage*& home) {
         platform::config::AppConfig::ScopedOverride gateway(
@@ -1513,6 +1514,32 @@ private slots:
             kStepTimeoutMs);
         QVERIFY(!page->controller()->isPolling());
         QVERIFY(standinLog_.join(QLatin1Char('\n')).contains(QStringLiteral("is linked")));
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+
+        // A customer card's WhatsApp action, now that the account is linked: the service words
+        // the message and the linked account sends it, no WhatsApp app opened.
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Customer")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerList>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::CustomerList* customers = current<corvane::CustomerList>();
+        QTRY_VERIFY2_WITH_TIMEOUT(customers->list() != nullptr &&
+                                      customers->list()->body()->shown() ==
+                                          corvane::PagedListView::Shown::Rows,
+                                  where(), kStepTimeoutMs);
+        corvane::PagedListView* rows = customers->list()->body();
+        rows->layoutNow();
+        auto* card = qobject_cast<corvane::CustomerCard*>(rows->cardAt(0));
+        QVERIFY2(card != nullptr, where());
+        auto* whatsApp = card->findChild<QAbstractButton*>(QStringLiteral("whatsAppButton"));
+        QVERIFY2(whatsApp != nullptr && whatsApp->isVisible(), where());
+        const char* sent = "SELECT count(*) FROM gateway_messages WHERE from_me = 1"
+                           " AND body LIKE '%thank you for contacting%'";
+        const qint64 before = standinCount(sent);
+        QVERIFY2(click(whatsApp), where());
+        QTRY_COMPARE_WITH_TIMEOUT(standinCount(sent), before + 1, kStepTimeoutMs);
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);

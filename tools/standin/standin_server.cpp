@@ -9,6 +9,7 @@
 #include "standin/balance_report_endpoints.h"
 #include "standin/bank_endpoints.h"
 #include "standin/business_tab_endpoints.h"
+#include "standin/card_message_endpoints.h"
 #include "standin/catalogue_endpoints.h"
 #include "standin/commission_endpoints.h"
 #include "standin/customer_book_endpoints.h"
@@ -16,8 +17,8 @@
 #include "standin/due_payment_endpoints.h"
 #include "standin/endpoint_table.h"
 #include "standin/garage_home_endpoints.h"
-#include "standin/gateway_endpoints.h"
 #include "standin/garment_endpoints.h"
+#include "standin/gateway_endpoints.h"
 #include "standin/invoice_setting_endpoints.h"
 #include "standin/item_work_endpoints.h"
 #include "standin/job_card_endpoints.h"
@@ -156,6 +157,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_banks = std::make_unique<BankEndpoints>(*this);
     m_reviews = std::make_unique<ReviewEndpoints>(*this);
     m_remarks = std::make_unique<RemarkEndpoints>(*this);
+    m_cardMessages = std::make_unique<CardMessageEndpoints>(*this);
     m_garments = std::make_unique<GarmentEndpoints>(*this);
     m_itemWork = std::make_unique<ItemWorkEndpoints>(*this);
     m_garageHome = std::make_unique<GarageHomeEndpoints>(*this);
@@ -198,11 +200,12 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_notifications->addTo(*m_table);
     m_vehicles->addTo(*m_table);
     m_customerBook->addTo(*m_table);
-    m_banks->addTo(*m_table);       // after the party list it extends
-    m_duePayments->addTo(*m_table); // after the bank list it extends
+    m_banks->addTo(*m_table);          // after the party list it extends
+    m_duePayments->addTo(*m_table);    // after the bank list it extends
     m_accountParties->addTo(*m_table); // after the party, bank and cash lists it extends
     m_reviews->addTo(*m_table);
     m_remarks->addTo(*m_table);
+    m_cardMessages->addTo(*m_table);
     m_garments->addTo(*m_table);
     m_itemWork->addTo(*m_table);
     m_garageHome->addTo(*m_table);

@@ -36,6 +36,7 @@ class CatalogueEndpoints;
 class AccountEndpoints;
 class NotificationEndpoints;
 class RemarkEndpoints;
+class CardMessageEndpoints;
 class GarmentEndpoints;
 class ItemWorkEndpoints;
 class GarageHomeEndpoints;
@@ -175,6 +176,7 @@ private:
     std::unique_ptr<NotificationEndpoints> m_notifications;
     std::unique_ptr<ReviewEndpoints> m_reviews;
     std::unique_ptr<RemarkEndpoints> m_remarks;
+    std::unique_ptr<CardMessageEndpoints> m_cardMessages;
     std::unique_ptr<GarmentEndpoints> m_garments;
     std::unique_ptr<ItemWorkEndpoints> m_itemWork;
     std::unique_ptr<GarageHomeEndpoints> m_garageHome;

@@ -319,12 +319,15 @@ private slots:
         QCOMPARE(shown, (QStringList{"All Employees", "Asha Rao", "Ravi Teja"}));
         box->closeDropdown();
 
+        // The opening report is asked for first, so the count below is past it.
+        QVERIFY(f->env.server.waitForRequestsTo(u"/api/"_qs + kReport, 1));
         const int reports = f->requests(kReport);
         view->chooseEmployee(QVariant(u"9"_qs));
         QCOMPARE(view->controller()->selectedEmployeeName.get(), u"Ravi Teja"_qs);
         QVERIFY(f->env.server.waitForRequestsTo(u"/api/"_qs + kReport, reports + 1));
-        QCOMPARE(hometest::bodyOf(f->env.requestsTo(kReport).last()).at("employee_id"),
-                 boost::json::value("9"));
+        const auto chosen = hometest::bodyOf(f->env.requestsTo(kReport).last());
+        QVERIFY(chosen.contains("employee_id"));
+        QCOMPARE(chosen.at("employee_id"), boost::json::value("9"));
         QTRY_COMPARE(box->text(), u"Ravi Teja"_qs);
         QVERIFY(box->clearButton()->isVisible());
         QTest::mouseClick(box->clearButton(), Qt::LeftButton);

@@ -814,6 +814,11 @@ QList<EndpointContract> build() {
                       QStringLiteral("total_page")),
                   {{QStringLiteral("created_date"), Form::Day},
                    {QStringLiteral("time_ago"), Form::WordedAge}}),
+        raw(QStringLiteral("direct_whatsapp_send_message"),
+            post(QStringLiteral("direct_whatsapp_send_message"),
+                 QStringLiteral("{\"id\":\"{JOB}\",\"type\":\"jobcard\","
+                                "\"status\":\"Pending\"}")),
+            {}, {QStringLiteral("success"), QStringLiteral("send_wp_messge")}),
         model<ActivityCardListEntity>(QStringLiteral("salesman_user_activity"),
                                       post(QStringLiteral("salesman_user_activity"),
                                            QStringLiteral("{\"profile_id\":\"{ME}\"}")),
