@@ -78,10 +78,12 @@ private:
         auto* form = qobject_cast<AccountCustomerForm*>(app->navigator.currentPage());
         if (form == nullptr)
             return nullptr;
-        const bool loaded = QTest::qWaitFor([form] {
-            return form->controller().registrationTypes.size() == 3 &&
-                   !form->controller().customListController->groupNameList.isEmpty();
-        });
+        const bool loaded = QTest::qWaitFor(
+            [form] {
+                return form->controller().registrationTypes.size() == 3 &&
+                       !form->controller().customListController->groupNameList.isEmpty();
+            },
+            20000); // the sanitizer build on a loaded machine answers slowly
         if (!loaded)
             return nullptr;
         settle();
