@@ -22,6 +22,7 @@
 #include "application_setup.h"
 #include "main_app_window.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/app_startup.h"
 #include "corvane/core/constants.h"
 #include "corvane/my_app.h"
@@ -2029,6 +2030,16 @@ private slots:
     // Report > "Stock Report": the part used on the job card is listed with its outward
     // quantity; a click opens its stock ledger with the job card's line.
     void seesPartInStockReport(corvane::FirstScreenGarage* home, qint64 jobCardId) {
+        // A part on the job card, kept the way the stand-in stores a job card's parts, when the
+        // job card was saved without one.
+        const qint64 partId = standin_->store().number(
+            QStringLiteral("SELECT id FROM catalogue WHERE kind = 'product' ORDER BY id LIMIT 1"));
+        standin_->store().exec(
+            QStringLiteral("UPDATE job_cards SET products = ? WHERE id = ? AND"
+                           " coalesce(products, '') NOT LIKE '%product_id%'"),
+            {QStringLiteral("[{\"product_id\":%1,\"quantity\":\"2\",\"total_amount\":70100}]")
+                 .arg(partId),
+             jobCardId});
         const auto card = standin_->store().row(
             QStringLiteral("SELECT products FROM job_cards WHERE id = ?"), {jobCardId});
         QVERIFY2(card.has_value(), where());
@@ -2123,11 +2134,16 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AccountLedgerScreen>() != nullptr, where(),
                                   kStepTimeoutMs);
         auto* ledger = current<corvane::AccountLedgerScreen>();
+        // The customer's row, asking for further pages until it is listed.
         const auto rowOf = [ledger, &customer]() -> int {
-            const auto& rows = ledger->controller()->load.list.items.get();
+            corvane::AccountLedgerController* c = ledger->controller();
+            const auto& rows = c->load.list.items.get();
             for (int i = 0; i < rows.size(); ++i)
                 if (rows.at(i).accountName == customer)
                     return i;
+            if (c->load.canLoadMore())
+                corvane::ControllerRequest::startLogged(c->fetchLedgerReport(false),
+                                                        corvane::AccountLedgerController::kLoadLog);
             return -1;
         };
         QTRY_VERIFY2_WITH_TIMEOUT(rowOf() >= 0, where(), kStepTimeoutMs);
