@@ -23,17 +23,22 @@ constexpr int kColumnHeight = 44;
 constexpr int kColumnGap = 8;
 constexpr int kRadius = 12;
 
-QFont smallFont() {
-    return textStyleW500(ThemeColors::secondaryText(), 12).font;
+// The fonts are made once: a row is painted on every scroll step.
+const QFont& smallFont() {
+    static const QFont font = textStyleW500(ThemeColors::secondaryText(), 12).font;
+    return font;
 }
-QFont titleFont() {
-    return textStyleW700(ThemeColors::strongText(), 15).font;
+const QFont& titleFont() {
+    static const QFont font = textStyleW700(ThemeColors::strongText(), 15).font;
+    return font;
 }
-QFont labelFont() {
-    return textStyleW500(ThemeColors::secondaryText(), 11).font;
+const QFont& labelFont() {
+    static const QFont font = textStyleW500(ThemeColors::secondaryText(), 11).font;
+    return font;
 }
-QFont valueFont() {
-    return textStyleW700(ThemeColors::strongText(), 13).font;
+const QFont& valueFont() {
+    static const QFont font = textStyleW700(ThemeColors::strongText(), 13).font;
+    return font;
 }
 
 QRect cardOf(const QRect& row) {
