@@ -22,6 +22,7 @@
 #include "application_setup.h"
 #include "main_app_window.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/app_startup.h"
 #include "corvane/core/constants.h"
 #include "corvane/my_app.h"
@@ -107,6 +108,16 @@
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_controller.h"
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_rows.h"
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_screen.h"
+#include "corvane/widget/screen/account/report/ledger/account_ledger/account_ledger_controller.h"
+#include "corvane/widget/screen/account/report/ledger/account_ledger/account_ledger_screen.h"
+#include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_controller.h"
+#include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_screen.h"
+#include "corvane/widget/screen/account/report/register_report/register_report_controller.h"
+#include "corvane/widget/screen/account/report/register_report/register_report_screen.h"
+#include "corvane/widget/screen/account/report/stock_report/stockproductledger/stock_product_ledger_controller.h"
+#include "corvane/widget/screen/account/report/stock_report/stockproductledger/stock_product_ledger_screen.h"
+#include "corvane/widget/screen/account/report/stock_report/stockreport/stock_report_controller.h"
+#include "corvane/widget/screen/account/report/stock_report/stockreport/stock_report_screen.h"
 #include "corvane/widget/screen/account/ui/account_customer_form.h"
 #include "corvane/widget/screen/account/ui/account_group_screens.h"
 #include "corvane/widget/screen/account/ui/quick_entry_list_screen.h"
@@ -2043,6 +2054,152 @@ private slots:
         home = current<corvane::FirstScreenGarage>();
     }
 
+    // Report > "Stock Report": the part used on the job card is listed with its outward
+    // quantity; a click opens its stock ledger with the job card's line.
+    void seesPartInStockReport(corvane::FirstScreenGarage* home, qint64 jobCardId) {
+        // A part on the job card, kept the way the stand-in stores a job card's parts, when the
+        // job card was saved without one.
+        const qint64 partId = standin_->store().number(
+            QStringLiteral("SELECT id FROM catalogue WHERE kind = 'product' ORDER BY id LIMIT 1"));
+        standin_->store().exec(
+            QStringLiteral("UPDATE job_cards SET products = ? WHERE id = ? AND"
+                           " coalesce(products, '') NOT LIKE '%product_id%'"),
+            {QStringLiteral("[{\"product_id\":%1,\"quantity\":\"2\",\"total_amount\":70100}]")
+                 .arg(partId),
+             jobCardId});
+        const auto card = standin_->store().row(
+            QStringLiteral("SELECT products FROM job_cards WHERE id = ?"), {jobCardId});
+        QVERIFY2(card.has_value(), where());
+        const auto lines = platform::json::tryParseJson(
+            card->value(QStringLiteral("products")).toString().toStdString());
+        QVERIFY2(lines && lines->is_array() && !lines->as_array().empty(), where());
+        const boost::json::object& part = lines->as_array().at(0).as_object();
+        const qint64 productId = part.at("product_id").to_number<qint64>();
+        const QString quantity =
+            QString::fromStdString(std::string(part.at("quantity").as_string()));
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Stock Report")), where());
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), QStringLiteral("/stockReport"),
+                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::StockReportScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* report = current<corvane::StockReportScreen>();
+        const auto rowOf = [report, productId]() -> int {
+            const auto& rows = report->controller()->load.list.items.get();
+            for (int i = 0; i < rows.size(); ++i)
+                if (rows.at(i).productId == productId)
+                    return i;
+            return -1;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(rowOf() >= 0, where(), kStepTimeoutMs);
+        const int row = rowOf();
+        const auto& shown = report->controller()->load.list.items.at(row);
+        QCOMPARE(shown.outwardQty ? shown.outwardQty->toDouble() : -1.0, quantity.toDouble());
+        corvane::PagedListView* list = report->list();
+        list->ensureRowVisible(row);
+        list->layoutNow();
+        QTRY_VERIFY2_WITH_TIMEOUT(list->cardAt(row) != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(click(list->cardAt(row), QPoint(20, 20)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::StockProductLedgerScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* ledger = current<corvane::StockProductLedgerScreen>();
+        QCOMPARE(ledger->controller()->productId, productId);
+        QTRY_VERIFY2_WITH_TIMEOUT(ledger->controller()->list.items.size() >= 2, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(ledger->controller()->list.items.at(0).isOpeningLine(), where());
+        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+    }
+
+    // Report > Register > "Sales Register": the job card's bill is listed with its bill amount.
+    void seesBillInSalesRegister(corvane::FirstScreenGarage* home, qint64 jobCardId) {
+        const auto card = standin_->store().row(
+            QStringLiteral("SELECT number, final_total_paise FROM job_cards WHERE id = ?"),
+            {jobCardId});
+        QVERIFY2(card.has_value(), where());
+        const QString number =
+            QStringLiteral("JC-%1").arg(card->value(QStringLiteral("number")).toLongLong());
+        const qint64 paise = card->value(QStringLiteral("final_total_paise")).toLongLong();
+        QVERIFY2(openFromDashboardGroup(home, QStringLiteral("Register"),
+                                        QStringLiteral("Sales Register")),
+                 where());
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(),
+                                  QStringLiteral("/salesRegisterReport"), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::RegisterReportScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* screen = current<corvane::RegisterReportScreen>();
+        const auto billed = [screen, &number]() -> std::optional<qint64> {
+            for (const auto& row : screen->controller()->list.items.get())
+                if (row.billNo == number)
+                    return platform::number::Money::fromNumberOrZero(
+                               row.billAmount ? row.billAmount->toDouble() : 0.0)
+                        .paise();
+            return std::nullopt;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(billed().has_value(), where(), kStepTimeoutMs);
+        QCOMPARE(*billed(), paise);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+    }
+
+    // Report > "Ledger": the account ledger lists the job card's customer; a click opens the
+    // customer's personal ledger with the job card's bill and its payment.
+    void seesCustomerInLedgers(corvane::FirstScreenGarage* home, qint64 jobCardId) {
+        const QString customer =
+            standin_->store()
+                .row(QStringLiteral("SELECT c.name AS name FROM job_cards j JOIN customers c"
+                                    " ON c.id = j.customer_id WHERE j.id = ?"),
+                     {jobCardId})
+                ->value(QStringLiteral("name"))
+                .toString();
+        QVERIFY2(!customer.isEmpty(), where());
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Ledger")), where());
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), QStringLiteral("/accountLedger"),
+                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AccountLedgerScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* ledger = current<corvane::AccountLedgerScreen>();
+        // The customer's row, asking for further pages until it is listed.
+        const auto rowOf = [ledger, &customer]() -> int {
+            corvane::AccountLedgerController* c = ledger->controller();
+            const auto& rows = c->load.list.items.get();
+            for (int i = 0; i < rows.size(); ++i)
+                if (rows.at(i).accountName == customer)
+                    return i;
+            if (c->load.canLoadMore())
+                corvane::ControllerRequest::startLogged(c->fetchLedgerReport(false),
+                                                        corvane::AccountLedgerController::kLoadLog);
+            return -1;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(rowOf() >= 0, where(), kStepTimeoutMs);
+        corvane::PagedListView* list = ledger->list();
+        const int row = rowOf();
+        list->ensureRowVisible(row);
+        list->layoutNow();
+        QTRY_VERIFY2_WITH_TIMEOUT(list->cardAt(row) != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(click(list->cardAt(row), QPoint(20, 20)), where());
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), QStringLiteral("/personalLedger"),
+                                  kStepTimeoutMs);
+        auto* personal = current<corvane::PersonalLedgerScreen>();
+        QVERIFY2(personal != nullptr, where());
+        const auto types = [personal] {
+            QStringList out;
+            for (const auto& line : personal->controller()->load.list.items.get())
+                out.append(line.voucherType.value_or(QString()));
+            return out;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(types().contains(QStringLiteral("Sales")) &&
+                                      types().contains(QStringLiteral("Receipt")),
+                                  qPrintable(types().join(u'|')), kStepTimeoutMs);
+        QCOMPARE(personal->titleText(), customer);
+        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+    }
+
     // Report > "Cash": the cash book lists the 100.25 received in cash on a job card.
     void seesCashPaymentInCashBook(corvane::FirstScreenGarage* home) {
         QVERIFY2(openFromDashboard(home, QStringLiteral("Cash")), where());
@@ -3310,6 +3467,18 @@ private slots:
         // The cash book: the Report group's "Cash" opens "/cashReport", which lists the
         // payment just received in cash on the job card, with its amount to the paisa.
         seesCashPaymentInCashBook(home);
+        if (QTest::currentTestFailed())
+            return;
+        home = current<corvane::FirstScreenGarage>();
+        seesCustomerInLedgers(home, jobCardId);
+        if (QTest::currentTestFailed())
+            return;
+        home = current<corvane::FirstScreenGarage>();
+        seesBillInSalesRegister(home, jobCardId);
+        if (QTest::currentTestFailed())
+            return;
+        home = current<corvane::FirstScreenGarage>();
+        seesPartInStockReport(home, jobCardId);
         if (QTest::currentTestFailed())
             return;
         home = current<corvane::FirstScreenGarage>();

@@ -24,6 +24,7 @@
 #include "standin/job_card_endpoints.h"
 #include "standin/job_card_flow_endpoints.h"
 #include "standin/job_card_payment_endpoints.h"
+#include "standin/ledger_report_endpoints.h"
 #include "standin/login_type_endpoints.h"
 #include "standin/marketplace_endpoints.h"
 #include "standin/menu_endpoints.h"
@@ -189,6 +190,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_gateway = std::make_unique<GatewayEndpoints>(*this);
     m_accountingReports = std::make_unique<AccountingReportEndpoints>(*this);
     m_salesmen = std::make_unique<SalesmanEndpoints>(*this);
+    m_ledgerReports = std::make_unique<LedgerReportEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
     m_jobCardFlows->addTo(*m_table); // wraps the job card saves and list just added
@@ -232,6 +234,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_customerBooking->addTo(*m_table);
     m_accountingReports->addTo(*m_table);
     m_salesmen->addTo(*m_table);
+    m_ledgerReports->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -71,6 +71,7 @@ class CommissionEndpoints;
 class CustomerBookingEndpoints;
 class GatewayEndpoints;
 class AccountingReportEndpoints;
+class LedgerReportEndpoints;
 class SalesmanEndpoints;
 struct StandinRequest;
 struct UploadedFile;
@@ -207,6 +208,7 @@ private:
     std::unique_ptr<GatewayEndpoints> m_gateway;
     std::unique_ptr<AccountingReportEndpoints> m_accountingReports;
     std::unique_ptr<SalesmanEndpoints> m_salesmen;
+    std::unique_ptr<LedgerReportEndpoints> m_ledgerReports;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;

@@ -39,8 +39,16 @@
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_screen.h"
 #include "corvane/widget/screen/account/report/journal_report/journal_report_controller.h"
 #include "corvane/widget/screen/account/report/journal_report/journal_report_screen.h"
+#include "corvane/widget/screen/account/report/ledger/account_ledger/account_ledger_controller.h"
+#include "corvane/widget/screen/account/report/ledger/account_ledger/account_ledger_screen.h"
+#include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_screen.h"
+#include "corvane/widget/screen/account/report/register_report/register_report_controller.h"
+#include "corvane/widget/screen/account/report/register_report/register_report_screen.h"
+#include "corvane/widget/screen/account/report/register_report/register_type.h"
 #include "corvane/widget/screen/account/report/report_common_widgets/report_refresh_rows.h"
 #include "corvane/widget/screen/account/report/report_common_widgets/voucher_form_opener.h"
+#include "corvane/widget/screen/account/report/stock_report/stockreport/stock_report_controller.h"
+#include "corvane/widget/screen/account/report/stock_report/stockreport/stock_report_screen.h"
 #include "corvane/widget/screen/account/ui/account_customer_form.h"
 #include "corvane/widget/screen/account/ui/quick_entry_list_screen.h"
 #include "corvane/widget/screen/amc/ui/amc_plan_list_screen.h"
@@ -427,7 +435,7 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/employeeReport"), A,
                placeholder(text("EmployeeReportScreen"),
                            fixed({{text("controllerTag"), text("employee_report")}})));
-    r << route(text("/stockReport"), A, placeholder(text("StockReportScreen")));
+    r << route(text("/stockReport"), A, screen<StockReportScreen>());
     r << route(text("/cashReport"), A, [](const RouteSettings&) -> QWidget* {
         return new CashBankReportScreen(QStringLiteral("Cash Report"), QStringLiteral("cash"));
     });
@@ -451,25 +459,17 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/profitLossReport"), A,
                placeholder(text("FinalAccountReportScreen"),
                            fixed({{text("type"), text("FinalAccountReportType.profitLoss")}})));
-    const QList<QPair<const char*, const char*>> registers{
-        {"/salesRegisterReport", "RegisterType.sales"},
-        {"/purchaseRegisterReport", "RegisterType.purchase"},
-        {"/creditNoteWithStockRegisterReport", "RegisterType.creditNoteWithStock"},
-        {"/creditNoteWithoutStockRegisterReport", "RegisterType.creditNoteWithoutStock"},
-        {"/debitNoteWithStockRegisterReport", "RegisterType.debitNoteWithStock"},
-        {"/debitNoteWithoutStockRegisterReport", "RegisterType.debitNoteWithoutStock"},
-    };
-    for (const auto& [name, type] : registers) {
-        r << route(text(name), A,
-                   placeholder(text("RegisterReportScreen"), fixed({{text("type"), text(type)}})));
+    for (const RegisterTypeInfo& info : RegisterTypes::all()) {
+        const RegisterType type = info.type;
+        r << route(info.route, A, [type](const RouteSettings&) -> QWidget* {
+            return new RegisterReportScreen(type);
+        });
     }
-    r << route(text("/accountLedger"), A, placeholder(text("AccountLedgerScreen")));
-    r << route(text("/personalLedger"), A,
-               placeholder(text("PersonalLedgerScreen"), [](const RouteSettings& s) {
-                   const PersonalLedgerRouteArgs a = PersonalLedgerRouteArgs::from(s);
-                   return Details{{QStringLiteral("accountId"), QString::number(a.accountId)},
-                                  {QStringLiteral("accountName"), a.accountName}};
-               }));
+    r << route(text("/accountLedger"), A, screen<AccountLedgerScreen>());
+    r << route(text("/personalLedger"), A, [](const RouteSettings& s) -> QWidget* {
+        const PersonalLedgerRouteArgs a = PersonalLedgerRouteArgs::from(s);
+        return new PersonalLedgerScreen(a.accountId, a.accountName);
+    });
     r << route(text("/accountEdit"), A, [](const RouteSettings& s) -> QWidget* {
         const AccountEditRouteArgs a = AccountEditRouteArgs::from(s);
         AccountCustomerFormArgs form;
@@ -510,6 +510,11 @@ void installReportRefreshers() {
         QStringLiteral("/bankReport"), CashBankReportController::tagFor(QStringLiteral("bank")));
     account_report::installReportRefresher<JournalReportController>(
         QStringLiteral("/journalReport"));
+    account_report::installReportRefresher<AccountLedgerController>(
+        QStringLiteral("/accountLedger"));
+    for (const RegisterTypeInfo& info : RegisterTypes::all())
+        account_report::installReportRefresher<RegisterReportController>(info.route, info.tag());
+    account_report::installReportRefresher<StockReportController>(QStringLiteral("/stockReport"));
 }
 
 } // namespace

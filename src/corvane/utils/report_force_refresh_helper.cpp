@@ -1,5 +1,7 @@
 #include "corvane/utils/report_force_refresh_helper.h"
 
+#include <utility>
+
 namespace corvane {
 
 namespace {
@@ -24,11 +26,15 @@ QList<Row> buildRows() {
                        s("payable_report"));
     rows << pendingRow({s("/receivableReport")}, s("PayableReceivableReportController"),
                        s("receivable_report"));
-    rows << pendingRow(
-        {s("/salesRegisterReport"), s("/purchaseRegisterReport"),
-         s("/creditNoteWithStockRegisterReport"), s("/creditNoteWithoutStockRegisterReport"),
-         s("/debitNoteWithStockRegisterReport"), s("/debitNoteWithoutStockRegisterReport")},
-        s("RegisterReportController"));
+    // The six registers, each with its own controller under the register's tag.
+    for (const auto& [route, type] :
+         {std::pair{"/salesRegisterReport", "sales"},
+          {"/purchaseRegisterReport", "purchase"},
+          {"/creditNoteWithStockRegisterReport", "creditNoteWithStock"},
+          {"/creditNoteWithoutStockRegisterReport", "creditNoteWithoutStock"},
+          {"/debitNoteWithStockRegisterReport", "debitNoteWithStock"},
+          {"/debitNoteWithoutStockRegisterReport", "debitNoteWithoutStock"}})
+        rows << pendingRow({s(route)}, s("RegisterReportController"), s("RegisterType.") + s(type));
     rows << pendingRow({s("/amcRevenueReport")}, s("AmcRevenueReportController"));
     rows << pendingRow({s("/commissionReport")}, s("GenericCommissionReportController"));
     rows << pendingRow({s("/cashReport")}, s("CashBankReportController"), s("cash_report"));

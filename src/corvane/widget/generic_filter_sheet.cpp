@@ -360,6 +360,7 @@ QWidget* GenericFilterSheet::buildFooter() {
     row->setSpacing(16);
     auto* reset = new AppButton(QStringLiteral("Reset"), footer);
     reset->setObjectName(QStringLiteral("filterSheetReset"));
+    reset->setAccessibleName(QStringLiteral("Reset"));
     AppButton::Look outlined;
     outlined.fill = ThemeColors::surface();
     outlined.text = kDark();
@@ -370,6 +371,7 @@ QWidget* GenericFilterSheet::buildFooter() {
     reset->setTextFont(getAppTextStyle(kDark(), 600, 15).font);
     auto* apply = new AppButton(QStringLiteral("Apply"), footer);
     apply->setObjectName(QStringLiteral("filterSheetApply"));
+    apply->setAccessibleName(QStringLiteral("Apply"));
     AppButton::Look filled;
     filled.fill = kDark();
     filled.text = ThemeColors::onAccent();

@@ -24,6 +24,8 @@
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
+#include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_controller.h"
+#include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_screen.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
@@ -136,6 +138,15 @@ const QHash<QString, QString> kBuiltScreens{
     {"/debitNoteWithoutStock", "genericEntryListScreen"},
     {"/quickEntry", "quickEntryListScreen"},
     {"/accountEdit", "accountCustomerForm"},
+    {"/accountLedger", "accountLedgerScreen"},
+    {"/stockReport", "stockReportScreen"},
+    {"/salesRegisterReport", "registerReportScreen"},
+    {"/purchaseRegisterReport", "registerReportScreen"},
+    {"/creditNoteWithStockRegisterReport", "registerReportScreen"},
+    {"/creditNoteWithoutStockRegisterReport", "registerReportScreen"},
+    {"/debitNoteWithStockRegisterReport", "registerReportScreen"},
+    {"/debitNoteWithoutStockRegisterReport", "registerReportScreen"},
+    {"/personalLedger", "personalLedgerScreen"},
     {"/accountOption", "accountOptionPage"},
     {"/amcPlanList", "amcPlanListScreen"},
     {"/amcRevenueReport", "amcRevenueReport"},
@@ -306,8 +317,8 @@ private slots:
     void placeholderOffersBackOrLogout_data() {
         QTest::addColumn<QStringList>("before");
         QTest::newRow("first page") << QStringList{};
-        QTest::newRow("in place of one page") << QStringList{"/accountLedger"};
-        QTest::newRow("in place of two pages") << QStringList{"/accountLedger", "/vehiclelist"};
+        QTest::newRow("in place of one page") << QStringList{"/whatsappChat"};
+        QTest::newRow("in place of two pages") << QStringList{"/whatsappChat", "/vehiclelist"};
     }
     void placeholderOffersBackOrLogout() {
         QFETCH(QStringList, before);
@@ -334,7 +345,7 @@ private slots:
         QVERIFY(home->logoutButton()->isVisible());
         QVERIFY(home->backButton()->isHidden());
 
-        navigator.pushNamed("/accountLedger");
+        navigator.pushNamed("/whatsappChat");
         PlaceholderPage* list = placeholderOf(navigator);
         QVERIFY(list != nullptr && list != home);
         QVERIFY(list->backButton()->isVisible());
@@ -415,11 +426,10 @@ private slots:
         Navigator navigator;
         navigator.setRoutes(AppPages::routes());
         navigator.pushNamed(name, arguments);
-        PlaceholderPage* page = placeholderOf(navigator);
+        auto* page = qobject_cast<corvane::PersonalLedgerScreen*>(navigator.currentPage());
         QVERIFY(page != nullptr);
-        QCOMPARE(page->pageName(), QString("PersonalLedgerScreen"));
-        QCOMPARE(page->detail("accountId"), QString::number(accountId));
-        QCOMPARE(page->detail("accountName"), accountName);
+        QCOMPARE(page->controller()->accountId, accountId);
+        QCOMPARE(page->titleText(), accountName);
     }
 
     void routeArgumentDefaults() {

@@ -5,6 +5,7 @@
 #include "standin/sheet_endpoints.h"
 #include "standin/standin_store.h"
 
+#include "corvane/models/entity/account_ledger_report_entity.h"
 #include "corvane/models/entity/account_master_entity.h"
 #include "corvane/models/entity/activity_card_list_entity.h"
 #include "corvane/models/entity/add_job_sheet_entity.h"
@@ -59,12 +60,14 @@
 #include "corvane/models/entity/order_accept_reject_list_entity.h"
 #include "corvane/models/entity/partner_list_entity.h"
 #include "corvane/models/entity/payable_receivable_report_entity.h"
+#include "corvane/models/entity/personal_ledger_report_entity.h"
 #include "corvane/models/entity/privacy_policy_entity.h"
 #include "corvane/models/entity/product_brand_suggestion_entity.h"
 #include "corvane/models/entity/product_registration_entity.h"
 #include "corvane/models/entity/profile_setting_list_entity.h"
 #include "corvane/models/entity/receive_payement_report_entity.h"
 #include "corvane/models/entity/reffral_point_list_entity.h"
+#include "corvane/models/entity/register_report_entity.h"
 #include "corvane/models/entity/remark_garage_customer_list_entity.h"
 #include "corvane/models/entity/reminder_km_list_entity.h"
 #include "corvane/models/entity/remindermonth_list_entity.h"
@@ -77,6 +80,7 @@
 #include "corvane/models/entity/shop_product_type_list_entity.h"
 #include "corvane/models/entity/status_update_entity.h"
 #include "corvane/models/entity/step_counter_entity.h"
+#include "corvane/models/entity/stock_report_entity.h"
 #include "corvane/models/entity/sub_category_entity.h"
 #include "corvane/models/entity/sub_category_service_list_entity.h"
 #include "corvane/models/entity/terms_entity.h"
@@ -100,6 +104,7 @@
 #include "corvane/widget/screen/account/models/accounting_entry_entity.h"
 #include "corvane/widget/screen/account/models/delete_account_entity.h"
 #include "corvane/widget/screen/account/models/quick_entry_entity.h"
+#include "corvane/widget/screen/account/report/stock_report/stockproductledger/stock_product_ledger_entity.h"
 #include "corvane/widget/screen/amc/models/amc_list_response.h"
 #include "corvane/widget/screen/amc/models/amc_revenue_report_response.h"
 #include "corvane/widget/screen/amc/models/amc_subscription_list_response.h"
@@ -1547,9 +1552,83 @@ JsonObject EveryEndpointGarage::post(const QString& endpoint, const QString& tex
     return client->post(endpoint, body(text));
 }
 
+// The account and personal ledgers of the job card's customer (a cash payment on its bill).
+QList<EndpointContract> ledgerReportContracts() {
+    const QString id = QStringLiteral("id");
+    return {
+        model<corvane::AccountLedgerReportEntity>(
+            QStringLiteral("account_ledger_report"),
+            [](EveryEndpointGarage& g) {
+                addJobCardPayment(g, QStringLiteral("Cash"));
+                return g.post(QStringLiteral("account_ledger_report"),
+                              QStringLiteral("{\"page\":\"1\"}"));
+            },
+            QStringLiteral("data"),
+            {id, QStringLiteral("account_name"), QStringLiteral("group"), QStringLiteral("opening"),
+             QStringLiteral("debit"), QStringLiteral("credit"), QStringLiteral("closing")},
+            QStringLiteral("total_pages")),
+        model<corvane::PersonalLedgerReportEntity>(
+            QStringLiteral("personal_ledger_report"),
+            [](EveryEndpointGarage& g) {
+                addJobCardPayment(g, QStringLiteral("Cash"));
+                return g.post(QStringLiteral("personal_ledger_report"),
+                              QStringLiteral("{\"account_id\":\"{CUSTOMER}\"}"));
+            },
+            QStringLiteral("data"),
+            {QStringLiteral("date"), QStringLiteral("name"), QStringLiteral("voucher_type"),
+             QStringLiteral("voucher_no"), QStringLiteral("voucher_id"), QStringLiteral("credit"),
+             QStringLiteral("balance")}),
+    };
+}
+
+// The stock report and a product's stock ledger (the job card's part).
+QList<EndpointContract> stockReportContracts() {
+    return {
+        model<corvane::StockReportEntity>(
+            QStringLiteral("stock_product_list"),
+            post(QStringLiteral("stock_product_list"), QStringLiteral("{\"page\":\"1\"}")),
+            QStringLiteral("data"),
+            {QStringLiteral("id"), QStringLiteral("product_id"), QStringLiteral("product_name"),
+             QStringLiteral("opening_qty"), QStringLiteral("outward_qty"),
+             QStringLiteral("closing_qty"), QStringLiteral("closing_amount")},
+            QStringLiteral("total_page")),
+        model<corvane::StockProductLedgerEntity>(
+            QStringLiteral("stock_product_ledger"),
+            post(QStringLiteral("stock_product_ledger"),
+                 QStringLiteral("{\"product_id\":\"{PRODUCT}\"}")),
+            QStringLiteral("data"),
+            {QStringLiteral("type"), QStringLiteral("in_out"), QStringLiteral("party_name"),
+             QStringLiteral("qty"), QStringLiteral("rate"), QStringLiteral("amount")}),
+    };
+}
+
+// The six registers: the sales register from the job card's bill, the others seeded.
+QList<EndpointContract> registerReportContracts() {
+    QList<EndpointContract> out;
+    for (const char* kind :
+         {"sales", "purchase", "credit_note_with_stock", "credit_note_without_stock",
+          "debit_note_with_stock", "debit_note_without_stock"}) {
+        const QString endpoint = QString::fromLatin1(kind) + QStringLiteral("_register_report");
+        out << model<corvane::RegisterReportEntity>(
+            endpoint,
+            [endpoint](EveryEndpointGarage& g) {
+                g.server.store().exec(
+                    QStringLiteral("UPDATE job_cards SET final_total_paise = 59000 WHERE id = ?"),
+                    {g.ids.value(QStringLiteral("JOB"))});
+                return g.post(endpoint, QStringLiteral("{\"page\":1}"));
+            },
+            QStringLiteral("data"),
+            {QStringLiteral("id"), QStringLiteral("bill_date"), QStringLiteral("bill_no"),
+             QStringLiteral("party_name"), QStringLiteral("gst_assessable_amount"),
+             QStringLiteral("bill_amount")});
+    }
+    return out;
+}
+
 const QList<EndpointContract>& endpointContracts() {
     static const QList<EndpointContract> contracts =
-        build() + storedVoucherContracts() + customerBookingContracts() + salesmanContracts();
+        build() + storedVoucherContracts() + customerBookingContracts() + salesmanContracts() +
+        ledgerReportContracts() + registerReportContracts() + stockReportContracts();
     return contracts;
 }
 

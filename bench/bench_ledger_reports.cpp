@@ -1,0 +1,196 @@
+// Reading the ledgers, the registers and the stock reports the way their screens do, beside a
+// bare Boost.JSON parse of the same text: answers of 5,000 rows each (accounts, ledger lines,
+// bills, products, stock movements), each parsed, read into its model and its first page of
+// rows made ready to draw (card inputs, or the delegate's role values for the personal
+// ledger). The answers are generated here from one realistic row each, so the run needs no
+// files.
+#include "bench_options.h"
+
+#include "corvane/models/entity/account_ledger_report_entity.h"
+#include "corvane/models/entity/personal_ledger_report_entity.h"
+#include "corvane/models/entity/register_report_entity.h"
+#include "corvane/models/entity/stock_report_entity.h"
+#include "corvane/widget/screen/account/report/ledger/account_ledger/account_ledger_screen.h"
+#include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_delegate.h"
+#include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_screen.h"
+#include "corvane/widget/screen/account/report/register_report/register_report_screen.h"
+#include "corvane/widget/screen/account/report/stock_report/stockproductledger/stock_product_ledger_entity.h"
+#include "corvane/widget/screen/account/report/stock_report/stockproductledger/stock_product_ledger_screen.h"
+#include "corvane/widget/screen/account/report/stock_report/stockreport/stock_report_screen.h"
+#include "corvane/widget/screen/account/widgets/generic_account_mobile_card.h"
+
+#include <benchmark/benchmark.h>
+
+#include <boost/json/parse.hpp>
+
+#include <malloc.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kRows = 5000;
+constexpr int kFirstPage = 10;
+
+std::string replaced(std::string text, const std::string& number) {
+    for (std::size_t at = text.find("{N}"); at != std::string::npos; at = text.find("{N}", at))
+        text.replace(at, 3, number);
+    return text;
+}
+
+std::string answerOf(const char* head, const char* row) {
+    std::string text = head;
+    text += "\"data\":[";
+    for (int i = 0; i < kRows; ++i) {
+        if (i > 0)
+            text += ',';
+        text += replaced(row, std::to_string(i + 1));
+    }
+    text += "]}";
+    return text;
+}
+
+constexpr const char* kAccountsHead = R"json({"status":1,"total_pages":1,"total_opening":125000,
+"total_debit":612000.5,"total_credit":482500.75,"total_closing":254499.75,)json";
+constexpr const char* kAccountsRow = R"json({"id":{N},"account_name":"Ravi Traders {N}",
+"city":"Pune","group":"Sundry Debtors","opening":100,"debit":200.5,"credit":50.25,
+"closing":250.25})json";
+
+constexpr const char* kLedgerHead = R"json({"status":1,"account":{"name":"Ravi Traders",
+"city":"Pune"},"total_opening":500,"total_debit":5900000,"total_credit":2950000.5,
+"closing_balance":2950500,)json";
+constexpr const char* kLedgerRow = R"json({"date":"15-03-2024","name":"Ravi Traders",
+"voucher_type":"Sales Invoice","voucher_no":"INV-{N}","voucher_id":{N},"debit":1180,
+"credit":0,"balance":-1180.5})json";
+
+constexpr const char* kBillsHead = R"json({"status":1,"total_taxable_amount":5000000,
+"total_state_tax_amount":450000,"total_central_tax_amount":450000,
+"total_integrated_tax_amount":0,"total_bill_amount":5900000,)json";
+constexpr const char* kBillsRow = R"json({"id":{N},"bill_date":"15-03-2024","bill_no":"INV-{N}",
+"c_d":"D","party_name":"Ravi Traders {N}","city_name":"Pune","party_gstin_no":"27AAAPR4321Q1Z9",
+"gst_assessable_amount":1000,"state_tax_amount":90,"central_tax_amount":90,
+"integrated_tax_amount":0,"bill_amount":1180})json";
+
+constexpr const char* kStockHead = R"json({"status":1,"total_page":1,)json";
+constexpr const char* kStockRow = R"json({"id":{N},"product_id":{N},
+"product_name":"Oil Filter {N}","opening_qty":10,"inward_qty":4,"outward_qty":2,
+"closing_qty":12,"outward_amount":701,"closing_amount":4206})json";
+
+constexpr const char* kMovesHead = R"json({"status":1,"product_name":"Oil Filter",
+"total_inward_qty":"10","total_inward_amount":"3505.00","total_outward_qty":"9990",
+"total_outward_amount":"3501495.00","opening_qty":"10","opening_amount":"3505.00",
+"closing_qty":"20","closing_amount":"7010.00",)json";
+constexpr const char* kMovesRow = R"json({"bill_date":"15-03-2024","vou_no":"INV-{N}",
+"type":"Sales","in_out":"I","party_name":"Ravi Traders {N}","qty":"2","rate":"350.50",
+"amount":"701.00","voucher_id":{N}})json";
+
+const std::string& cached(const char* head, const char* row) {
+    static std::map<const char*, std::string> texts;
+    auto found = texts.find(head);
+    if (found == texts.end())
+        found = texts.emplace(head, answerOf(head, row)).first;
+    return found->second;
+}
+
+void setBytes(benchmark::State& state, const std::string& text) {
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+
+void bareParse(benchmark::State& state, const char* head, const char* row) {
+    const std::string& text = cached(head, row);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(boost::json::parse(text));
+    setBytes(state, text);
+}
+
+template <typename Entity, typename FirstPage>
+void readAndFirstPage(benchmark::State& state, const char* head, const char* row,
+                      FirstPage firstPage) {
+    const std::string& text = cached(head, row);
+    for (auto _ : state) {
+        const Entity answer = Entity::fromJson(boost::json::parse(text).as_object());
+        if (!answer.data || answer.data->size() != kRows) {
+            state.SkipWithError("the answer is incomplete");
+            break;
+        }
+        for (int i = 0; i < kFirstPage; ++i)
+            firstPage(answer.data->at(i));
+    }
+    setBytes(state, text);
+}
+
+void BM_AccountLedgerBareParse(benchmark::State& state) {
+    bareParse(state, kAccountsHead, kAccountsRow);
+}
+void BM_AccountLedgerReadAndFirstPage(benchmark::State& state) {
+    readAndFirstPage<corvane::AccountLedgerReportEntity>(
+        state, kAccountsHead, kAccountsRow, [](const corvane::AccountLedgerData& row) {
+            benchmark::DoNotOptimize(corvane::AccountLedgerScreen::cardOptions(row));
+        });
+}
+
+void BM_PersonalLedgerBareParse(benchmark::State& state) {
+    bareParse(state, kLedgerHead, kLedgerRow);
+}
+void BM_PersonalLedgerReadAndFirstPage(benchmark::State& state) {
+    using D = corvane::PersonalLedgerDelegate;
+    readAndFirstPage<corvane::PersonalLedgerReportEntity>(
+        state, kLedgerHead, kLedgerRow, [](const corvane::PersonalLedgerData& row) {
+            for (const int role :
+                 {int(Qt::DisplayRole), int(D::DateRole), int(D::NumberRole), int(D::TypeRole),
+                  int(D::CreditRole), int(D::DebitRole), int(D::BalanceRole)})
+                benchmark::DoNotOptimize(corvane::PersonalLedgerScreen::roleData(row, role));
+        });
+}
+
+void BM_RegisterBareParse(benchmark::State& state) {
+    bareParse(state, kBillsHead, kBillsRow);
+}
+void BM_RegisterReadAndFirstPage(benchmark::State& state) {
+    readAndFirstPage<corvane::RegisterReportEntity>(
+        state, kBillsHead, kBillsRow, [](const corvane::RegisterReportData& row) {
+            benchmark::DoNotOptimize(corvane::RegisterReportScreen::cardOptions(row));
+        });
+}
+
+void BM_StockReportBareParse(benchmark::State& state) {
+    bareParse(state, kStockHead, kStockRow);
+}
+void BM_StockReportReadAndFirstPage(benchmark::State& state) {
+    readAndFirstPage<corvane::StockReportEntity>(
+        state, kStockHead, kStockRow, [](const corvane::StockReportData& row) {
+            benchmark::DoNotOptimize(corvane::StockReportScreen::cardOptions(row));
+        });
+}
+
+void BM_StockLedgerBareParse(benchmark::State& state) {
+    bareParse(state, kMovesHead, kMovesRow);
+}
+void BM_StockLedgerReadAndFirstPage(benchmark::State& state) {
+    readAndFirstPage<corvane::StockProductLedgerEntity>(
+        state, kMovesHead, kMovesRow, [](const corvane::StockProductLedgerData& row) {
+            benchmark::DoNotOptimize(corvane::StockProductLedgerScreen::cardOptions(row));
+        });
+}
+
+} // namespace
+
+BENCHMARK(BM_AccountLedgerBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccountLedgerReadAndFirstPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PersonalLedgerBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PersonalLedgerReadAndFirstPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterReadAndFirstPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StockReportBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StockReportReadAndFirstPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StockLedgerBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StockLedgerReadAndFirstPage)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    // A warm heap, as in a running app (see bench_model_engine.cpp).
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    return benchsupport::runBenchmarks(argc, argv);
+}

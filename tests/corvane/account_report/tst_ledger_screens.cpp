@@ -1,0 +1,305 @@
+// The account and personal ledger screens offscreen, driven with QTest against the API double:
+// the account ledger's filter sheet filled by clicks and keys and applied, a row opening the
+// personal ledger of its account; the personal ledger's title, its three totals rounded to
+// whole rupees, and a line opening its voucher in the form (of the line's own kind) with the
+// reload after a save only.
+#include "support/test_registry.h"
+
+#include "corvane/account_report/ledger_fixtures.h"
+#include "corvane/account_report/report_fixture.h"
+
+#include "corvane/models/entity/account_master_data.h"
+#include "corvane/utils/app_navigation.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/filter_suggestion_field.h"
+#include "corvane/widget/filter_text_field.h"
+#include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/generic_filter_sheet.h"
+#include "corvane/widget/generic_search_filter_row.h"
+#include "corvane/widget/modern_suggestion_field.h"
+#include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/screen/account/controllers/vouchers/debit_note_controller.h"
+#include "corvane/widget/screen/account/report/ledger/account_ledger/account_ledger_controller.h"
+#include "corvane/widget/screen/account/report/ledger/account_ledger/account_ledger_screen.h"
+#include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_controller.h"
+#include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_delegate.h"
+#include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_screen.h"
+#include "corvane/widget/screen/account/report/report_common_widgets/voucher_form_opener.h"
+#include "corvane/widget/screen/account/widgets/generic_account_mobile_card.h"
+#include "corvane/widget/suggestion_overlay.h"
+#include "platform/state/registry.h"
+#include "platform/ui/overlay_host.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+using corvane::AccountLedgerScreen;
+using corvane::PersonalLedgerScreen;
+using corvane::account_report::VoucherFormOpener;
+using corvane::account_report::VoucherKind;
+using testsupport::FakeAnswer;
+
+namespace {
+
+const QString kAccounts = QStringLiteral("account_ledger_report");
+const QString kLedger = QStringLiteral("personal_ledger_report");
+
+void drain() {
+    for (int i = 0; i < 8; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+template <typename Screen, typename Make>
+Screen* open(hometest::AppWindow& app, const QString& name, Make make) {
+    Screen* screen = nullptr;
+    app.navigator.push(
+        [&screen, &make](const platform::nav::RouteSettings&) -> QWidget* {
+            screen = make();
+            return screen;
+        },
+        name);
+    app.window.resize(900, 700);
+    app.window.show();
+    drain();
+    return screen;
+}
+
+bool settled(hometest::ApiEnvironment& env, const QString& endpoint, int count) {
+    if (!env.server.waitForRequestsTo(QStringLiteral("/api/") + endpoint, count))
+        return false;
+    areporttest::settle(env.server);
+    return env.requestsTo(endpoint).size() == count;
+}
+
+// The voucher form page, a double that records what it was opened with.
+struct FormDouble {
+    QList<std::pair<VoucherKind, std::shared_ptr<corvane::GenericEntryController>>> opened;
+    QList<std::optional<qint64>> ids;
+    FormDouble() {
+        VoucherFormOpener::setFormPage(
+            [this](VoucherKind kind, std::shared_ptr<corvane::GenericEntryController> controller,
+                   const std::optional<corvane::AccountingEntryData>& stub) -> QWidget* {
+                opened.append({kind, std::move(controller)});
+                ids.append(stub ? stub->id : std::nullopt);
+                return new QLabel(QStringLiteral("voucher form"));
+            });
+    }
+    ~FormDouble() { VoucherFormOpener::setFormPage({}); }
+};
+
+PersonalLedgerScreen* openLedger(hometest::AppWindow& app, qint64 id, const QString& name) {
+    return open<PersonalLedgerScreen>(app, QStringLiteral("/personalLedger"),
+                                      [id, name] { return new PersonalLedgerScreen(id, name); });
+}
+
+void clickRow(QListView* list, int row) {
+    list->scrollTo(list->model()->index(row, 0));
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    drain();
+}
+
+} // namespace
+
+class LedgerScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { corvane::AppDialogHelper::resetLock(); }
+    void cleanup() { corvane::AppDialogHelper::resetLock(); }
+
+    // The filter sheet, filled by clicks and keys: a group picked from the shared list, a city
+    // typed; Apply sends both with page 1 and closes the sheet.
+    void filterSheetByKeys() {
+        hometest::ApiEnvironment env;
+        env.answer(kAccounts, ledgertest::accounts({1, 2}, 1));
+        hometest::AppWindow app;
+        auto lists = platform::state::Registry::instance().put<corvane::CustomListController>(
+            [] { return std::make_shared<corvane::CustomListController>(); });
+        corvane::AccountMasterData debtors;
+        debtors.id = 7;
+        debtors.name = QStringLiteral("Sundry Debtors");
+        lists->groupNameList.assignAll({debtors});
+        auto* screen = open<AccountLedgerScreen>(app, QStringLiteral("/accountLedger"),
+                                                 [] { return new AccountLedgerScreen(); });
+        QVERIFY(settled(env, kAccounts, 1));
+        QTRY_COMPARE(screen->footerTitles(),
+                     (QStringList{"Opening", "Credit", "Debit", "Closing"}));
+
+        QTest::mouseClick(screen->searchRow()->filterButton(), Qt::LeftButton);
+        drain();
+        auto* sheet = app.window.findChild<corvane::GenericFilterSheet*>();
+        QVERIFY(sheet != nullptr);
+        QCOMPARE(sheet->config().title, QStringLiteral("Filter Ledger Report"));
+        auto* group = sheet->findChild<corvane::FilterSuggestionField*>();
+        QVERIFY(group != nullptr);
+        QCOMPARE(group->field()->displayTexts(), QStringList{"Sundry Debtors"});
+        QCOMPARE(group->field()->editor()->placeholderText(), QStringLiteral("Select Group"));
+        QTest::mouseClick(group->field()->editor(), Qt::LeftButton);
+        drain();
+        QTest::keyClick(group->field()->editor(), Qt::Key_Down);
+        QTest::keyClick(group->field()->editor(), Qt::Key_Return);
+        drain();
+        QCOMPARE(screen->controller()->party.groupField->text(), QStringLiteral("Sundry Debtors"));
+        const QList<corvane::FilterTextField*> texts =
+            sheet->findChildren<corvane::FilterTextField*>();
+        QCOMPARE(texts.size(), 3);
+        QTest::mouseClick(texts.at(0)->editor(), Qt::LeftButton);
+        QTest::keyClicks(texts.at(0)->editor(), QStringLiteral("Pune "));
+        QTest::mouseClick(sheet->applyButton(), Qt::LeftButton);
+        QVERIFY(settled(env, kAccounts, 2));
+        QCOMPARE(hometest::jsonText(hometest::bodyOf(env.requestsTo(kAccounts).at(1))),
+                 QByteArray(R"json({"page":"1","group_id":"7","city":"Pune"})json"));
+        QTRY_VERIFY(app.window.findChild<corvane::GenericFilterSheet*>() == nullptr);
+    }
+
+    // A row opens the personal ledger of its account under "/personalLedger".
+    void rowOpensPersonalLedger() {
+        hometest::ApiEnvironment env;
+        env.answer(kAccounts, ledgertest::accounts({0, 42}, 1));
+        env.answer(kLedger, ledgertest::ledger(ledgertest::lines({1})));
+        hometest::AppWindow app;
+        auto* screen = open<AccountLedgerScreen>(app, QStringLiteral("/accountLedger"),
+                                                 [] { return new AccountLedgerScreen(); });
+        QVERIFY(settled(env, kAccounts, 1));
+        corvane::PagedListView* list = screen->list();
+        list->layoutNow();
+        QTRY_VERIFY(list->cardAt(1) != nullptr);
+        // The row without an id opens nothing.
+        QTest::mouseClick(list->cardAt(0), Qt::LeftButton, {}, QPoint(20, 20));
+        drain();
+        QCOMPARE(app.navigator.currentRoute(), QStringLiteral("/accountLedger"));
+        QTest::mouseClick(list->cardAt(1), Qt::LeftButton, {}, QPoint(20, 20));
+        drain();
+        QCOMPARE(app.navigator.currentRoute(), QStringLiteral("/personalLedger"));
+        auto* ledger = qobject_cast<PersonalLedgerScreen*>(app.navigator.currentPage());
+        QVERIFY(ledger != nullptr);
+        QCOMPARE(ledger->controller()->accountId, 42);
+        QVERIFY(settled(env, kLedger, 1));
+        QCOMPARE(hometest::textOf(env.requestsTo(kLedger).at(0), "account_id"),
+                 QStringLiteral("42"));
+    }
+
+    // The title: the answer's name and city, else the name the screen was opened with and no
+    // city line; the totals: credit, debit and closing only, in whole rupees.
+    void titleAndTotals_data() {
+        QTest::addColumn<bool>("withAccount");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("answer's account, half up") << true << "1234.50"
+                                                   << "Ravi Traders Pvt"
+                                                   << "Nashik"
+                                                   << "₹1235";
+        QTest::newRow("no account, below half") << false << "1234.49"
+                                                << "Ravi"
+                                                << ""
+                                                << "₹1234";
+        QTest::newRow("negative half away from zero") << false << "-10.5"
+                                                      << "Ravi"
+                                                      << ""
+                                                      << "₹-11";
+    }
+    void titleAndTotals() {
+        QFETCH(bool, withAccount);
+        QFETCH(QString, closing);
+        QFETCH(QString, title);
+        QFETCH(QString, city);
+        QFETCH(QString, shown);
+        hometest::ApiEnvironment env;
+        const QByteArray closingText = closing.toLatin1();
+        env.answer(kLedger, ledgertest::ledger(ledgertest::lines({1, 2}), withAccount,
+                                               closingText.constData()));
+        hometest::AppWindow app;
+        auto* screen = openLedger(app, 3, QStringLiteral("Ravi"));
+        QVERIFY(settled(env, kLedger, 1));
+        QTRY_COMPARE(screen->shownState(), QStringLiteral("list"));
+        QCOMPARE(screen->titleText(), title);
+        QCOMPARE(screen->cityText(), city);
+        QCOMPARE(screen->footerTitles(), (QStringList{"Credit", "Debit", "Closing"}));
+        QCOMPARE(screen->footerValues().at(2), shown);
+        QCOMPARE(screen->listView()->model()->rowCount(), 2);
+        const QModelIndex first = screen->listView()->model()->index(0, 0);
+        QCOMPARE(first.data(corvane::PersonalLedgerDelegate::BalanceRole).toString(),
+                 QStringLiteral("₹-1180.5"));
+    }
+
+    // An empty ledger reads as a search without match while a search or start day is set.
+    void emptyTexts() {
+        hometest::ApiEnvironment env;
+        env.answer(kLedger, ledgertest::ledger({}));
+        hometest::AppWindow app;
+        auto* screen = openLedger(app, 3, QStringLiteral("Ravi"));
+        QVERIFY(settled(env, kLedger, 1));
+        QTRY_COMPARE(screen->shownState(), QStringLiteral("empty"));
+        QCOMPARE(screen->emptyText(), QStringLiteral("No Transactions Found"));
+        QVERIFY(screen->footerTitles().isEmpty());
+        screen->controller()->filters.setPresetToday();
+        QVERIFY(settled(env, kLedger, 2));
+        QTRY_COMPARE(screen->emptyText(),
+                     QStringLiteral("No transaction data available or matches your search."));
+    }
+
+    // A click on a line opens its voucher with the controller of its own kind (a purchase
+    // return is a debit note) and the line's id ("id" standing in); the ledger reloads when the
+    // form closes with true only. A line without ids shows the toast and opens nothing.
+    void lineOpensItsVoucher_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("voucherId"); // 0: none
+        QTest::addColumn<int>("id");        // 0: none
+        QTest::addColumn<int>("kind");      // -1: nothing opens
+        QTest::addColumn<QVariant>("result");
+        QTest::addColumn<int>("reloads");
+        QTest::newRow("purchase return, saved")
+            << "Purchase Return" << 17 << 0 << int(VoucherKind::DebitNote) << QVariant(true) << 1;
+        QTest::newRow("sales by id, closed")
+            << "Sales" << 0 << 9 << int(VoucherKind::Sales) << QVariant(false) << 0;
+        QTest::newRow("no ids") << "Sales" << 0 << 0 << -1 << QVariant() << 0;
+    }
+    void lineOpensItsVoucher() {
+        QFETCH(QString, type);
+        QFETCH(int, voucherId);
+        QFETCH(int, id);
+        QFETCH(int, kind);
+        QFETCH(QVariant, result);
+        QFETCH(int, reloads);
+        hometest::ApiEnvironment env;
+        FormDouble form;
+        const QByteArray typeText = type.toLatin1();
+        hometest::JsonArray rows{
+            ledgertest::line(voucherId ? std::optional<int>(voucherId) : std::nullopt,
+                             typeText.constData(), id ? std::optional<int>(id) : std::nullopt)};
+        env.answer(kLedger, ledgertest::ledger(rows));
+        hometest::AppWindow app;
+        auto* screen = openLedger(app, 3, QStringLiteral("Ravi"));
+        QVERIFY(settled(env, kLedger, 1));
+        QTRY_COMPARE(screen->shownState(), QStringLiteral("list"));
+        clickRow(screen->listView(), 0);
+        if (kind < 0) {
+            QTRY_COMPARE(app.toast(), QStringLiteral("Invalid voucher data. ID not found."));
+            QVERIFY(form.opened.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(form.opened.size(), 1);
+        QCOMPARE(int(form.opened.at(0).first), kind);
+        if (kind == int(VoucherKind::DebitNote))
+            QVERIFY(std::dynamic_pointer_cast<corvane::DebitNoteController>(
+                        form.opened.at(0).second) != nullptr);
+        QCOMPARE(form.ids.at(0), std::optional<qint64>(voucherId ? voucherId : id));
+        QCOMPARE(app.navigator.currentRoute(), VoucherFormOpener::kPageName);
+        QVERIFY(corvane::AppNavigation::back(result));
+        drain();
+        areporttest::settle(env.server);
+        QTRY_COMPARE(env.requestsTo(kLedger).size(), 1 + reloads);
+        areporttest::settle(env.server);
+        QCOMPARE(env.requestsTo(kLedger).size(), 1 + reloads);
+    }
+};
+
+VELKORA_TEST(LedgerScreensTest)
+#include "tst_ledger_screens.moc"
