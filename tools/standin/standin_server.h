@@ -70,6 +70,8 @@ class CommissionEndpoints;
 class CustomerBookingEndpoints;
 class GatewayEndpoints;
 class AccountingReportEndpoints;
+class GstReportEndpoints;
+class FinalAccountEndpoints;
 class SalesmanEndpoints;
 struct StandinRequest;
 struct UploadedFile;
@@ -204,6 +206,8 @@ private:
     std::unique_ptr<CustomerBookingEndpoints> m_customerBooking;
     std::unique_ptr<GatewayEndpoints> m_gateway;
     std::unique_ptr<AccountingReportEndpoints> m_accountingReports;
+    std::unique_ptr<GstReportEndpoints> m_gstReports;
+    std::unique_ptr<FinalAccountEndpoints> m_finalAccounts;
     std::unique_ptr<SalesmanEndpoints> m_salesmen;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;

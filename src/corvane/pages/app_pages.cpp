@@ -37,6 +37,10 @@
 #include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_controller.h"
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_screen.h"
+#include "corvane/widget/screen/account/report/final_account_report/final_account_report_controller.h"
+#include "corvane/widget/screen/account/report/final_account_report/final_account_report_screen.h"
+#include "corvane/widget/screen/account/report/gst_report/gst_report_controller.h"
+#include "corvane/widget/screen/account/report/gst_report/gst_report_screen.h"
 #include "corvane/widget/screen/account/report/journal_report/journal_report_controller.h"
 #include "corvane/widget/screen/account/report/journal_report/journal_report_screen.h"
 #include "corvane/widget/screen/account/report/report_common_widgets/report_refresh_rows.h"
@@ -435,22 +439,21 @@ QList<RouteEntry> buildRoutes() {
         return new CashBankReportScreen(QStringLiteral("Bank Report"), QStringLiteral("bank"));
     });
     r << route(text("/journalReport"), A, screen<JournalReportScreen>());
-    r << route(text("/gstReport"), A, placeholder(text("GstReportScreen")));
+    r << route(text("/gstReport"), A, screen<GstReportScreen>());
     r << route(text("/payableReport"), A, [](const RouteSettings&) -> QWidget* {
         return new PayableReceivableReportScreen(ReportBalanceType::payable);
     });
     r << route(text("/receivableReport"), A, [](const RouteSettings&) -> QWidget* {
         return new PayableReceivableReportScreen(ReportBalanceType::receivable);
     });
-    r << route(text("/balanceSheetReport"), A,
-               placeholder(text("FinalAccountReportScreen"),
-                           fixed({{text("type"), text("FinalAccountReportType.balanceSheet")}})));
-    r << route(text("/tradingReport"), A,
-               placeholder(text("FinalAccountReportScreen"),
-                           fixed({{text("type"), text("FinalAccountReportType.trading")}})));
-    r << route(text("/profitLossReport"), A,
-               placeholder(text("FinalAccountReportScreen"),
-                           fixed({{text("type"), text("FinalAccountReportType.profitLoss")}})));
+    for (const FinalAccountReportType type :
+         {FinalAccountReportType::balanceSheet, FinalAccountReportType::trading,
+          FinalAccountReportType::profitLoss}) {
+        r << route(FinalAccountReportTypes::of(type).route, A,
+                   [type](const RouteSettings&) -> QWidget* {
+                       return new FinalAccountReportScreen(type);
+                   });
+    }
     const QList<QPair<const char*, const char*>> registers{
         {"/salesRegisterReport", "RegisterType.sales"},
         {"/purchaseRegisterReport", "RegisterType.purchase"},
@@ -510,6 +513,15 @@ void installReportRefreshers() {
         QStringLiteral("/bankReport"), CashBankReportController::tagFor(QStringLiteral("bank")));
     account_report::installReportRefresher<JournalReportController>(
         QStringLiteral("/journalReport"));
+    account_report::installReportRefresher<GstReportController>(QStringLiteral("/gstReport"),
+                                                                GstReportController::kTag);
+    for (const FinalAccountReportType type :
+         {FinalAccountReportType::balanceSheet, FinalAccountReportType::trading,
+          FinalAccountReportType::profitLoss}) {
+        const FinalAccountReportTypeInfo info = FinalAccountReportTypes::of(type);
+        account_report::installReportRefresher<FinalAccountReportController>(info.route,
+                                                                             info.endpoint);
+    }
 }
 
 } // namespace
