@@ -35,6 +35,8 @@
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/account/generic/account_option_page.h"
 #include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
+#include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_import_button.h"
+#include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_import_controller.h"
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_controller.h"
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_screen.h"
 #include "corvane/widget/screen/account/report/final_account_report/final_account_report_controller.h"
@@ -200,6 +202,15 @@ RouteEntry route(const QString& name, Guard guard, PageBuilder page, bool slide 
     return entry;
 }
 
+// The purchase list's import slot gets the "Upload PDF Bill" button.
+void attachPurchaseBillImport(GenericEntryListScreen* screen,
+                              const std::shared_ptr<GenericEntryController>& controller) {
+    auto purchase = std::dynamic_pointer_cast<PurchaseEntryController>(controller);
+    if (!purchase || screen->importSlot() == nullptr || screen->importSlot()->layout() == nullptr)
+        return;
+    screen->importSlot()->layout()->addWidget(new PurchasePdfImportButton(purchase));
+}
+
 template <typename C>
 RouteEntry voucherRoute(const QString& name, VoucherRouteRow row) {
     return route(name, Guard::Auth, [row](const RouteSettings&) -> QWidget* {
@@ -214,7 +225,10 @@ RouteEntry voucherRoute(const QString& name, VoucherRouteRow row) {
             platform::async::fireAndForget(
                 AppPages::handleGenericEntryNav<C>(value, live, formTitle), live.get());
         };
-        return new GenericEntryListScreen(row.title, row.label, controller, std::move(onAddEdit));
+        auto* screen =
+            new GenericEntryListScreen(row.title, row.label, controller, std::move(onAddEdit));
+        attachPurchaseBillImport(screen, controller);
+        return screen;
     });
 }
 
@@ -505,6 +519,14 @@ void installVoucherFormPage() {
         });
 }
 
+// The bill import opens the purchase form page.
+void installPurchaseImportFormPage() {
+    PurchasePdfImportController::setFormPage(
+        [](const std::shared_ptr<PurchaseEntryController>&, const QString& title) {
+            return AppPages::entryFormPage(QVariant(), title);
+        });
+}
+
 // The accounting reports that exist reload through the "Dashboard" menu's refresh.
 void installReportRefreshers() {
     account_report::installReportRefresher<CashBankReportController>(
@@ -530,6 +552,7 @@ const QList<RouteEntry>& AppPages::routes() {
     static const QList<RouteEntry> table = [] {
         installVoucherFormPage();
         installReportRefreshers();
+        installPurchaseImportFormPage();
         return buildRoutes();
     }();
     return table;
