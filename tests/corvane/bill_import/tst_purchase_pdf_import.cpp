@@ -6,8 +6,10 @@
 #include "corvane/bill_import/bill_texts.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/screen/account/controllers/purchase_pdf_parser_service.h"
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
+#include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_form_fill.h"
 #include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_import_button.h"
 #include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_import_controller.h"
 #include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_mapping_service.h"
@@ -478,6 +480,152 @@ private slots:
             QVERIFY(f->env.app->navigator.back(true));
             QVERIFY(f->env.server->waitForRequestsTo(path, before + 1));
         }
+    }
+
+    // The form's fill: the mapped lines become picker parts with their texts and GST.
+    void formFillPutsTheLinesInThePicker() {
+        PurchasePdfExtractedEntity bill;
+        bill.supplierName = QStringLiteral("Ravi Auto Parts");
+        PurchasePdfExtractedItem item;
+        item.itemName = QStringLiteral("Brake Pad Set");
+        item.hsnSac = QStringLiteral("8708");
+        item.quantity = 2.0;
+        item.rate = *money("125.0");
+        item.taxableAmount = *money("250");
+        item.totalAmount = *money("295");
+        bill.items = {item, item};
+        bill.items[1].itemName = QStringLiteral("Engine Oil");
+        bill.items[1].hsnSac.reset();
+        purchase->resetForm(true);
+        purchase->isPdfImport.set(true);
+        purchase->applyPdfExtractedPurchaseData(bill.toJson());
+        QList<AccountingEntryItem> mapped;
+        PurchasePdfMappingService::stepHookForTest = [this, &mapped](int step) {
+            if (step == 9)
+                mapped = purchase->items.get();
+        };
+        PurchasePdfMappingService::applyExtractedDataToController(*purchase, bill);
+        PurchasePdfMappingService::stepHookForTest = {};
+        // A line without a rate and one at "0", as a form may hold them.
+        mapped[1].gstTax = QStringLiteral("0");
+        purchase->items.assignAll(mapped);
+        QObject form;
+        PurchasePdfFormFill::_populatePdfImportForm(&form, *purchase);
+        GenericServiceSelectionController& picker = *purchase->serviceSelectionController;
+        QCOMPARE(picker.selectedVehicleProducts.size(), 2);
+        QCOMPARE(picker.selectedVehicleProducts.at(0).id.value_or(0), qint64(-1));
+        QCOMPARE(picker.getVehicleProductQuantityTextController(-1)->text(), QStringLiteral("2"));
+        QCOMPARE(picker.getvehicleproductsPriceController(-1, {})->text(), QStringLiteral("125"));
+        QCOMPARE(picker.getProductHsnController(-1, {})->text(), QStringLiteral("8708"));
+        QCOMPARE(picker.productGstTaxs.value(-1), QStringLiteral("18"));
+        QVERIFY(picker.getProductIsGstOn(-1));
+        QCOMPARE(picker.productGstTaxs.value(-2), QStringLiteral("0"));
+        QVERIFY(!picker.getProductIsGstOn(-2));
+        QVERIFY(purchase->partyValid.get());
+        QCOMPARE(purchase->paymentType.get().value_or(QString()), QStringLiteral("Debit"));
+        QVERIFY(!purchase->isPopulating);
+        QVERIFY(!purchase->itemsChanged.get());
+    }
+
+    // The re-apply: the invoice type only when unset or "Without GST"; taxable and the grand
+    // total only above 0; the taxes when present, 0 included.
+    void reapply_data() {
+        QTest::addColumn<QString>("before");  // "" : unset
+        QTest::addColumn<QString>("taxable"); // bill's
+        QTest::addColumn<QString>("total");   // bill's grand total
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("taxableAfter");
+        QTest::addColumn<QString>("totalAfter");
+        QTest::newRow("unset, IGST by amount") << ""
+                                               << "100"
+                                               << "136"
+                                               << "IGST"
+                                               << "100.00"
+                                               << "136.00";
+        QTest::newRow("Without GST") << "Without GST"
+                                     << "100"
+                                     << "136"
+                                     << "IGST"
+                                     << "100.00"
+                                     << "136.00";
+        QTest::newRow("GST kept") << "GST"
+                                  << "100"
+                                  << "136"
+                                  << "GST"
+                                  << "100.00"
+                                  << "136.00";
+        QTest::newRow("zero taxable and total kept") << "GST"
+                                                     << "0"
+                                                     << "0"
+                                                     << "GST"
+                                                     << "7.00"
+                                                     << "8.00";
+    }
+    void reapply() {
+        QFETCH(QString, before);
+        QFETCH(QString, taxable);
+        QFETCH(QString, total);
+        QFETCH(QString, type);
+        QFETCH(QString, taxableAfter);
+        QFETCH(QString, totalAfter);
+        PurchasePdfExtractedEntity bill;
+        bill.igstAmount = *money("36");
+        bill.cgstAmount = *money("0");
+        bill.taxableAmount = Money::fromText(taxable);
+        bill.grandTotal = Money::fromText(total);
+        purchase->pdfExtractedData = bill.toJson();
+        purchase->invoiceType.set(before.isEmpty() ? std::nullopt : std::optional(before));
+        purchase->taxableAmount.set(*money("7"));
+        purchase->totalAmount.set(*money("8"));
+        purchase->cgstAmount.set(*money("5"));
+        PurchasePdfFormFill::_reapplyPdfAmountsIfNeeded(*purchase);
+        QCOMPARE(purchase->invoiceType.get().value_or(QString()), type);
+        QCOMPARE(purchase->taxableAmount.get().toFixed2(), taxableAfter);
+        QCOMPARE(purchase->totalAmount.get().toFixed2(), totalAfter);
+        QCOMPARE(purchase->cgstAmount.get(), Money{});
+        QCOMPARE(purchase->igstAmount.get(), *money("36"));
+    }
+
+    // 700 ms later the bill's totals are written again, unless the form is gone or the user
+    // has changed the lines meanwhile.
+    void delayedReapply_data() {
+        QTest::addColumn<QString>("meanwhile"); // "", "form closed", "line changed"
+        QTest::addColumn<bool>("billTotals");
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("form closed") << "form closed" << false;
+        QTest::newRow("line changed at 300 ms") << "line changed" << false;
+    }
+    void delayedReapply() {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, billTotals);
+        PurchasePdfExtractedEntity bill;
+        bill.taxableAmount = *money("1000");
+        bill.grandTotal = *money("1180.45");
+        PurchasePdfExtractedItem item;
+        item.itemName = QStringLiteral("Filter");
+        item.rate = *money("100");
+        item.taxableAmount = *money("100");
+        item.totalAmount = *money("118");
+        bill.items = {item};
+        purchase->resetForm(true);
+        purchase->isPdfImport.set(true);
+        purchase->applyPdfExtractedPurchaseData(bill.toJson());
+        PurchasePdfMappingService::applyExtractedDataToController(*purchase, bill);
+        auto form = std::make_unique<QObject>();
+        PurchasePdfFormFill::_populatePdfImportForm(form.get(), *purchase);
+        QCOMPARE(purchase->totalAmount.get(), *money("1180.45"));
+        // A recalculation (settings loaded, a line edited) computes from the lines.
+        f->env.clock->advance(300);
+        if (meanwhile == QLatin1String("form closed"))
+            form.reset();
+        if (meanwhile == QLatin1String("line changed"))
+            purchase->itemsChanged.set(true);
+        purchase->calculateTotals();
+        const Money computed = purchase->totalAmount.get();
+        QVERIFY(computed != *money("1180.45"));
+        f->env.clock->advance(400);
+        settle();
+        QCOMPARE(purchase->totalAmount.get(), billTotals ? *money("1180.45") : computed);
     }
 };
 
