@@ -88,6 +88,7 @@
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/generic_filter_sheet.h"
 #include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/imagesection/generic_business_image_section.h"
 #include "corvane/widget/imagesection/generic_profile_image_section.h"
@@ -108,6 +109,11 @@
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_controller.h"
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_rows.h"
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_screen.h"
+#include "corvane/widget/screen/account/report/final_account_report/final_account_group_model.h"
+#include "corvane/widget/screen/account/report/final_account_report/final_account_report_controller.h"
+#include "corvane/widget/screen/account/report/final_account_report/final_account_report_screen.h"
+#include "corvane/widget/screen/account/report/gst_report/gst_report_controller.h"
+#include "corvane/widget/screen/account/report/gst_report/gst_report_screen.h"
 #include "corvane/widget/screen/account/report/ledger/account_ledger/account_ledger_controller.h"
 #include "corvane/widget/screen/account/report/ledger/account_ledger/account_ledger_screen.h"
 #include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_controller.h"
@@ -204,6 +210,7 @@
 #include "platform/ui/overlay_host.h"
 #include "standin/gateway_endpoints.h"
 #include "standin/job_card_flow_endpoints.h"
+#include "standin/job_card_tax.h"
 #include "standin/paise.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
@@ -215,6 +222,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -2232,6 +2240,88 @@ private slots:
                                   kStepTimeoutMs);
     }
 
+    // Report > "GST Report": with the kind "Sales Invoice" chosen in its filter sheet, "Total
+    // GST" is the tax of the garage's job cards (the GST service's half-paisa CGST and SGST
+    // among it), to the paisa.
+    void seesJobCardGstInGstReport(corvane::FirstScreenGarage* home, qint64 garageId) {
+        qint64 gstPaise = 0;
+        for (const standin::JobCardTax& card : standin::jobCardTaxes(standin_->store(), garageId))
+            gstPaise += card.gst();
+        QVERIFY2(gstPaise > 0, where());
+        const QString expected = corvane::AccountingStatCards::statValueText(
+            QStringLiteral("₹") + standin::Paise::toText(gstPaise));
+        QVERIFY2(openFromDashboard(home, QStringLiteral("GST Report")), where());
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), QStringLiteral("/gstReport"),
+                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GstReportScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::GstReportScreen* report = current<corvane::GstReportScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!report->controller()->load.list.items.isEmpty(), where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(report->searchRow()->filterButton()), where());
+        corvane::GenericFilterSheet* sheet = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((sheet = window_->findChild<corvane::GenericFilterSheet*>()) !=
+                                      nullptr,
+                                  where(), kStepTimeoutMs);
+        QAbstractButton* chip = nullptr;
+        for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>())
+            if (button->property("option").toString() == QLatin1String("Sales Invoice"))
+                chip = button;
+        QVERIFY2(chip != nullptr && click(chip), where());
+        QVERIFY2(click(sheet->applyButton()), where());
+        QTRY_COMPARE_WITH_TIMEOUT(report->cardTitles().value(4), QStringLiteral("Total GST"),
+                                  kStepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(report->cardValues().value(4), expected, kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+    }
+
+    // Report > "Balance Sheet" > "Profit & Loss": the credit side's "Sales Accounts" opens to
+    // "Service Income", the job cards' services before tax.
+    void seesJobCardIncomeInProfitAndLoss(corvane::FirstScreenGarage* home, qint64 garageId) {
+        qint64 servicePaise = 0;
+        for (const standin::JobCardTax& card : standin::jobCardTaxes(standin_->store(), garageId))
+            servicePaise += card.serviceTaxable;
+        QVERIFY2(servicePaise > 0, where());
+        const QString expected = QStringLiteral("₹") + standin::Paise::toText(servicePaise);
+        QVERIFY2(openFromDashboardGroup(home, QStringLiteral("Balance Sheet"),
+                                        QStringLiteral("Profit & Loss")),
+                 where());
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), QStringLiteral("/profitLossReport"),
+                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FinalAccountReportScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FinalAccountReportScreen* report = current<corvane::FinalAccountReportScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(report->body() == corvane::FinalAccountReportScreen::Body::Tabs,
+                                  where(), kStepTimeoutMs);
+        auto* bar = report->findChild<corvane::CustomSegmentedTabBar*>();
+        QVERIFY2(bar != nullptr && click(bar->segment(1)), where());
+        QTRY_COMPARE_WITH_TIMEOUT(report->selectedTab(), 1, kStepTimeoutMs);
+        corvane::FinalAccountGroupModel* model = report->groupModel();
+        const auto rowNamed = [model](const QString& name) {
+            for (int i = 0; i < model->rowCount(); ++i)
+                if (model->rowAt(i).name == name)
+                    return i;
+            return -1;
+        };
+        const int sales = rowNamed(QStringLiteral("Sales Accounts"));
+        QVERIFY2(sales >= 0, where());
+        QListView* list = report->groupList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(model->index(sales)).center());
+        QTRY_VERIFY2_WITH_TIMEOUT(rowNamed(QStringLiteral("Service Income")) >= 0, where(),
+                                  kStepTimeoutMs);
+        const QString shown = model->rowAt(rowNamed(QStringLiteral("Service Income"))).amount;
+        QVERIFY2(platform::number::Money::fromText(shown) ==
+                     platform::number::Money::fromPaise(servicePaise),
+                 qPrintable(shown + QStringLiteral(" for ") + expected));
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+    }
+
     void signsInChoosesGarageAndLogsOut() {
         readTermsBeforeSignIn();
         if (QTest::currentTestFailed())
@@ -3479,6 +3569,15 @@ private slots:
             return;
         home = current<corvane::FirstScreenGarage>();
         seesPartInStockReport(home, jobCardId);
+        if (QTest::currentTestFailed())
+            return;
+        home = current<corvane::FirstScreenGarage>();
+        // The GST report and the profit and loss account read the same job cards.
+        seesJobCardGstInGstReport(home, garageId);
+        if (QTest::currentTestFailed())
+            return;
+        home = current<corvane::FirstScreenGarage>();
+        seesJobCardIncomeInProfitAndLoss(home, garageId);
         if (QTest::currentTestFailed())
             return;
         home = current<corvane::FirstScreenGarage>();

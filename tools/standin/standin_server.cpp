@@ -16,9 +16,11 @@
 #include "standin/customer_booking_endpoints.h"
 #include "standin/due_payment_endpoints.h"
 #include "standin/endpoint_table.h"
+#include "standin/final_account_endpoints.h"
 #include "standin/garage_home_endpoints.h"
 #include "standin/garment_endpoints.h"
 #include "standin/gateway_endpoints.h"
+#include "standin/gst_report_endpoints.h"
 #include "standin/invoice_setting_endpoints.h"
 #include "standin/item_work_endpoints.h"
 #include "standin/job_card_endpoints.h"
@@ -189,6 +191,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_customerBooking = std::make_unique<CustomerBookingEndpoints>(*this);
     m_gateway = std::make_unique<GatewayEndpoints>(*this);
     m_accountingReports = std::make_unique<AccountingReportEndpoints>(*this);
+    m_gstReports = std::make_unique<GstReportEndpoints>(*this);
+    m_finalAccounts = std::make_unique<FinalAccountEndpoints>(*this);
     m_salesmen = std::make_unique<SalesmanEndpoints>(*this);
     m_ledgerReports = std::make_unique<LedgerReportEndpoints>(*this);
     m_signIn->addTo(*m_table);
@@ -233,6 +237,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_balanceReports->addTo(*m_table);
     m_customerBooking->addTo(*m_table);
     m_accountingReports->addTo(*m_table);
+    m_gstReports->addTo(*m_table);
+    m_finalAccounts->addTo(*m_table);
     m_salesmen->addTo(*m_table);
     m_ledgerReports->addTo(*m_table);
 }

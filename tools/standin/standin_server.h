@@ -72,6 +72,8 @@ class CustomerBookingEndpoints;
 class GatewayEndpoints;
 class AccountingReportEndpoints;
 class LedgerReportEndpoints;
+class GstReportEndpoints;
+class FinalAccountEndpoints;
 class SalesmanEndpoints;
 struct StandinRequest;
 struct UploadedFile;
@@ -207,6 +209,8 @@ private:
     std::unique_ptr<CustomerBookingEndpoints> m_customerBooking;
     std::unique_ptr<GatewayEndpoints> m_gateway;
     std::unique_ptr<AccountingReportEndpoints> m_accountingReports;
+    std::unique_ptr<GstReportEndpoints> m_gstReports;
+    std::unique_ptr<FinalAccountEndpoints> m_finalAccounts;
     std::unique_ptr<SalesmanEndpoints> m_salesmen;
     std::unique_ptr<LedgerReportEndpoints> m_ledgerReports;
     quint16 m_port = 0;

@@ -35,8 +35,14 @@
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/account/generic/account_option_page.h"
 #include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
+#include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_import_button.h"
+#include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_import_controller.h"
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_controller.h"
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_screen.h"
+#include "corvane/widget/screen/account/report/final_account_report/final_account_report_controller.h"
+#include "corvane/widget/screen/account/report/final_account_report/final_account_report_screen.h"
+#include "corvane/widget/screen/account/report/gst_report/gst_report_controller.h"
+#include "corvane/widget/screen/account/report/gst_report/gst_report_screen.h"
 #include "corvane/widget/screen/account/report/journal_report/journal_report_controller.h"
 #include "corvane/widget/screen/account/report/journal_report/journal_report_screen.h"
 #include "corvane/widget/screen/account/report/ledger/account_ledger/account_ledger_controller.h"
@@ -204,6 +210,15 @@ RouteEntry route(const QString& name, Guard guard, PageBuilder page, bool slide 
     return entry;
 }
 
+// The purchase list's import slot gets the "Upload PDF Bill" button.
+void attachPurchaseBillImport(GenericEntryListScreen* screen,
+                              const std::shared_ptr<GenericEntryController>& controller) {
+    auto purchase = std::dynamic_pointer_cast<PurchaseEntryController>(controller);
+    if (!purchase || screen->importSlot() == nullptr || screen->importSlot()->layout() == nullptr)
+        return;
+    screen->importSlot()->layout()->addWidget(new PurchasePdfImportButton(purchase));
+}
+
 template <typename C>
 RouteEntry voucherRoute(const QString& name, VoucherRouteRow row) {
     return route(name, Guard::Auth, [row](const RouteSettings&) -> QWidget* {
@@ -218,7 +233,10 @@ RouteEntry voucherRoute(const QString& name, VoucherRouteRow row) {
             platform::async::fireAndForget(
                 AppPages::handleGenericEntryNav<C>(value, live, formTitle), live.get());
         };
-        return new GenericEntryListScreen(row.title, row.label, controller, std::move(onAddEdit));
+        auto* screen =
+            new GenericEntryListScreen(row.title, row.label, controller, std::move(onAddEdit));
+        attachPurchaseBillImport(screen, controller);
+        return screen;
     });
 }
 
@@ -443,22 +461,21 @@ QList<RouteEntry> buildRoutes() {
         return new CashBankReportScreen(QStringLiteral("Bank Report"), QStringLiteral("bank"));
     });
     r << route(text("/journalReport"), A, screen<JournalReportScreen>());
-    r << route(text("/gstReport"), A, placeholder(text("GstReportScreen")));
+    r << route(text("/gstReport"), A, screen<GstReportScreen>());
     r << route(text("/payableReport"), A, [](const RouteSettings&) -> QWidget* {
         return new PayableReceivableReportScreen(ReportBalanceType::payable);
     });
     r << route(text("/receivableReport"), A, [](const RouteSettings&) -> QWidget* {
         return new PayableReceivableReportScreen(ReportBalanceType::receivable);
     });
-    r << route(text("/balanceSheetReport"), A,
-               placeholder(text("FinalAccountReportScreen"),
-                           fixed({{text("type"), text("FinalAccountReportType.balanceSheet")}})));
-    r << route(text("/tradingReport"), A,
-               placeholder(text("FinalAccountReportScreen"),
-                           fixed({{text("type"), text("FinalAccountReportType.trading")}})));
-    r << route(text("/profitLossReport"), A,
-               placeholder(text("FinalAccountReportScreen"),
-                           fixed({{text("type"), text("FinalAccountReportType.profitLoss")}})));
+    for (const FinalAccountReportType type :
+         {FinalAccountReportType::balanceSheet, FinalAccountReportType::trading,
+          FinalAccountReportType::profitLoss}) {
+        r << route(FinalAccountReportTypes::of(type).route, A,
+                   [type](const RouteSettings&) -> QWidget* {
+                       return new FinalAccountReportScreen(type);
+                   });
+    }
     for (const RegisterTypeInfo& info : RegisterTypes::all()) {
         const RegisterType type = info.type;
         r << route(info.route, A, [type](const RouteSettings&) -> QWidget* {
@@ -502,6 +519,14 @@ void installVoucherFormPage() {
         });
 }
 
+// The bill import opens the purchase form page.
+void installPurchaseImportFormPage() {
+    PurchasePdfImportController::setFormPage(
+        [](const std::shared_ptr<PurchaseEntryController>&, const QString& title) {
+            return AppPages::entryFormPage(QVariant(), title);
+        });
+}
+
 // The accounting reports that exist reload through the "Dashboard" menu's refresh.
 void installReportRefreshers() {
     account_report::installReportRefresher<CashBankReportController>(
@@ -515,6 +540,15 @@ void installReportRefreshers() {
     for (const RegisterTypeInfo& info : RegisterTypes::all())
         account_report::installReportRefresher<RegisterReportController>(info.route, info.tag());
     account_report::installReportRefresher<StockReportController>(QStringLiteral("/stockReport"));
+    account_report::installReportRefresher<GstReportController>(QStringLiteral("/gstReport"),
+                                                                GstReportController::kTag);
+    for (const FinalAccountReportType type :
+         {FinalAccountReportType::balanceSheet, FinalAccountReportType::trading,
+          FinalAccountReportType::profitLoss}) {
+        const FinalAccountReportTypeInfo info = FinalAccountReportTypes::of(type);
+        account_report::installReportRefresher<FinalAccountReportController>(info.route,
+                                                                             info.endpoint);
+    }
 }
 
 } // namespace
@@ -523,6 +557,7 @@ const QList<RouteEntry>& AppPages::routes() {
     static const QList<RouteEntry> table = [] {
         installVoucherFormPage();
         installReportRefreshers();
+        installPurchaseImportFormPage();
         return buildRoutes();
     }();
     return table;

@@ -31,6 +31,7 @@
 #include "corvane/models/entity/fetch_branch_name_entity.h"
 #include "corvane/models/entity/fetch_vehicle_company_entity.h"
 #include "corvane/models/entity/fetch_vehicle_name_entity.h"
+#include "corvane/models/entity/final_account_report_entity.h"
 #include "corvane/models/entity/fuel_type_entity.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
 #include "corvane/models/entity/garage_shop_dash_board_over_view_entity.h"
@@ -40,6 +41,7 @@
 #include "corvane/models/entity/genaral_commission_list_entity.h"
 #include "corvane/models/entity/get_all_profile_entity.h"
 #include "corvane/models/entity/get_branch_list_entity.h"
+#include "corvane/models/entity/gst_report_entity.h"
 #include "corvane/models/entity/gst_tax_entity.h"
 #include "corvane/models/entity/hsn_code_entity.h"
 #include "corvane/models/entity/invoice_footer_logo_list_entity.h"
@@ -1346,6 +1348,36 @@ QList<EndpointContract> build() {
              QStringLiteral("total_debit"), QStringLiteral("total_credit"),
              QStringLiteral("items")},
             QStringLiteral("total_page")),
+        // The GST report: the seeded purchases (and any job card with tax), every kind.
+        model<corvane::GstReportEntity>(
+            QStringLiteral("gst_report"),
+            post(QStringLiteral("gst_report"), QStringLiteral("{\"page\":1,\"type\":\"all\"}")),
+            QStringLiteral("data"),
+            {QStringLiteral("entry_type"), QStringLiteral("invoice_number"),
+             QStringLiteral("invoice_date"), QStringLiteral("account_name"),
+             QStringLiteral("taxable_amount"), QStringLiteral("cgst_amount"),
+             QStringLiteral("sgst_amount"), QStringLiteral("igst_amount"),
+             QStringLiteral("total_amount")},
+            QStringLiteral("total_page")),
+        // The final accounts: the groups of one side, each with its accounts.
+        model<corvane::FinalAccountReportEntity>(
+            QStringLiteral("profit_loss_report"),
+            post(QStringLiteral("profit_loss_report"), QStringLiteral("{}")),
+            QStringLiteral("debit"),
+            {QStringLiteral("group_id"), QStringLiteral("group_name"), QStringLiteral("amount"),
+             QStringLiteral("accounts")}),
+        model<corvane::FinalAccountReportEntity>(
+            QStringLiteral("trading_report"),
+            post(QStringLiteral("trading_report"), QStringLiteral("{\"search\":\"stock\"}")),
+            QStringLiteral("credit"),
+            {QStringLiteral("group_id"), QStringLiteral("group_name"), QStringLiteral("amount")}),
+        model<corvane::FinalAccountReportEntity>(
+            QStringLiteral("balance_sheet_report"),
+            post(QStringLiteral("balance_sheet_report"),
+                 QStringLiteral("{\"start_date\":\"2024-04-01\"}")),
+            QStringLiteral("assets"),
+            {QStringLiteral("group_id"), QStringLiteral("group_name"), QStringLiteral("amount"),
+             QStringLiteral("accounts")}),
     };
 }
 
