@@ -187,6 +187,46 @@ private slots:
         QCOMPARE(bodyOf(sent.last()), QStringLiteral(R"({"profile_id":"41","page":1})"));
     }
 
+    // In the salesman app the business is looked up again in his lists after they reload;
+    // when none holds it the page keeps the record it shows.
+    void salesmanReload_data() {
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("found in a list") << true << "Star Motors Pvt";
+        QTest::newRow("in no list") << false << "Star Motors";
+    }
+    void salesmanReload() {
+        QFETCH(bool, listed);
+        QFETCH(QString, name);
+        Environment env(QStringLiteral("salesman"), 3);
+        const Controller::SalesmanLists saved = Controller::salesmanLists();
+        int refreshes = 0;
+        QList<qint64> lookedUp;
+        Controller::SalesmanLists lists;
+        lists.isActive = [] { return true; };
+        lists.refresh = [&refreshes]() -> QCoro::Task<> {
+            ++refreshes;
+            co_return;
+        };
+        lists.find = [&lookedUp,
+                      listed](qint64 id) -> std::optional<corvane::SalesGarageAddListGarage> {
+            lookedUp << id;
+            if (!listed)
+                return std::nullopt;
+            auto record = profiletest::garageOf(profiletest::starMotors());
+            record.businessName = QStringLiteral("Star Motors Pvt");
+            return record;
+        };
+        Controller::bindSalesmanLists(lists);
+        const auto controller = showing();
+        testsupport::runTask(controller->refreshGarageData());
+        Controller::bindSalesmanLists(saved);
+        QCOMPARE(refreshes, 1);
+        QCOMPARE(lookedUp, QList<qint64>{40});
+        QCOMPARE(controller->garage.get()->businessName, std::optional<QString>(name));
+        QVERIFY(env.server->requestsTo(profiletest::kGarageList).isEmpty());
+    }
+
     void filterValidReviews_data() {
         QTest::addColumn<QByteArray>("reviews");
         QTest::addColumn<QList<qint64>>("kept");
