@@ -148,6 +148,8 @@
 #include "corvane/widget/screen/employee/generic/generic_employee_list.h"
 #include "corvane/widget/screen/employee/ui/employee_form.h"
 #include "corvane/widget/screen/employee/ui/employee_list.h"
+#include "corvane/widget/screen/garage_shop_detail/garage_shop_profile_page.h"
+#include "corvane/widget/screen/garage_shop_detail/shop_detail_page.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
@@ -186,11 +188,13 @@
 #include "corvane/widget/screen/settings/ui/next_service_reminder_form.h"
 #include "corvane/widget/screen/settings/ui/notification_setting_page.h"
 #include "corvane/widget/screen/settings/voucher_number_setting/ui/voucher_number_setting_page.h"
+#include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
+#include "corvane/widget/shop_bottom_action_bar_widget.h"
 #include "corvane/widget/suggestion_overlay.h"
 #include "corvane/widget/yes_no_dialog.h"
 #include "platform/async/clock.h"
@@ -2209,6 +2213,62 @@ private slots:
     }
 
     // Report > "Cash": the cash book lists the 100.25 received in cash on a job card.
+    // The Marketplace tab: a product opens on its own page, goes into the cart there and shows
+    // in "My Cart"; the business's own public page opens by its route with the owner's bar.
+    void buysFromMarketplace(corvane::FirstScreenGarage* home) {
+        const int before = home->currentIndex();
+        QVERIFY2(click(home->navBar()->itemButton(1)), where());
+        corvane::GenericShopScreen* shop = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (shop = qobject_cast<corvane::GenericShopScreen*>(home->screenAt(1))) != nullptr &&
+                shop->body()->rowCount() > 0 && shop->body()->cardAt(0) != nullptr,
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(shop->body()->cardAt(0), QPoint(8, 8)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::ShopDetailPage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::ShopDetailPage* page = current<corvane::ShopDetailPage>();
+        const qint64 productId = page->product().id.value_or(0);
+        QVERIFY2(productId > 0, where());
+        QVERIFY2(click(page->bottomBar()->cartButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(page->bottomBar()->cartButton()->text() ==
+                                      QStringLiteral("Remove from Cart"),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+
+        navigator()->pushNamed(QStringLiteral("/cart"));
+        corvane::GenericShopScreen* cart = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((cart = current<corvane::GenericShopScreen>()) != nullptr &&
+                                      cart->body()->rowCount() == 1,
+                                  where(), kStepTimeoutMs);
+        QCOMPARE(standin_->store().number(
+                     QStringLiteral("SELECT product_id FROM shelves WHERE kind = 'cart'")),
+                 productId);
+        QVERIFY2(navigator()->back(), where());
+
+        const qint64 me = standinCount("SELECT id FROM users WHERE login_type = 'garage'"
+                                       " AND phone = '9876543210'");
+        navigator()->pushNamed(QStringLiteral("/garageShopProfile"),
+                               QVariantMap{{QStringLiteral("garageId"), QString::number(me)}});
+        corvane::GarageShopProfilePage* profile = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((profile = current<corvane::GarageShopProfilePage>()) !=
+                                          nullptr &&
+                                      profile->controller()->garage.get().has_value(),
+                                  where(), kStepTimeoutMs);
+        QCOMPARE(profile->controller()->garage.get()->id, std::optional<qint64>(me));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            profile->bottomBarLabels(),
+            QStringList({QStringLiteral("Edit Profile"), QStringLiteral("Activity")}),
+            kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        // Back on the tab the run was on.
+        QVERIFY2(click(home->navBar()->itemButton(before)), where());
+        QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), before, kStepTimeoutMs);
+    }
+
     void seesCashPaymentInCashBook(corvane::FirstScreenGarage* home) {
         QVERIFY2(openFromDashboard(home, QStringLiteral("Cash")), where());
         QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), QStringLiteral("/cashReport"),
@@ -3578,6 +3638,10 @@ private slots:
             return;
         home = current<corvane::FirstScreenGarage>();
         seesJobCardIncomeInProfitAndLoss(home, garageId);
+        if (QTest::currentTestFailed())
+            return;
+        home = current<corvane::FirstScreenGarage>();
+        buysFromMarketplace(home);
         if (QTest::currentTestFailed())
             return;
         home = current<corvane::FirstScreenGarage>();

@@ -76,11 +76,13 @@ Json textOrNull(const QVariant& value) {
 JsonArray reviewsOf(StandinStore& store, qint64 businessId) {
     JsonArray out;
     for (const QVariantMap& row :
-         store.rows(QStringLiteral("SELECT id, user_name, rating, message, created_at FROM reviews"
-                                   " WHERE business_id = ? ORDER BY id DESC"),
+         store.rows(QStringLiteral("SELECT id, customer_id, user_name, rating, message, created_at"
+                                   " FROM reviews WHERE business_id = ? ORDER BY id DESC"),
                     {businessId})) {
         JsonObject review;
         review["id"] = row.value(QStringLiteral("id")).toLongLong();
+        // The writer, so that a viewer finds the own review; 0 for the demo's seeded reviews.
+        review["userId"] = row.value(QStringLiteral("customer_id")).toLongLong();
         review["user_name"] = textOrNull(row.value(QStringLiteral("user_name")));
         review["rating"] = row.value(QStringLiteral("rating")).toLongLong();
         review["message"] = textOrNull(row.value(QStringLiteral("message")));
@@ -464,6 +466,11 @@ JsonObject CustomerBookingEndpoints::businesses(EndpointCall& call) {
             values << *id;
         }
     }
+    // One business by id (its public page).
+    if (const auto id = call.fields.integer("profile_id")) {
+        sql += QStringLiteral(" AND u.id = ?");
+        values << *id;
+    }
     sql += QStringLiteral(" ORDER BY u.id");
 
     struct Found {
@@ -496,6 +503,14 @@ JsonObject CustomerBookingEndpoints::businesses(EndpointCall& call) {
         owner["email"] = textOrNull(user.value(QStringLiteral("email")));
         row["partner"] = JsonArray{owner};
         row["garage_reviews"] = reviewsOf(store, id);
+        // Whether the caller has reviewed the business, and may: anyone but the business itself.
+        row["review_add_by_check"] =
+            store.number(QStringLiteral("SELECT count(*) FROM reviews WHERE business_id = ? AND"
+                                        " customer_id = ?"),
+                         {id, call.userId()}) > 0
+                ? "1"
+                : "0";
+        row["customer_review_add_check"] = id == call.userId() ? "false" : "true";
         std::optional<double> distance;
         const auto lat = degreesAt(row, "business_latitude", 90);
         const auto lon = degreesAt(row, "business_longitude", 180);

@@ -11,12 +11,16 @@
 
 #include "corvane/models/entity/review_list_entity.h"
 
+#include <cmath>
+
 namespace standin {
 
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 
 void ReviewEndpoints::addTo(EndpointTable& table) {
+    table.add(QStringLiteral("garage_review_add"),
+              [this](EndpointCall& c) { return addReview(c); });
     table.add(QStringLiteral("garage_shop_review_list"),
               [this](EndpointCall& c) { return list(c); });
     table.add(QStringLiteral("garage_shop_review_replay_add"),
@@ -82,6 +86,44 @@ JsonObject ReviewEndpoints::list(EndpointCall& call) {
     return shapedAs<corvane::ReviewListEntity>(raw);
 }
 
+int ReviewEndpoints::ratingOf(EndpointCall& call) {
+    bool ok = false;
+    const double rating = call.fields.requiredText("rating").trimmed().toDouble(&ok);
+    if (!ok || !(rating >= 1.0 && rating <= 5.0))
+        throw RequestRefused(QStringLiteral("\"rating\" must be from 1 to 5"));
+    return int(std::lround(rating));
+}
+
+// A review of a garage or shop by the signed-in user: one per user and business, never of the
+// user's own business.
+JsonObject ReviewEndpoints::addReview(EndpointCall& call) {
+    const qint64 businessId = call.fields.requiredInteger("profile_id");
+    const QString message = call.fields.requiredText("message").trimmed();
+    if (message.isEmpty())
+        throw RequestRefused(QStringLiteral("\"message\" is required"));
+    const int rating = ratingOf(call);
+    const qint64 userId = call.userId();
+    StandinStore& store = m_server.store();
+    if (store.number(QStringLiteral("SELECT count(*) FROM users WHERE id = ? AND login_type IN"
+                                    " ('garage', 'shop')"),
+                     {businessId}) == 0)
+        throw RequestRefused(QStringLiteral("Business not found"));
+    if (businessId == userId)
+        throw RequestRefused(QStringLiteral("You cannot review your own business"));
+    if (store.number(QStringLiteral(
+                         "SELECT count(*) FROM reviews WHERE business_id = ? AND customer_id = ?"),
+                     {businessId, userId}) > 0)
+        throw RequestRefused(QStringLiteral("You have already reviewed this business"));
+    const auto writer =
+        store.row(QStringLiteral("SELECT username FROM users WHERE id = ?"), {userId});
+    store.insert(QStringLiteral("INSERT INTO reviews (business_id, customer_id, user_name, rating,"
+                                " message, created_at) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {businessId, userId,
+                  writer ? writer->value(QStringLiteral("username")) : QVariant(), rating, message,
+                  StandinServer::nowText()});
+    return StandinServer::envelope(1, QStringLiteral("Review added successfully"));
+}
+
 JsonObject ReviewEndpoints::addReply(EndpointCall& call) {
     const qint64 reviewId = call.fields.requiredInteger("review_id");
     const QString message = call.fields.requiredText("message").trimmed();
@@ -106,8 +148,17 @@ JsonObject ReviewEndpoints::updateReply(EndpointCall& call) {
     StandinStore& store = m_server.store();
     if (store.number(QStringLiteral("SELECT count(*) FROM review_replies WHERE id = ?"
                                     " AND business_id = ?"),
-                     {replyId, call.userId()}) == 0)
-        throw RequestRefused(QStringLiteral("Reply not found"));
+                     {replyId, call.userId()}) == 0) {
+        // Not a reply of the caller's business: the id may be the caller's own review, whose
+        // text and rating change.
+        if (store.number(QStringLiteral("SELECT count(*) FROM reviews WHERE id = ?"
+                                        " AND customer_id = ?"),
+                         {replyId, call.userId()}) == 0)
+            throw RequestRefused(QStringLiteral("Reply not found"));
+        store.exec(QStringLiteral("UPDATE reviews SET message = ?, rating = ? WHERE id = ?"),
+                   {message, ratingOf(call), replyId});
+        return StandinServer::envelope(1, QStringLiteral("Review updated successfully"));
+    }
     store.exec(QStringLiteral("UPDATE review_replies SET message = ? WHERE id = ?"),
                {message, replyId});
     return StandinServer::envelope(1, QStringLiteral("Reply updated"));

@@ -1,6 +1,7 @@
-// The reviews customers wrote about a business, and the business's replies: a business lists
-// the reviews of its business and adds, changes and deletes its own replies; a customer lists
-// their own reviews and deletes them.
+// The reviews customers wrote about a business, and the business's replies: a user reviews a
+// garage or shop once (never the own business) and changes the text and stars of that review; a
+// business lists the reviews of its business and adds, changes and deletes its own replies; a
+// customer lists their own reviews and deletes them.
 #pragma once
 
 #include "platform/json/json.h"
@@ -20,6 +21,9 @@ public:
 
 private:
     [[nodiscard]] bool isCustomer(qint64 userId);
+    // The "rating" field: a number from 1 to 5, rounded to whole stars.
+    [[nodiscard]] static int ratingOf(EndpointCall& call);
+    platform::json::JsonObject addReview(EndpointCall& call);
     platform::json::JsonObject list(EndpointCall& call);
     platform::json::JsonObject addReply(EndpointCall& call);
     platform::json::JsonObject updateReply(EndpointCall& call);

@@ -65,6 +65,7 @@
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/due_payment/ui/due_payments.h"
 #include "corvane/widget/screen/employee/ui/employee_list.h"
+#include "corvane/widget/screen/garage_shop_detail/garage_shop_profile_page.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 #include "corvane/widget/screen/manage_commission/generic/general_manage_commission_form.h"
 #include "corvane/widget/screen/manage_commission/ui/manage_commision_list.h"
@@ -350,7 +351,7 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/amcPlanList"), A, screen<AmcPlanListScreen>());
     r << route(text("/amcRevenueReport"), A, screen<AmcRevenueReport>());
     r << route(text("/salesgarageeditlist"), A, placeholder(text("GarageShopAddUpdate")));
-    r << route(text("/garageShopProfile"), A, placeholder(text("GarageShopProfilePage")));
+    r << route(text("/garageShopProfile"), A, screen<GarageShopProfilePage>());
     r << route(text("/salesgaragelist"), A, screen<SalesGarageListScreen>());
     r << route(text("/contactus"), A, screen<ContactUsPage>());
     r << route(text("/duepaymentlist"), A, [](const RouteSettings&) -> QWidget* {

@@ -11,6 +11,7 @@ struct Overrides {
     std::optional<QString> api;
     std::optional<QString> gateway;
     std::optional<QString> places;
+    std::optional<QString> maps;
 };
 
 Overrides& overrides() {
@@ -40,6 +41,10 @@ QString AppConfig::gatewayBaseUrl() {
 
 QString AppConfig::placesBaseUrl() {
     return baseUrl(overrides().places, VELKORA_BUILD_PLACES_BASE_URL);
+}
+
+QString AppConfig::mapsWebBaseUrl() {
+    return baseUrl(overrides().maps, VELKORA_BUILD_MAPS_WEB_BASE_URL);
 }
 
 QString AppConfig::gatewayUserDomain() {
@@ -86,6 +91,10 @@ void AppConfig::setPlacesBaseUrlOverride(const QString& url) {
     overrides().places = url;
 }
 
+void AppConfig::setMapsWebBaseUrlOverride(const QString& url) {
+    overrides().maps = url;
+}
+
 void AppConfig::clearOverrides() {
     overrides() = Overrides{};
 }
@@ -104,7 +113,7 @@ AppConfig::ScopedOverride::ScopedOverride(const QString& apiBaseUrl,
 }
 
 AppConfig::ScopedOverride::~ScopedOverride() {
-    overrides() = Overrides{m_api, m_gateway, m_places};
+    overrides() = Overrides{m_api, m_gateway, m_places, overrides().maps};
 }
 
 } // namespace platform::config

@@ -17,6 +17,9 @@ public:
     [[nodiscard]] static QString apiBaseUrl();
     [[nodiscard]] static QString gatewayBaseUrl();
     [[nodiscard]] static QString placesBaseUrl();
+    // The maps service's web address; the public search link adds "/maps/search/". Empty: no
+    // map can be opened.
+    [[nodiscard]] static QString mapsWebBaseUrl();
     // The messaging service's chat-id domains ("<number>@<user domain>", "<id>@<group
     // domain>") and the host of its encrypted media, as the gateway's records carry them.
     [[nodiscard]] static QString gatewayUserDomain();
@@ -35,6 +38,7 @@ public:
     static void setApiBaseUrlOverride(const QString& url);
     static void setGatewayBaseUrlOverride(const QString& url);
     static void setPlacesBaseUrlOverride(const QString& url);
+    static void setMapsWebBaseUrlOverride(const QString& url);
     static void clearOverrides();
 
     // Test-only: sets the given base URLs for its lifetime and then puts back the overrides

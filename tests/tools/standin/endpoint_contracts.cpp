@@ -1205,6 +1205,19 @@ QList<EndpointContract> build() {
                       {id, QStringLiteral("rating"), QStringLiteral("time_ago")},
                       QStringLiteral("total_page")),
                   {{QStringLiteral("time_ago"), Form::WordedAge}}),
+        envelope(QStringLiteral("garage_review_add"),
+                 [](EveryEndpointGarage& g) {
+                     // The signed-in garage reviews another business.
+                     const qint64 shop = g.server.store().insert(
+                         QStringLiteral("INSERT INTO users (phone, country_code, username,"
+                                        " login_type, business_name, created_at) VALUES"
+                                        " ('9000000777', '+91', 'Nisha', 'shop', 'Nisha Spares',"
+                                        " '2026-01-05 10:00:00')"));
+                     return g.post(QStringLiteral("garage_review_add"),
+                                   QStringLiteral("{\"profile_id\":\"%1\",\"message\":"
+                                                  "\"Good parts\",\"rating\":\"4.0\"}")
+                                       .arg(shop));
+                 }),
         envelope(QStringLiteral("garage_shop_review_replay_add"),
                  post(QStringLiteral("garage_shop_review_replay_add"),
                       QStringLiteral("{\"review_id\":\"{REVIEW}\",\"message\":\"Thank you\"}"))),

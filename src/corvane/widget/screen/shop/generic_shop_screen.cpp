@@ -10,6 +10,7 @@
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/record_card_state.h"
+#include "corvane/widget/screen/garage_shop_detail/shop_detail_page.h"
 #include "corvane/widget/screen/shop/generic_shop_screen_state.h"
 #include "corvane/widget/screen/shop/shop_product_card_config.h"
 #include "corvane/widget/shop_bottom_action_bar_widget.h"
@@ -269,8 +270,10 @@ QWidget* GenericShopScreen::buildCard(QWidget* parent, int index,
         return r.name.value_or(QStringLiteral("Product"));
     };
     const QPointer<GenericShopScreen> self(this);
-    // The product page is not part of this screen; a tap opens nothing until it exists.
-    config.onTap = [](ShopProductCardConfig::Record) {};
+    config.onTap = [](ShopProductCardConfig::Record item) {
+        if (item)
+            ShopDetailPage::open(*item, hasServiceId(*item));
+    };
     config.onWishlistToggle = [self](ShopProductCardConfig::Record item) {
         if (self)
             self->toggleWishlist(*item);

@@ -12,6 +12,7 @@
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/helper/core_business_refresh_helper.h"
 #include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/screen/garage_shop_detail/shop_detail_page.h"
 #include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_list.h"
 #include "corvane/widget/screen/productservice/ui/product_service_form.h"
@@ -287,8 +288,9 @@ GenericProductServiceList* ShopProductServiceList::buildProductList() {
         else
             fireAndForget(products_->loadMoreProductServices(tagSent()), this);
     };
-    // The product page opens from here once it exists.
-    p.onItemTap = [](DashboardShopProductListItems) {};
+    p.onItemTap = [](DashboardShopProductListItems row) {
+        ShopDetailPage::open(std::move(row), false);
+    };
     p.onAdd = [this] { openAddProduct(); };
     if (editAllowed()) {
         p.onEdit = [this](DashboardShopProductListItems row) { openForm(false, true, row); };
@@ -327,7 +329,9 @@ GenericProductServiceList* ShopProductServiceList::buildServiceList() {
     };
     p.onRefresh = [this] { fireAndForget(services_->refreshProductServiceData(tagSent()), this); };
     p.onLoadMore = [this] { fireAndForget(services_->loadMoreProductServices(tagSent()), this); };
-    p.onItemTap = [](DashboardShopProductListItems) {};
+    p.onItemTap = [](DashboardShopProductListItems row) {
+        ShopDetailPage::open(std::move(row), true);
+    };
     p.onAdd = [this] { openAddService(); };
     if (editAllowed()) {
         p.onEdit = [this](DashboardShopProductListItems row) { openForm(true, true, row); };
