@@ -52,6 +52,7 @@
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/selection_error_widget.h"
+#include "corvane/whatsapp_chat/views/whatsapp_chat_list_screen.h"
 #include "corvane/whatsapp_connect/views/whatsapp_web_connect_screen.h"
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
@@ -1532,9 +1533,9 @@ private slots:
                                       nullptr,
                                   where(), kStepTimeoutMs);
         clock.advance(corvane::WhatsappWebConnectController::kPollIntervalMs);
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            page->findChild<QWidget*>(QStringLiteral("whatsappConnectLinked")) != nullptr, where(),
-            kStepTimeoutMs);
+        // The linked account's page is its chats, titled "WhatsApp Connect".
+        QTRY_VERIFY2_WITH_TIMEOUT(page->findChild<corvane::WhatsAppChatListScreen*>() != nullptr,
+                                  where(), kStepTimeoutMs);
         QVERIFY(!page->controller()->isPolling());
         QVERIFY(standinLog_.join(QLatin1Char('\n')).contains(QStringLiteral("is linked")));
         QVERIFY2(navigator()->back(), where());
@@ -1563,6 +1564,36 @@ private slots:
         const qint64 before = standinCount(sent);
         QVERIFY2(click(whatsApp), where());
         QTRY_COMPARE_WITH_TIMEOUT(standinCount(sent), before + 1, kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "WhatsApp Chats" of "Integration" as the linked owner: the stand-in gateway's
+    // seeded chats show, and a search for a customer's name leaves that customer's tile alone
+    // (at once on screen, and in the gateway's answer 400 ms after the last key).
+    void searchesWhatsAppChats(corvane::FirstScreenGarage*& home) {
+        platform::config::AppConfig::ScopedOverride gateway(
+            standin_->baseUrl(), standin_->baseUrl() + QStringLiteral("/api/whatsapp"));
+        platform::async::FakeClock clock;
+        platform::async::ScopedClock clockScope(clock);
+        QVERIFY2(openFromDashboard(home, QStringLiteral("WhatsApp Chats")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppChatListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::WhatsAppChatListScreen* page = current<corvane::WhatsAppChatListScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(page->shownCase() == QLatin1String("list") &&
+                                      page->rows()->chats().size() >= 3,
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(typeInto(page->searchField()->editor(), QStringLiteral("Priya")), where());
+        QCOMPARE(page->rows()->chats().size(), 1);
+        clock.advance(corvane::WhatsAppChatListController::kSearchDebounceMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!page->controller()->isLoading.get() &&
+                                      page->controller()->chats.size() == 1,
+                                  where(), kStepTimeoutMs);
+        QCOMPARE(page->shownCase(), QStringLiteral("list"));
+        QCOMPARE(page->rows()->chats().size(), 1);
+        QCOMPARE(page->rows()->chats().first().displayTitle(), QStringLiteral("Priya Sharma"));
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
@@ -3384,6 +3415,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         linksWhatsApp(home);
+        if (QTest::currentTestFailed())
+            return;
+        searchesWhatsAppChats(home);
         if (QTest::currentTestFailed())
             return;
         managesAccountGroups(home);

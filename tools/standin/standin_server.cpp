@@ -31,6 +31,7 @@
 #include "standin/marketplace_endpoints.h"
 #include "standin/menu_endpoints.h"
 #include "standin/notification_endpoints.h"
+#include "standin/whatsapp_setting_endpoints.h"
 #include "standin/partner_branch_endpoints.h"
 #include "standin/party_endpoints.h"
 #include "standin/permission_endpoints.h"
@@ -187,6 +188,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_voucherNumbers = std::make_unique<VoucherNumberEndpoints>(*this);
     m_commissions = std::make_unique<CommissionEndpoints>(*this);
     m_userSettings = std::make_unique<UserSettingEndpoints>(*this);
+    m_whatsAppSettings = std::make_unique<WhatsAppSettingEndpoints>(*this);
     m_balanceReports = std::make_unique<BalanceReportEndpoints>(*this);
     m_customerBooking = std::make_unique<CustomerBookingEndpoints>(*this);
     m_gateway = std::make_unique<GatewayEndpoints>(*this);
@@ -234,6 +236,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_voucherNumbers->addTo(*m_table); // wraps the voucher types' list just added
     m_commissions->addTo(*m_table);
     m_userSettings->addTo(*m_table); // wraps the profile setting and month lists
+    m_whatsAppSettings->addTo(*m_table);
     m_balanceReports->addTo(*m_table);
     m_customerBooking->addTo(*m_table);
     m_accountingReports->addTo(*m_table);

@@ -65,6 +65,7 @@ class AttendanceEndpoints;
 class ReportEndpoints;
 class InvoiceSettingEndpoints;
 class UserSettingEndpoints;
+class WhatsAppSettingEndpoints;
 class BalanceReportEndpoints;
 class VoucherNumberEndpoints;
 class CommissionEndpoints;
@@ -168,6 +169,7 @@ private:
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<VoucherNumberEndpoints> m_voucherNumbers;
     std::unique_ptr<UserSettingEndpoints> m_userSettings;
+    std::unique_ptr<WhatsAppSettingEndpoints> m_whatsAppSettings;
     std::unique_ptr<BalanceReportEndpoints> m_balanceReports;
     std::unique_ptr<InvoiceSettingEndpoints> m_invoiceSettings;
     std::unique_ptr<SignInEndpoints> m_signIn;

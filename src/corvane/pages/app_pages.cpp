@@ -19,6 +19,7 @@
 #include "corvane/screens/shells/first_screen_shop_employee.h"
 #include "corvane/screens/shop/order_shop.h"
 #include "corvane/screens/splash/splash_screen.h"
+#include "corvane/whatsapp_chat/views/whatsapp_chat_list_screen.h"
 #include "corvane/whatsapp_connect/views/whatsapp_web_connect_screen.h"
 #include "corvane/widget/cards/branch/branch_list_screen.h"
 #include "corvane/widget/notifications/notification_page.h"
@@ -501,7 +502,8 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/whatsappChatDetail"), A, placeholder(text("WhatsAppChatDetailScreen")));
     r << route(text("/whatsappWebConnect"), A, screen<WhatsappWebConnectScreen>());
     r << route(text("/whatsappIntegration"), A, placeholder(text("WhatsAppDashboardScreen")));
-    r << route(text("/whatsappChats"), A, placeholder(text("WhatsAppChatListScreen")));
+    r << route(text("/whatsappChats"), A,
+               [](const RouteSettings&) -> QWidget* { return new WhatsAppChatListScreen(); });
     r << route(text("/whatsappMessages"), A, placeholder(text("WhatsAppMessageScreen")));
     return r;
 }
@@ -552,6 +554,12 @@ void installReportRefreshers() {
     }
 }
 
+// A linked account's page of the connect screen shows the account's chats.
+void installWhatsAppConnectedPage() {
+    WhatsappWebConnectScreen::setLinkedPageBuilder(
+        [] { return new WhatsAppChatListScreen(QStringLiteral("WhatsApp Connect")); });
+}
+
 } // namespace
 
 const QList<RouteEntry>& AppPages::routes() {
@@ -559,6 +567,7 @@ const QList<RouteEntry>& AppPages::routes() {
         installVoucherFormPage();
         installReportRefreshers();
         installPurchaseImportFormPage();
+        installWhatsAppConnectedPage();
         return buildRoutes();
     }();
     return table;

@@ -137,6 +137,8 @@ const QMap<QString, QString> kNotLists = {
      QStringLiteral("form: two cards of option chips and a note")},
     {QStringLiteral("corvane/widget/screen/settings/ui/notification_setting_page.cpp"),
      QStringLiteral("form: one card of the fixed notification kinds' switches")},
+    {QStringLiteral("corvane/widget/screen/settings/ui/whatsapp_setting_page.cpp"),
+     QStringLiteral("form: ten fixed setting sections, and the preview dialog's message bubble")},
     {QStringLiteral("corvane/widget/field_list_overlay.cpp"),
      QStringLiteral("popup frame: scrolls the content its owner puts in it (the choices of a "
                     "field, as tall as the field's cap)")},

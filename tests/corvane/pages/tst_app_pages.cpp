@@ -154,7 +154,8 @@ const QHash<QString, QString> kBuiltScreens{
     {"/cashReport", "cashBankReportScreen"},
     {"/bankReport", "cashBankReportScreen"},
     {"/journalReport", "journalReportScreen"},
-    {"/salesgaragelist", "salesGarageListScreen"}};
+    {"/salesgaragelist", "salesGarageListScreen"},
+    {"/whatsappChats", "whatsAppChatListScreen"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {

@@ -58,6 +58,7 @@
 #include "corvane/models/entity/logout_entity.h"
 #include "corvane/models/entity/notification_list_entity.h"
 #include "corvane/models/entity/notification_setting_entity.h"
+#include "corvane/models/entity/whatsapp_setting_entity.h"
 #include "corvane/models/entity/number_plate_color_list_entity.h"
 #include "corvane/models/entity/order_accept_reject_list_entity.h"
 #include "corvane/models/entity/partner_list_entity.h"
@@ -634,6 +635,26 @@ QList<EndpointContract> build() {
                                      "\"customer_review_mute\":0,"
                                      "\"employee_notification_mute\":0,"
                                      "\"business_profile_like_mute\":0}"))),
+        model<WhatsAppSettingEntity>(QStringLiteral("whatsapp_setting_list"),
+                                     post(QStringLiteral("whatsapp_setting_list")), {},
+                                     {QStringLiteral("status"), QStringLiteral("whatsapp_setting")}),
+        envelope(QStringLiteral("whatsapp_setting_update"),
+                 post(QStringLiteral("whatsapp_setting_update"),
+                      QStringLiteral("{\"whatsapp_status_type\":\"specific\","
+                                     "\"whatsapp_selected_statuses\":[{\"Ready\":true}],"
+                                     "\"whatsapp_service_reminder\":1,"
+                                     "\"whatsapp_service_reminder_days\":[{\"Same Day\":true}],"
+                                     "\"service_repeat_reminder_every_day\":0,"
+                                     "\"due_payment_reminder\":0,\"due_send_first_reminder\":3,"
+                                     "\"due_repeat_reminder_every\":7,\"appointment\":1,"
+                                     "\"order\":0,\"order_after_received\":0,"
+                                     "\"order_after_dispatch\":0,\"order_after_delivery\":0,"
+                                     "\"payment_received\":1,\"inquiry_received\":0,"
+                                     "\"inquiry_status_update\":0,\"puc_reminder\":0,"
+                                     "\"puc_reminder_days\":[],"
+                                     "\"puc_repeat_reminder_every_day\":0,"
+                                     "\"insurance_reminder\":0,\"insurance_reminder_days\":[],"
+                                     "\"insurance_repeat_reminder_every_day\":0}"))),
         model<CehckPermissionEntity>(QStringLiteral("check_permission"),
                                      post(QStringLiteral("check_permission")), {},
                                      {QStringLiteral("status")}),

@@ -9,14 +9,11 @@
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
 
-#include <QMetaType>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
 #include <optional>
-
-Q_DECLARE_METATYPE(corvane::WhatsAppChatData)
 
 namespace corvane {
 

@@ -7,6 +7,7 @@
 #include "platform/json/json.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -61,3 +62,6 @@ struct WhatsAppChatListEntity final {
 };
 
 } // namespace corvane
+
+// Carried as route arguments and in list rows.
+Q_DECLARE_METATYPE(corvane::WhatsAppChatData)

@@ -205,9 +205,23 @@ void WhatsappWebConnectScreen::showPage() {
         showRightCard();
 }
 
+namespace {
+
+std::function<QWidget*()>& linkedPageBuilder() {
+    static std::function<QWidget*()> builder;
+    return builder;
+}
+
+} // namespace
+
+void WhatsappWebConnectScreen::setLinkedPageBuilder(std::function<QWidget*()> builder) {
+    linkedPageBuilder() = std::move(builder);
+}
+
 QWidget* WhatsappWebConnectScreen::buildLinkedPage() {
-    // The chats of the linked account take this page; until they are shown here, a labelled
-    // page says that the account is linked.
+    if (linkedPageBuilder())
+        return linkedPageBuilder()();
+    // Without the chats' screen a labelled page says that the account is linked.
     auto* page = new QWidget();
     page->setObjectName(QStringLiteral("whatsappConnectLinked"));
     auto* column = new QVBoxLayout(page);

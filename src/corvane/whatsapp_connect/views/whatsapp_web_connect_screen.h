@@ -36,6 +36,11 @@ public:
     // it has two characters or more.
     [[nodiscard]] static QString spacedPairingCode(const QString& code);
 
+    // What a linked account's page shows: the account's chats, whose screen is made by the
+    // route table (it sits beside this folder and uses this screen's controller). Without it a
+    // labelled page says that the account is linked.
+    static void setLinkedPageBuilder(std::function<QWidget*()> builder);
+
 private:
     // Which page or card is shown; a part is built again only when its key changes.
     [[nodiscard]] QString pageKey() const;
