@@ -8,6 +8,7 @@
 #include "standin/attendance_endpoints.h"
 #include "standin/balance_report_endpoints.h"
 #include "standin/bank_endpoints.h"
+#include "standin/branch_endpoints.h"
 #include "standin/business_tab_endpoints.h"
 #include "standin/catalogue_endpoints.h"
 #include "standin/commission_endpoints.h"
@@ -16,8 +17,8 @@
 #include "standin/due_payment_endpoints.h"
 #include "standin/endpoint_table.h"
 #include "standin/garage_home_endpoints.h"
-#include "standin/gateway_endpoints.h"
 #include "standin/garment_endpoints.h"
+#include "standin/gateway_endpoints.h"
 #include "standin/invoice_setting_endpoints.h"
 #include "standin/item_work_endpoints.h"
 #include "standin/job_card_endpoints.h"
@@ -163,6 +164,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_permissions = std::make_unique<PermissionEndpoints>(*this);
     m_marketplace = std::make_unique<MarketplaceEndpoints>(*this);
     m_partnerBranches = std::make_unique<PartnerBranchEndpoints>(*this);
+    m_branches = std::make_unique<BranchEndpoints>(*this);
     m_amc = std::make_unique<AmcEndpoints>(*this);
     m_reminderLeads = std::make_unique<ReminderLeadEndpoints>(*this);
     m_loginType = std::make_unique<LoginTypeEndpoints>(*this);
@@ -198,8 +200,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_notifications->addTo(*m_table);
     m_vehicles->addTo(*m_table);
     m_customerBook->addTo(*m_table);
-    m_banks->addTo(*m_table);       // after the party list it extends
-    m_duePayments->addTo(*m_table); // after the bank list it extends
+    m_banks->addTo(*m_table);          // after the party list it extends
+    m_duePayments->addTo(*m_table);    // after the bank list it extends
     m_accountParties->addTo(*m_table); // after the party, bank and cash lists it extends
     m_reviews->addTo(*m_table);
     m_remarks->addTo(*m_table);
@@ -210,6 +212,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_permissions->addTo(*m_table);
     m_marketplace->addTo(*m_table);
     m_partnerBranches->addTo(*m_table);
+    m_branches->addTo(*m_table); // answers the branch list from here on
     m_amc->addTo(*m_table);
     m_reminderLeads->addTo(*m_table); // after the job card list and customer save it builds on
     m_loginType->addTo(*m_table);
