@@ -64,6 +64,7 @@
 #include "corvane/widget/bottomsheets/services/generic/widgets/services_parts_card.h"
 #include "corvane/widget/bottomsheets/services/service_bottomsheet.h"
 #include "corvane/widget/cards/amc/amc_card.h"
+#include "corvane/widget/cards/branch/branch_list_screen.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 #include "corvane/widget/cards/customer/customer_card.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
@@ -88,6 +89,10 @@
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/custom_switch.h"
+#include "corvane/widget/dropdowns/branch_appbar_dropdown.h"
+#include "corvane/widget/dropdowns/choice_list_row.h"
+#include "corvane/widget/dropdowns/choice_list_sheet.h"
+#include "corvane/widget/field_list_overlay.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/generic_filter_sheet.h"
 #include "corvane/widget/generic_search_filter_row.h"
@@ -173,6 +178,7 @@
 #include "corvane/widget/screen/productservice/ui/product_service_form.h"
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
+#include "corvane/widget/screen/profile/ui/branch_profile.h"
 #include "corvane/widget/screen/profile/ui/business_profile.h"
 #include "corvane/widget/screen/profile/ui/partner_list_screen.h"
 #include "corvane/widget/screen/profile/ui/partner_profile.h"
@@ -619,6 +625,183 @@ private:
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
+    }
+
+    // Opens the picker field `label` of the branch form and chooses its first option.
+    void chooseFirstOption(corvane::BranchProfile* screen, const QString& label) {
+        auto* field = qobject_cast<corvane::BorderTextField*>(screen->field(label));
+        QVERIFY2(field != nullptr && click(field->editor()), where());
+        auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        corvane::ChoiceListSheet* sheet = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((sheet = qobject_cast<corvane::ChoiceListSheet*>(
+                                       overlays->topModalContent())) != nullptr,
+                                  where(), kStepTimeoutMs);
+        corvane::ChoiceListRow* first = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (auto* row : sheet->findChildren<corvane::ChoiceListRow*>())
+                    if (row->isVisible())
+                        return (first = row) != nullptr;
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(first), where());
+        if (overlays->modalCount() > 0 && sheet->confirmButton() != nullptr &&
+            sheet->confirmButton()->isVisible())
+            QVERIFY2(click(sheet->confirmButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(overlays->modalCount() == 0, where(), kStepTimeoutMs);
+        QVERIFY2(!field->controller()->text().isEmpty(), where());
+    }
+
+    // The owner adds a branch: Dashboard, "Branch List", the list's "+", the manager's mobile
+    // number and e-mail verified with the printed codes, the Card/Board photo, the branch's
+    // name, nature and core business and place, "Submit Branch". The list shows the branch, and
+    // back home the branch switcher offers it. Ends on the shell's Dashboard.
+    void addsABranch(corvane::FirstScreenGarage* home) {
+        const QString phone = QStringLiteral("9000077777");
+        const QString address = QStringLiteral("kiran.branch@example.com");
+        const QString branchName = QStringLiteral("Ravi Motors North");
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Branch List")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            current<corvane::BranchListScreen>() != nullptr &&
+                !current<corvane::BranchListScreen>()->controller()->isLoading.get(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(current<corvane::BranchListScreen>()->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::BranchProfile>() != nullptr &&
+                                      current<corvane::BranchProfile>()->isVisible(),
+                                  where(), kStepTimeoutMs);
+        corvane::BranchProfile* screen = current<corvane::BranchProfile>();
+        corvane::BranchProfileController& form = *screen->controller();
+        // A new branch empties its form and then marks the missing fields; type after that.
+        QTRY_VERIFY2_WITH_TIMEOUT(form.showInitialValidation.get(), where(), kStepTimeoutMs);
+        QVERIFY2(screen->saveButton() == nullptr, where());
+
+        // The manager: mobile number and its code, then name, e-mail and its code.
+        corvane::GenericOtpVerificationView* view = screen->otpView();
+        QVERIFY2(typeInto(view->mobileField()->editor(), phone), where());
+        QVERIFY2(click(view->actionButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!latestCodeFor(QStringLiteral("+91 ") + phone).isEmpty() &&
+                                      view->phoneOtpInput()->isVisible(),
+                                  where(), kStepTimeoutMs);
+        corvane::CustomOtpInput* mobileCode = view->phoneOtpInput();
+        QVERIFY2(click(mobileCode, mobileCode->boxRect(0).center()), where());
+        QTest::keyClicks(QApplication::focusWidget(),
+                         latestCodeFor(QStringLiteral("+91 ") + phone));
+        QTRY_VERIFY2_WITH_TIMEOUT(view->mobileBadge()->isVisible() &&
+                                      view->nameField()->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(typeInto(view->nameField()->editor(), QStringLiteral("Kiran Manager")), where());
+        QVERIFY2(typeInto(view->emailField()->editor(), address), where());
+        QVERIFY2(click(view->actionButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!latestCodeFor(address).isEmpty() &&
+                                      view->emailOtpInput()->isVisible(),
+                                  where(), kStepTimeoutMs);
+        corvane::CustomOtpInput* emailCode = view->emailOtpInput();
+        QVERIFY2(click(emailCode, emailCode->boxRect(0).center()), where());
+        QTest::keyClicks(QApplication::focusWidget(), latestCodeFor(address));
+        // Both contacts verified: the save button is offered.
+        QTRY_VERIFY2_WITH_TIMEOUT(screen->saveButton() != nullptr &&
+                                      screen->saveButton()->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QCOMPARE(screen->saveButton()->text(), QStringLiteral("Submit Branch"));
+
+        // The Card/Board photo from the file dialog, the square crop accepted.
+        QTemporaryDir photos;
+        QVERIFY(photos.isValid());
+        const QString photo = photos.filePath(QStringLiteral("branch-board.jpg"));
+        QImage board(320, 240, QImage::Format_RGB32);
+        board.fill(Qt::darkGreen);
+        QVERIFY(board.save(photo, "JPG"));
+        auto picker = std::make_shared<platform::services::FakeFilePicker>();
+        picker->queueResult({photo});
+        Services::instance().setFilePicker(picker);
+        const auto previousCropper = corvane::ImagePipeline::setCropper(
+            [photo](QString) -> QCoro::Task<std::optional<QString>> {
+                co_return std::optional<QString>(photo);
+            });
+        struct RestoreCropper {
+            corvane::ImagePipeline::Cropper previous;
+            ~RestoreCropper() { corvane::ImagePipeline::setCropper(previous); }
+        } restore{previousCropper};
+        auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        corvane::GenericBusinessImageSection* section = screen->photoSection();
+        QVERIFY2(section != nullptr && !section->tiles().isEmpty(), where());
+        QVERIFY2(click(section->tiles().first()->slotStop()->child()), where());
+        corvane::GenericImagePickerBottomSheet* sheet = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((sheet = qobject_cast<corvane::GenericImagePickerBottomSheet*>(
+                                       overlays->topModalContent())) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(sheet->stopOf(QStringLiteral("Gallery"))->child()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(section->getFixedImagesList().first() &&
+                                      section->getFixedImagesList().first()->file.has_value(),
+                                  where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(overlays->modalCount() == 0, where(), kStepTimeoutMs);
+
+        // The name, the nature and core business, the place.
+        auto* name =
+            qobject_cast<corvane::BorderTextField*>(screen->field(QStringLiteral("Branch Name")));
+        QVERIFY2(name != nullptr && typeInto(name->editor(), branchName), where());
+        QCOMPARE(form.businessNameController.text(), branchName);
+        QTRY_VERIFY2_WITH_TIMEOUT(screen->field(QStringLiteral("Nature of Business")) != nullptr,
+                                  where(), kStepTimeoutMs);
+        chooseFirstOption(screen, QStringLiteral("Nature of Business"));
+        QTRY_VERIFY2_WITH_TIMEOUT(screen->field(QStringLiteral("Core Business")) != nullptr,
+                                  where(), kStepTimeoutMs);
+        chooseFirstOption(screen, QStringLiteral("Core Business"));
+        auto* location =
+            qobject_cast<corvane::BorderTextField*>(screen->field(QStringLiteral("Location")));
+        QVERIFY2(location != nullptr && click(location->editor()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LocationSearchScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QWidget* place = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (auto* row : current<corvane::LocationSearchScreen>()->findChildren<QWidget*>(
+                         QStringLiteral("placeRow")))
+                    if (row->isVisible())
+                        return (place = row) != nullptr;
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(place), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::BranchProfile>() == screen &&
+                                      !form.businessLocationController.text().isEmpty(),
+                                  where(), kStepTimeoutMs);
+
+        // The save: back on the list, which shows the branch after the business itself.
+        QVERIFY2(click(screen->saveButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::BranchListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::BranchListScreen* list = current<corvane::BranchListScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(list->body()->rowCount() == 2, where(), kStepTimeoutMs);
+        QCOMPARE(list->controller()->branchList.at(1).businessName.value_or(QString()), branchName);
+        QCOMPARE(standinCount("SELECT count(*) FROM branches b JOIN users u ON u.id = b.manager_id"
+                              " WHERE u.phone = '9000077777' AND u.verify_email = 1"),
+                 qint64(1));
+        QCOMPARE(standinCount("SELECT count(*) FROM branch_images WHERE status = 'Card/Board'"),
+                 qint64(1));
+
+        // Home: with two branches the switcher shows, and its list offers the new one.
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(home->navBar()->itemButton(0)), where());
+        corvane::BranchAppbarDropdown* switcher = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((switcher = home->findChild<corvane::BranchAppbarDropdown*>(
+                                       QStringLiteral("homeBranchDropdown"))) != nullptr &&
+                                      switcher->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(switcher), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(switcher->isOpen() && switcher->rows().size() == 2, where(),
+                                  kStepTimeoutMs);
+        QStringList offered;
+        for (QAbstractButton* row : switcher->rows())
+            offered.append(row->accessibleName());
+        QVERIFY2(offered.contains(branchName), qPrintable(offered.join(QLatin1Char('|'))));
+        // A click outside closes the list without a pick.
+        QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {},
+                          QPoint(window_->width() / 2, window_->height() - 10));
+        QTRY_VERIFY2_WITH_TIMEOUT(!switcher->isOpen(), where(), kStepTimeoutMs);
     }
 
     // The owner adds an employee from the job card's employee chip ("Add New"): the new
@@ -3409,6 +3592,10 @@ private slots:
             return;
         // A partner added through its verified mobile number and e-mail.
         addsAPartner(home);
+        if (QTest::currentTestFailed())
+            return;
+        // A branch added with its verified manager; the list and the home's switcher show it.
+        addsABranch(home);
         if (QTest::currentTestFailed())
             return;
         editsOwnProfile(home);

@@ -1,7 +1,6 @@
-// The owner's partner and branch lists. "partner_list" pages the partners whose mobile number
-// and e-mail the owner verified through the contact verification endpoints (added here too);
-// "branch_list" gives the signed-in business itself as its one branch on the first page (none
-// on later pages), filtered by "search" on the name.
+// The owner's partner list: "partner_list" pages the partners whose mobile number and e-mail
+// the owner verified through the contact verification endpoints (added here too). The branch
+// list is BranchEndpoints'.
 #pragma once
 
 #include "platform/json/json.h"
@@ -24,8 +23,6 @@ public:
     void addTo(EndpointTable& table);
 
 private:
-    platform::json::JsonObject branches(EndpointCall& call);
-
     StandinServer& m_server;
     std::unique_ptr<ContactVerificationEndpoints> m_contacts;
 };

@@ -8,6 +8,7 @@
 #include "standin/attendance_endpoints.h"
 #include "standin/balance_report_endpoints.h"
 #include "standin/bank_endpoints.h"
+#include "standin/branch_endpoints.h"
 #include "standin/business_tab_endpoints.h"
 #include "standin/card_message_endpoints.h"
 #include "standin/catalogue_endpoints.h"
@@ -169,6 +170,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_permissions = std::make_unique<PermissionEndpoints>(*this);
     m_marketplace = std::make_unique<MarketplaceEndpoints>(*this);
     m_partnerBranches = std::make_unique<PartnerBranchEndpoints>(*this);
+    m_branches = std::make_unique<BranchEndpoints>(*this);
     m_amc = std::make_unique<AmcEndpoints>(*this);
     m_reminderLeads = std::make_unique<ReminderLeadEndpoints>(*this);
     m_loginType = std::make_unique<LoginTypeEndpoints>(*this);
@@ -221,6 +223,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_permissions->addTo(*m_table);
     m_marketplace->addTo(*m_table);
     m_partnerBranches->addTo(*m_table);
+    m_branches->addTo(*m_table); // answers the branch list from here on
     m_amc->addTo(*m_table);
     m_reminderLeads->addTo(*m_table); // after the job card list and customer save it builds on
     m_loginType->addTo(*m_table);

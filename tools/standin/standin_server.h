@@ -44,6 +44,7 @@ class JobCardPaymentEndpoints;
 class PermissionEndpoints;
 class MarketplaceEndpoints;
 class PartnerBranchEndpoints;
+class BranchEndpoints;
 class ReviewEndpoints;
 class VehicleEndpoints;
 class CustomerBookEndpoints;
@@ -189,6 +190,7 @@ private:
     std::unique_ptr<PermissionEndpoints> m_permissions;
     std::unique_ptr<MarketplaceEndpoints> m_marketplace;
     std::unique_ptr<PartnerBranchEndpoints> m_partnerBranches;
+    std::unique_ptr<BranchEndpoints> m_branches;
     std::unique_ptr<VehicleEndpoints> m_vehicles;
     std::unique_ptr<CustomerBookEndpoints> m_customerBook;
     std::unique_ptr<BankEndpoints> m_banks;

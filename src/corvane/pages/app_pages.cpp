@@ -72,6 +72,7 @@
 #include "corvane/widget/screen/manage_commission/ui/manage_commision_list.h"
 #include "corvane/widget/screen/privacy/legal_page.h"
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
+#include "corvane/widget/screen/profile/ui/branch_profile.h"
 #include "corvane/widget/screen/profile/ui/business_profile.h"
 #include "corvane/widget/screen/profile/ui/partner_list_screen.h"
 #include "corvane/widget/screen/profile/ui/partner_profile.h"
@@ -367,13 +368,10 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/order"), A, screen<OrderShop>());
     r << route(text("/partnerprofile"), A, screen<PartnerProfile>());
     r << route(text("/partnerlist"), A, screen<PartnerListScreen>());
-    r << route(text("/branchprofile"), A,
-               placeholder(text("BranchProfile"), [](const RouteSettings& s) {
-                   const BranchProfileRouteArgs a = BranchProfileRouteArgs::from(s);
-                   return Details{{QStringLiteral("branchData"), a.branchData.isValid()
-                                                                     ? QStringLiteral("(given)")
-                                                                     : QStringLiteral("(none)")}};
-               }));
+    r << route(text("/branchprofile"), A, [](const RouteSettings& s) -> QWidget* {
+        return new BranchProfile(
+            BranchProfile::recordOf(BranchProfileRouteArgs::from(s).branchData));
+    });
     r << route(text("/branchlist"), A, screen<BranchListScreen>());
     r << route(text("/shopEmployee"), A, [](const RouteSettings& settings) -> QWidget* {
         return new FirstScreenShopEmployee(settings.argumentMap());

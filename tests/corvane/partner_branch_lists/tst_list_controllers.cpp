@@ -165,20 +165,22 @@ private slots:
         QVERIFY(!c.isLoading.get());
     }
 
-    void branchLoadOfTheSameKindWaits() {
+    void branchFirstPageAskedForDuringOneRunsAfterIt() {
         BranchProfileController c;
         env->server.setAnswer(kBranches, FakeAnswer::json(listanswers::branches(1, 2)).heldBack());
         platform::async::fireAndForget(c.fetchBranchList());
         QVERIFY(env->server.waitForHeld(kBranches, 1));
         QVERIFY(c.isLoading.get());
-        // A second first-page load while one runs returns at once.
+        // A refresh while the first page runs waits for it, then asks once more: the list
+        // ends with the newest answer.
+        env->server.setAnswer(kBranches, FakeAnswer::json(listanswers::branches(1, 3)));
         platform::async::fireAndForget(c.refreshBranchList());
         QCoreApplication::processEvents();
         QCOMPARE(env->requestsTo(u"branch_list"_qs).size(), 1);
         QVERIFY(c.isLoading.get());
         QVERIFY(env->server.releaseHeld());
-        QTRY_VERIFY(!c.isLoading.get());
-        QCOMPARE(c.branchList.size(), 2);
+        QVERIFY(env->server.waitForRequestsTo(kBranches, 2));
+        QTRY_VERIFY(!c.isLoading.get() && c.branchList.size() == 3);
     }
 };
 

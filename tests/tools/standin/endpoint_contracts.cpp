@@ -316,6 +316,26 @@ Call addPartnerUpTo(const QString& upTo) {
     };
 }
 
+// A branch saved as the branch form sends it: its manager's mobile number verified first,
+// then the branch under the manager's id.
+Call addBranch() {
+    return [](EveryEndpointGarage& g) {
+        JsonObject mobile;
+        mobile["phoneno"] = "9811100077";
+        mobile["countryCode"] = "+91";
+        mobile["is_verify"] = "branch";
+        const JsonObject sent = g.client->post(QStringLiteral("send_resend_otp"), mobile);
+        mobile["otp"] = toJsonString(g.lastCode);
+        mobile["user_id"] = sent.at("user_id");
+        const JsonObject verified = g.client->post(QStringLiteral("verify_phone"), mobile);
+        return g.client->multipart(
+            QStringLiteral("branch_add_update_business_profile"),
+            {{QStringLiteral("user_id"), platform::json::anyAsText(verified.at("user_id"))},
+             {QStringLiteral("username"), QStringLiteral("Kiran Rao")},
+             {QStringLiteral("business_name"), QStringLiteral("Ravi Motors North")}});
+    };
+}
+
 // A balanced journal of two lines as the journal form sends it; `more` adds or replaces keys.
 QString journalBody(const QString& more = {}) {
     return QStringLiteral(
@@ -741,6 +761,7 @@ QList<EndpointContract> build() {
         model<GetBranchListEntity>(QStringLiteral("branch_list"),
                                    post(QStringLiteral("branch_list")), QStringLiteral("branchs"),
                                    {id}),
+        envelope(QStringLiteral("branch_add_update_business_profile"), addBranch()),
 
         // Dashboard and job cards.
         model<GarageShopDashBoardOverViewEntity>(

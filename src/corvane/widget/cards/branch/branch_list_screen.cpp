@@ -53,6 +53,12 @@ BranchListScreen::BranchListScreen(QWidget* parent)
     add_ = built.add;
 }
 
+BranchListScreen::~BranchListScreen() {
+    BranchProfileController* c = controller();
+    if (c != nullptr && !c->searchText.get().isEmpty())
+        c->updateSearch(QString());
+}
+
 void BranchListScreen::refresh() {
     platform::async::fireAndForget(controller()->refreshBranchList(), controller());
 }

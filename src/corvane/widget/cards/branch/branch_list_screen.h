@@ -2,7 +2,7 @@
 // cards. The list, its search text and its page live in the registered
 // BranchProfileController (found or registered, not permanently), so the list survives
 // leaving and reopening the screen. Refresh is the bar's refresh button and F5; the floating
-// add button opens the branch form for a new branch.
+// add button opens the branch form for a new branch, a card the form of that branch.
 #pragma once
 
 #include "corvane/utils/theme_colors.h"
@@ -23,6 +23,9 @@ public:
     [[nodiscard]] static QRgb kAccent() { return ThemeColors::accent().rgba(); }
 
     explicit BranchListScreen(QWidget* parent = nullptr);
+    // A search typed here is emptied (and the whole list asked for again): the shells and the
+    // home's branch switcher read the same list.
+    ~BranchListScreen() override;
 
     [[nodiscard]] PagedListView* body() const { return body_; }
     [[nodiscard]] CustomSearchField* searchField() const { return search_; }
