@@ -110,6 +110,9 @@ void GenericEntryFormScreen::beforeFirstFrame() {
 }
 
 void GenericEntryFormScreen::chooseLoad() {
+    // The form opens without a focused field: a focused date field keeps its typed text and
+    // would not show the date the load writes.
+    setFocus(Qt::OtherFocusReason);
     if (c_->isPdfImport.get()) {
         populatePdfImportForm();
     } else if (!entry_) {

@@ -187,6 +187,8 @@ GenericEntryFormScreen::GenericEntryFormScreen(std::optional<AccountingEntryData
     , partyText_(std::make_unique<TextEditingController>())
     , expenseText_(std::make_unique<TextEditingController>()) {
     setObjectName(QStringLiteral("genericEntryFormScreen"));
+    // The page holds the focus until the user picks a field.
+    setFocusPolicy(Qt::ClickFocus);
     beforeFirstFrame();
 
     QWidget* body = buildBody();
@@ -332,6 +334,12 @@ QWidget* GenericEntryFormScreen::sectionSlot(Section) {
 
 QWidget* GenericEntryFormScreen::buildSection(Section section) {
     switch (section) {
+    case Section::SalesHeader:
+        return buildSalesHeaderSection();
+    case Section::NoteHeader:
+        return buildCreditDebitNoteHeaderSection();
+    case Section::GenericInfo:
+        return buildGenericInfoSection();
     case Section::Items:
         return buildItemsCard();
     case Section::Bill:

@@ -104,6 +104,27 @@ public:
     // The one text of a chosen party or account: the trimmed company name, else the trimmed
     // user name, else the phone.
     [[nodiscard]] static QString partyDisplayText(const CustomerListData& party);
+    // A party suggestion: its bold title and its grey second line (empty for none).
+    [[nodiscard]] static QString suggestionTitle(const CustomerListData& party);
+    [[nodiscard]] static QString suggestionSubtitle(const CustomerListData& party);
+    // The parties whose company or user name holds `text` (any case), or whose phone holds it
+    // as typed; every party for an empty text.
+    [[nodiscard]] static QList<CustomerListData> matching(const QList<CustomerListData>& parties,
+                                                          const QString& text);
+    // The group and state line of a chosen party; empty when it has neither.
+    [[nodiscard]] static QString groupText(const CustomerListData& party);
+    [[nodiscard]] static QString stateText(const CustomerListData& party);
+    // The labels of the voucher number and date fields.
+    [[nodiscard]] static QString numberLabelFor(const QString& kind, const QString& settingLabel);
+    [[nodiscard]] static QString dateLabelFor(const QString& kind);
+    static inline const QStringList kInvoiceTypes{QStringLiteral("GST"), QStringLiteral("IGST"),
+                                                  QStringLiteral("Without GST")};
+    static inline const QStringList kEffectItems{
+        QStringLiteral("Increase Sales"), QStringLiteral("Increase Purchase"),
+        QStringLiteral("Decrease Sales"), QStringLiteral("Decrease Purchase")};
+    // The pause between the party field's report and the search it sends.
+    static constexpr int kPartySearchDelayMs = 300;
+    static constexpr int kFieldDelayMs = 500;
 
     // ---- What the page shows ----------------------------------------------------------------
     [[nodiscard]] QString screenTitle() const;
@@ -135,6 +156,16 @@ public:
     QCoro::Task<> openAccountCustomerForm(Action onSaved,
                                           std::optional<AccountCustomerData> customer = {},
                                           bool isExpenseAccount = false);
+    // The party field's handlers: a pick, a reported text, the clear button.
+    void chooseParty(const CustomerListData& party);
+    void onPartyTextReported(const QString& text);
+    void clearParty();
+    // The note's expense account field handlers.
+    void chooseExpenseAccount(const CustomerListData& account);
+    void onExpenseTextReported(const QString& text);
+    // The party (or expense account) form for the chosen one (`edit`) or a new one.
+    void openPartyForm(bool edit);
+    void openExpenseAccountForm(bool edit);
     // Fills the form from a stored voucher (the form's entry when none is given).
     void populateForm(std::optional<AccountingEntryData> entry = std::nullopt);
     // Applies the numbering of the kind to the number fields.
@@ -154,6 +185,22 @@ private:
     QWidget* buildBillCard();
     // A section whose content another part of the form supplies: a named, empty column.
     static QWidget* sectionSlot(Section section);
+    // ---- Header sections and their fields ----
+    QWidget* buildGenericInfoSection();
+    QWidget* buildSalesHeaderSection();
+    QWidget* buildCreditDebitNoteHeaderSection();
+    QWidget* buildDocumentDateNumberRow();
+    QWidget* buildPartySelection(bool redesigned);
+    QWidget* buildPartyField();
+    QWidget* buildGroupStateLine();
+    QWidget* buildExpenseAccountField(const QString& hint);
+    QWidget* buildPaymentTypeRow(const QString& invoiceHint, bool redesigned);
+    [[nodiscard]] QString numberLabel() const;
+    [[nodiscard]] QString dateLabel() const;
+    QCoro::Task<> runPartyForm(bool edit);
+    QCoro::Task<> runExpenseAccountForm(bool edit);
+    void refreshPartySuggestions();
+    void refreshExpenseSuggestions();
     void openItemPicker();
     void close(const QVariant& result);
 
@@ -207,6 +254,8 @@ private:
     std::optional<QString> numberedType_;
     std::vector<platform::state::Subscription> subscriptions_;
     std::vector<platform::state::Subscription> numberingWatch_;
+    QPointer<QWidget> partyField_;
+    QPointer<QWidget> expenseField_;
 };
 
 } // namespace corvane
