@@ -35,6 +35,7 @@
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/account/generic/account_option_page.h"
+#include "corvane/widget/screen/account/generic/generic_entry_form_screen.h"
 #include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
 #include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_import_button.h"
 #include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_import_controller.h"
@@ -100,10 +101,6 @@ using platform::nav::RouteSettings;
 using platform::nav::Transition;
 using Details = PlaceholderPage::Details;
 using DetailsOf = std::function<Details(const RouteSettings&)>;
-
-QString optionalText(const std::optional<QString>& text) {
-    return text.has_value() ? QStringLiteral("\"%1\"").arg(*text) : QStringLiteral("(none)");
-}
 
 // What the user reads on the page of a route whose screen is not built yet.
 QString titleOf(const QString& path) {
@@ -513,10 +510,10 @@ namespace {
 // The reports and ledgers open vouchers in the voucher form page.
 void installVoucherFormPage() {
     account_report::VoucherFormOpener::setFormPage(
-        [](account_report::VoucherKind, const std::shared_ptr<GenericEntryController>&,
+        [](account_report::VoucherKind, const std::shared_ptr<GenericEntryController>& controller,
            const std::optional<AccountingEntryData>& stub) {
             return AppPages::entryFormPage(stub ? QVariant::fromValue(*stub) : QVariant(),
-                                           std::nullopt);
+                                           controller, std::nullopt);
         });
 }
 
@@ -571,13 +568,15 @@ const QList<RouteEntry>& AppPages::routes() {
     return table;
 }
 
-QWidget* AppPages::entryFormPage(const QVariant& entry, const std::optional<QString>& title) {
-    return new PlaceholderPage(
-        QStringLiteral("GenericEntryFormScreen"), QStringLiteral("GenericEntryFormScreen"),
-        title.value_or(QStringLiteral("Voucher")),
-        {{QStringLiteral("entry"),
-          entry.isValid() ? QStringLiteral("(given)") : QStringLiteral("(new voucher)")},
-         {QStringLiteral("title"), optionalText(title)}});
+QWidget* AppPages::entryFormPage(const QVariant& entry,
+                                 std::shared_ptr<GenericEntryController> controller,
+                                 const std::optional<QString>& title) {
+    if (controller == nullptr)
+        return nullptr;
+    std::optional<AccountingEntryData> record;
+    if (entry.canConvert<AccountingEntryData>())
+        record = entry.value<AccountingEntryData>();
+    return new GenericEntryFormScreen(std::move(record), std::move(controller), title);
 }
 
 } // namespace corvane

@@ -19,6 +19,8 @@ class QWidget;
 
 namespace corvane {
 
+class GenericEntryController;
+
 class AppPages final {
 public:
     // The table, in order (93 routes). Built once, on the first call.
@@ -27,8 +29,10 @@ public:
     // The transition of the sliding routes.
     static constexpr int slideDurationMs = 300;
 
-    // The voucher form screen for `entry` (null for a new voucher) with an optional title.
+    // The voucher form screen for `entry` (null for a new voucher) on the kind's controller,
+    // with an optional title.
     [[nodiscard]] static QWidget* entryFormPage(const QVariant& entry,
+                                                std::shared_ptr<GenericEntryController> controller,
                                                 const std::optional<QString>& title);
 
     // Opens the voucher form for an entry of a voucher list and waits for its result; a true
@@ -41,8 +45,8 @@ public:
             co_return;
         }
         auto pending = navigator->push(
-            [entry, title](const platform::nav::RouteSettings&) {
-                return entryFormPage(entry, title);
+            [entry, controller, title](const platform::nav::RouteSettings&) {
+                return entryFormPage(entry, controller, title);
             },
             QStringLiteral("GenericEntryFormScreen"));
         const QVariant result = co_await platform::async::PendingResult::wait(pending);

@@ -23,6 +23,7 @@
 #include "corvane/widget/screen/account/controllers/vouchers/journal_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
+#include "corvane/widget/screen/account/generic/generic_entry_form_screen.h"
 #include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
 #include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_controller.h"
 #include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_screen.h"
@@ -527,7 +528,10 @@ private slots:
         navigator.makeCurrent();
         list->addButton()->click();
         QCOMPARE(navigator.currentRoute(), QString("GenericEntryFormScreen"));
-        QCOMPARE(placeholderOf(navigator)->detail("title"), QString("\"Credit Note With Stock\""));
+        auto* form = qobject_cast<corvane::GenericEntryFormScreen*>(navigator.currentPage());
+        QVERIFY(form);
+        QCOMPARE(form->screenTitle(), QString("Credit Note With Stock"));
+        QCOMPARE(&form->controller(), with.get());
         navigator.back();
         drainEvents();
 
