@@ -3,18 +3,38 @@
 // answer, each parsed, read into its model and its first page of cards' inputs made (the card
 // text, colours, and for the journal the exact balance of each voucher). The answers are
 // generated here from one realistic row each, so the run needs no files.
+//
+// Then each book's screen: the answer read and its first page shown (the rows handed to the
+// controller's list and the cards near the view laid out), beside the bare parse (target:
+// within 1.5x), and the 5,000 rows scrolled from the top to the end a wheel notch at a time
+// (every frame under 16 ms; the label gives the rows held, the most cards and widgets alive at
+// once and their growth per 100 rows: cards exist only near the view, so the widgets do not
+// grow with the rows out of view). The screens' own opening loads go to a closed port and end
+// before anything is measured.
+#include "bench_list_scroll.h"
 #include "bench_options.h"
 
 #include "corvane/models/entity/cash_bank_report_entity.h"
 #include "corvane/models/entity/journal_report_entity.h"
+#include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_controller.h"
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_rows.h"
+#include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_screen.h"
+#include "corvane/widget/screen/account/report/journal_report/journal_report_controller.h"
 #include "corvane/widget/screen/account/report/journal_report/journal_report_rows.h"
+#include "corvane/widget/screen/account/report/journal_report/journal_report_screen.h"
+#include "platform/config/app_config.h"
+#include "platform/services/fakes/fake_services.h"
+#include "platform/services/services.h"
+#include "platform/state/registry.h"
 
 #include <benchmark/benchmark.h>
 
 #include <boost/json/parse.hpp>
 
+#include <QApplication>
 #include <QByteArray>
+#include <QMainWindow>
 
 #include <malloc.h>
 
@@ -122,17 +142,164 @@ void BM_JournalReadAndFirstPage(benchmark::State& state) {
     setBytes(state, text);
 }
 
+// A book's screen in a window, its opening loads failed against a closed port; no further page
+// is asked for while the bench hands its controller the rows.
+template <typename Screen>
+struct Shown {
+    platform::services::FakeServices fakes = platform::services::Services::installFakes();
+    platform::config::AppConfig::ScopedOverride closed{QStringLiteral("http://127.0.0.1:1"),
+                                                       QStringLiteral("http://127.0.0.1:1")};
+    QMainWindow window;
+    Screen* screen = nullptr;
+
+    explicit Shown(Screen* made)
+        : screen(made) {
+        window.setCentralWidget(screen);
+        window.resize(480, 900);
+        window.show();
+        benchsupport::runEventsFor(300);
+        screen->controller()->load.list.items.clear();
+        screen->controller()->load.list.hasMore.set(false);
+        benchsupport::settleEvents();
+    }
+    ~Shown() {
+        delete window.takeCentralWidget();
+        platform::state::Registry::instance().removeAll();
+        platform::services::Services::instance().reset();
+    }
+};
+
+using CashShown = Shown<corvane::CashBankReportScreen>;
+using JournalShown = Shown<corvane::JournalReportScreen>;
+
+corvane::CashBankReportScreen* cashScreen() {
+    return new corvane::CashBankReportScreen(QStringLiteral("Cash Book"), QStringLiteral("cash"));
+}
+
+QList<corvane::CashBankReportData> cashRows() {
+    return *corvane::CashBankReportEntity::fromJson(boost::json::parse(cashAnswer()).as_object())
+                .data;
+}
+
+QList<corvane::JournalReportData> journalRows() {
+    return *corvane::JournalReportEntity::fromJson(boost::json::parse(journalAnswer()).as_object())
+                .data;
+}
+
+template <typename S>
+void label(benchmark::State& state, const S& shown) {
+    state.SetLabel(QStringLiteral("rows=%1 cards=%2")
+                       .arg(shown.screen->controller()->load.list.items.size())
+                       .arg(shown.screen->list()->builtCardCount())
+                       .toStdString());
+}
+
+void BM_CashBookReadAndFirstPageShown(benchmark::State& state) {
+    CashShown shown(cashScreen());
+    const std::string& text = cashAnswer();
+    for (auto _ : state) {
+        auto answer = corvane::CashBankReportEntity::fromJson(boost::json::parse(text).as_object());
+        shown.screen->controller()->load.list.items.assignAll(std::move(*answer.data));
+        shown.screen->list()->layoutNow();
+    }
+    setBytes(state, text);
+    label(state, shown);
+}
+
+void BM_JournalReadAndFirstPageShown(benchmark::State& state) {
+    JournalShown shown(new corvane::JournalReportScreen());
+    const std::string& text = journalAnswer();
+    for (auto _ : state) {
+        auto answer = corvane::JournalReportEntity::fromJson(boost::json::parse(text).as_object());
+        shown.screen->controller()->load.list.items.assignAll(std::move(*answer.data));
+        shown.screen->list()->layoutNow();
+    }
+    setBytes(state, text);
+    label(state, shown);
+}
+
+// One scroll step of 100 px over the 5,000 rows, from the top to the end and again.
+template <typename S, typename Rows>
+void scrollStep(benchmark::State& state, S& shown, Rows rows) {
+    shown.screen->controller()->load.list.items.assignAll(std::move(rows));
+    corvane::PagedListView* list = shown.screen->list();
+    list->layoutNow();
+    QScrollBar* bar = list->verticalScrollBar();
+    int mostCards = 0;
+    for (auto _ : state) {
+        const int next = bar->value() + 100;
+        bar->setValue(next > bar->maximum() ? 0 : next);
+        list->layoutNow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mostCards = std::max(mostCards, list->builtCardCount());
+    }
+    state.SetLabel(QStringLiteral("rows=%1 most_cards=%2")
+                       .arg(shown.screen->controller()->load.list.items.size())
+                       .arg(mostCards)
+                       .toStdString());
+}
+
+void BM_CashBookScrollStep(benchmark::State& state) {
+    CashShown shown(cashScreen());
+    scrollStep(state, shown, cashRows());
+}
+
+void BM_JournalScrollStep(benchmark::State& state) {
+    JournalShown shown(new corvane::JournalReportScreen());
+    scrollStep(state, shown, journalRows());
+}
+
+// The whole book scrolled to its end, the rows handed over at once as the one answer.
+template <typename S, typename Rows>
+void scrollToItsEnd(benchmark::State& state, S& shown, Rows rows) {
+    benchsupport::ScrollFigures figures;
+    auto& items = shown.screen->controller()->load.list.items;
+    for (auto _ : state) {
+        bool handed = false;
+        figures = benchsupport::scrollToEnd(
+            shown.screen, shown.screen->list(), [&items] { return items.size(); },
+            [&] {
+                if (handed)
+                    return false;
+                items.assignAll(rows);
+                handed = true;
+                return true;
+            },
+            benchsupport::shortRun() ? 1000 : 100);
+    }
+    state.SetLabel(figures.label());
+}
+
+void BM_CashBookScrollsToItsEnd(benchmark::State& state) {
+    CashShown shown(cashScreen());
+    scrollToItsEnd(state, shown, cashRows());
+}
+
+void BM_JournalScrollsToItsEnd(benchmark::State& state) {
+    JournalShown shown(new corvane::JournalReportScreen());
+    scrollToItsEnd(state, shown, journalRows());
+}
+
 } // namespace
 
 BENCHMARK(BM_CashBookBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CashBookReadAndFirstPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JournalBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JournalReadAndFirstPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CashBookReadAndFirstPageShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JournalReadAndFirstPageShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CashBookScrollStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JournalScrollStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CashBookScrollsToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_JournalScrollsToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     // A warm heap, as in a running app (see bench_model_engine.cpp).
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     mallopt(M_TOP_PAD, 64 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     return benchsupport::runBenchmarks(argc, argv);
 }

@@ -1,0 +1,161 @@
+// What the list benchmarks share: an answer read the way the request path reads it, the heap
+// in use, and a screen's list scrolled a wheel notch at a time to the end of its last page while
+// the pages are handed to its controller, with the figures read on the way (frames, the longest,
+// rows held, the most cards and widgets alive at once, and how widgets and heap grow per 100
+// rows).
+#pragma once
+
+#include "corvane/api/api_helper.h"
+#include "corvane/api/api_response.h"
+#include "corvane/api/api_result.h"
+#include "corvane/widget/paged_list_view.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QScrollBar>
+#include <QString>
+#include <QWidget>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace benchsupport {
+
+// An HTTP 200 JSON answer through the request path's reading (body, JSON, result).
+inline corvane::ApiResult readAnswer(const QByteArray& text) {
+    corvane::ApiResponse response;
+    response.statusCode = 200;
+    response.bodyBytes = text;
+    response.headers.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
+    corvane::ApiHelper::readBody(response);
+    return corvane::ApiResult::fromResponse(std::move(response));
+}
+
+// The heap in use: small blocks and the large ones mapped on their own.
+inline std::size_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Least-squares slope of y over x; 0 with fewer than two distinct x.
+inline double slope(const std::vector<double>& x, const std::vector<double>& y) {
+    const double n = double(x.size());
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        sx += x[i];
+        sy += y[i];
+        sxx += x[i] * x[i];
+        sxy += x[i] * y[i];
+    }
+    const double d = n * sxx - sx * sx;
+    return d > 0 ? (n * sxy - sx * sy) / d : 0;
+}
+
+// Posted events (layout requests, polish, shows) and deferred deletes, as before a frame.
+inline void settleEvents() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Runs the event loop for `ms` of real time: the screen's own opening work (its first-frame
+// loads, failing against a closed port) ends before anything is measured.
+inline void runEventsFor(int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    settleEvents();
+}
+
+struct ScrollFigures {
+    int frames = 0;
+    int slowFrames = 0;
+    double longestMs = 0;
+    qsizetype rows = 0;
+    int mostCards = 0;
+    int mostWidgets = 0;
+    int pages = 0;
+    double longestPageMs = 0;
+    std::vector<double> sampledRows, widgets, heap;
+
+    // One line for the benchmark's label (the CSV report needs the same counters in every
+    // run of a program, so the figures of a scroll go in its label).
+    [[nodiscard]] std::string label() const {
+        return QStringLiteral("frames=%1 longest_frame_ms=%2 frames_over_16ms=%3 pages=%4 "
+                              "longest_page_in_ms=%5 rows=%6 most_cards=%7 most_widgets=%8 "
+                              "widgets_per_100_rows=%9 heap_bytes_per_100_rows=%10")
+            .arg(frames)
+            .arg(longestMs, 0, 'f', 2)
+            .arg(slowFrames)
+            .arg(pages)
+            .arg(longestPageMs, 0, 'f', 2)
+            .arg(rows)
+            .arg(mostCards)
+            .arg(mostWidgets)
+            .arg(slope(sampledRows, widgets) * 100, 0, 'f', 2)
+            .arg(slope(sampledRows, heap) * 100, 0, 'f', 0)
+            .toStdString();
+    }
+};
+
+// Scrolls `list` of `screen` from the top to its end, 100 px (a wheel notch) a step. One frame:
+// the step, the list's layout (cards built near the view, dropped away from it) and the paint of
+// what the step exposed. When the view comes within one height of the end, `pageIn` hands the
+// controller its next page (timed apart from the frames, as the answer of a load-more would
+// land) and returns false once there is none. `rowsHeld` counts the controller's rows; after
+// each further `sampleEvery` rows the widgets under `screen` and the heap are sampled.
+inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
+                                 const std::function<qsizetype()>& rowsHeld,
+                                 const std::function<bool()>& pageIn, int sampleEvery) {
+    ScrollFigures f;
+    QScrollBar* bar = list->verticalScrollBar();
+    list->layoutNow();
+    settleEvents();
+    bool morePages = true;
+    qsizetype nextSample = 0;
+    while (true) {
+        if (rowsHeld() >= nextSample) {
+            f.sampledRows.push_back(double(rowsHeld()));
+            f.widgets.push_back(double(screen->findChildren<QWidget*>().size()));
+            f.heap.push_back(double(heapInUse()));
+            nextSample = rowsHeld() + sampleEvery;
+        }
+        if (morePages && bar->value() >= bar->maximum() - list->viewport()->height()) {
+            QElapsedTimer page;
+            page.start();
+            morePages = pageIn();
+            list->layoutNow();
+            f.longestPageMs = std::max(f.longestPageMs, double(page.nsecsElapsed()) / 1e6);
+            f.pages += morePages ? 1 : 0;
+            settleEvents();
+            continue;
+        }
+        if (bar->value() >= bar->maximum())
+            break;
+        QElapsedTimer frame;
+        frame.start();
+        bar->setValue(bar->value() + 100);
+        list->layoutNow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::ExcludeSocketNotifiers);
+        const double ms = double(frame.nsecsElapsed()) / 1e6;
+        ++f.frames;
+        f.longestMs = std::max(f.longestMs, ms);
+        f.slowFrames += ms > 16.0 ? 1 : 0;
+        f.mostCards = std::max(f.mostCards, list->builtCardCount());
+        f.mostWidgets = std::max(f.mostWidgets, int(screen->findChildren<QWidget*>().size()));
+        settleEvents();
+    }
+    f.rows = rowsHeld();
+    return f;
+}
+
+} // namespace benchsupport

@@ -1,0 +1,209 @@
+// The salesman's "Near me" list with 2,000 businesses paged in, ten a page as the service hands
+// them out. The answers are generated here from one full business record.
+//
+// - The 200 page answers read the way the list's fetch reads them (body, JSON, the business
+//   models) and appended to the controller's list, beside a bare Boost.JSON parse of the same
+//   texts (target: within 1.5x).
+// - The first page shown: its answer read, handed to the controller and the shown tab's cards
+//   laid out, beside a bare parse of that one answer (target: within 1.5x).
+// - The "Garage List" screen on "Near me" scrolled from the top to the end of its 200th page, a
+//   page handed in each time the view nears the end (every frame under 16 ms; the label gives
+//   the rows held, the most cards and widgets alive at once and their growth per 100 rows: the
+//   cards exist only near the view, so the widgets do not grow with the rows).
+//
+// The screen's own opening loads go to a closed port and end before anything is measured.
+#include "bench_list_scroll.h"
+#include "bench_options.h"
+
+#include "corvane/models/entity/sales_garage_add_list_entity.h"
+#include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
+#include "corvane/screens/salesmen/sales_garage_list_screen.h"
+#include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/screen/sales/generic_sales_garage_list.h"
+#include "platform/config/app_config.h"
+#include "platform/services/fakes/fake_services.h"
+#include "platform/services/services.h"
+#include "platform/state/registry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <boost/json/parse.hpp>
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using corvane::SalesGarageAddListGarage;
+using Garage = SalesGarageAddListGarage;
+
+constexpr int kBusinesses = 2000;
+constexpr int kPageSize = 10;
+
+// One business as "garage_shop_nearby_list" carries it; {N} is its number.
+constexpr const char* kBusiness = R"({"id":{N},"business_name":"Shree Ganesh Auto Works {N}",
+"business_phoneno":"98000{N}","business_countrycode":"+91","business_email":"shop{N}@example.com",
+"business_city":"Pune","business_state":"Maharashtra","business_country":"India",
+"business_address":"12 Station Road","business_latitude":"18.5204","business_longitude":"73.8567",
+"distance":2.5,"distance_km":"2.5 km","category_id":1,"category_name":"Garage","sub_category_id":4,
+"sub_category_name":"Car Service","vehicle_repair_count":"12","time_ago":"2 days ago",
+"business_service":[{"id":1,"service_name":"Wheel Alignment"},{"id":2,"service_name":"AC Repair"},
+{"id":3,"service_name":"Denting and Painting"}],
+"business_image":[{"id":1,"image_url":""},{"id":2,"image_url":""}],
+"garage_reviews":[{"rating":5},{"rating":4},{"rating":4.5}],
+"partner":[{"id":{N},"username":"Ramesh Patel","phoneno":"98110{N}","countryCode":"+91",
+"email":"ramesh{N}@example.com"}]})";
+
+QByteArray pageAnswer(int page) {
+    const int pages = kBusinesses / kPageSize;
+    QByteArray text = QByteArray(R"({"status":1,"message":"Garage list","total_page":)") +
+                      QByteArray::number(pages) + R"(,"garage":[)";
+    const QByteArray row(kBusiness);
+    for (int i = 0; i < kPageSize; ++i) {
+        if (i > 0)
+            text += ',';
+        QByteArray one = row;
+        text += one.replace("{N}", QByteArray::number((page - 1) * kPageSize + i + 1));
+    }
+    return text + "]}";
+}
+
+const std::vector<QByteArray>& pageAnswers() {
+    static const std::vector<QByteArray> answers = [] {
+        std::vector<QByteArray> all;
+        for (int page = 1; page <= kBusinesses / kPageSize; ++page)
+            all.push_back(pageAnswer(page));
+        return all;
+    }();
+    return answers;
+}
+
+std::int64_t bytesOf(const std::vector<QByteArray>& answers) {
+    std::int64_t bytes = 0;
+    for (const QByteArray& text : answers)
+        bytes += text.size();
+    return bytes;
+}
+
+// The businesses of one answer, as the controller's list reader takes them.
+QList<Garage> readPage(const QByteArray& text) {
+    const corvane::ApiResult result = benchsupport::readAnswer(text);
+    return corvane::SalesGarageAddListEntity::fromJson(result.object())
+        .garage.value_or(QList<Garage>{});
+}
+
+void bareParse(const QByteArray& text) {
+    auto parsed = boost::json::parse(std::string_view(text.constData(), size_t(text.size())));
+    benchmark::DoNotOptimize(parsed);
+}
+
+void BM_NearMePagesBareParse(benchmark::State& state) {
+    const auto& answers = pageAnswers();
+    for (auto _ : state)
+        for (const QByteArray& text : answers)
+            bareParse(text);
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytesOf(answers));
+}
+
+void BM_NearMePagesReadAndAppend(benchmark::State& state) {
+    const auto& answers = pageAnswers();
+    platform::state::RxList<Garage> list;
+    for (auto _ : state) {
+        list.clear();
+        for (const QByteArray& text : answers)
+            list.addAll(readPage(text));
+        benchmark::DoNotOptimize(list.size());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytesOf(answers));
+}
+
+// The "Garage List" screen of a salesman in a window on "Near me", its opening loads failed
+// against a closed port. One business on "My List" keeps the screen from reloading the three
+// lists while the bench hands "Near me" its pages; no further page is asked for.
+struct Shown {
+    platform::services::FakeServices fakes = platform::services::Services::installFakes();
+    platform::config::AppConfig::ScopedOverride closed{QStringLiteral("http://127.0.0.1:1"),
+                                                       QStringLiteral("http://127.0.0.1:1")};
+    std::shared_ptr<corvane::GenericSalesmenHomeController> controller;
+    QMainWindow window;
+    corvane::SalesGarageListScreen* screen = nullptr;
+
+    Shown() {
+        controller =
+            platform::state::Registry::instance().put<corvane::GenericSalesmenHomeController>(
+                std::make_shared<corvane::GenericSalesmenHomeController>());
+        controller->addGarageList.assignAll(readPage(pageAnswers().front()).mid(0, 1));
+        screen = new corvane::SalesGarageListScreen();
+        window.setCentralWidget(screen);
+        window.resize(480, 900);
+        window.show();
+        screen->list()->selectTab(1);
+        benchsupport::runEventsFor(300);
+        controller->hasMoreNearMeList.set(false);
+    }
+    ~Shown() {
+        delete window.takeCentralWidget();
+        platform::state::Registry::instance().removeAll();
+        platform::services::Services::instance().reset();
+    }
+    [[nodiscard]] corvane::PagedListView* nearMe() const { return screen->list()->page(1); }
+};
+
+void BM_NearMeFirstPageBareParse(benchmark::State& state) {
+    const QByteArray& text = pageAnswers().front();
+    for (auto _ : state)
+        bareParse(text);
+    state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
+}
+
+void BM_NearMeFirstPageShown(benchmark::State& state) {
+    Shown shown;
+    const QByteArray& text = pageAnswers().front();
+    for (auto _ : state) {
+        shown.controller->nearMeGarageList.assignAll(readPage(text));
+        shown.nearMe()->layoutNow();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
+    state.SetLabel(QStringLiteral("rows=%1 cards=%2")
+                       .arg(shown.controller->nearMeGarageList.size())
+                       .arg(shown.nearMe()->builtCardCount())
+                       .toStdString());
+}
+
+void BM_NearMeScrollsToItsEnd(benchmark::State& state) {
+    const int pages = benchsupport::shortRun() ? 5 : kBusinesses / kPageSize;
+    benchsupport::ScrollFigures figures;
+    for (auto _ : state) {
+        Shown shown;
+        auto& rows = shown.controller->nearMeGarageList;
+        int next = 0;
+        figures = benchsupport::scrollToEnd(
+            shown.screen, shown.nearMe(), [&rows] { return rows.size(); },
+            [&] {
+                if (next >= pages)
+                    return false;
+                rows.addAll(readPage(pageAnswers().at(size_t(next++))));
+                return true;
+            },
+            benchsupport::shortRun() ? 10 : 100);
+    }
+    state.SetLabel(figures.label());
+}
+
+} // namespace
+
+BENCHMARK(BM_NearMePagesBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NearMePagesReadAndAppend)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NearMeFirstPageBareParse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearMeFirstPageShown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearMeScrollsToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return benchsupport::runBenchmarks(argc, argv);
+}
