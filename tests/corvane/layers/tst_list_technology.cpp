@@ -137,6 +137,10 @@ const QMap<QString, QString> kNotLists = {
      QStringLiteral("form: two cards of option chips and a note")},
     {QStringLiteral("corvane/widget/screen/settings/ui/notification_setting_page.cpp"),
      QStringLiteral("form: one card of the fixed notification kinds' switches")},
+    {QStringLiteral(
+         "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_review_sheet.cpp"),
+     QStringLiteral("dialog panel: the fixed sections of a bill read from a PDF and the bill's few "
+                    "lines, read only")},
     {QStringLiteral("corvane/widget/field_list_overlay.cpp"),
      QStringLiteral("popup frame: scrolls the content its owner puts in it (the choices of a "
                     "field, as tall as the field's cap)")},

@@ -143,6 +143,10 @@ const QHash<QString, QString> kBuiltScreens{
     {"/cashReport", "cashBankReportScreen"},
     {"/bankReport", "cashBankReportScreen"},
     {"/journalReport", "journalReportScreen"},
+    {"/gstReport", "gstReportScreen"},
+    {"/balanceSheetReport", "finalAccountReportScreen"},
+    {"/tradingReport", "finalAccountReportScreen"},
+    {"/profitLossReport", "finalAccountReportScreen"},
     {"/salesgaragelist", "salesGarageListScreen"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
