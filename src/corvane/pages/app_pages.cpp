@@ -520,8 +520,8 @@ void installVoucherFormPage() {
 // The bill import opens the purchase form page.
 void installPurchaseImportFormPage() {
     PurchasePdfImportController::setFormPage(
-        [](const std::shared_ptr<PurchaseEntryController>&, const QString& title) {
-            return AppPages::entryFormPage(QVariant(), title);
+        [](std::shared_ptr<PurchaseEntryController> controller, const QString& title) {
+            return AppPages::entryFormPage(QVariant(), std::move(controller), title);
         });
 }
 

@@ -139,6 +139,10 @@ const QMap<QString, QString> kNotLists = {
      QStringLiteral("form: one card of the fixed notification kinds' switches")},
     {QStringLiteral("corvane/widget/screen/settings/ui/whatsapp_setting_page.cpp"),
      QStringLiteral("form: ten fixed setting sections, and the preview dialog's message bubble")},
+    {QStringLiteral(
+         "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_review_sheet.cpp"),
+     QStringLiteral("dialog panel: the fixed sections of a bill read from a PDF and the bill's few "
+                    "lines, read only")},
     {QStringLiteral("corvane/widget/field_list_overlay.cpp"),
      QStringLiteral("popup frame: scrolls the content its owner puts in it (the choices of a "
                     "field, as tall as the field's cap)")},

@@ -156,7 +156,11 @@ const QHash<QString, QString> kBuiltScreens{
     {"/bankReport", "cashBankReportScreen"},
     {"/journalReport", "journalReportScreen"},
     {"/salesgaragelist", "salesGarageListScreen"},
-    {"/whatsappChats", "whatsAppChatListScreen"}};
+    {"/whatsappChats", "whatsAppChatListScreen"},
+    {"/gstReport", "gstReportScreen"},
+    {"/balanceSheetReport", "finalAccountReportScreen"},
+    {"/tradingReport", "finalAccountReportScreen"},
+    {"/profitLossReport", "finalAccountReportScreen"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {
