@@ -111,6 +111,7 @@
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/screen/account/generic/account_option_page.h"
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
+#include "corvane/widget/screen/account/generic/generic_entry_form_screen.h"
 #include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_controller.h"
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_rows.h"
@@ -135,7 +136,9 @@
 #include "corvane/widget/screen/account/ui/quick_entry_list_screen.h"
 #include "corvane/widget/screen/account/ui/quick_entry_mobile_form.h"
 #include "corvane/widget/screen/account/widgets/accounting_stat_cards.h"
+#include "corvane/widget/screen/account/widgets/cash_debit_dropdown.h"
 #include "corvane/widget/screen/account/widgets/generic_account_mobile_card.h"
+#include "corvane/widget/screen/account/widgets/generic_action_menu.h"
 #include "corvane/widget/screen/amc/controllers/amc_controller.h"
 #include "corvane/widget/screen/amc/ui/amc_form.h"
 #include "corvane/widget/screen/amc/ui/amc_plan_list_screen.h"
@@ -234,6 +237,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -2087,6 +2091,153 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(cardShows(QStringLiteral("Sunil Rao")), where(), kStepTimeoutMs);
     }
 
+    // On "Sales Invoices", "Add Sale Entry" opens the voucher form: an empty submit marks the
+    // party and sends nothing; the customer found by typing part of the name, the catalogue's
+    // service ticked on the selection page and "Debit" as the source are saved under the next
+    // number, and the list shows the new invoice; opened again from its card, the form shows it
+    // filled.
+    void addsASaleOnTheForm(qint64 serviceId) {
+        auto* screen = current<corvane::GenericEntryListScreen>();
+        QVERIFY2(screen != nullptr, where());
+        corvane::GenericEntryController* sales = screen->controller();
+        const auto formShown = [this] {
+            auto* form = current<corvane::GenericEntryFormScreen>();
+            return form != nullptr && form->hasStartedLoads();
+        };
+        QVERIFY2(click(screen->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(formShown(), where(), kStepTimeoutMs);
+        auto* form = current<corvane::GenericEntryFormScreen>();
+        QCOMPARE(form->submitButton()->text(), QStringLiteral("Submit Entry"));
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(sales->partyError.get() && !form->isSubmitting(), where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(current<corvane::GenericEntryFormScreen>(), form);
+
+        // The customer, by part of the name.
+        auto* party = dynamic_cast<corvane::ModernSuggestionField<corvane::CustomerListData>*>(
+            form->findChild<QWidget*>(QStringLiteral("partyField")));
+        QVERIFY2(party != nullptr, where());
+        QVERIFY2(typeInto(party->editor(), QStringLiteral("sunil")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(party->displayTexts().contains(QStringLiteral("Sunil Rao")),
+                                  where(), kStepTimeoutMs);
+        party->pickByPointer(party->displayTexts().indexOf(QStringLiteral("Sunil Rao")));
+        QTRY_VERIFY2_WITH_TIMEOUT(sales->selectedParty.get().has_value(), where(), kStepTimeoutMs);
+        QCOMPARE(form->partyTextController().text(), QStringLiteral("Sunil Rao"));
+
+        // The service, ticked on the selection page.
+        auto* servicesCard = form->findChild<corvane::ServicesPartsCard*>();
+        QVERIFY2(servicesCard != nullptr, where());
+        QPushButton* add = nullptr;
+        for (const char* name : {"servicesPartsAddBandButton", "servicesPartsAddButton"})
+            for (auto* button : servicesCard->findChildren<QPushButton*>(QString::fromLatin1(name)))
+                if (add == nullptr && button->isVisible())
+                    add = button;
+        QVERIFY2(add != nullptr, where());
+        QVERIFY2(click(add), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
+        selectionPage->redirectToTab(QStringLiteral("Services"));
+        auto* tab = qobject_cast<corvane::SelectionListTab*>(
+            selectionPage->tabBody(QStringLiteral("Services")));
+        QVERIFY2(tab != nullptr, where());
+        const QString serviceKey = QStringLiteral("service_%1").arg(serviceId);
+        const auto rowOf = [tab, &serviceKey]() -> corvane::SelectionItemRow* {
+            tab->list()->layoutNow();
+            for (auto* row : tab->list()->findChildren<corvane::SelectionItemRow*>())
+                if (row->isVisible() && row->key() == serviceKey)
+                    return row;
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(click(rowOf()->middle()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr && rowOf()->isPicked(), where(),
+                                  kStepTimeoutMs);
+        if (sales->isGstOn()) {
+            sales->serviceSelectionController->getServiceHsnController(serviceId, {})
+                ->setText(QStringLiteral("9987"));
+            sales->serviceSelectionController->getServiceGstTaxController(serviceId, {})
+                ->setText(QStringLiteral("18"));
+        }
+        QVERIFY2(click(selectionPage->saveButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryFormScreen>() == form, where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(sales->serviceSelectionController->selectedServices.size(), 1);
+
+        // "Debit" (the list's last item) as the source.
+        auto* payment = form->findChild<corvane::CashDebitDropdown*>();
+        QVERIFY2(payment != nullptr, where());
+        payment->field()->editor()->setFocus();
+        QTest::keyClick(payment->field()->editor(), Qt::Key_Return);
+        QTest::keyClick(payment->field()->editor(), Qt::Key_Up);
+        QTest::keyClick(payment->field()->editor(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(sales->paymentType.get().value_or(QString()),
+                                  QStringLiteral("Debit"), kStepTimeoutMs);
+        // The list's popup took the window's activation; the main window gets it back.
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == window_.get(), where(),
+                                  kStepTimeoutMs);
+        // The number the business's numbering gave, shown between its prefix and suffix.
+        const QString running = sales->invNumberController->text();
+        QVERIFY2(!running.isEmpty(), where());
+        const QString number = sales->fullInvNumber();
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() == screen, where(),
+                                  kStepTimeoutMs);
+        const auto listed = [sales, number] {
+            for (const auto& entry : sales->entries.get())
+                if (entry.invNumber == number)
+                    return true;
+            return false;
+        };
+        const auto shownNumbers = [sales] {
+            QStringList out;
+            for (const auto& entry : sales->entries.get())
+                out.append(entry.invNumber.value_or(QStringLiteral("-")) + QLatin1Char('/') +
+                           entry.entryNumber.value_or(QStringLiteral("-")));
+            return out.join(QLatin1Char(','));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(listed(), (where() + " " + shownNumbers().toUtf8()).constData(),
+                                  kStepTimeoutMs);
+
+        // Opened again from its card's "Edit".
+        int row = -1;
+        for (int i = 0; i < sales->entries.size(); ++i)
+            if (sales->entries.at(i).invNumber == number)
+                row = i;
+        QVERIFY2(row >= 0, where());
+        screen->list()->layoutNow();
+        screen->list()->ensureRowVisible(row);
+        screen->list()->layoutNow();
+        auto* card = qobject_cast<corvane::GenericAccountMobileCard*>(screen->list()->cardAt(row));
+        QVERIFY2(card != nullptr && card->actionMenu() != nullptr, where());
+        const QStringList values = card->actionMenu()->values();
+        const QList<QAction*> actions = card->actionMenu()->menu()->actions();
+        bool edited = false;
+        for (int i = 0; i < actions.size() && i < values.size(); ++i) {
+            if (actions.at(i)->text() == QStringLiteral("Edit")) {
+                card->actionMenu()->select(values.at(i));
+                edited = true;
+            }
+        }
+        QVERIFY2(edited, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(formShown(), where(), kStepTimeoutMs);
+        form = current<corvane::GenericEntryFormScreen>();
+        QCOMPARE(form->submitButton()->text(), QStringLiteral("Update Entry"));
+        QTRY_COMPARE_WITH_TIMEOUT(sales->invNumberController->text(), running, kStepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(form->partyTextController().text(), QStringLiteral("Sunil Rao"),
+                                  kStepTimeoutMs);
+        QCOMPARE(sales->serviceSelectionController->selectedServices.size(), 1);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() == screen, where(),
+                                  kStepTimeoutMs);
+        // The main window takes the keys again for the steps after this one.
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        (void)QTest::qWaitForWindowActive(window_.get(), 1000);
+    }
+
     // Dashboard, "Account Master" -> "Account": "Add Account" opens the account form; a supplier
     // "Shree Auto Parts" in "Sundry Creditors" is saved, the service keeps it and "Account List"
     // shows it.
@@ -3652,6 +3803,9 @@ private slots:
             QCOMPARE(sales->voucherSettingType(), QStringLiteral("sales_invoice"));
             salesVouchers = sales;
             salesInvoicesList(garageId, ownerId);
+            if (QTest::currentTestFailed())
+                return;
+            addsASaleOnTheForm(serviceId);
             if (QTest::currentTestFailed())
                 return;
             QVERIFY2(navigator()->back(), where());

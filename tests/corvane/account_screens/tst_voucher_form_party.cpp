@@ -449,6 +449,39 @@ private slots:
         QCOMPARE(fieldLabels(header), fields);
     }
 
+    // The note's expense account: a click into it asks for the expense list; a different or
+    // emptied text drops the choice and asks for that search at once; no clear button.
+    void noteExpenseAccount() {
+        Host host;
+        const auto note = vouchertest::makeKind(host.f, "Credit Note");
+        auto* form = host.open(note);
+        QVERIFY(form);
+        auto* field = dynamic_cast<PartyField*>(
+            form->findChild<QWidget*>(QStringLiteral("expenseAccountField")));
+        QVERIFY(field);
+        QVERIFY(field->findChild<QToolButton*>("partyClearButton") == nullptr);
+        QVERIFY(!shows(field, "expenseAccountEditButton"));
+        QVERIFY(shows(field, "expenseAccountAddButton"));
+        const int asked = searchesOf(host, "expenses_account").size();
+        QTest::mouseClick(field->editor(), Qt::LeftButton);
+        QTRY_VERIFY(searchesOf(host, "expenses_account").size() > asked);
+
+        form->chooseExpenseAccount(party(40, "Fuel Co", "fuel"));
+        QVERIFY(note->expenseAccountValid.get());
+        QVERIFY(shows(field, "expenseAccountEditButton"));
+        QCOMPARE(form->expenseAccountTextController().text(), QStringLiteral("Fuel Co"));
+        form->onExpenseTextReported(QStringLiteral("Fuel Co"));
+        QVERIFY(note->selectedExpenseAccount.get());
+        form->onExpenseTextReported(QStringLiteral("FUEL"));
+        QVERIFY(!note->selectedExpenseAccount.get());
+        form->chooseExpenseAccount(party(40, "Fuel Co", "fuel"));
+        const int before = searchesOf(host, "expenses_account").size();
+        form->onExpenseTextReported(QString());
+        QVERIFY(!note->selectedExpenseAccount.get());
+        QTRY_COMPARE(searchesOf(host, "expenses_account").size(), before + 1);
+        QCOMPARE(searchesOf(host, "expenses_account").last(), QString());
+    }
+
     // Each field's change writes its value and marks.
     void fieldMarks() {
         Host host;
