@@ -634,6 +634,8 @@ private:
     // Opens the picker field `label` of the branch form and chooses its first option.
     void chooseFirstOption(corvane::BranchProfile* screen, const QString& label) {
         auto* field = qobject_cast<corvane::BorderTextField*>(screen->field(label));
+        // The app's dialog lock is let go a moment after the last sheet closed.
+        QTest::qWait(corvane::AppDialogHelper::releaseDelayMs * 2);
         QVERIFY2(field != nullptr && click(field->editor()), where());
         auto* overlays = platform::ui::OverlayHost::of(window_.get());
         corvane::ChoiceListSheet* sheet = nullptr;
@@ -694,8 +696,15 @@ private:
         QTRY_VERIFY2_WITH_TIMEOUT(view->mobileBadge()->isVisible() &&
                                       view->nameField()->isVisible(),
                                   where(), kStepTimeoutMs);
-        QVERIFY2(typeInto(view->nameField()->editor(), QStringLiteral("Kiran Manager")), where());
-        QVERIFY2(typeInto(view->emailField()->editor(), address), where());
+        // The section just opened: each input is brought into view and typed once it takes focus.
+        const auto typeShown = [screen](QWidget* field, QWidget* editor, const QString& text) {
+            screen->scrollArea()->ensureWidgetVisible(field);
+            return QTest::qWaitFor([&] { return typeInto(editor, text); }, kStepTimeoutMs);
+        };
+        QVERIFY2(typeShown(view->nameField(), view->nameField()->editor(),
+                           QStringLiteral("Kiran Manager")),
+                 where());
+        QVERIFY2(typeShown(view->emailField(), view->emailField()->editor(), address), where());
         QVERIFY2(click(view->actionButton()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(!latestCodeFor(address).isEmpty() &&
                                       view->emailOtpInput()->isVisible(),
@@ -744,7 +753,7 @@ private:
         // The name, the nature and core business, the place.
         auto* name =
             qobject_cast<corvane::BorderTextField*>(screen->field(QStringLiteral("Branch Name")));
-        QVERIFY2(name != nullptr && typeInto(name->editor(), branchName), where());
+        QVERIFY2(name != nullptr && typeShown(name, name->editor(), branchName), where());
         QCOMPARE(form.businessNameController.text(), branchName);
         QTRY_VERIFY2_WITH_TIMEOUT(screen->field(QStringLiteral("Nature of Business")) != nullptr,
                                   where(), kStepTimeoutMs);
@@ -806,6 +815,9 @@ private:
         QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {},
                           QPoint(window_->width() / 2, window_->height() - 10));
         QTRY_VERIFY2_WITH_TIMEOUT(!switcher->isOpen(), where(), kStepTimeoutMs);
+        // The list was a popup: the main window takes the keyboard back for the next steps.
+        window_->activateWindow();
+        QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
     }
 
     // The owner adds an employee from the job card's employee chip ("Add New"): the new

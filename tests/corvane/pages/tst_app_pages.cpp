@@ -110,6 +110,7 @@ const QHash<QString, QString> kBuiltScreens{
     {"/productManage", "shopProductServiceList"},
     {"/partnerlist", "partnerListPage"},
     {"/partnerprofile", "partnerProfilePage"},
+    {"/branchprofile", "branchProfilePage"},
     {"/branchlist", "branchListPage"},
     {"/businessprofile", "businessProfileScreen"},
     {"/privacy", "privacyPolicyPage"},

@@ -437,6 +437,15 @@ private slots:
                         true);
                 jobsheet->isEditMode.set(true);
                 jobsheet->selectedJobsheetId.set(QStringLiteral("9"));
+                // The shell's branch controller loads the business categories only into an
+                // empty cache: with one cached, every "categorylist" below is the job card's.
+                auto lists =
+                    platform::state::Registry::instance().put<corvane::CustomListController>(
+                        [] { return std::make_shared<corvane::CustomListController>(); }, {}, true);
+                corvane::CategoryData cached;
+                cached.id = 1;
+                cached.name = QStringLiteral("Services");
+                lists->businessCategoryList.assignAll({cached});
             });
         QVERIFY(f.homeLoaded());
         if (byBar) {
