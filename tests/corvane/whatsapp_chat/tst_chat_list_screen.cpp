@@ -308,11 +308,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(screen->shownCase(), QStringLiteral("notConnected"), 5000);
         QVERIFY(screen->controller()->chats.get().isEmpty());
         // The connection controller made for the logout went with it.
-        // The logout checks the status after a pause of its own.
-        f.env.clock.advance(corvane::WhatsappWebConnectController::kStatusAfterLogoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!platform::state::Registry::instance()
-                                      .isRegistered<corvane::WhatsappWebConnectController>(),
-                                 5000);
+        // The logout checks the status after a pause of its own (on the clock, moved on until
+        // the logout has come to its pause and past it).
+        const auto released = [&f] {
+            f.env.clock.advance(corvane::WhatsappWebConnectController::kStatusAfterLogoutMs);
+            return !platform::state::Registry::instance()
+                        .isRegistered<corvane::WhatsappWebConnectController>();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(released(), 5000);
     }
 };
 
