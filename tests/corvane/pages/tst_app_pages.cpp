@@ -143,7 +143,8 @@ const QHash<QString, QString> kBuiltScreens{
     {"/cashReport", "cashBankReportScreen"},
     {"/bankReport", "cashBankReportScreen"},
     {"/journalReport", "journalReportScreen"},
-    {"/salesgaragelist", "salesGarageListScreen"}};
+    {"/salesgaragelist", "salesGarageListScreen"},
+    {"/garageShopProfile", "garageShopProfilePage"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {
