@@ -161,7 +161,8 @@ const QHash<QString, QString> kBuiltScreens{
     {"/gstReport", "gstReportScreen"},
     {"/balanceSheetReport", "finalAccountReportScreen"},
     {"/tradingReport", "finalAccountReportScreen"},
-    {"/profitLossReport", "finalAccountReportScreen"}};
+    {"/profitLossReport", "finalAccountReportScreen"},
+    {"/garageShopProfile", "garageShopProfilePage"}};
 
 // The route's page is shown: its built screen, or a placeholder naming the route.
 bool showsPageOf(Navigator& navigator, const QString& route) {
