@@ -265,19 +265,25 @@ void scrollToItsEnd(benchmark::State& state, S& shown, Rows rows) {
                 handed = true;
                 return true;
             },
-            benchsupport::shortRun() ? 1000 : 100);
+            benchsupport::shortRun() ? 10 : 100);
     }
     state.SetLabel(figures.label());
 }
 
+// With --short only the first 100 rows, so that the build's check stays quick.
+template <typename Rows>
+Rows shortened(Rows rows) {
+    return benchsupport::shortRun() ? rows.mid(0, 100) : rows;
+}
+
 void BM_CashBookScrollsToItsEnd(benchmark::State& state) {
     CashShown shown(cashScreen());
-    scrollToItsEnd(state, shown, cashRows());
+    scrollToItsEnd(state, shown, shortened(cashRows()));
 }
 
 void BM_JournalScrollsToItsEnd(benchmark::State& state) {
     JournalShown shown(new corvane::JournalReportScreen());
-    scrollToItsEnd(state, shown, journalRows());
+    scrollToItsEnd(state, shown, shortened(journalRows()));
 }
 
 } // namespace
