@@ -162,6 +162,7 @@
 #include "corvane/widget/screen/report/controllers/typed_report_controller.h"
 #include "corvane/widget/screen/report/generic/generic_report.h"
 #include "corvane/widget/screen/report/generic/work_report_rows.h"
+#include "corvane/widget/screen/report/ui/employee_report_screen.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/report/ui/payable_receivable_report_screen.h"
 #include "corvane/widget/screen/sales/generic_sales_garage_list.h"
@@ -2016,6 +2017,75 @@ private slots:
         home = current<corvane::FirstScreenGarage>();
     }
 
+    // Report > "Employee Report": the employee assigned to the delivered job card is listed
+    // with the deliveries the stand-in holds for that employee, and the card shows them.
+    void seesEmployeeInEmployeeReport(corvane::FirstScreenGarage* home, qint64 garageId) {
+        // The delivered job card of the work report step; its crew is the garage's first
+        // employee when nobody was assigned to it on the way.
+        const qint64 cardId = standin_->store().number(
+            QStringLiteral("SELECT max(id) FROM job_cards WHERE owner_id = ? AND"
+                           " status = 'Delivered'"),
+            {garageId});
+        QVERIFY2(cardId != 0, where());
+        QString assigned =
+            standin_->store()
+                .row(QStringLiteral("SELECT employee_ids FROM job_cards WHERE id = ?"), {cardId})
+                ->value(QStringLiteral("employee_ids"))
+                .toString()
+                .section(QLatin1Char(','), 0, 0);
+        if (assigned.isEmpty()) {
+            assigned = QString::number(standin_->store().number(
+                QStringLiteral("SELECT id FROM employees WHERE owner_id = ? ORDER BY id LIMIT 1"),
+                {garageId}));
+            standin_->store().exec(
+                QStringLiteral("UPDATE job_cards SET employee_ids = ? WHERE id = ?"),
+                {assigned, cardId});
+        }
+        QVERIFY2(!assigned.isEmpty(), where());
+        const QString name =
+            standin_->store()
+                .row(QStringLiteral("SELECT name FROM employees WHERE id = ?"), {assigned})
+                ->value(QStringLiteral("name"))
+                .toString();
+        qint64 deliveries = 0;
+        for (const QVariantMap& card : standin_->store().rows(
+                 QStringLiteral("SELECT employee_ids FROM job_cards WHERE owner_id = ? AND"
+                                " status = 'Delivered'"),
+                 {garageId}))
+            if (card.value(QStringLiteral("employee_ids"))
+                    .toString()
+                    .split(QLatin1Char(','))
+                    .contains(assigned))
+                ++deliveries;
+        // The Report group's entry, shown on the Dashboard itself.
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Employee Report")), where());
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), QStringLiteral("/employeeReport"),
+                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmployeeReportScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* report = current<corvane::EmployeeReportScreen>();
+        const auto rowOf = [report, &name]() -> int {
+            const auto& rows = report->controller()->reportList.get();
+            for (int i = 0; i < rows.size(); ++i)
+                if (rows.at(i).employeeName == name)
+                    return i;
+            return -1;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(rowOf() >= 0, where(), kStepTimeoutMs);
+        const int row = rowOf();
+        QCOMPARE(report->controller()->reportList.at(row).deliveryCount.value_or(0), deliveries);
+        corvane::PagedListView* list = report->list();
+        list->ensureRowVisible(row);
+        list->layoutNow();
+        QTRY_VERIFY2_WITH_TIMEOUT(list->cardAt(row) != nullptr, where(), kStepTimeoutMs);
+        auto* delivery =
+            list->cardAt(row)->findChild<QLabel*>(QStringLiteral("employeeReportDelivery"));
+        QVERIFY2(delivery != nullptr && delivery->text() == QString::number(deliveries), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+    }
+
     // Report > "Cash": the cash book lists the 100.25 received in cash on a job card.
     void seesCashPaymentInCashBook(corvane::FirstScreenGarage* home) {
         QVERIFY2(openFromDashboard(home, QStringLiteral("Cash")), where());
@@ -3283,6 +3353,12 @@ private slots:
         // The cash book: the Report group's "Cash" opens "/cashReport", which lists the
         // payment just received in cash on the job card, with its amount to the paisa.
         seesCashPaymentInCashBook(home);
+        if (QTest::currentTestFailed())
+            return;
+        home = current<corvane::FirstScreenGarage>();
+
+        // Report > "Employee Report": the employee on the delivered job card, with its delivery.
+        seesEmployeeInEmployeeReport(home, garageId);
         if (QTest::currentTestFailed())
             return;
         home = current<corvane::FirstScreenGarage>();

@@ -14,6 +14,7 @@
 #include "standin/customer_book_endpoints.h"
 #include "standin/customer_booking_endpoints.h"
 #include "standin/due_payment_endpoints.h"
+#include "standin/employee_report_endpoints.h"
 #include "standin/endpoint_table.h"
 #include "standin/garage_home_endpoints.h"
 #include "standin/gateway_endpoints.h"
@@ -178,6 +179,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_accountGroups = std::make_unique<AccountGroupEndpoints>(*this);
     m_attendance = std::make_unique<AttendanceEndpoints>(*this);
     m_reports = std::make_unique<ReportEndpoints>(*this);
+    m_employeeReport = std::make_unique<EmployeeReportEndpoints>(*this);
     m_invoiceSettings = std::make_unique<InvoiceSettingEndpoints>(*this);
     m_voucherNumbers = std::make_unique<VoucherNumberEndpoints>(*this);
     m_commissions = std::make_unique<CommissionEndpoints>(*this);
@@ -229,6 +231,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_customerBooking->addTo(*m_table);
     m_accountingReports->addTo(*m_table);
     m_salesmen->addTo(*m_table);
+    // The employee report reads the job card list.
+    m_employeeReport->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

@@ -61,6 +61,7 @@
 #include "corvane/widget/screen/profile/ui/partner_profile.h"
 #include "corvane/widget/screen/profile/ui/profile.h"
 #include "corvane/widget/screen/referearn/refer_earn_screen.h"
+#include "corvane/widget/screen/report/ui/employee_report_screen.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/report/ui/payable_receivable_report_screen.h"
 #include "corvane/widget/screen/settings/invoice_setting/invoice_setting_page.h"
@@ -238,6 +239,20 @@ RouteEntry garageReviewRoute(const QString& name) {
     entry.binding = [] {
         platform::state::Registry::instance().lazyPut<GarageReviewController>(
             [] { return std::make_shared<GarageReviewController>(); });
+    };
+    return entry;
+}
+
+// The employee report: its controller is registered lazily with the route under its tag, and
+// made again when looked up after its removal; the screen finds it (or registers it).
+RouteEntry employeeReportRoute(const QString& name) {
+    RouteEntry entry = route(name, Guard::Auth, [](const RouteSettings&) -> QWidget* {
+        return new EmployeeReportScreen();
+    });
+    entry.binding = [] {
+        platform::state::Registry::instance().lazyPut<EmployeeReportController>(
+            [] { return std::make_shared<EmployeeReportController>(); },
+            EmployeeReportController::kTag, true);
     };
     return entry;
 }
@@ -424,9 +439,7 @@ QList<RouteEntry> buildRoutes() {
                [](const RouteSettings&) -> QWidget* { return new GarageEmployeeReport(1); });
     r << route(text("/paymentReport"), A,
                [](const RouteSettings&) -> QWidget* { return new GarageEmployeeReport(2); });
-    r << route(text("/employeeReport"), A,
-               placeholder(text("EmployeeReportScreen"),
-                           fixed({{text("controllerTag"), text("employee_report")}})));
+    r << employeeReportRoute(text("/employeeReport"));
     r << route(text("/stockReport"), A, placeholder(text("StockReportScreen")));
     r << route(text("/cashReport"), A, [](const RouteSettings&) -> QWidget* {
         return new CashBankReportScreen(QStringLiteral("Cash Report"), QStringLiteral("cash"));

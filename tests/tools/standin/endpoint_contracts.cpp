@@ -27,6 +27,7 @@
 #include "corvane/models/entity/employee_commission_list_entity.h"
 #include "corvane/models/entity/employee_job_title_list_entity.h"
 #include "corvane/models/entity/employee_list_entity.h"
+#include "corvane/models/entity/employee_report_entity.h"
 #include "corvane/models/entity/fetch_branch_name_entity.h"
 #include "corvane/models/entity/fetch_vehicle_company_entity.h"
 #include "corvane/models/entity/fetch_vehicle_name_entity.h"
@@ -1299,6 +1300,14 @@ QList<EndpointContract> build() {
             QStringLiteral("data"),
             {QStringLiteral("invoice_number"), QStringLiteral("user_name"),
              QStringLiteral("total_receved_amount"), QStringLiteral("payments")},
+            QStringLiteral("total_page")),
+        // The owner's employee report.
+        model<EmployeeReportEntity>(
+            QStringLiteral("employee_report"),
+            post(QStringLiteral("employee_report"), QStringLiteral("{\"page\":1}")),
+            QStringLiteral("data"),
+            {QStringLiteral("employee_id"), QStringLiteral("employee_name"),
+             QStringLiteral("total_jobs"), QStringLiteral("commission_amount")},
             QStringLiteral("total_page")),
         // The cash and bank books (a job card's payment in cash and by UPI) and the journal.
         model<CashBankReportEntity>(
