@@ -11,6 +11,7 @@
 #include "standin/business_tab_endpoints.h"
 #include "standin/catalogue_endpoints.h"
 #include "standin/commission_endpoints.h"
+#include "standin/commission_report_endpoints.h"
 #include "standin/customer_book_endpoints.h"
 #include "standin/customer_booking_endpoints.h"
 #include "standin/due_payment_endpoints.h"
@@ -180,6 +181,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_attendance = std::make_unique<AttendanceEndpoints>(*this);
     m_reports = std::make_unique<ReportEndpoints>(*this);
     m_employeeReport = std::make_unique<EmployeeReportEndpoints>(*this);
+    m_commissionReport = std::make_unique<CommissionReportEndpoints>(*this);
     m_invoiceSettings = std::make_unique<InvoiceSettingEndpoints>(*this);
     m_voucherNumbers = std::make_unique<VoucherNumberEndpoints>(*this);
     m_commissions = std::make_unique<CommissionEndpoints>(*this);
@@ -231,8 +233,9 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_customerBooking->addTo(*m_table);
     m_accountingReports->addTo(*m_table);
     m_salesmen->addTo(*m_table);
-    // The employee report reads the job card list.
+    // The employee and commission reports read the job card list.
     m_employeeReport->addTo(*m_table);
+    m_commissionReport->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

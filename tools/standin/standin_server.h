@@ -63,6 +63,7 @@ class AccountGroupEndpoints;
 class AttendanceEndpoints;
 class ReportEndpoints;
 class EmployeeReportEndpoints;
+class CommissionReportEndpoints;
 class InvoiceSettingEndpoints;
 class UserSettingEndpoints;
 class BalanceReportEndpoints;
@@ -202,6 +203,7 @@ private:
     std::unique_ptr<AttendanceEndpoints> m_attendance;
     std::unique_ptr<ReportEndpoints> m_reports;
     std::unique_ptr<EmployeeReportEndpoints> m_employeeReport;
+    std::unique_ptr<CommissionReportEndpoints> m_commissionReport;
     std::unique_ptr<CommissionEndpoints> m_commissions;
     std::unique_ptr<CustomerBookingEndpoints> m_customerBooking;
     std::unique_ptr<GatewayEndpoints> m_gateway;

@@ -47,6 +47,7 @@
 #include "corvane/widget/screen/amc/ui/amc_revenue_report.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
+#include "corvane/widget/screen/commission_report/ui/commission_report.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/due_payment/ui/due_payments.h"
@@ -350,7 +351,8 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/userFavourites"), A, placeholder(text("UserFaviourite")), true);
     r << route(text("/manageCommissionList"), A, screen<ManageCommisionList>());
     r << route(text("/generalCommissionList"), A, screen<GeneralManageCommissionForm>());
-    r << route(text("/commissionReport"), A, placeholder(text("CommissionReport")));
+    r << route(text("/commissionReport"), A,
+               [](const RouteSettings&) -> QWidget* { return new CommissionReport(false); });
     r << route(text("/order"), A, screen<OrderShop>());
     r << route(text("/partnerprofile"), A, screen<PartnerProfile>());
     r << route(text("/partnerlist"), A, screen<PartnerListScreen>());
