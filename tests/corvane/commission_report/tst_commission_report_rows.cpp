@@ -3,8 +3,8 @@
 // the summary figures and the commission details' amounts and pick.
 #include "support/test_registry.h"
 
+#include "corvane/widget/screen/commission_report/generic/commission_report_rows.h"
 #include "corvane/widget/screen/commission_report/ui/commission_details_section.h"
-#include "corvane/widget/screen/commission_report/ui/commission_report_rows.h"
 #include "corvane/widget/screen/commission_report/ui/employee_performance_block.h"
 #include "platform/json/json.h"
 

@@ -8,14 +8,14 @@
 #include "corvane/widget/custom_search_dropdown.h"
 #include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/paged_list_view.h"
-#include "corvane/widget/screen/commission_report/ui/commission_report_rows.h"
+#include "corvane/widget/screen/commission_report/generic/commission_report_rows.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/ui/material_icon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace corvane {

@@ -1,7 +1,7 @@
 #include "corvane/widget/screen/commission_report/ui/commission_details_section.h"
 
 #include "corvane/utils/theme_colors.h"
-#include "corvane/widget/screen/commission_report/ui/commission_report_rows.h"
+#include "corvane/widget/screen/commission_report/generic/commission_report_rows.h"
 #include "platform/ui/material_icon.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_employee_avatar.h"
-#include "corvane/widget/screen/commission_report/ui/commission_report_rows.h"
+#include "corvane/widget/screen/commission_report/generic/commission_report_rows.h"
 #include "platform/async/fire_and_forget.h"
 
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "corvane/widget/screen/commission_report/ui/commission_report_rows.h"
+#include "corvane/widget/screen/commission_report/generic/commission_report_rows.h"
 
 #include "corvane/utils/helper/core_business_flow_helper.h"
 #include "platform/json/text_forms.h"
