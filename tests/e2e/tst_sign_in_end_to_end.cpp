@@ -144,6 +144,10 @@
 #include "corvane/widget/screen/amc/ui/amc_plan_list_screen.h"
 #include "corvane/widget/screen/attendance/ui/employee_attendance_mark_screen.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
+#include "corvane/widget/screen/commission_report/generic/commission_report_rows.h"
+#include "corvane/widget/screen/commission_report/generic/generic_commission_report_list.h"
+#include "corvane/widget/screen/commission_report/ui/commission_report.h"
+#include "corvane/widget/screen/report/ui/employee_report_screen.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
 #include "corvane/widget/screen/customer/ui/customer_form.h"
@@ -2589,6 +2593,158 @@ private slots:
                                   kStepTimeoutMs);
     }
 
+    // Report > "Employee Report": the employee assigned to the delivered job card is listed
+    // with the deliveries the stand-in holds for that employee, and the card shows them.
+    void seesEmployeeInEmployeeReport(corvane::FirstScreenGarage* home, qint64 garageId) {
+        // The delivered job card of the work report step; its crew is the garage's first
+        // employee when nobody was assigned to it on the way.
+        const qint64 cardId = standin_->store().number(
+            QStringLiteral("SELECT max(id) FROM job_cards WHERE owner_id = ? AND"
+                           " status = 'Delivered'"),
+            {garageId});
+        QVERIFY2(cardId != 0, where());
+        QString assigned =
+            standin_->store()
+                .row(QStringLiteral("SELECT employee_ids FROM job_cards WHERE id = ?"), {cardId})
+                ->value(QStringLiteral("employee_ids"))
+                .toString()
+                .section(QLatin1Char(','), 0, 0);
+        if (assigned.isEmpty()) {
+            assigned = QString::number(standin_->store().number(
+                QStringLiteral("SELECT id FROM employees WHERE owner_id = ? ORDER BY id LIMIT 1"),
+                {garageId}));
+            standin_->store().exec(
+                QStringLiteral("UPDATE job_cards SET employee_ids = ? WHERE id = ?"),
+                {assigned, cardId});
+        }
+        QVERIFY2(!assigned.isEmpty(), where());
+        const QString name =
+            standin_->store()
+                .row(QStringLiteral("SELECT name FROM employees WHERE id = ?"), {assigned})
+                ->value(QStringLiteral("name"))
+                .toString();
+        qint64 deliveries = 0;
+        for (const QVariantMap& card : standin_->store().rows(
+                 QStringLiteral("SELECT employee_ids FROM job_cards WHERE owner_id = ? AND"
+                                " status = 'Delivered'"),
+                 {garageId}))
+            if (card.value(QStringLiteral("employee_ids"))
+                    .toString()
+                    .split(QLatin1Char(','))
+                    .contains(assigned))
+                ++deliveries;
+        // The Report group's entry, shown on the Dashboard itself.
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Employee Report")), where());
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), QStringLiteral("/employeeReport"),
+                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmployeeReportScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* report = current<corvane::EmployeeReportScreen>();
+        const auto rowOf = [report, &name]() -> int {
+            const auto& rows = report->controller()->reportList.get();
+            for (int i = 0; i < rows.size(); ++i)
+                if (rows.at(i).employeeName == name)
+                    return i;
+            return -1;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(rowOf() >= 0, where(), kStepTimeoutMs);
+        const int row = rowOf();
+        QCOMPARE(report->controller()->reportList.at(row).deliveryCount.value_or(0), deliveries);
+        corvane::PagedListView* list = report->list();
+        list->ensureRowVisible(row);
+        list->layoutNow();
+        QTRY_VERIFY2_WITH_TIMEOUT(list->cardAt(row) != nullptr, where(), kStepTimeoutMs);
+        auto* delivery =
+            list->cardAt(row)->findChild<QLabel*>(QStringLiteral("employeeReportDelivery"));
+        QVERIFY2(delivery != nullptr && delivery->text() == QString::number(deliveries), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+    }
+
+    // Commission > "Commission Report": the delivered job card is listed with its bill amount; the
+    // tile of the employee on it reloads the report for that employee alone, headed by the name.
+    void seesJobCardInCommissionReport(corvane::FirstScreenGarage* home, qint64 garageId) {
+        const qint64 cardId = standin_->store().number(
+            QStringLiteral("SELECT max(id) FROM job_cards WHERE owner_id = ? AND"
+                           " status = 'Delivered'"),
+            {garageId});
+        const qint64 employeeId =
+            standin_->store()
+                .row(QStringLiteral("SELECT employee_ids FROM job_cards WHERE id = ?"), {cardId})
+                ->value(QStringLiteral("employee_ids"))
+                .toString()
+                .section(QLatin1Char(','), 0, 0)
+                .toLongLong();
+        QVERIFY2(cardId != 0 && employeeId != 0, where());
+        // The Commission group's sheet; its "Commission Report" entry, not the one of the
+        // Employee group on the Dashboard behind it.
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Commission")), where());
+        corvane::MenuGridCard* entry = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (auto* tile : window_->findChildren<corvane::MenuGridCard*>())
+                    if (tile->isVisible() && tile->text() == QStringLiteral("Commission Report") &&
+                        !home->screenAt(4)->isAncestorOf(tile))
+                        entry = tile;
+                return entry != nullptr;
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(entry), where());
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), QStringLiteral("/commissionReport"),
+                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CommissionReport>() != nullptr,
+                                  where() + " page: " +
+                                      (navigator()->currentPage()
+                                           ? navigator()->currentPage()->metaObject()->className()
+                                           : "none"),
+                                  kStepTimeoutMs);
+        auto* report = current<corvane::CommissionReport>();
+        const auto rowOf = [report, cardId]() -> int {
+            const auto& rows = report->controller()->reportList.get();
+            for (int i = 0; i < rows.size(); ++i)
+                if (rows.at(i).id == cardId)
+                    return i;
+            return -1;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(rowOf() >= 0, where(), kStepTimeoutMs);
+        const int row = rowOf();
+        const QString bill = corvane::CommissionReportRows::billAmount(
+            report->controller()->reportList.at(row), false);
+        QVERIFY2(bill != QStringLiteral("0"), where());
+        corvane::PagedListView* list = report->list()->list();
+        list->ensureRowVisible(row);
+        list->layoutNow();
+        QTRY_VERIFY2_WITH_TIMEOUT(list->cardAt(row) != nullptr, where(), kStepTimeoutMs);
+        QStringList shown;
+        for (const QLabel* label : list->cardAt(row)->findChildren<QLabel*>())
+            shown.append(label->text());
+        QVERIFY2(shown.join(u'|').contains(bill), qPrintable(shown.join(u'|')));
+
+        QAbstractButton* tile = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (auto* each : report->findChildren<QAbstractButton*>(
+                         QStringLiteral("employeePerformanceTile")))
+                    if (each->property("employeeId").toString() == QString::number(employeeId))
+                        tile = each;
+                return tile != nullptr;
+            }(),
+            where(), kStepTimeoutMs);
+        const QString name = tile->accessibleName();
+        QVERIFY2(click(tile), where());
+        QTRY_COMPARE_WITH_TIMEOUT(report->controller()->selectedEmployeeId.get(),
+                                  QString::number(employeeId), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!report->controller()->isLoading.get() &&
+                                      report->controller()->hasLoadedOnce.get() && rowOf() >= 0,
+                                  where(), kStepTimeoutMs);
+        QCOMPARE(report->list()->headings().constFirst(),
+                 QStringLiteral("Commission Summary - ") + name);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+    }
+
     // Report > "Cash": the cash book lists the 100.25 received in cash on a job card.
     // The Marketplace tab: a product opens on its own page, goes into the cart there and shows
     // in "My Cart"; the business's own public page opens by its route with the owner's bar.
@@ -4029,6 +4185,19 @@ private slots:
             return;
         home = current<corvane::FirstScreenGarage>();
         buysFromMarketplace(home);
+        if (QTest::currentTestFailed())
+            return;
+        home = current<corvane::FirstScreenGarage>();
+
+        // Report > "Employee Report": the employee on the delivered job card, with its delivery.
+        seesEmployeeInEmployeeReport(home, garageId);
+        if (QTest::currentTestFailed())
+            return;
+        home = current<corvane::FirstScreenGarage>();
+
+        // Commission > "Commission Report": the delivered job card with its bill; the employee's
+        // tile narrows the report to that employee.
+        seesJobCardInCommissionReport(home, garageId);
         if (QTest::currentTestFailed())
             return;
         home = current<corvane::FirstScreenGarage>();

@@ -13,9 +13,11 @@
 #include "standin/card_message_endpoints.h"
 #include "standin/catalogue_endpoints.h"
 #include "standin/commission_endpoints.h"
+#include "standin/commission_report_endpoints.h"
 #include "standin/customer_book_endpoints.h"
 #include "standin/customer_booking_endpoints.h"
 #include "standin/due_payment_endpoints.h"
+#include "standin/employee_report_endpoints.h"
 #include "standin/endpoint_table.h"
 #include "standin/final_account_endpoints.h"
 #include "standin/garage_home_endpoints.h"
@@ -186,6 +188,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_accountGroups = std::make_unique<AccountGroupEndpoints>(*this);
     m_attendance = std::make_unique<AttendanceEndpoints>(*this);
     m_reports = std::make_unique<ReportEndpoints>(*this);
+    m_employeeReport = std::make_unique<EmployeeReportEndpoints>(*this);
+    m_commissionReport = std::make_unique<CommissionReportEndpoints>(*this);
     m_invoiceSettings = std::make_unique<InvoiceSettingEndpoints>(*this);
     m_voucherNumbers = std::make_unique<VoucherNumberEndpoints>(*this);
     m_commissions = std::make_unique<CommissionEndpoints>(*this);
@@ -247,6 +251,9 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_finalAccounts->addTo(*m_table);
     m_salesmen->addTo(*m_table);
     m_ledgerReports->addTo(*m_table);
+    // The employee and commission reports read the job card list.
+    m_employeeReport->addTo(*m_table);
+    m_commissionReport->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

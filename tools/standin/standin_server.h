@@ -64,6 +64,8 @@ class AccountPartyEndpoints;
 class AccountGroupEndpoints;
 class AttendanceEndpoints;
 class ReportEndpoints;
+class EmployeeReportEndpoints;
+class CommissionReportEndpoints;
 class InvoiceSettingEndpoints;
 class UserSettingEndpoints;
 class WhatsAppSettingEndpoints;
@@ -209,6 +211,8 @@ private:
     std::unique_ptr<AccountGroupEndpoints> m_accountGroups;
     std::unique_ptr<AttendanceEndpoints> m_attendance;
     std::unique_ptr<ReportEndpoints> m_reports;
+    std::unique_ptr<EmployeeReportEndpoints> m_employeeReport;
+    std::unique_ptr<CommissionReportEndpoints> m_commissionReport;
     std::unique_ptr<CommissionEndpoints> m_commissions;
     std::unique_ptr<CustomerBookingEndpoints> m_customerBooking;
     std::unique_ptr<GatewayEndpoints> m_gateway;

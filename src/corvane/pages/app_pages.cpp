@@ -63,6 +63,7 @@
 #include "corvane/widget/screen/amc/ui/amc_revenue_report.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "corvane/widget/screen/bank/bank.h"
+#include "corvane/widget/screen/commission_report/ui/commission_report.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
 #include "corvane/widget/screen/due_payment/ui/due_payments.h"
@@ -79,6 +80,7 @@
 #include "corvane/widget/screen/profile/ui/partner_profile.h"
 #include "corvane/widget/screen/profile/ui/profile.h"
 #include "corvane/widget/screen/referearn/refer_earn_screen.h"
+#include "corvane/widget/screen/report/ui/employee_report_screen.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/report/ui/payable_receivable_report_screen.h"
 #include "corvane/widget/screen/settings/invoice_setting/invoice_setting_page.h"
@@ -268,6 +270,20 @@ RouteEntry garageReviewRoute(const QString& name) {
     return entry;
 }
 
+// The employee report: its controller is registered lazily with the route under its tag, and
+// made again when looked up after its removal; the screen finds it (or registers it).
+RouteEntry employeeReportRoute(const QString& name) {
+    RouteEntry entry = route(name, Guard::Auth, [](const RouteSettings&) -> QWidget* {
+        return new EmployeeReportScreen();
+    });
+    entry.binding = [] {
+        platform::state::Registry::instance().lazyPut<EmployeeReportController>(
+            [] { return std::make_shared<EmployeeReportController>(); },
+            EmployeeReportController::kTag, true);
+    };
+    return entry;
+}
+
 VoucherRouteRow row(const QString& kind, const QString& tag, const QString& title,
                     const QString& label) {
     VoucherRouteRow r;
@@ -361,7 +377,8 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/userFavourites"), A, placeholder(text("UserFaviourite")), true);
     r << route(text("/manageCommissionList"), A, screen<ManageCommisionList>());
     r << route(text("/generalCommissionList"), A, screen<GeneralManageCommissionForm>());
-    r << route(text("/commissionReport"), A, placeholder(text("CommissionReport")));
+    r << route(text("/commissionReport"), A,
+               [](const RouteSettings&) -> QWidget* { return new CommissionReport(false); });
     r << route(text("/order"), A, screen<OrderShop>());
     r << route(text("/partnerprofile"), A, screen<PartnerProfile>());
     r << route(text("/partnerlist"), A, screen<PartnerListScreen>());
@@ -447,9 +464,7 @@ QList<RouteEntry> buildRoutes() {
                [](const RouteSettings&) -> QWidget* { return new GarageEmployeeReport(1); });
     r << route(text("/paymentReport"), A,
                [](const RouteSettings&) -> QWidget* { return new GarageEmployeeReport(2); });
-    r << route(text("/employeeReport"), A,
-               placeholder(text("EmployeeReportScreen"),
-                           fixed({{text("controllerTag"), text("employee_report")}})));
+    r << employeeReportRoute(text("/employeeReport"));
     r << route(text("/stockReport"), A, screen<StockReportScreen>());
     r << route(text("/cashReport"), A, [](const RouteSettings&) -> QWidget* {
         return new CashBankReportScreen(QStringLiteral("Cash Report"), QStringLiteral("cash"));

@@ -85,6 +85,8 @@ const QHash<QString, QString> kBuiltScreens{
     {"/garageemail", "emailScreen"},
     {"/selection", "selectionScreen"},
     {"/multipleLogout", ""},
+    {"/employeeReport", "employeeReportScreen"},
+    {"/commissionReport", "commissionReport"},
     {"/pdf-viewer", "pdfViewerScreen"},
     {"/notification", "notificationPage"},
     {"/notificationSetting", "notificationSettingPage"},

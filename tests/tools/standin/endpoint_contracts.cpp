@@ -28,6 +28,7 @@
 #include "corvane/models/entity/employee_commission_list_entity.h"
 #include "corvane/models/entity/employee_job_title_list_entity.h"
 #include "corvane/models/entity/employee_list_entity.h"
+#include "corvane/models/entity/employee_report_entity.h"
 #include "corvane/models/entity/fetch_branch_name_entity.h"
 #include "corvane/models/entity/fetch_vehicle_company_entity.h"
 #include "corvane/models/entity/fetch_vehicle_name_entity.h"
@@ -35,6 +36,7 @@
 #include "corvane/models/entity/fuel_type_entity.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
 #include "corvane/models/entity/garage_shop_dash_board_over_view_entity.h"
+#include "corvane/models/entity/garage_shop_employee_commission_report_entity.h"
 #include "corvane/models/entity/garage_shop_employee_report_entity.h"
 #include "corvane/models/entity/garage_vehicle_list_entity.h"
 #include "corvane/models/entity/gear_type_entity.h"
@@ -1371,6 +1373,23 @@ QList<EndpointContract> build() {
             QStringLiteral("data"),
             {QStringLiteral("invoice_number"), QStringLiteral("user_name"),
              QStringLiteral("total_receved_amount"), QStringLiteral("payments")},
+            QStringLiteral("total_page")),
+        // The owner's employee report.
+        model<EmployeeReportEntity>(
+            QStringLiteral("employee_report"),
+            post(QStringLiteral("employee_report"), QStringLiteral("{\"page\":1}")),
+            QStringLiteral("data"),
+            {QStringLiteral("employee_id"), QStringLiteral("employee_name"),
+             QStringLiteral("total_jobs"), QStringLiteral("commission_amount")},
+            QStringLiteral("total_page")),
+        // The commission report over the job cards and their item commissions.
+        model<GarageShopEmployeeCommissionReportEntity>(
+            QStringLiteral("garage_shop_employee_commission_report"),
+            post(QStringLiteral("garage_shop_employee_commission_report"),
+                 QStringLiteral("{\"page\":1}")),
+            QStringLiteral("data"),
+            {id, QStringLiteral("status"), QStringLiteral("bill_amount"),
+             QStringLiteral("total_commission")},
             QStringLiteral("total_page")),
         // The cash and bank books (a job card's payment in cash and by UPI) and the journal.
         model<CashBankReportEntity>(
