@@ -190,11 +190,6 @@ PageBuilder screen() {
     return [](const RouteSettings&) -> QWidget* { return new Screen(); };
 }
 
-// The fixed settings of a row (titles, kinds) shown on its placeholder.
-DetailsOf fixed(Details details) {
-    return [details](const RouteSettings&) { return details; };
-}
-
 enum class Guard { Public, Auth };
 
 RouteEntry route(const QString& name, Guard guard, PageBuilder page, bool slide = false) {

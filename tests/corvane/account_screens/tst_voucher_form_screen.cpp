@@ -738,25 +738,31 @@ private slots:
     void rematchKeepsANewerChoice() {
         QFETCH(bool, userPicked);
         Host host;
-        host.f.env.queueHeld(QStringLiteral("customer_list"), ok());
+        // Both party lists (cash or bank, and customers) are held and both answer with the
+        // voucher's party in full: which of the two is asked for first varies.
+        const QByteArray listed = okWith(boost::json::array{boost::json::object{
+            {"id", 5}, {"company_name", "  Ravi Traders  "}, {"username", "Ravi"}}});
+        host.f.env.queueHeld(QStringLiteral("customer_list"), listed);
+        host.f.env.queueHeld(QStringLiteral("customer_list"), listed);
         const auto sales = vouchertest::makeKind(host.f, "Sales");
         auto* form = host.open(sales, record(storedSale()));
         QVERIFY(form != nullptr);
-        QVERIFY(host.f.env.waitForHeld(QStringLiteral("customer_list")));
+        QVERIFY(host.f.env.waitForHeld(QStringLiteral("customer_list"), 2));
         if (userPicked) {
             sales->selectedParty.set(party(8, "Other Co", "Other"));
             form->partyTextController().setText(QStringLiteral("Other Co"));
         }
-        // The list answers with the voucher's party, in full.
-        host.f.parties->accountCustomerList.add(party(5, "  Ravi Traders  ", "Ravi"));
+        QVERIFY(host.f.env.release(QStringLiteral("customer_list")));
         QVERIFY(host.f.env.release(QStringLiteral("customer_list")));
         customertest::settle(80);
         if (userPicked) {
             QCOMPARE(sales->selectedParty.get()->id, std::optional<qint64>(8));
             QCOMPARE(form->partyTextController().text(), QStringLiteral("Other Co"));
         } else {
-            QCOMPARE(sales->selectedParty.get()->id, std::optional<qint64>(5));
-            QCOMPARE(form->partyTextController().text(), QStringLiteral("Ravi Traders"));
+            // The re-match runs once the list's answer is read, however slow the machine.
+            QTRY_VERIFY(sales->selectedParty.get() &&
+                        sales->selectedParty.get()->id == std::optional<qint64>(5));
+            QTRY_COMPARE(form->partyTextController().text(), QStringLiteral("Ravi Traders"));
         }
     }
 

@@ -92,6 +92,16 @@ private:
         return view;
     }
 
+    // Some report request so far was for this employee.
+    bool reportAskedFor(const char* employeeId) const {
+        for (const auto& request : f->env.requestsTo(kReport)) {
+            const auto body = hometest::bodyOf(request);
+            if (body.contains("employee_id") && body.at("employee_id") == employeeId)
+                return true;
+        }
+        return false;
+    }
+
     QList<StaffAttendanceRowCard*> cards(StaffAttendanceListScreen* view) {
         view->list()->layoutNow();
         return view->findChildren<StaffAttendanceRowCard*>();
@@ -319,15 +329,11 @@ private slots:
         QCOMPARE(shown, (QStringList{"All Employees", "Asha Rao", "Ravi Teja"}));
         box->closeDropdown();
 
-        // The opening report is asked for first, so the count below is past it.
-        QVERIFY(f->env.server.waitForRequestsTo(u"/api/"_qs + kReport, 1));
-        const int reports = f->requests(kReport);
         view->chooseEmployee(QVariant(u"9"_qs));
         QCOMPARE(view->controller()->selectedEmployeeName.get(), u"Ravi Teja"_qs);
-        QVERIFY(f->env.server.waitForRequestsTo(u"/api/"_qs + kReport, reports + 1));
-        const auto chosen = hometest::bodyOf(f->env.requestsTo(kReport).last());
-        QVERIFY(chosen.contains("employee_id"));
-        QCOMPARE(chosen.at("employee_id"), boost::json::value("9"));
+        // The opening loads may still be on their way; a report for the chosen employee follows
+        // them, whatever their order.
+        QTRY_VERIFY(reportAskedFor("9"));
         QTRY_COMPARE(box->text(), u"Ravi Teja"_qs);
         QVERIFY(box->clearButton()->isVisible());
         QTest::mouseClick(box->clearButton(), Qt::LeftButton);
@@ -346,9 +352,7 @@ private slots:
         view->chooseEmployee(QVariant(u"9"_qs));
         f->env.answer(kReport, answer({flatRow(9, "Ravi Teja")}));
         QVERIFY(f->env.server.releaseHeld());
-        QVERIFY(f->env.server.waitForRequestsTo(u"/api/"_qs + kReport, 2));
-        QCOMPARE(hometest::bodyOf(f->env.requestsTo(kReport).last()).at("employee_id"),
-                 boost::json::value("9"));
+        QTRY_VERIFY(reportAskedFor("9"));
         QTRY_COMPARE(view->controller()->reportList.size(), 1);
     }
 

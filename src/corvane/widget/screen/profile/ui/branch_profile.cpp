@@ -22,6 +22,7 @@
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/mobileemailaddupdate/controllers/generic_otp_controller.h"
 #include "corvane/widget/screen/mobileemailaddupdate/generic_otp_verification_view.h"
+#include "corvane/widget/screen/profile/ui/profile_form_parts.h"
 #include "corvane/widget/sms_code_autofill.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/clock.h"
@@ -62,45 +63,13 @@ QCoro::Task<> finished() {
     co_return;
 }
 
-void dropFocus() {
-    if (QWidget* focused = QApplication::focusWidget())
-        focused->clearFocus();
-}
-
-void releaseDisplay(ValidationRxBool& shown) {
-    if (shown.get())
-        shown.set(false);
-}
+using profile_form::dropFocus;
+using profile_form::releaseDisplay;
+using profile_form::setLook;
+using profile_form::shownUnder;
 
 QFrame* divider() {
-    auto* line = new QFrame;
-    line->setObjectName(QStringLiteral("branchProfileDivider"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette hair = line->palette();
-    hair.setColor(QPalette::WindowText, FormUIHelper::hairLineColor());
-    line->setPalette(hair);
-    return line;
-}
-
-// No widget between `widget` and `root` is hidden (a rebuilt part's old widgets are hidden at
-// once and deleted later).
-bool shownUnder(const QWidget* widget, const QWidget* root) {
-    for (const QWidget* w = widget; w != nullptr && w != root; w = w->parentWidget()) {
-        if (w->isHidden())
-            return false;
-    }
-    return true;
-}
-
-void setLook(QWidget* field, bool error, bool valid) {
-    if (auto* text = qobject_cast<BorderTextField*>(field)) {
-        text->setHasError(error);
-        text->setShowValidState(valid);
-    } else if (auto* phone = qobject_cast<BorderMobileTextField*>(field)) {
-        phone->setHasError(error);
-        phone->setShowValidState(valid);
-    }
+    return profile_form::divider(QStringLiteral("branchProfileDivider"));
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/generic_profile_and_business_new/garage_shop_edit_rules.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
+#include "corvane/widget/screen/profile/ui/profile_form_parts.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/registry.h"
@@ -60,45 +61,13 @@ public:
     std::vector<platform::state::Subscription> list;
 };
 
-void dropFocus() {
-    if (QWidget* focused = QApplication::focusWidget())
-        focused->clearFocus();
-}
-
-void releaseDisplay(ValidationRxBool& shown) {
-    if (shown.get())
-        shown.set(false);
-}
+using profile_form::dropFocus;
+using profile_form::releaseDisplay;
+using profile_form::setLook;
+using profile_form::shownUnder;
 
 QFrame* divider() {
-    auto* line = new QFrame;
-    line->setObjectName(QStringLiteral("businessProfileDivider"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette hair = line->palette();
-    hair.setColor(QPalette::WindowText, FormUIHelper::hairLineColor());
-    line->setPalette(hair);
-    return line;
-}
-
-// No widget between `widget` and `root` is hidden (a rebuilt part's old widgets are hidden at
-// once and deleted later).
-bool shownUnder(const QWidget* widget, const QWidget* root) {
-    for (const QWidget* w = widget; w != nullptr && w != root; w = w->parentWidget()) {
-        if (w->isHidden())
-            return false;
-    }
-    return true;
-}
-
-void setLook(QWidget* field, bool error, bool valid) {
-    if (auto* text = qobject_cast<BorderTextField*>(field)) {
-        text->setHasError(error);
-        text->setShowValidState(valid);
-    } else if (auto* phone = qobject_cast<BorderMobileTextField*>(field)) {
-        phone->setHasError(error);
-        phone->setShowValidState(valid);
-    }
+    return profile_form::divider(QStringLiteral("businessProfileDivider"));
 }
 
 } // namespace
