@@ -296,8 +296,11 @@ private slots:
         QVERIFY(form);
         auto* field = partyField(form);
         sales->selectedVehicleId.set(31);
+        // The keys below walk the listed parties: both must be in before they are pressed.
+        QTRY_COMPARE(host.f.parties->accountCustomerList.size(), 2);
         field->editor()->setFocus();
         QTRY_VERIFY(field->isOverlayShown());
+        QTRY_COMPARE(field->suggestions().size(), 2);
         QTest::keyClick(field->editor(), Qt::Key_Down);
         QTest::keyClick(field->editor(), Qt::Key_Down);
         QTest::keyClick(field->editor(), Qt::Key_Return);

@@ -149,8 +149,8 @@ private slots:
                                                      {"message", "Better now"},
                                                      {"rating", "2.0"}});
         QCOMPARE(standintest::intAt(changed, "status"), 1);
-        const JsonObject& mine =
-            f.business(f.garage).at("garage_reviews").as_array().at(0).as_object();
+        const JsonObject after = f.business(f.garage);
+        const JsonObject& mine = after.at("garage_reviews").as_array().at(0).as_object();
         QCOMPARE(textAt(mine, "message"), QStringLiteral("Better now"));
         QCOMPARE(standintest::intAt(mine, "rating"), 2);
         const qint64 other = f.server.store().insert(
