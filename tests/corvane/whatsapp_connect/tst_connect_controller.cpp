@@ -335,6 +335,9 @@ private slots:
         QVERIFY(!testsupport::runTask(c->logout()));
         QVERIFY(env->gateway.roundTrip());
         QCOMPARE(env->gateway.requestsTo(kStatus).size(), 1);
+        // The pause before asking again starts once the second answer is read, which on a
+        // loaded machine can come after the gateway's own round trip.
+        QTRY_VERIFY(env->clock.pendingTimers() > 0);
         env->clock.advance(499);
         QVERIFY(env->gateway.roundTrip());
         QCOMPARE(env->gateway.requestsTo(kStatus).size(), 1);
