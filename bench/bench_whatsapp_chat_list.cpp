@@ -71,6 +71,25 @@ double heapMb() {
     return double(heap.uordblks) / (1024.0 * 1024.0);
 }
 
+// The scroll and search figures. Every benchmark of this program reports the same counters
+// (the reading ones report zeros), because the CSV report needs the same columns in every run.
+struct ScrollFigures {
+    double firstFrameMs = 0;
+    double longestFrameMs = 0;
+    double longestKeyMs = 0;
+    double heapGrowthMb = 0;
+    double frames = 0;
+};
+
+void reportFigures(benchmark::State& state, const ScrollFigures& figures) {
+    state.counters["rows"] = kChats;
+    state.counters["first_frame_ms"] = figures.firstFrameMs;
+    state.counters["longest_frame_ms"] = figures.longestFrameMs;
+    state.counters["longest_key_ms"] = figures.longestKeyMs;
+    state.counters["heap_growth_mb"] = figures.heapGrowthMb;
+    state.counters["frames"] = figures.frames;
+}
+
 void BM_ChatListBareParse(benchmark::State& state) {
     const QByteArray text = chatAnswer();
     for (auto _ : state) {
@@ -79,6 +98,7 @@ void BM_ChatListBareParse(benchmark::State& state) {
         benchmark::DoNotOptimize(parsed);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(chatAnswer().size()));
+    reportFigures(state, {});
 }
 
 void BM_ChatListAppReading(benchmark::State& state) {
@@ -92,6 +112,7 @@ void BM_ChatListAppReading(benchmark::State& state) {
         benchmark::DoNotOptimize(rows.rowCount());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    reportFigures(state, {});
 }
 
 void BM_ChatListScrollAndSearch(benchmark::State& state) {
@@ -151,12 +172,11 @@ void BM_ChatListScrollAndSearch(benchmark::State& state) {
             longestKeyMs = std::max(longestKeyMs, clock.nsecsElapsed() / 1e6);
         }
     }
-    state.counters["rows"] = kChats;
-    state.counters["first_frame_ms"] = firstFrameMs;
-    state.counters["longest_frame_ms"] = longestFrameMs;
-    state.counters["longest_key_ms"] = longestKeyMs;
-    state.counters["heap_growth_mb"] = growthMb;
-    state.counters["frames"] = frames;
+    reportFigures(state, {.firstFrameMs = firstFrameMs,
+                          .longestFrameMs = longestFrameMs,
+                          .longestKeyMs = longestKeyMs,
+                          .heapGrowthMb = growthMb,
+                          .frames = double(frames)});
 }
 
 } // namespace
