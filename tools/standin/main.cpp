@@ -1,6 +1,7 @@
 // velkora-standin: the service's REST API on 127.0.0.1 for trying the app on this machine.
 //
 //     velkora-standin [--port 8787] [--db FILE|:memory:] [--seed-jobcards N]
+//                     [--faults SEED:RATE]
 //
 // One-time sign-in codes are printed on this console.
 #include "standin/staff_endpoints.h"
@@ -33,7 +34,13 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Fill the first garage with N job cards and what they need, and N sales"
                        " invoices, purchases and cash entries."),
         QStringLiteral("N"));
-    parser.addOptions({port, database, seed});
+    const QCommandLineOption faults(
+        QStringLiteral("faults"),
+        QStringLiteral("Fail this share of the requests on purpose (late, HTTP 500, cut short,"
+                       " refused, answered twice, dropped), repeatably for a seed; each fault is"
+                       " named on the console. Off by default."),
+        QStringLiteral("SEED:RATE"));
+    parser.addOptions({port, database, seed, faults});
     parser.process(app);
 
     bool portOk = false;
@@ -52,6 +59,16 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
+    standin::FaultPlan faultPlan;
+    if (parser.isSet(faults)) {
+        QString reason;
+        const auto plan = standin::FaultPlan::parse(parser.value(faults), &reason);
+        if (!plan) {
+            std::fprintf(stderr, "velkora-standin: %s\n", qPrintable(reason));
+            return 2;
+        }
+        faultPlan = *plan;
+    }
     QString path = parser.value(database);
     if (path.isEmpty()) {
         const QString folder =
@@ -60,7 +77,8 @@ int main(int argc, char* argv[]) {
         path = QDir(folder).filePath(QStringLiteral("standin.sqlite"));
     }
 
-    standin::StandinServer server({.databasePath = path, .filesFolder = {}, .printConsole = true});
+    standin::StandinServer server(
+        {.databasePath = path, .filesFolder = {}, .printConsole = true, .faults = faultPlan});
     QString error;
     if (!server.start(quint16(portNumber), &error)) {
         std::fprintf(stderr, "velkora-standin: %s\n", qPrintable(error));

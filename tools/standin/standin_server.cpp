@@ -1,5 +1,7 @@
 #include "standin/standin_server.h"
 
+#include "platform/async/clock.h"
+
 #include "standin/account_endpoints.h"
 #include "standin/account_group_endpoints.h"
 #include "standin/account_party_endpoints.h"
@@ -34,7 +36,6 @@
 #include "standin/marketplace_endpoints.h"
 #include "standin/menu_endpoints.h"
 #include "standin/notification_endpoints.h"
-#include "standin/whatsapp_setting_endpoints.h"
 #include "standin/partner_branch_endpoints.h"
 #include "standin/party_endpoints.h"
 #include "standin/permission_endpoints.h"
@@ -55,6 +56,8 @@
 #include "standin/vehicle_endpoints.h"
 #include "standin/voucher_endpoints.h"
 #include "standin/voucher_number_endpoints.h"
+#include "standin/whatsapp_setting_endpoints.h"
+#include <QTcpSocket>
 
 #include "platform/json/text_forms.h"
 
@@ -127,10 +130,18 @@ public:
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        if (m_owner->m_faults.enabled() && m_owner->answerWithFault(request, socket))
+            return true;
         m_owner->handle(request, makeResponder(request, socket));
         return true;
     }
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+
+public:
+    static QHttpServerResponder responderFor(const QHttpServerRequest& request,
+                                             QTcpSocket* socket) {
+        return makeResponder(request, socket);
+    }
 
 private:
     StandinServer* m_owner;
@@ -139,7 +150,8 @@ private:
 StandinServer::StandinServer(StandinOptions options, QObject* parent)
     : QObject(parent)
     , m_options(std::move(options))
-    , m_table(std::make_unique<EndpointTable>()) {
+    , m_table(std::make_unique<EndpointTable>())
+    , m_faults(m_options.faults) {
     QString files = m_options.filesFolder;
     if (files.isEmpty()) {
         if (m_options.databasePath == QLatin1String(":memory:")) {
@@ -403,6 +415,72 @@ void StandinServer::handle(const QHttpServerRequest& request, QHttpServerRespond
         return;
     }
     responder.write(answerApi(api.captured(1), request), "application/json");
+}
+
+bool StandinServer::answerWithFault(const QHttpServerRequest& request, QTcpSocket* socket) {
+    const auto api = endpointName().match(request.url().path());
+    if (!api.hasMatch())
+        return false;
+    const QString endpoint = api.captured(1);
+    if (DuePaymentEndpoints::isExport(endpoint) || AttendanceEndpoints::isExport(endpoint) ||
+        SheetEndpoints::isSampleExport(endpoint))
+        return false;
+    const std::optional<FaultKind> fault =
+        m_faults.next(endpoint, FaultMode::isSaveEndpoint(endpoint));
+    if (!fault)
+        return false;
+    console(QStringLiteral("fault: %1 on %2").arg(faultName(*fault), endpoint));
+
+    // A whole HTTP answer written on the socket itself, for the faults a responder cannot
+    // make (a body cut short, an answer sent twice).
+    const auto rawAnswer = [](const QByteArray& body) {
+        return QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                 "Content-Length: ") +
+               QByteArray::number(body.size()) + QByteArrayLiteral("\r\n\r\n") + body;
+    };
+    switch (*fault) {
+    case FaultKind::StatusZero:
+        Listener::responderFor(request, socket)
+            .write(jsonBytes(envelope(0, QStringLiteral("The service could not complete this"
+                                                        " request, please try again"))),
+                   "application/json");
+        return true;
+    case FaultKind::ServerErrorHtml:
+        Listener::responderFor(request, socket)
+            .write(QByteArrayLiteral("<!DOCTYPE html><html><head><title>500 Internal Server"
+                                     " Error</title></head><body><h1>Internal Server Error</h1>"
+                                     "</body></html>"),
+                   "text/html", QHttpServerResponder::StatusCode::InternalServerError);
+        return true;
+    case FaultKind::DropConnection:
+        socket->abort();
+        return true;
+    case FaultKind::CutBody: {
+        const QByteArray body = answerApi(endpoint, request);
+        const QByteArray whole = rawAnswer(body);
+        // The headers promise the whole body; half of it comes.
+        socket->write(whole.left(whole.size() - body.size() + body.size() / 2));
+        socket->disconnectFromHost();
+        return true;
+    }
+    case FaultKind::DoubleAnswer: {
+        const QByteArray once = rawAnswer(answerApi(endpoint, request));
+        socket->write(once + once);
+        socket->disconnectFromHost();
+        return true;
+    }
+    case FaultKind::LateBeyondLimit:
+    case FaultKind::LateJustUnder: {
+        auto responder =
+            std::make_shared<QHttpServerResponder>(Listener::responderFor(request, socket));
+        platform::async::Clock::instance().callAfter(
+            m_faults.delayMs(*fault), socket, [responder, answer = answerApi(endpoint, request)] {
+                responder->write(answer, "application/json");
+            });
+        return true;
+    }
+    }
+    return false;
 }
 
 void StandinServer::serveSample(const QString& endpoint, const QHttpServerRequest& request,

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/json/json.h"
+#include "standin/fault_mode.h"
 
 #include <QObject>
 #include <QString>
@@ -22,6 +23,7 @@
 
 class QHttpServerRequest;
 class QHttpServerResponder;
+class QTcpSocket;
 class QTemporaryDir;
 
 namespace standin {
@@ -90,6 +92,8 @@ struct StandinOptions {
     QString filesFolder{};
     // Whether console lines also go to standard output (they are always signalled).
     bool printConsole = true;
+    // Requests failed on purpose (off by default): see fault_mode.h.
+    FaultPlan faults{};
 };
 
 class StandinServer final : public QObject {
@@ -124,6 +128,8 @@ public:
     [[nodiscard]] GatewayEndpoints& gateway() { return *m_gateway; }
     // The demo salesman's registration step (the sign-in answers it).
     [[nodiscard]] SalesmanEndpoints& salesmen() { return *m_salesmen; }
+    // The fault mode: what it injected, and a fault forced on the next request (tests).
+    [[nodiscard]] FaultMode& faults() { return m_faults; }
     // The name of every endpoint the stand-in models, sorted.
     [[nodiscard]] QStringList endpoints() const;
     // Runs `endpoint` with `fields` as the signed-in user `userId`, inside the transaction that
@@ -158,6 +164,9 @@ private:
     friend class Listener;
 
     void handle(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    // Answers a request of the REST API with the fault the fault mode draws for it; false
+    // when it draws none (or the request is no JSON endpoint), and nothing was answered.
+    bool answerWithFault(const QHttpServerRequest& request, QTcpSocket* socket);
     [[nodiscard]] QByteArray answerApi(const QString& endpoint, const QHttpServerRequest& request);
     [[nodiscard]] platform::json::JsonObject runEndpoint(const StandinRequest& request);
     void serveUpload(const QString& name, QHttpServerResponder& responder);
@@ -221,6 +230,7 @@ private:
     std::unique_ptr<FinalAccountEndpoints> m_finalAccounts;
     std::unique_ptr<SalesmanEndpoints> m_salesmen;
     std::unique_ptr<LedgerReportEndpoints> m_ledgerReports;
+    FaultMode m_faults;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
     QStringList m_removeAfterRequest;
