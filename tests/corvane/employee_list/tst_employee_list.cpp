@@ -38,11 +38,11 @@ namespace {
 const QString kStatus = QStringLiteral("employee_status_update");
 
 QByteArray threeEmployees() {
-    return R"({"status":1,"total_page":1,"data":[
+    return R"json({"status":1,"total_page":1,"data":[
         {"id":3,"username":"Ravi","phoneno":"98765","countryCode":"+91","status":"active",
          "profile_data":{"job_title_name":"Mechanic"}},
         {"id":5,"username":"Meena","phoneno":"98766","countryCode":"+91","status":"inactive"},
-        {"id":8,"phoneno":"98767","countryCode":"+91","status":""}]})";
+        {"id":8,"phoneno":"98767","countryCode":"+91","status":""}]})json";
 }
 
 } // namespace
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(corvane::GenericEmployeeList::emptyText(u"zz"_qs),
                  u"No Employees are currently available"_qs);
         Screens s;
-        s.env.answer(kEmployees, R"({"status":1,"total_page":1,"data":[]})");
+        s.env.answer(kEmployees, R"json({"status":1,"total_page":1,"data":[]})json");
         EmployeeList* page = open(s);
         passSearchDelay(s);
         QTRY_COMPARE(page->list()->body()->shown(), PagedListView::Shown::Empty);
@@ -146,7 +146,7 @@ private slots:
         QTRY_COMPARE(page->list()->body()->rowCount(), 3);
         const int before = s.count(kEmployees);
         s.env.answer(kEmployees,
-                     R"({"status":1,"total_page":1,"data":[{"id":3,"username":"Ravi"}]})");
+                     R"json({"status":1,"total_page":1,"data":[{"id":3,"username":"Ravi"}]})json");
         QTest::keyClick(page->list()->body(), Qt::Key_F5);
         QTRY_COMPARE(s.count(kEmployees), before + 1);
         QCOMPARE(textAt(s.body(kEmployees), "page"), u"1"_qs);
@@ -157,9 +157,10 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("taken") << QByteArray(R"({"status":1,"message":"Status updated"})") << true
-                               << QString();
-        QTest::newRow("refused") << QByteArray(R"({"status":0,"message":"Unknown employee"})")
+        QTest::newRow("taken") << QByteArray(R"json({"status":1,"message":"Status updated"})json")
+                               << true << QString();
+        QTest::newRow("refused") << QByteArray(
+                                        R"json({"status":0,"message":"Unknown employee"})json")
                                  << false << u"Failed to update status"_qs;
     }
     void statusChange() {
@@ -193,7 +194,7 @@ private slots:
         QTest::newRow("with a saved commission")
             << listAnswer({employeeRow(
                    3, "Ravi",
-                   R"([{"service_id":12,"service_name":"Wash","service_price":"500","commission":"150"}])")})
+                   R"json([{"service_id":12,"service_name":"Wash","service_price":"500","commission":"150"}])json")})
             << true;
         QTest::newRow("without one") << listAnswer({}) << false;
     }
@@ -238,8 +239,8 @@ private slots:
     void aCardOpensTheEmployeeAndTheReturnClearsTheSearch() {
         Screens s;
         s.env.answer(kEmployees, threeEmployees());
-        s.env.answer(u"employee_permission_list"_qs, R"({"status":1,"data":[]})");
-        s.env.answer(u"employee_job_title_list"_qs, R"({"status":1,"data":[]})");
+        s.env.answer(u"employee_permission_list"_qs, R"json({"status":1,"data":[]})json");
+        s.env.answer(u"employee_job_title_list"_qs, R"json({"status":1,"data":[]})json");
         EmployeeList* page = open(s);
         passSearchDelay(s);
         QTRY_COMPARE(page->list()->body()->rowCount(), 3);
@@ -260,9 +261,9 @@ private slots:
         passSearchDelay(s);
         QTRY_COMPARE(page->list()->body()->rowCount(), 3);
         // An employee saved on another page: the list read on return has four.
-        s.env.answer(kEmployees, R"({"status":1,"total_page":1,"data":[
+        s.env.answer(kEmployees, R"json({"status":1,"total_page":1,"data":[
             {"id":3,"username":"Ravi"},{"id":5,"username":"Meena"},{"id":8},
-            {"id":9,"username":"Kiran"}]})");
+            {"id":9,"username":"Kiran"}]})json");
         s.visitAnotherPageAndReturn();
         passSearchDelay(s);
         QTRY_COMPARE(page->list()->body()->rowCount(), 4);
@@ -270,16 +271,17 @@ private slots:
 
     void scrollingToTheEndAppendsTheNextPage() {
         Screens s;
-        QByteArray first = R"({"status":1,"total_page":2,"data":[)";
+        QByteArray first = R"json({"status":1,"total_page":2,"data":[)json";
         for (int i = 1; i <= 10; ++i)
-            first += (i > 1 ? "," : "") + QByteArray(R"({"id":)") + QByteArray::number(i) +
-                     R"(,"username":"Employee"})";
+            first += (i > 1 ? "," : "") + QByteArray(R"json({"id":)json") + QByteArray::number(i) +
+                     R"json(,"username":"Employee"})json";
         first += "]}";
         s.env.answer(kEmployees, first);
         EmployeeList* page = open(s);
         passSearchDelay(s);
         QTRY_COMPARE(page->list()->body()->rowCount(), 10);
-        s.held(kEmployees, R"({"status":1,"total_page":2,"data":[{"id":11,"username":"Last"}]})");
+        s.held(kEmployees,
+               R"json({"status":1,"total_page":2,"data":[{"id":11,"username":"Last"}]})json");
         PagedListView* body = page->list()->body();
         body->layoutNow();
         QScrollBar* bar = body->verticalScrollBar();
@@ -297,8 +299,8 @@ private slots:
     void keyboardRoad() {
         Screens s;
         s.env.answer(kEmployees, threeEmployees());
-        s.env.answer(u"employee_permission_list"_qs, R"({"status":1,"data":[]})");
-        s.env.answer(u"employee_job_title_list"_qs, R"({"status":1,"data":[]})");
+        s.env.answer(u"employee_permission_list"_qs, R"json({"status":1,"data":[]})json");
+        s.env.answer(u"employee_job_title_list"_qs, R"json({"status":1,"data":[]})json");
         EmployeeList* page = open(s);
         passSearchDelay(s);
         QTRY_COMPARE(page->list()->body()->rowCount(), 3);
@@ -345,7 +347,8 @@ private slots:
         s.env.answer(kEmployees, threeEmployees());
         s.env.answer(u"employee_permission_list"_qs, employeetest::kPermissionAnswer);
         s.env.answer(u"employee_job_title_list"_qs, employeetest::kJobTitleAnswer);
-        s.env.answer(u"employee_add_update"_qs, R"({"status":1,"message":"Employee added"})");
+        s.env.answer(u"employee_add_update"_qs,
+                     R"json({"status":1,"message":"Employee added"})json");
         EmployeeList* page = open(s);
         passSearchDelay(s);
         QTRY_COMPARE(page->list()->body()->rowCount(), 3);
@@ -371,9 +374,9 @@ private slots:
         e.setCommissionYesNo(u"no"_qs);
         e.verifiedUserId.set(u"55"_qs);
 
-        s.env.answer(kEmployees, R"({"status":1,"total_page":1,"data":[
+        s.env.answer(kEmployees, R"json({"status":1,"total_page":1,"data":[
             {"id":3,"username":"Ravi"},{"id":5,"username":"Meena"},{"id":8},
-            {"id":55,"username":"Kiran Rao"}]})");
+            {"id":55,"username":"Kiran Rao"}]})json");
         const int lists = s.count(kEmployees);
         form->form()->submitButton()->click();
         QTRY_VERIFY(s.current<EmployeeList>() == page);
