@@ -140,9 +140,21 @@
 #include "corvane/widget/screen/account/widgets/generic_account_mobile_card.h"
 #include "corvane/widget/screen/account/widgets/generic_action_menu.h"
 #include "corvane/widget/screen/amc/controllers/amc_controller.h"
+#include "corvane/widget/screen/amc/controllers/amc_revenue_report_controller.h"
+#include "corvane/widget/screen/amc/controllers/purchase_amc_controller.h"
 #include "corvane/widget/screen/amc/ui/amc_form.h"
 #include "corvane/widget/screen/amc/ui/amc_plan_list_screen.h"
+#include "corvane/widget/screen/amc/ui/amc_revenue_report.h"
+#include "corvane/widget/screen/amc/ui/purchase_amc_form.h"
+#include "corvane/widget/screen/amc/widgets/amc_subscription_card.h"
+#include "corvane/widget/screen/attendance/controllers/attendance_controller.h"
+#include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "corvane/widget/screen/attendance/ui/employee_attendance_mark_screen.h"
+#include "corvane/widget/screen/attendance/ui/leave_management_screen.h"
+#include "corvane/widget/screen/attendance/ui/staff_attendance_list_screen.h"
+#include "corvane/widget/screen/attendance/widgets/activity_log_bottom_sheet.h"
+#include "corvane/widget/screen/attendance/widgets/add_leave_sheet.h"
+#include "corvane/widget/screen/attendance/widgets/staff_attendance_row_card.h"
 #include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/commission_report/generic/commission_report_rows.h"
 #include "corvane/widget/screen/commission_report/generic/generic_commission_report_list.h"
@@ -1110,6 +1122,147 @@ private:
         home = current<corvane::FirstScreenGarage>();
     }
 
+    // Dashboard, "Attendance": the employee added from the job card has a row; its "Check In"
+    // turns into "Check Out" and its card opens the day's activity log. "Leave Management",
+    // "+": leave filed for that employee is listed pending and approved (stored "Approved").
+    void ownerMarksAttendanceAndLeave(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Attendance")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AttendanceScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::StaffAttendanceListScreen* report = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (report = current<corvane::AttendanceScreen>()
+                          ->findChild<corvane::StaffAttendanceListScreen*>()) != nullptr,
+            where(), kStepTimeoutMs);
+        const auto rowOf = [report]() -> corvane::StaffAttendanceRowCard* {
+            report->list()->layoutNow();
+            for (auto* card : report->findChildren<corvane::StaffAttendanceRowCard*>())
+                if (card->row().name.value_or(QString()) == QStringLiteral("Kiran Staff"))
+                    return card;
+            return nullptr;
+        };
+        const auto markOf = [&rowOf]() -> corvane::NormalButton* {
+            corvane::StaffAttendanceRowCard* row = rowOf();
+            return row ? row->findChild<corvane::NormalButton*>(
+                             QStringLiteral("staffRowMarkButton"))
+                       : nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(markOf() != nullptr && markOf()->isPressable(), where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(markOf()->text(), QStringLiteral("Check In"));
+        QVERIFY2(click(markOf()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(markOf() != nullptr &&
+                                      markOf()->text() == QStringLiteral("Check Out"),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(rowOf(), QPoint(20, 12)), where());
+        corvane::ActivityLogBottomSheet* log = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((log = window_->findChild<corvane::ActivityLogBottomSheet*>()) !=
+                                          nullptr &&
+                                      log->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(!log->values().sessions.isEmpty(), where());
+        QVERIFY2(click(log->findChild<QAbstractButton*>(QStringLiteral("activityLogClose"))),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(window_->findChild<corvane::ActivityLogBottomSheet*>() ==
+                                          nullptr &&
+                                      !corvane::AppDialogHelper::isLocked(),
+                                  where(), kStepTimeoutMs);
+
+        QVERIFY2(click(report->findChild<QAbstractButton*>(QStringLiteral("staffLeaveManagement"))),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LeaveManagementScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::LeaveManagementScreen* leaves = current<corvane::LeaveManagementScreen>();
+        QVERIFY2(leaves->isOwnerView(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!leaves->controller()->isLeaveLoading.get(), where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(leaves->addButton()), where());
+        corvane::AddLeaveSheet* sheet = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((sheet = window_->findChild<corvane::AddLeaveSheet*>()) !=
+                                          nullptr &&
+                                      sheet->isVisible(),
+                                  where(), kStepTimeoutMs);
+        // "Select Employee": the employee's entry, by the keys.
+        corvane::BorderTextField* who = sheet->employeeField();
+        QVERIFY2(click(who->editor()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(who->isDropdownOpen(), where(), kStepTimeoutMs);
+        qint64 employeeUser = 0;
+        int position = -1;
+        int index = 0;
+        for (const auto& row : leaves->controller()->employeeList.get()) {
+            if (!row.userId)
+                continue;
+            if (row.name.value_or(QString()) == QStringLiteral("Kiran Staff")) {
+                employeeUser = *row.userId;
+                position = index;
+            }
+            ++index;
+        }
+        QVERIFY2(position >= 0, where());
+        for (int i = 0; i <= position; ++i)
+            QTest::keyClick(who->editor(), Qt::Key_Down);
+        QTest::keyClick(who->editor(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(sheet->userId(), std::optional<qint64>(employeeUser),
+                                  kStepTimeoutMs);
+        const QDate first = platform::async::Clock::instance().now().date().addDays(1);
+        for (auto [field, day] : {std::pair{sheet->startField(), first},
+                                  std::pair{sheet->endField(), first.addDays(1)}}) {
+            QVERIFY2(click(field->editor()), where());
+            field->editor()->selectAll();
+            QTest::keyClicks(field->editor(), day.toString(QStringLiteral("ddMMyyyy")));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(sheet->endDate(), std::optional<QDate>(first.addDays(1)),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(sheet->reasonField()->editor()), where());
+        QTest::keyClicks(sheet->reasonField()->editor(), QStringLiteral("Family function"));
+        QVERIFY2(click(sheet->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(window_->findChild<corvane::AddLeaveSheet*>() == nullptr, where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(standinCount("SELECT count(*) FROM leave_requests WHERE status = 'Pending'"
+                              " AND reason = 'Family function'"),
+                 1);
+
+        // The request is listed under the employee's name (beside any the employee had filed
+        // before); "Approve" decides it.
+        const auto approveOf = [leaves]() -> QAbstractButton* {
+            corvane::PagedListView* list = leaves->list();
+            list->layoutNow();
+            for (int i = 0; i < list->rowCount(); ++i) {
+                QWidget* card = list->cardAt(i);
+                if (card == nullptr)
+                    continue;
+                bool named = false;
+                bool filed = false;
+                for (auto* label : card->findChildren<QLabel*>()) {
+                    named = named || label->text() == QStringLiteral("Kiran Staff");
+                    filed = filed || label->text() == QStringLiteral("Reason: Family function");
+                }
+                auto* approve =
+                    card->findChild<QAbstractButton*>(QStringLiteral("leaveApproveButton"));
+                if (named && filed && approve != nullptr)
+                    return approve;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(approveOf() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(click(approveOf()), where());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM leave_requests WHERE status = 'Approved'"
+                         " AND reason = 'Family function'"),
+            1, kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(approveOf() == nullptr, where(), kStepTimeoutMs);
+
+        // The drop-downs were windows of their own: the main window takes the keys again.
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        (void)QTest::qWaitForWindowActive(window_.get(), 1000);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
     // The Dashboard's group tile `group` opens its sheet; its entry `entry` is clicked there.
     [[nodiscard]] bool openFromDashboardGroup(corvane::FirstScreenGarage* shell,
                                               const QString& group, const QString& entry) {
@@ -1678,6 +1831,105 @@ private slots:
         QCOMPARE(goldCard()->findChild<QLabel*>(QStringLiteral("amcPlanCardPrice"))->text(),
                  QStringLiteral("₹") + offer);
         // The selection page was a window of its own: the main window takes the keys again.
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        (void)QTest::qWaitForWindowActive(window_.get(), 1000);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "AMC Reports", "+": the customer added earlier found by the mobile number,
+    // "Gold Care" chosen, "Cash", "Purchase Package": the stand-in keeps the sale and the report
+    // shows the plan's price as its revenue with one subscription card for that customer.
+    void purchasesAnAmcPlan(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(click(home->navBar()->itemButton(4)), where());
+        const auto tileIn = [this](const QString& text) -> corvane::MenuGridCard* {
+            for (auto* tile : window_->findChildren<corvane::MenuGridCard*>())
+                if (tile->isVisible() && tile->text() == text)
+                    return tile;
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(tileIn(QStringLiteral("AMC Reports")) != nullptr ||
+                                      tileIn(QStringLiteral("AMC")) != nullptr,
+                                  where(), kStepTimeoutMs);
+        if (tileIn(QStringLiteral("AMC Reports")) == nullptr)
+            QVERIFY2(click(tileIn(QStringLiteral("AMC"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(tileIn(QStringLiteral("AMC Reports")) != nullptr, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(tileIn(QStringLiteral("AMC Reports"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AmcRevenueReport>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* report = current<corvane::AmcRevenueReport>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!report->controller()->isLoading.get(), where(), kStepTimeoutMs);
+        QVERIFY2(click(report->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PurchaseAmcForm>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* form = current<corvane::PurchaseAmcForm>();
+        corvane::PurchaseAmcController* sale = form->controller().get();
+
+        // The customer: its mobile number finds the stored record.
+        auto* mobile =
+            form->findChild<corvane::BorderMobileTextField*>(QStringLiteral("mobileField"));
+        QVERIFY2(mobile != nullptr, where());
+        QVERIFY2(typeInto(mobile->editor(), QStringLiteral("9898989898")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            sale->customerSelectionController->selectedCustomer.get().has_value() &&
+                sale->customerSelectionController->selectedCustomer.get()->username ==
+                    QStringLiteral("Asha Patel"),
+            where(), kStepTimeoutMs);
+
+        // The plan, by the keys in "Select Package".
+        QTRY_VERIFY2_WITH_TIMEOUT(!form->packageController()->packageList.get().isEmpty(), where(),
+                                  kStepTimeoutMs);
+        int position = -1;
+        const QList<corvane::AmcListPlans> plans = form->packageController()->packageList.get();
+        for (int i = 0; i < plans.size(); ++i)
+            if (plans.at(i).name == QStringLiteral("Gold Care"))
+                position = i;
+        QVERIFY2(position >= 0, where());
+        const QString price = plans.at(position).effectivePrice.value_or(QString());
+        corvane::BorderTextField* package = form->packageField();
+        QVERIFY2(click(package->editor()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(package->isDropdownOpen(), where(), kStepTimeoutMs);
+        for (int i = 0; i <= position; ++i)
+            QTest::keyClick(package->editor(), Qt::Key_Down);
+        QTest::keyClick(package->editor(), Qt::Key_Return);
+        QTRY_VERIFY2_WITH_TIMEOUT(sale->selectedPlan.get().has_value() &&
+                                      sale->selectedPlan.get()->name == QStringLiteral("Gold Care"),
+                                  where(), kStepTimeoutMs);
+        const QString paid = platform::number::Money::fromTextOrZero(price).toWholeRupeeText();
+        QTRY_COMPARE_WITH_TIMEOUT(sale->amountController.text(), paid, kStepTimeoutMs);
+
+        QVERIFY2(click(form->methodTile(QStringLiteral("Cash"))), where());
+        QTRY_COMPARE_WITH_TIMEOUT(sale->paymentMethod.get(), QStringLiteral("Cash"),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AmcRevenueReport>() == report, where(),
+                                  kStepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM amc_subscriptions WHERE plan_name = 'Gold Care'"
+                         " AND payment_method = 'Cash'"),
+            1, kStepTimeoutMs);
+
+        // The report reloaded: the revenue is the plan's price, one card for the customer.
+        const auto revenue = [report] {
+            auto* tile = report->findChild<corvane::StatCard*>(QStringLiteral("amcTotalRevenue"));
+            return tile ? tile->value() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(revenue(), QStringLiteral("\u20B9") + paid, kStepTimeoutMs);
+        const auto cardsFor = [report] {
+            report->listView()->layoutNow();
+            int found = 0;
+            for (auto* card : report->findChildren<corvane::amc::AmcSubscriptionCard*>())
+                for (auto* label : card->findChildren<QLabel*>())
+                    if (label->text() == QStringLiteral("Asha Patel"))
+                        ++found;
+            return found;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(cardsFor(), 1, kStepTimeoutMs);
+        // The drop-down was a window of its own: the main window takes the keys again.
         window_->activateWindow();
         QApplication::setActiveWindow(window_.get());
         (void)QTest::qWaitForWindowActive(window_.get(), 1000);
@@ -3819,6 +4071,11 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
+        // Attendance: the employee checked in by the owner, its activity log, leave approved.
+        ownerMarksAttendanceAndLeave(home);
+        if (QTest::currentTestFailed())
+            return;
+
         // The shell's bar: Dashboard, then the round Job Card button opens the job card form,
         // and the window widened past 1024 px turns the bar into a rail on the same tab.
         QVERIFY2(click(home->navBar()->itemButton(4)), where());
@@ -4082,6 +4339,11 @@ private slots:
 
         // An AMC plan made from the Dashboard's "AMC Plans".
         addsAnAmcPlan(home);
+        if (QTest::currentTestFailed())
+            return;
+
+        // That plan sold to the customer from "AMC Reports".
+        purchasesAnAmcPlan(home);
         if (QTest::currentTestFailed())
             return;
 

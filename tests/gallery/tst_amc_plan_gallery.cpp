@@ -1,6 +1,7 @@
 // Renders the AMC plan screens to PNG files under gallery/ beside this test program: a new plan
 // with its errors shown at once, an existing plan filled from the list (services, offer and
-// dates), and the "Offer & Packages" list with its cards. Every focus stop has a name and a
+// dates), the "Offer & Packages" list with its cards, and plan cards plain, on offer,
+// purchased and chosen while choosing, and folded out. Every focus stop has a name and a
 // role for assistive tools.
 #include "support/test_registry.h"
 
@@ -8,14 +9,19 @@
 
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/widget/cards/amc/amc_card.h"
+#include "corvane/widget/screen/amc/controllers/amc_controller.h"
 #include "corvane/widget/screen/amc/ui/amc_form.h"
 #include "corvane/widget/screen/amc/ui/amc_plan_list_screen.h"
+#include "platform/json/json.h"
 #include "support/run_task.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -23,6 +29,10 @@ QString galleryDir() {
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
     QDir().mkpath(dir);
     return dir;
+}
+
+QString themedFrame() {
+    return corvane::themed(QStringLiteral("QWidget#amcCardFrame { background: @panel; }"));
 }
 
 void settle() {
@@ -128,6 +138,61 @@ private slots:
         save(page, QStringLiteral("amc_plan_list"));
         checkFocusStopsAreNamed(page);
         f.window.window.takeCentralWidget();
+    }
+
+    void cards_data() {
+        QTest::addColumn<QByteArray>("plan");
+        QTest::addColumn<bool>("choosing");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("expanded");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("plain") << QByteArray(
+                                      R"json({"id":3,"name":"Silver Care","price_inr":"1,200",)json"
+                                      R"json("services":[{"service_name":"Oil Change",)json"
+                                      R"json("quantity":2,"price":"600"}]})json")
+                               << false << false << false << "amc_card_plain";
+        QTest::newRow("on offer")
+            << QByteArray(
+                   R"json({"id":7,"name":"Gold Care","price_inr":"1299","effective_price":"999",)json"
+                   R"json("is_on_offer":true,"status":"draft","services":[{"service_name":)json"
+                   R"json("Wash","quantity":3,"price":"433"}]})json")
+            << false << false << false << "amc_card_on_offer";
+        QTest::newRow("purchased, chosen")
+            << QByteArray(
+                   R"json({"id":8,"name":"Platinum Care","price_inr":"2499","is_active":1,)json"
+                   R"json("services":[{"service_name":"Wash"},{"service_name":"Polish"}]})json")
+            << true << true << false << "amc_card_purchased_chosen";
+        QTest::newRow("expanded")
+            << QByteArray(
+                   R"json({"id":9,"name":"Gold Care","price_inr":"1299","effective_price":)json"
+                   R"json("999","is_on_offer":true,"included_services":"Free pickup",)json"
+                   R"json("excluded_services":"Body work","description":"Twelve months",)json"
+                   R"json("services":[{"service_name":"Wash","quantity":3,"price":"300"},)json"
+                   R"json({"service_name":"Oil Change","price":"399"}]})json")
+            << true << false << true << "amc_card_expanded";
+    }
+    void cards() {
+        QFETCH(QByteArray, plan);
+        QFETCH(bool, choosing);
+        QFETCH(bool, chosen);
+        QFETCH(bool, expanded);
+        QFETCH(QString, picture);
+        QWidget frame;
+        frame.setObjectName(QStringLiteral("amcCardFrame"));
+        frame.setStyleSheet(themedFrame());
+        auto* column = new QVBoxLayout(&frame);
+        column->setContentsMargins(12, 12, 12, 12);
+        auto* card = new corvane::AmcCard(
+            corvane::AmcListPlans::fromJson(platform::json::parseJsonObject(plan)), chosen,
+            choosing, [] {},
+            choosing ? corvane::AmcCard::PriceFormat() : &corvane::AmcController::formatCurrency);
+        card->setExpanded(expanded);
+        column->addWidget(card);
+        frame.resize(420, 10);
+        frame.show();
+        frame.resize(420, frame.sizeHint().height());
+        save(&frame, picture);
+        checkFocusStopsAreNamed(&frame);
     }
 };
 

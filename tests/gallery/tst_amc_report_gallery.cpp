@@ -1,6 +1,8 @@
 // Renders the AMC sale screens to PNG files under gallery/ beside this test program: "Purchase
-// Package" empty and with a plan and cash chosen, and "Offer & Package Reports" with its tiles
-// and three subscriptions (one expanded). Every focus stop has a name for assistive tools.
+// Package" empty, with a plan and cash chosen, with the business's UPI QR code and with the
+// errors of an empty submit; "Offer & Package Reports" with its tiles and three subscriptions
+// (one expanded), without any report and without subscriptions. Every focus stop has a name for
+// assistive tools.
 #include "support/test_registry.h"
 
 #include "corvane/amc/amc_revenue_fixture.h"
@@ -9,6 +11,7 @@
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
+#include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/amc/controllers/amc_controller.h"
 #include "corvane/widget/screen/amc/controllers/purchase_amc_controller.h"
 #include "corvane/widget/screen/amc/ui/amc_revenue_report.h"
@@ -123,6 +126,75 @@ private slots:
             [&] { return !screen->findChildren<corvane::amc::AmcSubscriptionCard*>().isEmpty(); }));
         screen->findChildren<corvane::amc::AmcSubscriptionCard*>().first()->setExpanded(true);
         save(screen, QStringLiteral("amc_revenue_report"));
+        checkFocusStopsAreNamed(screen);
+        window.window.takeCentralWidget();
+    }
+
+    void purchaseFormQrAndErrors_data() {
+        QTest::addColumn<bool>("errors");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("with the QR") << false << "amc_purchase_form_qr";
+        QTest::newRow("with errors") << true << "amc_purchase_form_errors";
+    }
+    void purchaseFormQrAndErrors() {
+        QFETCH(bool, errors);
+        QFETCH(QString, picture);
+        corvane::AppDialogHelper::resetLock();
+        amcrevenue::Fixture f;
+        hometest::AppWindow window;
+        f.env.answer(QStringLiteral("amc_plan_list"),
+                     "{\"status\":1,\"plans\":[{\"id\":12,\"name\":\"Gold Care\","
+                     "\"effective_price\":\"1499\"}]}");
+        f.env.answer(QStringLiteral("customer_list"), "{\"status\":1,\"data\":[]}");
+        window.window.resize(900, 1500);
+        window.window.show();
+        window.navigator.push(
+            [](const platform::nav::RouteSettings&) { return new corvane::PurchaseAmcForm(); },
+            corvane::PurchaseAmcForm::kRouteName);
+        auto* form = qobject_cast<corvane::PurchaseAmcForm*>(window.navigator.currentPage());
+        QVERIFY(hometest::spinUntil(
+            [&] { return !form->packageController()->packageList.get().isEmpty(); }));
+        if (errors) {
+            form->pressSubmit();
+            QVERIFY(hometest::spinUntil([&] { return form->submitButton()->isPressable(); }));
+        } else {
+            form->controller()->choosePlan(form->packageController()->packageList.get().first());
+            form->controller()->qrUrl.set(QStringLiteral("upi://pay?pa=shop@upi&cu=INR"));
+        }
+        save(form, picture);
+        checkFocusStopsAreNamed(form);
+        window.window.takeCentralWidget();
+    }
+
+    void reportEmptyStates_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("no report") << true << "amc_revenue_report_no_data";
+        QTest::newRow("no subscriptions") << false << "amc_revenue_report_no_subscriptions";
+    }
+    void reportEmptyStates() {
+        QFETCH(bool, refused);
+        QFETCH(QString, picture);
+        corvane::AppDialogHelper::resetLock();
+        amcrevenue::Fixture f;
+        hometest::AppWindow window;
+        if (refused)
+            f.env.answer(amcrevenue::kReport, "{\"status\":0,\"message\":\"No data\"}");
+        else
+            f.env.answer(amcrevenue::kReport, amcrevenue::reportAnswer(0, 0));
+        f.env.answer(amcrevenue::kList, "{\"status\":1,\"amc_list\":[]}");
+        window.window.resize(520, 900);
+        window.window.show();
+        window.navigator.push(
+            [](const platform::nav::RouteSettings&) { return new corvane::AmcRevenueReport(); },
+            corvane::AmcRevenueReport::kRouteName);
+        auto* screen = qobject_cast<corvane::AmcRevenueReport*>(window.navigator.currentPage());
+        const char* shown = refused ? "amcReportEmpty" : "amcSubscriptionsEmpty";
+        QVERIFY(hometest::spinUntil([&] {
+            return !f.amc->isLoading.get() &&
+                   screen->findChild<QWidget*>(QString::fromLatin1(shown)) != nullptr;
+        }));
+        save(screen, picture);
         checkFocusStopsAreNamed(screen);
         window.window.takeCentralWidget();
     }

@@ -1,16 +1,20 @@
 // Renders the attendance screens to PNG files under gallery/ beside this test program: the own
 // day checked in with two sessions (one still open) and off duty without any session, the
 // owner's staff report with present and absent rows and its empty state, and the activity log
-// of a day with three sessions. Every focus stop has a name and a role for assistive tools.
+// of a day with three sessions, the owner's and the employee's leave lists and the add-leave
+// sheet with its errors. Every focus stop has a name and a role for assistive tools.
 #include "support/test_registry.h"
 
 #include "corvane/attendance/attendance_fixture.h"
 
 #include "corvane/utils/app_theme.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 #include "corvane/widget/screen/attendance/ui/employee_attendance_mark_screen.h"
+#include "corvane/widget/screen/attendance/ui/leave_management_screen.h"
 #include "corvane/widget/screen/attendance/ui/staff_attendance_list_screen.h"
 #include "corvane/widget/screen/attendance/widgets/activity_log_bottom_sheet.h"
+#include "corvane/widget/screen/attendance/widgets/add_leave_sheet.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -137,6 +141,57 @@ private slots:
         sheet.resize(480, sheet.heightForWidth(480) > 0 ? sheet.heightForWidth(480)
                                                         : sheet.sizeHint().height());
         save(&sheet, QStringLiteral("attendance_activity_log"));
+        checkFocusStopsAreNamed(&sheet);
+    }
+
+    void leaveLists_data() {
+        QTest::addColumn<bool>("owner");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("owner") << true << "attendance_leave_owner";
+        QTest::newRow("employee") << false << "attendance_leave_employee";
+    }
+    void leaveLists() {
+        QFETCH(bool, owner);
+        QFETCH(QString, picture);
+        attendancetest::Fixture f;
+        f.signInAs(owner ? "garage" : "garage_employee", owner ? 1 : 7);
+        platform::json::JsonArray leaves;
+        const auto leave = [](int id, const char* status, const char* reason, const char* name,
+                              const char* from, const char* to) {
+            platform::json::JsonObject row;
+            row["id"] = id;
+            row["status"] = status;
+            row["reason"] = reason;
+            row["start_date"] = from;
+            row["end_date"] = to;
+            platform::json::JsonObject user;
+            user["username"] = name;
+            row["user_info"] = user;
+            return row;
+        };
+        leaves.push_back(
+            leave(5, "Pending", "Fever and rest", "Asha Rao", "2024-03-04", "2024-03-05"));
+        leaves.push_back(
+            leave(6, "Approved", "Sister's wedding", "Ravi Teja", "2024-03-11", "2024-03-13"));
+        leaves.push_back(leave(7, "Rejected", "", "Asha Rao", "2024-02-20", "2024-02-20"));
+        f.env.answer(attendancetest::kLeaves, attendancetest::answer(leaves));
+        corvane::LeaveManagementScreen screen(owner);
+        screen.resize(480, 900);
+        screen.show();
+        QTRY_COMPARE(screen.list()->rowCount(), 3);
+        QTRY_VERIFY(!screen.controller()->isLeaveLoading.get());
+        save(&screen, picture);
+        checkFocusStopsAreNamed(&screen);
+    }
+
+    void addLeaveSheetWithErrors() {
+        attendancetest::Fixture f;
+        corvane::AddLeaveSheet sheet(attendancetest::Fixture::bare(), true);
+        sheet.chooseStart(QDate(2024, 3, 4));
+        sheet.validate();
+        sheet.resize(480, 620);
+        sheet.show();
+        save(&sheet, QStringLiteral("attendance_add_leave_errors"));
         checkFocusStopsAreNamed(&sheet);
     }
 };

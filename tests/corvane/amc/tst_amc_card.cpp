@@ -1,10 +1,13 @@
 // The AMC plan card: purchase and status badges, the price and the struck list price, the
-// price formatter reading exact amounts, taps in and out of the choosing, and the details.
+// price formatter reading exact amounts, taps in and out of the choosing, the pictures, the
+// selection circle and accent, and the details.
+#include "corvane/utils/app_colors.h"
 #include "corvane/widget/cards/amc/amc_card.h"
 #include "corvane/widget/screen/amc/controllers/amc_controller.h"
 #include "platform/json/json.h"
 #include "support/test_registry.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -113,6 +116,64 @@ private slots:
         card.resize(300, 120);
         QTest::mouseClick(&card, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(taps, tapped ? 1 : 0);
+    }
+
+    // Pictures: an object's "image_url", any other entry's text; empty addresses left out.
+    void images_data() {
+        QTest::addColumn<QByteArray>("plan");
+        QTest::addColumn<QStringList>("urls");
+        QTest::newRow("objects and texts")
+            << QByteArray(R"json({"images":[{"image_url":"images/a.png"},"images/b.png",)json"
+                          R"json({"image_url":""},"",{"id":4},null]})json")
+            << QStringList{"images/a.png", "images/b.png"};
+        QTest::newRow("none") << QByteArray("{}") << QStringList{};
+        QTest::newRow("only empty")
+            << QByteArray(R"json({"images":[{"image_url":"  "}]})json") << QStringList{};
+    }
+    void images() {
+        QFETCH(QByteArray, plan);
+        QFETCH(QStringList, urls);
+        const corvane::AmcListPlans read = planOf(plan);
+        QCOMPARE(AmcCard::imageUrls(read), urls);
+        AmcCard card(read, false, false, [] {});
+        QCOMPARE(card.findChild<QWidget*>(QStringLiteral("amcPlanCardImageStrip")) != nullptr,
+                 !urls.isEmpty());
+        QCOMPARE(card.findChildren<QWidget*>(QStringLiteral("amcPlanCardImage")).size(),
+                 urls.size());
+    }
+
+    // The selection circle shows only while choosing, filled when chosen; a chosen card is
+    // outlined and lifted in its accent (green for a held plan, else violet).
+    void selectionLook_data() {
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("purchased");
+        QTest::newRow("plan list") << false << false << false;
+        QTest::newRow("choosing, not chosen") << true << false << false;
+        QTest::newRow("choosing, chosen") << true << true << false;
+        QTest::newRow("held, chosen") << true << true << true;
+    }
+    void selectionLook() {
+        QFETCH(bool, selection);
+        QFETCH(bool, selected);
+        QFETCH(bool, purchased);
+        const corvane::AmcListPlans plan =
+            planOf(purchased ? "{\"is_active\":1}" : "{\"is_active\":0}");
+        AmcCard card(plan, selected, selection, [] {});
+        auto* mark = card.findChild<QLabel*>(QStringLiteral("amcPlanSelectionMark"));
+        QCOMPARE(mark != nullptr, selection);
+        if (mark)
+            QCOMPARE(mark->property("checked").toBool(), selected);
+        const QColor accent = AmcCard::accentOf(plan);
+        QCOMPARE(accent, purchased ? QColor(corvane::StandardShades::green)
+                                   : QColor::fromRgba(corvane::Shades::violet600));
+        QVERIFY(card.findChild<QLabel*>(QStringLiteral("amcPlanCardPrice"))
+                    ->styleSheet()
+                    .contains(accent.name()));
+        auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(card.graphicsEffect());
+        QCOMPARE(shadow != nullptr, selected);
+        if (shadow)
+            QCOMPARE(shadow->color().rgb(), accent.rgb());
     }
 
     void detailsListServicesAndBlocks() {

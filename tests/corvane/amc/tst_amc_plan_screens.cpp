@@ -148,6 +148,20 @@ private slots:
         QTest::keyClick(bike, Qt::Key_Space);
         QCOMPARE(f.amc->selectedPackageType.get()->id, qint64(2));
         QCOMPARE(f.amc->packageTypeTextController.text(), QStringLiteral("Bike"));
+        // The rebuilt row keeps the focus on the chosen chip; the arrows walk the chips.
+        QVERIFY(spin([&] {
+            QPushButton* chosen = chip(form, QStringLiteral("Bike"));
+            return chosen && chosen->isChecked() && chosen->hasFocus();
+        }));
+        QTest::keyClick(chip(form, QStringLiteral("Bike")), Qt::Key_Left);
+        QVERIFY(chip(form, QStringLiteral("Car"))->hasFocus());
+        QTest::keyClick(chip(form, QStringLiteral("Car")), Qt::Key_Left);
+        QVERIFY(chip(form, QStringLiteral("Car"))->hasFocus());
+        QTest::keyClick(chip(form, QStringLiteral("Car")), Qt::Key_Right);
+        QVERIFY(chip(form, QStringLiteral("Bike"))->hasFocus());
+        QTest::keyClick(chip(form, QStringLiteral("Bike")), Qt::Key_Left);
+        QTest::keyClick(chip(form, QStringLiteral("Car")), Qt::Key_Space);
+        QCOMPARE(f.amc->packageTypeTextController.text(), QStringLiteral("Car"));
     }
 
     void retryAsksForTheTypesAgain() {

@@ -1,11 +1,14 @@
 // The subscription card and the "Offer & Package Reports" screen offscreen: days, status and
-// invoice button of a card; the report's spinner, empty states, tiles, pages and its "+".
+// invoice button of a card; the report's spinner, empty states, tiles, pages (at most one
+// load-more per 1,200 ms on the app clock), a second opening, its "+" and the invoice titles.
 #include "amc_revenue_fixture.h"
 
 #include "corvane/utils/helper/card_action_helper.h"
+#include "corvane/utils/helper/smooth_scroll_helper.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/amc/ui/amc_revenue_report.h"
+#include "corvane/widget/screen/amc/ui/purchase_amc_form.h"
 #include "corvane/widget/screen/amc/widgets/amc_subscription_card.h"
 #include "platform/json/json.h"
 #include "support/run_task.h"
@@ -13,6 +16,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using amcrevenue::kList;
@@ -177,6 +181,192 @@ private slots:
         testsupport::runTask(f.amc->loadMoreSubscriptions());
         QCOMPARE(f.amc->subscriptions.get().size(), qsizetype(20));
         QCOMPARE(f.pagesAsked(), (QList<qint64>{1, 2, 2}));
+    }
+
+    // A second opening with the controller still registered shows the last figures at once,
+    // while the figures are fetched again; the new answer then replaces them.
+    void secondOpeningShowsTheLastFigures() {
+        amcrevenue::Fixture f;
+        hometest::AppWindow window;
+        window.window.resize(500, 700);
+        window.window.show();
+        f.env.answer(kReport, amcrevenue::reportAnswer(125000, 3));
+        f.env.answer(kList, amcrevenue::pageAnswer(2));
+        const auto open = [&window] {
+            window.navigator.push(
+                [](const platform::nav::RouteSettings&) { return new corvane::AmcRevenueReport(); },
+                corvane::AmcRevenueReport::kRouteName);
+            return qobject_cast<corvane::AmcRevenueReport*>(window.navigator.currentPage());
+        };
+        const auto revenue = [](QWidget* screen) {
+            auto* tile = screen->findChild<corvane::StatCard*>(QStringLiteral("amcTotalRevenue"));
+            return tile ? tile->value() : QStringLiteral("<none>");
+        };
+        corvane::AmcRevenueReport* first = open();
+        QVERIFY(spin([&] { return revenue(first) == QStringLiteral("₹125000"); }));
+        QVERIFY(window.navigator.back());
+        QVERIFY(spin([&] { return window.navigator.currentPage() != first; }));
+
+        f.env.server.setAnswer(amcrevenue::apiPath(kReport),
+                               FakeAnswer::json(amcrevenue::reportAnswer(130000, 4)).heldBack());
+        const int reports = int(f.env.requestsTo(kReport).size());
+        corvane::AmcRevenueReport* second = open();
+        QCOMPARE(revenue(second), QStringLiteral("₹125000"));
+        QCOMPARE(second->findChild<QWidget*>(QStringLiteral("amcReportSpinner")), nullptr);
+        QVERIFY(f.env.server.waitForHeld(1));
+        QCOMPARE(int(f.env.requestsTo(kReport).size()), reports + 1);
+        QCOMPARE(revenue(second), QStringLiteral("₹125000"));
+        QVERIFY(f.env.server.releaseHeld());
+        QVERIFY(spin([&] { return revenue(second) == QStringLiteral("₹130000"); }));
+    }
+
+    // Scrolling to the end asks for page 2 once; at the new end no page is asked within
+    // 1,200 ms of the last; after that gap the next page is asked.
+    void scrollingPagesWithTheGap() {
+        amcrevenue::Fixture f;
+        hometest::AppWindow window;
+        window.window.resize(500, 700);
+        window.window.show();
+        f.env.answer(kReport, amcrevenue::reportAnswer(125000, 3));
+        f.env.server.queueAnswers(
+            amcrevenue::apiPath(kList),
+            {FakeAnswer::json(amcrevenue::pageAnswer(10, 1, "\"total_page\":3")),
+             FakeAnswer::json(amcrevenue::pageAnswer(10, 11, "\"total_page\":3")),
+             FakeAnswer::json(amcrevenue::pageAnswer(10, 21, "\"total_page\":3"))});
+        window.navigator.push(
+            [](const platform::nav::RouteSettings&) { return new corvane::AmcRevenueReport(); },
+            corvane::AmcRevenueReport::kRouteName);
+        auto* screen = qobject_cast<corvane::AmcRevenueReport*>(window.navigator.currentPage());
+        QVERIFY(spin([&] { return f.amc->subscriptions.get().size() == 10; }));
+        QVERIFY(spin([&] { return !f.amc->isLoading.get(); }));
+        corvane::PagedListView* list = screen->listView();
+        const auto toTheEnd = [list] {
+            list->layoutNow();
+            QScrollBar* bar = list->verticalScrollBar();
+            // A move is what the view watches: one step up first when already at the end.
+            if (bar->value() == bar->maximum())
+                bar->setValue(bar->maximum() - 1);
+            bar->setValue(bar->maximum());
+            QCoreApplication::processEvents();
+        };
+        f.env.clock.advance(corvane::SmoothScrollWrapper::loadMoreGapMs);
+        toTheEnd();
+        QVERIFY(spin([&] { return f.amc->subscriptions.get().size() == 20; }));
+        QVERIFY(spin([&] { return !f.amc->isLoadingMore.get(); }));
+        QCOMPARE(f.pagesAsked(), (QList<qint64>{1, 2}));
+        // The new end, at once: nothing within the gap.
+        toTheEnd();
+        f.env.clock.advance(corvane::SmoothScrollWrapper::loadMoreGapMs - 1);
+        toTheEnd();
+        QTest::qWait(20);
+        QCOMPARE(f.pagesAsked(), (QList<qint64>{1, 2}));
+        f.env.clock.advance(1);
+        toTheEnd();
+        QVERIFY(spin([&] { return f.amc->subscriptions.get().size() == 30; }));
+        QCOMPARE(f.pagesAsked(), (QList<qint64>{1, 2, 3}));
+    }
+
+    // "+" opens the purchase form; a sale (the form closes with true) reloads the figures and
+    // page 1; closing without a sale reloads nothing.
+    void plusThenASale_data() {
+        QTest::addColumn<bool>("sold");
+        QTest::newRow("a sale") << true;
+        QTest::newRow("closed without a sale") << false;
+    }
+    void plusThenASale() {
+        QFETCH(bool, sold);
+        amcrevenue::Fixture f;
+        hometest::AppWindow window;
+        window.window.resize(500, 700);
+        window.window.show();
+        f.env.answer(kReport, amcrevenue::reportAnswer(125000, 3));
+        f.env.answer(kList, amcrevenue::pageAnswer(2));
+        f.env.answer(QStringLiteral("amc_plan_list"), "{\"status\":1,\"data\":[]}");
+        window.navigator.push(
+            [](const platform::nav::RouteSettings&) { return new corvane::AmcRevenueReport(); },
+            corvane::AmcRevenueReport::kRouteName);
+        auto* screen = qobject_cast<corvane::AmcRevenueReport*>(window.navigator.currentPage());
+        QVERIFY(spin([&] { return f.amc->subscriptions.get().size() == 2; }));
+        QVERIFY(spin([&] { return !f.amc->isLoading.get(); }));
+        const int reports = int(f.env.requestsTo(kReport).size());
+        const int lists = int(f.env.requestsTo(kList).size());
+        QTest::mouseClick(screen->addButton(), Qt::LeftButton);
+        QVERIFY(spin([&] {
+            return qobject_cast<corvane::PurchaseAmcForm*>(window.navigator.currentPage()) !=
+                   nullptr;
+        }));
+        QVERIFY(window.navigator.back(sold ? QVariant(true) : QVariant()));
+        QVERIFY(spin([&] { return window.navigator.currentPage() == screen; }));
+        if (sold) {
+            QVERIFY(spin([&] {
+                return int(f.env.requestsTo(kReport).size()) == reports + 1 &&
+                       int(f.env.requestsTo(kList).size()) == lists + 1;
+            }));
+            QCOMPARE(f.pagesAsked().last(), qint64(1));
+        } else {
+            QTest::qWait(30);
+            QCOMPARE(int(f.env.requestsTo(kReport).size()), reports);
+            QCOMPARE(int(f.env.requestsTo(kList).size()), lists);
+        }
+    }
+
+    // The invoice button opens the viewer titled "Est", "INV " + number and the customer's
+    // name, blank parts left out; a blank address opens nothing.
+    void invoiceTitles_data() {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("title"); // "<none>": nothing opens
+        QTest::newRow("number and name")
+            << QByteArray(R"json({"id":1,"status":"active","invoice_number":"7",)json"
+                          R"json("customer_name":"Ravi Kumar","invoice_url":"invoices/7.pdf"})json")
+            << "Est INV 7 Ravi Kumar";
+        QTest::newRow("no number") << QByteArray(R"json({"id":2,"status":"active",)json"
+                                                 R"json("customer_name":"Ravi Kumar",)json"
+                                                 R"json("invoice_url":"invoices/8.pdf"})json")
+                                   << "Est Ravi Kumar";
+        QTest::newRow("neither") << QByteArray(R"json({"id":3,"status":"active",)json"
+                                               R"json("invoice_url":"invoices/9.pdf"})json")
+                                 << "Est";
+        QTest::newRow("blank address")
+            << QByteArray(R"json({"id":4,"status":"active",)json"
+                          R"json("invoice_number":"9","invoice_url":" "})json")
+            << "<none>";
+    }
+    void invoiceTitles() {
+        QFETCH(QByteArray, row);
+        QFETCH(QString, title);
+        amcrevenue::Fixture f;
+        hometest::AppWindow window;
+        platform::nav::RouteEntry viewer;
+        viewer.name = QStringLiteral("/pdf-viewer");
+        viewer.page = [](const platform::nav::RouteSettings&) { return new QLabel("pdf"); };
+        QList<platform::nav::RouteEntry> routes = window.navigator.routes();
+        routes.append(viewer);
+        window.navigator.setRoutes(routes);
+        window.window.resize(500, 700);
+        window.window.show();
+        f.env.answer(kReport, amcrevenue::reportAnswer(1500, 1));
+        f.env.answer(kList, "{\"status\":1,\"amc_list\":[" + row + "]}");
+        window.navigator.push(
+            [](const platform::nav::RouteSettings&) { return new corvane::AmcRevenueReport(); },
+            corvane::AmcRevenueReport::kRouteName);
+        auto* screen = qobject_cast<corvane::AmcRevenueReport*>(window.navigator.currentPage());
+        QVERIFY(spin([&] { return f.amc->subscriptions.get().size() == 1; }));
+        QPushButton* invoice = nullptr;
+        QVERIFY(spin([&] {
+            screen->listView()->layoutNow();
+            invoice = screen->findChild<QPushButton*>(QStringLiteral("amcSubscriptionInvoice"));
+            return invoice != nullptr && invoice->isVisible();
+        }));
+        QTest::mouseClick(invoice, Qt::LeftButton);
+        if (title == QStringLiteral("<none>")) {
+            QTest::qWait(30);
+            QCOMPARE(window.navigator.currentRoute(), corvane::AmcRevenueReport::kRouteName);
+            return;
+        }
+        QVERIFY(
+            spin([&] { return window.navigator.currentRoute() == QStringLiteral("/pdf-viewer"); }));
+        QCOMPARE(window.navigator.arguments().toMap().value(QStringLiteral("title")).toString(),
+                 title);
     }
 
     void reportWithoutFiguresShowsTheList() {

@@ -1,10 +1,12 @@
 // The real "/employeelist" offscreen against the API double on the fake clock: the first page
 // after the search delay, one search for a burst of keys, the cleared search, the empty texts,
 // the readers of a record, the refresh, the status change taken or refused, "Add Commission" in
-// add and edit mode and "Report".
+// add and edit mode and "Report", the keyboard road, and an employee saved on the form listed
+// on return without a refresh.
 #include "support/test_registry.h"
 
 #include "corvane/commission_screens/commission_screen_fixture.h"
+#include "corvane/employee/employee_fixture.h"
 
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
@@ -13,6 +15,8 @@
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/screen/employee/controllers/generic_employee_controller.h"
+#include "corvane/widget/screen/employee/generic/generic_employee_form.h"
 #include "corvane/widget/screen/employee/generic/generic_employee_list.h"
 #include "corvane/widget/screen/employee/ui/employee_form.h"
 #include "corvane/widget/screen/employee/ui/employee_list.h"
@@ -22,6 +26,8 @@
 
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
 
 using namespace commissionscreentest;
 using corvane::EmployeeList;
@@ -32,11 +38,11 @@ namespace {
 const QString kStatus = QStringLiteral("employee_status_update");
 
 QByteArray threeEmployees() {
-    return R"({"status":1,"total_page":1,"data":[
+    return R"json({"status":1,"total_page":1,"data":[
         {"id":3,"username":"Ravi","phoneno":"98765","countryCode":"+91","status":"active",
          "profile_data":{"job_title_name":"Mechanic"}},
         {"id":5,"username":"Meena","phoneno":"98766","countryCode":"+91","status":"inactive"},
-        {"id":8,"phoneno":"98767","countryCode":"+91","status":""}]})";
+        {"id":8,"phoneno":"98767","countryCode":"+91","status":""}]})json";
 }
 
 } // namespace
@@ -95,7 +101,7 @@ private slots:
         QCOMPARE(corvane::GenericEmployeeList::emptyText(u"zz"_qs),
                  u"No Employees are currently available"_qs);
         Screens s;
-        s.env.answer(kEmployees, R"({"status":1,"total_page":1,"data":[]})");
+        s.env.answer(kEmployees, R"json({"status":1,"total_page":1,"data":[]})json");
         EmployeeList* page = open(s);
         passSearchDelay(s);
         QTRY_COMPARE(page->list()->body()->shown(), PagedListView::Shown::Empty);
@@ -140,7 +146,7 @@ private slots:
         QTRY_COMPARE(page->list()->body()->rowCount(), 3);
         const int before = s.count(kEmployees);
         s.env.answer(kEmployees,
-                     R"({"status":1,"total_page":1,"data":[{"id":3,"username":"Ravi"}]})");
+                     R"json({"status":1,"total_page":1,"data":[{"id":3,"username":"Ravi"}]})json");
         QTest::keyClick(page->list()->body(), Qt::Key_F5);
         QTRY_COMPARE(s.count(kEmployees), before + 1);
         QCOMPARE(textAt(s.body(kEmployees), "page"), u"1"_qs);
@@ -151,9 +157,10 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("taken") << QByteArray(R"({"status":1,"message":"Status updated"})") << true
-                               << QString();
-        QTest::newRow("refused") << QByteArray(R"({"status":0,"message":"Unknown employee"})")
+        QTest::newRow("taken") << QByteArray(R"json({"status":1,"message":"Status updated"})json")
+                               << true << QString();
+        QTest::newRow("refused") << QByteArray(
+                                        R"json({"status":0,"message":"Unknown employee"})json")
                                  << false << u"Failed to update status"_qs;
     }
     void statusChange() {
@@ -187,7 +194,7 @@ private slots:
         QTest::newRow("with a saved commission")
             << listAnswer({employeeRow(
                    3, "Ravi",
-                   R"([{"service_id":12,"service_name":"Wash","service_price":"500","commission":"150"}])")})
+                   R"json([{"service_id":12,"service_name":"Wash","service_price":"500","commission":"150"}])json")})
             << true;
         QTest::newRow("without one") << listAnswer({}) << false;
     }
@@ -232,8 +239,8 @@ private slots:
     void aCardOpensTheEmployeeAndTheReturnClearsTheSearch() {
         Screens s;
         s.env.answer(kEmployees, threeEmployees());
-        s.env.answer(u"employee_permission_list"_qs, R"({"status":1,"data":[]})");
-        s.env.answer(u"employee_job_title_list"_qs, R"({"status":1,"data":[]})");
+        s.env.answer(u"employee_permission_list"_qs, R"json({"status":1,"data":[]})json");
+        s.env.answer(u"employee_job_title_list"_qs, R"json({"status":1,"data":[]})json");
         EmployeeList* page = open(s);
         passSearchDelay(s);
         QTRY_COMPARE(page->list()->body()->rowCount(), 3);
@@ -254,9 +261,9 @@ private slots:
         passSearchDelay(s);
         QTRY_COMPARE(page->list()->body()->rowCount(), 3);
         // An employee saved on another page: the list read on return has four.
-        s.env.answer(kEmployees, R"({"status":1,"total_page":1,"data":[
+        s.env.answer(kEmployees, R"json({"status":1,"total_page":1,"data":[
             {"id":3,"username":"Ravi"},{"id":5,"username":"Meena"},{"id":8},
-            {"id":9,"username":"Kiran"}]})");
+            {"id":9,"username":"Kiran"}]})json");
         s.visitAnotherPageAndReturn();
         passSearchDelay(s);
         QTRY_COMPARE(page->list()->body()->rowCount(), 4);
@@ -264,16 +271,17 @@ private slots:
 
     void scrollingToTheEndAppendsTheNextPage() {
         Screens s;
-        QByteArray first = R"({"status":1,"total_page":2,"data":[)";
+        QByteArray first = R"json({"status":1,"total_page":2,"data":[)json";
         for (int i = 1; i <= 10; ++i)
-            first += (i > 1 ? "," : "") + QByteArray(R"({"id":)") + QByteArray::number(i) +
-                     R"(,"username":"Employee"})";
+            first += (i > 1 ? "," : "") + QByteArray(R"json({"id":)json") + QByteArray::number(i) +
+                     R"json(,"username":"Employee"})json";
         first += "]}";
         s.env.answer(kEmployees, first);
         EmployeeList* page = open(s);
         passSearchDelay(s);
         QTRY_COMPARE(page->list()->body()->rowCount(), 10);
-        s.held(kEmployees, R"({"status":1,"total_page":2,"data":[{"id":11,"username":"Last"}]})");
+        s.held(kEmployees,
+               R"json({"status":1,"total_page":2,"data":[{"id":11,"username":"Last"}]})json");
         PagedListView* body = page->list()->body();
         body->layoutNow();
         QScrollBar* bar = body->verticalScrollBar();
@@ -285,6 +293,96 @@ private slots:
         s.release(kEmployees);
         QTRY_COMPARE(body->rowCount(), 11);
         QTRY_VERIFY(!body->showsLoadingMore());
+    }
+    // Tab walks from the search box through each card and its actions to "Add Employee";
+    // Enter on a card opens its employee.
+    void keyboardRoad() {
+        Screens s;
+        s.env.answer(kEmployees, threeEmployees());
+        s.env.answer(u"employee_permission_list"_qs, R"json({"status":1,"data":[]})json");
+        s.env.answer(u"employee_job_title_list"_qs, R"json({"status":1,"data":[]})json");
+        EmployeeList* page = open(s);
+        passSearchDelay(s);
+        QTRY_COMPARE(page->list()->body()->rowCount(), 3);
+        QList<QWidget*> wanted{page->list()->searchField()->editor()};
+        for (int i = 0; i < 3; ++i) {
+            corvane::AllCustomCard* card = cardAt(page, i);
+            QVERIFY(card != nullptr);
+            wanted << card << card->findChild<QPushButton*>(u"employeeAddCommission"_qs)
+                   << card->findChild<QPushButton*>(u"employeeReport"_qs);
+        }
+        for (QToolButton* action : cardAt(page, 0)->findChildren<QToolButton*>())
+            if (action->isVisibleTo(page) && action->focusPolicy() & Qt::TabFocus)
+                wanted << action;
+        wanted << page->list()->addButton();
+        QVERIFY(!wanted.contains(nullptr));
+
+        page->list()->searchField()->editor()->setFocus();
+        QTRY_VERIFY(page->list()->searchField()->editor()->hasFocus());
+        QSet<QWidget*> reached;
+        for (int step = 0; step < 80 && reached.size() < wanted.size(); ++step) {
+            QWidget* focused = QApplication::focusWidget();
+            for (QWidget* w : wanted)
+                if (w == focused || (focused && w->isAncestorOf(focused) && w->focusProxy()))
+                    reached.insert(w);
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        for (QWidget* w : wanted)
+            QVERIFY2(reached.contains(w), qPrintable(w->objectName() + u" not reached by Tab"_qs));
+
+        corvane::AllCustomCard* second = cardAt(page, 1);
+        second->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(second->hasFocus());
+        auto* ring = second->findChild<QFrame*>(u"employeeCardFocusRing"_qs);
+        QVERIFY(ring != nullptr && ring->isVisible());
+        QTest::keyClick(second, Qt::Key_Return);
+        QTRY_VERIFY(s.current<corvane::EmployeeForm>() != nullptr);
+        QCOMPARE(s.current<corvane::EmployeeForm>()->employeeId(), std::optional<QString>(u"5"_qs));
+    }
+
+    // A new employee saved on the form opened by "Add Employee" is listed when the form closes,
+    // before the return's search delay has passed: the save itself reloads the shared list.
+    void aSavedEmployeeIsListedOnReturn() {
+        Screens s;
+        s.env.answer(kEmployees, threeEmployees());
+        s.env.answer(u"employee_permission_list"_qs, employeetest::kPermissionAnswer);
+        s.env.answer(u"employee_job_title_list"_qs, employeetest::kJobTitleAnswer);
+        s.env.answer(u"employee_add_update"_qs,
+                     R"json({"status":1,"message":"Employee added"})json");
+        EmployeeList* page = open(s);
+        passSearchDelay(s);
+        QTRY_COMPARE(page->list()->body()->rowCount(), 3);
+
+        click(page->list()->addButton());
+        QTRY_VERIFY(s.current<corvane::EmployeeForm>() != nullptr);
+        corvane::EmployeeForm* form = s.current<corvane::EmployeeForm>();
+        QVERIFY(!form->employeeId().has_value());
+        corvane::GenericEmployeeController& e = *form->controller();
+        testsupport::runTask(e.initialLoads());
+        QTRY_COMPARE(e.jobTitleList.get().size(), 2);
+        e.isMobileVerified.set(true);
+        e.isEmailVerified.set(true);
+        QTemporaryDir files;
+        QFile photo(files.filePath(u"photo.jpg"_qs));
+        QVERIFY(photo.open(QIODevice::WriteOnly) && photo.write("data") == 4);
+        photo.close();
+        e.setProfileImage(photo.fileName());
+        e.locationController.setText(u"Market Road, Pune"_qs);
+        e.addressController.setText(u"12 Market Road"_qs);
+        e.selectedJobTitle.set(e.jobTitleList.get().first());
+        e.togglePermissionTypeSelected(0, 0);
+        e.setCommissionYesNo(u"no"_qs);
+        e.verifiedUserId.set(u"55"_qs);
+
+        s.env.answer(kEmployees, R"json({"status":1,"total_page":1,"data":[
+            {"id":3,"username":"Ravi"},{"id":5,"username":"Meena"},{"id":8},
+            {"id":55,"username":"Kiran Rao"}]})json");
+        const int lists = s.count(kEmployees);
+        form->form()->submitButton()->click();
+        QTRY_VERIFY(s.current<EmployeeList>() == page);
+        QTRY_COMPARE(page->list()->body()->rowCount(), 4);
+        QCOMPARE(s.count(kEmployees), lists + 1);
+        QVERIFY(shownTexts(cardAt(page, 3)).contains(u"Kiran Rao"_qs));
     }
 };
 

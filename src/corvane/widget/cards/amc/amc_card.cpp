@@ -3,19 +3,27 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
+#include "corvane/widget/custom_network_image.h"
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
+#include "platform/ui/material_icon.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace corvane {
 
 namespace {
+
+constexpr int kImageHeight = 140;
+constexpr int kImageWidth = 200;
+constexpr int kMarkSize = 20;
 
 QLabel* label(const QString& text, const char* name, const QString& style) {
     auto* made = new QLabel(text);
@@ -61,22 +69,39 @@ AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::fun
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
     }
-    // Chosen: tinted and outlined in the accent; the accent outline shows keyboard focus too.
+    // Chosen: tinted, outlined 2 wide in the plan's accent and lifted by a shadow of it; the
+    // accent outline shows keyboard focus too.
+    const QColor accent = accentOf(plan_);
     const CardLook plain =
         CardLook().withOutline(AppColors::grey300).withFocusOutline(ThemeColors::accent());
-    setStyleSheet(AppTheme::cardSheet(
-        QStringLiteral("QFrame#amcPlanCard"),
-        isSelected_ ? AppTheme::chosenCard(CardLook()
-                                               .withFill(QColor::fromRgba(Shades::brand50))
-                                               .withFocusOutline(ThemeColors::accent()))
-                    : plain));
+    setStyleSheet(AppTheme::cardSheet(QStringLiteral("QFrame#amcPlanCard"),
+                                      isSelected_ ? CardLook()
+                                                        .withFill(QColor::fromRgba(Shades::brand50))
+                                                        .withOutline(accent, 2)
+                                                        .withFocusOutline(accent)
+                                                  : plain));
+    if (isSelected_) {
+        auto* shadow = new QGraphicsDropShadowEffect(this);
+        QColor tint = accent;
+        tint.setAlphaF(0.3);
+        shadow->setColor(tint);
+        shadow->setBlurRadius(12);
+        shadow->setOffset(0, 3);
+        setGraphicsEffect(shadow);
+    }
     setContentsMargins(margin);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(6);
 
+    const QStringList images = imageUrls(plan_);
+    if (!images.isEmpty())
+        column->addWidget(buildImageStrip(images));
+
     auto* top = new QHBoxLayout;
+    if (isSelectable_)
+        top->addWidget(buildSelectionMark(), 0, Qt::AlignTop);
     QLabel* name =
         label(plan_.name.value_or(kUnnamed), "amcPlanCardName",
               themed(QStringLiteral("font-size: 15px; font-weight: 600; color: @grey900; "
@@ -115,9 +140,9 @@ AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::fun
     const QString price = formatPriceText(priceText, formatPrice_);
     const QString listPrice = formatPriceText(plan_.priceInr, formatPrice_);
     prices->addWidget(label(QStringLiteral("₹") + price, "amcPlanCardPrice",
-                            themed(QStringLiteral("color: @accent; font-size: 16px; "
-                                                  "font-weight: 700; background: transparent; "
-                                                  "border: none;"))));
+                            QStringLiteral("color: %1; font-size: 16px; font-weight: 700; "
+                                           "background: transparent; border: none;")
+                                .arg(accent.name())));
     const QString shownPrice = priceText.value_or(QStringLiteral("0"));
     const QString shownList = plan_.priceInr.value_or(QStringLiteral("0"));
     if (plan_.isOnOffer.value_or(false) && shownList != shownPrice)
@@ -183,6 +208,74 @@ AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::fun
 }
 
 AmcCard::~AmcCard() = default;
+
+QStringList AmcCard::imageUrls(const AmcListPlans& plan) {
+    QStringList urls;
+    for (const platform::json::Json& entry : plan.images.value_or(QList<platform::json::Json>())) {
+        QString url;
+        if (entry.is_object()) {
+            const auto& object = entry.as_object();
+            if (const auto* found = object.if_contains("image_url"); found && !found->is_null())
+                url = found->is_string() ? platform::json::toQString(found->as_string())
+                                         : platform::json::anyAsText(*found);
+        } else if (entry.is_string()) {
+            url = platform::json::toQString(entry.as_string());
+        } else if (!entry.is_null()) {
+            url = platform::json::anyAsText(entry);
+        }
+        if (!url.trimmed().isEmpty())
+            urls.append(url.trimmed());
+    }
+    return urls;
+}
+
+QColor AmcCard::accentOf(const AmcListPlans& plan) {
+    return isHeld(plan) ? StandardShades::green : QColor::fromRgba(Shades::violet600);
+}
+
+QWidget* AmcCard::buildImageStrip(const QStringList& urls) {
+    auto* strip = new QWidget;
+    strip->setObjectName(QStringLiteral("amcPlanCardImages"));
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    for (const QString& url : urls) {
+        auto* tile = new CustomNetworkImage(url, kImageWidth, kImageHeight);
+        tile->setObjectName(QStringLiteral("amcPlanCardImage"));
+        tile->setFixedSize(kImageWidth, kImageHeight);
+        row->addWidget(tile);
+    }
+    row->addStretch(1);
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("amcPlanCardImageStrip"));
+    scroller->setAccessibleName(QStringLiteral("Plan pictures"));
+    scroller->setWidget(strip);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    scroller->setFixedHeight(kImageHeight);
+    return scroller;
+}
+
+QLabel* AmcCard::buildSelectionMark() {
+    auto* mark = new QLabel;
+    mark->setObjectName(QStringLiteral("amcPlanSelectionMark"));
+    mark->setFixedSize(kMarkSize, kMarkSize);
+    mark->setAlignment(Qt::AlignCenter);
+    mark->setProperty("checked", isSelected_);
+    if (isSelected_) {
+        mark->setPixmap(
+            platform::ui::materialIconPixmap(QStringLiteral("check"), 14, ThemeColors::onAccent()));
+        mark->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px; border: none;")
+                                .arg(accentOf(plan_).name()));
+    } else {
+        mark->setStyleSheet(themed(QStringLiteral(
+            "background: transparent; border: 2px solid @grey400; border-radius: 10px;")));
+    }
+    return mark;
+}
 
 QString AmcCard::formatPriceText(const std::optional<QString>& text, const PriceFormat& format) {
     if (!text || text->isEmpty())

@@ -1,15 +1,18 @@
 // An AMC plan as a card: its name, how many services it covers, a "PURCHASED" badge when the
 // customer holds it, its price (with the regular price struck through while on offer) and its
-// covered services behind "View Details" / "Show Less". In its selectable form the card is
-// chosen with a click, Enter or Space, and is drawn selected when asked; a held plan takes no
-// clicks.
+// covered services behind "View Details" / "Show Less", with the plan's pictures in a strip
+// above. In its selectable form the card draws a selection circle and is chosen with a click,
+// Enter or Space; a held plan takes no clicks there. The accent is green for a held plan, else
+// violet: the price, and the outline and shadow of a selected card.
 #pragma once
 
 #include "corvane/widget/screen/amc/models/amc_list_plans.h"
 #include "platform/number/money.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QMargins>
+#include <QStringList>
 
 #include <functional>
 
@@ -42,6 +45,11 @@ public:
     // not read).
     [[nodiscard]] static QString formatPriceText(const std::optional<QString>& text,
                                                  const PriceFormat& format);
+    // The addresses of the plan's pictures in order: an object entry's "image_url", any other
+    // entry's text; empty or missing addresses left out.
+    [[nodiscard]] static QStringList imageUrls(const AmcListPlans& plan);
+    // Green for a held plan, else violet.
+    [[nodiscard]] static QColor accentOf(const AmcListPlans& plan);
     [[nodiscard]] bool isExpanded() const { return expanded_; }
     [[nodiscard]] QPushButton* detailsButton() const { return detailsButton_; }
 
@@ -53,6 +61,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    [[nodiscard]] QWidget* buildImageStrip(const QStringList& urls);
+    [[nodiscard]] QLabel* buildSelectionMark();
     [[nodiscard]] bool takesTaps() const;
     void tap();
 

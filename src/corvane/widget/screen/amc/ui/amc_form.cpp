@@ -28,6 +28,7 @@
 #include "platform/ui/rx_rebuilder.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -37,6 +38,39 @@
 namespace corvane {
 
 namespace {
+
+// The arrow keys move the focus along the AMC type chips (Space chooses, Tab leaves them).
+class TypeChipArrows final : public QObject {
+public:
+    TypeChipArrows(QList<QPushButton*> chips, QObject* parent)
+        : QObject(parent)
+        , chips_(std::move(chips)) {
+        for (QPushButton* chip : chips_)
+            chip->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        int step = 0;
+        if (key == Qt::Key_Right || key == Qt::Key_Down)
+            step = 1;
+        else if (key == Qt::Key_Left || key == Qt::Key_Up)
+            step = -1;
+        const int at = chips_.indexOf(static_cast<QPushButton*>(watched));
+        if (step == 0 || at < 0)
+            return false;
+        const int next = at + step;
+        if (next >= 0 && next < chips_.size())
+            chips_.at(next)->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    QList<QPushButton*> chips_;
+};
 
 QLabel* text(const QString& value, const QString& sheet, const QString& name = {}) {
     auto* label = new QLabel(value);
@@ -236,6 +270,8 @@ QWidget* AmcForm::buildTypeBlock() {
         chips->setSpacing(8);
         const qint64 chosenId =
             c->selectedPackageType.get() ? c->selectedPackageType.get()->id.value_or(-1) : -1;
+        QList<QPushButton*> built;
+        QPushButton* chosenChip = nullptr;
         for (const AmcTypeListTypes& type : c->packageTypes.get()) {
             const bool chosen = chosenId >= 0 && type.id.value_or(-2) == chosenId;
             const QString name = type.name.value_or(QString());
@@ -249,7 +285,11 @@ QWidget* AmcForm::buildTypeBlock() {
             if (chosen)
                 chip->setIcon(QIcon(platform::ui::materialIconPixmap(
                     QStringLiteral("check"), 16, ThemeColors::onAccent(), 2.0)));
-            connect(chip, &QPushButton::clicked, this, [c, type] {
+            if (chosen)
+                chosenChip = chip;
+            built.append(chip);
+            connect(chip, &QPushButton::clicked, this, [this, c, type, chip] {
+                typeChipFocused_ = chip->hasFocus();
                 c->typeTouched.set(true);
                 c->selectedPackageType.set(type);
                 c->packageTypeTextController.setText(type.name.value_or(QString()));
@@ -259,6 +299,16 @@ QWidget* AmcForm::buildTypeBlock() {
             chips->addWidget(chip);
         }
         chips->addStretch(1);
+        new TypeChipArrows(built, strip);
+        // Chosen by the keys: the focus stays on the chosen chip of the rebuilt row.
+        if (typeChipFocused_ && chosenChip) {
+            typeChipFocused_ = false;
+            QPointer<QPushButton> focus(chosenChip);
+            platform::async::afterNextFrame(this, [focus] {
+                if (focus)
+                    focus->setFocus(Qt::TabFocusReason);
+            });
+        }
         auto* scroller = new QScrollArea();
         scroller->setObjectName(QStringLiteral("amcTypeChips"));
         scroller->setAccessibleName(QStringLiteral("AMC types"));

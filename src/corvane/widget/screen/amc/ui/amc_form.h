@@ -99,6 +99,9 @@ private:
     platform::state::Rx<bool> busy_{false};
     bool pressed_ = false;
     bool deleting_ = false;
+    // A type chip had the keyboard focus when a type was chosen: the rebuilt chips give it to
+    // the chosen one.
+    bool typeChipFocused_ = false;
     std::vector<platform::state::Subscription> watches_;
 };
 

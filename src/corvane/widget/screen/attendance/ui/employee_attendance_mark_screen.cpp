@@ -10,6 +10,7 @@
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/preset_dropdown.h"
 #include "corvane/widget/screen/attendance/controllers/attendance_controller.h"
+#include "corvane/widget/screen/attendance/ui/leave_management_screen.h"
 #include "corvane/widget/screen/attendance/widgets/attendance_history_card.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/fire_and_forget.h"
@@ -106,8 +107,16 @@ EmployeeAttendanceMarkScreen::EmployeeAttendanceMarkScreen(QWidget* parent)
     refreshButton->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("refresh"), 22,
                                                                   ThemeColors::strongText())));
     connect(refreshButton, &QToolButton::clicked, this, [this] { refresh(); });
+    auto* leaveButton = new QToolButton();
+    leaveButton->setObjectName(QStringLiteral("attendanceLeaveButton"));
+    leaveButton->setAccessibleName(QStringLiteral("Leave Management"));
+    leaveButton->setToolTip(QStringLiteral("Leave Management"));
+    leaveButton->setAutoRaise(true);
+    leaveButton->setIcon(QIcon(platform::ui::materialIconPixmap(QStringLiteral("calendar_today"),
+                                                                22, ThemeColors::strongText())));
+    connect(leaveButton, &QToolButton::clicked, this, [] { LeaveManagementScreen::show(false); });
     AppBarOptions bar;
-    bar.actions = {refreshButton};
+    bar.actions = {leaveButton, refreshButton};
 
     list_ = new PagedListView();
     list_->setAccessibleName(QStringLiteral("Activity Log"));

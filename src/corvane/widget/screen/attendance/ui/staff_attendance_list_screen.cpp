@@ -12,6 +12,7 @@
 #include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/attendance/controllers/attendance_controller.h"
+#include "corvane/widget/screen/attendance/ui/leave_management_screen.h"
 #include "corvane/widget/screen/attendance/widgets/activity_log_bottom_sheet.h"
 #include "corvane/widget/screen/attendance/widgets/staff_attendance_row_card.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
@@ -105,8 +106,12 @@ StaffAttendanceListScreen::StaffAttendanceListScreen(QWidget* parent)
                                                 exportOptions(c, std::nullopt));
     export_->setObjectName(QStringLiteral("staffAttendanceExport"));
     export_->setAccessibleName(QStringLiteral("Export Staff Attendance Report"));
+    QToolButton* leave =
+        iconButton(QStringLiteral("event_note"), QStringLiteral("Leave Management"),
+                   QStringLiteral("staffLeaveManagement"));
+    connect(leave, &QToolButton::clicked, this, [] { LeaveManagementScreen::show(true); });
     AppBarOptions bar;
-    bar.actions = {refreshButton, export_};
+    bar.actions = {leave, refreshButton, export_};
 
     list_ = new PagedListView();
     list_->setObjectName(QStringLiteral("staffAttendanceList"));

@@ -2,6 +2,7 @@
 
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/employee/employee_card_config.h"
+#include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/chips/status_dropdown_helper.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_app_bar.h"
@@ -9,16 +10,75 @@
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/record_card_state.h"
+#include "platform/async/fire_and_forget.h"
 #include "platform/nav/page_return_watcher.h"
 #include "platform/state/registry.h"
 #include "platform/state/rx_list.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace corvane {
+
+namespace {
+
+// Makes a card reachable by Tab: Enter or Return opens its employee, and the focused card
+// shows the focus ring. Lives on the card and keeps the card's record.
+class CardKeys final : public QObject {
+public:
+    CardKeys(QWidget* card, EmployeeListData row, GenericEmployeeListParams::RowAction onEdit)
+        : QObject(card)
+        , card_(card)
+        , row_(std::move(row))
+        , onEdit_(std::move(onEdit)) {
+        card->setFocusPolicy(Qt::TabFocus);
+        ring_ = new QFrame(card);
+        ring_->setObjectName(QStringLiteral("employeeCardFocusRing"));
+        ring_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ring_->setStyleSheet(themed(QStringLiteral("QFrame#employeeCardFocusRing { border: 2px "
+                                                   "solid @focusRing; border-radius: 16px; }")));
+        ring_->hide();
+        card->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != card_)
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Resize:
+            ring_->setGeometry(card_->rect().adjusted(0, 0, 0, -AllCustomCard::kSpacing));
+            ring_->setVisible(card_->hasFocus());
+            ring_->raise();
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && onEdit_) {
+                platform::async::fireAndForget(onEdit_(row_), this);
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget* card_;
+    QFrame* ring_ = nullptr;
+    EmployeeListData row_;
+    GenericEmployeeListParams::RowAction onEdit_;
+};
+
+} // namespace
 
 QString GenericEmployeeList::emptyText(const QString& search) {
     return search.isEmpty() ? QStringLiteral("No Employees Found")
@@ -172,6 +232,9 @@ QWidget* GenericEmployeeList::buildCard(QWidget* parent, int index,
     QWidget* built = makeEmployeeCard(card, parent, std::move(state));
     built->setObjectName(QStringLiteral("employeeCard_") +
                          (params_.getId ? params_.getId(row) : QString()));
+    built->setAccessibleName(params_.getName ? params_.getName(row).value_or(QString())
+                                             : QString());
+    new CardKeys(built, row, params_.onEdit);
     return built;
 }
 

@@ -8,7 +8,8 @@
 // the cards (with a spinner row while a next page loads); else the empty state, "No Employees
 // Found" without a search and "No Employees are currently available" with one. Each time the
 // page becomes current (shown first, or a page above it closed) the search is cleared after
-// the frame.
+// the frame. By keys: Tab goes from the search box through each card (Enter opens it) and its
+// actions to "Add Employee".
 #pragma once
 
 #include "corvane/models/entity/employee_list_entity.h"

@@ -54,6 +54,8 @@ public:
         return otp_;
     }
     [[nodiscard]] GenericEmployeeForm* form() const { return form_; }
+    // The employee being edited; none in add mode.
+    [[nodiscard]] const std::optional<QString>& employeeId() const { return employeeId_; }
     [[nodiscard]] bool isEditMode() const;
 
     // The handlers the form is bound to, public for tests.
