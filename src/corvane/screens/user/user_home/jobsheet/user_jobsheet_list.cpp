@@ -241,11 +241,13 @@ UserJobsheetList::UserJobsheetList(Controllers controllers, QWidget* parent)
             self->addVehicle();
     });
     addVehicle->setObjectName(QStringLiteral("addVehicleButton"));
+    addVehicle->setAccessibleName(addVehicle->text());
     auto* addJobCard = new NormalButton(QStringLiteral("Add Job Card"), [self] {
         if (self)
             self->addJobCard();
     });
     addJobCard->setObjectName(QStringLiteral("addJobCardButton"));
+    addJobCard->setAccessibleName(addJobCard->text());
     row->addWidget(addVehicle, 1);
     row->addWidget(addJobCard, 1);
     addVehicle_ = addVehicle;
