@@ -32,9 +32,8 @@ qint64 DemoCustomerSeed::run(qint64 garageOwner) {
     const qint64 vehicle = car(garageOwner, customer);
     jobCards(garageOwner, customer, vehicle);
     draftsAndAppointment(garageOwner, userId, vehicle);
-    m_server.console(QStringLiteral("Demo customer: %1 %2 (user %3)")
-                         .arg(text(kCountryCode), text(kPhone))
-                         .arg(userId));
+    m_server.console(
+        QStringLiteral("==> Demo customer sign-in: %1 %2").arg(text(kCountryCode), text(kPhone)));
     return userId;
 }
 
