@@ -4512,6 +4512,65 @@ private slots:
         QVERIFY(shell->booking()->isEditMode.get());
         corvane::LocationHelper::setPrompts({});
     }
+
+    // A signed-up garage owner who is also a customer of the garage (a customer row with the
+    // owner's own number) switches to customer mode from the Dashboard and lands on the
+    // customer's shell on Home.
+    void garageOwnerSwitchesToCustomerMode() {
+        corvane::LocationHelper::setPrompts({
+            []() -> QCoro::Task<bool> { co_return false; },
+            []() -> QCoro::Task<> { co_return; },
+            []() -> QCoro::Task<> { co_return; },
+        });
+        const QString phone = QStringLiteral("9876500055");
+        signUp(phone, QStringLiteral("Kiran Desai"), QStringLiteral("kiran@example.com"),
+               QStringLiteral("Garage"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenGarage* garage = current<corvane::FirstScreenGarage>();
+        QTRY_VERIFY2_WITH_TIMEOUT(garage->initialTabHandled() && garage->currentIndex() == 0,
+                                  where(), kStepTimeoutMs);
+        platform::state::Registry::instance()
+            .find<corvane::GarageEmpHomeController>()
+            ->suppressProfileDialog.set(true);
+        // The owner adds a customer with the owner's own mobile number (the request the
+        // customer form sends).
+        const qint64 ownerId = standinCount(qPrintable(
+            QStringLiteral("SELECT id FROM users WHERE phone = '%1' AND login_type = 'garage'")
+                .arg(phone)));
+        QVERIFY(ownerId > 0);
+        platform::json::JsonObject customer;
+        customer["name"] = "Kiran Desai";
+        customer["mobile_number"] = platform::json::toJsonString(phone);
+        customer["countryCode"] = "+91";
+        standin_->callAs(ownerId, QStringLiteral("customer_add_update"), customer);
+
+        // Dashboard > Customer Mode.
+        QVERIFY2(click(garage->navBar()->itemButton(4)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(garage->currentIndex() == 4 && garage->screenAt(4) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QWidget* card = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((card = garage->screenAt(4)->findChild<QWidget*>(
+                                       QStringLiteral("moreCustomerModeCard"))) != nullptr,
+                                  where(), kStepTimeoutMs);
+        auto* toggle = card->findChild<corvane::CustomSwitch*>();
+        QVERIFY2(toggle != nullptr, where());
+        QVERIFY2(click(toggle), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenUser>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenUser* shell = current<corvane::FirstScreenUser>();
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/customer")});
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->initialTabHandled() && shell->currentIndex() == 0, where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(standinCount(qPrintable(
+                     QStringLiteral("SELECT count(*) FROM users WHERE id = %1 AND login_type ="
+                                    " 'customer'")
+                         .arg(ownerId))),
+                 1);
+        corvane::LocationHelper::setPrompts({});
+    }
 };
 
 VELKORA_TEST(SignInEndToEndTest)
