@@ -10,12 +10,18 @@
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/widget/controllers/generic_user_home_controller.h"
+#include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/garage_shop_detail/controller/garage_shop_profile_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
+#include "corvane/widget/screen/jobsheet/vehicle_selection_card.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/json/json.h"
 
+#include <QAbstractButton>
 #include <QTest>
 
 using bookingtest::Booking;
@@ -282,6 +288,80 @@ private slots:
             UserJobSheetForm::kDraftCreateTag));
         QVERIFY(hometest::spinUntil([&] { return f.count(kDrafts) == before + 1; }));
         QVERIFY(hometest::valueOf(f.last(kDrafts), "search").isEmpty());
+    }
+
+    // --- Saving from the screen ---
+
+    // Draft mode in the garage flow: a typed number finds the car, a click picks it, the meter
+    // reading is typed and "Draft Job Card" sends one create with the car's id. A refused save
+    // keeps the form as typed.
+    void draftSavedFromTheScreen_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved") << QByteArray(R"({"status":1,"message":"Saved"})") << true;
+        QTest::newRow("refused") << QByteArray(R"({"status":0,"message":"No garage"})") << false;
+    }
+    void draftSavedFromTheScreen() {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, saved);
+        Screens f;
+        f.answer(QStringLiteral("customer_vehicle_list"),
+                 R"({"status":1,"vehicle":[{"id":7,"vehicle_number":"GJ01AB1234",)"
+                 R"("vehicle_name":"Swift","phoneno":"9000000005"}]})");
+        f.answer(QStringLiteral("customer_job_draft_create"), answer);
+        UserJobSheetForm* form = f.open(f.make());
+        f.c->coreBusiness.set(QStringLiteral("TYRE SHOP"));
+        bookingtest::settle();
+        auto* card = form->findChild<corvane::VehicleSelectionCard*>();
+        QVERIFY(card);
+        QTest::keyClicks(card->searchField()->editor(), QStringLiteral("GJ01"));
+        QVERIFY(hometest::spinUntil([card] { return !card->resultRows().isEmpty(); }));
+        QTest::mouseClick(card->resultRows().constFirst(), Qt::LeftButton);
+        // The pick lists the owner's vehicles first, then fills the form.
+        QVERIFY(hometest::spinUntil([&] { return f.c->selectedVehicle().get().has_value(); }));
+        QCOMPARE(form->preSelectedVehicle.get()->id, std::optional<qint64>(7));
+        QCOMPARE(f.c->selectedVehicle().get()->id, std::optional<qint64>(7));
+        f.c->meterReadingController.setText(QStringLiteral("1200"));
+        const QString path = QStringLiteral("customer_job_draft_create");
+        QTest::mouseClick(form->form()->submitButton(), Qt::LeftButton);
+        f.advance(50);
+        QVERIFY(hometest::spinUntil([&] { return f.count(path) == 1; }));
+        const auto sent = f.last(path);
+        QCOMPARE(sent.field(QStringLiteral("vehicle_id")), QStringLiteral("7"));
+        QCOMPARE(sent.field(QStringLiteral("meter_reading")), QStringLiteral("1200"));
+        QVERIFY(hometest::spinUntil([&] { return !f.c->isLoading.get(); }));
+        bookingtest::settle();
+        QCOMPARE(f.count(path), 1);
+        if (!saved) {
+            QCOMPARE(f.c->meterReadingController.text(), QStringLiteral("1200"));
+            QCOMPARE(f.c->selectedVehicle().get()->id, std::optional<qint64>(7));
+        }
+    }
+
+    void appointmentBookedFromTheScreen() {
+        Screens f;
+        f.answer(QStringLiteral("customer_job_draft_list"),
+                 R"({"status":1,"jobsheet_list":[{"id":12,"vehicle_number":"GJ01AB1234"}]})");
+        f.answer(QStringLiteral("customer_garage_book_appointment"),
+                 R"({"status":0,"message":"Garage is closed"})");
+        UserJobSheetForm* form = f.open(f.make(true));
+        QVERIFY(hometest::spinUntil([&] { return f.c->draftJobList.size() == 1; }));
+        f.c->selectGarage(bookingtest::garage(30, QStringLiteral("Demo Garage")));
+        bookingtest::settle();
+        auto* draftCard = form->findChild<QAbstractButton*>(QStringLiteral("draftCard"));
+        QVERIFY(draftCard);
+        QTest::mouseClick(draftCard, Qt::LeftButton);
+        QVERIFY(hometest::spinUntil([&] { return f.c->selectedDraftJobId.get().has_value(); }));
+        QTest::mouseClick(form->form()->submitButton(), Qt::LeftButton);
+        f.advance(50);
+        const QString path = QStringLiteral("customer_garage_book_appointment");
+        QVERIFY(hometest::spinUntil([&] { return f.count(path) == 1; }));
+        QCOMPARE(f.last(path).field(QStringLiteral("garage_id")), QStringLiteral("30"));
+        QCOMPARE(f.last(path).field(QStringLiteral("draft_jobsheet_id")), QStringLiteral("12"));
+        // Refused: the business and the draft stay chosen.
+        QVERIFY(hometest::spinUntil([&] { return !f.c->isLoading.get(); }));
+        QCOMPARE(f.c->selectedGarage.get()->id, std::optional<qint64>(30));
+        QCOMPARE(f.c->selectedDraftJobId.get(), std::optional<QString>(QStringLiteral("12")));
     }
 
     // --- Draft list ---
