@@ -4434,6 +4434,23 @@ private slots:
         QCOMPARE(shop->currentIndex(), 0);
     }
 
+private:
+    // The sign-in screen for a test that signs in: an earlier test of this run may have left
+    // its sign-in stored (the preferences outlive a test), so its role's screen opened; that
+    // sign-in is dropped and the sign-in screen opened.
+    void startOnSignIn() {
+        QTRY_VERIFY2_WITH_TIMEOUT(navigator() != nullptr &&
+                                      !navigator()->currentRoute().isEmpty() &&
+                                      navigator()->currentRoute() != QLatin1String("/"),
+                                  where(), kStepTimeoutMs);
+        if (current<corvane::Login>() != nullptr)
+            return;
+        Services::instance().preferences().setBool(corvane::Constants::kIsLoggedIn, false);
+        navigator()->replaceAllNamed(QStringLiteral("/login"));
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+    }
+
+private slots:
     // The demo customer of a seeded stand-in signs in with the printed code and lands on the
     // customer's shell on Home; the bar and the rail switch tabs, the round button opens the
     // booking form, Esc goes back to Home. The draft list shows the customer's two drafts and
@@ -4443,6 +4460,9 @@ private slots:
         QVERIFY2(standin_->seedJobCards(6, &error), qPrintable(error));
         const QString phone = QStringLiteral("9000000005");
         QVERIFY(standinLog_.contains(QStringLiteral("==> Demo customer sign-in: +91 ") + phone));
+        startOnSignIn();
+        if (QTest::currentTestFailed())
+            return;
         // No device position here: the location disclosure is declined.
         corvane::LocationHelper::setPrompts({
             []() -> QCoro::Task<bool> { co_return false; },
@@ -4523,6 +4543,9 @@ private slots:
             []() -> QCoro::Task<> { co_return; },
         });
         const QString phone = QStringLiteral("9876500055");
+        startOnSignIn();
+        if (QTest::currentTestFailed())
+            return;
         signUp(phone, QStringLiteral("Kiran Desai"), QStringLiteral("kiran@example.com"),
                QStringLiteral("Garage"));
         if (QTest::currentTestFailed())
