@@ -3,6 +3,7 @@
 #include "corvane/core/app_logger.h"
 #include "corvane/pages/app_pages.h"
 #include "corvane/screens/garage/garage_job_card_item.h"
+#include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/overlay_focus_helper.h"
 #include "corvane/utils/referral_controller.h"
@@ -61,6 +62,7 @@ void MyApp::initState() {
 void MyApp::installEmployeeFormOpeners() {
     EmployeeForm::installOpener();
     GarageJobCardItem::setEmployeeFormOpener([] { return EmployeeForm::open(); });
+    UserJobSheetForm::installBookAppointment();
 }
 
 void MyApp::build(const RootPageInstaller& installRootPage) {

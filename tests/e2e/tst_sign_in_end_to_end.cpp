@@ -44,6 +44,10 @@
 #include "corvane/screens/shells/first_screen_garage.h"
 #include "corvane/screens/shells/first_screen_shop.h"
 #include "corvane/screens/shop/shop_home.h"
+#include "corvane/screens/user/first_screen_user/first_screen_user.h"
+#include "corvane/screens/user/user_home/jobsheet/controller/user_job_sheet_controller.h"
+#include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
+#include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
@@ -159,7 +163,6 @@
 #include "corvane/widget/screen/commission_report/generic/commission_report_rows.h"
 #include "corvane/widget/screen/commission_report/generic/generic_commission_report_list.h"
 #include "corvane/widget/screen/commission_report/ui/commission_report.h"
-#include "corvane/widget/screen/report/ui/employee_report_screen.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
 #include "corvane/widget/screen/customer/ui/customer_form.h"
@@ -207,6 +210,7 @@
 #include "corvane/widget/screen/report/controllers/typed_report_controller.h"
 #include "corvane/widget/screen/report/generic/generic_report.h"
 #include "corvane/widget/screen/report/generic/work_report_rows.h"
+#include "corvane/widget/screen/report/ui/employee_report_screen.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/report/ui/payable_receivable_report_screen.h"
 #include "corvane/widget/screen/sales/generic_sales_garage_list.h"
@@ -230,6 +234,7 @@
 #include "platform/async/scoped_clock.h"
 #include "platform/config/app_config.h"
 #include "platform/nav/navigator.h"
+#include "platform/nav/navigator_host.h"
 #include "platform/number/money.h"
 #include "platform/services/fakes/fake_file_picker.h"
 #include "platform/services/fakes/fake_location.h"
@@ -4689,6 +4694,167 @@ private slots:
         window_->resize(900, narrow.height());
         QTRY_VERIFY2_WITH_TIMEOUT(!shop->navBar()->isRail(), where(), kStepTimeoutMs);
         QCOMPARE(shop->currentIndex(), 0);
+    }
+
+private:
+    // The sign-in screen for a test that signs in: an earlier test of this run may have left
+    // its sign-in stored (the preferences outlive a test), so its role's screen opened; that
+    // sign-in is dropped and the sign-in screen opened.
+    void startOnSignIn() {
+        QTRY_VERIFY2_WITH_TIMEOUT(navigator() != nullptr &&
+                                      !navigator()->currentRoute().isEmpty() &&
+                                      navigator()->currentRoute() != QLatin1String("/"),
+                                  where(), kStepTimeoutMs);
+        if (current<corvane::Login>() != nullptr)
+            return;
+        Services::instance().preferences().setBool(corvane::Constants::kIsLoggedIn, false);
+        navigator()->replaceAllNamed(QStringLiteral("/login"));
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+    }
+
+private slots:
+    // The demo customer of a seeded stand-in signs in with the printed code and lands on the
+    // customer's shell on Home; the bar and the rail switch tabs, the round button opens the
+    // booking form, Esc goes back to Home. The draft list shows the customer's two drafts and
+    // opens the car's draft with the car chosen.
+    void demoCustomerSignsInAndOpensADraft() {
+        QString error;
+        QVERIFY2(standin_->seedJobCards(6, &error), qPrintable(error));
+        const QString phone = QStringLiteral("9000000005");
+        QVERIFY(standinLog_.contains(QStringLiteral("==> Demo customer sign-in: +91 ") + phone));
+        startOnSignIn();
+        if (QTest::currentTestFailed())
+            return;
+        // No device position here: the location disclosure is declined.
+        corvane::LocationHelper::setPrompts({
+            []() -> QCoro::Task<bool> { co_return false; },
+            []() -> QCoro::Task<> { co_return; },
+            []() -> QCoro::Task<> { co_return; },
+        });
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        const int codesBefore = int(codes_->size());
+        QVERIFY2(typeInto(current<corvane::Login>()->mobileField()->editor(), phone), where());
+        QVERIFY2(click(current<corvane::Login>()->sendButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(codes_->size() == codesBefore + 1, where(), kStepTimeoutMs);
+        const QString code = codeFor(codesBefore + 1, QStringLiteral("+91 ") + phone);
+        QVERIFY2(!code.isEmpty(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LoginOtp>() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(typeCode(current<corvane::LoginOtp>()->panel(), code), where());
+
+        // A customer's account is complete: the code opens the customer's shell on Home.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenUser>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenUser* shell = current<corvane::FirstScreenUser>();
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/customer")});
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->initialTabHandled() && shell->currentIndex() == 0, where(),
+                                  kStepTimeoutMs);
+
+        // The rail from 1280 px, the bar at 900 px; the round button opens the booking form.
+        const QSize narrow = window_->size();
+        window_->resize(1280, narrow.height());
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->navBar()->isRail(), where(), kStepTimeoutMs);
+        QVERIFY2(click(shell->navBar()->itemButton(1)), where());
+        QTRY_COMPARE_WITH_TIMEOUT(shell->currentIndex(), 1, kStepTimeoutMs);
+        QVERIFY2(click(shell->navBar()->itemButton(3)), where());
+        QTRY_COMPARE_WITH_TIMEOUT(shell->currentIndex(), 3, kStepTimeoutMs);
+        window_->resize(900, narrow.height());
+        QTRY_VERIFY2_WITH_TIMEOUT(!shell->navBar()->isRail(), where(), kStepTimeoutMs);
+        QVERIFY2(click(shell->navBar()->itemButton(4)), where());
+        QTRY_COMPARE_WITH_TIMEOUT(shell->currentIndex(), 4, kStepTimeoutMs);
+        QVERIFY2(click(shell->navBar()->itemButton(2)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            shell->currentIndex() == 2 &&
+                qobject_cast<corvane::UserJobSheetForm*>(shell->screenAt(2)) != nullptr,
+            where(), kStepTimeoutMs);
+        QVERIFY(!shell->booking()->isEditMode.get());
+        QTest::keyClick(navigator()->host(), Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(shell->currentIndex(), 0, kStepTimeoutMs);
+
+        // "Draft Job Card List": the two seeded drafts; the car's opens with the car chosen.
+        QVERIFY(navigator()->pushNamed(QStringLiteral("/customerjoblist")) != nullptr);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::UserJobsheetList>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::UserJobsheetList* list = current<corvane::UserJobsheetList>();
+        QTRY_VERIFY2_WITH_TIMEOUT(list->controller()->draftJobList.size() == 2, where(),
+                                  kStepTimeoutMs);
+        std::optional<corvane::CustomerDraftJobCardListJobsheetList> carDraft;
+        for (const auto& draft : list->controller()->draftJobList.get())
+            if (draft.vehicleId)
+                carDraft = draft;
+        QVERIFY2(carDraft.has_value(), where());
+        platform::async::fireAndForget(list->openDraft(*carDraft), list);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::UserJobSheetForm>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::UserJobSheetForm* form = current<corvane::UserJobSheetForm>();
+        QTRY_VERIFY2_WITH_TIMEOUT(form->isInitialized() && form->preSelectedVehicle.get() &&
+                                      shell->booking()->selectedVehicle().get(),
+                                  where(), kStepTimeoutMs);
+        QCOMPARE(form->preSelectedVehicle.get()->vehicleNumber,
+                 std::optional<QString>(QStringLiteral("GJ01 KL 4455")));
+        QVERIFY(shell->booking()->isEditMode.get());
+        corvane::LocationHelper::setPrompts({});
+    }
+
+    // A signed-up garage owner who is also a customer of the garage (a customer row with the
+    // owner's own number) switches to customer mode from the Dashboard and lands on the
+    // customer's shell on Home.
+    void garageOwnerSwitchesToCustomerMode() {
+        corvane::LocationHelper::setPrompts({
+            []() -> QCoro::Task<bool> { co_return false; },
+            []() -> QCoro::Task<> { co_return; },
+            []() -> QCoro::Task<> { co_return; },
+        });
+        const QString phone = QStringLiteral("9876500055");
+        startOnSignIn();
+        if (QTest::currentTestFailed())
+            return;
+        signUp(phone, QStringLiteral("Kiran Desai"), QStringLiteral("kiran@example.com"),
+               QStringLiteral("Garage"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenGarage* garage = current<corvane::FirstScreenGarage>();
+        QTRY_VERIFY2_WITH_TIMEOUT(garage->initialTabHandled() && garage->currentIndex() == 0,
+                                  where(), kStepTimeoutMs);
+        platform::state::Registry::instance()
+            .find<corvane::GarageEmpHomeController>()
+            ->suppressProfileDialog.set(true);
+        // The owner adds a customer with the owner's own mobile number (the request the
+        // customer form sends).
+        const qint64 ownerId = standinCount(qPrintable(
+            QStringLiteral("SELECT id FROM users WHERE phone = '%1' AND login_type = 'garage'")
+                .arg(phone)));
+        QVERIFY(ownerId > 0);
+        platform::json::JsonObject customer;
+        customer["name"] = "Kiran Desai";
+        customer["mobile_number"] = platform::json::toJsonString(phone);
+        customer["countryCode"] = "+91";
+        standin_->callAs(ownerId, QStringLiteral("customer_add_update"), customer);
+
+        // Dashboard > Customer Mode.
+        QVERIFY2(click(garage->navBar()->itemButton(4)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(garage->currentIndex() == 4 && garage->screenAt(4) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QWidget* card = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((card = garage->screenAt(4)->findChild<QWidget*>(
+                                       QStringLiteral("moreCustomerModeCard"))) != nullptr,
+                                  where(), kStepTimeoutMs);
+        auto* toggle = card->findChild<corvane::CustomSwitch*>();
+        QVERIFY2(toggle != nullptr, where());
+        QVERIFY2(click(toggle), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenUser>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenUser* shell = current<corvane::FirstScreenUser>();
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/customer")});
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->initialTabHandled() && shell->currentIndex() == 0, where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(standinCount(qPrintable(
+                     QStringLiteral("SELECT count(*) FROM users WHERE id = %1 AND login_type ="
+                                    " 'customer'")
+                         .arg(ownerId))),
+                 1);
+        corvane::LocationHelper::setPrompts({});
     }
 };
 

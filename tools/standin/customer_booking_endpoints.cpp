@@ -518,7 +518,8 @@ JsonObject CustomerBookingEndpoints::businesses(EndpointCall& call) {
             distance = kilometres(*latitude, *longitude, *lat, *lon);
             const double rounded = std::round(*distance * 100) / 100;
             row["distance_km"] = rounded;
-            row["distance"] = toJsonString(QString::number(rounded, 'f', 2));
+            // A number, as the app's business record reads it.
+            row["distance"] = rounded;
         }
         found.append({std::move(row), distance});
     }

@@ -1,5 +1,6 @@
 #include "standin/job_card_seed.h"
 
+#include "standin/demo_customer_seed.h"
 #include "standin/paise.h"
 #include "standin/staff_endpoints.h"
 #include "standin/standin_server.h"
@@ -349,6 +350,7 @@ void JobCardSeed::run(int count) {
     }
     seedLeads(owner);
     seedReviews(owner);
+    DemoCustomerSeed(m_server).run(owner);
 
     // The number to sign in with to see them.
     const auto phone =

@@ -165,9 +165,13 @@ qint64 SignInEndpoints::registerStep(qint64 userId) {
     if (const auto salesmanStep = m_server.salesmen().registrationStepOf(userId))
         return *salesmanStep;
     const auto user = m_server.store().row(
-        QStringLiteral("SELECT verify_email, category_id FROM users WHERE id = ?"), {userId});
+        QStringLiteral("SELECT verify_email, category_id, login_type FROM users WHERE id = ?"),
+        {userId});
     if (!user || intOf(*user, "verify_email") == 0)
         return 1;
+    // A customer has no business type to choose.
+    if (user->value(QStringLiteral("login_type")).toString() == QLatin1String("customer"))
+        return 3;
     return user->value(QStringLiteral("category_id")).isNull() ? 2 : 3;
 }
 

@@ -19,6 +19,8 @@
 #include "corvane/screens/shells/first_screen_shop_employee.h"
 #include "corvane/screens/shop/order_shop.h"
 #include "corvane/screens/splash/splash_screen.h"
+#include "corvane/screens/user/first_screen_user/first_screen_user.h"
+#include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_list_screen.h"
 #include "corvane/whatsapp_connect/views/whatsapp_web_connect_screen.h"
 #include "corvane/widget/cards/branch/branch_list_screen.h"
@@ -311,7 +313,9 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/garage"), A, [](const RouteSettings& settings) -> QWidget* {
         return new FirstScreenGarage(settings.argumentMap());
     });
-    r << route(text("/customer"), A, placeholder(text("FirstScreenUser")));
+    r << route(text("/customer"), A, [](const RouteSettings& settings) -> QWidget* {
+        return new FirstScreenUser(settings.argumentMap());
+    });
     r << route(text("/employee"), A, [](const RouteSettings& settings) -> QWidget* {
         return new FirstScreenEmployee(settings.argumentMap());
     });
@@ -368,7 +372,7 @@ QList<RouteEntry> buildRoutes() {
         return new DuePayments(DuePayments::Opening::Route);
     });
     r << route(text("/customervechiclelist"), A, placeholder(text("CustomerVehicleList")));
-    r << route(text("/customerjoblist"), A, placeholder(text("UserJobsheetList")));
+    r << route(text("/customerjoblist"), A, screen<UserJobsheetList>());
     r << route(text("/userFavourites"), A, placeholder(text("UserFaviourite")), true);
     r << route(text("/manageCommissionList"), A, screen<ManageCommisionList>());
     r << route(text("/generalCommissionList"), A, screen<GeneralManageCommissionForm>());

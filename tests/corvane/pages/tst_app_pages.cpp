@@ -104,6 +104,8 @@ const QHash<QString, QString> kBuiltScreens{
     {"/jobsheet-form", "JobSheetForm"},
     {"/cart", "genericShopScreen"},
     {"/garage", "firstScreenGarage"},
+    {"/customer", "FirstScreenUser"},
+    {"/customerjoblist", "UserJobsheetList"},
     {"/shop", "firstScreenShop"},
     {"/employee", "firstScreenEmployee"},
     {"/shopEmployee", "firstScreenShopEmployee"},
@@ -347,11 +349,11 @@ private slots:
 
         for (const QString& route : before)
             QVERIFY(navigator.pushNamed(route) != nullptr);
-        navigator.replaceAllNamed("/customer");
+        navigator.replaceAllNamed("/salesmen");
         drainEvents();
         PlaceholderPage* home = placeholderOf(navigator);
         QVERIFY(home != nullptr);
-        QCOMPARE(home->title(), QString("Home"));
+        QCOMPARE(home->title(), QString("Salesman home"));
         QVERIFY(home->logoutButton()->isVisible());
         QVERIFY(home->backButton()->isHidden());
 
@@ -362,7 +364,7 @@ private slots:
         QVERIFY(list->logoutButton()->isHidden());
         QTest::mouseClick(list->backButton(), Qt::LeftButton);
         drainEvents();
-        QCOMPARE(navigator.stackNames(), QStringList{"/customer"});
+        QCOMPARE(navigator.stackNames(), QStringList{"/salesmen"});
         QVERIFY(home->logoutButton()->isVisible());
 
         QTest::mouseClick(home->logoutButton(), Qt::LeftButton);
@@ -373,7 +375,7 @@ private slots:
         QVERIFY(navigator.back());
         drainEvents();
         QCOMPARE(overlays->modalCount(), 0);
-        QCOMPARE(navigator.stackNames(), QStringList{"/customer"});
+        QCOMPARE(navigator.stackNames(), QStringList{"/salesmen"});
     }
 
     void unknownNamesFindNoPage_data() {

@@ -1,5 +1,6 @@
 #include "startup_fixture.h"
 
+#include "corvane/core/constants.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/controllers/garage_access_controller.h"
 #include "platform/json/text_forms.h"
@@ -57,6 +58,10 @@ private slots:
         app->openWindow();
         corvane::AppDialogHelper::resetLock();
         app->fakes.preferences->setBool(QStringLiteral("is_logged_in"), true);
+        // A known position: the customer shell some messages open asks for none.
+        app->fakes.preferences->setString(corvane::Constants::kUserLocation, "Home");
+        app->fakes.preferences->setString(corvane::Constants::kUserLatitude, "23.0225");
+        app->fakes.preferences->setString(corvane::Constants::kUserLongitude, "72.5714");
         QVERIFY(app->navigator->replaceAllNamed(QStringLiteral("/garage")));
         controller = platform::state::Registry::instance().put<GarageAccessController>(
             [] { return std::make_shared<GarageAccessController>(); }, {}, true);

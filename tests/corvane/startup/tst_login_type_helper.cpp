@@ -81,6 +81,16 @@ private slots:
         app = std::make_unique<startuptest::AppFixture>();
         app->openWindow();
         app->fakes.preferences->setBool(Constants::kIsLoggedIn, true);
+        // The customer's route as a plain page: the customer shell's home asks for the login
+        // type as it starts, and that call would join the calls under test.
+        QList<platform::nav::RouteEntry> routes = app->navigator->routes();
+        for (platform::nav::RouteEntry& route : routes) {
+            if (route.name == QLatin1String("/customer"))
+                route.page = [](const platform::nav::RouteSettings& s) {
+                    return new QLabel(s.name);
+                };
+        }
+        app->navigator->setRoutes(routes);
         QVERIFY(app->navigator->replaceAllNamed(QStringLiteral("/customer")));
     }
     void cleanup() { app.reset(); }

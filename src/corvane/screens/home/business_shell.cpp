@@ -228,7 +228,7 @@ QCoro::Task<> BusinessShell::shareApp() {
 
 QCoro::Task<> BusinessShell::onNavTap(int index) {
     QPointer<BusinessShell> self(this);
-    if (index == ShellNavBar::kItemCount - 2) { // "App Share"
+    if (role_.shareItem && index == ShellNavBar::kItemCount - 2) { // "App Share"
         auto sharing = shareApp();
         co_await std::move(sharing);
         co_return;

@@ -47,6 +47,8 @@ struct ShellRole {
     // The registration step of the home controller (nullopt: not loaded) and its prompt.
     std::function<std::optional<qint64>()> profileStep;
     std::function<void()> showProfileDialog;
+    // Item 3 is "App Share" (the business shells); off, it is a tab like the others.
+    bool shareItem = true;
     // The shop and employee shells remember an item's index before the checks.
     bool visitBeforeChecks = false;
     // The back handler's first-tab action goes through the bar tap (garage owner) instead of

@@ -201,6 +201,7 @@ AllCustomCardInputs JobsheetCard::cardInputs() {
 QWidget* JobsheetCard::buildPill() {
     auto* button = new QPushButton;
     button->setObjectName(QStringLiteral("statusPill"));
+    button->setAccessibleName(QStringLiteral("Status"));
     button->setCursor(Qt::PointingHandCursor);
     button->setLayoutDirection(Qt::RightToLeft);
     button->setIcon(platform::ui::materialIconPixmap(QStringLiteral("keyboard_arrow_down"), 16,

@@ -120,6 +120,7 @@ QWidget* DraftJobsheetSelectionWidget::build() {
                       1);
     auto* newDraft = new QPushButton(tr("New Draft"));
     newDraft->setObjectName(QStringLiteral("newDraftButton"));
+    newDraft->setAccessibleName(newDraft->text());
     newDraft->setIcon(platform::ui::materialIconPixmap(QStringLiteral("add_circle_outline"), 18,
                                                        ThemeColors::accent()));
     newDraft->setFlat(true);
@@ -146,6 +147,7 @@ QWidget* DraftJobsheetSelectionWidget::build() {
 QWidget* DraftJobsheetSelectionWidget::buildCard(const Draft& draft, bool chosen) {
     auto* card = new QPushButton;
     card->setObjectName(QStringLiteral("draftCard"));
+    card->setAccessibleName(draftTitle(draft));
     card->setProperty("draftId", draftIdText(draft));
     card->setProperty("chosen", chosen);
     card->setCursor(Qt::PointingHandCursor);

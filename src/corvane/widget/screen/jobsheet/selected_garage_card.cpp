@@ -156,6 +156,7 @@ QWidget* SelectedGarageCard::buildImageBand() {
     top->addStretch(1);
     auto* change = new QPushButton(tr("Change"));
     change->setObjectName(QStringLiteral("garageChangeButton"));
+    change->setAccessibleName(change->text());
     change->setIcon(
         platform::ui::materialIconPixmap(QStringLiteral("edit"), 16, ThemeColors::accent()));
     change->setCursor(Qt::PointingHandCursor);
@@ -251,6 +252,7 @@ QWidget* SelectedGarageCard::buildDetails() {
     for (const char* icon : {"directions", "call", "chat"}) {
         auto* button = new QPushButton;
         button->setObjectName(QStringLiteral("garageAction_") + QLatin1String(icon));
+        button->setAccessibleName(QString::fromLatin1(icon));
         button->setIcon(
             platform::ui::materialIconPixmap(QString::fromLatin1(icon), 20, ThemeColors::accent()));
         button->setFixedSize(40, 40);

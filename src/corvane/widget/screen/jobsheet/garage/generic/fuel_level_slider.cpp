@@ -13,6 +13,7 @@ namespace corvane {
 FuelLevelSlider::FuelLevelSlider(QWidget* parent)
     : QSlider(Qt::Horizontal, parent) {
     setObjectName(QStringLiteral("fuelLevelSlider"));
+    setAccessibleName(QStringLiteral("Fuel Level"));
     setRange(0, 100 * kSteps);
     setSingleStep(kSteps);
     setPageStep(10 * kSteps);

@@ -62,6 +62,7 @@ void JobsheetSubmitBar::refresh() {
     if (!button_)
         return;
     button_->setText(options_.label ? options_.label() : standardLabel(*options_.controller));
+    button_->setAccessibleName(button_->text());
     if (options_.isLocked && options_.isLocked())
         button_->setOnPressed({});
     else

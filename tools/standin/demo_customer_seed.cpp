@@ -1,0 +1,173 @@
+#include "standin/demo_customer_seed.h"
+
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include "platform/json/json.h"
+#include "platform/json/text_forms.h"
+
+#include <QString>
+
+namespace standin {
+
+namespace {
+
+using platform::json::JsonObject;
+using platform::json::toJsonString;
+
+QString text(const char* value) {
+    return QString::fromLatin1(value);
+}
+
+QString idText(qint64 id) {
+    return QString::number(id);
+}
+
+} // namespace
+
+qint64 DemoCustomerSeed::run(qint64 garageOwner) {
+    const qint64 userId = user();
+    placeGarage(garageOwner);
+    const qint64 customer = customerRow(garageOwner);
+    const qint64 vehicle = car(garageOwner, customer);
+    jobCards(garageOwner, customer, vehicle);
+    draftsAndAppointment(garageOwner, userId, vehicle);
+    m_server.console(
+        QStringLiteral("==> Demo customer sign-in: %1 %2").arg(text(kCountryCode), text(kPhone)));
+    return userId;
+}
+
+qint64 DemoCustomerSeed::user() {
+    StandinStore& store = m_server.store();
+    const qint64 found =
+        store.number(QStringLiteral("SELECT id FROM users WHERE country_code = ? AND phone = ?"),
+                     {text(kCountryCode), text(kPhone)});
+    if (found != 0)
+        return found;
+    return store.insert(
+        QStringLiteral("INSERT INTO users (phone, country_code, username, email, verify_sms,"
+                       " verify_email, login_type, created_at) VALUES (?, ?, 'Demo Customer',"
+                       " 'customer@example.com', 1, 1, 'customer', ?)"),
+        {text(kPhone), text(kCountryCode), StandinServer::nowText()});
+}
+
+// The garage's position, kept when it has one already.
+void DemoCustomerSeed::placeGarage(qint64 garageOwner) {
+    StandinStore& store = m_server.store();
+    store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS business_details (user_id INTEGER"
+                              " PRIMARY KEY, json TEXT NOT NULL)"));
+    JsonObject details;
+    if (const auto row = store.row(
+            QStringLiteral("SELECT json FROM business_details WHERE user_id = ?"), {garageOwner}))
+        details = platform::json::parseJsonObject(row->value(QStringLiteral("json")).toByteArray());
+    if (details.contains("business_latitude") && details.contains("business_longitude"))
+        return;
+    details["business_latitude"] = "23.0225";
+    details["business_longitude"] = "72.5714";
+    store.exec(QStringLiteral("INSERT OR REPLACE INTO business_details (user_id, json)"
+                              " VALUES (?, ?)"),
+               {garageOwner, platform::json::compactJson(details)});
+}
+
+qint64 DemoCustomerSeed::customerRow(qint64 garageOwner) {
+    StandinStore& store = m_server.store();
+    const qint64 found = store.number(QStringLiteral("SELECT id FROM customers WHERE owner_id = ?"
+                                                     " AND country_code = ? AND phone = ?"),
+                                      {garageOwner, text(kCountryCode), text(kPhone)});
+    if (found != 0)
+        return found;
+    return store.insert(
+        QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone, email, city,"
+                       " state, country, created_at) VALUES (?, 'Demo Customer', ?, ?,"
+                       " 'customer@example.com', 'Ahmedabad', 'Gujarat', 'India', ?)"),
+        {garageOwner, text(kCountryCode), text(kPhone), StandinServer::nowText()});
+}
+
+qint64 DemoCustomerSeed::car(qint64 garageOwner, qint64 customer) {
+    StandinStore& store = m_server.store();
+    const qint64 found =
+        store.number(QStringLiteral("SELECT id FROM vehicles WHERE owner_id = ? AND"
+                                    " customer_id = ? AND vehicle_number = ?"),
+                     {garageOwner, customer, text(kCarNumber)});
+    if (found != 0)
+        return found;
+    // The first make and model of the seed's own car list.
+    return store.insert(
+        QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
+                       " vehicle_name, company_brand, vehicle_variant, vehicle_type, fuel_type,"
+                       " gear_type, vehicle_color, model_year, created_at) VALUES (?, ?, ?,"
+                       " 'Swift', 'Maruti Suzuki', 'VXI', 1, 1, 1, 1, '2021', ?)"),
+        {garageOwner, customer, text(kCarNumber), StandinServer::nowText()});
+}
+
+// Two of the garage's oldest job cards become the customer's: one delivered, one open.
+void DemoCustomerSeed::jobCards(qint64 garageOwner, qint64 customer, qint64 vehicle) {
+    StandinStore& store = m_server.store();
+    if (store.number(QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ? AND"
+                                    " customer_id = ?"),
+                     {garageOwner, customer}) > 0)
+        return;
+    static const char* const statuses[] = {"Delivered", "In Process"};
+    const auto rows = store.rows(
+        QStringLiteral("SELECT id FROM job_cards WHERE owner_id = ? ORDER BY id LIMIT 2"),
+        {garageOwner});
+    for (int i = 0; i < rows.size(); ++i)
+        store.exec(QStringLiteral("UPDATE job_cards SET customer_id = ?, vehicle_id = ?,"
+                                  " status = ? WHERE id = ?"),
+                   {customer, vehicle, text(statuses[i]), rows.at(i).value(QStringLiteral("id"))});
+}
+
+void DemoCustomerSeed::draftsAndAppointment(qint64 garageOwner, qint64 userId, qint64 vehicle) {
+    StandinStore& store = m_server.store();
+    const bool hasDrafts =
+        store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND"
+                                    " name = 'customer_drafts'")) > 0 &&
+        store.number(QStringLiteral("SELECT count(*) FROM customer_drafts WHERE user_id = ?"),
+                     {userId}) > 0;
+    if (hasDrafts)
+        return;
+    const auto garage =
+        store.row(QStringLiteral("SELECT category_id, sub_category_id FROM users WHERE id = ?"),
+                  {garageOwner});
+    const auto idOf = [&garage](const char* key) {
+        return garage ? garage->value(QString::fromLatin1(key)).toLongLong() : 0;
+    };
+
+    // The car, with a complaint and a next-service reminder.
+    JsonObject carDraft;
+    carDraft["vehicle_id"] = toJsonString(idText(vehicle));
+    carDraft["meter_reading"] = "42000";
+    carDraft["fuel_level"] = "0";
+    carDraft["complaint_id"] = "1";
+    carDraft["reminder_km"] = "10000";
+    carDraft["reminder_month_id"] = "3";
+    if (idOf("category_id") > 0)
+        carDraft["category_id"] = toJsonString(idText(idOf("category_id")));
+    if (idOf("sub_category_id") > 0)
+        carDraft["sub_category_id"] = toJsonString(idText(idOf("sub_category_id")));
+    m_server.callAs(userId, QStringLiteral("customer_job_draft_create"), carDraft);
+    const qint64 first = store.number(
+        QStringLiteral("SELECT max(id) FROM customer_drafts WHERE user_id = ?"), {userId});
+
+    // A shop draft with a product.
+    JsonObject shopDraft;
+    shopDraft["fuel_level"] = "0";
+    shopDraft["category_id"] = "2";
+    shopDraft["sub_category_id"] = "5";
+    shopDraft["product_name"] = "Engine oil 1 L";
+    shopDraft["brand_name"] = "Castrol";
+    m_server.callAs(userId, QStringLiteral("customer_job_draft_create"), shopDraft);
+    store.exec(QStringLiteral("UPDATE customer_drafts SET garage_shop_id = ? WHERE user_id = ?"),
+               {garageOwner, userId});
+
+    // A "Created" appointment at the garage with the first draft.
+    JsonObject booking;
+    booking["garage_id"] = toJsonString(idText(garageOwner));
+    booking["draft_jobsheet_id"] = toJsonString(idText(first));
+    m_server.callAs(userId, QStringLiteral("customer_garage_book_appointment"), booking);
+    store.exec(QStringLiteral("UPDATE appointments SET status = 'Created' WHERE id = (SELECT"
+                              " max(id) FROM appointments WHERE business_id = ? AND draft_id = ?)"),
+               {garageOwner, first});
+}
+
+} // namespace standin
