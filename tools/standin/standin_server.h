@@ -79,6 +79,7 @@ class LedgerReportEndpoints;
 class GstReportEndpoints;
 class FinalAccountEndpoints;
 class SalesmanEndpoints;
+class SalesmanReportEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -220,6 +221,7 @@ private:
     std::unique_ptr<GstReportEndpoints> m_gstReports;
     std::unique_ptr<FinalAccountEndpoints> m_finalAccounts;
     std::unique_ptr<SalesmanEndpoints> m_salesmen;
+    std::unique_ptr<SalesmanReportEndpoints> m_salesmanReport;
     std::unique_ptr<LedgerReportEndpoints> m_ledgerReports;
     quint16 m_port = 0;
     QStringList m_storedThisRequest;
