@@ -9,6 +9,7 @@
 #include "corvane/screens/salesmen/models/salesmen_commission_report_entity.h"
 #include "corvane/screens/salesmen/report/sales_report_figures.h"
 #include "platform/number/money.h"
+#include "standin/standin_store.h"
 
 #include <QTest>
 
@@ -54,7 +55,8 @@ private slots:
         QCOMPARE(report.status, std::optional<qint64>(1));
         QVERIFY(report.manager && !report.teamLeader && !report.directSalesman);
         QCOMPARE(report.manager->name, std::optional(u"Demo Salesman"_qs));
-        QCOMPARE(report.manager->id, std::optional(s.me));
+        QCOMPARE(report.manager->id, std::optional(s.server.store().number(QStringLiteral(
+                                         "SELECT id FROM users WHERE phone = '9000000003'"))));
         QCOMPARE(teamNames(report),
                  (QStringList{u"Priya Nair"_qs, u"  Rahul Verma"_qs, u"  Sneha Patil"_qs,
                               u"Vikram Singh"_qs, u"  Amit Shah"_qs, u"direct Neha Joshi"_qs}));
