@@ -95,6 +95,9 @@ SalesmenHome::SalesmenHome(QWidget* parent)
 
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("salesmenHomeScroll"));
+    scroll_->setAccessibleName(QStringLiteral("Home"));
+    // Not a focus stop of its own: the page scrolls with the wheel and its bar.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget();
