@@ -54,17 +54,13 @@ QLabel* greyNote(const QString& text) {
 }
 
 // A person of the tree: icon and colour by position, the name and the role under it; a click
-// narrows the report to the person.
+// narrows the report to the person. Its look is the people section's one style sheet.
 QPushButton* personRow(int index, const SalesReportPerson& person, std::function<void()> onClick) {
     auto* row = new QPushButton();
     row->setObjectName(QStringLiteral("salesReportPerson"));
     row->setAccessibleName(person.name);
     row->setCursor(Qt::PointingHandCursor);
     row->setFlat(true);
-    row->setStyleSheet(
-        themed(QStringLiteral("#salesReportPerson { background: @surface; border: 1px solid @line; "
-                              "border-radius: 10px; text-align: left; min-height: 52px; }"
-                              "#salesReportPerson:hover { background: @rowHighlight; }")));
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(10, 8, 12, 8);
     line->setSpacing(10);
@@ -80,15 +76,12 @@ QPushButton* personRow(int index, const SalesReportPerson& person, std::function
     name->setObjectName(QStringLiteral("salesReportPersonName"));
     name->setTextFormat(Qt::PlainText);
     name->setAttribute(Qt::WA_TransparentForMouseEvents);
-    name->setStyleSheet(
-        themed(QStringLiteral("font-size: 14px; font-weight: 600; color: @headingText;")));
     texts->addWidget(name);
     if (!person.role.isEmpty()) {
         auto* role = new QLabel(person.role, row);
         role->setObjectName(QStringLiteral("salesReportPersonRole"));
         role->setTextFormat(Qt::PlainText);
         role->setAttribute(Qt::WA_TransparentForMouseEvents);
-        role->setStyleSheet(themed(QStringLiteral("font-size: 12px; color: @mutedText;")));
         texts->addWidget(role);
     }
     line->addLayout(texts, 1);
@@ -249,6 +242,14 @@ SalesReportScreen::SalesReportScreen(QWidget* parent)
                                          QStringLiteral("Employee Performance")));
     people_ = new QWidget();
     people_->setObjectName(QStringLiteral("salesReportPeople"));
+    // One sheet for every person row: a sheet of its own per row would be parsed again for each
+    // of thousands of people.
+    people_->setStyleSheet(themed(QStringLiteral(
+        "#salesReportPerson { background: @surface; border: 1px solid @line; "
+        "border-radius: 10px; text-align: left; min-height: 52px; }"
+        "#salesReportPerson:hover { background: @rowHighlight; }"
+        "#salesReportPersonName { font-size: 14px; font-weight: 600; color: @headingText; }"
+        "#salesReportPersonRole { font-size: 12px; color: @mutedText; }")));
     peopleColumn_ = new QVBoxLayout(people_);
     peopleColumn_->setContentsMargins(0, 0, 0, 0);
     peopleColumn_->setSpacing(6);
