@@ -38,8 +38,12 @@
 #include "corvane/screens/register/selection_role_card.h"
 #include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
 #include "corvane/screens/salesmen/generic_follow_up_list.h"
+#include "corvane/screens/salesmen/report/sales_report_screen.h"
 #include "corvane/screens/salesmen/sales_garage_list_screen.h"
+#include "corvane/screens/salesmen/salesmen_home/first_screen_salesmen.h"
+#include "corvane/screens/salesmen/salesmen_home/salesmen_home.h"
 #include "corvane/screens/salesmen/widgets/follow_up_garage_card.h"
+#include "corvane/screens/salesmen/widgets/reg_card.h"
 #include "corvane/screens/shells/first_screen_employee.h"
 #include "corvane/screens/shells/first_screen_garage.h"
 #include "corvane/screens/shells/first_screen_shop.h"
@@ -1617,6 +1621,78 @@ private:
             return;
         QCOMPARE(registry.accountSize(account), 0);
         QVERIFY(secureStore_->entries().isEmpty());
+    }
+
+    // The salesman's tabs by mouse: Home with the seeded counts, his follow-ups, his garage
+    // list, his commission report with the seeded totals (paise kept), and Home again.
+    void salesmanWalksHisTabs(corvane::FirstScreenSalesmen* shell) {
+        QVERIFY2(shell != nullptr, where());
+        auto* homeTab = qobject_cast<corvane::SalesmenHome*>(
+            shell->screenAt(corvane::FirstScreenSalesmen::kHomeIndex));
+        QVERIFY2(homeTab != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!homeTab->regCard()->rowTexts().isEmpty(), where(),
+                                  kStepTimeoutMs);
+        const auto& first = shell->home()->dashboardCategories.at(0);
+        QVERIFY2(
+            homeTab->regCard()->rowTexts().constFirst().startsWith(
+                first.name.value_or(QString()) + u'|' + QString::number(first.count.value_or(0))),
+            qPrintable(homeTab->regCard()->rowTexts().join(u',')));
+        const auto openTab = [this, shell](int index) {
+            QVERIFY2(click(shell->navBar()->itemButton(index)), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(shell->tabs()->currentIndex.get() == index &&
+                                          shell->screenAt(index) != nullptr,
+                                      where(), kStepTimeoutMs);
+        };
+        openTab(corvane::FirstScreenSalesmen::kFollowUpIndex);
+        openTab(corvane::FirstScreenSalesmen::kAddIndex);
+        openTab(corvane::FirstScreenSalesmen::kReportIndex);
+        auto* report = qobject_cast<corvane::SalesReportScreen*>(
+            shell->screenAt(corvane::FirstScreenSalesmen::kReportIndex));
+        QVERIFY2(report != nullptr, where());
+        // His own categories (the businesses he added) and his seeded referral commission.
+        const qint64 sales = standinCount(
+            "SELECT count(*) FROM salesman_businesses b JOIN users u ON u.id = b.salesman_id"
+            " WHERE u.phone = '9000000003' AND b.list = 'add'");
+        const qint64 paise =
+            standinCount("SELECT sum(commission_paise) FROM salesman_businesses b JOIN users u ON"
+                         " u.id = b.salesman_id WHERE u.phone = '9000000003' AND b.list = 'add'");
+        const QList<QPair<QString, QString>> expected{
+            {QStringLiteral("Sales"), QString::number(sales)},
+            {QStringLiteral("Revenue"),
+             QStringLiteral("₹") +
+                 platform::number::Money::fromPaise(paise).toTextWithoutPointZero()},
+            {QStringLiteral("Commission"),
+             QStringLiteral("₹") +
+                 platform::number::Money::fromPaise(paise + 15025).toTextWithoutPointZero()}};
+        QTRY_VERIFY2_WITH_TIMEOUT(report->summaryFigures() == expected, where(), kStepTimeoutMs);
+        QVERIFY2(report->showsPerformance(), where());
+        openTab(corvane::FirstScreenSalesmen::kHomeIndex);
+    }
+
+    // Back on the shell, "Dashboard" offers the logout.
+    void salesmanLogsOutFromDashboard() {
+        navigator()->backUntilNamed(QStringLiteral("/salesmen"));
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenSalesmen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenSalesmen* shell = current<corvane::FirstScreenSalesmen>();
+        QVERIFY2(click(shell->navBar()->itemButton(corvane::FirstScreenSalesmen::kDashboardIndex)),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->screenAt(corvane::FirstScreenSalesmen::kDashboardIndex) !=
+                                      nullptr,
+                                  where(), kStepTimeoutMs);
+        auto* dashboard = qobject_cast<corvane::PlaceholderPage*>(
+            shell->screenAt(corvane::FirstScreenSalesmen::kDashboardIndex));
+        QVERIFY2(dashboard != nullptr && dashboard->logoutButton() != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        QVERIFY2(click(dashboard->logoutButton()), where());
+        corvane::CustomLogoutDialog* dialog = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((dialog = window_->findChild<corvane::CustomLogoutDialog*>()) !=
+                                          nullptr &&
+                                      dialog->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(dialog->findChild<QPushButton*>(QStringLiteral("dialogConfirmButton"))),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
     }
 
 private slots:
@@ -4486,9 +4562,9 @@ private slots:
     // A shop signs up and lands on its shell: its job card is listed on the home and opens in
     // the job card form with the garments stored on it; the bar and the rail switch tabs and the
     // round Job Card button opens the shell's own form.
-    // The seeded demo salesman signs in with his number and the printed code; his shell is not
-    // built yet, so the salesman route shows its placeholder. His controller, registered as his
-    // shell will, loads the businesses he added (My List) from the stand-in.
+    // The seeded demo salesman signs in with his number and the printed code and lands on his
+    // shell, whose controller loads the businesses he added (My List) from the stand-in; he walks
+    // his tabs, and at the end logs out from "Dashboard".
     void salesmanSignsInWithHisOwnData() {
         QVERIFY(standinLog_.contains(QStringLiteral("==> Salesman sign-in: +91 9000000003")));
         // No device position here: the location disclosure is declined, so the lists go out
@@ -4508,10 +4584,8 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LoginOtp>() != nullptr, where(), kStepTimeoutMs);
         QVERIFY2(typeCode(current<corvane::LoginOtp>()->panel(), code), where());
 
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PlaceholderPage>() != nullptr &&
-                                      current<corvane::PlaceholderPage>()->pageName() ==
-                                          QLatin1String("FirstScreenSalesmen"),
-                                  where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenSalesmen>() != nullptr, where(),
+                                  kStepTimeoutMs);
         QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/salesmen")});
 
         auto home =
@@ -4530,6 +4604,7 @@ private slots:
         QVERIFY2(names.contains(QStringLiteral("Shree Ganesh Auto Works")),
                  qPrintable(names.join(QStringLiteral(", "))));
         QVERIFY(!home->dashboardCategories.isEmpty());
+        salesmanWalksHisTabs(current<corvane::FirstScreenSalesmen>());
 
         // His Garage List: a seeded business found by its name, then the Lead tab.
         QVERIFY(navigator()->pushNamed(corvane::SalesGarageListScreen::kRoute) != nullptr);
@@ -4600,6 +4675,50 @@ private slots:
                                                         " record_id = '%1'")
                                              .arg(businessId))),
                  1);
+        corvane::LocationHelper::setPrompts({});
+        salesmanLogsOutFromDashboard();
+    }
+
+    // The second seeded salesman stopped his registration at step 3: a click on "Add" opens the
+    // profile-completion dialog and Home stays.
+    void salesmanAtStepThreeIsKeptOutOfHisWorkTabs() {
+        QVERIFY(standinLog_.contains(
+            QStringLiteral("==> Salesman sign-in (registration at step 3): +91 9000000005")));
+        corvane::LocationHelper::setPrompts({
+            []() -> QCoro::Task<bool> { co_return false; },
+            []() -> QCoro::Task<> { co_return; },
+            []() -> QCoro::Task<> { co_return; },
+        });
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        const QString phone = QStringLiteral("9000000005");
+        QVERIFY2(typeInto(current<corvane::Login>()->mobileField()->editor(), phone), where());
+        QVERIFY2(click(current<corvane::Login>()->sendButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(codes_->size() == 1, where(), kStepTimeoutMs);
+        const QString code = codeFor(1, QStringLiteral("+91 ") + phone);
+        QVERIFY2(!code.isEmpty(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LoginOtp>() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(typeCode(current<corvane::LoginOtp>()->panel(), code), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenSalesmen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenSalesmen* shell = current<corvane::FirstScreenSalesmen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->home()->currentStep == std::optional<int>(3), where(),
+                                  kStepTimeoutMs);
+        // The start-up's step check opens the prompt once; it is closed first.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            shell->home()->isProfileDialogShown.get() &&
+                window_->findChild<QWidget*>(QStringLiteral("profileCompletionDialog")) != nullptr,
+            where(), kStepTimeoutMs);
+        for (auto* overlays : window_->findChildren<platform::ui::OverlayHost*>())
+            for (int i = 0; i < 8 && overlays->closeTop(); ++i) {
+            }
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        QVERIFY2(click(shell->navBar()->itemButton(corvane::FirstScreenSalesmen::kAddIndex)),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            window_->findChild<QWidget*>(QStringLiteral("profileCompletionDialog")) != nullptr,
+            where(), kStepTimeoutMs);
+        QVERIFY2(shell->screenAt(corvane::FirstScreenSalesmen::kAddIndex) == nullptr, where());
+        QCOMPARE(shell->tabs()->currentIndex.get(), corvane::FirstScreenSalesmen::kHomeIndex);
         corvane::LocationHelper::setPrompts({});
     }
 

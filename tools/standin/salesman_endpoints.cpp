@@ -709,6 +709,31 @@ void SalesmanEndpoints::seed() {
         }
     }
     m_server.console(QStringLiteral("==> Salesman sign-in: %1 %2").arg(country, phone));
+    seedSecondSalesman();
+}
+
+void SalesmanEndpoints::seedSecondSalesman() {
+    StandinStore& store = m_server.store();
+    const QString country = latin(kCountryCode);
+    const QString phone = latin(kSecondPhone);
+    qint64 salesman =
+        store.number(QStringLiteral("SELECT id FROM users WHERE country_code = ? AND phone = ?"),
+                     {country, phone});
+    if (salesman == 0) {
+        salesman = store.insert(
+            QStringLiteral("INSERT INTO users (phone, country_code, username, email, verify_sms,"
+                           " verify_email, login_type, created_at) VALUES (?, ?, ?, ?, 1, 1,"
+                           " 'salesman', ?)"),
+            {phone, country, QStringLiteral("Demo Salesman Two"),
+             QStringLiteral("salesman2@example.com"), StandinServer::nowText()});
+    }
+    if (store.number(QStringLiteral("SELECT count(*) FROM salesman_accounts WHERE user_id = ?"),
+                     {salesman}) == 0)
+        store.exec(QStringLiteral("INSERT INTO salesman_accounts (user_id, registration_step)"
+                                  " VALUES (?, 3)"),
+                   {salesman});
+    m_server.console(
+        QStringLiteral("==> Salesman sign-in (registration at step 3): %1 %2").arg(country, phone));
 }
 
 std::optional<qint64> SalesmanEndpoints::registrationStepOf(qint64 userId) {

@@ -22,6 +22,9 @@ class SalesmanEndpoints final {
 public:
     static constexpr const char* kCountryCode = "+91";
     static constexpr const char* kPhone = "9000000003";
+    // A second salesman, "Demo Salesman Two", whose registration stopped at step 3 and who has
+    // no businesses: his shell keeps the work tabs behind the profile-completion dialog.
+    static constexpr const char* kSecondPhone = "9000000005";
 
     explicit SalesmanEndpoints(StandinServer& server)
         : m_server(server) {}
@@ -35,6 +38,7 @@ public:
 
 private:
     void ensureTables();
+    void seedSecondSalesman();
     platform::json::JsonObject addList(EndpointCall& call);
     platform::json::JsonObject nearbyList(EndpointCall& call);
     platform::json::JsonObject leadList(EndpointCall& call);

@@ -16,6 +16,7 @@
 #include "standin/catalogue_endpoints.h"
 #include "standin/commission_endpoints.h"
 #include "standin/commission_report_endpoints.h"
+#include "standin/salesman_report_endpoints.h"
 #include "standin/customer_book_endpoints.h"
 #include "standin/customer_booking_endpoints.h"
 #include "standin/due_payment_endpoints.h"
@@ -214,6 +215,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_gstReports = std::make_unique<GstReportEndpoints>(*this);
     m_finalAccounts = std::make_unique<FinalAccountEndpoints>(*this);
     m_salesmen = std::make_unique<SalesmanEndpoints>(*this);
+    m_salesmanReport = std::make_unique<SalesmanReportEndpoints>(*this);
     m_ledgerReports = std::make_unique<LedgerReportEndpoints>(*this);
     m_signIn->addTo(*m_table);
     m_jobCards->addTo(*m_table);
@@ -262,6 +264,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_gstReports->addTo(*m_table);
     m_finalAccounts->addTo(*m_table);
     m_salesmen->addTo(*m_table);
+    m_salesmanReport->addTo(*m_table);
     m_ledgerReports->addTo(*m_table);
     // The employee and commission reports read the job card list.
     m_employeeReport->addTo(*m_table);

@@ -81,6 +81,7 @@ class LedgerReportEndpoints;
 class GstReportEndpoints;
 class FinalAccountEndpoints;
 class SalesmanEndpoints;
+class SalesmanReportEndpoints;
 struct StandinRequest;
 struct UploadedFile;
 
@@ -229,6 +230,7 @@ private:
     std::unique_ptr<GstReportEndpoints> m_gstReports;
     std::unique_ptr<FinalAccountEndpoints> m_finalAccounts;
     std::unique_ptr<SalesmanEndpoints> m_salesmen;
+    std::unique_ptr<SalesmanReportEndpoints> m_salesmanReport;
     std::unique_ptr<LedgerReportEndpoints> m_ledgerReports;
     FaultMode m_faults;
     quint16 m_port = 0;

@@ -13,6 +13,7 @@
 #include "corvane/screens/register/login.h"
 #include "corvane/screens/register/selection.h"
 #include "corvane/screens/salesmen/sales_garage_list_screen.h"
+#include "corvane/screens/salesmen/salesmen_home/first_screen_salesmen.h"
 #include "corvane/screens/shells/first_screen_employee.h"
 #include "corvane/screens/shells/first_screen_garage.h"
 #include "corvane/screens/shells/first_screen_shop.h"
@@ -328,7 +329,9 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/wishlist"), A, [](const RouteSettings&) -> QWidget* {
         return new GenericShopScreen(QStringLiteral("My Wishlist"), true, ShopScreenType::wishlist);
     });
-    r << route(text("/salesmen"), A, placeholder(text("FirstScreenSalesmen")));
+    r << route(text("/salesmen"), A, [](const RouteSettings& settings) -> QWidget* {
+        return new FirstScreenSalesmen(settings.argumentMap());
+    });
     r << route(text("/businessprofile"), A, [](const RouteSettings& settings) -> QWidget* {
         return new BusinessProfile(settings.argumentMap());
     });

@@ -105,6 +105,7 @@
 #include "corvane/models/response/logout_response.h"
 #include "corvane/models/salesmen/salesmen_accsess_list_entity.h"
 #include "corvane/models/salesmen/salesmen_garage_activities_entity.h"
+#include "corvane/screens/salesmen/models/salesmen_commission_report_entity.h"
 #include "corvane/widget/chips/status_list_helper.h"
 #include "corvane/widget/screen/account/models/accounting_entry_entity.h"
 #include "corvane/widget/screen/account/models/delete_account_entity.h"
@@ -1731,10 +1732,24 @@ QList<EndpointContract> registerReportContracts() {
     return out;
 }
 
+// The salesman's commission report, asked by the demo salesman (another account gets "status"
+// 0); the tree itself is checked in the stand-in's own salesman report test.
+QList<EndpointContract> salesmanReportContracts() {
+    const QString endpoint = QStringLiteral("salesman_employee_commission_report");
+    return {model<corvane::SalesmenCommissionReportEntity>(
+        endpoint,
+        [endpoint](EveryEndpointGarage& g) {
+            const auto salesman = g.signedInClient(QStringLiteral("9000000003"));
+            return salesman->post(endpoint, g.body(QStringLiteral("{\"page\":1}")));
+        },
+        {}, {QStringLiteral("status"), QStringLiteral("message"), QStringLiteral("manager")})};
+}
+
 const QList<EndpointContract>& endpointContracts() {
     static const QList<EndpointContract> contracts =
         build() + storedVoucherContracts() + customerBookingContracts() + salesmanContracts() +
-        ledgerReportContracts() + registerReportContracts() + stockReportContracts();
+        ledgerReportContracts() + registerReportContracts() + stockReportContracts() +
+        salesmanReportContracts();
     return contracts;
 }
 

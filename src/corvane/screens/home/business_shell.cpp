@@ -228,7 +228,7 @@ QCoro::Task<> BusinessShell::shareApp() {
 
 QCoro::Task<> BusinessShell::onNavTap(int index) {
     QPointer<BusinessShell> self(this);
-    if (role_.shareItem && index == ShellNavBar::kItemCount - 2) { // "App Share"
+    if (role_.shareIndex && index == *role_.shareIndex) { // "App Share"
         auto sharing = shareApp();
         co_await std::move(sharing);
         co_return;
@@ -263,7 +263,7 @@ QCoro::Task<> BusinessShell::onNavTap(int index) {
     }
     lastTapMs_.reset();
     lastTappedIndex_.reset();
-    if (index <= kJobCardIndex && role_.profileStep) {
+    if (index <= role_.profileGatedUpTo && role_.profileStep) {
         const std::optional<qint64> step = role_.profileStep();
         if (step.has_value() && *step <= 3) {
             if (role_.showProfileDialog)

@@ -47,8 +47,12 @@ struct ShellRole {
     // The registration step of the home controller (nullopt: not loaded) and its prompt.
     std::function<std::optional<qint64>()> profileStep;
     std::function<void()> showProfileDialog;
-    // Item 3 is "App Share" (the business shells); off, it is a tab like the others.
-    bool shareItem = true;
+    // Items 0 up to this index wait for the registration step (the salesman's work tabs run to
+    // 3, the business roles' to the job card tab 2).
+    int profileGatedUpTo = 2;
+    // The item that shares the app instead of opening a tab ("App Share" of the business
+    // roles); none where that item is a tab of its own (the salesman's report).
+    std::optional<int> shareIndex = 3;
     // The shop and employee shells remember an item's index before the checks.
     bool visitBeforeChecks = false;
     // The back handler's first-tab action goes through the bar tap (garage owner) instead of

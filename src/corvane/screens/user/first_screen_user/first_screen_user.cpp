@@ -136,7 +136,7 @@ ShellRole FirstScreenUser::makeRole() {
         const bool leave = co_await std::move(asking);
         co_return leave;
     };
-    role.shareItem = false;
+    role.shareIndex = std::nullopt;
     role.visitBeforeChecks = true;
     role.firstTabThroughTap = false;
     role.firstTabByDefault = true;

@@ -1,0 +1,235 @@
+// The salesman's commission report: a bare Boost.JSON parse of a 2,000-person report tree (a
+// manager, 20 team leaders of 90 salesmen each, 179 direct salesmen, every person with
+// categories and call statuses) beside the report's own reading of it (the tree, the three
+// totals, the call statuses summed by name and the people list), the same with the screen's
+// sections drawn, and one scroll step of the screen over its 2,000 people, so a frame's cost can
+// be read from the step's time. The screen's own loads go to a closed port.
+#include "bench_options.h"
+
+#include "corvane/core/constants.h"
+#include "corvane/screens/salesmen/controllers/salesmen_commission_report_controller.h"
+#include "corvane/screens/salesmen/report/sales_report_figures.h"
+#include "corvane/screens/salesmen/report/sales_report_screen.h"
+#include "corvane/widget/paged_list_view.h"
+#include "platform/config/app_config.h"
+#include "platform/json/json.h"
+#include "platform/services/fakes/fake_services.h"
+#include "platform/services/services.h"
+#include "platform/state/registry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QScrollBar>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using corvane::SalesmenCommissionReportEntity;
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+
+constexpr int kLeaders = 20;
+constexpr int kPerLeader = 90;
+constexpr int kDirect = 179;
+const char* const kStatuses[] = {"Interested", "Call Back", "Not Interested",
+                                 "Visited",    "Busy",      "Demo Given"};
+
+JsonArray categories(int person) {
+    JsonArray out;
+    for (int c = 0; c < 3; ++c) {
+        JsonObject row;
+        row["id"] = c + 1;
+        row["name"] = c == 0 ? "Garage" : c == 1 ? "Shop" : "Two Wheeler";
+        row["main_count"] = (person + c) % 7;
+        row["com_price"] = 125.5 + c + person % 10;
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+JsonArray calls(int person) {
+    JsonArray out;
+    for (int c = 0; c < 3; ++c) {
+        JsonObject row;
+        row["name"] = kStatuses[(person + c) % 6];
+        row["count"] = 1 + (person + c) % 5;
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+JsonObject salesman(int id, int leader) {
+    JsonObject node;
+    node["id"] = id;
+    node["name"] = "Salesman " + std::to_string(id);
+    node["master_role_id"] = 2;
+    node["manager_id"] = 1;
+    node["team_leader_id"] = leader;
+    node["reference_id"] = leader;
+    node["category"] = categories(id);
+    node["call_status"] = calls(id);
+    return node;
+}
+
+std::string reportText() {
+    int id = 1;
+    JsonObject manager;
+    manager["id"] = id++;
+    manager["name"] = "Manager";
+    manager["category"] = categories(1);
+    manager["referral_category"] = JsonArray();
+    manager["call_status"] = calls(1);
+    JsonArray leaders;
+    for (int l = 0; l < kLeaders; ++l) {
+        const int leaderId = id++;
+        JsonObject leader;
+        leader["id"] = leaderId;
+        leader["name"] = "Team Leader " + std::to_string(leaderId);
+        leader["master_role_id"] = 3;
+        leader["manager_id"] = 1;
+        leader["team_leader_id"] = nullptr;
+        leader["reference_id"] = "1";
+        leader["category"] = categories(leaderId);
+        JsonObject referral;
+        referral["id"] = 1;
+        referral["name"] = "Garage";
+        referral["ref_cat_count"] = 2;
+        referral["ref_cat_commission"] = 75.25;
+        referral["referral_employees"] = JsonArray();
+        JsonArray referrals;
+        referrals.push_back(std::move(referral));
+        leader["referral_category"] = std::move(referrals);
+        leader["call_status"] = calls(leaderId);
+        JsonArray team;
+        for (int s = 0; s < kPerLeader; ++s)
+            team.push_back(salesman(id++, leaderId));
+        leader["team_leader_salesman"] = std::move(team);
+        leaders.push_back(std::move(leader));
+    }
+    manager["team_leaders"] = std::move(leaders);
+    JsonArray direct;
+    for (int d = 0; d < kDirect; ++d) {
+        JsonObject node = salesman(id++, 0);
+        node["team_leader_id"] = nullptr;
+        direct.push_back(std::move(node));
+    }
+    manager["direct_salesman"] = std::move(direct);
+    JsonObject answer;
+    answer["status"] = 1;
+    answer["message"] = "ok";
+    answer["manager"] = std::move(manager);
+    return boost::json::serialize(answer);
+}
+
+// The report screen in a salesman's window, its opening load failed against a closed port.
+struct Shown {
+    platform::services::FakeServices fakes = platform::services::Services::installFakes();
+    platform::config::AppConfig::ScopedOverride closed{QStringLiteral("http://127.0.0.1:1"),
+                                                       QStringLiteral("http://127.0.0.1:1")};
+    QMainWindow window;
+    corvane::SalesReportScreen* screen = nullptr;
+
+    Shown() {
+        fakes.preferences->setString(corvane::Constants::kSelectedLoginType,
+                                     QStringLiteral("salesman"));
+        screen = new corvane::SalesReportScreen();
+        window.setCentralWidget(screen);
+        window.resize(900, 900);
+        window.show();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ~Shown() {
+        delete window.takeCentralWidget();
+        platform::state::Registry::instance().removeAll();
+        platform::services::Services::instance().reset();
+    }
+    // Hands an answer to the screen as a load would.
+    void show(const SalesmenCommissionReportEntity& report) {
+        auto* c = screen->controller();
+        c->reportData.set(report);
+        c->reportList.assignAll({report});
+        c->hasLoadedOnce.set(true);
+        screen->list()->layoutNow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+void BM_BareParseOfTheSalesReport(benchmark::State& state) {
+    const std::string text = reportText();
+    for (auto _ : state) {
+        auto value = boost::json::parse(text);
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+
+// The tree, the totals, the summed call statuses and the people: what the screen computes.
+void BM_ReadSalesReportAndItsFigures(benchmark::State& state) {
+    const std::string text = reportText();
+    qsizetype people = 0;
+    for (auto _ : state) {
+        const std::optional report =
+            SalesmenCommissionReportEntity::fromJson(boost::json::parse(text).as_object());
+        benchmark::DoNotOptimize(corvane::sales_report::totalJobsheet(report));
+        benchmark::DoNotOptimize(corvane::sales_report::totalCommission(report));
+        benchmark::DoNotOptimize(corvane::sales_report::callStatusTotals(*report));
+        people = corvane::SalesmenCommissionReportController::extractEmployees(report).size();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    state.counters["people"] = double(people);
+}
+
+// The same answer shown: the summary, the row with its call-status block and every person row.
+void BM_ShowSalesReport(benchmark::State& state) {
+    const std::string text = reportText();
+    Shown shown;
+    for (auto _ : state) {
+        shown.show(SalesmenCommissionReportEntity::fromJson(boost::json::parse(text).as_object()));
+    }
+    state.counters["cards"] = shown.screen->list()->builtCardCount();
+}
+
+void BM_SalesReportScrollStep(benchmark::State& state) {
+    Shown shown;
+    shown.show(
+        SalesmenCommissionReportEntity::fromJson(boost::json::parse(reportText()).as_object()));
+    corvane::PagedListView* list = shown.screen->list();
+    QScrollBar* bar = list->verticalScrollBar();
+    qint64 longestUs = 0;
+    QElapsedTimer step;
+    for (auto _ : state) {
+        step.start();
+        const int next = bar->value() + 240;
+        bar->setValue(next > bar->maximum() ? 0 : next);
+        list->layoutNow();
+        list->viewport()->repaint();
+        longestUs = std::max(longestUs, step.nsecsElapsed() / 1000);
+    }
+    state.counters["longest_ms"] = double(longestUs) / 1000.0;
+    state.counters["content_px"] = bar->maximum();
+}
+
+} // namespace
+
+BENCHMARK(BM_BareParseOfTheSalesReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSalesReportAndItsFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowSalesReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalesReportScrollStep)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return benchsupport::runBenchmarks(argc, argv);
+}

@@ -1,0 +1,411 @@
+#include "corvane/screens/salesmen/report/sales_report_screen.h"
+
+#include "corvane/screens/salesmen/report/sales_report_figures.h"
+#include "corvane/screens/salesmen/widgets/sales_status_row.h"
+#include "corvane/utils/helper/date_preset_helper.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/widget/cards/jobsheet/all_custom_card_config.h"
+#include "corvane/widget/custom_app_bar.h"
+#include "corvane/widget/custom_employee_avatar.h"
+#include "corvane/widget/custom_search_dropdown.h"
+#include "corvane/widget/generic_search_filter_row.h"
+#include "corvane/widget/paged_list_view.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/state/registry.h"
+#include "platform/ui/material_icon.h"
+
+#include <QEasingCurve>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+using Controller = SalesmenCommissionReportController;
+
+const QString kTitle = QStringLiteral("Salesmen Report");
+const QString kEmptyReport = QStringLiteral("No commission report data available");
+const QString kNoPeople = QStringLiteral("No employee data available");
+const QString kAllEmployees = QStringLiteral("All Employees");
+
+QLabel* heading(const QString& objectName, const QString& text) {
+    auto* label = new QLabel(text);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(
+        themed(QStringLiteral("font-size: 16px; font-weight: 700; color: @headingText;")));
+    return label;
+}
+
+QLabel* greyNote(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setObjectName(QStringLiteral("salesReportNote"));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(themed(QStringLiteral("font-size: 13px; color: @secondaryText;")));
+    return label;
+}
+
+// A person of the tree: icon and colour by position, the name and the role under it; a click
+// narrows the report to the person. Its look is the people section's one style sheet.
+QPushButton* personRow(int index, const SalesReportPerson& person, std::function<void()> onClick) {
+    auto* row = new QPushButton();
+    row->setObjectName(QStringLiteral("salesReportPerson"));
+    row->setAccessibleName(person.name);
+    row->setCursor(Qt::PointingHandCursor);
+    row->setFlat(true);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(10, 8, 12, 8);
+    line->setSpacing(10);
+    const QColor colour = SalesStatusRow::colourAt(index);
+    QLabel* icon = platform::ui::makeMaterialIcon(SalesStatusRow::iconAt(index), 18, colour, row);
+    icon->setFixedSize(32, 32);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->addWidget(icon);
+    auto* texts = new QVBoxLayout();
+    texts->setSpacing(2);
+    auto* name = new QLabel(person.name, row);
+    name->setObjectName(QStringLiteral("salesReportPersonName"));
+    name->setTextFormat(Qt::PlainText);
+    name->setAttribute(Qt::WA_TransparentForMouseEvents);
+    texts->addWidget(name);
+    if (!person.role.isEmpty()) {
+        auto* role = new QLabel(person.role, row);
+        role->setObjectName(QStringLiteral("salesReportPersonRole"));
+        role->setTextFormat(Qt::PlainText);
+        role->setAttribute(Qt::WA_TransparentForMouseEvents);
+        texts->addWidget(role);
+    }
+    line->addLayout(texts, 1);
+    QObject::connect(row, &QPushButton::clicked, row, std::move(onClick));
+    return row;
+}
+
+} // namespace
+
+QPointer<SalesReportScreen>& SalesReportScreen::current() {
+    static QPointer<SalesReportScreen> screen;
+    return screen;
+}
+
+SalesReportScreen* SalesReportScreen::live() {
+    return current().data();
+}
+
+QCoro::Task<> SalesReportScreen::refresh() {
+    const QPointer<SalesReportScreen> screen = current();
+    if (!screen)
+        co_return;
+    const std::shared_ptr<Controller> c = screen->controller_;
+    QCoro::Task<> loading = c->refreshAllData(true);
+    co_await std::move(loading);
+}
+
+void SalesReportScreen::scrollToTop() {
+    SalesReportScreen* screen = current();
+    if (screen == nullptr)
+        return;
+    QScrollBar* bar = screen->list_->verticalScrollBar();
+    if (bar == nullptr)
+        return;
+    auto* animation = new QPropertyAnimation(bar, "value", bar);
+    animation->setDuration(kScrollToTopMs);
+    animation->setEasingCurve(QEasingCurve::InOutCubic);
+    animation->setEndValue(0);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+QWidget* SalesReportScreen::buildCallStatusWidget(const Report& report) {
+    const QList<QPair<QString, qint64>> totals = sales_report::callStatusTotals(report);
+    if (totals.isEmpty())
+        return nullptr;
+    auto* block = new QWidget();
+    block->setObjectName(QStringLiteral("salesCallStatusBlock"));
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(
+        heading(QStringLiteral("salesCallStatusTitle"), QStringLiteral("Call Status")));
+    for (int i = 0; i < totals.size(); ++i)
+        column->addWidget(
+            new SalesStatusRow(i, totals.at(i).first, QString::number(totals.at(i).second)));
+    return block;
+}
+
+SalesReportScreen::SalesReportScreen(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("salesReportScreen"));
+    controller_ = platform::state::Registry::instance().put<Controller>(
+        [] { return std::make_shared<Controller>(); });
+    current() = this;
+    Controller* c = controller_.get();
+    const std::shared_ptr<Controller> shared = controller_;
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const auto reload = [c] { platform::async::fireAndForget(c->refreshAllData(true), c); };
+    AppBarOptions bar;
+    bar.showBackButton = false;
+    QWidget* refreshButton =
+        appBarRefreshButton(this, reload, QStringLiteral("salesReportRefresh"));
+    bar.actions = {refreshButton};
+    layout->addWidget(customAppBar(kTitle, bar, this));
+
+    list_ = new PagedListView(this);
+    list_->setObjectName(QStringLiteral("salesReportList"));
+    list_->setAccessibleName(kTitle);
+    list_->setOpaquePage();
+    list_->keepAlive(shared);
+    layout->addWidget(list_, 1);
+
+    // Search and dates, then the person choice (only "All Employees": people are chosen from
+    // the performance list).
+    GenericSearchFilterRow::Config search;
+    search.searchQuery = std::shared_ptr<platform::state::Rx<QString>>(shared, &c->searchQuery);
+    search.onSearchChanged = [c](const QString& text) { c->updateSearch(text); };
+    search.showDateFilter = true;
+    search.date.selectedPresetLabel =
+        std::shared_ptr<platform::state::Rx<QString>>(shared, &c->selectedPresetLabel);
+    search.date.filterStartDate =
+        std::shared_ptr<DateFilterBinding::DateRx>(shared, &c->filterStartDate);
+    search.date.filterEndDate =
+        std::shared_ptr<DateFilterBinding::DateRx>(shared, &c->filterEndDate);
+    search.date.onPresetSelected = [c](const QString& label) {
+        if (label == DatePresetHelper::kToday)
+            c->setPresetToday();
+        else if (label == DatePresetHelper::kYesterday)
+            c->setPresetYesterday();
+        else if (label == DatePresetHelper::kLast7Days)
+            c->setPresetLast7Days();
+        else if (label == DatePresetHelper::kLast30Days)
+            c->setPresetLast30Days();
+        else if (label == DatePresetHelper::kThisMonth)
+            c->setPresetThisMonth();
+        else if (label == DatePresetHelper::kLastMonth)
+            c->setPresetLastMonth();
+        else
+            return;
+        platform::async::fireAndForget(c->applyDateFilter(), c);
+    };
+    search.date.onCustomRangeSelected = [c](const QDate& start, const QDate& end) {
+        c->setCustomRange(start, end);
+        platform::async::fireAndForget(c->applyDateFilter(), c);
+    };
+    search.date.onClearDateFilter = [c] {
+        platform::async::fireAndForget(c->clearDateFilter(), c);
+    };
+    auto* filters = new QWidget();
+    auto* filterColumn = new QVBoxLayout(filters);
+    filterColumn->setContentsMargins(0, 0, 0, 0);
+    filterColumn->setSpacing(8);
+    filterColumn->addWidget(new GenericSearchFilterRow(std::move(search)));
+    employees_ = new CustomSearchDropdown(
+        QStringLiteral("Select Employee"),
+        {{QString(), kAllEmployees, [] { return new CustomEmployeeAvatar(kAllEmployees, 24, 9); }}},
+        QVariant(), [c](const QVariant& value) {
+            if (!value.isValid() || value.toString().isEmpty())
+                platform::async::fireAndForget(c->clearEmployeeFilter(), c);
+        });
+    employees_->setObjectName(QStringLiteral("salesReportEmployeeDropdown"));
+    employees_->setAccessibleName(QStringLiteral("Select Employee"));
+    employees_->setPrefixIcon(QStringLiteral("people"));
+    employees_->setOnClear([c] { platform::async::fireAndForget(c->clearEmployeeFilter(), c); });
+    filterColumn->addWidget(employees_);
+    list_->setTopBar(filters);
+
+    // Above the row, scrolling with it: the chosen person, the people, the summary.
+    auto* header = new QWidget();
+    auto* column = new QVBoxLayout(header);
+    column->setContentsMargins(PagedListView::sideMargin, 0, PagedListView::sideMargin, 12);
+    column->setSpacing(10);
+    nameLine_ = new QLabel();
+    nameLine_->setObjectName(QStringLiteral("salesReportSelectedEmployee"));
+    nameLine_->setTextFormat(Qt::PlainText);
+    nameLine_->setStyleSheet(
+        themed(QStringLiteral("font-size: 14px; font-weight: 600; color: @accent;")));
+    column->addWidget(nameLine_);
+    performance_ = new QWidget();
+    performance_->setObjectName(QStringLiteral("salesReportPerformance"));
+    auto* performanceColumn = new QVBoxLayout(performance_);
+    performanceColumn->setContentsMargins(0, 0, 0, 0);
+    performanceColumn->setSpacing(8);
+    performanceColumn->addWidget(heading(QStringLiteral("salesReportPerformanceHeading"),
+                                         QStringLiteral("Employee Performance")));
+    people_ = new QWidget();
+    people_->setObjectName(QStringLiteral("salesReportPeople"));
+    // One sheet for every person row: a sheet of its own per row would be parsed again for each
+    // of thousands of people.
+    people_->setStyleSheet(themed(QStringLiteral(
+        "#salesReportPerson { background: @surface; border: 1px solid @line; "
+        "border-radius: 10px; text-align: left; min-height: 52px; }"
+        "#salesReportPerson:hover { background: @rowHighlight; }"
+        "#salesReportPersonName { font-size: 14px; font-weight: 600; color: @headingText; }"
+        "#salesReportPersonRole { font-size: 12px; color: @mutedText; }")));
+    peopleColumn_ = new QVBoxLayout(people_);
+    peopleColumn_->setContentsMargins(0, 0, 0, 0);
+    peopleColumn_->setSpacing(6);
+    performanceColumn->addWidget(people_);
+    column->addWidget(performance_);
+    column->addWidget(
+        heading(QStringLiteral("salesReportSummaryHeading"), QStringLiteral("Commission Summary")));
+    auto* tile = new QWidget();
+    tile->setObjectName(QStringLiteral("salesReportSummaryTile"));
+    tile->setAttribute(Qt::WA_StyledBackground, true);
+    tile->setStyleSheet(themed(
+        QStringLiteral("#salesReportSummaryTile { background: @surface; border: 1px solid @line; "
+                       "border-radius: 12px; }")));
+    auto* tileRow = new QHBoxLayout(tile);
+    tileRow->setContentsMargins(14, 12, 14, 12);
+    for (int i = 0; i < 3; ++i) {
+        auto* cell = new QVBoxLayout();
+        cell->setSpacing(4);
+        auto* label = new QLabel();
+        label->setStyleSheet(themed(QStringLiteral("font-size: 12px; color: @mutedText;")));
+        auto* value = new QLabel();
+        value->setObjectName(QStringLiteral("salesReportSummaryValue"));
+        value->setStyleSheet(
+            themed(QStringLiteral("font-size: 17px; font-weight: 700; color: @strongText;")));
+        cell->addWidget(label, 0, Qt::AlignHCenter);
+        cell->addWidget(value, 0, Qt::AlignHCenter);
+        tileRow->addLayout(cell, 1);
+        summaryLabels_.append(label);
+        summaryValues_.append(value);
+    }
+    column->addWidget(tile);
+    column->addWidget(
+        heading(QStringLiteral("salesReportRowsHeading"), QStringLiteral("Commission Reports")));
+    list_->setHeader(header);
+
+    PagedListView::Config config;
+    config.isLoading = &c->isLoading;
+    config.isLoadingMore = &c->isLoadingMore;
+    config.hasFetched = &c->hasLoadedOnce;
+    config.count = PagedListView::countOf(&c->reportList);
+    config.idAt = [](int index) { return QStringLiteral("#%1").arg(index); };
+    config.factory = [this](QWidget* parent, int index, std::shared_ptr<RecordCardState>) {
+        return buildCard(parent, index);
+    };
+    config.emptyText = [] { return kEmptyReport; };
+    config.onRefresh = reload;
+    config.onLoadMore = [c] { platform::async::fireAndForget(c->loadMoreData(), c); };
+    list_->setOnLoadMore(config.onLoadMore, &c->isLoading, &c->isLoadingMore);
+    list_->configure(std::move(config));
+    list_->keep(
+        c->reportList.listenChanges([list = list_](const platform::state::RxListChange& change) {
+            list->applyChange(change);
+        }));
+
+    watches_.push_back(c->reportData.listen([this](const auto&) {
+        refreshSummary();
+        rebuildPeople();
+    }));
+    watches_.push_back(c->reportList.listen([this](const auto&) { refreshSummary(); }));
+    watches_.push_back(
+        c->selectedEmployeeId.listen([this](const QString&) { refreshSelection(); }));
+    watches_.push_back(
+        c->selectedEmployeeName.listen([this](const QString&) { refreshSelection(); }));
+    refreshSummary();
+    rebuildPeople();
+    refreshSelection();
+
+    // After the first frame: the first load when nothing is shown, and the spinner until it
+    // has ended (also when that load is silent).
+    QTimer::singleShot(0, this, [c] {
+        c->hasLoadedOnce.set(false);
+        if (c->reportList.isEmpty())
+            platform::async::fireAndForget(c->initializeData(), c);
+    });
+}
+
+SalesReportScreen::~SalesReportScreen() {
+    watches_.clear();
+    if (current() == this)
+        current() = nullptr;
+}
+
+QList<QPair<QString, QString>> SalesReportScreen::summaryFigures() const {
+    const std::optional<Report>& report = controller_->reportData.get();
+    const std::optional<qint64> count = sales_report::totalJobsheet(report);
+    return {
+        {QStringLiteral("Sales"),
+         QString::number(count ? *count : qint64(controller_->reportList.size()))},
+        {QStringLiteral("Revenue"), sales_report::rupees(sales_report::totalAmount(report))},
+        {QStringLiteral("Commission"), sales_report::rupees(sales_report::totalCommission(report))},
+    };
+}
+
+bool SalesReportScreen::showsPerformance() const {
+    return !performance_->isHidden();
+}
+
+void SalesReportScreen::refreshSummary() {
+    const auto figures = summaryFigures();
+    for (qsizetype i = 0; i < figures.size() && i < summaryLabels_.size(); ++i) {
+        summaryLabels_.at(i)->setText(figures.at(i).first);
+        summaryValues_.at(i)->setText(figures.at(i).second);
+        summaryValues_.at(i)->setAccessibleName(figures.at(i).first);
+    }
+}
+
+void SalesReportScreen::refreshSelection() {
+    const QString id = controller_->selectedEmployeeId.get();
+    const QString name = controller_->selectedEmployeeName.get();
+    employees_->setValue(QVariant(id));
+    nameLine_->setText(name);
+    nameLine_->setVisible(!name.isEmpty());
+    performance_->setVisible(id.isEmpty());
+}
+
+void SalesReportScreen::rebuildPeople() {
+    while (QLayoutItem* item = peopleColumn_->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+    const std::optional<Report>& report = controller_->reportData.get();
+    const QList<SalesReportPerson> people = report && report->status == 1
+                                                ? controller_->extractEmployeesFromEntity()
+                                                : QList<SalesReportPerson>{};
+    if (people.isEmpty()) {
+        peopleColumn_->addWidget(greyNote(kNoPeople));
+        return;
+    }
+    Controller* c = controller_.get();
+    for (int i = 0; i < people.size(); ++i) {
+        const SalesReportPerson person = people.at(i);
+        peopleColumn_->addWidget(personRow(i, person, [c, person] {
+            platform::async::fireAndForget(c->selectEmployee(person.id, person.name), c);
+        }));
+    }
+}
+
+QWidget* SalesReportScreen::buildCard(QWidget* parent, int index) {
+    Controller* c = controller_.get();
+    if (index < 0 || index >= c->reportList.size())
+        return nullptr;
+    // No vehicle on this report's row: its lines stay hidden for the card's life.
+    static platform::state::Rx<bool> hidden{true};
+    AllCustomCardConfig<Report> card;
+    card.item = std::make_shared<const Report>(c->reportList.at(index));
+    card.getId = [](const Report& row) {
+        return row.status ? QString::number(*row.status) : QStringLiteral("0");
+    };
+    card.getStatus = [](const Report& row) {
+        return row.status == 1 ? QStringLiteral("Success") : QStringLiteral("Failed");
+    };
+    card.hideVehicleInfo = &hidden;
+    card.hideMeterInfo = &hidden;
+    card.buildCustomSection = [](const Report& row) { return buildCallStatusWidget(row); };
+    return makeAllCustomCard(card, parent, list_->stateFor(QStringLiteral("#%1").arg(index)));
+}
+
+} // namespace corvane

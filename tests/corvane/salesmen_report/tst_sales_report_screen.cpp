@@ -1,0 +1,173 @@
+// The salesman report screen offscreen: the seeded report with its summary, people and call
+// statuses; a click on a person narrowing the report and hiding the people; a failed answer
+// showing the empty texts; no further page asked after an answer; and the class-level refresh
+// and scroll-to-top doing nothing without a live screen.
+#include "support/test_registry.h"
+
+#include "corvane/report_controllers/report_test_support.h"
+#include "corvane/salesmen_report/sales_report_answers.h"
+
+#include "corvane/screens/salesmen/report/sales_report_screen.h"
+#include "corvane/screens/salesmen/widgets/sales_status_row.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/widget/empty_state_widget.h"
+#include "corvane/widget/paged_list_view.h"
+#include "platform/state/registry.h"
+#include "support/run_task.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+using corvane::SalesReportScreen;
+
+namespace {
+
+const QString kReport = QStringLiteral("salesman_employee_commission_report");
+
+void drain() {
+    for (int i = 0; i < 8; ++i)
+        QCoreApplication::processEvents();
+}
+
+struct Screen {
+    reporttest::Fixture f;
+    SalesReportScreen* report = nullptr;
+
+    explicit Screen(const QByteArray& answer = salesreporttest::kManagerReport) {
+        corvane::AppDialogHelper::resetLock();
+        f.signInAs("salesman");
+        f.env.answer(kReport, answer);
+        f.window.window.resize(900, 1000);
+        f.window.window.show();
+        f.window.navigator.push(
+            [](const platform::nav::RouteSettings&) { return new SalesReportScreen(); },
+            u"/salesReport"_qs);
+        drain();
+        report = qobject_cast<SalesReportScreen*>(f.window.navigator.currentPage());
+    }
+    bool loaded(int count) {
+        if (!f.settle(kReport, count))
+            return false;
+        return hometest::spinUntil([this] {
+            return report->controller()->hasLoadedOnce.get() &&
+                   !report->controller()->isLoading.get();
+        });
+    }
+    QStringList texts(QWidget* root) const {
+        QStringList out;
+        for (const QLabel* label : root->findChildren<QLabel*>())
+            if (label->isVisibleTo(report))
+                out.append(label->text());
+        return out;
+    }
+    QAbstractButton* person(const QString& name) const {
+        for (auto* row : report->findChildren<QAbstractButton*>(u"salesReportPerson"_qs))
+            if (row->accessibleName() == name)
+                return row;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+class SalesReportScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheReport() {
+        Screen s;
+        QVERIFY(s.report);
+        QVERIFY(s.loaded(1));
+        QCOMPARE(s.f.bodies(kReport).constFirst(), u"{\"page\":1}"_qs);
+        QCOMPARE(s.report->summaryFigures(),
+                 (QList<QPair<QString, QString>>{{u"Sales"_qs, u"5"_qs},
+                                                 {u"Revenue"_qs, u"₹2050.5"_qs},
+                                                 {u"Commission"_qs, u"₹2200.75"_qs}}));
+        QVERIFY(s.report->showsPerformance());
+        QCOMPARE(s.report->findChildren<QAbstractButton*>(u"salesReportPerson"_qs).size(), 7);
+        corvane::PagedListView* list = s.report->list();
+        list->layoutNow();
+        QVERIFY(hometest::spinUntil([&] { return list->cardAt(0) != nullptr; }));
+        const QStringList card = s.texts(list->cardAt(0));
+        QVERIFY2(card.contains(u"Call Status"_qs), qPrintable(card.join(u'|')));
+        QVERIFY2(card.contains(u"Success"_qs), qPrintable(card.join(u'|')));
+        const auto rows = list->cardAt(0)->findChildren<corvane::SalesStatusRow*>();
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.at(1)->name() + u'=' + rows.at(1)->value(), u"Call Back=3"_qs);
+    }
+
+    void personClickNarrowsTheReport() {
+        Screen s;
+        QVERIFY(s.loaded(1));
+        QAbstractButton* rahul = s.person(u"Rahul Verma"_qs);
+        QVERIFY(rahul);
+        s.f.env.answer(kReport, salesreporttest::kRahulReport);
+        QTest::mouseClick(rahul, Qt::LeftButton);
+        QVERIFY(s.loaded(2));
+        QCOMPARE(s.f.bodies(kReport).constLast(), u"{\"employee_id\":\"521\",\"page\":1}"_qs);
+        QVERIFY(!s.report->showsPerformance());
+        QCOMPARE(s.report->controller()->selectedEmployeeName.get(), u"Rahul Verma"_qs);
+        QCOMPARE(s.report->summaryFigures().at(1).second, u"₹300"_qs);
+    }
+
+    void failedAnswerShowsTheEmptyTexts() {
+        Screen s(salesreporttest::kFailedReport);
+        QVERIFY(s.loaded(1));
+        corvane::PagedListView* list = s.report->list();
+        QVERIFY(hometest::spinUntil(
+            [&] { return list->shown() == corvane::PagedListView::Shown::Empty; }));
+        QCOMPARE(list->rowCount(), 0);
+        QCOMPARE(list->emptyState()->shownText(), u"No commission report data available"_qs);
+        // The list's empty page covers the header; the people section below it holds the note.
+        const auto notes = s.report->peopleSection()->findChildren<QLabel*>();
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes.first()->text(), u"No employee data available"_qs);
+        QVERIFY(s.report->findChildren<QAbstractButton*>(u"salesReportPerson"_qs).isEmpty());
+    }
+
+    // After an answer the report is whole: a scroll to the end asks for nothing more.
+    void noFurtherPageAfterAnAnswer() {
+        Screen s;
+        s.f.window.window.resize(900, 500);
+        QVERIFY(s.loaded(1));
+        QScrollBar* bar = s.report->list()->verticalScrollBar();
+        s.report->list()->layoutNow();
+        bar->setValue(bar->maximum());
+        drain();
+        QVERIFY(s.f.env.server.roundTrip());
+        QCOMPARE(s.f.bodies(kReport).size(), 1);
+    }
+
+    void classLevelCallsNeedALiveScreen() {
+        reporttest::Fixture f;
+        f.signInAs("salesman");
+        f.env.answer(kReport, salesreporttest::kManagerReport);
+        QVERIFY(!SalesReportScreen::live());
+        SalesReportScreen::scrollToTop();
+        testsupport::runTask(SalesReportScreen::refresh());
+        QVERIFY(f.env.server.roundTrip());
+        QVERIFY(f.bodies(kReport).isEmpty());
+
+        // A live screen reloads silently; gone again, nothing.
+        {
+            SalesReportScreen screen;
+            QCOMPARE(SalesReportScreen::live(), &screen);
+            testsupport::runTask(SalesReportScreen::refresh());
+            QVERIFY(!screen.controller()->isLoading.get());
+        }
+        const int sent = f.bodies(kReport).size();
+        QVERIFY(sent >= 1);
+        QVERIFY(!SalesReportScreen::live());
+        testsupport::runTask(SalesReportScreen::refresh());
+        QVERIFY(f.env.server.roundTrip());
+        QCOMPARE(f.bodies(kReport).size(), sent);
+        // The controller outlives the screen.
+        QVERIFY(platform::state::Registry::instance()
+                    .isRegistered<corvane::SalesmenCommissionReportController>());
+    }
+};
+
+VELKORA_TEST(SalesReportScreenTest)
+#include "tst_sales_report_screen.moc"
