@@ -60,7 +60,6 @@
 #include "corvane/models/entity/logout_entity.h"
 #include "corvane/models/entity/notification_list_entity.h"
 #include "corvane/models/entity/notification_setting_entity.h"
-#include "corvane/models/entity/whatsapp_setting_entity.h"
 #include "corvane/models/entity/number_plate_color_list_entity.h"
 #include "corvane/models/entity/order_accept_reject_list_entity.h"
 #include "corvane/models/entity/partner_list_entity.h"
@@ -88,6 +87,7 @@
 #include "corvane/models/entity/stock_report_entity.h"
 #include "corvane/models/entity/sub_category_entity.h"
 #include "corvane/models/entity/sub_category_service_list_entity.h"
+#include "corvane/models/entity/telecaller_status_entity.h"
 #include "corvane/models/entity/terms_entity.h"
 #include "corvane/models/entity/vehicle_category_entity.h"
 #include "corvane/models/entity/vehicle_color_entity.h"
@@ -97,6 +97,7 @@
 #include "corvane/models/entity/vehicle_variant_entity.h"
 #include "corvane/models/entity/verify_phone_otp_entity.h"
 #include "corvane/models/entity/voucher_number_setting_list_entity.h"
+#include "corvane/models/entity/whatsapp_setting_entity.h"
 #include "corvane/models/login_device_list_response.h"
 #include "corvane/models/response/attendence_emlpoyee_list_response.h"
 #include "corvane/models/response/color_list_response.h"
@@ -1731,10 +1732,29 @@ QList<EndpointContract> registerReportContracts() {
     return out;
 }
 
+// The salesman's lead form: the call statuses, and one business asked for by id (the signed-in
+// garage, found by the nearby list).
+QList<EndpointContract> salesmanLeadContracts() {
+    using namespace corvane;
+    return {
+        model<TelecallerStatusEntity>(QStringLiteral("sales_telecaller_call_status"),
+                                      post(QStringLiteral("sales_telecaller_call_status")),
+                                      QStringLiteral("telecaller_call_status"),
+                                      {QStringLiteral("id"), QStringLiteral("name")}),
+        model<SalesGarageAddListEntity>(
+            QStringLiteral("garage_shop_nearby_list"),
+            post(QStringLiteral("garage_shop_nearby_list"),
+                 QStringLiteral("{\"profile_id\":\"{ME}\"}")),
+            QStringLiteral("garage"),
+            {QStringLiteral("id"), QStringLiteral("business_name"), QStringLiteral("partner")}),
+    };
+}
+
 const QList<EndpointContract>& endpointContracts() {
     static const QList<EndpointContract> contracts =
         build() + storedVoucherContracts() + customerBookingContracts() + salesmanContracts() +
-        ledgerReportContracts() + registerReportContracts() + stockReportContracts();
+        salesmanLeadContracts() + ledgerReportContracts() + registerReportContracts() +
+        stockReportContracts();
     return contracts;
 }
 

@@ -1,0 +1,28 @@
+// The salesman's lead form: the call statuses a visit is marked with, and one stored business
+// asked for by id (its own, or its owner's) to be edited.
+#pragma once
+
+#include "platform/json/json.h"
+
+#include <QList>
+#include <QString>
+
+namespace standin {
+
+class EndpointTable;
+class StandinServer;
+
+class SalesmanLeadEndpoints final {
+public:
+    SalesmanLeadEndpoints() = delete;
+
+    // "sales_telecaller_call_status".
+    static void addTo(EndpointTable& table, StandinServer& server);
+    // The answer to a business list asked with a "profile_id": the first of `records` whose id,
+    // or whose first partner's id, is `profileId` (none when no record matches). Its last
+    // follow-up's status names become the ids of the call statuses, as the service stores them.
+    [[nodiscard]] static platform::json::JsonObject
+    profileAnswer(QList<platform::json::JsonObject> records, const QString& profileId);
+};
+
+} // namespace standin
