@@ -1,5 +1,7 @@
-// The salesman's lead form: the call statuses a visit is marked with, and one stored business
-// asked for by id (its own, or its owner's) to be edited.
+// The salesman's lead form: the call statuses a visit is marked with, one stored business asked
+// for by id (its own, or its owner's) to be edited, and the two saves of a lead (with the
+// owner verified by OTP it goes on My List, without OTP among the leads), each also recording
+// the visit as the business's newest follow-up.
 #pragma once
 
 #include "platform/json/json.h"
@@ -16,7 +18,8 @@ class SalesmanLeadEndpoints final {
 public:
     SalesmanLeadEndpoints() = delete;
 
-    // "sales_telecaller_call_status".
+    // "sales_telecaller_call_status", "garage_shop_add_update_business_profile" and
+    // "garage_shop_add_update_with_out_otp".
     static void addTo(EndpointTable& table, StandinServer& server);
     // The answer to a business list asked with a "profile_id": the first of `records` whose id,
     // or whose first partner's id, is `profileId` (none when no record matches). Its last

@@ -50,7 +50,7 @@ inline const QByteArray kLongerCallStatusList =
 // two services, a last follow-up with statuses 3 and 7 and five documents.
 inline const QByteArray kStoredBusiness = R"json({"status":1,"garage":[{
  "id":41,"category_id":1,"sub_category_id":11,"category_name":"Garage","sub_category_name":"Car 1",
- "business_name":"Patel Motors","gst_number":"24ABCDE1234F1Z5","pan_number":"ABCDE1234F",
+ "business_name":"Patel Motors","gst_number":"24AAAAA0000A1Z5","pan_number":"ABCDE1234F",
  "light_bill_number":"LB7788","business_address":"12 Ring Road","business_location":"Ring Road, Navrangpura, Ahmedabad, Gujarat 380009, India",
  "business_city":"Ahmedabad","business_state":"","business_country":"India",
  "business_latitude":"23.0330","business_longitude":"72.5600",
@@ -134,6 +134,50 @@ inline bool finishWithClock(Environment& env, const Started& task, qint64 stepMs
 // The shared master-data cache the controller uses.
 inline corvane::CustomListController& lists(Home& home) {
     return *home.customListController;
+}
+
+} // namespace leadtest
+
+#include "corvane/core/constants.h"
+#include "corvane/widget/screen/mobileemailaddupdate/controllers/generic_otp_controller.h"
+
+namespace leadtest {
+
+// A lead that passes both checks: the owner (India, ten digits), a photo, a business with its
+// category, sub-category and one service, a place, and the status "Interested" with a remark.
+inline void fillPassingLead(Home& home) {
+    corvane::GenericOtpController& block = home.ownerBlock();
+    block.selectedCountry.set(corvane::CountryList::byIsoCode(QStringLiteral("IN")));
+    block.username->setText(QStringLiteral("Ravi Patel"));
+    block.mobile->setText(QStringLiteral("9800000501"));
+    block.email->setText(QStringLiteral("ravi@patel.example"));
+    home.boardImageChecker = [] { return true; };
+    home.businessNameController->setText(QStringLiteral("Patel Motors"));
+    auto& shared = *home.customListController;
+    shared.businessCategoryList.assignAll(
+        {corvane::CategoryData{.id = 1, .name = QStringLiteral("Garage")},
+         corvane::CategoryData{.id = 2, .name = QStringLiteral("Shop")}});
+    shared.businessSubCategoryList.assignAll(
+        {corvane::SubCategoryData{.id = 11, .name = QStringLiteral("Car 1")},
+         corvane::SubCategoryData{.id = 21, .name = QStringLiteral("Bike 1")}});
+    shared.businessServiceList.assignAll(
+        {corvane::SubCategoryServiceListData{.id = 11, .name = QStringLiteral("Oil")},
+         corvane::SubCategoryServiceListData{.id = 12, .name = QStringLiteral("Wash")}});
+    home.selectedBusinessCategoryId = 1;
+    home.categorySelections.assignAll({true, false});
+    home.selectedBusinessSubCategoryId = 11;
+    home.subCategorySelections.assignAll({true, false});
+    home.selectedServiceIds.assignAll({12});
+    home.serviceSelections.assignAll({false, true});
+    home.businessLocationController->setText(QStringLiteral("Ring Road, Ahmedabad"));
+    home.selectedCallStatuses.assignAll({corvane::TelecallerStatusTelecallerCallStatus{
+        .id = 3, .name = QStringLiteral("Interested")}});
+    home.remarkController->setText(QStringLiteral("Spoke to the owner"));
+    corvane::Constants::saveMaxEmployeeJobSheetCreate(0);
+}
+
+inline corvane::TelecallerStatusTelecallerCallStatus status(qint64 id, const QString& name) {
+    return corvane::TelecallerStatusTelecallerCallStatus{.id = id, .name = name};
 }
 
 } // namespace leadtest

@@ -80,7 +80,7 @@ private slots:
         home->toggleServiceSelected(13);
         home->toggleServiceSelected(11);
         QCOMPARE(home->serviceNameController->text(), QStringLiteral("Oil, Tyres"));
-        QCOMPARE(home->getSelectedIds(), QStringLiteral("13,11"));
+        QCOMPARE(home->getSelectedServiceIds(), QStringLiteral("13,11"));
         QCOMPARE(ticks(home->serviceSelections), (QList<bool>{true, false, true}));
         home->toggleServiceSelected(13);
         QCOMPARE(home->serviceNameController->text(), QStringLiteral("Oil"));

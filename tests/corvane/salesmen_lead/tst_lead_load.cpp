@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(home->businessPhoneCountry.get()->isoCode, QStringLiteral("IN"));
         QCOMPARE(home->businessPhone2Country.get()->isoCode, QStringLiteral("AE"));
         QCOMPARE(home->businessPhone3Country.get()->callingCode, QStringLiteral("+999"));
-        QCOMPARE(home->gstNumberController->text(), QStringLiteral("24ABCDE1234F1Z5"));
+        QCOMPARE(home->gstNumberController->text(), QStringLiteral("24AAAAA0000A1Z5"));
         QCOMPARE(home->websiteController->text(), QStringLiteral("patel.example"));
         QCOMPARE(home->aboutBusinessController->text(), QStringLiteral("Cars since 1990"));
         QCOMPARE(home->createJobsheetController->text(), QStringLiteral("4"));

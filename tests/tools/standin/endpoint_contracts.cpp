@@ -78,6 +78,7 @@
 #include "corvane/models/entity/resend_mobile_otp_entity.h"
 #include "corvane/models/entity/review_list_entity.h"
 #include "corvane/models/entity/sales_garage_add_list_entity.h"
+#include "corvane/models/entity/sales_garage_update_list_entity.h"
 #include "corvane/models/entity/sales_garge_verify_phone_entity.h"
 #include "corvane/models/entity/service_list_entity.h"
 #include "corvane/models/entity/shop_product_category_list_entity.h"
@@ -1747,6 +1748,16 @@ QList<EndpointContract> salesmanLeadContracts() {
                  QStringLiteral("{\"profile_id\":\"{ME}\"}")),
             QStringLiteral("garage"),
             {QStringLiteral("id"), QStringLiteral("business_name"), QStringLiteral("partner")}),
+        model<SalesGarageUpdateListEntity>(
+            QStringLiteral("garage_shop_add_update_business_profile"),
+            post(QStringLiteral("garage_shop_add_update_business_profile"),
+                 QStringLiteral("{\"user_id\":\"{ME}\",\"business_name\":\"Verified Garage\"}")),
+            QStringLiteral("garage"), {QStringLiteral("id"), QStringLiteral("business_name")}),
+        model<SalesGarageUpdateListEntity>(
+            QStringLiteral("garage_shop_add_update_with_out_otp"),
+            post(QStringLiteral("garage_shop_add_update_with_out_otp"),
+                 QStringLiteral("{\"business_name\":\"Lead Garage\",\"phoneno\":\"9811100000\"}")),
+            QStringLiteral("garage"), {QStringLiteral("id"), QStringLiteral("business_name")}),
     };
 }
 

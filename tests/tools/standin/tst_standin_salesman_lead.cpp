@@ -42,11 +42,12 @@ private slots:
         QTest::addColumn<QString>("endpoint");
         QTest::addColumn<QString>("id");
         QTest::addColumn<qint64>("expected");
-        QTest::newRow("business id, My List endpoint") << "garage_shop_add_list" << "5001"
-                                                       << qint64(5001);
-        QTest::newRow("owner id, Near me endpoint") << "garage_shop_nearby_list" << "7002"
-                                                    << qint64(5002);
-        QTest::newRow("unknown id") << "garage_shop_add_list" << "99999" << qint64(0);
+        QTest::newRow("business id, My List endpoint") << "garage_shop_add_list"
+                                                       << "5001" << qint64(5001);
+        QTest::newRow("owner id, Near me endpoint") << "garage_shop_nearby_list"
+                                                    << "7002" << qint64(5002);
+        QTest::newRow("unknown id") << "garage_shop_add_list"
+                                    << "99999" << qint64(0);
     }
     void oneBusinessById() {
         QFETCH(QString, endpoint);
@@ -72,6 +73,72 @@ private slots:
             part.toLongLong(&number);
             QVERIFY2(number, qPrintable(statuses));
         }
+    }
+
+    // A lead saved without OTP appears among the leads with its owner, services, statuses and
+    // photo; saved again with OTP under its owner's id it moves to My List.
+    void leadSavedThenVerified() {
+        SignedInStandin s;
+        s.signIn(QStringLiteral("9000000003"));
+        const QList<QPair<QString, QString>> fields = {
+            {"username", "Nilesh Shah"},
+            {"phoneno", "9811122233"},
+            {"countryCode", "+91"},
+            {"email", "nilesh@example.com"},
+            {"business_name", "Shah Auto Care"},
+            {"category_id", "1"},
+            {"sub_category_id", "1"},
+            {"service_id", "1"},
+            {"call_status_id", "1,3"},
+            {"remark", "Met the owner"},
+            {"follow_up_date", "2030-01-02T10:30:00.000"},
+            {"bussiness_image_status", "Board"}};
+        const JsonObject saved = s.client->multipart(
+            QStringLiteral("garage_shop_add_update_with_out_otp"), fields,
+            {{QStringLiteral("bussiness_image[]"), QStringLiteral("board.jpg"), "jpeg bytes"},
+             {QStringLiteral("pan_image"), QStringLiteral("pan.pdf"), "%PDF"}});
+        QCOMPARE(intAt(saved, "status"), 1);
+        JsonObject page;
+        page["page"] = 1;
+        page["search"] = "Shah Auto Care";
+        const JsonObject leads =
+            s.client->post(QStringLiteral("garage_shop_with_out_otp_list"), page);
+        QCOMPARE(leads.at("garage").as_array().size(), std::size_t(1));
+        const JsonObject& lead = leads.at("garage").as_array().at(0).as_object();
+        const JsonObject& owner = lead.at("partner").as_array().at(0).as_object();
+        QCOMPARE(textAt(owner, "phoneno"), QStringLiteral("9811122233"));
+        QCOMPARE(textAt(lead.at("last_followup").as_object(), "call_status"),
+                 QStringLiteral("Interested, Demo Given"));
+        QStringList statuses;
+        for (const auto& image : lead.at("business_image").as_array())
+            statuses.append(textAt(image.as_object(), "status"));
+        QCOMPARE(statuses, (QStringList{"Board", "pan"}));
+        QCOMPARE(lead.at("business_service").as_array().size(), std::size_t(1));
+
+        const QString ownerId = QString::number(intAt(owner, "id"));
+        const JsonObject verified =
+            s.client->multipart(QStringLiteral("garage_shop_add_update_business_profile"),
+                                {{"user_id", ownerId},
+                                 {"username", "Nilesh Shah"},
+                                 {"business_name", "Shah Auto Care"}});
+        QCOMPARE(intAt(verified, "status"), 1);
+        QVERIFY(s.client->post(QStringLiteral("garage_shop_with_out_otp_list"), page)
+                    .at("garage")
+                    .as_array()
+                    .empty());
+        const JsonObject mine = s.client->post(QStringLiteral("garage_shop_add_list"), page);
+        QCOMPARE(mine.at("garage").as_array().size(), std::size_t(1));
+        QCOMPARE(intAt(mine.at("garage").as_array().at(0).as_object(), "id"), intAt(lead, "id"));
+    }
+
+    void missingBusinessNameRefused() {
+        SignedInStandin s;
+        s.signIn(QStringLiteral("9000000003"));
+        const JsonObject answer =
+            s.client->multipart(QStringLiteral("garage_shop_add_update_with_out_otp"),
+                                {{"username", "Nilesh Shah"}, {"business_name", "  "}});
+        QCOMPARE(intAt(answer, "status"), 0);
+        QVERIFY(!textAt(answer, "message").isEmpty());
     }
 };
 

@@ -13,6 +13,7 @@
 // lists.
 #pragma once
 
+#include "corvane/api/api_helper.h"
 #include "corvane/api/paged_list.h"
 #include "corvane/models/entity/dashboard_count_report_call_status.h"
 #include "corvane/models/entity/dashboard_count_report_category.h"
@@ -34,6 +35,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -328,11 +330,46 @@ public:
     [[nodiscard]] bool shouldShowNatureOfBusiness() const;
     [[nodiscard]] bool shouldShowCoreBusinessField() const;
     [[nodiscard]] bool shouldShowServiceNameField() const;
+    // The ids of the options whose tick is set, joined by "," (the core business sent).
+    [[nodiscard]] static QString getSelectedIds(const QList<SubCategoryData>& options,
+                                                const QList<bool>& ticks);
     // The ticked services' ids joined by ",".
-    [[nodiscard]] QString getSelectedIds() const;
+    [[nodiscard]] QString getSelectedServiceIds() const;
     // The chosen call statuses' ids joined by ",", and their names joined by ", ".
     [[nodiscard]] QString getSelectedCallStatusIds() const;
     [[nodiscard]] QString getSelectedCallStatusNames() const;
+
+    // --- Lead checks and saves -----------------------------------------------------------------
+
+    static const QString kSaveWithOtpEndpoint;    // "garage_shop_add_update_business_profile"
+    static const QString kSaveWithoutOtpEndpoint; // "garage_shop_add_update_with_out_otp"
+
+    // Up from the call of a save (before its check) until its answer is handled: the submit
+    // button shows it, and a save asked for meanwhile returns at once.
+    Flag isSaving{false};
+    // Set by the lead form with the owner's OTP: runs after a save instead of closing the form.
+    std::function<QCoro::Task<>(QString garageId)> onLeadSaved;
+    // Set by the lead form: whether the card or board photo is picked.
+    std::function<bool()> boardImageChecker;
+
+    // The check of a lead whose owner is verified by OTP, and of one without OTP. Each stops
+    // at the first failing field with one error toast and marks it.
+    QCoro::Task<bool> validateFields();
+    QCoro::Task<bool> validateEditLeadFields();
+    // The remark, follow-up date and demo count the chosen call statuses ask for.
+    bool _validateConditionalCallStatus();
+    [[nodiscard]] bool hasBoardImageSelected() const;
+    // The owner's mobile against its country, without a toast (while typing).
+    void validateMobile();
+    [[nodiscard]] std::optional<int> getExpectedMobileLength();
+
+    // Check, then one multipart request with the lead's fields, documents and photos
+    // (`imageFiles` paths labelled by `imageStatuses`, "," joined; `webImageFiles` ready parts).
+    // `userId` names the business's owner or partner; empty for a new lead.
+    QCoro::Task<> updateBusinessProfile(QStringList imageFiles, QString imageStatuses,
+                                        QString userId, QList<ApiFilePart> webImageFiles = {});
+    QCoro::Task<> updateWithoutOtpProfile(QStringList imageFiles, QString imageStatuses,
+                                          QString userId, QList<ApiFilePart> webImageFiles = {});
 
 protected:
     void onInit() override;
@@ -369,6 +406,12 @@ private:
     // A fresh owner block, registered under kLeadOtpTag.
     void createOwnerBlock();
     void forgetOwnerBlock();
+    // The save of either path, its text fields and the demo-count cap.
+    QCoro::Task<> saveLead(bool withOtp, QStringList imageFiles, QString imageStatuses,
+                           QString userId, QList<ApiFilePart> webImageFiles);
+    [[nodiscard]] boost::json::object leadFields(bool withOtp, const QString& userId,
+                                                 const QString& imageStatuses);
+    bool checkDemoCap();
     // The fill of a loaded business (the load's steps after the answer).
     QCoro::Task<> fillFromBusiness(Garage garage, QString profileId);
     void fillDocuments(const Garage& garage);

@@ -316,7 +316,16 @@ bool GenericSalesmenHomeController::shouldShowServiceNameField() const {
     return !customListController->businessServiceList.isEmpty();
 }
 
-QString GenericSalesmenHomeController::getSelectedIds() const {
+QString GenericSalesmenHomeController::getSelectedIds(const QList<SubCategoryData>& options,
+                                                      const QList<bool>& ticks) {
+    QStringList ids;
+    for (qsizetype i = 0; i < ticks.size() && i < options.size(); ++i)
+        if (ticks.at(i) && options.at(i).id)
+            ids.append(QString::number(*options.at(i).id));
+    return ids.join(QLatin1Char(','));
+}
+
+QString GenericSalesmenHomeController::getSelectedServiceIds() const {
     QStringList ids;
     for (qint64 id : selectedServiceIds.get())
         ids.append(QString::number(id));
@@ -334,7 +343,8 @@ QString GenericSalesmenHomeController::getSelectedCallStatusIds() const {
 QString GenericSalesmenHomeController::getSelectedCallStatusNames() const {
     QStringList names;
     for (const CallStatus& status : selectedCallStatuses.get())
-        names.append(status.name.value_or(QString()));
+        if (!status.name.value_or(QString()).isEmpty())
+            names.append(*status.name);
     return names.join(QStringLiteral(", "));
 }
 
@@ -470,7 +480,10 @@ GenericSalesmenHomeController::_restoreCallStatuses(std::optional<QString> callS
             chosen.append(status);
     selectedCallStatuses.assignAll(chosen);
     callStatusSuccess.set(!chosen.isEmpty());
-    selectedCallStatusText.set(getSelectedCallStatusNames());
+    QStringList names;
+    for (const CallStatus& status : chosen)
+        names.append(status.name.value_or(QString()));
+    selectedCallStatusText.set(names.join(QStringLiteral(", ")));
     QList<bool> ticks;
     ticks.reserve(statuses.size());
     for (const CallStatus& status : statuses)

@@ -18,6 +18,7 @@
 #include "corvane/models/entity/sales_garage_add_list_garage.h"
 #include "corvane/models/entity/sales_garage_add_list_garage_last_followup.h"
 #include "corvane/models/entity/sales_garge_verify_phone_entity.h"
+#include "corvane/models/entity/sub_category_data.h"
 #include "corvane/models/entity/telecaller_status_telecaller_call_status.h"
 #include "corvane/utils/country_list.h"
 #include "corvane/utils/validation_rx_bool.h"
