@@ -159,6 +159,7 @@ const QHash<QString, QString> kBuiltScreens{
     {"/bankReport", "cashBankReportScreen"},
     {"/journalReport", "journalReportScreen"},
     {"/salesgaragelist", "salesGarageListScreen"},
+    {"/salesgarageeditlist", "garageShopAddUpdate"},
     {"/whatsappChats", "whatsAppChatListScreen"},
     {"/gstReport", "gstReportScreen"},
     {"/balanceSheetReport", "finalAccountReportScreen"},

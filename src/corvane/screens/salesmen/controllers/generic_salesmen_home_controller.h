@@ -218,6 +218,8 @@ public:
     // by force when it closes; a fresh one takes its place at once, so nothing of one form's
     // owner reaches the next. The getters below always read the current block.
     [[nodiscard]] GenericOtpController& ownerBlock();
+    // The same block, shared (for its view).
+    [[nodiscard]] std::shared_ptr<GenericOtpController> ownerBlockShared();
     [[nodiscard]] TextEditingController* loginUsername();
     [[nodiscard]] TextEditingController* mobile();
     [[nodiscard]] TextEditingController* loginEmail();

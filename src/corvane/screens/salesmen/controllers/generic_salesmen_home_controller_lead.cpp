@@ -169,6 +169,12 @@ GenericOtpController& GenericSalesmenHomeController::ownerBlock() {
     return *ownerBlock_;
 }
 
+std::shared_ptr<GenericOtpController> GenericSalesmenHomeController::ownerBlockShared() {
+    if (!ownerBlock_)
+        createOwnerBlock();
+    return ownerBlock_;
+}
+
 TextEditingController* GenericSalesmenHomeController::loginUsername() {
     return ownerBlock().username.data();
 }
