@@ -37,6 +37,7 @@
 #include "corvane/screens/register/selection_choice_block.h"
 #include "corvane/screens/register/selection_role_card.h"
 #include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
+#include "corvane/screens/salesmen/generic/garage_shop_add_update.h"
 #include "corvane/screens/salesmen/generic_follow_up_list.h"
 #include "corvane/screens/salesmen/report/sales_report_screen.h"
 #include "corvane/screens/salesmen/sales_garage_list_screen.h"
@@ -183,6 +184,7 @@
 #include "corvane/widget/screen/garage_shop_detail/garage_shop_profile_page.h"
 #include "corvane/widget/screen/garage_shop_detail/shop_detail_page.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
+#include "corvane/widget/screen/generic_profile_and_business_new/generic_garage_shop_form.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
@@ -4675,6 +4677,7 @@ private slots:
                                                         " record_id = '%1'")
                                              .arg(businessId))),
                  1);
+        salesmanAddsALead(*home);
         corvane::LocationHelper::setPrompts({});
         salesmanLogsOutFromDashboard();
     }
@@ -4720,6 +4723,96 @@ private slots:
         QVERIFY2(shell->screenAt(corvane::FirstScreenSalesmen::kAddIndex) == nullptr, where());
         QCOMPARE(shell->tabs()->currentIndex.get(), corvane::FirstScreenSalesmen::kHomeIndex);
         corvane::LocationHelper::setPrompts({});
+    }
+
+    // Back on his Garage List, "Add Lead": the lead's phone, name and e-mail and the business
+    // name typed, the Card/Board photo picked, what the business does and the call status
+    // chosen; "Submit" sends it without OTP, the form closes and the Lead tab lists it.
+    void salesmanAddsALead(corvane::GenericSalesmenHomeController& home) {
+        QVERIFY(navigator()->back());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::SalesGarageListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::SalesGarageListScreen* list = current<corvane::SalesGarageListScreen>();
+        QVERIFY2(click(list->list()->addLeadButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GarageShopAddUpdate>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::GarageShopAddUpdate* form = current<corvane::GarageShopAddUpdate>();
+        QVERIFY(form->arguments().withoutOtp);
+        QTRY_VERIFY2_WITH_TIMEOUT(form->submitButton()->isVisible() &&
+                                      !home.customListController->businessCategoryList.isEmpty() &&
+                                      !home.customListController->telecallerStatusList.isEmpty(),
+                                  where(), kStepTimeoutMs);
+
+        QTemporaryDir photos;
+        QVERIFY(photos.isValid());
+        const QString photo = photos.filePath(QStringLiteral("lead-board.jpg"));
+        QImage board(320, 240, QImage::Format_RGB32);
+        board.fill(Qt::darkYellow);
+        QVERIFY(board.save(photo, "JPG"));
+        auto picker = std::make_shared<platform::services::FakeFilePicker>();
+        picker->queueResult({photo});
+        Services::instance().setFilePicker(picker);
+        const auto previousCropper = corvane::ImagePipeline::setCropper(
+            [photo](QString) -> QCoro::Task<std::optional<QString>> {
+                co_return std::optional<QString>(photo);
+            });
+        struct RestoreCropper {
+            corvane::ImagePipeline::Cropper previous;
+            ~RestoreCropper() { corvane::ImagePipeline::setCropper(previous); }
+        } restore{previousCropper};
+        auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        corvane::GenericBusinessImageSection* section = form->form()->photoSection();
+        QVERIFY2(section != nullptr && !section->tiles().isEmpty(), where());
+        QVERIFY2(click(section->tiles().first()->slotStop()->child()), where());
+        corvane::GenericImagePickerBottomSheet* sheet = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((sheet = qobject_cast<corvane::GenericImagePickerBottomSheet*>(
+                                       overlays->topModalContent())) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(sheet->stopOf(QStringLiteral("Gallery"))->child()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(form->form()->hasCardBoardImage(), where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(overlays->modalCount() == 0, where(), kStepTimeoutMs);
+
+        const auto editorOf = [form](const char* label) -> QLineEdit* {
+            QWidget* field = form->form()->field(QString::fromLatin1(label));
+            return field ? field->findChild<QLineEdit*>() : nullptr;
+        };
+        const QString businessName = QStringLiteral("Shah Auto Care");
+        QVERIFY2(typeInto(editorOf("Enter phone number"), QStringLiteral("9811122233")), where());
+        QVERIFY2(typeInto(editorOf("Enter lead name"), QStringLiteral("Nilesh Shah")), where());
+        QVERIFY2(typeInto(editorOf("Enter lead email"), QStringLiteral("nilesh@example.com")),
+                 where());
+        QVERIFY2(typeInto(editorOf("Business Name"), businessName), where());
+        home.toggleCategorySelected(0);
+        QTRY_VERIFY2_WITH_TIMEOUT(!home.customListController->businessSubCategoryList.isEmpty(),
+                                  where(), kStepTimeoutMs);
+        home.toggleSubCategorySelected(0);
+        QTRY_VERIFY2_WITH_TIMEOUT(!home.customListController->businessServiceList.isEmpty(),
+                                  where(), kStepTimeoutMs);
+        home.toggleServiceSelected(*home.customListController->businessServiceList.at(0).id);
+        // "Ringing/Busy" asks for neither a remark nor a follow-up date.
+        const auto& statuses = home.customListController->telecallerStatusList.get();
+        for (int i = 0; i < statuses.size(); ++i)
+            if (statuses.at(i).name == QStringLiteral("Ringing/Busy"))
+                home.toggleTelecallerStatusSelected(i);
+        QVERIFY2(!home.selectedCallStatuses.isEmpty(), where());
+
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::SalesGarageListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(standinCount("SELECT count(*) FROM salesman_businesses WHERE list = 'lead' AND"
+                              " record LIKE '%Shah Auto Care%'"),
+                 1);
+        list = current<corvane::SalesGarageListScreen>();
+        list->list()->selectTab(2);
+        QTRY_COMPARE_WITH_TIMEOUT(list->list()->currentTab(), 2, kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (const auto& garage : home.leadGarageList.get())
+                    if (garage.businessName == businessName)
+                        return true;
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
     }
 
     void shopSignsInAndSwitchesTabs() {

@@ -3,6 +3,7 @@
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/request_refused.h"
+#include "standin/salesman_lead_endpoints.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
@@ -656,6 +657,7 @@ void SalesmanEndpoints::addTo(EndpointTable& table) {
               [this](EndpointCall& c) { return registerReport(c); });
     table.add(QStringLiteral("salesman_user_history"),
               [this](EndpointCall& c) { return userHistory(c); });
+    SalesmanLeadEndpoints::addTo(table, m_server);
 }
 
 void SalesmanEndpoints::ensureTables() {
@@ -762,6 +764,9 @@ JsonObject SalesmanEndpoints::listOf(EndpointCall& call, const QString& where) {
 }
 
 JsonObject SalesmanEndpoints::addList(EndpointCall& call) {
+    // One business asked for by id, to be edited: found wherever it is listed.
+    if (call.fields.has("profile_id"))
+        return nearbyList(call);
     return listOf(call, QStringLiteral("list = 'add'"));
 }
 
@@ -825,6 +830,9 @@ JsonObject SalesmanEndpoints::nearbyList(EndpointCall& call) {
         if (matches(record, search))
             records.append(std::move(record));
     }
+    if (call.fields.has("profile_id"))
+        return SalesmanLeadEndpoints::profileAnswer(std::move(records),
+                                                    call.fields.text("profile_id").trimmed());
     return pageOf(std::move(records), call, true);
 }
 

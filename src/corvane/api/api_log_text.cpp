@@ -29,6 +29,7 @@ constexpr QLatin1String kSecretKeys[] = {
     QLatin1String("aadhar_number"),
     QLatin1String("pan_number"),
     QLatin1String("driving_licence_number"),
+    QLatin1String("light_bill_number"),
     QLatin1String("referral_code"),
     QLatin1String("referral_link"),
 };

@@ -12,6 +12,7 @@
 #include "corvane/screens/register/email.h"
 #include "corvane/screens/register/login.h"
 #include "corvane/screens/register/selection.h"
+#include "corvane/screens/salesmen/generic/garage_shop_add_update.h"
 #include "corvane/screens/salesmen/sales_garage_list_screen.h"
 #include "corvane/screens/salesmen/salesmen_home/first_screen_salesmen.h"
 #include "corvane/screens/shells/first_screen_employee.h"
@@ -367,7 +368,9 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/referEarn"), A, screen<ReferEarnScreen>());
     r << route(text("/amcPlanList"), A, screen<AmcPlanListScreen>());
     r << route(text("/amcRevenueReport"), A, screen<AmcRevenueReport>());
-    r << route(text("/salesgarageeditlist"), A, placeholder(text("GarageShopAddUpdate")));
+    r << route(text("/salesgarageeditlist"), A, [](const RouteSettings& settings) -> QWidget* {
+        return new GarageShopAddUpdate(settings.argumentMap());
+    });
     r << route(text("/garageShopProfile"), A, screen<GarageShopProfilePage>());
     r << route(text("/salesgaragelist"), A, screen<SalesGarageListScreen>());
     r << route(text("/contactus"), A, screen<ContactUsPage>());

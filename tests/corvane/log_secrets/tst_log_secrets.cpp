@@ -1,8 +1,8 @@
 // No log line gives a secret away. The suites of the REST client, sign-in, logout, the list
-// controllers, the home controllers, the profile controller and start-up (referrals among them)
-// run as they do in CI, with every line they log shown (lines the tests capture included); each
-// line is searched for a bearer credential, a token or one-time-code value, a KYC number, a
-// referral code, and the secret values their fixtures use.
+// controllers, the home controllers, the profile controller, start-up (referrals among them) and
+// the salesman's lead form run as they do in CI, with every line they log shown (lines the
+// tests capture included); each line is searched for a bearer credential, a token or one-time-code
+// value, a KYC number, a referral code, and the secret values their fixtures use.
 #include "support/log_secret_scan.h"
 #include "support/test_registry.h"
 
@@ -62,7 +62,7 @@ private slots:
     void suitesLogNoSecret_data() {
         QTest::addColumn<QString>("program");
         for (const char* area : {"api", "signin", "logout", "controllers_list", "controllers_home",
-                                 "profile_controller", "startup"})
+                                 "profile_controller", "startup", "salesmen_lead"})
             QTest::newRow(area) << QStringLiteral("tst_corvane_") + QLatin1String(area);
     }
     void suitesLogNoSecret() {
@@ -94,7 +94,17 @@ private slots:
                              failures.join(QLatin1Char('\n'))));
         }
 
-        const QStringList lines = output.split(QLatin1Char('\n'));
+        // A long line is logged in pieces: each piece is read joined to the line it continues,
+        // so a value cut at a piece's edge is read whole.
+        const QString continued = QStringLiteral("[VELKORA] [CONTINUED] ");
+        QStringList lines;
+        for (const QString& line : output.split(QLatin1Char('\n'))) {
+            const qsizetype at = line.indexOf(continued);
+            if (at >= 0 && !lines.isEmpty())
+                lines.last() += line.mid(at + continued.size());
+            else
+                lines.append(line);
+        }
         QVERIFY2(lines.size() > 10, "the suite wrote almost nothing");
         QStringList leaks;
         for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -161,6 +161,7 @@ const QHash<QString, QString> kBuiltScreens{
     {"/bankReport", "cashBankReportScreen"},
     {"/journalReport", "journalReportScreen"},
     {"/salesgaragelist", "salesGarageListScreen"},
+    {"/salesgarageeditlist", "garageShopAddUpdate"},
     {"/whatsappChats", "whatsAppChatListScreen"},
     {"/gstReport", "gstReportScreen"},
     {"/balanceSheetReport", "finalAccountReportScreen"},

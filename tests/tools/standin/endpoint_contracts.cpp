@@ -60,7 +60,6 @@
 #include "corvane/models/entity/logout_entity.h"
 #include "corvane/models/entity/notification_list_entity.h"
 #include "corvane/models/entity/notification_setting_entity.h"
-#include "corvane/models/entity/whatsapp_setting_entity.h"
 #include "corvane/models/entity/number_plate_color_list_entity.h"
 #include "corvane/models/entity/order_accept_reject_list_entity.h"
 #include "corvane/models/entity/partner_list_entity.h"
@@ -79,6 +78,7 @@
 #include "corvane/models/entity/resend_mobile_otp_entity.h"
 #include "corvane/models/entity/review_list_entity.h"
 #include "corvane/models/entity/sales_garage_add_list_entity.h"
+#include "corvane/models/entity/sales_garage_update_list_entity.h"
 #include "corvane/models/entity/sales_garge_verify_phone_entity.h"
 #include "corvane/models/entity/service_list_entity.h"
 #include "corvane/models/entity/shop_product_category_list_entity.h"
@@ -88,6 +88,7 @@
 #include "corvane/models/entity/stock_report_entity.h"
 #include "corvane/models/entity/sub_category_entity.h"
 #include "corvane/models/entity/sub_category_service_list_entity.h"
+#include "corvane/models/entity/telecaller_status_entity.h"
 #include "corvane/models/entity/terms_entity.h"
 #include "corvane/models/entity/vehicle_category_entity.h"
 #include "corvane/models/entity/vehicle_color_entity.h"
@@ -97,6 +98,7 @@
 #include "corvane/models/entity/vehicle_variant_entity.h"
 #include "corvane/models/entity/verify_phone_otp_entity.h"
 #include "corvane/models/entity/voucher_number_setting_list_entity.h"
+#include "corvane/models/entity/whatsapp_setting_entity.h"
 #include "corvane/models/login_device_list_response.h"
 #include "corvane/models/response/attendence_emlpoyee_list_response.h"
 #include "corvane/models/response/color_list_response.h"
@@ -1745,11 +1747,39 @@ QList<EndpointContract> salesmanReportContracts() {
         {}, {QStringLiteral("status"), QStringLiteral("message"), QStringLiteral("manager")})};
 }
 
+// The salesman's lead form: the call statuses, and one business asked for by id (the signed-in
+// garage, found by the nearby list).
+QList<EndpointContract> salesmanLeadContracts() {
+    using namespace corvane;
+    return {
+        model<TelecallerStatusEntity>(QStringLiteral("sales_telecaller_call_status"),
+                                      post(QStringLiteral("sales_telecaller_call_status")),
+                                      QStringLiteral("telecaller_call_status"),
+                                      {QStringLiteral("id"), QStringLiteral("name")}),
+        model<SalesGarageAddListEntity>(
+            QStringLiteral("garage_shop_nearby_list"),
+            post(QStringLiteral("garage_shop_nearby_list"),
+                 QStringLiteral("{\"profile_id\":\"{ME}\"}")),
+            QStringLiteral("garage"),
+            {QStringLiteral("id"), QStringLiteral("business_name"), QStringLiteral("partner")}),
+        model<SalesGarageUpdateListEntity>(
+            QStringLiteral("garage_shop_add_update_business_profile"),
+            post(QStringLiteral("garage_shop_add_update_business_profile"),
+                 QStringLiteral("{\"user_id\":\"{ME}\",\"business_name\":\"Verified Garage\"}")),
+            QStringLiteral("garage"), {QStringLiteral("id"), QStringLiteral("business_name")}),
+        model<SalesGarageUpdateListEntity>(
+            QStringLiteral("garage_shop_add_update_with_out_otp"),
+            post(QStringLiteral("garage_shop_add_update_with_out_otp"),
+                 QStringLiteral("{\"business_name\":\"Lead Garage\",\"phoneno\":\"9811100000\"}")),
+            QStringLiteral("garage"), {QStringLiteral("id"), QStringLiteral("business_name")}),
+    };
+}
+
 const QList<EndpointContract>& endpointContracts() {
     static const QList<EndpointContract> contracts =
         build() + storedVoucherContracts() + customerBookingContracts() + salesmanContracts() +
-        ledgerReportContracts() + registerReportContracts() + stockReportContracts() +
-        salesmanReportContracts();
+        salesmanLeadContracts() + ledgerReportContracts() + registerReportContracts() +
+        stockReportContracts() + salesmanReportContracts();
     return contracts;
 }
 

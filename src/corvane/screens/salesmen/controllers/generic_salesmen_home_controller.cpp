@@ -113,18 +113,20 @@ GenericSalesmenHomeController::GenericSalesmenHomeController(QObject* parent)
                         .hasMore = PageRules::rowsBrought()}) {
     for (platform::state::Rx<bool>* flag :
          {&addGarages_.loading, &nearMeGarages_.loading, &leadGarages_.loading, &loginTypeLoading_,
-          &stepLoading_, &dashboardLoading_, &categoryLoading_})
+          &stepLoading_, &dashboardLoading_, &categoryLoading_, &leadLoading_})
         own(flag->listen([this](bool) { syncLoading(); }));
     for (platform::state::Rx<bool>* flag : {&followUps_.loading, &followUps_.loadingMore})
         own(flag->listen([this](bool) { syncFollowUpLoading(); }));
 }
 
-GenericSalesmenHomeController::~GenericSalesmenHomeController() = default;
+GenericSalesmenHomeController::~GenericSalesmenHomeController() {
+    forgetOwnerBlock();
+}
 
 void GenericSalesmenHomeController::syncLoading() {
     isLoading.set(addGarages_.loading.get() || nearMeGarages_.loading.get() ||
                   leadGarages_.loading.get() || loginTypeLoading_.get() || stepLoading_.get() ||
-                  dashboardLoading_.get() || categoryLoading_.get());
+                  dashboardLoading_.get() || categoryLoading_.get() || leadLoading_.get());
 }
 
 void GenericSalesmenHomeController::syncFollowUpLoading() {
@@ -147,12 +149,6 @@ void GenericSalesmenHomeController::onInit() {
     startLoginDataLoad();
     startDefaultCountries();
 }
-
-void GenericSalesmenHomeController::createLeadFormParts() {}
-
-void GenericSalesmenHomeController::startLoginDataLoad() {}
-
-void GenericSalesmenHomeController::startDefaultCountries() {}
 
 QCoro::Task<> GenericSalesmenHomeController::startAfterFirstFrame() {
     const Guard alive(this);

@@ -13,6 +13,7 @@
 // lists.
 #pragma once
 
+#include "corvane/api/api_helper.h"
 #include "corvane/api/paged_list.h"
 #include "corvane/models/entity/dashboard_count_report_call_status.h"
 #include "corvane/models/entity/dashboard_count_report_category.h"
@@ -22,6 +23,7 @@
 #include "corvane/models/entity/login_type_entity.h"
 #include "corvane/models/entity/sales_garage_add_list_garage.h"
 #include "corvane/models/entity/step_counter_entity.h"
+#include "corvane/screens/salesmen/controllers/salesmen_lead_form.h"
 #include "platform/async/request_generation.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
@@ -29,15 +31,18 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace corvane {
 
 class CustomListController;
+class GenericOtpController;
 
 // The position arguments and search of one page of a salesman list. A coordinate that is absent
 // or empty is taken from the salesman's position; an empty one is not sent. An empty search is
@@ -48,7 +53,8 @@ struct SalesListQuery {
     std::optional<QString> search{};
 };
 
-class GenericSalesmenHomeController final : public platform::state::Controller {
+class GenericSalesmenHomeController final : public platform::state::Controller,
+                                            public SalesmenLeadForm {
     Q_OBJECT
 
 public:
@@ -141,9 +147,6 @@ public:
     // The registration step; none until the saved one is read (the shell counts none as 4).
     std::optional<int> currentStep;
 
-    // One tick per business category of the shared list, in its order.
-    platform::state::RxList<bool> categorySelections;
-
     // --- Start-up, position and step ------------------------------------------------------------
 
     // Loads the login type into `loginType` (and leaves for another role's first screen).
@@ -206,6 +209,170 @@ public:
     // Forgets the range and fetches the counts for all time.
     QCoro::Task<> clearDashboardDateFilter();
 
+    // --- The lead form (see SalesmenLeadForm for its fields) ----------------------------------
+
+    static const QString kLeadOtpTag;               // "lead_otp"
+    static const QString kEmployeeJobTitleEndpoint; // "employee_job_title_list"
+
+    // The owner block of the lead form, registered under kLeadOtpTag. The lead form removes it
+    // by force when it closes; a fresh one takes its place at once, so nothing of one form's
+    // owner reaches the next. The getters below always read the current block.
+    [[nodiscard]] GenericOtpController& ownerBlock();
+    // The same block, shared (for its view).
+    [[nodiscard]] std::shared_ptr<GenericOtpController> ownerBlockShared();
+    [[nodiscard]] TextEditingController* loginUsername();
+    [[nodiscard]] TextEditingController* mobile();
+    [[nodiscard]] TextEditingController* loginEmail();
+    [[nodiscard]] TextEditingController* phoneOtp();
+    [[nodiscard]] TextEditingController* emailOtp();
+    [[nodiscard]] CountryRx& loginSelectedCountry();
+    [[nodiscard]] Flag& showMobileSection();
+    [[nodiscard]] Flag& showMobileOtpSection();
+    [[nodiscard]] Flag& showNameEmailSection();
+    [[nodiscard]] Flag& showEmailOtpSection();
+    [[nodiscard]] Flag& isMobileVerified();
+    [[nodiscard]] Flag& isEmailVerified();
+    [[nodiscard]] Flag& isEditingMobile();
+    [[nodiscard]] Flag& isEditingEmail();
+    [[nodiscard]] Flag& mobileError();
+    [[nodiscard]] Flag& mobileSuccess();
+    [[nodiscard]] Flag& usernameError();
+    [[nodiscard]] Flag& usernameSuccess();
+    [[nodiscard]] Flag& loginEmailError();
+    [[nodiscard]] Flag& loginEmailSuccess();
+    [[nodiscard]] Flag& phoneOtpError();
+    [[nodiscard]] Flag& emailOtpError();
+    [[nodiscard]] Flag& isPhoneOtpTyping();
+    [[nodiscard]] Flag& isEmailOtpTyping();
+    [[nodiscard]] Flag& isUsernameTyping();
+    [[nodiscard]] Flag& isLoginLoading();
+    [[nodiscard]] TextRx& verifiedEmail();
+    [[nodiscard]] TextRx& currentPartnerId();
+    [[nodiscard]] Flag& canResendPhoneOtp();
+    [[nodiscard]] Flag& canResendEmailOtp();
+    [[nodiscard]] platform::state::Rx<int>& phoneResendTimer();
+    [[nodiscard]] platform::state::Rx<int>& emailResendTimer();
+
+    // Creates the owner block (when none is current) with its two verified callbacks.
+    void _initializeOtpController();
+
+    // The start-up lists of categories ("categorylist") and job titles.
+    QCoro::Task<> fetchLoginCategories();
+    QCoro::Task<> fetchEmployeeJobTitle();
+
+    // India for each business-phone country still empty (looked up once, with a screen shown).
+    QCoro::Task<> _initializeDefaultCountries();
+    // The country of a stored calling code ("+91", "971") or two-letter code ("AE") into
+    // `target`; a code the catalogue lacks becomes an entry carrying that code, so it is sent
+    // back as it came. Needs a shown screen.
+    QCoro::Task<> _setCountryFromCode(QString code, CountryRx& target);
+    // City, state and country still blank, from the comma-separated place text.
+    void _populateLocationComponents();
+    // The answer of the place search: city, state, country, the lead's pair and the place text.
+    void updateLocationFromSelectedPlace(const QVariantMap& place);
+    // The next follow-up and its text ("05/03/2025 at 14:07").
+    void setFollowUpDateTime(const QDateTime& value);
+
+    // A picked document file (a path) into its slot; a file clears the slot's other file and
+    // the uploaded copy, none clears only this file.
+    void setAadharImage(std::optional<QString> file);
+    void setAadharPdf(std::optional<QString> file);
+    void setPanImage(std::optional<QString> file);
+    void setPanPdf(std::optional<QString> file);
+    void setDrivingLicenceImage(std::optional<QString> file);
+    void setDrivingLicencePdf(std::optional<QString> file);
+    void setLightBillImage(std::optional<QString> file);
+    void setLightBillPdf(std::optional<QString> file);
+    void setGstImage(std::optional<QString> file);
+    void setGstPdf(std::optional<QString> file);
+
+    // Empties the form before a load and for a new lead (the owner block stays).
+    void clearEditProfileData();
+    // Empties the form after a save (the owner's name too; the place stays).
+    void clearAllFields();
+    // Empties the form and the owner block for a new lead.
+    void resetAllFormFields();
+    void resetErrorStates();
+    void resetSuccessStates();
+    void resetTypingStates();
+
+    // Marks every field once (no toast), as the form does when it opens blank.
+    void triggerInitialValidation();
+
+    // Loads one business into the form: by its id or a partner's id, from the Near me
+    // endpoint or the other one. A blank id, or a load while one runs, sends nothing.
+    QCoro::Task<> fetcheditBusinessProfile(QString profileId, bool silent,
+                                           bool isFromNearMeList = false);
+
+    // --- What the business does and the call statuses ----------------------------------------
+
+    QCoro::Task<> fetchBusinessSubCategories(qint64 categoryId);
+    QCoro::Task<> fetchBusinessServices(qint64 subCategoryId);
+    // The shared call statuses; ticks follow their statuses by id when the list changes length.
+    QCoro::Task<> fetchTelecallerStatus();
+    void _initializeCategorySelectionList();
+    void _initializeSubCategorySelectionList();
+    void _initializeServiceSelectionList();
+    // Out-of-range indexes and unknown ids do nothing.
+    void toggleCategorySelected(int index);
+    void toggleSubCategorySelected(int index);
+    void toggleServiceSelected(qint64 serviceId);
+    void toggleTelecallerStatusSelected(int index);
+    void updateNatureOfBusinessController();
+    void updateCoreBusinessController();
+    void updateServiceNameController();
+    void _validateServiceNameAfterFetch();
+    QCoro::Task<> _loadBusinessCategoryData(std::optional<qint64> categoryId,
+                                            std::optional<QString> categoryName,
+                                            std::optional<QString> serviceIds,
+                                            std::optional<qint64> subCategoryId,
+                                            std::optional<QString> subCategoryName);
+    // Restores the chosen call statuses from a stored "call_status" text ("3,7").
+    QCoro::Task<> _restoreCallStatuses(std::optional<QString> callStatusText);
+    [[nodiscard]] bool shouldShowNatureOfBusiness() const;
+    [[nodiscard]] bool shouldShowCoreBusinessField() const;
+    [[nodiscard]] bool shouldShowServiceNameField() const;
+    // The ids of the options whose tick is set, joined by "," (the core business sent).
+    [[nodiscard]] static QString getSelectedIds(const QList<SubCategoryData>& options,
+                                                const QList<bool>& ticks);
+    // The ticked services' ids joined by ",".
+    [[nodiscard]] QString getSelectedServiceIds() const;
+    // The chosen call statuses' ids joined by ",", and their names joined by ", ".
+    [[nodiscard]] QString getSelectedCallStatusIds() const;
+    [[nodiscard]] QString getSelectedCallStatusNames() const;
+
+    // --- Lead checks and saves -----------------------------------------------------------------
+
+    static const QString kSaveWithOtpEndpoint;    // "garage_shop_add_update_business_profile"
+    static const QString kSaveWithoutOtpEndpoint; // "garage_shop_add_update_with_out_otp"
+
+    // Up from the call of a save (before its check) until its answer is handled: the submit
+    // button shows it, and a save asked for meanwhile returns at once.
+    Flag isSaving{false};
+    // Set by the lead form with the owner's OTP: runs after a save instead of closing the form.
+    std::function<QCoro::Task<>(QString garageId)> onLeadSaved;
+    // Set by the lead form: whether the card or board photo is picked.
+    std::function<bool()> boardImageChecker;
+
+    // The check of a lead whose owner is verified by OTP, and of one without OTP. Each stops
+    // at the first failing field with one error toast and marks it.
+    QCoro::Task<bool> validateFields();
+    QCoro::Task<bool> validateEditLeadFields();
+    // The remark, follow-up date and demo count the chosen call statuses ask for.
+    bool _validateConditionalCallStatus();
+    [[nodiscard]] bool hasBoardImageSelected() const;
+    // The owner's mobile against its country, without a toast (while typing).
+    void validateMobile();
+    [[nodiscard]] std::optional<int> getExpectedMobileLength();
+
+    // Check, then one multipart request with the lead's fields, documents and photos
+    // (`imageFiles` paths labelled by `imageStatuses`, "," joined; `webImageFiles` ready parts).
+    // `userId` names the business's owner or partner; empty for a new lead.
+    QCoro::Task<> updateBusinessProfile(QStringList imageFiles, QString imageStatuses,
+                                        QString userId, QList<ApiFilePart> webImageFiles = {});
+    QCoro::Task<> updateWithoutOtpProfile(QStringList imageFiles, QString imageStatuses,
+                                          QString userId, QList<ApiFilePart> webImageFiles = {});
+
 protected:
     void onInit() override;
 
@@ -231,17 +398,38 @@ private:
     void syncLoading();
     void syncFollowUpLoading();
 
-    // Filled by the lead form and the access flow: the owner block and the dialogs, the job
-    // titles and login categories, the default countries.
+    // The lead form's part of the init hook: the owner block, the job titles and login
+    // categories, the default countries.
     void createLeadFormParts();
     void startLoginDataLoad();
     void startDefaultCountries();
+    // Holds the busy flag up for a lead-form fetch while it lives.
+    class LeadLoadingHold;
+    // A fresh owner block, registered under kLeadOtpTag.
+    void createOwnerBlock();
+    void forgetOwnerBlock();
+    // The save of either path, its text fields and the demo-count cap.
+    QCoro::Task<> saveLead(bool withOtp, QStringList imageFiles, QString imageStatuses,
+                           QString userId, QList<ApiFilePart> webImageFiles);
+    [[nodiscard]] boost::json::object leadFields(bool withOtp, const QString& userId,
+                                                 const QString& imageStatuses);
+    bool checkDemoCap();
+    // The fill of a loaded business (the load's steps after the answer).
+    QCoro::Task<> fillFromBusiness(Garage garage, QString profileId);
+    void fillDocuments(const Garage& garage);
+    // The parent the newest fetch of sub-categories or services was sent for.
+    std::optional<qint64> subCategoriesRequestedFor_;
+    std::optional<qint64> servicesRequestedFor_;
+    std::shared_ptr<GenericOtpController> ownerBlock_;
 
     // What holds isLoading up besides the lists' first pages.
     platform::state::Rx<bool> loginTypeLoading_{false};
     platform::state::Rx<bool> stepLoading_{false};
     platform::state::Rx<bool> dashboardLoading_{false};
     platform::state::Rx<bool> categoryLoading_{false};
+    // Up while a lead-form fetch that shows the busy flag runs (see SalesmenLeadForm).
+    platform::state::Rx<bool> leadLoading_{false};
+    int leadLoads_ = 0;
     int dashboardFetchesShown_ = 0;
     int categoryFetches_ = 0;
     platform::async::RequestGeneration dashboardGeneration_;

@@ -522,6 +522,7 @@ QWidget* GenericGarageShopForm::buildPhoneRows() {
         if (!isPhoneRowOpen(2) || !isPhoneRowOpen(3)) {
             auto* add = new QPushButton(QStringLiteral("Add another phone number"));
             add->setObjectName(QStringLiteral("addAnotherPhone"));
+            add->setAccessibleName(add->text());
             add->setFlat(true);
             add->setCursor(Qt::PointingHandCursor);
             connect(add, &QPushButton::clicked, this, [this] { addAnotherPhone(); });

@@ -1,0 +1,87 @@
+// Renders the salesman's lead form screen to gallery/lead_form_*.png beside this test program:
+// a garage added with the owner's OTP before verification, a lead with its first marks, and a
+// stored business opened for edit. Every shown control has an accessible name.
+#include "support/test_registry.h"
+
+#include "corvane/salesmen_lead/lead_fixture.h"
+
+#include "corvane/screens/salesmen/generic/garage_shop_add_update.h"
+#include "corvane/utils/app_theme.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+using corvane::GarageShopAddUpdate;
+using namespace leadtest;
+
+namespace {
+
+QString galleryDir() {
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// Shown buttons and text fields without an accessible name.
+QStringList unnamedControls(QWidget* root) {
+    QStringList out;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root))
+            continue;
+        const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
+                             qobject_cast<QLineEdit*>(widget) != nullptr;
+        if (control && widget->accessibleName().trimmed().isEmpty())
+            out.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#') +
+                       widget->objectName());
+    }
+    return out;
+}
+
+// The screen opened with `arguments`, its loading run with the clock moving on.
+void render(Environment& env, const QVariantMap& arguments, const QString& name) {
+    answerSharedLists(env);
+    env.answer(kAdd, kStoredBusiness);
+    GarageShopAddUpdate screen(arguments);
+    screen.controller().latitude.set(QStringLiteral("23.02"));
+    screen.resize(480, 2600);
+    screen.show();
+    for (int i = 0; i < 40; ++i) {
+        customertest::settle(10);
+        env.clock->advance(50);
+    }
+    customertest::settle(60);
+    QVERIFY(screen.grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
+    const QStringList unnamed = unnamedControls(&screen);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
+class LeadFormGalleryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { corvane::AppTheme::apply(*qApp); }
+
+    void ownerBeforeVerification() {
+        Environment env;
+        render(env, {{"withoutOtp", false}}, QStringLiteral("lead_form_owner_otp"));
+    }
+
+    void leadWithFirstMarks() {
+        Environment env;
+        render(env, {{"withoutOtp", true}, {"isFromAlreadyAddedTab", false}},
+               QStringLiteral("lead_form_lead_marked"));
+    }
+
+    void storedBusinessEdited() {
+        Environment env;
+        render(env, {{"garageId", "41"}}, QStringLiteral("lead_form_edit"));
+    }
+};
+
+VELKORA_TEST(LeadFormGalleryTest)
+#include "tst_lead_form_gallery.moc"
