@@ -2048,6 +2048,12 @@ private slots:
         const qint64 sunilId = standin_->store().insert(
             QStringLiteral("INSERT INTO customers (owner_id, name, created_at) VALUES (?, ?, ?)"),
             {garageId, QStringLiteral("Sunil Rao"), QStringLiteral("2026-12-16 11:00:00")});
+        // Sunil's car, chosen on the sale's form.
+        standin_->store().insert(
+            QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
+                           " vehicle_name, company_brand, created_at) VALUES (?, ?, ?, ?, ?, ?)"),
+            {garageId, sunilId, QStringLiteral("GJ05SR4321"), QStringLiteral("City"),
+             QStringLiteral("HONDA"), QStringLiteral("2026-12-16 11:00:00")});
         const auto addSale = [this, garageId](qint64 party, const char* number, const char* taxable,
                                               const char* half, const char* total) {
             standin_->callAs(garageId, QStringLiteral("sale_add"),
@@ -2139,6 +2145,20 @@ private slots:
         party->pickByPointer(party->displayTexts().indexOf(QStringLiteral("Sunil Rao")));
         QTRY_VERIFY2_WITH_TIMEOUT(sales->selectedParty.get().has_value(), where(), kStepTimeoutMs);
         QCOMPARE(form->partyTextController().text(), QStringLiteral("Sunil Rao"));
+
+        // Sunil's car, chosen in the vehicle section the chosen customer brought.
+        const qint64 carId =
+            standinCount("SELECT id FROM vehicles WHERE vehicle_number = 'GJ05SR4321'");
+        const auto carRow = [form]() -> QPushButton* {
+            for (auto* row : form->findChildren<QPushButton*>(QStringLiteral("vehicleRow")))
+                if (row->isVisible() && row->accessibleName() == QStringLiteral("GJ05SR4321"))
+                    return row;
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(carRow() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(click(carRow()), where());
+        QTRY_COMPARE_WITH_TIMEOUT(sales->selectedVehicleId.get().value_or(0), carId,
+                                  kStepTimeoutMs);
 
         // The service, ticked on the selection page.
         auto* servicesCard = form->findChild<corvane::ServicesPartsCard*>();

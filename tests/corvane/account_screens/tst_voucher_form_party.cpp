@@ -262,6 +262,8 @@ private slots:
         form->onPartyTextReported(QString());
         QVERIFY(!sales->selectedParty.get());
         QVERIFY(sales->partyError.get());
+        // The loopback round trip takes some turns of the event loop on a busy machine.
+        QTRY_COMPARE(searchesOf(host, "account_customer").size(), before + 1);
         customertest::settle(40);
         QCOMPARE(searchesOf(host, "account_customer").size(), before + 1);
         QCOMPARE(searchesOf(host, "account_customer").last(), QString());

@@ -166,6 +166,11 @@ public:
     // The party (or expense account) form for the chosen one (`edit`) or a new one.
     void openPartyForm(bool edit);
     void openExpenseAccountForm(bool edit);
+    // The sale's vehicle rows: a click on a row chooses its vehicle, on the chosen one clears it.
+    void toggleVehicle(std::optional<qint64> vehicleId);
+    // "Add Vehicle": the vehicle form for the chosen party; after a saved vehicle the party is
+    // read again and its newest vehicle chosen.
+    void openAddVehicle();
     // Fills the form from a stored voucher (the form's entry when none is given).
     void populateForm(std::optional<AccountingEntryData> entry = std::nullopt);
     // Applies the numbering of the kind to the number fields.
@@ -195,6 +200,9 @@ private:
     QWidget* buildGroupStateLine();
     QWidget* buildExpenseAccountField(const QString& hint);
     QWidget* buildPaymentTypeRow(const QString& invoiceHint, bool redesigned);
+    QWidget* buildCustomerVehicleSelection();
+    QWidget* buildVehicleRow(const CustomerListDataVehicleList& vehicle, bool chosen);
+    QCoro::Task<> runAddVehicle();
     [[nodiscard]] QString numberLabel() const;
     [[nodiscard]] QString dateLabel() const;
     QCoro::Task<> runPartyForm(bool edit);
