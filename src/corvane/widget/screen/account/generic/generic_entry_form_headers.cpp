@@ -45,6 +45,7 @@ const QString kSales = QStringLiteral("Sales");
 const QString kCreditNote = QStringLiteral("Credit Note");
 const QString kDebitNote = QStringLiteral("Debit Note");
 const QString kPurchase = QStringLiteral("Purchase");
+const QString kExpense = QStringLiteral("Expense");
 const QString kDefaultNumberLabel = QStringLiteral("Voucher Number");
 const QString kNoVehicles = QStringLiteral("No vehicles found for this customer.");
 
@@ -479,7 +480,8 @@ QCoro::Task<> GenericEntryFormScreen::runExpenseAccountForm(bool edit) {
     request.force = true;
     auto reloading = parties->fetchRequiredPartyLists(request);
     co_await std::move(reloading);
-    if (!alive || !edit || !chosen->id)
+    // An "Expense" keeps its choice after an edit; the other kinds take the edited account.
+    if (!alive || !edit || !chosen->id || c_->entryType == kExpense)
         co_return;
     for (const CustomerListData& account : parties->expensesAccountList.get()) {
         if (account.id == chosen->id) {

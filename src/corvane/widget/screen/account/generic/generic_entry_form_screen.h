@@ -114,11 +114,17 @@ public:
     // The group and state line of a chosen party; empty when it has neither.
     [[nodiscard]] static QString groupText(const CustomerListData& party);
     [[nodiscard]] static QString stateText(const CustomerListData& party);
+    // The single-voucher export of a kind: its endpoint and id parameter ("" for none).
+    [[nodiscard]] static QString singleExportEndpoint(const QString& kind);
+    [[nodiscard]] static QString singleExportParamName(const QString& kind);
     // The labels of the voucher number and date fields.
     [[nodiscard]] static QString numberLabelFor(const QString& kind, const QString& settingLabel);
     [[nodiscard]] static QString dateLabelFor(const QString& kind);
     static inline const QStringList kInvoiceTypes{QStringLiteral("GST"), QStringLiteral("IGST"),
                                                   QStringLiteral("Without GST")};
+    static inline const QStringList kJournalVoucherTypes{QStringLiteral("Journal Entry"),
+                                                         QStringLiteral("Credit Note"),
+                                                         QStringLiteral("Debit Note")};
     static inline const QStringList kEffectItems{
         QStringLiteral("Increase Sales"), QStringLiteral("Increase Purchase"),
         QStringLiteral("Decrease Sales"), QStringLiteral("Decrease Purchase")};
@@ -183,6 +189,8 @@ private:
     // ---- Frame and sections ----
     QWidget* buildBody();
     QWidget* buildAppBar();
+    // The app-bar menu of the voucher, or null when it offers nothing.
+    QWidget* buildActionMenu();
     QWidget* buildSubmitArea();
     QWidget* buildPdfNotice();
     QWidget* buildSection(Section section);
@@ -200,6 +208,20 @@ private:
     QWidget* buildGroupStateLine();
     QWidget* buildExpenseAccountField(const QString& hint);
     QWidget* buildPaymentTypeRow(const QString& invoiceHint, bool redesigned);
+    QWidget* buildExpenseHeaderSection();
+    QWidget* buildGstExpenseHeaderSection();
+    QWidget* buildPurchaseHeaderSection();
+    QWidget* buildCashBankHeaderSection();
+    QWidget* buildJournalHeaderSection();
+    // How the voucher date and number row marks its fields: a purchase or cash or bank voucher
+    // marks a cleared date and an empty number and keeps the typed number as the entry number;
+    // a journal marks neither and keeps the number to its field.
+    enum class DateNumberRule { Entry, Journal };
+    QWidget* buildVoucherDateNumberRow(DateNumberRule rule);
+    // The document row while the numbering asks for document fields.
+    QWidget* buildDocumentRowSlot();
+    QWidget* buildInvoiceDetailsCard(const QString& numberHint);
+    QWidget* buildInvoiceTypeField(const QString& hint);
     QWidget* buildCustomerVehicleSelection();
     QWidget* buildVehicleRow(const CustomerListDataVehicleList& vehicle, bool chosen);
     QCoro::Task<> runAddVehicle();
