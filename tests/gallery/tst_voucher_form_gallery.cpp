@@ -16,7 +16,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QTest>
+#include <QToolButton>
 #include <QVariantAnimation>
 
 using namespace corvane;
@@ -128,6 +131,26 @@ private slots:
             host.open(vouchertest::makeKind(host.f, "Sales"), voucherformtest::record(sale));
         QVERIFY(form);
         QVERIFY(save(host, form, QStringLiteral("edit_sales")));
+        // The app-bar menu of the stored sale, open over the form.
+        QToolButton* button = nullptr;
+        for (auto* candidate :
+             form->findChildren<QToolButton*>(QStringLiteral("entryFormActionMenu")))
+            if (candidate->isVisible())
+                button = candidate;
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto* menu = button->findChild<QMenu*>(QStringLiteral("exportMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        customertest::settle(20);
+        QWidget& window = host.f.env.app->window;
+        QPixmap picture = window.grab();
+        QPainter painter(&picture);
+        painter.drawPixmap(menu->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()),
+                           menu->grab());
+        painter.end();
+        QVERIFY(picture.save(galleryPath(QStringLiteral("edit_sales_menu"))));
+        menu->close();
     }
 
     // The party picker open on the typed letters, with a company row (grey phone line) and a
