@@ -357,6 +357,12 @@ QWidget* GenericEntryFormScreen::buildSection(Section section) {
         return buildJournalHeaderSection();
     case Section::GenericInfo:
         return buildGenericInfoSection();
+    case Section::CashBankDetails:
+        return buildCashBankDetailsSection();
+    case Section::ExpenseTotal:
+        return buildExpenseTotalSection();
+    case Section::Remark:
+        return buildRemarkSection();
     case Section::Items:
         return buildItemsCard();
     case Section::Bill:

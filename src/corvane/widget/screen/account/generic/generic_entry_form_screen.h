@@ -222,6 +222,9 @@ private:
     QWidget* buildDocumentRowSlot();
     QWidget* buildInvoiceDetailsCard(const QString& numberHint);
     QWidget* buildInvoiceTypeField(const QString& hint);
+    QWidget* buildCashBankDetailsSection();
+    QWidget* buildExpenseTotalSection();
+    QWidget* buildRemarkSection();
     QWidget* buildCustomerVehicleSelection();
     QWidget* buildVehicleRow(const CustomerListDataVehicleList& vehicle, bool chosen);
     QCoro::Task<> runAddVehicle();
