@@ -9,6 +9,8 @@
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/modern_suggestion_field.h"
+#include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
+#include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_mapping_service.h"
 #include "corvane/widget/suggestion_overlay.h"
 
 #include <QAbstractButton>
@@ -224,6 +226,43 @@ private slots:
             boost::json::object{{"id", 40}, {"username", "Office Expenses"}}));
         note->effectOn.set(QStringLiteral("Decrease Sales"));
         QVERIFY(save(host, form, QStringLiteral("credit_note_header")));
+    }
+
+    // A purchase filled from a bill read from a PDF: the notice, the supplier and the bill's
+    // two lines.
+    void pdfImportFilled() {
+        Host host(1, 1);
+        host.f.env.app->window.resize(1280, 1000);
+        auto purchase = std::static_pointer_cast<PurchaseEntryController>(
+            vouchertest::makeKind(host.f, "Purchase"));
+        PurchasePdfExtractedEntity bill;
+        bill.supplierName = QStringLiteral("Ravi Auto Parts");
+        bill.invoiceNumber = QStringLiteral("B-77");
+        bill.taxableAmount = *platform::number::Money::fromText(QStringLiteral("450"));
+        bill.grandTotal = *platform::number::Money::fromText(QStringLiteral("531"));
+        PurchasePdfExtractedItem pads;
+        pads.itemName = QStringLiteral("Brake Pad Set");
+        pads.hsnSac = QStringLiteral("8708");
+        pads.quantity = 2.0;
+        pads.rate = *platform::number::Money::fromText(QStringLiteral("125"));
+        pads.taxableAmount = *platform::number::Money::fromText(QStringLiteral("250"));
+        pads.totalAmount = *platform::number::Money::fromText(QStringLiteral("295"));
+        PurchasePdfExtractedItem oil = pads;
+        oil.itemName = QStringLiteral("Engine Oil");
+        oil.hsnSac.reset();
+        oil.quantity = 1.0;
+        oil.rate = *platform::number::Money::fromText(QStringLiteral("200"));
+        oil.taxableAmount = *platform::number::Money::fromText(QStringLiteral("200"));
+        oil.totalAmount = *platform::number::Money::fromText(QStringLiteral("236"));
+        bill.items = {pads, oil};
+        purchase->resetForm(true);
+        purchase->isPdfImport.set(true);
+        purchase->applyPdfExtractedPurchaseData(bill.toJson());
+        PurchasePdfMappingService::applyExtractedDataToController(*purchase, bill);
+        auto* form =
+            host.open(purchase, std::nullopt, QStringLiteral("Purchase Entry (PDF Import)"));
+        QVERIFY(form);
+        QVERIFY(save(host, form, QStringLiteral("pdf_import_filled")));
     }
 };
 
