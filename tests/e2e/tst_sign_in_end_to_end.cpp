@@ -2383,6 +2383,12 @@ private slots:
         const qint64 sunilId = standin_->store().insert(
             QStringLiteral("INSERT INTO customers (owner_id, name, created_at) VALUES (?, ?, ?)"),
             {garageId, QStringLiteral("Sunil Rao"), QStringLiteral("2026-12-16 11:00:00")});
+        // Sunil's car, chosen on the sale's form.
+        standin_->store().insert(
+            QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
+                           " vehicle_name, company_brand, created_at) VALUES (?, ?, ?, ?, ?, ?)"),
+            {garageId, sunilId, QStringLiteral("GJ05SR4321"), QStringLiteral("City"),
+             QStringLiteral("HONDA"), QStringLiteral("2026-12-16 11:00:00")});
         const auto addSale = [this, garageId](qint64 party, const char* number, const char* taxable,
                                               const char* half, const char* total) {
             standin_->callAs(garageId, QStringLiteral("sale_add"),
@@ -2474,6 +2480,20 @@ private slots:
         party->pickByPointer(party->displayTexts().indexOf(QStringLiteral("Sunil Rao")));
         QTRY_VERIFY2_WITH_TIMEOUT(sales->selectedParty.get().has_value(), where(), kStepTimeoutMs);
         QCOMPARE(form->partyTextController().text(), QStringLiteral("Sunil Rao"));
+
+        // Sunil's car, chosen in the vehicle section the chosen customer brought.
+        const qint64 carId =
+            standinCount("SELECT id FROM vehicles WHERE vehicle_number = 'GJ05SR4321'");
+        const auto carRow = [form]() -> QPushButton* {
+            for (auto* row : form->findChildren<QPushButton*>(QStringLiteral("vehicleRow")))
+                if (row->isVisible() && row->accessibleName() == QStringLiteral("GJ05SR4321"))
+                    return row;
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(carRow() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(click(carRow()), where());
+        QTRY_COMPARE_WITH_TIMEOUT(sales->selectedVehicleId.get().value_or(0), carId,
+                                  kStepTimeoutMs);
 
         // The service, ticked on the selection page.
         auto* servicesCard = form->findChild<corvane::ServicesPartsCard*>();
@@ -2584,6 +2604,76 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() == screen, where(),
                                   kStepTimeoutMs);
         // The main window takes the keys again for the steps after this one.
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        (void)QTest::qWaitForWindowActive(window_.get(), 1000);
+    }
+
+    // Dashboard, "Cash Entry": "Add Cash Entry" opens the voucher form; a "Receipt" of 500 from
+    // Sunil Rao into the business's cash account is saved and shows on the list.
+    void addsACashReceipt(corvane::FirstScreenGarage* home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Cash Entry")), where());
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), QStringLiteral("/cashEntry"),
+                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* screen = current<corvane::GenericEntryListScreen>();
+        corvane::GenericEntryController* cash = screen->controller();
+        QCOMPARE(cash->entryType, QStringLiteral("Cash"));
+        QVERIFY2(click(screen->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryFormScreen>() != nullptr &&
+                                      current<corvane::GenericEntryFormScreen>()->hasStartedLoads(),
+                                  where(), kStepTimeoutMs);
+        auto* form = current<corvane::GenericEntryFormScreen>();
+
+        // "Receipt" on the entry type palette.
+        QWidget* palette = form->findChild<QWidget*>(QStringLiteral("paymentReceiptTypeField"));
+        QVERIFY2(palette != nullptr, where());
+        corvane::ChoiceChip* receipt = nullptr;
+        for (auto* chip : palette->findChildren<corvane::ChoiceChip*>())
+            if (chip->isVisible() && chip->label() == QStringLiteral("Receipt"))
+                receipt = chip;
+        QVERIFY2(click(receipt), where());
+        QTRY_COMPARE_WITH_TIMEOUT(cash->paymentReceiptType.get().value_or(QString()),
+                                  QStringLiteral("Receipt"), kStepTimeoutMs);
+        // The cash form takes the business's cash account by itself.
+        QTRY_VERIFY2_WITH_TIMEOUT(cash->cashBankAccountId.get().has_value(), where(),
+                                  kStepTimeoutMs);
+
+        // The customer, by part of the name.
+        auto* party = dynamic_cast<corvane::ModernSuggestionField<corvane::CustomerListData>*>(
+            form->findChild<QWidget*>(QStringLiteral("partyField")));
+        QVERIFY2(party != nullptr, where());
+        QVERIFY2(typeInto(party->editor(), QStringLiteral("sunil")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(party->displayTexts().contains(QStringLiteral("Sunil Rao")),
+                                  where(), kStepTimeoutMs);
+        party->pickByPointer(party->displayTexts().indexOf(QStringLiteral("Sunil Rao")));
+        QTRY_VERIFY2_WITH_TIMEOUT(cash->selectedParty.get().has_value(), where(), kStepTimeoutMs);
+
+        // 500 as the amount.
+        corvane::BorderTextField* amount = nullptr;
+        for (auto* field :
+             form->findChildren<corvane::BorderTextField*>(QStringLiteral("cashBankAmountField")))
+            if (field->isVisible())
+                amount = field;
+        QVERIFY2(amount != nullptr, where());
+        QVERIFY2(typeInto(amount->editor(), QStringLiteral("500")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(cash->amountValid.get(), where(), kStepTimeoutMs);
+
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() == screen, where(),
+                                  kStepTimeoutMs);
+        const auto listed = [cash] {
+            for (const auto& entry : cash->entries.get())
+                if (entry.paymentReceiptType == std::optional<QString>(QStringLiteral("Receipt")) &&
+                    platform::number::Money::fromText(entry.totalAmount.value_or(QString()))
+                            .value_or(platform::number::Money{})
+                            .paise() == 50000)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(listed(), where(), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
         window_->activateWindow();
         QApplication::setActiveWindow(window_.get());
         (void)QTest::qWaitForWindowActive(window_.get(), 1000);
@@ -4325,6 +4415,12 @@ private slots:
             QVERIFY2(navigator()->pushNamed(QStringLiteral("/salesEntry")), where());
             QVERIFY2(navigator()->back(), where());
         }
+        addsACashReceipt(home);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
 
         // Due payments: the Dashboard's "Due Payment" entry lists the job cards with money due,
         // the first job card among them; "Received Payment" on its card opens the payment form,

@@ -7,13 +7,22 @@
 
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
+#include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/modern_suggestion_field.h"
+#include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
+#include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_mapping_service.h"
+#include "corvane/widget/suggestion_overlay.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QTest>
+#include <QToolButton>
+#include <QVariantAnimation>
 
 using namespace corvane;
 using voucherformtest::Host;
@@ -41,8 +50,15 @@ QStringList unnamedControls(QWidget* root) {
     return out;
 }
 
+void finishAnimations(QObject* root) {
+    for (auto* animation : root->findChildren<QVariantAnimation*>())
+        animation->setCurrentTime(animation->duration());
+    customertest::settle(10);
+}
+
 bool save(Host& host, GenericEntryFormScreen* form, const QString& name) {
     customertest::settle(60);
+    finishAnimations(&host.f.env.app->window);
     const QStringList unnamed = unnamedControls(form);
     if (!unnamed.isEmpty()) {
         qWarning() << "unnamed controls" << unnamed;
@@ -117,6 +133,136 @@ private slots:
             host.open(vouchertest::makeKind(host.f, "Sales"), voucherformtest::record(sale));
         QVERIFY(form);
         QVERIFY(save(host, form, QStringLiteral("edit_sales")));
+        // The app-bar menu of the stored sale, open over the form.
+        QToolButton* button = nullptr;
+        for (auto* candidate :
+             form->findChildren<QToolButton*>(QStringLiteral("entryFormActionMenu")))
+            if (candidate->isVisible())
+                button = candidate;
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto* menu = button->findChild<QMenu*>(QStringLiteral("exportMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        customertest::settle(20);
+        QWidget& window = host.f.env.app->window;
+        QPixmap picture = window.grab();
+        QPainter painter(&picture);
+        painter.drawPixmap(menu->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()),
+                           menu->grab());
+        painter.end();
+        QVERIFY(picture.save(galleryPath(QStringLiteral("edit_sales_menu"))));
+        menu->close();
+    }
+
+    // The party picker open on the typed letters, with a company row (grey phone line) and a
+    // person known by name and phone.
+    void partyPickerOpen() {
+        Host host;
+        host.f.env.app->window.resize(1280, 900);
+        host.f.env.answer(QStringLiteral("customer_list"),
+                          voucherformtest::okWith(boost::json::array{
+                              boost::json::object{{"id", 1},
+                                                  {"company_name", "Sharma Motors"},
+                                                  {"username", "Anil Sharma"},
+                                                  {"phoneno", "9812345678"},
+                                                  {"countryCode", "91"}},
+                              boost::json::object{{"id", 2},
+                                                  {"username", "Ravi Sharma"},
+                                                  {"phoneno", "9898989898"},
+                                                  {"countryCode", "91"}}}));
+        auto* form = host.open(vouchertest::makeKind(host.f, "Sales"));
+        QVERIFY(form);
+        QTRY_COMPARE(host.f.parties->accountCustomerList.size(), 2);
+        auto* field = dynamic_cast<ModernSuggestionField<CustomerListData>*>(
+            form->findChild<QWidget*>(QStringLiteral("partyField")));
+        QVERIFY(field);
+        field->editor()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(field->editor(), QStringLiteral("shar"));
+        QTRY_VERIFY(field->isOverlayShown());
+        QTRY_COMPARE(field->suggestions().size(), 2);
+        QVERIFY(save(host, form, QStringLiteral("party_picker_open")));
+    }
+
+    // A sale's header with its customer (group and state line) and two vehicles, the second
+    // chosen.
+    void salesHeaderWithVehicles() {
+        Host host(1, 1);
+        host.f.env.app->window.resize(1280, 1100);
+        auto sales = vouchertest::makeKind(host.f, "Sales");
+        auto* form = host.open(sales);
+        QVERIFY(form);
+        const boost::json::object customer{
+            {"id", 5},
+            {"username", "Asha Rao"},
+            {"phoneno", "9876543210"},
+            {"group_name", "Sundry Debtors"},
+            {"state", "Gujarat"},
+            {"vehicle_list",
+             boost::json::array{
+                 boost::json::object{{"vehicle_id", 11},
+                                     {"vehicle_number", "MH12AB1234"},
+                                     {"company_brand", "MARUTI"},
+                                     {"vehicle_variant", "SWIFT VXI"}},
+                 boost::json::object{{"vehicle_id", 12}, {"vehicle_number", "GJ05CD6789"}}}}};
+        form->chooseParty(CustomerListData::fromJson(customer));
+        form->toggleVehicle(12);
+        QVERIFY(save(host, form, QStringLiteral("sales_header_vehicles")));
+    }
+
+    // A credit note's header with its number shown, a party and an expense account.
+    void creditNoteHeader() {
+        Host host(1, 1);
+        host.f.env.app->window.resize(1280, 1100);
+        auto note = vouchertest::makeKind(host.f, "Credit Note");
+        auto* form = host.open(note);
+        QVERIFY(form);
+        note->showVoucherNumber.set(true);
+        note->voucherNumberController->setText(QStringLiteral("CN-7"));
+        note->originalBillNumberController->setText(QStringLiteral("S-42"));
+        form->chooseParty(CustomerListData::fromJson(boost::json::object{
+            {"id", 5}, {"company_name", "Ravi Traders"}, {"state", "Gujarat"}}));
+        form->chooseExpenseAccount(CustomerListData::fromJson(
+            boost::json::object{{"id", 40}, {"username", "Office Expenses"}}));
+        note->effectOn.set(QStringLiteral("Decrease Sales"));
+        QVERIFY(save(host, form, QStringLiteral("credit_note_header")));
+    }
+
+    // A purchase filled from a bill read from a PDF: the notice, the supplier and the bill's
+    // two lines.
+    void pdfImportFilled() {
+        Host host(1, 1);
+        host.f.env.app->window.resize(1280, 1000);
+        auto purchase = std::static_pointer_cast<PurchaseEntryController>(
+            vouchertest::makeKind(host.f, "Purchase"));
+        PurchasePdfExtractedEntity bill;
+        bill.supplierName = QStringLiteral("Ravi Auto Parts");
+        bill.invoiceNumber = QStringLiteral("B-77");
+        bill.taxableAmount = *platform::number::Money::fromText(QStringLiteral("450"));
+        bill.grandTotal = *platform::number::Money::fromText(QStringLiteral("531"));
+        PurchasePdfExtractedItem pads;
+        pads.itemName = QStringLiteral("Brake Pad Set");
+        pads.hsnSac = QStringLiteral("8708");
+        pads.quantity = 2.0;
+        pads.rate = *platform::number::Money::fromText(QStringLiteral("125"));
+        pads.taxableAmount = *platform::number::Money::fromText(QStringLiteral("250"));
+        pads.totalAmount = *platform::number::Money::fromText(QStringLiteral("295"));
+        PurchasePdfExtractedItem oil = pads;
+        oil.itemName = QStringLiteral("Engine Oil");
+        oil.hsnSac.reset();
+        oil.quantity = 1.0;
+        oil.rate = *platform::number::Money::fromText(QStringLiteral("200"));
+        oil.taxableAmount = *platform::number::Money::fromText(QStringLiteral("200"));
+        oil.totalAmount = *platform::number::Money::fromText(QStringLiteral("236"));
+        bill.items = {pads, oil};
+        purchase->resetForm(true);
+        purchase->isPdfImport.set(true);
+        purchase->applyPdfExtractedPurchaseData(bill.toJson());
+        PurchasePdfMappingService::applyExtractedDataToController(*purchase, bill);
+        auto* form =
+            host.open(purchase, std::nullopt, QStringLiteral("Purchase Entry (PDF Import)"));
+        QVERIFY(form);
+        QVERIFY(save(host, form, QStringLiteral("pdf_import_filled")));
     }
 };
 

@@ -258,10 +258,14 @@ private slots:
         QVERIFY(form);
         auto* field = partyField(form);
         form->chooseParty(party(1, "Sharma Motors", "anil"));
+        // A load still on its way would be joined by the next unsearched one.
+        QTRY_VERIFY(host.f.parties->partyFetchesInFlight.isEmpty());
         const int before = searchesOf(host, "account_customer").size();
         form->onPartyTextReported(QString());
         QVERIFY(!sales->selectedParty.get());
         QVERIFY(sales->partyError.get());
+        // The loopback round trip takes some turns of the event loop on a busy machine.
+        QTRY_COMPARE(searchesOf(host, "account_customer").size(), before + 1);
         customertest::settle(40);
         QCOMPARE(searchesOf(host, "account_customer").size(), before + 1);
         QCOMPARE(searchesOf(host, "account_customer").last(), QString());
@@ -379,6 +383,8 @@ private slots:
             QTRY_VERIFY(searchesOf(host, "account_customer").size() > before);
         else
             QCOMPARE(searchesOf(host, "account_customer").size(), before);
+        // The reload's answer comes back over the loopback before the choice is made again.
+        QTRY_VERIFY(host.f.parties->partyFetchesInFlight.isEmpty());
         customertest::settle(60);
         QCOMPARE(sales->selectedParty.get()->id, std::optional<qint64>(7));
         QCOMPARE(form->partyTextController().text(), text);
@@ -468,6 +474,8 @@ private slots:
         const int asked = searchesOf(host, "expenses_account").size();
         QTest::mouseClick(field->editor(), Qt::LeftButton);
         QTRY_VERIFY(searchesOf(host, "expenses_account").size() > asked);
+        // A load still on its way would be joined by the next unsearched one.
+        QTRY_VERIFY(host.f.parties->partyFetchesInFlight.isEmpty());
 
         form->chooseExpenseAccount(party(40, "Fuel Co", "fuel"));
         QVERIFY(note->expenseAccountValid.get());

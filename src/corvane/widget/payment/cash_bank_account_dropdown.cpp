@@ -4,7 +4,9 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
+#include "corvane/widget/border_text_field_choice.h"
 #include "corvane/widget/chevron_icon.h"
+#include "corvane/widget/dropdown_popup.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/next_turn.h"
@@ -67,6 +69,12 @@ CashBankAccountDropdown::CashBankAccountDropdown(
         if (onChanged_)
             onChanged_(value.toString());
     });
+    // The row picked tells which of two accounts of one name was meant.
+    connect(field_->choice(), &BorderTextFieldChoice::picked, this, [this](int index, bool) {
+        const QList<CustomerListData> pickable = choiceAccounts();
+        if (onAccountChosen_ && index >= 0 && index < pickable.size())
+            onAccountChosen_(pickable.at(index));
+    });
     layout->addWidget(field_);
     watchList();
     refresh();
@@ -102,6 +110,15 @@ QString CashBankAccountDropdown::reloadTypeFor(const std::optional<QString>& acc
     return QStringLiteral("cash_bank");
 }
 
+QList<CustomerListData> CashBankAccountDropdown::choiceAccounts() const {
+    QList<CustomerListData> out;
+    for (const CustomerListData& account : accounts()) {
+        if (account.username.value_or(QString()).toLower() != QLatin1String("discount"))
+            out.append(account);
+    }
+    return out;
+}
+
 QList<DropdownItem> CashBankAccountDropdown::choicesOf(const QList<CustomerListData>& accounts) {
     QList<DropdownItem> out;
     for (const CustomerListData& account : accounts) {
@@ -135,6 +152,10 @@ void CashBankAccountDropdown::setSelectedAccount(std::optional<QString> selected
 void CashBankAccountDropdown::setOnChanged(OnChanged onChanged) {
     onChanged_ = std::move(onChanged);
     refresh();
+}
+
+void CashBankAccountDropdown::setOnAccountChosen(OnAccountChosen onAccountChosen) {
+    onAccountChosen_ = std::move(onAccountChosen);
 }
 
 void CashBankAccountDropdown::setIsError(bool isError) {
@@ -233,6 +254,9 @@ void CashBankAccountDropdown::scheduleAutoPick() {
         if (items.isEmpty() || !onChanged_)
             return;
         onChanged_(items.first().value.toString());
+        const QList<CustomerListData> pickable = choiceAccounts();
+        if (onAccountChosen_ && !pickable.isEmpty())
+            onAccountChosen_(pickable.first());
     });
 }
 

@@ -5,7 +5,8 @@
 // account or add a bank account, reloading the lists from the server when the form closes.
 //
 // The owner holds the choice: it sets `selectedAccount` and is told of every pick through
-// `onChanged` (the field never keeps a choice of its own).
+// `onChanged` (the field never keeps a choice of its own), and of the picked record itself
+// through `onAccountChosen` (two accounts may share a display name).
 #pragma once
 
 #include "corvane/models/entity/customer_list_data.h"
@@ -31,6 +32,7 @@ class CashBankAccountDropdown final : public QWidget {
     Q_OBJECT
 public:
     using OnChanged = std::function<void(const QString&)>;
+    using OnAccountChosen = std::function<void(const CustomerListData&)>;
 
     static constexpr QLatin1String kCash{"Cash"};
     static constexpr QLatin1String kBank{"Bank"};
@@ -46,6 +48,9 @@ public:
     void setAccountType(std::optional<QString> accountType);
     void setSelectedAccount(std::optional<QString> selectedAccount);
     void setOnChanged(OnChanged onChanged);
+    // Told of the record behind each pick (by the list or the cash form's own first pick),
+    // after `onChanged`.
+    void setOnAccountChosen(OnAccountChosen onAccountChosen);
     void setIsError(bool isError);
     void setIsValid(bool isValid);
     void setIsDisabled(bool isDisabled);
@@ -65,6 +70,8 @@ public:
 
     // The accounts of this field's kind, "discount" included.
     [[nodiscard]] const QList<CustomerListData>& accounts() const;
+    // The accounts behind the choices, in the choices' order.
+    [[nodiscard]] QList<CustomerListData> choiceAccounts() const;
     [[nodiscard]] QList<DropdownItem> choices() const { return choicesOf(accounts()); }
 
     // For the owner and tests.
@@ -90,6 +97,7 @@ private:
     std::optional<QString> accountType_;
     std::optional<QString> selectedAccount_;
     OnChanged onChanged_;
+    OnAccountChosen onAccountChosen_;
     bool isError_ = false;
     bool isValid_ = false;
     bool isDisabled_ = false;

@@ -3,6 +3,9 @@
 // error and filled marks; the picker searches the account parties after a pause.
 #include "corvane/widget/screen/account/generic/generic_entry_form_screen.h"
 
+#include "corvane/widget/screen/account/generic/generic_entry_form_fields.h"
+
+#include "corvane/utils/app_navigation.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/custom_date_time_picker.h"
@@ -14,17 +17,21 @@
 #include "corvane/widget/screen/account/controllers/vouchers/generic_entry_controller.h"
 #include "corvane/widget/screen/account/widgets/cash_debit_dropdown.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
+#include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
+#include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
 #include "corvane/widget/suggestion_overlay.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/json/text_forms.h"
+#include "platform/state/registry.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/rx_rebuilder.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,162 +39,15 @@ namespace corvane {
 
 namespace {
 
-using Flag = GenericEntryController::Flag;
-using Field = GenericEntryController::Field;
+using namespace entry_form_fields;
 
 const QString kSales = QStringLiteral("Sales");
 const QString kCreditNote = QStringLiteral("Credit Note");
 const QString kDebitNote = QStringLiteral("Debit Note");
 const QString kPurchase = QStringLiteral("Purchase");
-const QString kDateHint = QStringLiteral("DD-MM-YYYY");
+const QString kExpense = QStringLiteral("Expense");
 const QString kDefaultNumberLabel = QStringLiteral("Voucher Number");
-
-// Subscriptions that end with the widget holding them.
-class Watches final : public QObject {
-public:
-    explicit Watches(QObject* owner)
-        : QObject(owner) {}
-    std::vector<platform::state::Subscription> list;
-};
-
-template <typename Observable, typename Fn>
-void watch(QWidget* owner, Observable& observable, Fn fn) {
-    auto* holder = new Watches(owner);
-    holder->list.push_back(observable.listen([fn](const auto&) { fn(); }));
-    fn();
-}
-
-QString trimmedText(const std::optional<QString>& text) {
-    return text.value_or(QString()).trimmed();
-}
-
-// The phone with its country code in front: "+44 555"; a code that has its "+" keeps one.
-QString phoneWithCode(const CustomerListData& party) {
-    const QString phone = trimmedText(party.phoneno);
-    if (phone.isEmpty())
-        return {};
-    const QString code = trimmedText(party.countryCode);
-    if (code.isEmpty())
-        return phone;
-    return (code.startsWith(QLatin1Char('+')) ? code : QLatin1Char('+') + code) + QLatin1Char(' ') +
-           phone;
-}
-
-QToolButton* iconButton(const QString& icon, const QString& name, const QString& accessible,
-                        const QColor& color, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(QIcon(platform::ui::materialIconPixmap(icon, 20, color)));
-    button->setAutoRaise(true);
-    button->setFixedSize(26, 26);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setToolTip(accessible);
-    button->setAccessibleName(accessible);
-    return button;
-}
-
-// A date field bound to a controller date and its two marks.
-CustomDateTimePicker* dateField(const QString& label, GenericEntryController::OptionalDate& value,
-                                Flag& error, Flag& valid,
-                                std::function<void(const std::optional<QDateTime>&)> onChange) {
-    auto* field = new CustomDateTimePicker;
-    field->setLabel(label);
-    field->setHint(kDateHint);
-    field->setAccessibleName(label);
-    field->setOnDateSelected(
-        [onChange = std::move(onChange)](std::optional<QDateTime> date) { onChange(date); });
-    watch(field, value, [field, &value] { field->setSelectedDate(value.get()); });
-    watch(field, error, [field, &error] { field->setHasError(error.get()); });
-    watch(field, valid, [field, &valid] { field->setShowValidState(valid.get()); });
-    return field;
-}
-
-// A number field on a controller text with its marks: error off and filled while not empty
-// at each change; with `affixes` the numbering's prefix and suffix stand around the text and
-// `errorText` is the error line.
-BorderTextField* numberField(GenericEntryController& c, const QString& label, const QString& hint,
-                             const Field& text, Flag& error, Flag& valid, bool affixes,
-                             GenericEntryController::Text* errorText) {
-    auto* field = new BorderTextField;
-    field->setLabel(label);
-    field->setHint(hint);
-    field->setAccessibleName(label);
-    field->setController(text.get());
-    field->setInputFormatters({std::make_shared<AllCapsWithSpaceInputFormatter>()});
-    field->setOnChanged([&error, &valid](const QString& typed) {
-        error.set(false);
-        valid.set(!typed.isEmpty());
-    });
-    watch(field, error, [field, &error] { field->setHasError(error.get()); });
-    watch(field, valid, [field, &valid] { field->setShowValidState(valid.get()); });
-    if (affixes) {
-        const auto decorate = [field, &c] {
-            const bool on = c.useSequenceAffixes.get();
-            field->setPrefixText(on ? c.sequencePrefix.get() : QString());
-            field->setSuffixText(on ? c.sequenceSuffix.get() : QString());
-        };
-        watch(field, c.useSequenceAffixes, decorate);
-        watch(field, c.sequencePrefix, decorate);
-        watch(field, c.sequenceSuffix, decorate);
-    }
-    if (errorText != nullptr) {
-        watch(field, *errorText, [field, errorText] {
-            const QString message = errorText->get();
-            field->setErrorText(message.isEmpty() ? std::nullopt : std::optional<QString>(message));
-        });
-    }
-    return field;
-}
-
-// A dropdown of fixed texts (each its own value) bound to a controller text and its marks.
-BorderTextField* choiceField(const QString& label, const QString& hint, const QStringList& items,
-                             GenericEntryController::OptionalText& value, Flag& error, Flag& valid,
-                             std::function<void(const std::optional<QString>&)> onChange) {
-    auto* field = new BorderTextField;
-    field->setLabel(label);
-    field->setHint(hint);
-    field->setAccessibleName(label);
-    QList<DropdownItem> choices;
-    for (const QString& item : items)
-        choices.append({QVariant(item), item, {}});
-    field->setDropdownItems(choices);
-    field->setOnDropdownChanged([onChange = std::move(onChange)](const QVariant& chosen) {
-        const QString text = chosen.toString();
-        onChange(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
-    });
-    watch(field, value, [field, &value] {
-        const std::optional<QString> current = value.get();
-        field->setSelectedValue(current ? QVariant(*current) : QVariant());
-    });
-    watch(field, error, [field, &error] { field->setHasError(error.get()); });
-    watch(field, valid, [field, &valid] { field->setShowValidState(valid.get()); });
-    return field;
-}
-
-QWidget* column(const QList<QWidget*>& children, int spacing) {
-    auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget* child : children)
-        layout->addWidget(child);
-    return box;
-}
-
-QWidget* plainRow(const QList<QWidget*>& children) {
-    auto* box = new QWidget;
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
-    for (QWidget* child : children)
-        layout->addWidget(child, 1);
-    return box;
-}
-
-// A titled section of cards.
-QWidget* titled(const QString& title, QWidget* card) {
-    return column({FormUIHelper::buildRedesignSectionHeader(title), card}, 0);
-}
+const QString kNoVehicles = QStringLiteral("No vehicles found for this customer.");
 
 } // namespace
 
@@ -620,7 +480,8 @@ QCoro::Task<> GenericEntryFormScreen::runExpenseAccountForm(bool edit) {
     request.force = true;
     auto reloading = parties->fetchRequiredPartyLists(request);
     co_await std::move(reloading);
-    if (!alive || !edit || !chosen->id)
+    // An "Expense" keeps its choice after an edit; the other kinds take the edited account.
+    if (!alive || !edit || !chosen->id || c_->entryType == kExpense)
         co_return;
     for (const CustomerListData& account : parties->expensesAccountList.get()) {
         if (account.id == chosen->id) {
@@ -771,10 +632,19 @@ QWidget* GenericEntryFormScreen::buildSalesHeaderSection() {
                                {FormUIHelper::buildRedesignRow({invDate, invNumber}), documents}));
     auto* party = titled(QStringLiteral("PARTY"),
                          FormUIHelper::buildRedesignCard({buildPartySelection(true)}));
+    // A sale names the customer's vehicle once a customer is chosen; an order never does.
+    auto* vehicle = new platform::ui::RxRebuilder([self, cp]() -> QWidget* {
+        if (!self || cp->entryType != kSales || !cp->selectedParty.get())
+            return nullptr;
+        return titled(QStringLiteral("VEHICLE (OPTIONAL)"),
+                      FormUIHelper::buildRedesignCard({self->buildCustomerVehicleSelection()}));
+    });
+    vehicle->setObjectName(QStringLiteral("vehicleSection"));
+    vehicle->watch(c.selectedParty);
     auto* source = titled(QStringLiteral("SOURCE"),
                           FormUIHelper::buildRedesignCard(
                               {buildPaymentTypeRow(QStringLiteral("Invoice Type"), true)}));
-    return column({details, party, source}, 0);
+    return column({details, party, vehicle, source}, 0);
 }
 
 QWidget* GenericEntryFormScreen::buildCreditDebitNoteHeaderSection() {
@@ -844,6 +714,175 @@ QWidget* GenericEntryFormScreen::buildCreditDebitNoteHeaderSection() {
         FormUIHelper::buildRedesignCard({buildPaymentTypeRow(QStringLiteral("Select type"), true),
                                          FormUIHelper::buildRedesignRow({effect})}));
     return column({details, party, source}, 0);
+}
+
+// ---- The sale's vehicle
+// ---------------------------------------------------------------------------
+
+QWidget* GenericEntryFormScreen::buildCustomerVehicleSelection() {
+    GenericEntryController* c = c_.get();
+    const QPointer<GenericEntryFormScreen> self(this);
+    auto* rows = new platform::ui::RxRebuilder([self, c]() -> QWidget* {
+        const std::optional<CustomerListData> party = c->selectedParty.get();
+        if (!self || !party)
+            return nullptr;
+        const QList<CustomerListDataVehicleList> vehicles =
+            party->vehicleList.value_or(QList<CustomerListDataVehicleList>());
+        auto* box = new QWidget;
+        auto* layout = new QVBoxLayout(box);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        if (vehicles.isEmpty()) {
+            auto* none = new QLabel(kNoVehicles, box);
+            none->setObjectName(QStringLiteral("noVehiclesText"));
+            none->setStyleSheet(themed(QStringLiteral("color: @controlText; font-size: 13px;")));
+            none->setContentsMargins(4, 8, 4, 8);
+            layout->addWidget(none);
+        }
+        const std::optional<qint64> chosen = c->selectedVehicleId.get();
+        for (qsizetype i = 0; i < vehicles.size(); ++i) {
+            if (i > 0)
+                layout->addWidget(divider());
+            const bool isChosen = chosen.has_value() && vehicles.at(i).vehicleId == chosen;
+            layout->addWidget(self->buildVehicleRow(vehicles.at(i), isChosen));
+        }
+        layout->addWidget(divider());
+        auto* add = new QPushButton(box);
+        add->setObjectName(QStringLiteral("addVehicleButton"));
+        add->setAccessibleName(QStringLiteral("Add Vehicle"));
+        add->setText(QStringLiteral("Add Vehicle"));
+        add->setIcon(QIcon(
+            platform::ui::materialIconPixmap(QStringLiteral("add"), 20, ThemeColors::accent())));
+        add->setFlat(true);
+        add->setCursor(Qt::PointingHandCursor);
+        add->setStyleSheet(themed(QStringLiteral(
+            "QPushButton { color: @accent; background: transparent; font-weight: 600;"
+            " text-align: left; padding: 10px 4px; border: none; }"
+            " QPushButton:hover { background: @hoverTint; }")));
+        QObject::connect(add, &QPushButton::clicked, box, [self] {
+            if (self)
+                self->openAddVehicle();
+        });
+        layout->addWidget(add);
+        return box;
+    });
+    rows->setObjectName(QStringLiteral("vehicleSelection"));
+    rows->watch(c->selectedParty);
+    rows->watch(c->selectedVehicleId);
+    return rows;
+}
+
+QWidget* GenericEntryFormScreen::buildVehicleRow(const CustomerListDataVehicleList& vehicle,
+                                                 bool chosen) {
+    const QString number = trimmedText(vehicle.vehicleNumber);
+    const QString title = number.isEmpty() ? QStringLiteral("Unknown") : number;
+    const QString second = (vehicle.companyBrand.value_or(QString()) + QLatin1Char(' ') +
+                            vehicle.vehicleVariant.value_or(QString()))
+                               .trimmed();
+    auto* row = new QPushButton;
+    row->setObjectName(QStringLiteral("vehicleRow"));
+    row->setAccessibleName(title);
+    row->setProperty("vehicleId", vehicle.vehicleId ? QVariant(*vehicle.vehicleId) : QVariant());
+    row->setProperty("chosen", chosen);
+    row->setCursor(Qt::PointingHandCursor);
+    row->setFlat(true);
+    row->setStyleSheet(themed(chosen ? QStringLiteral("QPushButton { background: @rowHighlight;"
+                                                      " border: none; border-radius: 6px; }")
+                                     : QStringLiteral("QPushButton { background: transparent;"
+                                                      " border: none; }")));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(10);
+    auto* mark = new QLabel(row);
+    mark->setObjectName(QStringLiteral("vehicleRadio"));
+    mark->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    mark->setPixmap(platform::ui::materialIconPixmap(
+        chosen ? QStringLiteral("radio_button_checked") : QStringLiteral("radio_button_unchecked"),
+        20, chosen ? ThemeColors::accent() : ThemeColors::controlText()));
+    layout->addWidget(mark);
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(2);
+    lines->addWidget(rowLabel(title, QStringLiteral("vehicleNumberText"),
+                              QStringLiteral("font-weight: 700; color: @headingText;"), row));
+    if (!second.isEmpty())
+        lines->addWidget(rowLabel(second, QStringLiteral("vehicleModelText"),
+                                  QStringLiteral("color: @controlText; font-size: 12px;"), row));
+    layout->addLayout(lines, 1);
+    row->setMinimumHeight(second.isEmpty() ? 40 : 52);
+    const QPointer<GenericEntryFormScreen> self(this);
+    const std::optional<qint64> id = vehicle.vehicleId;
+    connect(row, &QPushButton::clicked, row, [self, id] {
+        if (self)
+            self->toggleVehicle(id);
+    });
+    return row;
+}
+
+void GenericEntryFormScreen::toggleVehicle(std::optional<qint64> vehicleId) {
+    if (c_->selectedVehicleId.get() == vehicleId)
+        c_->selectedVehicleId.set(std::nullopt);
+    else
+        c_->selectedVehicleId.set(vehicleId);
+}
+
+void GenericEntryFormScreen::openAddVehicle() {
+    platform::async::fireAndForget(runAddVehicle(), this);
+}
+
+QCoro::Task<> GenericEntryFormScreen::runAddVehicle() {
+    const platform::async::Guard alive(this);
+    const std::optional<CustomerListData> party = c_->selectedParty.get();
+    if (!party)
+        co_return;
+    const std::shared_ptr<GenericVehicleController> vehicles =
+        platform::state::Registry::instance().put<GenericVehicleController>(
+            [] { return std::make_shared<GenericVehicleController>(); });
+    vehicles->resetForm();
+    VehicleFormOptions options;
+    options.preFilledCustomerPhone = party->phoneno;
+    options.preFilledCustomerName = party->username;
+    options.preFilledCustomerEmail = party->email;
+    options.preFilledCountryCode = party->countryCode;
+    options.hideScaffold = false;
+    // The vehicle controller's save closes the vehicle form with true once the vehicle is
+    // stored and leaves it open with what was typed after a refusal; closing it here as well
+    // would take this form off the navigator or drop the typed vehicle.
+    options.onSubmit = [vehicles](std::optional<QString> vehicleId,
+                                  std::optional<QString> customerId) -> QCoro::Task<> {
+        if (vehicles->isEditMode.get())
+            return vehicles->editVehicleRegistration(vehicleId.value_or(QString()),
+                                                     customerId.value_or(QString()));
+        return vehicles->vehicleRegistration(customerId.value_or(QString()),
+                                             vehicleId.value_or(QString()));
+    };
+    auto opening = AppNavigation::to(
+        [vehicles, options](const platform::nav::RouteSettings&) -> QWidget* {
+            return new VehicleForm(vehicles, CountryInitializer{}, false, QString(), options);
+        },
+        QStringLiteral("VehicleForm"));
+    const QVariant result = co_await std::move(opening);
+    if (!alive || result != QVariant(true))
+        co_return;
+    const std::shared_ptr<GenericCustomerController> parties = c_->genericCustomerController;
+    PartyListFetchOptions fetch;
+    fetch.search = trimmedText(party->phoneno);
+    if (fetch.search.isEmpty())
+        fetch.search = trimmedText(party->username);
+    fetch.skipDebounce = true;
+    auto reloading = parties->fetchAccountPartyList(QStringLiteral("account_customer"), fetch);
+    co_await std::move(reloading);
+    if (!alive || !party->id)
+        co_return;
+    for (const CustomerListData& fresh : parties->accountCustomerList.get()) {
+        if (fresh.id != party->id)
+            continue;
+        c_->selectedParty.set(fresh);
+        const QList<CustomerListDataVehicleList> list =
+            fresh.vehicleList.value_or(QList<CustomerListDataVehicleList>());
+        if (!list.isEmpty())
+            c_->selectedVehicleId.set(list.last().vehicleId);
+        break;
+    }
 }
 
 } // namespace corvane

@@ -3,6 +3,9 @@
 // re-matches of the party and the expense account when their lists arrive.
 #include "corvane/widget/screen/account/generic/generic_entry_form_screen.h"
 
+#include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
+#include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_form_fill.h"
+
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/date_preset_helper.h"
 #include "corvane/utils/helper/invoice_sequence_helper.h"
@@ -134,9 +137,15 @@ void GenericEntryFormScreen::chooseLoad() {
 }
 
 void GenericEntryFormScreen::populatePdfImportForm() {
-    // The imported bill was mapped onto the controller before the form opened; the form only
-    // keeps it out of edit mode.
+    // The imported bill was mapped onto the controller before the form opened: the form puts
+    // its lines into the item picker and writes the bill's totals back (again a moment later
+    // while it lives), and stays out of edit mode.
     c_->isEditMode.set(false);
+    if (auto* purchase = qobject_cast<PurchaseEntryController*>(c_.get()))
+        PurchasePdfFormFill::_populatePdfImportForm(this, *purchase);
+    // The supplier the bill named (found or new) shows in the party field.
+    if (const std::optional<CustomerListData> party = c_->selectedParty.get())
+        partyText_->setText(partyDisplayText(*party));
 }
 
 void GenericEntryFormScreen::populateReturnForm() {

@@ -265,8 +265,15 @@ bool GenericEntryFormScreen::eventFilter(QObject* watched, QEvent* event) {
 
 QWidget* GenericEntryFormScreen::buildAppBar() {
     // The action menu of the voucher lives in a reactive slot; empty while there is none.
-    auto* menuSlot = new platform::ui::RxRebuilder([]() -> QWidget* { return nullptr; });
+    const QPointer<GenericEntryFormScreen> self(this);
+    auto* menuSlot = new platform::ui::RxRebuilder(
+        [self]() -> QWidget* { return self ? self->buildActionMenu() : nullptr; });
     menuSlot->setObjectName(QStringLiteral("entryFormMenuSlot"));
+    menuSlot->watch(c_->withStock);
+    menuSlot->watch(c_->paymentType);
+    menuSlot->watch(c_->cashBankAccountName);
+    menuSlot->watch(c_->isEditMode);
+    menuSlot->watch(c_->selectedParty);
     AppBarOptions options;
     options.actions.append(menuSlot);
     return customAppBar(screenTitle(), options);
@@ -338,8 +345,24 @@ QWidget* GenericEntryFormScreen::buildSection(Section section) {
         return buildSalesHeaderSection();
     case Section::NoteHeader:
         return buildCreditDebitNoteHeaderSection();
+    case Section::PurchaseHeader:
+        return buildPurchaseHeaderSection();
+    case Section::GstExpenseHeader:
+        return buildGstExpenseHeaderSection();
+    case Section::ExpenseHeader:
+        return buildExpenseHeaderSection();
+    case Section::CashBankHeader:
+        return buildCashBankHeaderSection();
+    case Section::JournalHeader:
+        return buildJournalHeaderSection();
     case Section::GenericInfo:
         return buildGenericInfoSection();
+    case Section::CashBankDetails:
+        return buildCashBankDetailsSection();
+    case Section::ExpenseTotal:
+        return buildExpenseTotalSection();
+    case Section::Remark:
+        return buildRemarkSection();
     case Section::Items:
         return buildItemsCard();
     case Section::Bill:

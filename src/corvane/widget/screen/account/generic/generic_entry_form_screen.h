@@ -114,11 +114,17 @@ public:
     // The group and state line of a chosen party; empty when it has neither.
     [[nodiscard]] static QString groupText(const CustomerListData& party);
     [[nodiscard]] static QString stateText(const CustomerListData& party);
+    // The single-voucher export of a kind: its endpoint and id parameter ("" for none).
+    [[nodiscard]] static QString singleExportEndpoint(const QString& kind);
+    [[nodiscard]] static QString singleExportParamName(const QString& kind);
     // The labels of the voucher number and date fields.
     [[nodiscard]] static QString numberLabelFor(const QString& kind, const QString& settingLabel);
     [[nodiscard]] static QString dateLabelFor(const QString& kind);
     static inline const QStringList kInvoiceTypes{QStringLiteral("GST"), QStringLiteral("IGST"),
                                                   QStringLiteral("Without GST")};
+    static inline const QStringList kJournalVoucherTypes{QStringLiteral("Journal Entry"),
+                                                         QStringLiteral("Credit Note"),
+                                                         QStringLiteral("Debit Note")};
     static inline const QStringList kEffectItems{
         QStringLiteral("Increase Sales"), QStringLiteral("Increase Purchase"),
         QStringLiteral("Decrease Sales"), QStringLiteral("Decrease Purchase")};
@@ -166,6 +172,11 @@ public:
     // The party (or expense account) form for the chosen one (`edit`) or a new one.
     void openPartyForm(bool edit);
     void openExpenseAccountForm(bool edit);
+    // The sale's vehicle rows: a click on a row chooses its vehicle, on the chosen one clears it.
+    void toggleVehicle(std::optional<qint64> vehicleId);
+    // "Add Vehicle": the vehicle form for the chosen party; after a saved vehicle the party is
+    // read again and its newest vehicle chosen.
+    void openAddVehicle();
     // Fills the form from a stored voucher (the form's entry when none is given).
     void populateForm(std::optional<AccountingEntryData> entry = std::nullopt);
     // Applies the numbering of the kind to the number fields.
@@ -178,6 +189,8 @@ private:
     // ---- Frame and sections ----
     QWidget* buildBody();
     QWidget* buildAppBar();
+    // The app-bar menu of the voucher, or null when it offers nothing.
+    QWidget* buildActionMenu();
     QWidget* buildSubmitArea();
     QWidget* buildPdfNotice();
     QWidget* buildSection(Section section);
@@ -195,6 +208,26 @@ private:
     QWidget* buildGroupStateLine();
     QWidget* buildExpenseAccountField(const QString& hint);
     QWidget* buildPaymentTypeRow(const QString& invoiceHint, bool redesigned);
+    QWidget* buildExpenseHeaderSection();
+    QWidget* buildGstExpenseHeaderSection();
+    QWidget* buildPurchaseHeaderSection();
+    QWidget* buildCashBankHeaderSection();
+    QWidget* buildJournalHeaderSection();
+    // How the voucher date and number row marks its fields: a purchase or cash or bank voucher
+    // marks a cleared date and an empty number and keeps the typed number as the entry number;
+    // a journal marks neither and keeps the number to its field.
+    enum class DateNumberRule { Entry, Journal };
+    QWidget* buildVoucherDateNumberRow(DateNumberRule rule);
+    // The document row while the numbering asks for document fields.
+    QWidget* buildDocumentRowSlot();
+    QWidget* buildInvoiceDetailsCard(const QString& numberHint);
+    QWidget* buildInvoiceTypeField(const QString& hint);
+    QWidget* buildCashBankDetailsSection();
+    QWidget* buildExpenseTotalSection();
+    QWidget* buildRemarkSection();
+    QWidget* buildCustomerVehicleSelection();
+    QWidget* buildVehicleRow(const CustomerListDataVehicleList& vehicle, bool chosen);
+    QCoro::Task<> runAddVehicle();
     [[nodiscard]] QString numberLabel() const;
     [[nodiscard]] QString dateLabel() const;
     QCoro::Task<> runPartyForm(bool edit);

@@ -223,7 +223,9 @@ void PurchasePdfMappingService::applyExtractedDataToController(
     } catch (...) {
         trace(kLog + QStringLiteral("ERROR mapping PDF data to controller: unknown error ==="));
     }
-    c.stopPopulating();
+    // The gate ends without copying the item picker's picks over the lines: the picker is
+    // still empty here, and the form fills it from these lines when it opens.
+    c.isPopulating = false;
 }
 
 } // namespace corvane
