@@ -70,6 +70,7 @@ class InvoiceSettingEndpoints;
 class UserSettingEndpoints;
 class WhatsAppSettingEndpoints;
 class WhatsAppTemplateEndpoints;
+class WhatsAppCampaignEndpoints;
 class BalanceReportEndpoints;
 class VoucherNumberEndpoints;
 class CommissionEndpoints;
@@ -175,6 +176,7 @@ private:
     std::unique_ptr<UserSettingEndpoints> m_userSettings;
     std::unique_ptr<WhatsAppSettingEndpoints> m_whatsAppSettings;
     std::unique_ptr<WhatsAppTemplateEndpoints> m_whatsAppTemplates;
+    std::unique_ptr<WhatsAppCampaignEndpoints> m_whatsAppCampaigns;
     std::unique_ptr<BalanceReportEndpoints> m_balanceReports;
     std::unique_ptr<InvoiceSettingEndpoints> m_invoiceSettings;
     std::unique_ptr<SignInEndpoints> m_signIn;

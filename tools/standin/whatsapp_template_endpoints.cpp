@@ -291,7 +291,7 @@ JsonObject WhatsAppTemplateEndpoints::list(EndpointCall& call) {
 JsonObject WhatsAppTemplateEndpoints::save(EndpointCall& call, bool update) {
     ensureTables(call.userId());
     const QString name = call.fields.requiredText("template_name");
-    call.fields.requiredText("template_body");
+    (void)call.fields.requiredText("template_body");
     static const QRegularExpression allowed(QStringLiteral("^[a-z0-9_]+$"));
     if (!allowed.match(name).hasMatch())
         throw RequestRefused(
@@ -347,31 +347,44 @@ JsonObject WhatsAppTemplateEndpoints::sync(EndpointCall& call) {
     return StandinServer::envelope(1, QStringLiteral("Templates synced successfully."));
 }
 
-JsonObject WhatsAppTemplateEndpoints::send(EndpointCall& call) {
-    ensureTables(call.userId());
-    const qint64 templateId = call.fields.requiredInteger("template_id");
-    const QString ids = call.fields.requiredText("customer_id");
+std::optional<JsonObject> WhatsAppTemplateEndpoints::storedTemplate(qint64 ownerId, qint64 id) {
+    ensureTables(ownerId);
     const auto stored = m_server.store().row(
         QStringLiteral("SELECT template_status, json FROM whatsapp_templates WHERE id = ? AND"
                        " owner_id = ?"),
-        {templateId, call.userId()});
+        {id, ownerId});
     if (!stored)
-        throw RequestRefused(QStringLiteral("Template not found"));
-    if (stored->value(QStringLiteral("template_status")).toString().toUpper() !=
-        QLatin1String("APPROVED"))
-        throw RequestRefused(QStringLiteral("Only an approved template can be sent"));
+        return std::nullopt;
     const auto parsed = platform::json::tryParseJson(
         stored->value(QStringLiteral("json")).toString().toStdString());
-    const JsonObject record = parsed && parsed->is_object() ? parsed->get_object() : JsonObject();
-    const auto textOf = [&record](const char* key) {
-        const Json* value = record.if_contains(key);
-        return value != nullptr && value->is_string() ? platform::json::anyAsText(*value)
-                                                      : QString();
-    };
+    JsonObject record = parsed && parsed->is_object() ? parsed->get_object() : JsonObject();
+    record["template_status"] = text(stored->value(QStringLiteral("template_status")).toString());
+    return record;
+}
+
+QString WhatsAppTemplateEndpoints::filledBody(const JsonObject& record, const QString& name) {
     QStringList samples;
     if (const Json* list = record.if_contains("body_samples"); list && list->is_array())
         for (const Json& sample : list->get_array())
             samples.append(platform::json::anyAsText(sample));
+    const Json* body = record.if_contains("template_body");
+    return filled(body && body->is_string() ? platform::json::anyAsText(*body) : QString(), samples,
+                  name);
+}
+
+JsonObject WhatsAppTemplateEndpoints::send(EndpointCall& call) {
+    const qint64 templateId = call.fields.requiredInteger("template_id");
+    const QString ids = call.fields.requiredText("customer_id");
+    const std::optional<JsonObject> record = storedTemplate(call.userId(), templateId);
+    if (!record)
+        throw RequestRefused(QStringLiteral("Template not found"));
+    const auto textOf = [&record](const char* key) {
+        const Json* value = record->if_contains(key);
+        return value != nullptr && value->is_string() ? platform::json::anyAsText(*value)
+                                                      : QString();
+    };
+    if (textOf("template_status").toUpper() != QLatin1String("APPROVED"))
+        throw RequestRefused(QStringLiteral("Only an approved template can be sent"));
     QList<LogRow> rows;
     for (const QString& part : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
@@ -383,17 +396,7 @@ JsonObject WhatsAppTemplateEndpoints::send(EndpointCall& call) {
                : std::nullopt;
         if (!customer)
             throw RequestRefused(QStringLiteral("Customer not found: ") + part.trimmed());
-        const QString name = customer->value(QStringLiteral("name")).toString();
-        QString code = customer->value(QStringLiteral("country_code")).toString();
-        code.remove(QLatin1Char('+'));
-        rows.append({.number = (code.isEmpty() ? QStringLiteral("91") : code) +
-                               customer->value(QStringLiteral("phone")).toString(),
-                     .customerName = name,
-                     .type = QStringLiteral("outgoing"),
-                     .status = QStringLiteral("sent"),
-                     .templateName = textOf("template_name"),
-                     .templateCategory = textOf("category"),
-                     .message = filled(textOf("template_body"), samples, name)});
+        rows.append(logRowFor(*customer, *record));
     }
     if (rows.isEmpty())
         throw RequestRefused(QStringLiteral("Choose at least one customer"));
@@ -401,6 +404,26 @@ JsonObject WhatsAppTemplateEndpoints::send(EndpointCall& call) {
         recordMessage(m_server.store(), call.userId(), row);
     return StandinServer::envelope(
         1, QStringLiteral("Template message sent to %1 customer(s)").arg(rows.size()));
+}
+
+WhatsAppTemplateEndpoints::LogRow WhatsAppTemplateEndpoints::logRowFor(const QVariantMap& customer,
+                                                                       const JsonObject& record) {
+    const auto textOf = [&record](const char* key) {
+        const Json* value = record.if_contains(key);
+        return value != nullptr && value->is_string() ? platform::json::anyAsText(*value)
+                                                      : QString();
+    };
+    const QString name = customer.value(QStringLiteral("name")).toString();
+    QString code = customer.value(QStringLiteral("country_code")).toString();
+    code.remove(QLatin1Char('+'));
+    return {.number = (code.isEmpty() ? QStringLiteral("91") : code) +
+                      customer.value(QStringLiteral("phone")).toString(),
+            .customerName = name,
+            .type = QStringLiteral("outgoing"),
+            .status = QStringLiteral("sent"),
+            .templateName = textOf("template_name"),
+            .templateCategory = textOf("category"),
+            .message = filledBody(record, name)};
 }
 
 } // namespace standin

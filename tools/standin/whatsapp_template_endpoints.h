@@ -8,6 +8,9 @@
 #include "platform/json/json.h"
 
 #include <QString>
+#include <QVariantMap>
+
+#include <optional>
 
 namespace standin {
 
@@ -38,8 +41,19 @@ public:
     // The delivery totals of the owner's message log, as the list answers carry them.
     [[nodiscard]] static platform::json::JsonObject summaryOf(StandinStore& store, qint64 ownerId);
 
-private:
+    // Creates the tables and seeds the owner's templates once.
     void ensureTables(qint64 ownerId);
+    // A stored template of the owner: its record with "template_status"; none when unknown.
+    [[nodiscard]] std::optional<platform::json::JsonObject> storedTemplate(qint64 ownerId,
+                                                                           qint64 id);
+    // The template's body with each {{n}} filled from its samples, {{1}} with `name`.
+    // The log row of a send of `record` to a customer (a row of the customers table).
+    [[nodiscard]] static LogRow logRowFor(const QVariantMap& customer,
+                                          const platform::json::JsonObject& record);
+    [[nodiscard]] static QString filledBody(const platform::json::JsonObject& record,
+                                            const QString& name);
+
+private:
     platform::json::JsonObject list(EndpointCall& call);
     platform::json::JsonObject save(EndpointCall& call, bool update);
     platform::json::JsonObject remove(EndpointCall& call);

@@ -105,6 +105,7 @@
 #include "corvane/models/response/logout_response.h"
 #include "corvane/models/salesmen/salesmen_accsess_list_entity.h"
 #include "corvane/models/salesmen/salesmen_garage_activities_entity.h"
+#include "corvane/whatsapp_integration/models/whatsapp_campaign_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_list_entity.h"
 #include "corvane/widget/chips/status_list_helper.h"
@@ -1828,11 +1829,50 @@ QList<EndpointContract> whatsAppTemplateContracts() {
     };
 }
 
+// The campaigns: the list as its model keeps it, the pause of a running one and a campaign
+// sent now with an approved template.
+QList<EndpointContract> whatsAppCampaignContracts() {
+    EndpointContract list = model<corvane::WhatsAppCampaignListEntity>(
+        QStringLiteral("campaign_list"),
+        post(QStringLiteral("campaign_list"), QStringLiteral("{\"page\":1}")),
+        QStringLiteral("data"),
+        {QStringLiteral("id"), QStringLiteral("campaign_title"), QStringLiteral("status"),
+         QStringLiteral("total_target")},
+        QStringLiteral("total_page"));
+    list.pagingOutsideTheModel = true;
+    list.wordKey = QStringLiteral("status");
+    list.words = {QStringLiteral("completed"), QStringLiteral("pending"), QStringLiteral("start"),
+                  QStringLiteral("running"),   QStringLiteral("pause"),   QStringLiteral("paused")};
+    return {
+        list,
+        envelope(QStringLiteral("whatsapp_campaign_status_update"),
+                 [](EveryEndpointGarage& g) {
+                     const JsonObject campaigns = g.post(QStringLiteral("campaign_list"));
+                     qint64 running = 0;
+                     for (const auto& row : campaigns.at("data").as_array())
+                         if (row.as_object().at("status").as_string() == "running")
+                             running = row.as_object().at("id").as_int64();
+                     return g.post(QStringLiteral("whatsapp_campaign_status_update"),
+                                   QStringLiteral("{\"campaign_id\":%1,\"status\":\"pause\"}")
+                                       .arg(running));
+                 }),
+        envelope(QStringLiteral("campaign_create"),
+                 [](EveryEndpointGarage& g) {
+                     return g.post(QStringLiteral("campaign_create"),
+                                   QStringLiteral("{\"campaign_title\":\"Spring\","
+                                                  "\"template_id\":\"%1\","
+                                                  "\"customer_type\":\"customer\","
+                                                  "\"schedule_type\":\"now\"}")
+                                       .arg(templateIdOf(g, "APPROVED")));
+                 }),
+    };
+}
+
 const QList<EndpointContract>& endpointContracts() {
     static const QList<EndpointContract> contracts =
         build() + storedVoucherContracts() + customerBookingContracts() + salesmanContracts() +
         ledgerReportContracts() + registerReportContracts() + stockReportContracts() +
-        whatsAppTemplateContracts();
+        whatsAppTemplateContracts() + whatsAppCampaignContracts();
     return contracts;
 }
 
