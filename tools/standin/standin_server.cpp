@@ -37,6 +37,8 @@
 #include "standin/marketplace_endpoints.h"
 #include "standin/menu_endpoints.h"
 #include "standin/notification_endpoints.h"
+#include "standin/whatsapp_template_endpoints.h"
+#include "standin/whatsapp_campaign_endpoints.h"
 #include "standin/partner_branch_endpoints.h"
 #include "standin/party_endpoints.h"
 #include "standin/permission_endpoints.h"
@@ -208,6 +210,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_commissions = std::make_unique<CommissionEndpoints>(*this);
     m_userSettings = std::make_unique<UserSettingEndpoints>(*this);
     m_whatsAppSettings = std::make_unique<WhatsAppSettingEndpoints>(*this);
+    m_whatsAppTemplates = std::make_unique<WhatsAppTemplateEndpoints>(*this);
+    m_whatsAppCampaigns = std::make_unique<WhatsAppCampaignEndpoints>(*this);
     m_balanceReports = std::make_unique<BalanceReportEndpoints>(*this);
     m_customerBooking = std::make_unique<CustomerBookingEndpoints>(*this);
     m_gateway = std::make_unique<GatewayEndpoints>(*this);
@@ -258,6 +262,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_commissions->addTo(*m_table);
     m_userSettings->addTo(*m_table); // wraps the profile setting and month lists
     m_whatsAppSettings->addTo(*m_table);
+    m_whatsAppTemplates->addTo(*m_table);
+    m_whatsAppCampaigns->addTo(*m_table);
     m_balanceReports->addTo(*m_table);
     m_customerBooking->addTo(*m_table);
     m_accountingReports->addTo(*m_table);

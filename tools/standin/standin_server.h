@@ -71,6 +71,8 @@ class CommissionReportEndpoints;
 class InvoiceSettingEndpoints;
 class UserSettingEndpoints;
 class WhatsAppSettingEndpoints;
+class WhatsAppTemplateEndpoints;
+class WhatsAppCampaignEndpoints;
 class BalanceReportEndpoints;
 class VoucherNumberEndpoints;
 class CommissionEndpoints;
@@ -183,6 +185,8 @@ private:
     std::unique_ptr<VoucherNumberEndpoints> m_voucherNumbers;
     std::unique_ptr<UserSettingEndpoints> m_userSettings;
     std::unique_ptr<WhatsAppSettingEndpoints> m_whatsAppSettings;
+    std::unique_ptr<WhatsAppTemplateEndpoints> m_whatsAppTemplates;
+    std::unique_ptr<WhatsAppCampaignEndpoints> m_whatsAppCampaigns;
     std::unique_ptr<BalanceReportEndpoints> m_balanceReports;
     std::unique_ptr<InvoiceSettingEndpoints> m_invoiceSettings;
     std::unique_ptr<SignInEndpoints> m_signIn;

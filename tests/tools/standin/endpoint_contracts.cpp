@@ -108,6 +108,9 @@
 #include "corvane/models/salesmen/salesmen_accsess_list_entity.h"
 #include "corvane/models/salesmen/salesmen_garage_activities_entity.h"
 #include "corvane/screens/salesmen/models/salesmen_commission_report_entity.h"
+#include "corvane/whatsapp_integration/models/whatsapp_campaign_entity.h"
+#include "corvane/whatsapp_integration/models/whatsapp_template_entity.h"
+#include "corvane/whatsapp_integration/models/whatsapp_template_list_entity.h"
 #include "corvane/widget/chips/status_list_helper.h"
 #include "corvane/widget/screen/account/models/accounting_entry_entity.h"
 #include "corvane/widget/screen/account/models/delete_account_entity.h"
@@ -1775,11 +1778,146 @@ QList<EndpointContract> salesmanLeadContracts() {
     };
 }
 
+// The message templates: the list as its reader keeps it, the saves, and the template send.
+JsonObject templateListKept(const JsonObject& answer) {
+    const auto read = corvane::WhatsAppTemplateListResponse::fromJson(answer);
+    JsonObject kept;
+    kept["status"] = read.status.value_or(0);
+    kept["total_page"] = read.totalPage.value_or(0);
+    platform::json::JsonArray rows;
+    for (const corvane::WhatsAppTemplateListItem& item :
+         read.data.value_or(QList<corvane::WhatsAppTemplateListItem>())) {
+        JsonObject row;
+        row["id"] = item.id.value_or(0);
+        row["template_name"] = toJsonString(item.templateName.value_or(QString()));
+        row["template_body"] = toJsonString(item.templateBody.value_or(QString()));
+        row["template_status"] = toJsonString(item.templateStatus.value_or(QString()));
+        row["message_buttons"] = qint64(item.messageButtons ? item.messageButtons->size() : -1);
+        rows.push_back(std::move(row));
+    }
+    kept["data"] = std::move(rows);
+    return kept;
+}
+
+JsonObject templateSaveKept(const JsonObject& answer) {
+    const auto read = corvane::WhatsAppTemplateEntity::fromJson(answer);
+    JsonObject kept;
+    kept["status"] = read.status.value_or(0);
+    kept["message"] = toJsonString(read.message.value_or(QString()));
+    return kept;
+}
+
+// The id of the first listed template whose status is `status`.
+qint64 templateIdOf(EveryEndpointGarage& g, const char* status) {
+    const JsonObject list = g.post(QStringLiteral("whatsapp_template_list"));
+    for (const auto& row : list.at("data").as_array())
+        if (row.as_object().at("template_status").as_string() == status)
+            return row.as_object().at("id").as_int64();
+    return 0;
+}
+
+QList<EndpointContract> whatsAppTemplateContracts() {
+    const QString templateBody = QStringLiteral(
+        "{\"template_name\":\"job_ready\",\"category\":\"UTILITY\",\"language_code\":\"en\","
+        "\"template_body\":\"Hi {{1}}, your job is ready.\",\"body_samples\":[\"Ravi\"],"
+        "\"parameters\":[\"customer_name\"],\"button_parameters\":[],"
+        "\"message_buttons\":[{\"type\":\"QUICK_REPLY\",\"text\":\"Thanks\"}]");
+    EndpointContract list = model<corvane::WhatsAppTemplateListResponse>(
+        QStringLiteral("whatsapp_template_list"),
+        post(QStringLiteral("whatsapp_template_list"), QStringLiteral("{\"page\":1}")),
+        QStringLiteral("data"),
+        {QStringLiteral("id"), QStringLiteral("template_name"), QStringLiteral("template_body"),
+         QStringLiteral("template_status")},
+        QStringLiteral("total_page"));
+    list.readBack = &templateListKept;
+    list.wordKey = QStringLiteral("template_status");
+    list.words = {QStringLiteral("APPROVED"), QStringLiteral("PENDING"),
+                  QStringLiteral("IN_REVIEW"), QStringLiteral("REJECTED")};
+    EndpointContract create = model<corvane::WhatsAppTemplateEntity>(
+        QStringLiteral("whatsapp_template_create"),
+        post(QStringLiteral("whatsapp_template_create"), templateBody + QLatin1Char('}')), {},
+        {QStringLiteral("status"), QStringLiteral("message")});
+    create.readBack = &templateSaveKept;
+    EndpointContract update = create;
+    update.endpoint = QStringLiteral("whatsapp_template_update");
+    update.call = [templateBody](EveryEndpointGarage& g) {
+        const qint64 id = templateIdOf(g, "REJECTED");
+        return g.post(QStringLiteral("whatsapp_template_update"),
+                      templateBody + QStringLiteral(",\"id\":%1}").arg(id));
+    };
+    const auto options = [](const char* endpoint, const char* key) {
+        return raw(QString::fromLatin1(endpoint), post(QString::fromLatin1(endpoint)),
+                   QStringLiteral("data"), {QString::fromLatin1(key)});
+    };
+    return {
+        list,
+        create,
+        update,
+        envelope(QStringLiteral("whatsapp_template_delete"),
+                 [](EveryEndpointGarage& g) {
+                     return g.post(QStringLiteral("whatsapp_template_delete"),
+                                   QStringLiteral("{\"id\":%1}").arg(templateIdOf(g, "PENDING")));
+                 }),
+        envelope(QStringLiteral("whatsapp_template_sync"),
+                 post(QStringLiteral("whatsapp_template_sync"))),
+        envelope(QStringLiteral("user_whatsapp_template_send_msg"),
+                 [](EveryEndpointGarage& g) {
+                     return g.post(QStringLiteral("user_whatsapp_template_send_msg"),
+                                   QStringLiteral("{\"customer_id\":\"{CUSTOMER}\","
+                                                  "\"template_id\":\"%1\"}")
+                                       .arg(templateIdOf(g, "APPROVED")));
+                 }),
+        options("wp_language_list", "en"),
+        options("wp_category_list", "UTILITY"),
+        options("wp_dynamic_parameter_list", "customer_name"),
+    };
+}
+
+// The campaigns: the list as its model keeps it, the pause of a running one and a campaign
+// sent now with an approved template.
+QList<EndpointContract> whatsAppCampaignContracts() {
+    EndpointContract list = model<corvane::WhatsAppCampaignListEntity>(
+        QStringLiteral("campaign_list"),
+        post(QStringLiteral("campaign_list"), QStringLiteral("{\"page\":1}")),
+        QStringLiteral("data"),
+        {QStringLiteral("id"), QStringLiteral("campaign_title"), QStringLiteral("status"),
+         QStringLiteral("total_target")},
+        QStringLiteral("total_page"));
+    list.pagingOutsideTheModel = true;
+    list.wordKey = QStringLiteral("status");
+    list.words = {QStringLiteral("completed"), QStringLiteral("pending"), QStringLiteral("start"),
+                  QStringLiteral("running"),   QStringLiteral("pause"),   QStringLiteral("paused")};
+    return {
+        list,
+        envelope(QStringLiteral("whatsapp_campaign_status_update"),
+                 [](EveryEndpointGarage& g) {
+                     const JsonObject campaigns = g.post(QStringLiteral("campaign_list"));
+                     qint64 running = 0;
+                     for (const auto& row : campaigns.at("data").as_array())
+                         if (row.as_object().at("status").as_string() == "running")
+                             running = row.as_object().at("id").as_int64();
+                     return g.post(QStringLiteral("whatsapp_campaign_status_update"),
+                                   QStringLiteral("{\"campaign_id\":%1,\"status\":\"pause\"}")
+                                       .arg(running));
+                 }),
+        envelope(QStringLiteral("campaign_create"),
+                 [](EveryEndpointGarage& g) {
+                     return g.post(QStringLiteral("campaign_create"),
+                                   QStringLiteral("{\"campaign_title\":\"Spring\","
+                                                  "\"template_id\":\"%1\","
+                                                  "\"customer_type\":\"customer\","
+                                                  "\"schedule_type\":\"now\"}")
+                                       .arg(templateIdOf(g, "APPROVED")));
+                 }),
+    };
+}
+
 const QList<EndpointContract>& endpointContracts() {
     static const QList<EndpointContract> contracts =
         build() + storedVoucherContracts() + customerBookingContracts() + salesmanContracts() +
         salesmanLeadContracts() + ledgerReportContracts() + registerReportContracts() +
-        stockReportContracts() + salesmanReportContracts();
+        stockReportContracts() + salesmanReportContracts() + whatsAppTemplateContracts() +
+        whatsAppCampaignContracts();
     return contracts;
 }
 

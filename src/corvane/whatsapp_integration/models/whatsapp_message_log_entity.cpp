@@ -1,0 +1,458 @@
+#include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
+
+#include "corvane/api/gateway/whatsapp_chat_constants.h"
+#include "platform/json/model_builder.h"
+#include "platform/json/model_type_error.h"
+#include "platform/json/text_forms.h"
+
+#include <QRegularExpression>
+
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
+
+#include <initializer_list>
+
+namespace corvane {
+
+namespace rules = platform::json::rules;
+using platform::json::Json;
+using platform::json::JsonObject;
+using platform::json::ModelBuilder;
+using platform::json::ModelSpec;
+
+// --- the log list ----------------------------------------------------------------------------
+
+const ModelSpec& WhatsAppMessageLogItem::modelSpec() {
+    using M = WhatsAppMessageLogItem;
+    static const ModelSpec spec =
+        ModelBuilder<M>("WhatsAppMessageLogItem")
+            .field(&M::sendNumber, "send_number", rules::textOrNull)
+            .field(&M::dateTime, "date_time", rules::textOrNull)
+            .field(&M::type, "type", rules::textOrNull)
+            .field(&M::status, "status", rules::textOrNull)
+            .field(&M::templateName, "template_name", rules::textOrNull)
+            .custom(
+                "template_category",
+                [](M& m, const JsonObject& j) {
+                    const Json* data = platform::json::find(j, "__data");
+                    if (data == nullptr || !data->is_object())
+                        return;
+                    const Json* proforma =
+                        platform::json::find(data->get_object(), "template_proforma");
+                    if (proforma == nullptr || !proforma->is_object())
+                        return;
+                    const Json* category = platform::json::find(proforma->get_object(), "category");
+                    try {
+                        m.templateCategory =
+                            rules::textOrNull(category ? *category : Json(nullptr));
+                    } catch (platform::json::ModelTypeError& error) {
+                        error.prependKey("category");
+                        error.prependKey("template_proforma");
+                        error.prependKey("__data");
+                        throw;
+                    }
+                },
+                [](const M& m, JsonObject& out) {
+                    out["template_category"] = m.templateCategory
+                                                   ? Json(m.templateCategory->toStdString())
+                                                   : Json(nullptr);
+                })
+            .field(&M::message, "message", rules::textOrNull)
+            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(WhatsAppMessageLogItem)
+
+const ModelSpec& WhatsAppMessageLogsContainer::modelSpec() {
+    using M = WhatsAppMessageLogsContainer;
+    static const ModelSpec spec =
+        ModelBuilder<M>("WhatsAppMessageLogsContainer")
+            .records(&M::messageLogs, "messageLogs", rules::recordListOrNull)
+            .omitWhenNull()
+            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(WhatsAppMessageLogsContainer)
+
+const ModelSpec& WhatsAppMessageLogData::modelSpec() {
+    using M = WhatsAppMessageLogData;
+    static const ModelSpec spec = ModelBuilder<M>("WhatsAppMessageLogData")
+                                      .field(&M::result, "result", rules::textOrNull)
+                                      .field(&M::message, "message", rules::textOrNull)
+                                      .record(&M::data, "data", rules::recordOrNull)
+                                      .omitWhenNull()
+                                      .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(WhatsAppMessageLogData)
+
+const ModelSpec& WhatsAppMessageLogListEntity::modelSpec() {
+    using M = WhatsAppMessageLogListEntity;
+    static const ModelSpec spec =
+        ModelBuilder<M>("WhatsAppMessageLogListEntity")
+            .field(&M::success, {"success", "status"}, rules::integerOrNull)
+            .field(&M::message, "message", rules::textOrNull)
+            .record(&M::data, "data", rules::recordOrNull)
+            .omitWhenNull()
+            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(WhatsAppMessageLogListEntity)
+
+// --- one conversation message --------------------------------------------------------------
+
+namespace {
+
+// The value under `key` when present and not null.
+const Json* present(const JsonObject& map, std::string_view key) {
+    const Json* value = platform::json::find(map, key);
+    return value == nullptr || value->is_null() ? nullptr : value;
+}
+
+// The first of the keys present.
+const Json* firstPresent(const JsonObject& map, std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys)
+        if (const Json* value = present(map, key))
+            return value;
+    return nullptr;
+}
+
+std::optional<QString> textOf(const JsonObject& map, std::initializer_list<std::string_view> keys) {
+    const Json* value = firstPresent(map, keys);
+    if (value == nullptr)
+        return std::nullopt;
+    return platform::json::anyAsText(*value);
+}
+
+const JsonObject* objectAt(const JsonObject& map, std::string_view key) {
+    const Json* value = platform::json::find(map, key);
+    return value != nullptr && value->is_object() ? &value->get_object() : nullptr;
+}
+
+// true, 1, "1" or "true".
+bool isYes(const Json& value) {
+    if (value.is_bool())
+        return value.get_bool();
+    if (value.is_int64())
+        return value.get_int64() == 1;
+    if (value.is_uint64())
+        return value.get_uint64() == 1;
+    if (value.is_double())
+        return value.get_double() == 1.0;
+    if (value.is_string())
+        return value.get_string() == "1" || value.get_string() == "true";
+    return false;
+}
+
+std::optional<qint64> integerText(const Json& value) {
+    return platform::json::parseIntegerText(platform::json::anyAsTextUtf8(value), false);
+}
+
+QString htmlEscaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+// The link of a template's video: the first header component's example handle.
+std::optional<QString> videoLink(const JsonObject& record) {
+    const JsonObject* data = objectAt(record, "__data");
+    if (data == nullptr)
+        return std::nullopt;
+    const Json* components = platform::json::find(*data, "template_components");
+    if (components == nullptr || !components->is_array())
+        return std::nullopt;
+    for (const Json& component : components->get_array()) {
+        if (!component.is_object())
+            continue;
+        const JsonObject& c = component.get_object();
+        const Json* type = platform::json::find(c, "type");
+        if (type == nullptr || !type->is_string() || type->get_string() != "HEADER")
+            continue;
+        const Json* example = present(c, "example");
+        if (example == nullptr)
+            continue;
+        if (!example->is_object())
+            return std::nullopt; // a component of the wrong shape ends the search
+        const Json* handles = present(example->get_object(), "header_handle");
+        if (handles == nullptr)
+            continue;
+        if (!handles->is_array())
+            return std::nullopt;
+        if (handles->get_array().empty())
+            continue;
+        return platform::json::anyAsText(handles->get_array().front());
+    }
+    return std::nullopt;
+}
+
+QString withVideoLink(const QString& html, const JsonObject& record) {
+    if (!html.contains(QLatin1String("<video")))
+        return html;
+    const std::optional<QString> link = videoLink(record);
+    if (!link)
+        return html;
+    static const QRegularExpression video(QStringLiteral("<video[^>]*>.*?</video>"));
+    const QString anchor =
+        QStringLiteral("<a href=\"") + htmlEscaped(*link) +
+        QStringLiteral("\" target=\"_blank\" style=\"display:block; background:#000; color:#fff; "
+                       "text-align:center; padding:15px; border-radius:8px; "
+                       "text-decoration:none; margin-bottom:10px;\">") +
+        QStringLiteral("\u25B6 Play Video</a>");
+    QString out = html;
+    out.replace(video, anchor);
+    return out;
+}
+
+std::optional<QString> bodyTextOf(const JsonObject& inner) {
+    const Json* body = platform::json::find(inner, "body");
+    if (body != nullptr && body->is_object()) {
+        if (auto text = textOf(body->get_object(), {"text"}))
+            return text;
+    } else if (body != nullptr && body->is_string()) {
+        return platform::json::anyAsText(*body);
+    }
+    return textOf(inner, {"hydratedContentText", "contentText", "hydratedContent"});
+}
+
+QList<message_log::WhatsAppTemplateButton> buttonsOf(const JsonObject& inner) {
+    QList<message_log::WhatsAppTemplateButton> out;
+    const Json* list = firstPresent(inner, {"hydratedButtons", "buttons"});
+    if (list == nullptr || !list->is_array())
+        return out;
+    for (const Json& element : list->get_array()) {
+        if (!element.is_object())
+            continue;
+        const JsonObject& e = element.get_object();
+        if (const JsonObject* url = objectAt(e, "urlButton")) {
+            out.append({.displayText =
+                            textOf(*url, {"displayText"}).value_or(QStringLiteral("View Detail")),
+                        .url = textOf(*url, {"url"}),
+                        .type = QStringLiteral("url")});
+        } else if (const JsonObject* call = objectAt(e, "callButton")) {
+            out.append(
+                {.displayText = textOf(*call, {"displayText"}).value_or(QStringLiteral("Call")),
+                 .phoneNumber = textOf(*call, {"phoneNumber"}),
+                 .type = QStringLiteral("call")});
+        } else if (const JsonObject* reply = objectAt(e, "quickReplyButton")) {
+            out.append(
+                {.displayText = textOf(*reply, {"displayText"}).value_or(QStringLiteral("Reply")),
+                 .id = textOf(*reply, {"id"}),
+                 .type = QStringLiteral("quick_reply")});
+        }
+    }
+    return out;
+}
+
+bool isMediaWord(const std::optional<QString>& word) {
+    if (!word)
+        return false;
+    const QString w = word->trimmed().toLower();
+    return w == QLatin1String("image") || w == QLatin1String("video") ||
+           w == QLatin1String("document") || w == QLatin1String("audio") ||
+           w == QLatin1String("sticker");
+}
+
+} // namespace
+
+WhatsAppMessageLogMediaValues WhatsAppMessageLogMediaValues::fromJson(const JsonObject& map) {
+    WhatsAppMessageLogMediaValues out;
+    out.mediaUrl = textOf(map, {"link", "url", "file", "mediaUrl"});
+    if (out.mediaUrl) {
+        const QString trimmed = out.mediaUrl->trimmed();
+        if (trimmed.startsWith(QLatin1String("http://")))
+            out.mediaUrl = QStringLiteral("https://") + trimmed.mid(7);
+    }
+    out.type = textOf(map, {"type"});
+    out.caption = textOf(map, {"caption"});
+    out.mimeType = textOf(map, {"mime_type", "mimetype"});
+    out.fileName = textOf(map, {"file_name", "filename", "name"});
+    out.originalFileName = textOf(map, {"original_filename", "original_name"});
+    out.thumbnail = textOf(map, {"jpegThumbnail", "thumbnail"});
+    return out;
+}
+
+WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
+    WhatsAppMessageLog log;
+    // 1. The template's HTML, its video block turned into a link.
+    log.templateMessage = textOf(r, {"template_message", "template"});
+    if (log.templateMessage)
+        log.templateMessage = withVideoLink(*log.templateMessage, r);
+
+    // 2. The first text among the text keys.
+    std::optional<QString> text;
+    for (const std::string_view key :
+         {"text", "body", "message_body", "caption", "content", "message"}) {
+        const Json* value = platform::json::find(r, key);
+        if (value != nullptr && value->is_string()) {
+            text = platform::json::anyAsText(*value);
+            break;
+        }
+    }
+
+    // 3. and 4. The message object and the template inside it.
+    const JsonObject* m = objectAt(r, "message");
+    const Json* templateValue = nullptr;
+    if (m != nullptr)
+        templateValue =
+            firstPresent(*m, {"templateMessage", "hydratedFourRowTemplate", "hydratedTemplate"});
+    if (templateValue == nullptr)
+        templateValue = firstPresent(r, {"template_message", "templateMessage", "template"});
+    bool hasImagePart = false;
+    if (templateValue != nullptr && templateValue->is_object()) {
+        const JsonObject& t = templateValue->get_object();
+        const JsonObject* inner = objectAt(t, "interactiveMessageTemplate");
+        if (inner == nullptr)
+            inner = objectAt(t, "hydratedFourRowTemplate");
+        if (inner == nullptr)
+            inner = objectAt(t, "hydratedTemplate");
+        if (inner == nullptr)
+            inner = &t;
+        const std::optional<QString> body = bodyTextOf(*inner);
+        if (body && !body->isEmpty())
+            text = body;
+        log.buttons = buttonsOf(*inner);
+    }
+
+    // 5. The direction.
+    if (const Json* a = firstPresent(r, {"is_incoming_message", "is_incoming", "incoming"}))
+        log.isIncoming = isYes(*a) ? 1 : 0;
+    else if (const Json* b = firstPresent(r, {"from_me", "is_from_me", "fromMe"}))
+        log.isIncoming = isYes(*b) ? 0 : 1;
+    else if (const auto w = textOf(r, {"type"}))
+        log.isIncoming =
+            (w->toLower() == QLatin1String("in") || w->toLower() == QLatin1String("incoming") ||
+             w->toLower() == QLatin1String("received"))
+                ? 1
+                : 0;
+
+    // 6. Media the record states.
+    std::optional<WhatsAppMessageLogMediaValues> stated;
+    if (const Json* values = platform::json::find(r, "media_values")) {
+        if (values->is_object()) {
+            stated = WhatsAppMessageLogMediaValues::fromJson(values->get_object());
+        } else if (values->is_string()) {
+            const QString raw = platform::json::anyAsText(*values);
+            if (raw.trimmed().startsWith(QLatin1Char('{'))) {
+                const auto decoded = platform::json::tryParseJson(raw.toStdString());
+                if (decoded && decoded->is_object())
+                    stated = WhatsAppMessageLogMediaValues::fromJson(decoded->get_object());
+            }
+        }
+    }
+
+    // 7. The media link.
+    std::optional<QString> link = textOf(r, {"mediaUrl", "media_url", "file_url", "attachment"});
+    std::optional<QString> thumbnail;
+    bool namesMediaPart = false;
+    if (m != nullptr) {
+        const JsonObject* image = objectAt(*m, "imageMessage");
+        if (image == nullptr)
+            if (const JsonObject* tm = objectAt(*m, "templateMessage"))
+                if (const JsonObject* imt = objectAt(*tm, "interactiveMessageTemplate"))
+                    if (const JsonObject* header = objectAt(*imt, "header"))
+                        image = objectAt(*header, "imageMessage");
+        if (image != nullptr) {
+            hasImagePart = true;
+            if (!link)
+                link = textOf(*image, {"url"});
+            thumbnail = textOf(*image, {"jpegThumbnail"});
+            if ((!text || text->isEmpty()) && present(*image, "caption") != nullptr)
+                text = textOf(*image, {"caption"});
+        } else if (const JsonObject* document = objectAt(*m, "documentMessage")) {
+            if (!link)
+                link = textOf(*document, {"url"});
+        } else if (const JsonObject* video = objectAt(*m, "videoMessage")) {
+            if (!link)
+                link = textOf(*video, {"url"});
+        }
+        namesMediaPart = hasImagePart || objectAt(*m, "documentMessage") != nullptr ||
+                         objectAt(*m, "videoMessage") != nullptr ||
+                         objectAt(*m, "audioMessage") != nullptr;
+    }
+    if (link) {
+        const QString trimmed = link->trimmed();
+        if (trimmed.isEmpty())
+            link.reset();
+        else if (trimmed.startsWith(QLatin1String("http://")))
+            link = QStringLiteral("https://") + trimmed.mid(7);
+        else
+            link = trimmed;
+    }
+
+    // 8. Media the messaging service holds encrypted comes through the gateway. Only a record
+    // that names media gets the gateway's address: a plain text message has none.
+    std::optional<QString> chatId;
+    if (const JsonObject* key = objectAt(r, "key"))
+        chatId = textOf(*key, {"remoteJid"});
+    if (!chatId)
+        chatId = textOf(r, {"senderJid", "chatId"});
+    std::optional<QString> messageId = textOf(r, {"id"});
+    if (!messageId)
+        if (const JsonObject* key = objectAt(r, "key"))
+            messageId = textOf(*key, {"id"});
+    if (chatId && !chatId->isEmpty() && messageId && !messageId->isEmpty()) {
+        const QString host = WhatsAppChatConstants::mediaHost();
+        const bool encrypted = link && ((!host.isEmpty() && link->contains(host)) ||
+                                        link->contains(QLatin1String(".enc")));
+        const bool namesMedia = namesMediaPart || isMediaWord(textOf(r, {"type"})) ||
+                                isMediaWord(textOf(r, {"media_type"}));
+        const std::optional<QString> uid = WhatsAppChatConstants::gatewayUserId();
+        if ((encrypted || (!link && namesMedia)) && uid && WhatsAppChatConstants::hasGateway())
+            link = WhatsAppChatConstants::mediaUrl(*uid, *chatId, *messageId);
+    }
+
+    // 9. The media values.
+    if (stated) {
+        log.mediaValues = stated;
+    } else if (link) {
+        WhatsAppMessageLogMediaValues media;
+        media.type = textOf(r, {"type", "media_type"}).value_or(QStringLiteral("image"));
+        media.mediaUrl = link;
+        media.caption = textOf(r, {"caption"});
+        if (!media.caption)
+            media.caption = text;
+        media.mimeType = textOf(r, {"mime_type", "mimetype"});
+        media.fileName = textOf(r, {"file_name", "filename"});
+        media.thumbnail = thumbnail;
+        log.mediaValues = media;
+    }
+
+    // 10. The id: "_id" when present (a bad one gives none), else "id".
+    if (const Json* id = present(r, "_id"))
+        log.id = integerText(*id);
+    else if (const Json* plainId = present(r, "id"))
+        log.id = integerText(*plainId);
+
+    // 11. Forwarded: only true, 1 and "1" count.
+    if (const Json* forwarded = present(r, "is_forwarded")) {
+        const bool yes = (forwarded->is_bool() && forwarded->get_bool()) ||
+                         (forwarded->is_int64() && forwarded->get_int64() == 1) ||
+                         (forwarded->is_string() && forwarded->get_string() == "1");
+        log.isForwarded = yes ? 1 : 0;
+    }
+
+    // 12. The rest.
+    log.status = textOf(r, {"status"});
+    log.formattedTime = textOf(r, {"formatted_message_time", "formatted_time"});
+    log.createdAt = textOf(r, {"created_at"});
+    log.messagedAt = textOf(r, {"messaged_at", "timestamp"});
+    log.message = text;
+    return log;
+}
+
+std::optional<QDateTime> WhatsAppMessageLog::messageTime() const {
+    const std::optional<QString>& chosen = messagedAt ? messagedAt : createdAt;
+    if (!chosen)
+        return std::nullopt;
+    QString text = chosen->trimmed();
+    // A blank between the date and the time reads like the "T".
+    if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
+        text[10] = QLatin1Char('T');
+    QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!parsed.isValid())
+        return std::nullopt;
+    if (parsed.timeSpec() != Qt::LocalTime)
+        parsed = parsed.toLocalTime();
+    return parsed;
+}
+
+} // namespace corvane

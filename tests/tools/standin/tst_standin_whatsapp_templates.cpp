@@ -1,0 +1,200 @@
+// The stand-in's message templates: the seeded approved, pending and rejected templates read by
+// the app's list reader, a save waiting for review until a sync approves it, the search and
+// the paging, a send that writes one log row per customer and shows in the summary, and the
+// refusals (a name the form would not let through, a template not approved, a stranger's
+// customer).
+#include "support/test_registry.h"
+
+#include "signed_in_standin.h"
+
+#include "corvane/whatsapp_integration/models/whatsapp_template_entity.h"
+#include "corvane/whatsapp_integration/models/whatsapp_template_list_entity.h"
+#include "standin/standin_store.h"
+
+#include <QTest>
+
+using corvane::WhatsAppTemplateListItem;
+using corvane::WhatsAppTemplateListResponse;
+using platform::json::JsonObject;
+using standintest::intAt;
+using standintest::SignedInStandin;
+
+namespace {
+
+WhatsAppTemplateListResponse listOf(SignedInStandin& s, const JsonObject& body = {}) {
+    return WhatsAppTemplateListResponse::fromJson(
+        s.client->post(QStringLiteral("whatsapp_template_list"), body));
+}
+
+// Name to status of every listed template.
+QMap<QString, QString> statuses(const WhatsAppTemplateListResponse& list) {
+    QMap<QString, QString> out;
+    for (const WhatsAppTemplateListItem& t : list.data.value_or(QList<WhatsAppTemplateListItem>()))
+        out.insert(t.templateName.value_or(QString()), t.templateStatus.value_or(QString()));
+    return out;
+}
+
+qint64 idOf(const WhatsAppTemplateListResponse& list, const QString& name) {
+    for (const WhatsAppTemplateListItem& t : list.data.value_or(QList<WhatsAppTemplateListItem>()))
+        if (t.templateName == name)
+            return t.id.value_or(0);
+    return 0;
+}
+
+JsonObject saveBody(const char* name) {
+    JsonObject body;
+    body["template_name"] = name;
+    body["category"] = "UTILITY";
+    body["language_code"] = "en";
+    body["template_body"] = "Hi {{1}}, your car is ready.";
+    body["body_samples"] = boost::json::array{"Ravi"};
+    body["parameters"] = boost::json::array{"customer_name"};
+    body["button_parameters"] = boost::json::array{};
+    body["message_buttons"] = boost::json::array{};
+    return body;
+}
+
+qint64 addCustomer(SignedInStandin& s, const char* name, const char* phone) {
+    return s.server.store().insert(
+        QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone, created_at)"
+                       " VALUES (?, ?, '+91', ?, '2024-03-01 10:00:00')"),
+        {s.me, QString::fromLatin1(name), QString::fromLatin1(phone)});
+}
+
+} // namespace
+
+class StandinWhatsAppTemplatesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void seededTemplatesReadByTheApp() {
+        SignedInStandin s;
+        s.signInGarage(QStringLiteral("9123457001"));
+        const auto list = listOf(s);
+        QCOMPARE(list.status, 1);
+        QCOMPARE(list.totalPage, 1);
+        QVERIFY(list.summary.has_value());
+        QCOMPARE(statuses(list), (QMap<QString, QString>{{"service_reminder", "APPROVED"},
+                                                         {"festive_offer", "PENDING"},
+                                                         {"bill_ready", "REJECTED"}}));
+        for (const WhatsAppTemplateListItem& t : *list.data) {
+            QVERIFY(t.messageButtons.has_value() && !t.messageButtons->isEmpty());
+            QVERIFY(!t.bodySamples.isEmpty());
+            QVERIFY(t.isDelete);
+        }
+    }
+
+    void saveWaitsForReviewUntilSynced() {
+        SignedInStandin s;
+        s.signInGarage(QStringLiteral("9123457002"));
+        const auto created = corvane::WhatsAppTemplateEntity::fromJson(
+            s.client->post(QStringLiteral("whatsapp_template_create"), saveBody("car_ready")));
+        QCOMPARE(created.status, 1);
+        QCOMPARE(statuses(listOf(s)).value(QStringLiteral("car_ready")), QStringLiteral("PENDING"));
+        // An update of the rejected one sends it for review again.
+        JsonObject update = saveBody("bill_ready_v2");
+        update["id"] = idOf(listOf(s), QStringLiteral("bill_ready"));
+        QCOMPARE(
+            intAt(s.client->post(QStringLiteral("whatsapp_template_update"), update), "status"), 1);
+        QCOMPARE(statuses(listOf(s)).value(QStringLiteral("bill_ready_v2")),
+                 QStringLiteral("PENDING"));
+        QCOMPARE(intAt(s.client->post(QStringLiteral("whatsapp_template_sync")), "status"), 1);
+        const auto synced = statuses(listOf(s));
+        QCOMPARE(synced.value(QStringLiteral("car_ready")), QStringLiteral("APPROVED"));
+        QCOMPARE(synced.value(QStringLiteral("festive_offer")), QStringLiteral("APPROVED"));
+        QCOMPARE(synced.value(QStringLiteral("bill_ready_v2")), QStringLiteral("APPROVED"));
+        // A delete takes it off the list.
+        JsonObject gone;
+        gone["id"] = idOf(listOf(s), QStringLiteral("car_ready"));
+        QCOMPARE(intAt(s.client->post(QStringLiteral("whatsapp_template_delete"), gone), "success"),
+                 1);
+        QVERIFY(!statuses(listOf(s)).contains(QStringLiteral("car_ready")));
+    }
+
+    void searchAndPages() {
+        SignedInStandin s;
+        s.signInGarage(QStringLiteral("9123457003"));
+        for (int i = 0; i < 9; ++i)
+            s.client->post(QStringLiteral("whatsapp_template_create"),
+                           saveBody(QStringLiteral("promo_%1").arg(i).toUtf8().constData()));
+        JsonObject second;
+        second["page"] = 2;
+        const auto page2 = listOf(s, second);
+        QCOMPARE(page2.totalPage, 2);
+        QCOMPARE(page2.data->size(), 2);
+        JsonObject search;
+        search["search"] = "PROMO_3";
+        QCOMPARE(statuses(listOf(s, search)).keys(), QStringList({"promo_3"}));
+    }
+
+    void sendWritesOneLogRowPerCustomer() {
+        SignedInStandin s;
+        s.signInGarage(QStringLiteral("9123457004"));
+        const qint64 a = addCustomer(s, "Meera", "9820011111");
+        const qint64 b = addCustomer(s, "Arjun", "9820022222");
+        const auto list = listOf(s);
+        JsonObject send;
+        send["customer_id"] = QStringLiteral("%1,%2").arg(a).arg(b).toStdString();
+        send["template_id"] =
+            QString::number(idOf(list, QStringLiteral("service_reminder"))).toStdString();
+        QCOMPARE(intAt(s.client->post(QStringLiteral("user_whatsapp_template_send_msg"), send),
+                       "status"),
+                 1);
+        const auto rows = s.server.store().rows(
+            QStringLiteral("SELECT send_number, message, status FROM whatsapp_message_logs WHERE"
+                           " owner_id = ? ORDER BY id"),
+            {s.me});
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).value(QStringLiteral("send_number")).toString(),
+                 QStringLiteral("919820011111"));
+        QCOMPARE(rows.at(1).value(QStringLiteral("message")).toString(),
+                 QStringLiteral("Dear Arjun, your vehicle MH12AB1234 is due for service. Reply to "
+                                "book a slot."));
+        const auto summary = *listOf(s).summary;
+        QCOMPARE(summary.sent, 2);
+        QCOMPARE(summary.total, 2);
+        QCOMPARE(summary.totalCharge.toFixed2(), QStringLiteral("0.70"));
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("name with capitals")
+            << "whatsapp_template_create"
+            << R"({"template_name":"Car Ready","template_body":"Hi"})";
+        QTest::newRow("no body") << "whatsapp_template_create"
+                                 << R"({"template_name":"x"})";
+        QTest::newRow("unknown template")
+            << "whatsapp_template_update"
+            << R"({"id":99999,"template_name":"x","template_body":"b"})";
+        QTest::newRow("pending template sent")
+            << "user_whatsapp_template_send_msg"
+            << R"({"customer_id":"CUSTOMER","template_id":"PENDING"})";
+        QTest::newRow("a stranger's customer")
+            << "user_whatsapp_template_send_msg"
+            << R"({"customer_id":"99999","template_id":"APPROVED"})";
+    }
+    void refusals() {
+        QFETCH(QString, endpoint);
+        QFETCH(QString, body);
+        SignedInStandin s;
+        s.signInGarage(QStringLiteral("9123457005"));
+        const auto list = listOf(s);
+        const qint64 customer = addCustomer(s, "Meera", "9820011111");
+        QString filled = body;
+        filled.replace(QLatin1String("CUSTOMER"), QString::number(customer));
+        filled.replace(QLatin1String("\"PENDING\""),
+                       QString::number(idOf(list, QStringLiteral("festive_offer"))));
+        filled.replace(QLatin1String("\"APPROVED\""),
+                       QString::number(idOf(list, QStringLiteral("service_reminder"))));
+        const JsonObject answer =
+            s.client->post(endpoint, platform::json::parseJsonObject(filled.toStdString()));
+        QCOMPARE(intAt(answer, "status"), 0);
+        QCOMPARE(statuses(listOf(s)).size(), 3);
+        QVERIFY(s.server.store()
+                    .rows(QStringLiteral("SELECT id FROM whatsapp_message_logs"))
+                    .isEmpty());
+    }
+};
+
+VELKORA_TEST(StandinWhatsAppTemplatesTest)
+#include "tst_standin_whatsapp_templates.moc"

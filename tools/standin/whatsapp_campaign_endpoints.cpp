@@ -1,0 +1,216 @@
+#include "standin/whatsapp_campaign_endpoints.h"
+
+#include "standin/endpoint_call.h"
+#include "standin/endpoint_table.h"
+#include "standin/request_refused.h"
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include "platform/json/text_forms.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+using platform::json::Json;
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+
+constexpr int kPageSize = 10;
+
+const QStringList& textKeys() {
+    static const QStringList keys{
+        QStringLiteral("company_brand"),     QStringLiteral("vehicle_type"),
+        QStringLiteral("fuel_type"),         QStringLiteral("gear_type"),
+        QStringLiteral("customer_group_id"), QStringLiteral("customer_type"),
+        QStringLiteral("direct_contact")};
+    return keys;
+}
+
+Json textOrNull(const QVariant& value) {
+    return value.isNull() ? Json(nullptr) : Json(value.toString().toStdString());
+}
+
+} // namespace
+
+void WhatsAppCampaignEndpoints::addTo(EndpointTable& table) {
+    table.add(QStringLiteral("campaign_list"), [this](EndpointCall& c) { return list(c); });
+    table.add(QStringLiteral("whatsapp_campaign_status_update"),
+              [this](EndpointCall& c) { return statusUpdate(c); });
+    table.add(QStringLiteral("campaign_create"), [this](EndpointCall& c) { return create(c); });
+}
+
+void WhatsAppCampaignEndpoints::ensureTables(qint64 ownerId) {
+    m_templates.ensureTables(ownerId);
+    StandinStore& store = m_server.store();
+    store.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS whatsapp_campaigns (id INTEGER PRIMARY KEY,"
+        " owner_id INTEGER NOT NULL, campaign_title TEXT NOT NULL, template_id INTEGER,"
+        " template_name TEXT, status TEXT NOT NULL, schedule_type TEXT, schedule_at TEXT,"
+        " total_target INTEGER, total_sent INTEGER, total_failed INTEGER, company_brand TEXT,"
+        " vehicle_type TEXT, fuel_type TEXT, gear_type TEXT, customer_group_id TEXT,"
+        " customer_type TEXT, direct_contact TEXT, created_at TEXT NOT NULL)"));
+    store.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS whatsapp_campaigns_seeded (owner_id INTEGER PRIMARY KEY)"));
+    if (store.row(
+            QStringLiteral("SELECT owner_id FROM whatsapp_campaigns_seeded WHERE owner_id = ?"),
+            {ownerId}))
+        return;
+    store.exec(QStringLiteral("INSERT INTO whatsapp_campaigns_seeded (owner_id) VALUES (?)"),
+               {ownerId});
+    struct Seed {
+        const char* title;
+        const char* status;
+        const char* type;
+        const char* at;
+        int target, sent, failed;
+    };
+    const Seed seeds[] = {
+        {"Monsoon check-up", "completed", "now", "2024-06-10 10:00:00", 40, 38, 2},
+        {"Diwali offer", "running", "now", "2024-10-25 09:30:00", 120, 64, 3},
+        {"Service week", "paused", "later", "2024-11-04 18:00:00", 80, 12, 0},
+        {"New year greetings", "pending", "later", "2024-12-31 21:05:00", 150, 0, 0},
+    };
+    for (const Seed& seed : seeds)
+        store.insert(QStringLiteral("INSERT INTO whatsapp_campaigns (owner_id, campaign_title,"
+                                    " template_name, status, schedule_type, schedule_at,"
+                                    " total_target, total_sent, total_failed, customer_type,"
+                                    " created_at) VALUES (?, ?, 'service_reminder', ?, ?, ?, ?, ?,"
+                                    " ?, 'customer', ?)"),
+                     {ownerId, QString::fromLatin1(seed.title), QString::fromLatin1(seed.status),
+                      QString::fromLatin1(seed.type), QString::fromLatin1(seed.at), seed.target,
+                      seed.sent, seed.failed, QString::fromLatin1(seed.at)});
+}
+
+JsonObject WhatsAppCampaignEndpoints::list(EndpointCall& call) {
+    ensureTables(call.userId());
+    const QString search = call.fields.text("search").toLower();
+    const qint64 page = std::max<qint64>(1, call.fields.integer("page").value_or(1));
+    JsonArray matching;
+    for (const QVariantMap& row : m_server.store().rows(
+             QStringLiteral("SELECT * FROM whatsapp_campaigns WHERE owner_id = ? ORDER BY id DESC"),
+             {call.userId()})) {
+        if (!search.isEmpty() &&
+            !row.value(QStringLiteral("campaign_title")).toString().toLower().contains(search))
+            continue;
+        JsonObject item;
+        item["id"] = row.value(QStringLiteral("id")).toLongLong();
+        for (const char* key : {"campaign_title", "template_name"})
+            item[key] = textOrNull(row.value(QString::fromLatin1(key)));
+        item["template_id"] = textOrNull(row.value(QStringLiteral("template_id")));
+        for (const char* key : {"status", "schedule_at", "schedule_type"})
+            item[key] = textOrNull(row.value(QString::fromLatin1(key)));
+        for (const char* key : {"total_target", "total_sent", "total_failed"})
+            item[key] = row.value(QString::fromLatin1(key)).toLongLong();
+        for (const QString& key : textKeys())
+            item[key.toStdString()] = textOrNull(row.value(key));
+        item["created_at"] = textOrNull(row.value(QStringLiteral("created_at")));
+        matching.push_back(std::move(item));
+    }
+    const qint64 pages = std::max<qint64>(1, (qint64(matching.size()) + kPageSize - 1) / kPageSize);
+    JsonArray shown;
+    for (qint64 i = (page - 1) * kPageSize; i < qint64(matching.size()) && i < page * kPageSize;
+         ++i)
+        shown.push_back(matching.at(std::size_t(i)));
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("Campaign list"));
+    answer["data"] = std::move(shown);
+    answer["total_page"] = pages;
+    answer["summary"] = WhatsAppTemplateEndpoints::summaryOf(m_server.store(), call.userId());
+    return answer;
+}
+
+JsonObject WhatsAppCampaignEndpoints::statusUpdate(EndpointCall& call) {
+    ensureTables(call.userId());
+    const qint64 id = call.fields.requiredInteger("campaign_id");
+    const QString status = call.fields.requiredText("status").toLower();
+    if (status != QLatin1String("pause") && status != QLatin1String("start"))
+        throw RequestRefused(QStringLiteral("Status must be pause or start"));
+    const auto row = m_server.store().row(
+        QStringLiteral("SELECT status FROM whatsapp_campaigns WHERE id = ? AND owner_id = ?"),
+        {id, call.userId()});
+    if (!row)
+        throw RequestRefused(QStringLiteral("Campaign not found"));
+    if (row->value(QStringLiteral("status")).toString().toLower() == QLatin1String("completed"))
+        throw RequestRefused(QStringLiteral("A completed campaign cannot be changed"));
+    m_server.store().exec(
+        QStringLiteral("UPDATE whatsapp_campaigns SET status = ? WHERE id = ?"),
+        {status == QLatin1String("pause") ? QStringLiteral("paused") : QStringLiteral("running"),
+         id});
+    return StandinServer::envelope(1, status == QLatin1String("pause")
+                                          ? QStringLiteral("Campaign paused")
+                                          : QStringLiteral("Campaign started"));
+}
+
+JsonObject WhatsAppCampaignEndpoints::create(EndpointCall& call) {
+    ensureTables(call.userId());
+    const QString title = call.fields.requiredText("campaign_title");
+    const qint64 templateId = call.fields.requiredInteger("template_id");
+    const QString scheduleType = call.fields.requiredText("schedule_type");
+    const bool later = scheduleType == QLatin1String("later");
+    if (!later && scheduleType != QLatin1String("now"))
+        throw RequestRefused(QStringLiteral("schedule_type must be now or later"));
+    QString scheduleAt;
+    if (later) {
+        scheduleAt = call.fields.requiredText("schedule_at");
+        if (!QDateTime::fromString(scheduleAt, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid())
+            throw RequestRefused(QStringLiteral("schedule_at must be yyyy-MM-dd HH:mm:ss"));
+    }
+    const std::optional<JsonObject> record = m_templates.storedTemplate(call.userId(), templateId);
+    const Json* status = record ? record->if_contains("template_status") : nullptr;
+    if (!record || status == nullptr || !status->is_string() || status->get_string() != "APPROVED")
+        throw RequestRefused(QStringLiteral("Choose an approved template"));
+    // The audience: the chosen customers, else every customer of the business.
+    QList<QVariantMap> audience;
+    const QString direct = call.fields.text("direct_contact");
+    if (!direct.isEmpty()) {
+        for (const QString& part : direct.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const auto customer = m_server.store().row(
+                QStringLiteral("SELECT name, country_code, phone FROM customers WHERE id = ? AND"
+                               " owner_id = ?"),
+                {part.trimmed().toLongLong(), call.userId()});
+            if (!customer)
+                throw RequestRefused(QStringLiteral("Customer not found: ") + part.trimmed());
+            audience.append(*customer);
+        }
+    } else {
+        audience = m_server.store().rows(
+            QStringLiteral("SELECT name, country_code, phone FROM customers WHERE owner_id = ?"
+                           " ORDER BY id"),
+            {call.userId()});
+    }
+    QVariantList values{call.userId(),
+                        title,
+                        templateId,
+                        platform::json::anyAsText(record->at("template_name")),
+                        later ? QStringLiteral("pending") : QStringLiteral("completed"),
+                        scheduleType,
+                        later ? scheduleAt : StandinServer::nowText(),
+                        qint64(audience.size()),
+                        later ? 0 : qint64(audience.size())};
+    for (const QString& key : textKeys()) {
+        const QString value = call.fields.text(key.toStdString());
+        values.append(value.isEmpty() ? QVariant() : QVariant(value));
+    }
+    values.append(StandinServer::nowText());
+    m_server.store().insert(
+        QStringLiteral("INSERT INTO whatsapp_campaigns (owner_id, campaign_title, template_id,"
+                       " template_name, status, schedule_type, schedule_at, total_target,"
+                       " total_sent, total_failed, company_brand, vehicle_type, fuel_type,"
+                       " gear_type, customer_group_id, customer_type, direct_contact, created_at)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        values);
+    if (!later)
+        for (const QVariantMap& customer : audience)
+            WhatsAppTemplateEndpoints::recordMessage(
+                m_server.store(), call.userId(),
+                WhatsAppTemplateEndpoints::logRowFor(customer, *record));
+    return StandinServer::envelope(1, later ? QStringLiteral("Campaign scheduled")
+                                            : QStringLiteral("Campaign sent"));
+}
+
+} // namespace standin

@@ -1,0 +1,429 @@
+#include "standin/whatsapp_template_endpoints.h"
+
+#include "standin/endpoint_call.h"
+#include "standin/endpoint_table.h"
+#include "standin/request_refused.h"
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include "platform/json/text_forms.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+using platform::json::Json;
+using platform::json::JsonArray;
+using platform::json::JsonObject;
+
+constexpr int kPageSize = 10;
+// What one message costs, in paise.
+constexpr qint64 kChargePaise = 35;
+
+Json text(const QString& value) {
+    return Json(value.toStdString());
+}
+
+JsonArray texts(const QStringList& values) {
+    JsonArray out;
+    for (const QString& value : values)
+        out.push_back(text(value));
+    return out;
+}
+
+QString paiseText(qint64 paise) {
+    return QStringLiteral("%1.%2").arg(paise / 100).arg(paise % 100, 2, 10, QLatin1Char('0'));
+}
+
+JsonObject button(const char* type, const char* label, const char* key = nullptr,
+                  const char* value = nullptr) {
+    JsonObject b;
+    b["type"] = type;
+    if (label != nullptr)
+        b["text"] = label;
+    if (key != nullptr)
+        b[key] = value;
+    return b;
+}
+
+struct Seed {
+    const char* name;
+    const char* category;
+    const char* status;
+    const char* header;
+    const char* body;
+    const char* footer;
+    QStringList samples;
+    QStringList parameters;
+    JsonArray buttons;
+};
+
+QList<Seed> seeds() {
+    return {
+        {"service_reminder",
+         "UTILITY",
+         "APPROVED",
+         "Service reminder",
+         "Dear {{1}}, your vehicle {{2}} is due for service. Reply to book a slot.",
+         "Sent by your service centre",
+         {QStringLiteral("Ravi"), QStringLiteral("MH12AB1234")},
+         {QStringLiteral("customer_name"), QStringLiteral("vehicle_number")},
+         {button("QUICK_REPLY", "Book now"),
+          button("PHONE_NUMBER", "Call us", "phone_number", "+919876543210")}},
+        {"festive_offer",
+         "MARKETING",
+         "PENDING",
+         "Festive offer",
+         "Hi {{1}}, enjoy 20% off on your next visit. Use code {{2}} at the counter.",
+         "",
+         {QStringLiteral("Ravi"), QStringLiteral("FEST20")},
+         {QStringLiteral("customer_name")},
+         {button("COPY_CODE", nullptr, "example", "FEST20")}},
+        {"bill_ready",
+         "UTILITY",
+         "REJECTED",
+         "",
+         "Hello {{1}}, your bill {{2}} is ready.",
+         "Thank you",
+         {QStringLiteral("Ravi"), QStringLiteral("JC-1024")},
+         {},
+         {button("URL_BUTTON", "View bill", "url", "https://bills.example.test/view")}},
+    };
+}
+
+// A template's record from what the form sends.
+JsonObject recordFrom(const JsonObject& body) {
+    JsonObject record;
+    for (const char* key : {"template_name", "category", "language_code", "header_parameter",
+                            "template_body", "template_footer"}) {
+        const Json* value = body.if_contains(key);
+        if (value != nullptr && value->is_string())
+            record[key] = *value;
+    }
+    for (const char* key : {"body_samples", "parameters", "button_parameters", "message_buttons"}) {
+        const Json* value = body.if_contains(key);
+        record[key] = value != nullptr && value->is_array() ? *value : Json(JsonArray());
+    }
+    return record;
+}
+
+// The body with each {{n}} replaced by the n-th sample (the customer's name for {{1}}).
+QString filled(const QString& body, const QStringList& samples, const QString& name) {
+    static const QRegularExpression placeholder(QStringLiteral("\\{\\{([0-9]+)\\}\\}"));
+    QString out;
+    qsizetype from = 0;
+    auto matches = placeholder.globalMatch(body);
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        out += body.mid(from, match.capturedStart() - from);
+        const int n = match.captured(1).toInt();
+        if (n == 1 && !name.isEmpty())
+            out += name;
+        else if (n >= 1 && n <= samples.size())
+            out += samples.at(n - 1);
+        else
+            out += match.captured(0);
+        from = match.capturedEnd();
+    }
+    return out + body.mid(from);
+}
+
+JsonObject options(std::initializer_list<std::pair<const char*, const char*>> entries) {
+    JsonObject data;
+    for (const auto& [key, label] : entries)
+        data[key] = label;
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("List"));
+    answer["data"] = std::move(data);
+    return answer;
+}
+
+} // namespace
+
+void WhatsAppTemplateEndpoints::addTo(EndpointTable& table) {
+    table.add(QStringLiteral("whatsapp_template_list"),
+              [this](EndpointCall& c) { return list(c); });
+    table.add(QStringLiteral("whatsapp_template_create"),
+              [this](EndpointCall& c) { return save(c, false); });
+    table.add(QStringLiteral("whatsapp_template_update"),
+              [this](EndpointCall& c) { return save(c, true); });
+    table.add(QStringLiteral("whatsapp_template_delete"),
+              [this](EndpointCall& c) { return remove(c); });
+    table.add(QStringLiteral("whatsapp_template_sync"),
+              [this](EndpointCall& c) { return sync(c); });
+    table.add(QStringLiteral("user_whatsapp_template_send_msg"),
+              [this](EndpointCall& c) { return send(c); });
+    table.add(QStringLiteral("wp_language_list"), [](EndpointCall&) {
+        return options({{"en", "English"},
+                        {"en_US", "English (US)"},
+                        {"hi", "Hindi"},
+                        {"mr", "Marathi"},
+                        {"gu", "Gujarati"}});
+    });
+    table.add(QStringLiteral("wp_category_list"), [](EndpointCall&) {
+        return options({{"UTILITY", "Utility"},
+                        {"MARKETING", "Marketing"},
+                        {"AUTHENTICATION", "Authentication"}});
+    });
+    table.add(QStringLiteral("wp_dynamic_parameter_list"), [](EndpointCall&) {
+        return options({{"customer_name", "Customer Name"},
+                        {"vehicle_number", "Vehicle Number"},
+                        {"job_card_number", "Job Card Number"},
+                        {"due_amount", "Due Amount"},
+                        {"business_name", "Business Name"}});
+    });
+}
+
+void WhatsAppTemplateEndpoints::ensureLogTable(StandinStore& store) {
+    store.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS whatsapp_message_logs (id INTEGER PRIMARY KEY,"
+        " owner_id INTEGER NOT NULL, send_number TEXT, customer_name TEXT, type TEXT,"
+        " status TEXT, template_name TEXT, template_category TEXT, message TEXT,"
+        " created_at TEXT NOT NULL)"));
+}
+
+void WhatsAppTemplateEndpoints::recordMessage(StandinStore& store, qint64 ownerId,
+                                              const LogRow& row) {
+    ensureLogTable(store);
+    store.insert(QStringLiteral("INSERT INTO whatsapp_message_logs (owner_id, send_number,"
+                                " customer_name, type, status, template_name, template_category,"
+                                " message, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {ownerId, row.number, row.customerName, row.type, row.status, row.templateName,
+                  row.templateCategory, row.message, StandinServer::nowText()});
+}
+
+JsonObject WhatsAppTemplateEndpoints::summaryOf(StandinStore& store, qint64 ownerId) {
+    ensureLogTable(store);
+    JsonObject summary;
+    qint64 total = 0;
+    for (const char* state : {"sent", "delivered", "read", "failed", "pending"}) {
+        const auto row = store.row(QStringLiteral("SELECT COUNT(*) AS n FROM whatsapp_message_logs"
+                                                  " WHERE owner_id = ? AND lower(status) = ?"),
+                                   {ownerId, QString::fromLatin1(state)});
+        const qint64 count = row ? row->value(QStringLiteral("n")).toLongLong() : 0;
+        total += count;
+        summary[state] = count;
+        summary[std::string(state) + "_charge"] = text(paiseText(count * kChargePaise));
+    }
+    summary["Total"] = total;
+    summary["total_charge"] = text(paiseText(total * kChargePaise));
+    return summary;
+}
+
+void WhatsAppTemplateEndpoints::ensureTables(qint64 ownerId) {
+    StandinStore& store = m_server.store();
+    store.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS whatsapp_templates (id INTEGER PRIMARY KEY,"
+        " owner_id INTEGER NOT NULL, template_status TEXT NOT NULL, json TEXT NOT NULL,"
+        " updated_at TEXT NOT NULL)"));
+    store.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS whatsapp_templates_seeded (owner_id INTEGER PRIMARY KEY)"));
+    ensureLogTable(store);
+    if (store.row(
+            QStringLiteral("SELECT owner_id FROM whatsapp_templates_seeded WHERE owner_id = ?"),
+            {ownerId}))
+        return;
+    store.exec(QStringLiteral("INSERT INTO whatsapp_templates_seeded (owner_id) VALUES (?)"),
+               {ownerId});
+    for (const Seed& seed : seeds()) {
+        JsonObject record;
+        record["template_name"] = seed.name;
+        record["category"] = seed.category;
+        record["language_code"] = "en";
+        record["header_parameter"] = seed.header;
+        record["template_body"] = seed.body;
+        record["template_footer"] = seed.footer;
+        record["body_samples"] = texts(seed.samples);
+        record["parameters"] = texts(seed.parameters);
+        record["button_parameters"] = JsonArray();
+        record["message_buttons"] = seed.buttons;
+        store.insert(QStringLiteral("INSERT INTO whatsapp_templates (owner_id, template_status,"
+                                    " json, updated_at) VALUES (?, ?, ?, ?)"),
+                     {ownerId, QString::fromLatin1(seed.status),
+                      platform::json::compactJson(record), StandinServer::nowText()});
+    }
+}
+
+JsonObject WhatsAppTemplateEndpoints::list(EndpointCall& call) {
+    ensureTables(call.userId());
+    const QString search = call.fields.text("search").toLower();
+    const qint64 page = std::max<qint64>(1, call.fields.integer("page").value_or(1));
+    JsonArray matching;
+    for (const QVariantMap& row : m_server.store().rows(
+             QStringLiteral("SELECT id, template_status, json, updated_at FROM whatsapp_templates"
+                            " WHERE owner_id = ? ORDER BY id DESC"),
+             {call.userId()})) {
+        const auto parsed = platform::json::tryParseJson(
+            row.value(QStringLiteral("json")).toString().toStdString());
+        if (!parsed || !parsed->is_object())
+            continue;
+        JsonObject item;
+        item["id"] = row.value(QStringLiteral("id")).toLongLong();
+        item["profile_id"] = call.userId();
+        item["template_uid"] =
+            text(QStringLiteral("tpl_%1").arg(row.value(QStringLiteral("id")).toLongLong()));
+        for (const auto& member : parsed->get_object())
+            item[member.key()] = member.value();
+        item["template_status"] = text(row.value(QStringLiteral("template_status")).toString());
+        item["is_delete"] = true;
+        item["updated_at"] = text(row.value(QStringLiteral("updated_at")).toString());
+        const QString name = platform::json::anyAsText(item["template_name"]).toLower();
+        if (!search.isEmpty() && !name.contains(search))
+            continue;
+        matching.push_back(std::move(item));
+    }
+    const qint64 pages = std::max<qint64>(1, (qint64(matching.size()) + kPageSize - 1) / kPageSize);
+    JsonArray shown;
+    for (qint64 i = (page - 1) * kPageSize; i < qint64(matching.size()) && i < page * kPageSize;
+         ++i)
+        shown.push_back(matching.at(std::size_t(i)));
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("Template list"));
+    answer["data"] = std::move(shown);
+    answer["total_page"] = pages;
+    answer["summary"] = summaryOf(m_server.store(), call.userId());
+    return answer;
+}
+
+JsonObject WhatsAppTemplateEndpoints::save(EndpointCall& call, bool update) {
+    ensureTables(call.userId());
+    const QString name = call.fields.requiredText("template_name");
+    (void)call.fields.requiredText("template_body");
+    static const QRegularExpression allowed(QStringLiteral("^[a-z0-9_]+$"));
+    if (!allowed.match(name).hasMatch())
+        throw RequestRefused(
+            QStringLiteral("Template name may hold only lower-case letters, digits and _"));
+    const JsonObject record = recordFrom(call.request.fields);
+    qint64 id = 0;
+    if (update) {
+        id = call.fields.requiredInteger("id");
+        if (!m_server.store().row(
+                QStringLiteral("SELECT id FROM whatsapp_templates WHERE id = ? AND owner_id = ?"),
+                {id, call.userId()}))
+            throw RequestRefused(QStringLiteral("Template not found"));
+        m_server.store().exec(QStringLiteral("UPDATE whatsapp_templates SET json = ?,"
+                                             " template_status = 'PENDING', updated_at = ?"
+                                             " WHERE id = ?"),
+                              {platform::json::compactJson(record), StandinServer::nowText(), id});
+    } else {
+        id = m_server.store().insert(
+            QStringLiteral("INSERT INTO whatsapp_templates (owner_id, template_status, json,"
+                           " updated_at) VALUES (?, 'PENDING', ?, ?)"),
+            {call.userId(), platform::json::compactJson(record), StandinServer::nowText()});
+    }
+    JsonObject data;
+    data["id"] = id;
+    data["name"] = text(name);
+    data["status"] = "PENDING";
+    JsonObject answer =
+        StandinServer::envelope(1, update ? QStringLiteral("Template updated and sent for review")
+                                          : QStringLiteral("Template created and sent for review"));
+    answer["data"] = std::move(data);
+    return answer;
+}
+
+JsonObject WhatsAppTemplateEndpoints::remove(EndpointCall& call) {
+    ensureTables(call.userId());
+    const qint64 id = call.fields.requiredInteger("id");
+    if (!m_server.store().row(
+            QStringLiteral("SELECT id FROM whatsapp_templates WHERE id = ? AND owner_id = ?"),
+            {id, call.userId()}))
+        throw RequestRefused(QStringLiteral("Template not found"));
+    m_server.store().exec(QStringLiteral("DELETE FROM whatsapp_templates WHERE id = ?"), {id});
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("Template deleted successfully"));
+    answer["success"] = 1;
+    return answer;
+}
+
+JsonObject WhatsAppTemplateEndpoints::sync(EndpointCall& call) {
+    ensureTables(call.userId());
+    m_server.store().exec(QStringLiteral("UPDATE whatsapp_templates SET template_status ="
+                                         " 'APPROVED', updated_at = ? WHERE owner_id = ? AND"
+                                         " template_status IN ('PENDING', 'IN_REVIEW')"),
+                          {StandinServer::nowText(), call.userId()});
+    return StandinServer::envelope(1, QStringLiteral("Templates synced successfully."));
+}
+
+std::optional<JsonObject> WhatsAppTemplateEndpoints::storedTemplate(qint64 ownerId, qint64 id) {
+    ensureTables(ownerId);
+    const auto stored = m_server.store().row(
+        QStringLiteral("SELECT template_status, json FROM whatsapp_templates WHERE id = ? AND"
+                       " owner_id = ?"),
+        {id, ownerId});
+    if (!stored)
+        return std::nullopt;
+    const auto parsed = platform::json::tryParseJson(
+        stored->value(QStringLiteral("json")).toString().toStdString());
+    JsonObject record = parsed && parsed->is_object() ? parsed->get_object() : JsonObject();
+    record["template_status"] = text(stored->value(QStringLiteral("template_status")).toString());
+    return record;
+}
+
+QString WhatsAppTemplateEndpoints::filledBody(const JsonObject& record, const QString& name) {
+    QStringList samples;
+    if (const Json* list = record.if_contains("body_samples"); list && list->is_array())
+        for (const Json& sample : list->get_array())
+            samples.append(platform::json::anyAsText(sample));
+    const Json* body = record.if_contains("template_body");
+    return filled(body && body->is_string() ? platform::json::anyAsText(*body) : QString(), samples,
+                  name);
+}
+
+JsonObject WhatsAppTemplateEndpoints::send(EndpointCall& call) {
+    const qint64 templateId = call.fields.requiredInteger("template_id");
+    const QString ids = call.fields.requiredText("customer_id");
+    const std::optional<JsonObject> record = storedTemplate(call.userId(), templateId);
+    if (!record)
+        throw RequestRefused(QStringLiteral("Template not found"));
+    const auto textOf = [&record](const char* key) {
+        const Json* value = record->if_contains(key);
+        return value != nullptr && value->is_string() ? platform::json::anyAsText(*value)
+                                                      : QString();
+    };
+    if (textOf("template_status").toUpper() != QLatin1String("APPROVED"))
+        throw RequestRefused(QStringLiteral("Only an approved template can be sent"));
+    QList<LogRow> rows;
+    for (const QString& part : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 customerId = part.trimmed().toLongLong(&ok);
+        const auto customer =
+            ok ? m_server.store().row(QStringLiteral("SELECT name, country_code, phone FROM"
+                                                     " customers WHERE id = ? AND owner_id = ?"),
+                                      {customerId, call.userId()})
+               : std::nullopt;
+        if (!customer)
+            throw RequestRefused(QStringLiteral("Customer not found: ") + part.trimmed());
+        rows.append(logRowFor(*customer, *record));
+    }
+    if (rows.isEmpty())
+        throw RequestRefused(QStringLiteral("Choose at least one customer"));
+    for (const LogRow& row : rows)
+        recordMessage(m_server.store(), call.userId(), row);
+    return StandinServer::envelope(
+        1, QStringLiteral("Template message sent to %1 customer(s)").arg(rows.size()));
+}
+
+WhatsAppTemplateEndpoints::LogRow WhatsAppTemplateEndpoints::logRowFor(const QVariantMap& customer,
+                                                                       const JsonObject& record) {
+    const auto textOf = [&record](const char* key) {
+        const Json* value = record.if_contains(key);
+        return value != nullptr && value->is_string() ? platform::json::anyAsText(*value)
+                                                      : QString();
+    };
+    const QString name = customer.value(QStringLiteral("name")).toString();
+    QString code = customer.value(QStringLiteral("country_code")).toString();
+    code.remove(QLatin1Char('+'));
+    return {.number = (code.isEmpty() ? QStringLiteral("91") : code) +
+                      customer.value(QStringLiteral("phone")).toString(),
+            .customerName = name,
+            .type = QStringLiteral("outgoing"),
+            .status = QStringLiteral("sent"),
+            .templateName = textOf("template_name"),
+            .templateCategory = textOf("category"),
+            .message = filledBody(record, name)};
+}
+
+} // namespace standin

@@ -1,0 +1,66 @@
+// The business's WhatsApp message templates ("whatsapp_template_*"), the option lists of the
+// template form ("wp_*_list") and the template send ("user_whatsapp_template_send_msg"). Each
+// owner starts with an approved, a pending and a rejected template; a created or updated
+// template waits for review ("PENDING") until a sync approves it. A send writes one message
+// log row per customer, which the template list's summary counts.
+#pragma once
+
+#include "platform/json/json.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace standin {
+
+class EndpointTable;
+class StandinServer;
+class StandinStore;
+struct EndpointCall;
+
+class WhatsAppTemplateEndpoints final {
+public:
+    explicit WhatsAppTemplateEndpoints(StandinServer& server)
+        : m_server(server) {}
+
+    void addTo(EndpointTable& table);
+
+    // One message of the log: the templates' sends and the campaigns write them.
+    struct LogRow {
+        QString number;
+        QString customerName;
+        QString type;
+        QString status;
+        QString templateName;
+        QString templateCategory;
+        QString message;
+    };
+    static void ensureLogTable(StandinStore& store);
+    static void recordMessage(StandinStore& store, qint64 ownerId, const LogRow& row);
+    // The delivery totals of the owner's message log, as the list answers carry them.
+    [[nodiscard]] static platform::json::JsonObject summaryOf(StandinStore& store, qint64 ownerId);
+
+    // Creates the tables and seeds the owner's templates once.
+    void ensureTables(qint64 ownerId);
+    // A stored template of the owner: its record with "template_status"; none when unknown.
+    [[nodiscard]] std::optional<platform::json::JsonObject> storedTemplate(qint64 ownerId,
+                                                                           qint64 id);
+    // The template's body with each {{n}} filled from its samples, {{1}} with `name`.
+    // The log row of a send of `record` to a customer (a row of the customers table).
+    [[nodiscard]] static LogRow logRowFor(const QVariantMap& customer,
+                                          const platform::json::JsonObject& record);
+    [[nodiscard]] static QString filledBody(const platform::json::JsonObject& record,
+                                            const QString& name);
+
+private:
+    platform::json::JsonObject list(EndpointCall& call);
+    platform::json::JsonObject save(EndpointCall& call, bool update);
+    platform::json::JsonObject remove(EndpointCall& call);
+    platform::json::JsonObject sync(EndpointCall& call);
+    platform::json::JsonObject send(EndpointCall& call);
+
+    StandinServer& m_server;
+};
+
+} // namespace standin
