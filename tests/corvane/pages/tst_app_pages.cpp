@@ -160,6 +160,7 @@ const QHash<QString, QString> kBuiltScreens{
     {"/journalReport", "journalReportScreen"},
     {"/salesgaragelist", "salesGarageListScreen"},
     {"/whatsappChats", "whatsAppChatListScreen"},
+    {"/whatsappMessages", "whatsAppMessageScreen"},
     {"/gstReport", "gstReportScreen"},
     {"/balanceSheetReport", "finalAccountReportScreen"},
     {"/tradingReport", "finalAccountReportScreen"},
