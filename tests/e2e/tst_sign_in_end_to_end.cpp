@@ -62,6 +62,7 @@
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/selection_error_widget.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_list_screen.h"
+#include "corvane/whatsapp_chat/views/whatsapp_message_screen.h"
 #include "corvane/whatsapp_connect/views/whatsapp_web_connect_screen.h"
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
@@ -164,10 +165,10 @@
 #include "corvane/widget/screen/attendance/widgets/activity_log_bottom_sheet.h"
 #include "corvane/widget/screen/attendance/widgets/add_leave_sheet.h"
 #include "corvane/widget/screen/attendance/widgets/staff_attendance_row_card.h"
-#include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/commission_report/generic/commission_report_rows.h"
 #include "corvane/widget/screen/commission_report/generic/generic_commission_report_list.h"
 #include "corvane/widget/screen/commission_report/ui/commission_report.h"
+#include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
 #include "corvane/widget/screen/customer/ui/customer_form.h"
@@ -2132,6 +2133,67 @@ private slots:
         QCOMPARE(page->shownCase(), QStringLiteral("list"));
         QCOMPARE(page->rows()->chats().size(), 1);
         QCOMPARE(page->rows()->chats().first().displayTitle(), QStringLiteral("Priya Sharma"));
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "WhatsApp Chats": a click on a seeded chat opens its conversation with the
+    // newest message lowest; a reply typed and sent with Enter shows at once at the bottom, and
+    // is still there, as the gateway's own message, after the refetch 1.5 s later.
+    void repliesInWhatsAppChat(corvane::FirstScreenGarage*& home) {
+        platform::config::AppConfig::ScopedOverride gateway(
+            standin_->baseUrl(), standin_->baseUrl() + QStringLiteral("/api/whatsapp"));
+        platform::async::FakeClock clock;
+        platform::async::ScopedClock clockScope(clock);
+        QVERIFY2(openFromDashboard(home, QStringLiteral("WhatsApp Chats")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppChatListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::WhatsAppChatListScreen* chats = current<corvane::WhatsAppChatListScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(chats->shownCase() == QLatin1String("list"), where(),
+                                  kStepTimeoutMs);
+        int row = -1;
+        for (int i = 0; i < chats->rows()->chats().size(); ++i)
+            if (chats->rows()->chats().at(i).displayTitle() == QLatin1String("Priya Sharma"))
+                row = i;
+        QVERIFY2(row >= 0, where());
+        QListView* list = chats->listView();
+        QVERIFY2(click(list->viewport(), list->visualRect(chats->rows()->index(row)).center()),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppMessageScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::WhatsAppMessageScreen* page = current<corvane::WhatsAppMessageScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(page->shownCase() == QLatin1String("list"), where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(page->titleLabel()->text(), QStringLiteral("Priya Sharma"));
+        const auto lowest = [page] {
+            const auto* rows = page->rows();
+            const auto* message = rows->messageAt(rows->rowCount() - 1);
+            return message ? *message : corvane::WhatsAppMessageData();
+        };
+        QCOMPARE(lowest().text, QStringLiteral("Booked for Saturday 10 am."));
+        const QString reply = QStringLiteral("See you on Saturday");
+        QVERIFY2(typeInto(page->input(), reply), where());
+        QTest::keyClick(page->input(), Qt::Key_Return);
+        QTRY_VERIFY2_WITH_TIMEOUT(lowest().text == reply &&
+                                      lowest().id.startsWith(QLatin1String("local_")),
+                                  where(), kStepTimeoutMs);
+        QCOMPARE(page->input()->toPlainText(), QString());
+        QCOMPARE(standinCount("SELECT count(*) FROM gateway_messages WHERE from_me = 1"
+                              " AND body = 'See you on Saturday'"),
+                 1);
+        clock.advance(corvane::WhatsAppMessageController::kRefetchAfterSendMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            !page->controller()->isLoading.get() && page->shownCase() == QLatin1String("list") &&
+                lowest().text == reply && lowest().id.startsWith(QLatin1String("standin-")),
+            where(), kStepTimeoutMs);
+        const QRect shown =
+            page->listView()->visualRect(page->rows()->index(page->rows()->rowCount() - 1));
+        QVERIFY2(page->listView()->viewport()->rect().contains(shown), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppChatListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
@@ -4354,6 +4416,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         searchesWhatsAppChats(home);
+        repliesInWhatsAppChat(home);
         if (QTest::currentTestFailed())
             return;
         managesAccountGroups(home);

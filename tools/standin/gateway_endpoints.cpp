@@ -69,6 +69,44 @@ QByteArray qrPng(const QString& text) {
     return png;
 }
 
+// A chat's picture: a coloured square (the chat's own colour) with a light circle in it.
+QByteArray avatarPng(const QString& chatId) {
+    QImage image(96, 96, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(int(qHash(chatId) % 360), 120, 200));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 150));
+    painter.drawEllipse(QRect(28, 16, 40, 40));
+    painter.drawEllipse(QRect(14, 60, 68, 60));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A message's picture: a landscape of its own colours.
+QByteArray mediaPng(const QString& messageId) {
+    QImage image(480, 360, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 360);
+    sky.setColorAt(0, QColor::fromHsv(int(qHash(messageId) % 360), 60, 240));
+    sky.setColorAt(1, QColor::fromHsv(int(qHash(messageId) % 360), 140, 150));
+    painter.fillRect(image.rect(), sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(60, 60, 70));
+    painter.drawRoundedRect(QRect(70, 180, 340, 110), 40, 40);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 QString randomCode(int length) {
     static const QString letters = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZ23456789");
     QString code;
@@ -79,6 +117,38 @@ QString randomCode(int length) {
 
 QString userChatId(const QString& number) {
     return number + QLatin1Char('@') + platform::config::AppConfig::gatewayUserDomain();
+}
+
+// The raw records of the seeded messages that are more than a text: the customer's picture
+// and the business's estimate are the messaging service's encrypted media (loaded through this
+// gateway's media path), the invoice a template with its three kinds of button.
+std::optional<JsonObject> seededRecord(const QString& tag) {
+    const std::string host = platform::config::AppConfig::gatewayMediaHost().toStdString();
+    const char* json = nullptr;
+    std::string text;
+    if (tag == QLatin1String("#picture")) {
+        text = R"json({"message":{"imageMessage":{"url":"https://)json" + host +
+               R"json(/v/t62/dent.enc","caption":"The dent on the left door"}}})json";
+    } else if (tag == QLatin1String("#estimate")) {
+        text = R"json({"message":{"documentMessage":{"url":"https://)json" + host +
+               R"json(/v/t62/estimate.enc","fileName":"Estimate-1021.pdf","mimetype":)json"
+               R"json("application/pdf","caption":"Estimate for the door repair"}}})json";
+    } else if (tag == QLatin1String("#invoice")) {
+        json =
+            R"json({"message":{"templateMessage":{"hydratedTemplate":{"hydratedContentText":)json"
+            R"json("Your invoice INV-1021 of Rs 4,250 is ready.","hydratedButtons":[)json"
+            R"json({"urlButton":{"displayText":"View Invoice","url":)json"
+            R"json("https://example.com/invoice/1021"}},)json"
+            R"json({"callButton":{"displayText":"Call Workshop","phoneNumber":"+919876500000"}},)json"
+            R"json({"quickReplyButton":{"displayText":"Thanks","id":"thanks"}}]}}}})json";
+        text = json;
+    } else {
+        return std::nullopt;
+    }
+    const std::optional<Json> parsed = platform::json::tryParseJson(text);
+    if (!parsed || !parsed->is_object())
+        return std::nullopt;
+    return parsed->get_object();
 }
 
 QString textOf(const JsonObject& body, std::string_view key) {
@@ -107,6 +177,10 @@ void GatewayEndpoints::ensureTables() {
         "CREATE TABLE IF NOT EXISTS gateway_messages (id INTEGER PRIMARY KEY, user_id TEXT NOT "
         "NULL, chat_id TEXT NOT NULL, from_me INTEGER NOT NULL, body TEXT NOT NULL, sent_at "
         "INTEGER NOT NULL)"));
+    // What a message carries beyond its text (a picture, a document, a template's buttons), as
+    // the messaging service's raw record laid over the message's own fields.
+    store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS gateway_message_extras (message_id "
+                              "INTEGER PRIMARY KEY, record TEXT NOT NULL)"));
     m_tablesReady = true;
 }
 
@@ -151,6 +225,7 @@ void GatewayEndpoints::seedChats(const QString& userId) {
          2,
          {QStringLiteral("<Hello, is my car ready?"),
           QStringLiteral(">It will be ready by 5 pm. Details: https://example.com/job/1021"),
+          QStringLiteral("<#picture"), QStringLiteral(">#estimate"), QStringLiteral(">#invoice"),
           QStringLiteral("<Thank you!"), QStringLiteral("<Can I pay by card?")}},
         {userChatId(QStringLiteral("918765432109")),
          QStringLiteral("Priya Sharma"),
@@ -169,11 +244,19 @@ void GatewayEndpoints::seedChats(const QString& userId) {
                                   "unread) VALUES (?, ?, ?, ?, ?)"),
                    {userId, seed.chatId, seed.name, seed.group ? 1 : 0, seed.unread});
         qint64 at = now - 60 * seed.lines.size();
-        for (const QString& line : seed.lines)
-            store.exec(QStringLiteral("INSERT INTO gateway_messages (user_id, chat_id, from_me, "
-                                      "body, sent_at) VALUES (?, ?, ?, ?, ?)"),
-                       {userId, seed.chatId, line.startsWith(QLatin1Char('>')) ? 1 : 0, line.mid(1),
-                        at += 60});
+        for (const QString& line : seed.lines) {
+            const QString body = line.mid(1);
+            const std::optional<JsonObject> extra = seededRecord(body);
+            const qint64 id = store.insert(
+                QStringLiteral("INSERT INTO gateway_messages (user_id, chat_id, from_me, body, "
+                               "sent_at) VALUES (?, ?, ?, ?, ?)"),
+                {userId, seed.chatId, line.startsWith(QLatin1Char('>')) ? 1 : 0,
+                 extra ? QStringLiteral("") : body, at += 60});
+            if (extra)
+                store.exec(QStringLiteral("INSERT INTO gateway_message_extras (message_id, record) "
+                                          "VALUES (?, ?)"),
+                           {id, platform::json::compactJson(*extra)});
+        }
     }
 }
 
@@ -324,6 +407,14 @@ void GatewayEndpoints::serve(const QHttpServerRequest& request, QHttpServerRespo
                 chat["unreadCount"] = row.value(QStringLiteral("unread")).toInt();
                 chat["pinned"] = row.value(QStringLiteral("pinned")).toInt() != 0;
                 chat["timestamp"] = row.value(QStringLiteral("last_at")).toLongLong();
+                // The picture comes through this gateway's own media path (plain http, as the
+                // app's configured gateway address it is loaded as it is); groups have none.
+                if (row.value(QStringLiteral("is_group")).toInt() == 0)
+                    chat["profilePicUrl"] = toJsonString(
+                        m_server.baseUrl() + kPrefix + QStringLiteral("media/") + userId +
+                        QLatin1Char('/') +
+                        QString::fromLatin1(QUrl::toPercentEncoding(chatId, "!~*'()")) +
+                        QStringLiteral("/avatar"));
                 if (const auto last = store.row(
                         QStringLiteral("SELECT body, from_me, sent_at FROM gateway_messages WHERE "
                                        "user_id = ? AND chat_id = ? ORDER BY sent_at DESC, id "
@@ -372,7 +463,19 @@ void GatewayEndpoints::serve(const QHttpServerRequest& request, QHttpServerRespo
                 message["fromMe"] = row.value(QStringLiteral("from_me")).toInt() != 0;
                 message["body"] = toJsonString(row.value(QStringLiteral("body")).toString());
                 message["type"] = "chat";
-                message["timestamp"] = row.value(QStringLiteral("sent_at")).toLongLong();
+                const qint64 sentAt = row.value(QStringLiteral("sent_at")).toLongLong();
+                message["timestamp"] = sentAt;
+                message["formattedTime"] = toJsonString(
+                    QDateTime::fromSecsSinceEpoch(sentAt).toString(QStringLiteral("hh:mm")));
+                if (const auto extra =
+                        store.row(QStringLiteral("SELECT record FROM gateway_message_extras WHERE "
+                                                 "message_id = ?"),
+                                  {row.value(QStringLiteral("id"))}))
+                    if (const std::optional<Json> record = platform::json::tryParseJson(
+                            extra->value(QStringLiteral("record")).toString().toStdString());
+                        record && record->is_object())
+                        for (const auto& entry : record->get_object())
+                            message[entry.key()] = entry.value();
                 messages.push_back(std::move(message));
             }
             const qint64 pages = (total + limit - 1) / limit;
@@ -420,7 +523,9 @@ void GatewayEndpoints::serve(const QHttpServerRequest& request, QHttpServerRespo
             return;
         }
         if (call == QLatin1String("media") && validUser(userId) && parts.size() >= 4) {
-            responder.write(qrPng(parts.value(3)), "image/png");
+            responder.write(parts.value(3) == QLatin1String("avatar") ? avatarPng(parts.value(2))
+                                                                      : mediaPng(parts.value(3)),
+                            "image/png");
             return;
         }
         answer(responder, failure(QStringLiteral("Not found")), Status::NotFound);

@@ -24,6 +24,7 @@
 #include "corvane/screens/user/first_screen_user/first_screen_user.h"
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_list_screen.h"
+#include "corvane/whatsapp_chat/views/whatsapp_message_screen.h"
 #include "corvane/whatsapp_connect/views/whatsapp_web_connect_screen.h"
 #include "corvane/widget/cards/branch/branch_list_screen.h"
 #include "corvane/widget/notifications/notification_page.h"
@@ -519,7 +520,12 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/whatsappIntegration"), A, placeholder(text("WhatsAppDashboardScreen")));
     r << route(text("/whatsappChats"), A,
                [](const RouteSettings&) -> QWidget* { return new WhatsAppChatListScreen(); });
-    r << route(text("/whatsappMessages"), A, placeholder(text("WhatsAppMessageScreen")));
+    r << route(text("/whatsappMessages"), A, [](const RouteSettings& s) -> QWidget* {
+        std::optional<WhatsAppChatData> chat;
+        if (s.arguments.metaType() == QMetaType::fromType<WhatsAppChatData>())
+            chat = s.arguments.value<WhatsAppChatData>();
+        return new WhatsAppMessageScreen(std::move(chat));
+    });
     return r;
 }
 

@@ -163,6 +163,7 @@ const QHash<QString, QString> kBuiltScreens{
     {"/salesgaragelist", "salesGarageListScreen"},
     {"/salesgarageeditlist", "garageShopAddUpdate"},
     {"/whatsappChats", "whatsAppChatListScreen"},
+    {"/whatsappMessages", "whatsAppMessageScreen"},
     {"/gstReport", "gstReportScreen"},
     {"/balanceSheetReport", "finalAccountReportScreen"},
     {"/tradingReport", "finalAccountReportScreen"},

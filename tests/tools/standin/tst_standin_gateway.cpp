@@ -8,6 +8,7 @@
 #include "corvane/api/gateway/gateway_answers.h"
 #include "corvane/core/constants.h"
 #include "corvane/utils/helper/direct_whatsapp_web_send_helper.h"
+#include "corvane/whatsapp_chat/models/whatsapp_message_list_entity.h"
 #include "corvane/whatsapp_connect/controllers/whatsapp_web_connect_controller.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/fake_clock.h"
@@ -19,7 +20,10 @@
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include <QImage>
 #include <QTest>
+
+#include <algorithm>
 
 using corvane::WhatsappWebConnectController;
 
@@ -132,6 +136,48 @@ private slots:
             QStringLiteral("hi"), QString::number(f.me), QStringLiteral("9876543210"))));
         f.client->get(QStringLiteral("/api/whatsapp/status/nobody"), &status);
         QCOMPARE(status, 404);
+    }
+
+    void conversationHoldsMediaDocumentAndTemplate() {
+        Linking f;
+        int status = 0;
+        (void)f.client->get(QStringLiteral("/api/whatsapp/qr/%1").arg(f.uid), &status);
+        QCOMPARE(status, 200);
+        f.clock.advance(standin::GatewayEndpoints::kLinkAfterMs);
+        QCOMPARE(f.server.gateway().linkState(f.uid), QStringLiteral("CONNECTED"));
+        const QString chat =
+            QStringLiteral("919876543210@") + platform::config::AppConfig::gatewayUserDomain();
+        const QByteArray answer =
+            f.client->get(QStringLiteral("/api/whatsapp/messages/%1/%2?page=1&limit=20")
+                              .arg(f.uid, QString::fromLatin1(QUrl::toPercentEncoding(chat))),
+                          &status);
+        QCOMPARE(status, 200);
+        const auto page =
+            corvane::WhatsAppMessageListEntity::fromJson(corvane::decodeGatewayJson(answer));
+        QMap<QString, corvane::WhatsAppMessageData> byType;
+        for (const auto& message : page.messages)
+            byType.insert(message.type, message);
+        QVERIFY(!page.messages.first().formattedTime.isEmpty());
+        // The picture is the messaging service's encrypted media: read through the media path of
+        // this gateway, plain http, so the app loads it as it is.
+        const auto picture = byType.value(QStringLiteral("image"));
+        QCOMPARE(picture.text, QStringLiteral("The dent on the left door"));
+        QVERIFY(picture.mediaUrl->startsWith(f.server.baseUrl() +
+                                             QStringLiteral("/api/whatsapp/media/") + f.uid));
+        const QByteArray png =
+            f.client->get(picture.mediaUrl->mid(f.server.baseUrl().size()), &status);
+        QCOMPARE(status, 200);
+        QVERIFY(!QImage::fromData(png).isNull());
+        const auto estimate = byType.value(QStringLiteral("document"));
+        QCOMPARE(estimate.fileName, QStringLiteral("Estimate-1021.pdf"));
+        QVERIFY(estimate.fromMe);
+        QVERIFY(estimate.mediaUrl->contains(QStringLiteral("/api/whatsapp/media/")));
+        const auto invoice = std::find_if(page.messages.cbegin(), page.messages.cend(),
+                                          [](const auto& m) { return !m.buttons.isEmpty(); });
+        QVERIFY(invoice != page.messages.cend());
+        QCOMPARE(invoice->buttons.size(), 3);
+        QCOMPARE(invoice->buttons.at(1).type, QStringLiteral("call"));
+        QVERIFY(invoice->text.startsWith(QStringLiteral("Your invoice INV-1021")));
     }
 };
 

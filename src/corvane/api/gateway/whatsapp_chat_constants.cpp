@@ -59,6 +59,17 @@ QString WhatsAppChatConstants::nodeApiBaseUrl() {
     return base;
 }
 
+bool WhatsAppChatConstants::isGatewayAddress(const QString& url) {
+    const QString base = nodeApiBaseUrl();
+    return !base.isEmpty() && url.startsWith(base);
+}
+
+QString WhatsAppChatConstants::upgradedPictureAddress(const QString& url) {
+    if (url.startsWith(QLatin1String("http://")) && !isGatewayAddress(url))
+        return QStringLiteral("https://") + url.mid(7);
+    return url;
+}
+
 QString WhatsAppChatConstants::userChatDomain() {
     return AppConfig::gatewayUserDomain();
 }

@@ -24,6 +24,13 @@ public:
     [[nodiscard]] static QString nodeApiBaseUrl();
     [[nodiscard]] static bool hasGateway() { return !nodeApiBaseUrl().isEmpty(); }
 
+    // Whether `url` lies under the configured gateway base URL: an address of the app's own
+    // gateway, taken as configured (a plain http gateway is not turned into https, which it
+    // does not serve).
+    [[nodiscard]] static bool isGatewayAddress(const QString& url);
+    // "http://" turned into "https://", except for the gateway's own addresses.
+    [[nodiscard]] static QString upgradedPictureAddress(const QString& url);
+
     // The messaging service's chat-id domains and media host (settings of the build).
     [[nodiscard]] static QString userChatDomain();
     [[nodiscard]] static QString groupChatDomain();

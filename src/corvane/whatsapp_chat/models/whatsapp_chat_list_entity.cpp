@@ -204,9 +204,7 @@ WhatsAppChatData WhatsAppChatData::fromJson(const JsonObject& map) {
             continue;
         QString trimmed = picture->trimmed();
         if (!trimmed.isEmpty()) {
-            if (trimmed.startsWith(QLatin1String("http://")))
-                trimmed = QStringLiteral("https://") + trimmed.mid(7);
-            chat.profilePicUrl = trimmed;
+            chat.profilePicUrl = WhatsAppChatConstants::upgradedPictureAddress(trimmed);
         }
         break;
     }

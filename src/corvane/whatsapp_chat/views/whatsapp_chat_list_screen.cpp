@@ -3,6 +3,7 @@
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/theme_colors.h"
+#include "corvane/whatsapp_chat/controllers/whatsapp_message_controller.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_chat_empty_state.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_chat_tile.h"
 #include "corvane/whatsapp_connect/controllers/whatsapp_web_connect_controller.h"
@@ -103,6 +104,10 @@ WhatsAppChatListScreen::WhatsAppChatListScreen(std::optional<QString> title, QWi
                          [] { return std::make_shared<WhatsAppChatListController>(); }),
                      parent) {
     setObjectName(QStringLiteral("whatsAppChatListScreen"));
+    // The conversation's controller lives with the chat list, across the chats opened from it
+    // (a draft typed in one chat stays when another is opened); the conversation finds it.
+    platform::state::Registry::instance().put<WhatsAppMessageController>(
+        [] { return std::make_shared<WhatsAppMessageController>(); });
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(themed(QStringLiteral("#whatsAppChatListScreen { background: @surface; }")));
     WhatsAppChatListController* c = controller();

@@ -1,0 +1,351 @@
+#include "corvane/whatsapp_chat/models/whatsapp_message_list_entity.h"
+
+#include "corvane/api/gateway/whatsapp_chat_constants.h"
+#include "platform/json/model_type_error.h"
+#include "platform/json/text_forms.h"
+
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
+
+#include <exception>
+#include <initializer_list>
+#include <string_view>
+
+namespace corvane {
+
+namespace {
+
+using gateway_message::WhatsAppTemplateButton;
+using platform::json::Json;
+using platform::json::JsonObject;
+
+// The value under `key` when present (not null).
+const Json* present(const JsonObject& map, std::string_view key) {
+    const Json* value = map.if_contains(key);
+    return value && !value->is_null() ? value : nullptr;
+}
+
+// The first present key's value as text.
+std::optional<QString> textOf(const JsonObject& map, std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys)
+        if (const Json* value = present(map, key))
+            return platform::json::anyAsText(*value);
+    return std::nullopt;
+}
+
+const JsonObject* mapOf(const JsonObject& map, std::string_view key) {
+    const Json* value = map.if_contains(key);
+    return value && value->is_object() ? &value->get_object() : nullptr;
+}
+
+bool isTrue(const JsonObject& map, std::string_view key) {
+    const Json* value = map.if_contains(key);
+    return value && value->is_bool() && value->get_bool();
+}
+
+// "is_incoming_message" saying the business sent it: the number 0, the text "0" or false.
+bool notIncoming(const JsonObject& map) {
+    const Json* value = present(map, "is_incoming_message");
+    if (!value)
+        return false;
+    if (value->is_int64())
+        return value->get_int64() == 0;
+    if (value->is_uint64())
+        return value->get_uint64() == 0;
+    if (value->is_double())
+        return value->get_double() == 0.0;
+    if (value->is_string())
+        return value->get_string() == "0";
+    return value->is_bool() && !value->get_bool();
+}
+
+bool fromMeOf(const JsonObject& map, const JsonObject* key) {
+    if (isTrue(map, "fromMe") || isTrue(map, "isFromMe") || isTrue(map, "from_me") ||
+        notIncoming(map))
+        return true;
+    return key && (isTrue(*key, "fromMe") || isTrue(*key, "from_me"));
+}
+
+// The buttons of a template's content: at most one per item, in order.
+QList<WhatsAppTemplateButton> templateButtons(const JsonObject& content) {
+    QList<WhatsAppTemplateButton> buttons;
+    const Json* list = present(content, "hydratedButtons");
+    if (!list)
+        list = present(content, "buttons");
+    if (!list || !list->is_array())
+        return buttons;
+    for (const Json& item : list->get_array()) {
+        if (!item.is_object())
+            continue;
+        const JsonObject& entry = item.get_object();
+        WhatsAppTemplateButton button;
+        if (const JsonObject* link = mapOf(entry, "urlButton")) {
+            button.type = QStringLiteral("url");
+            button.displayText =
+                textOf(*link, {"displayText"}).value_or(QStringLiteral("View Detail"));
+            button.url = textOf(*link, {"url"});
+        } else if (const JsonObject* call = mapOf(entry, "callButton")) {
+            button.type = QStringLiteral("call");
+            button.displayText = textOf(*call, {"displayText"}).value_or(QStringLiteral("Call"));
+            button.phoneNumber = textOf(*call, {"phoneNumber"});
+        } else if (const JsonObject* reply = mapOf(entry, "quickReplyButton")) {
+            button.type = QStringLiteral("quick_reply");
+            button.displayText = textOf(*reply, {"displayText"}).value_or(QStringLiteral("Reply"));
+            button.id = textOf(*reply, {"id"});
+        } else {
+            continue;
+        }
+        buttons.append(std::move(button));
+    }
+    return buttons;
+}
+
+void readTemplate(const JsonObject& map, const JsonObject* raw, WhatsAppMessageData& data,
+                  std::optional<QString>& url) {
+    const Json* found = nullptr;
+    if (raw)
+        for (const std::string_view key :
+             {std::string_view("templateMessage"), std::string_view("hydratedFourRowTemplate"),
+              std::string_view("hydratedTemplate")})
+            if ((found = present(*raw, key)))
+                break;
+    if (!found)
+        found = present(map, "templateMessage");
+    if (!found)
+        found = present(map, "template");
+    if (!found || !found->is_object())
+        return;
+    const JsonObject& outer = found->get_object();
+    const JsonObject* content = mapOf(outer, "interactiveMessageTemplate");
+    if (!content)
+        content = mapOf(outer, "hydratedFourRowTemplate");
+    if (!content)
+        content = mapOf(outer, "hydratedTemplate");
+    if (!content)
+        content = &outer;
+
+    std::optional<QString> body;
+    if (const Json* value = content->if_contains("body"); value && value->is_object())
+        body = textOf(value->get_object(), {"text"});
+    else if (value && value->is_string())
+        body = platform::json::anyAsText(*value);
+    if (!body)
+        body = textOf(*content, {"hydratedContentText", "contentText", "hydratedContent"});
+    if (body && !body->isEmpty())
+        data.text = *body;
+
+    if (const JsonObject* header = mapOf(*content, "header"))
+        if (const JsonObject* image = mapOf(*header, "imageMessage")) {
+            if (!url)
+                url = textOf(*image, {"url"});
+            if (data.text.isEmpty())
+                if (const auto caption = textOf(*image, {"caption"}))
+                    data.text = *caption;
+            data.type = QStringLiteral("image");
+        }
+    data.buttons = templateButtons(*content);
+}
+
+// The content of the raw message object: the first branch whose key holds a map.
+void readContent(const JsonObject& raw, WhatsAppMessageData& data) {
+    if (const JsonObject* document = mapOf(raw, "documentMessage")) {
+        data.title = textOf(*document, {"title"});
+        data.fileName = textOf(*document, {"fileName"});
+        if (!data.fileName)
+            data.fileName = data.title;
+        data.mimetype = textOf(*document, {"mimetype"});
+        data.caption = textOf(*document, {"caption"});
+        if (data.text.isEmpty()) {
+            if (data.caption && !data.caption->isEmpty())
+                data.text = *data.caption;
+            else if (data.fileName && !data.fileName->isEmpty())
+                data.text = *data.fileName;
+            else
+                data.text = QStringLiteral("Document");
+        }
+        data.type = QStringLiteral("document");
+        return;
+    }
+    const auto media = [&data](const JsonObject& object, const QString& placeholder,
+                               const QString& type) {
+        const QString caption = textOf(object, {"caption"}).value_or(QString());
+        if (data.text.isEmpty())
+            data.text = caption.isEmpty() ? placeholder : caption;
+        data.type = type;
+    };
+    if (const JsonObject* image = mapOf(raw, "imageMessage")) {
+        media(*image, QStringLiteral("[Image]"), QStringLiteral("image"));
+        return;
+    }
+    if (const JsonObject* video = mapOf(raw, "videoMessage")) {
+        media(*video, QStringLiteral("[Video]"), QStringLiteral("video"));
+        return;
+    }
+    if (mapOf(raw, "audioMessage")) {
+        if (data.text.isEmpty())
+            data.text = QStringLiteral("[Audio]");
+        data.type = QStringLiteral("audio");
+        return;
+    }
+    if (const JsonObject* extended = mapOf(raw, "extendedTextMessage")) {
+        if (data.text.isEmpty())
+            if (const auto text = textOf(*extended, {"text"}))
+                data.text = *text;
+        return;
+    }
+    if (const JsonObject* response = mapOf(raw, "buttonsResponseMessage")) {
+        if (const auto chosen = textOf(*response, {"selectedButtonId", "selectedDisplayText"}))
+            data.text = *chosen;
+        return;
+    }
+    if (const JsonObject* reply = mapOf(raw, "templateButtonReplyMessage")) {
+        if (const auto chosen = textOf(*reply, {"selectedDisplayText", "selectedId"}))
+            data.text = *chosen;
+        return;
+    }
+    if (data.text.isEmpty())
+        if (const auto conversation = textOf(raw, {"conversation"}))
+            data.text = *conversation;
+}
+
+void requireKind(const JsonObject& map, std::string_view key, bool integer) {
+    const Json* value = present(map, key);
+    if (!value)
+        return;
+    const bool fits = integer ? (value->is_int64() || value->is_uint64()) : value->is_bool();
+    if (!fits) {
+        platform::json::ModelTypeError error(integer ? "an integer" : "a flag", "another kind");
+        error.prependKey(key);
+        throw error;
+    }
+}
+
+} // namespace
+
+WhatsAppMessageData WhatsAppMessageData::fromJson(const JsonObject& map) {
+    WhatsAppMessageData data;
+    // 1-2: the id and the raw key object.
+    data.id = textOf(map, {"id", "_id"}).value_or(QString());
+    if (const JsonObject* key = mapOf(map, "key"))
+        data.key = *key;
+    const JsonObject* key = data.key ? &*data.key : nullptr;
+    // 3-5: direction, sender name, status.
+    data.fromMe = fromMeOf(map, key);
+    data.pushName = textOf(map, {"pushName", "push_name", "name"});
+    const JsonObject* raw = mapOf(map, "message");
+    if (const Json* status = present(map, "status"))
+        data.status = *status;
+    else if (const Json* messageStatus = present(map, "message_status"))
+        data.status = *messageStatus;
+    else if (raw)
+        if (const Json* inner = present(*raw, "status"))
+            data.status = *inner;
+    // 6-9: text, kind, address, time.
+    for (const std::string_view name :
+         {std::string_view("text"), std::string_view("body"), std::string_view("message_body"),
+          std::string_view("message")})
+        if (const Json* value = map.if_contains(name); value && value->is_string()) {
+            data.text = platform::json::anyAsText(*value);
+            break;
+        }
+    data.type = textOf(map, {"type"}).value_or(QStringLiteral("text"));
+    std::optional<QString> url = textOf(map, {"mediaUrl", "media_url", "file_url"});
+    data.formattedTime =
+        textOf(map, {"formattedTime", "formatted_message_time"}).value_or(QString());
+    // 10-11: the raw message object and the kind of media it holds.
+    if (raw) {
+        data.message = *raw;
+        for (const auto& [name, kind] :
+             {std::pair{std::string_view("imageMessage"), QStringLiteral("image")},
+              std::pair{std::string_view("documentMessage"), QStringLiteral("document")},
+              std::pair{std::string_view("videoMessage"), QStringLiteral("video")}})
+            if (const JsonObject* media = mapOf(*raw, name)) {
+                data.type = kind;
+                if (!url)
+                    url = textOf(*media, {"url"});
+                break;
+            }
+    }
+    // 12: trimmed, an empty address counts as none, plain http is taken over https (except
+    // the gateway's own addresses, which are used as configured).
+    if (url) {
+        *url = url->trimmed();
+        if (url->isEmpty())
+            url.reset();
+        else
+            url = WhatsAppChatConstants::upgradedPictureAddress(*url);
+    }
+    // 13: the messaging service's encrypted media (and a message without an address) is
+    // loaded through the gateway, under this business's gateway user id only: without one no
+    // path is built, so no other business's media can be asked for.
+    const QString jid = (key ? textOf(*key, {"remoteJid"}) : std::nullopt)
+                            .value_or(textOf(map, {"senderJid", "chatId"}).value_or(QString()));
+    const QString mediaId =
+        textOf(map, {"id"}).value_or(key ? textOf(*key, {"id"}).value_or(QString()) : QString());
+    const QString host = WhatsAppChatConstants::mediaHost();
+    const bool viaGateway =
+        !url || (!host.isEmpty() && url->contains(host)) || url->contains(QLatin1String(".enc"));
+    if (viaGateway && !jid.isEmpty() && !mediaId.isEmpty())
+        if (const std::optional<QString> uid = WhatsAppChatConstants::gatewayUserId())
+            url = WhatsAppChatConstants::mediaUrl(*uid, jid, mediaId);
+    // 14-15: the content of the raw message, then a template's body, header and buttons.
+    if (raw)
+        readContent(*raw, data);
+    readTemplate(map, raw, data, url);
+    // 16.
+    if (url && url->trimmed().isEmpty())
+        url.reset();
+    data.mediaUrl = url;
+    return data;
+}
+
+WhatsAppMessageData WhatsAppMessageData::localRecord(const QString& text, qint64 epochMs) {
+    WhatsAppMessageData data;
+    data.id = QStringLiteral("local_") + QString::number(epochMs);
+    data.fromMe = true;
+    data.text = text;
+    data.type = QStringLiteral("text");
+    data.formattedTime = QStringLiteral("Just now");
+    return data;
+}
+
+QString WhatsAppMessageData::statusText() const {
+    return status ? platform::json::anyAsText(*status) : QString();
+}
+
+WhatsAppMessageListEntity WhatsAppMessageListEntity::fromJson(const Json& answer) {
+    if (!answer.is_object())
+        throw platform::json::ModelTypeError("an object", "another kind");
+    const JsonObject& map = answer.get_object();
+    requireKind(map, "success", false);
+    requireKind(map, "hasMore", false);
+    for (const std::string_view key : {std::string_view("page"), std::string_view("limit"),
+                                       std::string_view("total"), std::string_view("totalPages")})
+        requireKind(map, key, true);
+    const Json* list = present(map, "messages");
+    if (list && !list->is_array()) {
+        platform::json::ModelTypeError error("a list", "another kind");
+        error.prependKey("messages");
+        throw error;
+    }
+    WhatsAppMessageListEntity entity;
+    if (const Json* more = present(map, "hasMore"))
+        entity.hasMore = more->get_bool();
+    if (const Json* pages = present(map, "totalPages"))
+        entity.totalPages = pages->is_int64() ? int(pages->get_int64()) : int(pages->get_uint64());
+    if (!list)
+        return entity;
+    entity.messages.reserve(list->get_array().size());
+    for (const Json& item : list->get_array()) {
+        if (!item.is_object())
+            continue;
+        try {
+            entity.messages.append(WhatsAppMessageData::fromJson(item.get_object()));
+        } catch (const std::exception&) {
+            // One message that cannot be read is left out; the page stays.
+        }
+    }
+    return entity;
+}
+
+} // namespace corvane

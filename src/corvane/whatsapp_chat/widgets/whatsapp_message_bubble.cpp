@@ -1,0 +1,695 @@
+#include "corvane/whatsapp_chat/widgets/whatsapp_message_bubble.h"
+
+#include "corvane/api/document_request.h"
+#include "corvane/api/gateway/whatsapp_chat_constants.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/whatsapp_chat/widgets/whatsapp_message_links.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/ui/material_icon.h"
+
+#include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <cmath>
+
+#include <algorithm>
+#include <exception>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kSideMargin = 12;
+constexpr int kRowGap = 3;
+constexpr int kPadding = 8;
+constexpr int kRadius = 10;
+constexpr int kSmallRadius = 2;
+constexpr int kNameHeight = 18;
+constexpr int kTimeHeight = 16;
+constexpr int kPlaceholderHeight = 56;
+constexpr int kDocumentHeight = 56;
+constexpr int kGap = 6;
+constexpr qsizetype kPictureCacheKilobytes = 48 * 1024;
+constexpr int kLayoutCacheEntries = 4000;
+
+QFont fontOf(int pixelSize, int weight = QFont::Normal) {
+    QFont font;
+    font.setPixelSize(pixelSize);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    return font;
+}
+
+QFont textFont() {
+    QFont font;
+    font.setPointSizeF(14.5 * 0.75); // 14.5 logical pixels
+    return font;
+}
+
+QColor outgoingFill() {
+    return detail::argb(Shades::greenTone91v2);
+}
+
+bool isMediaKind(const QString& type) {
+    return type == QLatin1String("image") || type == QLatin1String("video") ||
+           type == QLatin1String("audio") || type == QLatin1String("document");
+}
+
+// A text laid out as the bubble shows it: links as anchors, markup shown as written.
+std::shared_ptr<QTextDocument> documentOf(const QString& text, bool links, int maxWidth) {
+    auto doc = std::make_shared<QTextDocument>();
+    doc->setDefaultFont(textFont());
+    doc->setDocumentMargin(0);
+    // A long word (an address) breaks rather than widening the bubble past its bound.
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc->setDefaultTextOption(wrap);
+    if (links)
+        doc->setHtml(linkifyToHtml(text));
+    else
+        doc->setPlainText(text);
+    QTextCursor cursor(doc.get());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat line;
+    line.setLineHeight(130, QTextBlockFormat::ProportionalHeight);
+    cursor.mergeBlockFormat(line);
+    doc->setTextWidth(maxWidth);
+    const int ideal = int(std::ceil(doc->idealWidth()));
+    doc->setTextWidth(std::min(maxWidth, std::max(1, ideal)));
+    return doc;
+}
+
+QPainterPath bubblePath(const QRectF& frame, bool outgoing) {
+    // The lower corner on the sender's side is the small one.
+    const qreal r = kRadius;
+    const qreal bl = outgoing ? r : kSmallRadius;
+    const qreal br = outgoing ? kSmallRadius : r;
+    QPainterPath path;
+    path.moveTo(frame.left() + r, frame.top());
+    path.lineTo(frame.right() - r, frame.top());
+    path.quadTo(frame.right(), frame.top(), frame.right(), frame.top() + r);
+    path.lineTo(frame.right(), frame.bottom() - br);
+    path.quadTo(frame.right(), frame.bottom(), frame.right() - br, frame.bottom());
+    path.lineTo(frame.left() + bl, frame.bottom());
+    path.quadTo(frame.left(), frame.bottom(), frame.left(), frame.bottom() - bl);
+    path.lineTo(frame.left(), frame.top() + r);
+    path.quadTo(frame.left(), frame.top(), frame.left() + r, frame.top());
+    path.closeSubpath();
+    return path;
+}
+
+QString layoutKey(const WhatsAppMessageData& message, int width) {
+    return message.id + QLatin1Char('|') + QString::number(width) + QLatin1Char('|') +
+           QString::number(qHash(message.text)) + QLatin1Char('|') + message.type +
+           QLatin1Char('|') + message.statusText();
+}
+
+} // namespace
+
+// Every place in a bubble, relative to the frame's top left corner.
+struct WhatsAppMessageBubble::Layout {
+    QSize frame;
+    bool outgoing = false;
+    QRect name;
+    QRect image;       // a picture or its placeholder
+    QRect placeholder; // video or image placeholder box
+    QString placeholderLabel;
+    QRect audio;
+    QRect document;
+    QRect text;
+    std::shared_ptr<QTextDocument> doc;
+    bool textHasLinks = false;
+    int dividerY = -1;
+    QList<QRect> buttons;
+    QRect time;
+};
+
+// --- The rows -------------------------------------------------------------------------------
+
+WhatsAppMessageListModel::WhatsAppMessageListModel(QObject* parent)
+    : QAbstractListModel(parent) {}
+
+void WhatsAppMessageListModel::setMessages(const QList<WhatsAppMessageData>& newestFirst,
+                                           bool hasMore) {
+    const qsizetype shown = newestFirst_.size();
+    const auto sameAt = [&](qsizetype from, qsizetype offset) {
+        for (qsizetype i = 0; i < shown; ++i)
+            if (newestFirst_.at(i).id != newestFirst.at(i + offset).id ||
+                newestFirst_.at(i).text != newestFirst.at(i + offset).text)
+                return false;
+        return from >= 0;
+    };
+    const qsizetype added = newestFirst.size() - shown;
+    const bool olderPage = shown > 0 && added > 0 && sameAt(0, 0);
+    const bool sentOne = shown > 0 && added == 1 && sameAt(0, 1);
+    if (!olderPage && !sentOne) {
+        beginResetModel();
+        newestFirst_ = newestFirst;
+        hasMore_ = hasMore;
+        endResetModel();
+        return;
+    }
+    const int top = hasMore_ ? 1 : 0;
+    if (olderPage) {
+        // Drawn above the rows shown: the oldest at the top.
+        beginInsertRows({}, top, top + int(added) - 1);
+        for (qsizetype i = shown; i < newestFirst.size(); ++i)
+            newestFirst_.append(newestFirst.at(i));
+        endInsertRows();
+    } else {
+        const int bottom = rowCount();
+        beginInsertRows({}, bottom, bottom);
+        newestFirst_.prepend(newestFirst.first());
+        endInsertRows();
+    }
+    if (hasMore_ && !hasMore) {
+        beginRemoveRows({}, 0, 0);
+        hasMore_ = false;
+        endRemoveRows();
+    } else if (!hasMore_ && hasMore) {
+        beginInsertRows({}, 0, 0);
+        hasMore_ = true;
+        endInsertRows();
+    }
+}
+
+const WhatsAppMessageData* WhatsAppMessageListModel::messageAt(int row) const {
+    const int offset = hasMore_ ? 1 : 0;
+    const int index = int(newestFirst_.size()) - 1 - (row - offset);
+    if (row < offset || index < 0 || index >= newestFirst_.size())
+        return nullptr;
+    return &newestFirst_.at(index);
+}
+
+int WhatsAppMessageListModel::rowOfMessage(int index) const {
+    return (hasMore_ ? 1 : 0) + int(newestFirst_.size()) - 1 - index;
+}
+
+int WhatsAppMessageListModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid())
+        return 0;
+    return int(newestFirst_.size()) + (hasMore_ ? 1 : 0);
+}
+
+QVariant WhatsAppMessageListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const WhatsAppMessageData* message = messageAt(index.row());
+    switch (role) {
+    case IsLoadingRowRole:
+        return message == nullptr;
+    case MessageRole:
+        return message ? QVariant::fromValue(*message) : QVariant();
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return message ? message->text : QString();
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags WhatsAppMessageListModel::flags(const QModelIndex& index) const {
+    const WhatsAppMessageData* message = messageAt(index.row());
+    Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    // A text opens as selectable text (the delegate's editor, read only).
+    if (message && !message->text.trimmed().isEmpty())
+        flags |= Qt::ItemIsEditable | Qt::ItemIsSelectable;
+    return flags;
+}
+
+// --- Pictures -------------------------------------------------------------------------------
+
+WhatsAppMessagePictures::WhatsAppMessagePictures(QObject* parent)
+    : QObject(parent)
+    , pictures_(kPictureCacheKilobytes) {}
+
+WhatsAppMessagePictures& WhatsAppMessagePictures::instance() {
+    static auto* pictures = new WhatsAppMessagePictures();
+    return *pictures;
+}
+
+WhatsAppMessagePictures::State WhatsAppMessagePictures::state(const QString& url) const {
+    const State known = states_.value(url, State::Unknown);
+    if (known == State::Loaded && !pictures_.contains(url))
+        return State::Unknown;
+    return known;
+}
+
+QImage WhatsAppMessagePictures::picture(const QString& url) {
+    switch (state(url)) {
+    case State::Loaded:
+        return *pictures_.object(url);
+    case State::Unknown:
+        states_.insert(url, State::Loading);
+        platform::async::fireAndForget(load(url), this);
+        return {};
+    default:
+        return {};
+    }
+}
+
+void WhatsAppMessagePictures::clear() {
+    pictures_.clear();
+    states_.clear();
+}
+
+QCoro::Task<> WhatsAppMessagePictures::load(QString url) {
+    QImage image;
+    try {
+        // Without the app's headers: the picture host never sees the token.
+        auto fetching = DocumentRequest::get(url, false);
+        const DocumentAnswer answer = co_await fetching;
+        if (answer.statusCode >= 200 && answer.statusCode < 300)
+            image.loadFromData(answer.body);
+    } catch (const std::exception& failure) {
+        AppLogger::d(QStringLiteral("Message picture not loaded: ") +
+                     QString::fromUtf8(failure.what()));
+    }
+    if (states_.value(url) != State::Loading)
+        co_return;
+    if (image.isNull()) {
+        states_.insert(url, State::Failed);
+    } else {
+        const QSize side(WhatsAppMessageBubble::kImageWidth * 2,
+                         WhatsAppMessageBubble::kImageHeight * 2);
+        QImage scaled =
+            image.scaled(side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        scaled = scaled.copy((scaled.width() - side.width()) / 2,
+                             (scaled.height() - side.height()) / 2, side.width(), side.height());
+        pictures_.insert(url, new QImage(scaled),
+                         std::max<qsizetype>(1, scaled.sizeInBytes() / 1024));
+        states_.insert(url, State::Loaded);
+    }
+    emit changed(url);
+}
+
+// --- The bubble -----------------------------------------------------------------------------
+
+WhatsAppMessageBubble::WhatsAppMessageBubble(QObject* parent)
+    : QStyledItemDelegate(parent)
+    , layouts_(kLayoutCacheEntries) {
+    connect(&WhatsAppMessagePictures::instance(), &WhatsAppMessagePictures::changed, this, [this] {
+        if (auto* view = qobject_cast<QAbstractItemView*>(this->parent()))
+            view->viewport()->update();
+    });
+}
+
+WhatsAppMessageBubble::~WhatsAppMessageBubble() = default;
+
+bool WhatsAppMessageBubble::drawsNothing(const WhatsAppMessageData& message) {
+    return (!message.mediaUrl || message.mediaUrl->isEmpty()) && message.text.trimmed().isEmpty() &&
+           message.buttons.isEmpty() && !isMediaKind(message.type);
+}
+
+QString WhatsAppMessageBubble::imageAddress(const WhatsAppMessageData& message) {
+    const QString url =
+        WhatsAppChatConstants::upgradedPictureAddress(message.mediaUrl.value_or(QString()));
+    return url.startsWith(QLatin1String("http")) ? url : QString();
+}
+
+QString WhatsAppMessageBubble::documentName(const WhatsAppMessageData& message) {
+    if (message.fileName && !message.fileName->isEmpty())
+        return *message.fileName;
+    if (message.title && !message.title->isEmpty())
+        return *message.title;
+    return QStringLiteral("Document");
+}
+
+QString WhatsAppMessageBubble::textUnderMedia(const WhatsAppMessageData& message) {
+    if (message.type == QLatin1String("image"))
+        return message.text == QLatin1String("[Image]") ? QString() : message.text;
+    if (message.type == QLatin1String("video"))
+        return message.text == QLatin1String("[Video]") ? QString() : message.text;
+    if (message.type == QLatin1String("audio"))
+        return {};
+    if (message.type == QLatin1String("document")) {
+        const QString under =
+            message.caption && !message.caption->isEmpty() ? *message.caption : message.text;
+        return under == documentName(message) ? QString() : under;
+    }
+    return message.text;
+}
+
+QString WhatsAppMessageBubble::buttonIcon(const QString& type) {
+    if (type == QLatin1String("call"))
+        return QStringLiteral("call");
+    if (type == QLatin1String("quick_reply"))
+        return QStringLiteral("reply");
+    return QStringLiteral("open_in_new");
+}
+
+BubbleAction
+WhatsAppMessageBubble::buttonAction(const gateway_message::WhatsAppTemplateButton& button) {
+    if (button.url && !button.url->isEmpty())
+        return {BubbleAction::Kind::Web, *button.url};
+    if (button.phoneNumber && !button.phoneNumber->isEmpty())
+        return {BubbleAction::Kind::Phone, *button.phoneNumber};
+    return {};
+}
+
+std::shared_ptr<const WhatsAppMessageBubble::Layout>
+WhatsAppMessageBubble::layoutOf(const WhatsAppMessageData& message, int rowWidth) const {
+    const QString cacheKey = layoutKey(message, rowWidth);
+    const bool cacheable = !message.id.isEmpty();
+    if (cacheable)
+        if (const auto* cached = layouts_.object(cacheKey))
+            return *cached;
+
+    auto layout = std::make_shared<Layout>();
+    layout->outgoing = message.fromMe;
+    if (drawsNothing(message)) {
+        if (cacheable)
+            layouts_.insert(cacheKey, new std::shared_ptr<const Layout>(layout));
+        return layout;
+    }
+    const int maxFrame = std::max(120, rowWidth * 3 / 4);
+    const int maxInner = maxFrame - 2 * kPadding;
+    int inner = 0; // the widest piece
+    int y = kPadding;
+    if (!message.fromMe && message.pushName && !message.pushName->isEmpty()) {
+        const int width =
+            QFontMetrics(fontOf(12, QFont::Bold)).horizontalAdvance(*message.pushName);
+        layout->name = QRect(kPadding, y, std::min(maxInner, width), kNameHeight);
+        inner = std::max(inner, layout->name.width());
+        y += kNameHeight + 2;
+    }
+    QString under;
+    bool links = false;
+    if (message.type == QLatin1String("document")) {
+        layout->document = QRect(kPadding, y, std::min(maxInner, 240), kDocumentHeight);
+        inner = std::max(inner, layout->document.width());
+        y += kDocumentHeight;
+        under = textUnderMedia(message);
+    } else if (message.type == QLatin1String("image")) {
+        if (imageAddress(message).isEmpty()) {
+            layout->placeholder = QRect(kPadding, y, std::min(maxInner, 240), kPlaceholderHeight);
+            layout->placeholderLabel = QStringLiteral("📷 Image Attachment");
+            y += kPlaceholderHeight;
+        } else {
+            layout->image = QRect(kPadding, y, std::min(maxInner, kImageWidth), kImageHeight);
+            y += kImageHeight;
+        }
+        inner = std::max(inner, std::min(maxInner, 240));
+        under = textUnderMedia(message);
+    } else if (message.type == QLatin1String("video")) {
+        layout->placeholder = QRect(kPadding, y, std::min(maxInner, 240), kPlaceholderHeight);
+        layout->placeholderLabel = QStringLiteral("🎥 Video Attachment");
+        inner = std::max(inner, layout->placeholder.width());
+        y += kPlaceholderHeight;
+        under = textUnderMedia(message);
+    } else if (message.type == QLatin1String("audio")) {
+        layout->audio = QRect(kPadding, y, std::min(maxInner, 180), 32);
+        inner = std::max(inner, layout->audio.width());
+        y += 32;
+    } else {
+        under = message.text;
+        links = true;
+    }
+    if (!under.isEmpty()) {
+        if (y > kPadding + (layout->name.isEmpty() ? 0 : kNameHeight + 2))
+            y += kGap;
+        layout->doc = documentOf(under, links, maxInner);
+        layout->textHasLinks = links;
+        const QSizeF size = layout->doc->size();
+        layout->text = QRect(kPadding, y, std::min(maxInner, int(std::ceil(size.width()))),
+                             int(std::ceil(size.height())));
+        inner = std::max(inner, layout->text.width());
+        y += layout->text.height();
+    }
+    if (!message.buttons.isEmpty()) {
+        y += kGap;
+        layout->dividerY = y;
+        y += 1;
+        const QFontMetrics metrics(fontOf(14, QFont::DemiBold));
+        for (const auto& button : message.buttons) {
+            layout->buttons.append(QRect(kPadding, y, 0, kButtonHeight));
+            inner = std::max(
+                inner, std::min(maxInner, metrics.horizontalAdvance(button.displayText) + 40));
+            y += kButtonHeight;
+        }
+    }
+    const int timeWidth = QFontMetrics(fontOf(11)).horizontalAdvance(message.formattedTime) +
+                          (message.fromMe ? 20 : 0);
+    inner = std::max(inner, std::min(maxInner, timeWidth));
+    y += 2;
+    layout->time = QRect(kPadding, y, inner, kTimeHeight);
+    y += kTimeHeight + kPadding - 2;
+    for (QRect& button : layout->buttons)
+        button.setWidth(inner);
+    layout->frame = QSize(inner + 2 * kPadding, y);
+    if (cacheable)
+        layouts_.insert(cacheKey, new std::shared_ptr<const Layout>(layout));
+    return layout;
+}
+
+QRect WhatsAppMessageBubble::frameRect(const WhatsAppMessageData& message, const QRect& row) const {
+    const auto layout = layoutOf(message, row.width() - 2 * kSideMargin);
+    if (layout->frame.isEmpty())
+        return {};
+    const int x = message.fromMe ? row.right() - kSideMargin - layout->frame.width() + 1
+                                 : row.left() + kSideMargin;
+    return QRect(QPoint(x, row.top() + kRowGap), layout->frame);
+}
+
+QRect WhatsAppMessageBubble::textRect(const WhatsAppMessageData& message, const QRect& row) const {
+    const auto layout = layoutOf(message, row.width() - 2 * kSideMargin);
+    if (layout->text.isEmpty())
+        return {};
+    return layout->text.translated(frameRect(message, row).topLeft());
+}
+
+BubbleAction WhatsAppMessageBubble::actionAt(const WhatsAppMessageData& message, const QRect& row,
+                                             const QPoint& pos) const {
+    const auto layout = layoutOf(message, row.width() - 2 * kSideMargin);
+    const QRect frame = frameRect(message, row);
+    if (!frame.contains(pos))
+        return {};
+    const QPoint at = pos - frame.topLeft();
+    const QString media = message.mediaUrl.value_or(QString());
+    if (layout->image.contains(at))
+        return {BubbleAction::Kind::Web, imageAddress(message)};
+    if (layout->document.contains(at) && media.startsWith(QLatin1String("http")))
+        return {BubbleAction::Kind::Web, media};
+    if (layout->doc && layout->textHasLinks && layout->text.contains(at)) {
+        const QString anchor =
+            layout->doc->documentLayout()->anchorAt(QPointF(at - layout->text.topLeft()));
+        if (!anchor.isEmpty())
+            return {BubbleAction::Kind::Web, anchor};
+    }
+    for (qsizetype i = 0; i < layout->buttons.size(); ++i)
+        if (layout->buttons.at(i).contains(at))
+            return buttonAction(message.buttons.at(i));
+    return {};
+}
+
+QSize WhatsAppMessageBubble::sizeHint(const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const {
+    if (index.data(WhatsAppMessageListModel::IsLoadingRowRole).toBool())
+        return {option.rect.width(), kLoadingRowHeight};
+    const auto* model = qobject_cast<const WhatsAppMessageListModel*>(index.model());
+    const WhatsAppMessageData* message = model ? model->messageAt(index.row()) : nullptr;
+    if (!message)
+        return {option.rect.width(), 0};
+    int width = option.rect.width();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+        width = view->viewport()->width();
+    const auto layout = layoutOf(*message, width - 2 * kSideMargin);
+    if (layout->frame.isEmpty())
+        return {width, 0};
+    return {width, layout->frame.height() + 2 * kRowGap};
+}
+
+void WhatsAppMessageBubble::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (index.data(WhatsAppMessageListModel::IsLoadingRowRole).toBool()) {
+        const QRect mark(option.rect.center().x() - 10, option.rect.center().y() - 10, 20, 20);
+        painter->setPen(QPen(ThemeColors::accent(), 2.5, Qt::SolidLine, Qt::RoundCap));
+        painter->drawArc(mark, 90 * 16, -270 * 16);
+        painter->restore();
+        return;
+    }
+    const auto* model = qobject_cast<const WhatsAppMessageListModel*>(index.model());
+    if (const WhatsAppMessageData* message = model ? model->messageAt(index.row()) : nullptr)
+        paintBubble(painter, option.rect, *message);
+    painter->restore();
+}
+
+void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
+                                        const WhatsAppMessageData& message) const {
+    const auto layout = layoutOf(message, row.width() - 2 * kSideMargin);
+    if (layout->frame.isEmpty())
+        return;
+    const QRect frame = frameRect(message, row);
+    const QPainterPath path =
+        bubblePath(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), message.fromMe);
+    painter->fillPath(path.translated(0, 1), ThemeColors::shadow());
+    painter->fillPath(path, message.fromMe ? outgoingFill() : ThemeColors::surface());
+    painter->translate(frame.topLeft());
+
+    if (!layout->name.isEmpty()) {
+        painter->setFont(fontOf(12, QFont::Bold));
+        painter->setPen(ThemeColors::headingText());
+        painter->drawText(layout->name, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(painter->font())
+                              .elidedText(*message.pushName, Qt::ElideRight, layout->name.width()));
+    }
+    const auto placeholder = [painter](const QRect& box, const QString& label) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(box), 8, 8);
+        painter->fillPath(rounded, ThemeColors::neutralFill());
+        painter->drawPixmap(box.left() + 12, box.center().y() - 10,
+                            platform::ui::materialIconPixmap(QStringLiteral("attach_file"), 20,
+                                                             ThemeColors::secondaryText()));
+        painter->setFont(fontOf(13));
+        painter->setPen(ThemeColors::secondaryText());
+        painter->drawText(box.adjusted(40, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, label);
+    };
+    if (!layout->placeholder.isEmpty())
+        placeholder(layout->placeholder, layout->placeholderLabel);
+    if (!layout->image.isEmpty()) {
+        const QString url = imageAddress(message);
+        auto& pictures = WhatsAppMessagePictures::instance();
+        const QImage picture = pictures.picture(url);
+        if (!picture.isNull()) {
+            QPainterPath rounded;
+            rounded.addRoundedRect(QRectF(layout->image), 8, 8);
+            painter->save();
+            painter->setClipPath(rounded);
+            painter->drawImage(layout->image, picture);
+            painter->restore();
+        } else if (pictures.state(url) == WhatsAppMessagePictures::State::Failed) {
+            placeholder(layout->image, QStringLiteral("Image (Unavailable)"));
+        } else {
+            QPainterPath rounded;
+            rounded.addRoundedRect(QRectF(layout->image), 8, 8);
+            painter->fillPath(rounded, ThemeColors::neutralFill());
+        }
+    }
+    if (!layout->audio.isEmpty()) {
+        painter->drawPixmap(layout->audio.left(), layout->audio.center().y() - 12,
+                            platform::ui::materialIconPixmap(QStringLiteral("play_circle_filled"),
+                                                             24, ThemeColors::secondaryText()));
+        painter->setFont(fontOf(14));
+        painter->setPen(ThemeColors::headingText());
+        painter->drawText(layout->audio.adjusted(30, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          QStringLiteral("Audio Message"));
+    }
+    if (!layout->document.isEmpty()) {
+        const QRect card = layout->document;
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(card), 8, 8);
+        painter->fillPath(rounded, ThemeColors::neutralFill());
+        painter->drawPixmap(card.left() + 10, card.center().y() - 14,
+                            platform::ui::materialIconPixmap(QStringLiteral("insert_drive_file"),
+                                                             28, ThemeColors::secondaryText()));
+        const bool hasMedia = message.mediaUrl && !message.mediaUrl->isEmpty();
+        painter->drawPixmap(card.right() - 30, card.center().y() - 11,
+                            platform::ui::materialIconPixmap(hasMedia
+                                                                 ? QStringLiteral("download")
+                                                                 : QStringLiteral("attach_file"),
+                                                             22, ThemeColors::secondaryText()));
+        const QRect words = card.adjusted(46, 8, -38, -8);
+        const bool hasType = message.mimetype && !message.mimetype->isEmpty();
+        painter->setFont(fontOf(14, QFont::Bold));
+        painter->setPen(ThemeColors::headingText());
+        painter->drawText(hasType ? words.adjusted(0, 0, 0, -words.height() / 2) : words,
+                          Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(painter->font())
+                              .elidedText(documentName(message), Qt::ElideRight, words.width()));
+        if (hasType) {
+            painter->setFont(fontOf(11));
+            painter->setPen(ThemeColors::secondaryText());
+            painter->drawText(words.adjusted(0, words.height() / 2, 0, 0),
+                              Qt::AlignLeft | Qt::AlignVCenter, *message.mimetype);
+        }
+    }
+    if (layout->doc) {
+        painter->save();
+        painter->translate(layout->text.topLeft());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, ThemeColors::strongText());
+        layout->doc->documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+    if (layout->dividerY >= 0) {
+        painter->setPen(ThemeColors::line());
+        painter->drawLine(0, layout->dividerY, layout->frame.width(), layout->dividerY);
+        painter->setFont(fontOf(14, QFont::DemiBold));
+        for (qsizetype i = 0; i < layout->buttons.size(); ++i) {
+            const QRect box = layout->buttons.at(i);
+            const auto& button = message.buttons.at(i);
+            const QFontMetrics metrics(painter->font());
+            const int width =
+                std::min(box.width() - 24, metrics.horizontalAdvance(button.displayText));
+            const int left = box.left() + (box.width() - width - 24) / 2;
+            painter->drawPixmap(left, box.center().y() - 9,
+                                platform::ui::materialIconPixmap(buttonIcon(button.type), 18,
+                                                                 detail::argb(Shades::blue600)));
+            painter->setPen(detail::argb(Shades::blue600));
+            painter->drawText(QRect(left + 24, box.top(), width, box.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter,
+                              metrics.elidedText(button.displayText, Qt::ElideRight, width));
+        }
+    }
+    painter->setFont(fontOf(11));
+    painter->setPen(ThemeColors::secondaryText());
+    QRect time = layout->time;
+    if (message.fromMe) {
+        const DeliveryStatusIcon mark = deliveryStatusIcon(message.statusText());
+        painter->drawPixmap(time.right() - mark.size + 1, time.center().y() - mark.size / 2,
+                            platform::ui::materialIconPixmap(mark.icon, mark.size, mark.colour));
+        time.setRight(time.right() - 20);
+    }
+    painter->drawText(time, Qt::AlignRight | Qt::AlignVCenter, message.formattedTime);
+}
+
+QWidget* WhatsAppMessageBubble::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                             const QModelIndex& index) const {
+    const auto* model = qobject_cast<const WhatsAppMessageListModel*>(index.model());
+    const WhatsAppMessageData* message = model ? model->messageAt(index.row()) : nullptr;
+    if (!message)
+        return nullptr;
+    const auto layout = layoutOf(*message, parent->width() - 2 * kSideMargin);
+    if (!layout->doc)
+        return nullptr;
+    // The text as selectable text over the bubble; its links open as a tap on the bubble does.
+    auto* text = new QTextBrowser(parent);
+    text->setObjectName(QStringLiteral("whatsAppMessageText"));
+    text->setAccessibleName(QStringLiteral("Message text"));
+    text->setFrameShape(QFrame::NoFrame);
+    text->setReadOnly(true);
+    text->setOpenLinks(false);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    text->setDocument(layout->doc->clone(text));
+    text->document()->setDocumentMargin(0);
+    text->setStyleSheet(QStringLiteral("background: transparent;"));
+    connect(text, &QTextBrowser::anchorClicked, text,
+            [](const QUrl& url) { ExternalLinkOpener::open(url.toString()); });
+    return text;
+}
+
+void WhatsAppMessageBubble::updateEditorGeometry(QWidget* editor,
+                                                 const QStyleOptionViewItem& option,
+                                                 const QModelIndex& index) const {
+    const auto* model = qobject_cast<const WhatsAppMessageListModel*>(index.model());
+    const WhatsAppMessageData* message = model ? model->messageAt(index.row()) : nullptr;
+    if (!message)
+        return;
+    editor->setGeometry(textRect(*message, option.rect).adjusted(0, 0, 2, 2));
+}
+
+} // namespace corvane

@@ -1,0 +1,240 @@
+// The conversation screen offscreen: the newest message lowest and in view, an older page
+// arriving above without moving what is in view, Enter and Shift+Enter, the header, the error
+// panel, and what the bubbles draw and open.
+#include "message_answers.h"
+
+#include "corvane/whatsapp_chat/views/whatsapp_message_screen.h"
+#include "corvane/widget/text_editing_controller.h"
+#include "platform/state/registry.h"
+#include "support/run_task.h"
+#include "support/test_registry.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+using corvane::BubbleAction;
+using corvane::WhatsAppMessageBubble;
+using corvane::WhatsAppMessageData;
+using corvane::WhatsAppMessageScreen;
+using messagetest::chat;
+using messagetest::messagesPath;
+using messagetest::page;
+using testsupport::FakeAnswer;
+
+namespace {
+
+const QString kChat = QStringLiteral("c1@c.example");
+const QString kSend = gatewaytest::gw(QStringLiteral("send"));
+
+QStringList numbered(int count, const QString& stem) {
+    QStringList out;
+    for (int i = 1; i <= count; ++i)
+        out << stem + QString::number(i);
+    return out;
+}
+
+WhatsAppMessageData record(const QByteArray& json) {
+    return WhatsAppMessageData::fromJson(platform::json::parseJsonObject(json));
+}
+
+} // namespace
+
+class MessageScreenTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<gatewaytest::Environment> env;
+    std::unique_ptr<logouttest::AppWindow> app;
+
+    WhatsAppMessageScreen* open(const corvane::WhatsAppChatData& c) {
+        app->navigator.push(
+            [c](const platform::nav::RouteSettings&) -> QWidget* {
+                return new WhatsAppMessageScreen(c);
+            },
+            QStringLiteral("/whatsappMessages"));
+        auto* screen = qobject_cast<WhatsAppMessageScreen*>(app->navigator.currentPage());
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!screen->controller()->isLoading.get(), 5000); }();
+        logouttest::drainEvents();
+        return screen;
+    }
+    // Where the message with this text sits in the list's viewport.
+    static QRect placeOf(WhatsAppMessageScreen* screen, const QString& text) {
+        auto* rows = screen->rows();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (const auto* m = rows->messageAt(row); m && m->text == text)
+                return screen->listView()->visualRect(rows->index(row));
+        return {};
+    }
+
+private slots:
+    void init() {
+        env = std::make_unique<gatewaytest::Environment>();
+        app = std::make_unique<logouttest::AppWindow>();
+        env->gateway.setAnswer(
+            messagesPath(kChat),
+            FakeAnswer::json(page(numbered(30, QStringLiteral("text ")), true, 3)));
+    }
+    void cleanup() {
+        app->navigator.replaceAllNamed(QStringLiteral("/"));
+        logouttest::drainEvents();
+        app.reset();
+        platform::state::Registry::instance().removeAll();
+        logouttest::drainEvents();
+        env.reset();
+    }
+
+    void newestLowestAndInView() {
+        auto* screen = open(chat(kChat, QStringLiteral("ravi Kumar")));
+        QCOMPARE(screen->shownCase(), QStringLiteral("list"));
+        // The loading row on top while older pages exist, the newest message last.
+        QVERIFY(screen->rows()->hasLoadingRow());
+        QCOMPARE(screen->rows()->messageAt(screen->rows()->rowCount() - 1)->text,
+                 QStringLiteral("text 1"));
+        const QRect newest = placeOf(screen, QStringLiteral("text 1"));
+        const QRect viewport = screen->listView()->viewport()->rect();
+        QVERIFY(viewport.contains(newest));
+        QVERIFY(newest.bottom() > viewport.bottom() - 20);
+        QVERIFY(placeOf(screen, QStringLiteral("text 2")).top() < newest.top());
+        // The header: the title's first letter upper-cased, no phone.
+        QCOMPARE(screen->avatarLabel()->text(), QStringLiteral("R"));
+        QCOMPARE(screen->subtitleLabel()->text(), QStringLiteral("WhatsApp Contact"));
+    }
+
+    void olderPageKeepsTheViewInPlace() {
+        auto* screen = open(chat(kChat, QStringLiteral("Ravi"), QStringLiteral("+91 98765 43210")));
+        QCOMPARE(screen->subtitleLabel()->text(), QStringLiteral("+91 98765 43210"));
+        QScrollBar* bar = screen->listView()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 600);
+        bar->setValue(bar->maximum() / 2 + 150);
+        logouttest::drainEvents();
+        const QRect before = placeOf(screen, QStringLiteral("text 10"));
+        QVERIFY(screen->listView()->viewport()->rect().intersects(before));
+        env->gateway.setAnswer(messagesPath(kChat),
+                               FakeAnswer::json(page(numbered(20, QStringLiteral("old ")), true, 3,
+                                                     QStringLiteral("o"))));
+        testsupport::runTask(screen->controller()->loadOlderMessages());
+        logouttest::drainEvents();
+        QCOMPARE(screen->controller()->messages.get().size(), 50);
+        QCOMPARE(placeOf(screen, QStringLiteral("text 10")).top(), before.top());
+        // The older messages sit above, the oldest at the top.
+        QCOMPARE(screen->rows()->messageAt(1)->text, QStringLiteral("old 20"));
+    }
+
+    void enterSendsShiftEnterDoesNot() {
+        env->gateway.setAnswer(kSend, FakeAnswer::json(R"({"status":1})", 201));
+        auto* screen = open(chat(kChat, QStringLiteral("Ravi")));
+        screen->input()->setFocus();
+        QTest::keyClicks(screen->input(), QStringLiteral("See you"));
+        QTest::keyClick(screen->input(), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(screen->input(), QStringLiteral("at 5"));
+        QVERIFY(env->gateway.roundTrip());
+        QCOMPARE(env->gateway.requestsTo(kSend).size(), 0);
+        QCOMPARE(screen->controller()->messageController->text(), QStringLiteral("See you\nat 5"));
+        QTest::keyClick(screen->input(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(env->gateway.requestsTo(kSend).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->input()->toPlainText(), QString(), 5000);
+        QCOMPARE(env->gateway.requestsTo(kSend).at(0).json().as_object().at("message").as_string(),
+                 "See you\nat 5");
+        logouttest::drainEvents();
+        // The sent message is the lowest row and in view.
+        const QRect sent = placeOf(screen, QStringLiteral("See you\nat 5"));
+        QVERIFY(screen->listView()->viewport()->rect().contains(sent));
+        QCOMPARE(screen->rows()->messageAt(screen->rows()->rowCount() - 1)->formattedTime,
+                 QStringLiteral("Just now"));
+    }
+
+    void badSendKeepsTheText() {
+        env->gateway.setAnswer(kSend,
+                               FakeAnswer::json(R"({"details":"Number not on WhatsApp"})", 400));
+        auto* screen = open(chat(kChat, QStringLiteral("Ravi")));
+        QTest::keyClicks(screen->input(), QStringLiteral("Hello"));
+        QTest::keyClick(screen->input(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(app->toastText(), QStringLiteral("Number not on WhatsApp"), 5000);
+        QCOMPARE(screen->input()->toPlainText(), QStringLiteral("Hello"));
+        QVERIFY(screen->sendButton()->isEnabled());
+    }
+
+    void errorPanelRetries() {
+        env->gateway.setAnswer(messagesPath(kChat), FakeAnswer::json("{}", 500));
+        auto* screen = open(chat(kChat, QStringLiteral("Ravi")));
+        QCOMPARE(screen->shownCase(), QStringLiteral("serviceError"));
+        QCOMPARE(screen->emptyState()->text(), QStringLiteral("Failed to load messages."));
+        env->gateway.setAnswer(messagesPath(kChat), FakeAnswer::json(page({})));
+        screen->emptyState()->actionButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(screen->shownCase(), QStringLiteral("noMessages"), 5000);
+    }
+
+    void bubbleContent_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("nothing");
+        QTest::addColumn<QString>("under");
+        QTest::newRow("empty text") << QByteArray(R"({"text":"  ","type":"chat"})") << true << "";
+        QTest::newRow("empty text with media path")
+            << QByteArray(R"({"id":"m1","key":{"remoteJid":"c1"},"text":""})") << false << "";
+        QTest::newRow("audio without anything") << QByteArray(R"({"type":"audio"})") << false << "";
+        QTest::newRow("image placeholder")
+            << QByteArray(R"({"message":{"imageMessage":{}}})") << false << "";
+        QTest::newRow("video placeholder")
+            << QByteArray(R"({"message":{"videoMessage":{}}})") << false << "";
+        QTest::newRow("image caption")
+            << QByteArray(R"({"message":{"imageMessage":{"caption":"Dent"}}})") << false << "Dent";
+        QTest::newRow("document name equals text")
+            << QByteArray(R"({"message":{"documentMessage":{"fileName":"a.pdf"}}})") << false << "";
+        QTest::newRow("document caption")
+            << QByteArray(
+                   R"({"message":{"documentMessage":{"fileName":"a.pdf","caption":"Bill"}}})")
+            << false << "Bill";
+    }
+    void bubbleContent() {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, nothing);
+        QFETCH(QString, under);
+        const WhatsAppMessageData message = record(json);
+        QCOMPARE(WhatsAppMessageBubble::drawsNothing(message), nothing);
+        if (!nothing)
+            QCOMPARE(WhatsAppMessageBubble::textUnderMedia(message), under);
+    }
+
+    void bubbleOpens() {
+        auto* screen = open(chat(kChat, QStringLiteral("Ravi")));
+        WhatsAppMessageBubble* bubble = screen->bubble();
+        const QRect row(0, 0, 600, 400);
+        // A link in the text opens with "https://" in front; the stop after it stays text.
+        const auto text = record(R"({"text":"See example.com. <b>ok</b>"})");
+        const QRect words = bubble->textRect(text, row);
+        QVERIFY(!words.isEmpty());
+        QCOMPARE(bubble->actionAt(text, row, words.topLeft() + QPoint(40, 8)),
+                 (BubbleAction{BubbleAction::Kind::Web, QStringLiteral("https://example.com")}));
+        QCOMPARE(bubble->actionAt(text, row, words.topRight() + QPoint(-3, 8)).kind,
+                 BubbleAction::Kind::None);
+        // Template buttons: a link, a number, a quick reply that opens nothing.
+        using Button = corvane::gateway_message::WhatsAppTemplateButton;
+        QCOMPARE(WhatsAppMessageBubble::buttonAction(Button{QStringLiteral("Go"),
+                                                            QStringLiteral("https://x.example"),
+                                                            {},
+                                                            {},
+                                                            QStringLiteral("url")}),
+                 (BubbleAction{BubbleAction::Kind::Web, QStringLiteral("https://x.example")}));
+        QCOMPARE(
+            WhatsAppMessageBubble::buttonAction(Button{
+                QStringLiteral("Call"), {}, QStringLiteral("+91 98"), {}, QStringLiteral("call")}),
+            (BubbleAction{BubbleAction::Kind::Phone, QStringLiteral("+91 98")}));
+        QCOMPARE(WhatsAppMessageBubble::buttonAction(Button{QStringLiteral("Reply"),
+                                                            {},
+                                                            {},
+                                                            QStringLiteral("r"),
+                                                            QStringLiteral("quick_reply")})
+                     .kind,
+                 BubbleAction::Kind::None);
+        // An outgoing bubble sits on the right, an incoming one on the left, both within three
+        // quarters of the row.
+        const auto mine = record(R"({"fromMe":true,"text":"Hello there"})");
+        const auto theirs = record(R"({"text":"Hello there"})");
+        QVERIFY(bubble->frameRect(mine, row).right() > 550);
+        QVERIFY(bubble->frameRect(theirs, row).left() < 50);
+        const auto longText = record(QByteArray(R"({"text":")") + QByteArray(400, 'w') + " end\"}");
+        QVERIFY(bubble->frameRect(longText, row).width() <= (row.width() - 24) * 3 / 4);
+    }
+};
+
+VELKORA_TEST(MessageScreenTest)
+#include "tst_message_screen.moc"
