@@ -42,8 +42,32 @@ bool applyScalar(ErasedFunction rule, const Json& value, void* slot) {
 // The records nested in the records of a list (a row's vehicle, a row's own lists) repeat
 // their keys' order just as well: a hint keeps one hint for each nested record or record list
 // field of its table, made when first needed.
+//
+// The rows of a list repeat their texts too (dates, payment and invoice types, GST slabs, units,
+// names of the same party): a hint keeps, for each text field, the JSON string read last and
+// the text the field's rule made of it. A row whose string has the same bytes shares that text
+// (a reference, no copy), so a page of rows holds one copy of each repeated text and its reading
+// allocates and later frees far fewer blocks. The rule of a field is a function of the value
+// alone, so the shared text is the one the rule would make.
 class KeyOrderHint final {
 public:
+    // The text read last for field `index` of the table.
+    struct TextMemo {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        QString text;
+
+        [[nodiscard]] bool matches(const boost::json::string& value) const {
+            return data != nullptr && size == value.size() &&
+                   std::memcmp(data, value.data(), size) == 0;
+        }
+    };
+    TextMemo& text(std::size_t index) {
+        if (m_texts.size() <= index)
+            m_texts.resize(index + 1);
+        return m_texts[index];
+    }
+
     // The hint for the nested record or record list of field `index` of the table.
     KeyOrderHint& nested(std::size_t index) {
         if (m_nested.size() <= index)
@@ -82,6 +106,7 @@ private:
     };
     std::vector<Entry> m_entries;
     std::vector<std::unique_ptr<KeyOrderHint>> m_nested;
+    std::vector<TextMemo> m_texts;
 };
 
 void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyOrderHint* hint);
@@ -226,8 +251,30 @@ const Json* keyValue(const FieldSpec& field, std::size_t k, const JsonObject& js
     return find(json, field.keys[k]);
 }
 
+// A text field whose value is a JSON string: the text of the row before when the string is the
+// same, else the rule's text, kept for the next row. False when the rule gives no text.
+bool applyTextRule(const FieldSpec& field, const Json& value, void* slot,
+                   KeyOrderHint::TextMemo& memo) {
+    std::optional<QString>& target = slotAs<QString>(slot);
+    const boost::json::string& text = value.get_string();
+    if (memo.matches(text)) {
+        target = memo.text;
+        return true;
+    }
+    target = reinterpret_cast<TextRule>(field.rule)(value);
+    if (!target) {
+        memo.data = nullptr;
+        return false;
+    }
+    memo.data = text.data();
+    memo.size = text.size();
+    memo.text = *target;
+    return true;
+}
+
+// `memo`: the field's text memo when it is a text field of a row read with a hint.
 void readField(const FieldSpec& field, const JsonObject& json, const Json* const* found, void* slot,
-               KeyOrderHint* hint) {
+               KeyOrderHint* hint, KeyOrderHint::TextMemo* memo) {
     bool missing = true;
     const std::size_t keyCount = field.keys.size();
     if (!field.tryEachKey) {
@@ -242,6 +289,18 @@ void readField(const FieldSpec& field, const JsonObject& json, const Json* const
             }
         }
         missing = value == nullptr;
+        if (memo && value && value->is_string()) {
+            try {
+                if (applyTextRule(field, *value, slot, *memo))
+                    return;
+            } catch (ModelTypeError& error) {
+                error.prependKey(field.keys[k]);
+                throw;
+            }
+            if (field.defaultValue && !field.defaultOnlyIfMissing)
+                applyDefault(field, slot);
+            return;
+        }
         try {
             if (applyRule(field, value ? *value : nullJson(), slot, hint))
                 return;
@@ -399,8 +458,10 @@ void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyO
             continue;
         }
         const bool nested = field.kind == SlotKind::Record || field.kind == SlotKind::RecordList;
+        KeyOrderHint::TextMemo* memo =
+            hint && field.kind == SlotKind::Text ? &hint->text(i) : nullptr;
         readField(field, json, found, base + field.offset,
-                  hint && nested ? &hint->nested(i) : nullptr);
+                  hint && nested ? &hint->nested(i) : nullptr, memo);
     }
     if (spec.afterRead)
         spec.afterReadCall(spec.afterRead, model, json);

@@ -1,5 +1,6 @@
 // The generic model engine: keys and alternative keys, defaults, nested records and lists,
 // error paths, writing order and class options, hooks, and checks of the field table.
+#include "platform/json/boxed_record.h"
 #include "platform/json/json_storage.h"
 #include "platform/json/model_builder.h"
 #include "platform/json/text_forms.h"
@@ -78,9 +79,34 @@ struct Kept final {
     VELKORA_MODEL(Kept);
 };
 
+// A nested record kept on the heap, read from the first of two keys that holds an object.
+struct BoxedHolder final {
+    std::optional<qint64> id{};
+    json::Boxed<EngineItem> item{};
+    VELKORA_MODEL(BoxedHolder);
+};
+
 } // namespace enginetest
 
 using namespace enginetest;
+
+const json::ModelSpec& BoxedHolder::modelSpec() {
+    using M = BoxedHolder;
+    static const json::ModelSpec spec =
+        json::ModelBuilder<M>("BoxedHolder")
+            .field(&M::id, "id", rules::integerOrNull)
+            .custom(
+                "item",
+                [](M& m, const json::JsonObject& object) {
+                    json::readBoxedRecord(object, {"item", "other_item"}, m.item);
+                },
+                [](const M& m, json::JsonObject& out) {
+                    json::writeBoxedRecord(m.item, "item", out);
+                })
+            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(BoxedHolder)
 
 const json::ModelSpec& Kept::modelSpec() {
     static const json::ModelSpec spec = json::ModelBuilder<Kept>("Kept")
@@ -312,13 +338,22 @@ private slots:
             R"({"message":"b","name":"B","pick_a":"2","total":3.5,"items":[{"name":"y"},{"id":2}]})",
             R"({"name":"C","message":"c","total":null,"pick_a":"x","pick_b":"7"})",
             R"({"message":"d","product_name":"D","pick_b":"8","count":"4","extra":1})",
-            R"({"message":"e","name":null,"product_name":"E","pick_a":"x","count":"5"})",
-            R"({})",
+            R"({"message":"e","name":null,"product_name":"E","pick_a":"x","count":"5"})", R"({})",
             R"({"message":"g","name":"G","pick_a":"9","total":1,"note":"n","item":{"id":4}})",
             R"({"item":{"id":5,"name":"p"},"maybe_item":{"name":"q","id":6},"items":[{"id":7}]})",
             R"({"item":{"name":"r","id":8},"maybe_item":{"id":9},"items":[{"name":"s","id":10}]})",
             R"({"item":{"nam":"t","id":3},"maybe_item":{"id":1,"name":"u","extra":0}})",
-            R"({"item":{"id":2.5},"items":[{"id":11,"name":"v"},{"name":"w"},{"id":12}]})"};
+            R"({"item":{"id":2.5},"items":[{"id":11,"name":"v"},{"name":"w"},{"id":12}]})",
+            // Texts that repeat from row to row, change by one letter or length, go null or
+            // missing between two equal ones, or come as a number in one row and a text in
+            // the next: a row reads its own text, never the one of the row before.
+            R"({"message":"same text","name":"Oil","items":[{"name":"Oil"},{"name":"Oil"}]})",
+            R"({"message":"same text","name":"Oil","items":[{"name":"Oil"},{"name":"Oi"}]})",
+            R"({"message":"same texT","name":null,"product_name":"Oil ","items":[{"name":"Oil"}]})",
+            R"({"message":null,"name":"Oil"})", R"({"name":"Oil","note":"same text"})",
+            R"({"message":"same text","name":"","code":"Oil"})",
+            R"({"message":12,"name":"","code":"Oil"})", R"({"message":"12","code":"Oil"})",
+            R"({"message":"12","code":"12"})"};
         QByteArray list = R"({"data":[)";
         QStringList alone;
         for (const QByteArray& record : records) {
@@ -359,6 +394,46 @@ private slots:
         kept.object.reset();
         QCOMPARE(json::compactJson(copy.at("rows")),
                  QStringLiteral(R"([1,2.5,"three rows of filters",null,{"id":7}])"));
+    }
+
+    // A record kept on the heap reads like a nested record: the first key holding an object,
+    // a refused value failing with its path; written under its first key, null when empty.
+    void boxedRecords_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("expected"); // as written, or the failure's path
+        QTest::newRow("first key") << QByteArray(R"({"item":{"id":1},"other_item":{"id":2}})")
+                                   << R"({"id":null,"item":{"id":1,"name":null}})";
+        QTest::newRow("second key after a text")
+            << QByteArray(R"({"item":"x","other_item":{"id":2}})")
+            << R"({"id":null,"item":{"id":2,"name":null}})";
+        QTest::newRow("none") << QByteArray(R"({"id":3,"item":null,"other_item":[1]})")
+                              << R"({"id":3,"item":null})";
+        QTest::newRow("refused value")
+            << QByteArray(R"({"other_item":{"id":"2"}})") << "other_item.id";
+    }
+
+    void boxedRecords() {
+        QFETCH(QByteArray, input);
+        QFETCH(QString, expected);
+        try {
+            QCOMPARE(BoxedHolder::fromJson(json::parseJsonObject(input)).toString(), expected);
+        } catch (const json::ModelTypeError& error) {
+            QCOMPARE(error.path(), expected);
+        }
+    }
+
+    // A copy holds a record of its own; an empty one converts to no value.
+    void boxedCopiesAreDeep() {
+        BoxedHolder first{.item = EngineItem{.id = 1}};
+        BoxedHolder copy = first;
+        copy.item->id = 2;
+        QCOMPARE(first.item->id, std::optional<qint64>(1));
+        first.item = std::nullopt;
+        QVERIFY(!first.item);
+        QVERIFY(!std::optional<EngineItem>(first.item).has_value());
+        QCOMPARE(std::optional<EngineItem>(copy.item)->id, std::optional<qint64>(2));
+        copy.item = std::optional<EngineItem>();
+        QVERIFY(!copy.item);
     }
 
     // "default only when absent or null" against "default wherever the rule gives null".

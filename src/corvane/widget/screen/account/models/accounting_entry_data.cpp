@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/account/models/accounting_entry_data.h"
 
 #include "corvane/api/api_log_text.h"
+#include "platform/json/boxed_record.h"
 #include "platform/json/model_builder.h"
 #include "platform/json/text_forms.h"
 #include "platform/number/money.h"
@@ -157,6 +158,28 @@ void afterRead(AccountingEntryData& m, const JsonObject& json) {
     }
 }
 
+// The three party and account details: the first of their keys that holds an object.
+void readPartyDetail(AccountingEntryData& m, const JsonObject& json) {
+    platform::json::readBoxedRecord(
+        json, {"party_detail", "opposite_account_detail", "party_account_detail"}, m.partyDetail);
+}
+
+void writePartyDetail(const AccountingEntryData& m, JsonObject& out) {
+    platform::json::writeBoxedRecord(m.partyDetail, "party_detail", out);
+}
+
+void readExpenseAccountDetail(AccountingEntryData& m, const JsonObject& json) {
+    platform::json::readBoxedRecord(json, {"expense_account_detail"}, m.expenseAccountDetail);
+}
+
+void writeExpenseAccountDetail(const AccountingEntryData& m, JsonObject& out) {
+    platform::json::writeBoxedRecord(m.expenseAccountDetail, "expense_account_detail", out);
+}
+
+void readCashBankAccountDetail(AccountingEntryData& m, const JsonObject& json) {
+    platform::json::readBoxedRecord(json, {"cash_bank_account_detail"}, m.cashBankAccountDetail);
+}
+
 void writeExpenseAccountId(const AccountingEntryData& m, JsonObject& out) {
     out["expense_account_id"] = m.expenseAccountId ? Json(*m.expenseAccountId) : Json();
 }
@@ -206,10 +229,7 @@ const ModelSpec& AccountingEntryData::modelSpec() {
             .field(&M::invDateShow, "inv_date_show", rules::anyAsText)
             .field(&M::remark, "remark", rules::anyAsText)
             .records(&M::items, {"items", "item"}, rules::recordListOrNull)
-            .record(&M::partyDetail,
-                    {"party_detail", "opposite_account_detail", "party_account_detail"},
-                    rules::recordIfObject)
-            .tryEachKey()
+            .custom("party_detail", readPartyDetail, writePartyDetail)
             .field(&M::invoiceUrl, "invoice_url", rules::anyAsText)
             .field(&M::invoiceDownloadUrl, "invoice_download_url", rules::anyAsText)
             .field(&M::effectOn, "effect_on", rules::anyAsText)
@@ -222,13 +242,12 @@ const ModelSpec& AccountingEntryData::modelSpec() {
             .field(&M::checkDdNumber, "check_dd_number", rules::anyAsText)
             .field(&M::checkDdDate, "check_dd_date", rules::anyAsText)
             .custom("expense_account_id", nullptr, writeExpenseAccountId)
-            .record(&M::expenseAccountDetail, "expense_account_detail", rules::recordIfObject)
+            .custom("expense_account_detail", readExpenseAccountDetail, writeExpenseAccountDetail)
             // Read as well: an edited sale and a return prefill keep the stored vehicle.
             .field(&M::vehicleId, "vehicle_id", rules::intText)
             .field(&M::cashBankAccountId, "cash_bank_account_id", rules::intText)
             .notWritten()
-            .record(&M::cashBankAccountDetail, "cash_bank_account_detail", rules::recordIfObject)
-            .notWritten()
+            .custom("cash_bank_account_detail", readCashBankAccountDetail, nullptr)
             .field(&M::voucherType, "voucher_type", rules::anyAsText)
             .notWritten()
             .afterRead(afterRead)

@@ -7,6 +7,7 @@
 
 #include "corvane/models/entity/customer_list_data.h"
 #include "corvane/widget/screen/account/models/accounting_entry_item.h"
+#include "platform/json/boxed.h"
 #include "platform/json/model.h"
 
 #include <functional>
@@ -38,7 +39,9 @@ struct AccountingEntryData final {
     std::optional<QString> invDateShow{};
     std::optional<QString> remark{};
     std::optional<QList<AccountingEntryItem>> items{};
-    std::optional<CustomerListData> partyDetail{};
+    // The three party and account details are kept on the heap: a row lacks most of them, and
+    // three party records held in place made a row six times its size.
+    platform::json::Boxed<CustomerListData> partyDetail{};
     std::optional<QString> invoiceUrl{};
     std::optional<QString> invoiceDownloadUrl{};
     std::optional<qint64> isCheckRoundOff{};
@@ -60,9 +63,9 @@ struct AccountingEntryData final {
     std::optional<QString> cashBankAccountName{};
     // Written but not read: set where the record is built.
     std::optional<qint64> expenseAccountId{};
-    std::optional<CustomerListData> expenseAccountDetail{};
+    platform::json::Boxed<CustomerListData> expenseAccountDetail{};
     std::optional<qint64> vehicleId{};
-    std::optional<CustomerListData> cashBankAccountDetail{};
+    platform::json::Boxed<CustomerListData> cashBankAccountDetail{};
     // Read but not written: a copy written and read back is no longer a journal.
     std::optional<QString> voucherType{};
 

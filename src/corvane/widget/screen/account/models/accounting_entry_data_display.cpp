@@ -37,7 +37,7 @@ void AccountingEntryData::setPartyLookup(PartyLookup lookup) {
 }
 
 QString AccountingEntryData::displayPartyName() const {
-    const std::array<const std::optional<CustomerListData>*, 3> details{
+    const std::array<const platform::json::Boxed<CustomerListData>*, 3> details{
         &partyDetail, &cashBankAccountDetail, &expenseAccountDetail};
     for (const auto* detail : details) {
         if (*detail) {
