@@ -135,6 +135,9 @@ private slots:
         QCOMPARE(c.isAppointmentMode.get(), opening == QLatin1String("appointment"));
         QCOMPARE(form->findChild<QWidget*>(QStringLiteral("vehicleSelectionView")) != nullptr,
                  vehicleCard);
+        // The requests travel over the loopback: wait for the expected ones, then no more.
+        QVERIFY(hometest::spinUntil([&] { return f.count(kDrafts) - before >= draftRequests; }));
+        bookingtest::settle();
         QCOMPARE(f.count(kDrafts) - before, draftRequests);
         if (edit) {
             QVERIFY(form->preSelectedVehicle.get().has_value());
@@ -276,7 +279,11 @@ private slots:
     void newDraftReloadsAndLeavesNoTaggedController() {
         Opened opened;
         Screens f;
+        const int opened0 = f.count(kDrafts);
         UserJobSheetForm* form = f.open(f.make(true));
+        // The appointment form's own load of the drafts first.
+        QVERIFY(hometest::spinUntil([&] { return f.count(kDrafts) == opened0 + 1; }));
+        bookingtest::settle();
         const int before = f.count(kDrafts);
         testsupport::runTask(form->openNewDraft());
         QCOMPARE(opened.names, QStringList{QStringLiteral("UserJobSheetForm")});
