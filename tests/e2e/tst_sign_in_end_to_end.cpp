@@ -55,6 +55,8 @@
 #include "corvane/whatsapp_chat/views/whatsapp_chat_list_screen.h"
 #include "corvane/whatsapp_chat/views/whatsapp_message_screen.h"
 #include "corvane/whatsapp_connect/views/whatsapp_web_connect_screen.h"
+#include "corvane/whatsapp_integration/views/whatsapp_dashboard_screen.h"
+#include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
@@ -1859,6 +1861,31 @@ private slots:
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppChatListScreen>() != nullptr, where(),
                                   kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "WhatsApp Integration": the module's page opens on "Settings" with the
+    // stand-in's month of messages in its tiles (30, 24 of them charged 0.88), and its bottom
+    // bar opens "Chats".
+    void readsWhatsAppDashboard(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("WhatsApp Integration")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::WhatsAppDashboardScreen* page = current<corvane::WhatsAppDashboardScreen>();
+        QCOMPARE(page->title(), QStringLiteral("Settings"));
+        QTRY_VERIFY2_WITH_TIMEOUT(page->controller()->report.get().has_value(), where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(page->controller()->report.get()->total, 30);
+        QVERIFY2(page->tile(QStringLiteral("Total"))
+                     ->accessibleName()
+                     .contains(QStringLiteral("30 - ₹21.12")),
+                 qPrintable(page->tile(QStringLiteral("Total"))->accessibleName()));
+        QVERIFY2(click(page->tabButtons().at(corvane::WhatsAppDashboardScreen::Chats)), where());
+        QCOMPARE(page->title(), QStringLiteral("Chats"));
+        QVERIFY2(page->page(corvane::WhatsAppDashboardScreen::Chats)->isVisible(), where());
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
@@ -3987,6 +4014,7 @@ private slots:
             return;
         searchesWhatsAppChats(home);
         repliesInWhatsAppChat(home);
+        readsWhatsAppDashboard(home);
         if (QTest::currentTestFailed())
             return;
         managesAccountGroups(home);

@@ -34,6 +34,7 @@
 #include "standin/marketplace_endpoints.h"
 #include "standin/menu_endpoints.h"
 #include "standin/notification_endpoints.h"
+#include "standin/whatsapp_dashboard_endpoints.h"
 #include "standin/whatsapp_setting_endpoints.h"
 #include "standin/partner_branch_endpoints.h"
 #include "standin/party_endpoints.h"
@@ -195,6 +196,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_commissions = std::make_unique<CommissionEndpoints>(*this);
     m_userSettings = std::make_unique<UserSettingEndpoints>(*this);
     m_whatsAppSettings = std::make_unique<WhatsAppSettingEndpoints>(*this);
+    m_whatsAppDashboard = std::make_unique<WhatsAppDashboardEndpoints>(*this);
     m_balanceReports = std::make_unique<BalanceReportEndpoints>(*this);
     m_customerBooking = std::make_unique<CustomerBookingEndpoints>(*this);
     m_gateway = std::make_unique<GatewayEndpoints>(*this);
@@ -244,6 +246,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_commissions->addTo(*m_table);
     m_userSettings->addTo(*m_table); // wraps the profile setting and month lists
     m_whatsAppSettings->addTo(*m_table);
+    m_whatsAppDashboard->addTo(*m_table);
     m_balanceReports->addTo(*m_table);
     m_customerBooking->addTo(*m_table);
     m_accountingReports->addTo(*m_table);

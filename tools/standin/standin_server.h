@@ -68,6 +68,7 @@ class EmployeeReportEndpoints;
 class CommissionReportEndpoints;
 class InvoiceSettingEndpoints;
 class UserSettingEndpoints;
+class WhatsAppDashboardEndpoints;
 class WhatsAppSettingEndpoints;
 class BalanceReportEndpoints;
 class VoucherNumberEndpoints;
@@ -173,6 +174,7 @@ private:
     std::unique_ptr<VoucherNumberEndpoints> m_voucherNumbers;
     std::unique_ptr<UserSettingEndpoints> m_userSettings;
     std::unique_ptr<WhatsAppSettingEndpoints> m_whatsAppSettings;
+    std::unique_ptr<WhatsAppDashboardEndpoints> m_whatsAppDashboard;
     std::unique_ptr<BalanceReportEndpoints> m_balanceReports;
     std::unique_ptr<InvoiceSettingEndpoints> m_invoiceSettings;
     std::unique_ptr<SignInEndpoints> m_signIn;

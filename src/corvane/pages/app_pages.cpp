@@ -22,6 +22,7 @@
 #include "corvane/whatsapp_chat/views/whatsapp_chat_list_screen.h"
 #include "corvane/whatsapp_chat/views/whatsapp_message_screen.h"
 #include "corvane/whatsapp_connect/views/whatsapp_web_connect_screen.h"
+#include "corvane/whatsapp_integration/views/whatsapp_dashboard_screen.h"
 #include "corvane/widget/cards/branch/branch_list_screen.h"
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/pdf_viewer_screen.h"
@@ -507,7 +508,7 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/whatsappChat"), A, placeholder(text("WhatsAppChatContactListScreen")));
     r << route(text("/whatsappChatDetail"), A, placeholder(text("WhatsAppChatDetailScreen")));
     r << route(text("/whatsappWebConnect"), A, screen<WhatsappWebConnectScreen>());
-    r << route(text("/whatsappIntegration"), A, placeholder(text("WhatsAppDashboardScreen")));
+    r << route(text("/whatsappIntegration"), A, screen<WhatsAppDashboardScreen>());
     r << route(text("/whatsappChats"), A,
                [](const RouteSettings&) -> QWidget* { return new WhatsAppChatListScreen(); });
     r << route(text("/whatsappMessages"), A, [](const RouteSettings& s) -> QWidget* {

@@ -161,6 +161,7 @@ const QHash<QString, QString> kBuiltScreens{
     {"/salesgaragelist", "salesGarageListScreen"},
     {"/whatsappChats", "whatsAppChatListScreen"},
     {"/whatsappMessages", "whatsAppMessageScreen"},
+    {"/whatsappIntegration", "whatsAppDashboardScreen"},
     {"/gstReport", "gstReportScreen"},
     {"/balanceSheetReport", "finalAccountReportScreen"},
     {"/tradingReport", "finalAccountReportScreen"},
