@@ -5,8 +5,8 @@
 
 #include "corvane/controllers_home/home_test_support.h"
 
+#include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
 #include "corvane/utils/app_theme.h"
-#include "corvane/whatsapp_integration/views/whatsapp_dashboard_screen.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "support/run_task.h"
 

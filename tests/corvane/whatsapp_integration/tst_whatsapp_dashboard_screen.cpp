@@ -6,7 +6,7 @@
 
 #include "corvane/controllers_home/home_test_support.h"
 
-#include "corvane/whatsapp_integration/views/whatsapp_dashboard_screen.h"
+#include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/web_menu_item.h"
 

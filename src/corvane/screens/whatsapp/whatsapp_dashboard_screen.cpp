@@ -1,4 +1,4 @@
-#include "corvane/whatsapp_integration/views/whatsapp_dashboard_screen.h"
+#include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
 
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/theme_colors.h"

@@ -11,6 +11,11 @@
 //
 // The pages the rows and tiles open belong to other parts of the module; each is a builder in
 // Destinations, a titled placeholder page until its screen exists.
+//
+// It sits with the app's screens rather than in the module's own folder: it is built of the
+// shared widgets (tiles, app bar, date filter), and a shared page (the WhatsApp settings)
+// already builds on the module's template preview, so the module's folder cannot build on the
+// shared widgets in turn.
 #pragma once
 
 #include "corvane/whatsapp_integration/controllers/whatsapp_dashboard_controller.h"
