@@ -53,6 +53,7 @@
 #include "corvane/screens/user/user_home/jobsheet/controller/user_job_sheet_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
+#include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
@@ -2194,6 +2195,31 @@ private slots:
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppChatListScreen>() != nullptr, where(),
                                   kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "WhatsApp Integration": the module's page opens on "Settings" with the
+    // stand-in's month of messages in its tiles (30, 24 of them charged 0.88), and its bottom
+    // bar opens "Chats".
+    void readsWhatsAppDashboard(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("WhatsApp Integration")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::WhatsAppDashboardScreen* page = current<corvane::WhatsAppDashboardScreen>();
+        QCOMPARE(page->title(), QStringLiteral("Settings"));
+        QTRY_VERIFY2_WITH_TIMEOUT(page->controller()->report.get().has_value(), where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(page->controller()->report.get()->total, 30);
+        QVERIFY2(page->tile(QStringLiteral("Total"))
+                     ->accessibleName()
+                     .contains(QStringLiteral("30 - ₹21.12")),
+                 qPrintable(page->tile(QStringLiteral("Total"))->accessibleName()));
+        QVERIFY2(click(page->tabButtons().at(corvane::WhatsAppDashboardScreen::Chats)), where());
+        QCOMPARE(page->title(), QStringLiteral("Chats"));
+        QVERIFY2(page->page(corvane::WhatsAppDashboardScreen::Chats)->isVisible(), where());
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
@@ -4417,6 +4443,7 @@ private slots:
             return;
         searchesWhatsAppChats(home);
         repliesInWhatsAppChat(home);
+        readsWhatsAppDashboard(home);
         if (QTest::currentTestFailed())
             return;
         managesAccountGroups(home);

@@ -37,8 +37,10 @@
 #include "standin/marketplace_endpoints.h"
 #include "standin/menu_endpoints.h"
 #include "standin/notification_endpoints.h"
-#include "standin/whatsapp_template_endpoints.h"
 #include "standin/whatsapp_campaign_endpoints.h"
+#include "standin/whatsapp_dashboard_endpoints.h"
+#include "standin/whatsapp_setting_endpoints.h"
+#include "standin/whatsapp_template_endpoints.h"
 #include "standin/partner_branch_endpoints.h"
 #include "standin/party_endpoints.h"
 #include "standin/permission_endpoints.h"
@@ -59,7 +61,6 @@
 #include "standin/vehicle_endpoints.h"
 #include "standin/voucher_endpoints.h"
 #include "standin/voucher_number_endpoints.h"
-#include "standin/whatsapp_setting_endpoints.h"
 #include <QTcpSocket>
 
 #include "platform/json/text_forms.h"
@@ -212,6 +213,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_whatsAppSettings = std::make_unique<WhatsAppSettingEndpoints>(*this);
     m_whatsAppTemplates = std::make_unique<WhatsAppTemplateEndpoints>(*this);
     m_whatsAppCampaigns = std::make_unique<WhatsAppCampaignEndpoints>(*this);
+    m_whatsAppDashboard = std::make_unique<WhatsAppDashboardEndpoints>(*this);
     m_balanceReports = std::make_unique<BalanceReportEndpoints>(*this);
     m_customerBooking = std::make_unique<CustomerBookingEndpoints>(*this);
     m_gateway = std::make_unique<GatewayEndpoints>(*this);
@@ -264,6 +266,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_whatsAppSettings->addTo(*m_table);
     m_whatsAppTemplates->addTo(*m_table);
     m_whatsAppCampaigns->addTo(*m_table);
+    m_whatsAppDashboard->addTo(*m_table);
     m_balanceReports->addTo(*m_table);
     m_customerBooking->addTo(*m_table);
     m_accountingReports->addTo(*m_table);

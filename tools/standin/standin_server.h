@@ -70,6 +70,7 @@ class EmployeeReportEndpoints;
 class CommissionReportEndpoints;
 class InvoiceSettingEndpoints;
 class UserSettingEndpoints;
+class WhatsAppDashboardEndpoints;
 class WhatsAppSettingEndpoints;
 class WhatsAppTemplateEndpoints;
 class WhatsAppCampaignEndpoints;
@@ -187,6 +188,7 @@ private:
     std::unique_ptr<WhatsAppSettingEndpoints> m_whatsAppSettings;
     std::unique_ptr<WhatsAppTemplateEndpoints> m_whatsAppTemplates;
     std::unique_ptr<WhatsAppCampaignEndpoints> m_whatsAppCampaigns;
+    std::unique_ptr<WhatsAppDashboardEndpoints> m_whatsAppDashboard;
     std::unique_ptr<BalanceReportEndpoints> m_balanceReports;
     std::unique_ptr<InvoiceSettingEndpoints> m_invoiceSettings;
     std::unique_ptr<SignInEndpoints> m_signIn;

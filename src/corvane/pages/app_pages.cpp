@@ -23,6 +23,7 @@
 #include "corvane/screens/splash/splash_screen.h"
 #include "corvane/screens/user/first_screen_user/first_screen_user.h"
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
+#include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_list_screen.h"
 #include "corvane/whatsapp_chat/views/whatsapp_message_screen.h"
 #include "corvane/whatsapp_connect/views/whatsapp_web_connect_screen.h"
@@ -517,7 +518,7 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/whatsappChat"), A, placeholder(text("WhatsAppChatContactListScreen")));
     r << route(text("/whatsappChatDetail"), A, placeholder(text("WhatsAppChatDetailScreen")));
     r << route(text("/whatsappWebConnect"), A, screen<WhatsappWebConnectScreen>());
-    r << route(text("/whatsappIntegration"), A, placeholder(text("WhatsAppDashboardScreen")));
+    r << route(text("/whatsappIntegration"), A, screen<WhatsAppDashboardScreen>());
     r << route(text("/whatsappChats"), A,
                [](const RouteSettings&) -> QWidget* { return new WhatsAppChatListScreen(); });
     r << route(text("/whatsappMessages"), A, [](const RouteSettings& s) -> QWidget* {

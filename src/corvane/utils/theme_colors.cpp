@@ -81,3 +81,30 @@ QString themed(const QString& sheet) {
 }
 
 } // namespace corvane
+
+// --- The WhatsApp module's own shades (corvane/utils/whatsapp_shades.h) ---------------------
+
+#include "corvane/utils/whatsapp_shades.h"
+
+namespace corvane {
+
+QColor WhatsAppShades::deliveredAccent() {
+    return detail::argb(0xFF14B8A6);
+}
+QColor WhatsAppShades::pendingBackground() {
+    return detail::argb(0xFFFEFCE8);
+}
+QColor WhatsAppShades::pendingAccent() {
+    return detail::argb(0xFFEAB308);
+}
+QColor WhatsAppShades::currentTab() {
+    return detail::argb(0xFF128C7E);
+}
+QColor WhatsAppShades::idleTab() {
+    return detail::argb(0xFF8696A0);
+}
+QColor WhatsAppShades::rowWithoutId() {
+    return detail::argb(0xFFF0F2F5);
+}
+
+} // namespace corvane

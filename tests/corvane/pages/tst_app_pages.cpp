@@ -164,6 +164,7 @@ const QHash<QString, QString> kBuiltScreens{
     {"/salesgarageeditlist", "garageShopAddUpdate"},
     {"/whatsappChats", "whatsAppChatListScreen"},
     {"/whatsappMessages", "whatsAppMessageScreen"},
+    {"/whatsappIntegration", "whatsAppDashboardScreen"},
     {"/gstReport", "gstReportScreen"},
     {"/balanceSheetReport", "finalAccountReportScreen"},
     {"/tradingReport", "finalAccountReportScreen"},

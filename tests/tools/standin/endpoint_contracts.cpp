@@ -663,6 +663,17 @@ QList<EndpointContract> build() {
                                      "\"customer_review_mute\":0,"
                                      "\"employee_notification_mute\":0,"
                                      "\"business_profile_like_mute\":0}"))),
+        raw(QStringLiteral("whatsapp_dashboard_report"),
+            post(QStringLiteral("whatsapp_dashboard_report"),
+                 QStringLiteral("{\"start_date\":\"2020-01-01\",\"end_date\":\"2099-12-31\"}")),
+            {},
+            {QStringLiteral("status"), QStringLiteral("totoal_templates"),
+             QStringLiteral("totoal_campaign"), QStringLiteral("total"),
+             QStringLiteral("total_charge"), QStringLiteral("sent"), QStringLiteral("sent_charge"),
+             QStringLiteral("delivered"), QStringLiteral("delivered_charge"),
+             QStringLiteral("read"), QStringLiteral("read_charge"), QStringLiteral("failed"),
+             QStringLiteral("failed_charge"), QStringLiteral("pending"),
+             QStringLiteral("pending_charge")}),
         model<WhatsAppSettingEntity>(QStringLiteral("whatsapp_setting_list"),
                                      post(QStringLiteral("whatsapp_setting_list")), {},
                                      {QStringLiteral("status"), QStringLiteral("whatsapp_setting")}),

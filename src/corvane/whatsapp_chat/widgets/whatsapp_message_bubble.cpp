@@ -41,7 +41,7 @@ constexpr int kPlaceholderHeight = 56;
 constexpr int kDocumentHeight = 56;
 constexpr int kGap = 6;
 constexpr qsizetype kPictureCacheKilobytes = 48 * 1024;
-constexpr int kLayoutCacheEntries = 4000;
+constexpr int kLayoutCacheEntries = 400;
 
 QFont fontOf(int pixelSize, int weight = QFont::Normal) {
     QFont font;
@@ -503,10 +503,16 @@ QSize WhatsAppMessageBubble::sizeHint(const QStyleOptionViewItem& option,
     int width = option.rect.width();
     if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
         width = view->viewport()->width();
-    const auto layout = layoutOf(*message, width - 2 * kSideMargin);
-    if (layout->frame.isEmpty())
-        return {width, 0};
-    return {width, layout->frame.height() + 2 * kRowGap};
+    const int rowWidth = width - 2 * kSideMargin;
+    const QString key = layoutKey(*message, rowWidth);
+    if (!message->id.isEmpty())
+        if (const auto known = heights_.constFind(key); known != heights_.constEnd())
+            return {width, known.value()};
+    const auto layout = layoutOf(*message, rowWidth);
+    const int height = layout->frame.isEmpty() ? 0 : layout->frame.height() + 2 * kRowGap;
+    if (!message->id.isEmpty())
+        heights_.insert(key, height);
+    return {width, height};
 }
 
 void WhatsAppMessageBubble::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -150,7 +150,10 @@ private:
                                                          int rowWidth) const;
     void paintBubble(QPainter* painter, const QRect& row, const WhatsAppMessageData& message) const;
 
+    // Laid-out bubbles (their text documents) of the rows shown lately, and the height of every
+    // row measured, so that a scroll step lays out only the rows it brings into view.
     mutable QCache<QString, std::shared_ptr<const Layout>> layouts_;
+    mutable QHash<QString, int> heights_;
 };
 
 } // namespace corvane

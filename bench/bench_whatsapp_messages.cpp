@@ -1,0 +1,192 @@
+// One gateway conversation of 5,000 messages, in a 1024 x 800 window drawn offscreen:
+//   BM_MessagesBareParse     the floor: the answer's bytes parsed as JSON, nothing more
+//   BM_MessagesAppReading    the answer as the app takes it: decoded, read into message records,
+//                            handed to the list's rows (the newest page shown)
+//   BM_MessagesScroll        the longest frame of a scroll from the newest message (the bottom)
+//                            to the oldest in wheel steps of 100 points, and the growth of the
+//                            heap after scrolling through every bubble (bubbles are painted by
+//                            a delegate: none is kept for rows out of view)
+// Targets: the app's reading within 1.5x of the bare parse; every frame under 16 ms.
+// With --short (CI) the scroll stops after 40 frames, so the run stays quick.
+#include "bench_options.h"
+
+#include "corvane/api/gateway/gateway_answers.h"
+#include "corvane/whatsapp_chat/models/whatsapp_message_list_entity.h"
+#include "corvane/whatsapp_chat/widgets/whatsapp_message_bubble.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QScrollBar>
+
+#include <boost/json.hpp>
+
+#include <malloc.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMessages = 5000;
+constexpr int kWheelStep = 100;
+constexpr int kShortFrames = 40;
+
+// Newest first, as the gateway pages them: texts of several lengths (some with a link), now
+// and then a document and a template with buttons.
+QByteArray messageAnswer() {
+    static const QByteArray text = [] {
+        boost::json::array messages;
+        for (int i = 0; i < kMessages; ++i) {
+            boost::json::object message;
+            message["id"] = QStringLiteral("m%1").arg(i).toStdString();
+            message["fromMe"] = i % 3 == 0;
+            message["formattedTime"] = "10:42";
+            message["status"] = i % 5 == 0 ? "delivered" : "read";
+            if (i % 50 == 7) {
+                boost::json::object document;
+                document["fileName"] = "Estimate.pdf";
+                document["mimetype"] = "application/pdf";
+                boost::json::object raw;
+                raw["documentMessage"] = document;
+                message["message"] = raw;
+            } else if (i % 50 == 21) {
+                boost::json::object reply;
+                reply["displayText"] = "Thanks";
+                reply["id"] = "ok";
+                boost::json::object button;
+                button["quickReplyButton"] = reply;
+                boost::json::object hydrated;
+                hydrated["hydratedContentText"] = "Your invoice is ready.";
+                hydrated["hydratedButtons"] = boost::json::array{button};
+                boost::json::object templ;
+                templ["hydratedTemplate"] = hydrated;
+                boost::json::object raw;
+                raw["templateMessage"] = templ;
+                message["message"] = raw;
+            } else {
+                QString body = QStringLiteral("Message %1 about the car's service.").arg(i);
+                if (i % 4 == 0)
+                    body += QStringLiteral(" Details at example.com/job/%1 when you can.").arg(i);
+                if (i % 9 == 0)
+                    body += QStringLiteral(" The spare parts arrive tomorrow morning; the bill "
+                                           "follows with the delivery note and the warranty.");
+                message["text"] = body.toStdString();
+            }
+            messages.push_back(message);
+        }
+        boost::json::object answer;
+        answer["success"] = true;
+        answer["messages"] = messages;
+        answer["page"] = 1;
+        answer["limit"] = kMessages;
+        answer["total"] = kMessages;
+        answer["totalPages"] = 1;
+        answer["hasMore"] = false;
+        return QByteArray::fromStdString(boost::json::serialize(answer));
+    }();
+    return text;
+}
+
+double heapMb() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks) / (1024.0 * 1024.0);
+}
+
+// Every benchmark reports the same counters (the reading ones zeros): the CSV report needs the
+// same columns in every run.
+struct ScrollFigures {
+    double firstFrameMs = 0;
+    double longestFrameMs = 0;
+    double heapGrowthMb = 0;
+    double frames = 0;
+};
+
+void reportFigures(benchmark::State& state, const ScrollFigures& figures) {
+    state.counters["rows"] = kMessages;
+    state.counters["first_frame_ms"] = figures.firstFrameMs;
+    state.counters["longest_frame_ms"] = figures.longestFrameMs;
+    state.counters["heap_growth_mb"] = figures.heapGrowthMb;
+    state.counters["frames"] = figures.frames;
+}
+
+void BM_MessagesBareParse(benchmark::State& state) {
+    const QByteArray text = messageAnswer();
+    for (auto _ : state) {
+        boost::json::value parsed = boost::json::parse(
+            boost::json::string_view(text.constData(), std::size_t(text.size())));
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    reportFigures(state, {});
+}
+
+void BM_MessagesAppReading(benchmark::State& state) {
+    const QByteArray text = messageAnswer();
+    corvane::WhatsAppMessageListModel rows;
+    for (auto _ : state) {
+        const corvane::WhatsAppMessageListEntity page =
+            corvane::WhatsAppMessageListEntity::fromJson(corvane::decodeGatewayJson(text));
+        rows.setMessages({}, false);
+        rows.setMessages(page.messages, page.hasMore);
+        benchmark::DoNotOptimize(rows.rowCount());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    reportFigures(state, {});
+}
+
+void BM_MessagesScroll(benchmark::State& state) {
+    const corvane::WhatsAppMessageListEntity page =
+        corvane::WhatsAppMessageListEntity::fromJson(corvane::decodeGatewayJson(messageAnswer()));
+    ScrollFigures figures;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QListView view;
+        auto* rows = new corvane::WhatsAppMessageListModel(&view);
+        view.setModel(rows);
+        view.setItemDelegate(new corvane::WhatsAppMessageBubble(&view));
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.setUniformItemSizes(false);
+        rows->setMessages(page.messages, false);
+        view.resize(1024, 800);
+        view.show();
+        QCoreApplication::processEvents();
+        QScrollBar* bar = view.verticalScrollBar();
+        bar->setValue(bar->maximum()); // opens at the newest message
+        view.viewport()->repaint();
+        figures.firstFrameMs = clock.nsecsElapsed() / 1e6;
+
+        const double heapBefore = heapMb();
+        int offset = bar->maximum();
+        int frames = 0;
+        double longest = 0;
+        while (offset > 0) {
+            if (benchsupport::shortRun() && frames >= kShortFrames)
+                break;
+            offset = std::max(offset - kWheelStep, 0);
+            clock.restart();
+            bar->setValue(offset);
+            QCoreApplication::sendPostedEvents();
+            view.viewport()->repaint();
+            longest = std::max(longest, clock.nsecsElapsed() / 1e6);
+            ++frames;
+        }
+        figures.longestFrameMs = longest;
+        figures.frames = frames;
+        figures.heapGrowthMb = heapMb() - heapBefore;
+    }
+    reportFigures(state, figures);
+}
+
+} // namespace
+
+BENCHMARK(BM_MessagesBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MessagesAppReading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MessagesScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return benchsupport::runBenchmarks(argc, argv);
+}

@@ -1,0 +1,185 @@
+// Reading the chat inbox's answer: the shapes "contacts" comes in, the strict fields that fail
+// the whole answer, the display name, the unread count and the last message's preview.
+#include "support/test_registry.h"
+
+#include "corvane/whatsapp_integration/models/whatsapp_chat_contact_list_entity.h"
+#include "platform/config/app_config.h"
+#include "platform/json/model_type_error.h"
+
+#include <QTest>
+
+using corvane::WhatsAppChatContactListEntity;
+using corvane::WhatsAppChatContacts;
+using corvane::WhatsAppContact;
+using corvane::WhatsAppContactLastMessage;
+
+namespace {
+
+WhatsAppContact contact(const QByteArray& json) {
+    return WhatsAppContact::fromJson(platform::json::parseJsonObject(json));
+}
+
+QStringList keysAndNames(const WhatsAppChatContacts& contacts) {
+    QStringList out;
+    for (const auto& [key, c] : contacts.contacts)
+        out << key + QLatin1Char('=') + c.contactName.value_or(QString());
+    return out;
+}
+
+} // namespace
+
+class ChatContactsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void shapes_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("contacts");
+        QTest::newRow("object by key")
+            << QByteArray(R"({"contacts":{"a":{"name":"Ravi"},"b":{"name":"Priya"}}})")
+            << QStringList{"a=Ravi", "b=Priya"};
+        QTest::newRow("array by uid")
+            << QByteArray(R"({"contacts":[{"_uid":"u1","name":"Ravi"},{"uid":7,"name":"Priya"}]})")
+            << QStringList{"u1=Ravi", "7=Priya"};
+        QTest::newRow("array by position")
+            << QByteArray(R"({"contacts":[{"name":"Ravi"},{"name":"Priya"}]})")
+            << QStringList{"0=Ravi", "1=Priya"};
+        QTest::newRow("repeated uid replaces in place")
+            << QByteArray(R"({"contacts":[{"id":"x","name":"Old"},{"id":"y","name":"Mid"},)"
+                          R"({"id":"x","name":"New"}]})")
+            << QStringList{"x=New", "y=Mid"};
+        QTest::newRow("text") << QByteArray(R"({"contacts":"none"})") << QStringList{};
+        QTest::newRow("absent") << QByteArray(R"({})") << QStringList{};
+    }
+    void shapes() {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, contacts);
+        QCOMPARE(
+            keysAndNames(WhatsAppChatContacts::fromJson(platform::json::parseJsonObject(json))),
+            contacts);
+    }
+
+    void strictFields_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("refused");
+        const auto wrap = [](const QByteArray& c) {
+            return R"({"success":1,"data":{"data":{"contacts":[)" + c + "]}}}";
+        };
+        QTest::newRow("fine") << wrap(R"({"_id":3,"wa_id":"919876543210","disable_ai_bot":0})")
+                              << false;
+        QTest::newRow("disable_ai_bot text") << wrap(R"({"disable_ai_bot":"1"})") << true;
+        QTest::newRow("wa_id number") << wrap(R"({"wa_id":919876543210})") << true;
+        QTest::newRow("_id text") << wrap(R"({"_id":"3"})") << true;
+        QTest::newRow("latest_message number") << wrap(R"({"latest_message":5})") << true;
+        QTest::newRow("uid any kind") << wrap(R"({"uid":5,"unread_count":"7"})") << false;
+        QTest::newRow("success true") << QByteArray(R"({"success":true})") << true;
+        QTest::newRow("success text") << QByteArray(R"({"success":"1"})") << true;
+        QTest::newRow("data a list") << QByteArray(R"({"success":1,"data":[]})") << true;
+        QTest::newRow("contact a text") << wrap(R"("x")") << true;
+    }
+    void strictFields() {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, refused);
+        bool threw = false;
+        try {
+            (void)WhatsAppChatContactListEntity::fromJson(platform::json::parseJson(json));
+        } catch (const platform::json::ModelTypeError&) {
+            threw = true;
+        }
+        QCOMPARE(threw, refused);
+    }
+
+    void displayName_data() {
+        const QByteArray domain = platform::config::AppConfig::gatewayUserDomain().toUtf8();
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("12 digits with 91 and domain")
+            << QByteArray(R"({"full_name":"919876543210@)" + domain + R"("})") << "+91 98765 43210";
+        QTest::newRow("10 digits") << QByteArray(R"({"name":"9876543210"})") << "+91 98765 43210";
+        QTest::newRow("plus and blanks, not 91")
+            << QByteArray(R"({"name":" +44 7700 900123 "})") << "+44 7700 900123";
+        QTest::newRow("linked device") << QByteArray(R"({"push_name":"Anand@lid"})") << "Anand";
+        QTest::newRow("first and last")
+            << QByteArray(R"({"first_name":"Meera","last_name":"Rao"})") << "Meera Rao";
+        QTest::newRow("empty name, first only")
+            << QByteArray(R"({"name":"","first_name":"Meera"})") << "Meera";
+        QTest::newRow("words") << QByteArray(R"({"displayName":"Sharma Motors 2"})")
+                               << "Sharma Motors 2";
+        QTest::newRow("none") << QByteArray(R"({"wa_id":"91"})") << "";
+    }
+    void displayName() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, name);
+        QCOMPARE(contact(json).contactName.value_or(QString()), name);
+    }
+
+    void unread_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("count");
+        QTest::newRow("7") << QByteArray(R"({"unreadCount":7})") << 7;
+        QTest::newRow("text 7") << QByteArray(R"({"unread_count":"7"})") << 7;
+        QTest::newRow("x") << QByteArray(R"({"unreadCount":"x"})") << 0;
+        QTest::newRow("second key integer")
+            << QByteArray(R"({"unreadCount":"x","unread_count":4})") << 4;
+        QTest::newRow("absent") << QByteArray("{}") << 0;
+    }
+    void unread() {
+        QFETCH(QByteArray, json);
+        QFETCH(int, count);
+        QCOMPARE(contact(json).unreadCount, count);
+    }
+
+    void lastMessage_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("incoming");
+        QTest::newRow("plain text value")
+            << QByteArray(R"({"last_message":"hello"})") << "" << false;
+        QTest::newRow("message text")
+            << QByteArray(R"({"last_message":{"message":"Hi","is_incoming":"true"}})") << "Hi"
+            << true;
+        QTest::newRow("image without caption")
+            << QByteArray(R"({"last_message":{"message":{"imageMessage":{}},"incoming":1}})")
+            << "📷 Photo" << true;
+        QTest::newRow("video caption")
+            << QByteArray(R"({"last_message":{"message":{"videoMessage":{"caption":"Test"}}}})")
+            << "Test" << false;
+        QTest::newRow("conversation")
+            << QByteArray(R"({"last_message":{"body":"b","message":{"conversation":"c"}}})") << "c"
+            << false;
+        QTest::newRow("template")
+            << QByteArray(R"({"last_message":{"message":{"templateMessage":)"
+                          R"({"hydratedFourRowTemplate":{"hydratedContentText":"Invoice"}}}}})")
+            << "Invoice" << false;
+        QTest::newRow("raw message of no kind keeps the body")
+            << QByteArray(R"({"last_message":{"body":"b","message":{"other":{}}}})") << "b"
+            << false;
+    }
+    void lastMessage() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, text);
+        QFETCH(bool, incoming);
+        const WhatsAppContact c = contact(json);
+        QVERIFY(c.lastMessage.has_value());
+        QCOMPARE(c.lastMessage->text.value_or(QString()), text);
+        QCOMPARE(c.lastMessage->isIncoming, incoming);
+    }
+
+    void otherFields() {
+        const WhatsAppContact c =
+            contact(QByteArray("{\"_id\":3,\"_uid\":\"u-3\",\"avatar\":\"  http:/") +
+                    "/pics.example.com/a.jpg  \",\"last_message\":{\"_id\":\"12\",\"status\":"
+                    "\"read\",\"formatted_updated_time\":\"5 min ago\"}}");
+        QCOMPARE(c.id, 3);
+        QCOMPARE(c.uid, QStringLiteral("u-3"));
+        QCOMPARE(c.profilePicUrl,
+                 QStringLiteral("https:") + QStringLiteral("//pics.example.com/a.jpg"));
+        QCOMPARE(c.lastMessage->id, 12);
+        QCOMPARE(c.lastMessage->status, QStringLiteral("read"));
+        QCOMPARE(c.lastMessage->formattedUpdatedTime, QStringLiteral("5 min ago"));
+        QCOMPARE(contact(R"({"profile_pic":"   "})").profilePicUrl, std::nullopt);
+        QCOMPARE(contact(R"({"last_message":{"_id":"x"}})").lastMessage->id, std::nullopt);
+    }
+};
+
+VELKORA_TEST(ChatContactsTest)
+#include "tst_chat_contacts.moc"

@@ -1,0 +1,175 @@
+// The WhatsApp dashboard screen offscreen: it opens on "Settings" with zeros until the answer
+// lands, the preset filter sends its range, the bottom bar alone changes the page and the
+// title, the inert buttons and pages do nothing, and only the menu rows of the template and
+// campaign lists fetch again, and only when their page closes with true.
+#include "support/test_registry.h"
+
+#include "corvane/controllers_home/home_test_support.h"
+
+#include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
+#include "corvane/widget/cards/stat/stat_card.h"
+#include "corvane/widget/web_menu_item.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+using corvane::WhatsAppDashboardController;
+using corvane::WhatsAppDashboardScreen;
+using testsupport::FakeAnswer;
+
+namespace {
+
+const QString kPath = QStringLiteral("/api/whatsapp_dashboard_report");
+
+QString tileValue(corvane::StatCard* card) {
+    return card ? card->accessibleName() : QString();
+}
+
+} // namespace
+
+class WhatsAppDashboardScreenTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<hometest::ApiEnvironment> env;
+    std::unique_ptr<hometest::AppWindow> app;
+    WhatsAppDashboardScreen::Destinations saved;
+
+    WhatsAppDashboardScreen* open() {
+        app->navigator.push(
+            [](const platform::nav::RouteSettings&) -> QWidget* {
+                return new WhatsAppDashboardScreen();
+            },
+            QStringLiteral("/whatsappIntegration"));
+        auto* screen = qobject_cast<WhatsAppDashboardScreen*>(app->navigator.currentPage());
+        hometest::spinUntil([] { return false; }, 50);
+        return screen;
+    }
+    int asked() const { return int(env->server.requestsTo(kPath).size()); }
+
+private slots:
+    void init() {
+        env = std::make_unique<hometest::ApiEnvironment>();
+        app = std::make_unique<hometest::AppWindow>();
+        app->window.resize(560, 900);
+        app->window.show();
+        saved = WhatsAppDashboardScreen::destinations();
+        // A list page that closes with true when its button is clicked.
+        const auto closing = [] {
+            auto* page = new QWidget();
+            auto* button = new QToolButton(page);
+            button->setObjectName(QStringLiteral("closeWithTrue"));
+            QObject::connect(button, &QToolButton::clicked, page,
+                             [] { platform::nav::Navigator::current()->back(true); });
+            return static_cast<QWidget*>(page);
+        };
+        WhatsAppDashboardScreen::destinations().templates = closing;
+        WhatsAppDashboardScreen::destinations().campaigns = closing;
+    }
+    void cleanup() {
+        WhatsAppDashboardScreen::destinations() = saved;
+        app.reset();
+        env.reset();
+    }
+
+    void opensOnSettingsWithZerosThenTheAnswer() {
+        env->server.setAnswer(kPath, FakeAnswer::json(R"({"status":1,"totoal_templates":6,)"
+                                                      R"("sent":12,"sent_charge":"3.5"})")
+                                         .heldBack());
+        WhatsAppDashboardScreen* screen = open();
+        QCOMPARE(screen->currentTab(), int(WhatsAppDashboardScreen::Settings));
+        QCOMPARE(screen->title(), QStringLiteral("Settings"));
+        QVERIFY(env->server.waitForHeld(kPath, 1));
+        screen->tile(QStringLiteral("Sent"))->refresh();
+        QVERIFY(tileValue(screen->tile(QStringLiteral("Sent"))).contains(QStringLiteral("0")));
+        QVERIFY(env->server.releaseHeld(kPath));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            tileValue(screen->tile(QStringLiteral("Sent"))).contains(QStringLiteral("12 - ₹3.50")),
+            5000);
+        QVERIFY(tileValue(screen->tile(QStringLiteral("Templates"))).contains(QStringLiteral("6")));
+        QVERIFY(tileValue(screen->tile(QStringLiteral("Failed"))).contains(QStringLiteral("0")));
+    }
+
+    void presetSendsItsRangeAndReopeningKeepsIt() {
+        env->clock.setDateTime(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
+        env->answer(QStringLiteral("whatsapp_dashboard_report"), R"({"status":1})");
+        WhatsAppDashboardScreen* screen = open();
+        QVERIFY(env->server.waitForRequestsTo(kPath, 1));
+        screen->dateFilter()->openMenu();
+        QTRY_VERIFY_WITH_TIMEOUT(screen->dateFilter()->menu() != nullptr, 5000);
+        for (corvane::WebMenuItem* item : screen->dateFilter()->menuItems())
+            if (item->label() == QLatin1String("Last 7 Days"))
+                item->click();
+        QVERIFY(env->server.waitForRequestsTo(kPath, 2));
+        QCOMPARE(QString::fromUtf8(env->server.requestsTo(kPath).last().body),
+                 QStringLiteral(R"({"start_date":"2026-03-04","end_date":"2026-03-10"})"));
+        QTRY_VERIFY_WITH_TIMEOUT(screen->dateFilter()->hasSelection(), 5000);
+        // Closed and opened again: the same controller asks again with its range.
+        QVERIFY(app->navigator.back());
+        hometest::spinUntil([] { return false; }, 50);
+        open();
+        QVERIFY(env->server.waitForRequestsTo(kPath, 3));
+        QCOMPARE(QString::fromUtf8(env->server.requestsTo(kPath).last().body),
+                 QStringLiteral(R"({"start_date":"2026-03-04","end_date":"2026-03-10"})"));
+    }
+
+    void onlyTheBarChangesThePage() {
+        env->answer(QStringLiteral("whatsapp_dashboard_report"), R"({"status":1})");
+        WhatsAppDashboardScreen* screen = open();
+        QVERIFY(env->server.waitForRequestsTo(kPath, 1));
+        const QStringList labels = WhatsAppDashboardScreen::tabLabels();
+        QCOMPARE(labels, (QStringList{"Chats", "Calls", "Updates", "Settings"}));
+        // The app bar's three buttons do nothing.
+        QCOMPARE(screen->appBarButtons().size(), 3);
+        for (QToolButton* button : screen->appBarButtons())
+            button->click();
+        hometest::spinUntil([] { return false; }, 50);
+        QCOMPARE(app->navigator.currentPage(), screen);
+        QCOMPARE(screen->currentTab(), int(WhatsAppDashboardScreen::Settings));
+        screen->tabButtons().at(WhatsAppDashboardScreen::Calls)->click();
+        QCOMPARE(screen->title(), QStringLiteral("Calls"));
+        QVERIFY(screen->page(WhatsAppDashboardScreen::Calls)->isVisible());
+        QVERIFY(screen->page(WhatsAppDashboardScreen::Calls)
+                    ->findChildren<QAbstractButton*>()
+                    .isEmpty());
+        screen->tabButtons().at(WhatsAppDashboardScreen::Chats)->click();
+        QCOMPARE(screen->title(), QStringLiteral("Chats"));
+        QVERIFY(screen->page(WhatsAppDashboardScreen::Chats)->isVisible());
+        QCOMPARE(asked(), 1);
+    }
+
+    void onlyTheMenuRowsFetchAfterTrue() {
+        env->answer(QStringLiteral("whatsapp_dashboard_report"), R"({"status":1})");
+        WhatsAppDashboardScreen* screen = open();
+        QVERIFY(env->server.waitForRequestsTo(kPath, 1));
+        const auto closeWithTrue = [this] {
+            auto* button = app->navigator.currentPage()->findChild<QToolButton*>(
+                QStringLiteral("closeWithTrue"));
+            QVERIFY(button != nullptr);
+            button->click();
+            hometest::spinUntil([] { return false; }, 100);
+        };
+        // The tile's list closed with true fetches nothing.
+        screen->tile(QStringLiteral("Templates"))->click();
+        hometest::spinUntil([] { return false; }, 50);
+        closeWithTrue();
+        QCOMPARE(app->navigator.currentPage(), screen);
+        QVERIFY(env->server.roundTrip());
+        QCOMPARE(asked(), 1);
+        // The row's list closed with true fetches once; closed plainly, nothing.
+        qobject_cast<QAbstractButton*>(screen->menuRow(QStringLiteral("Message Templates")))
+            ->click();
+        hometest::spinUntil([] { return false; }, 50);
+        closeWithTrue();
+        QVERIFY(env->server.waitForRequestsTo(kPath, 2));
+        qobject_cast<QAbstractButton*>(screen->menuRow(QStringLiteral("Campaigns")))->click();
+        hometest::spinUntil([] { return false; }, 50);
+        QVERIFY(app->navigator.back());
+        hometest::spinUntil([] { return false; }, 100);
+        QVERIFY(env->server.roundTrip());
+        QCOMPARE(asked(), 2);
+    }
+};
+
+VELKORA_TEST(WhatsAppDashboardScreenTest)
+#include "tst_whatsapp_dashboard_screen.moc"
