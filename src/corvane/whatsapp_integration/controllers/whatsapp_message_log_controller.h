@@ -4,9 +4,9 @@
 // template names the filter suggests. Each opening of the log screen makes a fresh one.
 #pragma once
 
+#include "corvane/whatsapp_integration/models/observable_text.h"
 #include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_list_entity.h"
-#include "corvane/widget/text_editing_controller.h"
 #include "platform/async/request_generation.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
@@ -32,7 +32,7 @@ public:
     platform::state::Rx<QString> searchQuery;
     platform::state::RxList<QString> selectedStatuses;
     platform::state::RxList<QString> selectedTypes;
-    TextEditingController templateNameController;
+    ObservableText templateNameController;
     platform::state::RxList<WhatsAppTemplateListItem> templates;
     platform::state::Rx<bool> isTemplatesLoading{false};
     platform::state::Rx<std::optional<QDate>> startDate;
