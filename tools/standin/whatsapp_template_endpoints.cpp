@@ -8,6 +8,7 @@
 
 #include "platform/json/text_forms.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -157,6 +158,8 @@ void WhatsAppTemplateEndpoints::addTo(EndpointTable& table) {
               [this](EndpointCall& c) { return sync(c); });
     table.add(QStringLiteral("user_whatsapp_template_send_msg"),
               [this](EndpointCall& c) { return send(c); });
+    table.add(QStringLiteral("whatsapp_message_log_list"),
+              [this](EndpointCall& c) { return messageLogs(c); });
     table.add(QStringLiteral("wp_language_list"), [](EndpointCall&) {
         return options({{"en", "English"},
                         {"en_US", "English (US)"},
@@ -424,6 +427,82 @@ WhatsAppTemplateEndpoints::LogRow WhatsAppTemplateEndpoints::logRowFor(const QVa
             .templateName = textOf("template_name"),
             .templateCategory = textOf("category"),
             .message = filledBody(record, name)};
+}
+
+// The message log, newest first, ten to a page; a page past the end is empty. Filters: the
+// search in the number, the name, the template or the text; statuses and directions (each a
+// list joined by ","); a template name; a range of days.
+JsonObject WhatsAppTemplateEndpoints::messageLogs(EndpointCall& call) {
+    ensureTables(call.userId());
+    const QString search = call.fields.text("search").toLower();
+    const qint64 page = std::max<qint64>(1, call.fields.integer("page").value_or(1));
+    const auto listOf = [&call](const char* key) {
+        QStringList out;
+        for (const QString& part :
+             call.fields.text(key).toLower().split(QLatin1Char(','), Qt::SkipEmptyParts))
+            out.append(part.trimmed());
+        return out;
+    };
+    const QStringList statuses = listOf("status");
+    const QStringList types = listOf("type");
+    const QString templateName = call.fields.text("template_name").toLower();
+    const std::optional<QDate> from = call.fields.date("start_date");
+    const std::optional<QDate> to = call.fields.date("end_date");
+    JsonArray matching;
+    for (const QVariantMap& row : m_server.store().rows(
+             QStringLiteral("SELECT * FROM whatsapp_message_logs WHERE owner_id = ?"
+                            " ORDER BY id DESC"),
+             {call.userId()})) {
+        const auto value = [&row](const char* key) {
+            return row.value(QString::fromLatin1(key)).toString();
+        };
+        const QString haystack =
+            (value("send_number") + QLatin1Char(' ') + value("customer_name") + QLatin1Char(' ') +
+             value("template_name") + QLatin1Char(' ') + value("message"))
+                .toLower();
+        if (!search.isEmpty() && !haystack.contains(search))
+            continue;
+        if (!statuses.isEmpty() && !statuses.contains(value("status").toLower()))
+            continue;
+        if (!types.isEmpty() && !types.contains(value("type").toLower()))
+            continue;
+        if (!templateName.isEmpty() && !value("template_name").toLower().contains(templateName))
+            continue;
+        const QDateTime at =
+            QDateTime::fromString(value("created_at"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (from && to && (at.date() < *from || at.date() > *to))
+            continue;
+        JsonObject item;
+        item["send_number"] = text(value("send_number"));
+        item["date_time"] = text(at.toString(QStringLiteral("dd-MM-yyyy hh:mm ap"))
+                                     .replace(QLatin1String("AM"), QLatin1String("am"))
+                                     .replace(QLatin1String("PM"), QLatin1String("pm")));
+        item["type"] = text(value("type"));
+        item["status"] = text(value("status"));
+        item["template_name"] = text(value("template_name"));
+        item["message"] = text(value("message"));
+        JsonObject proforma;
+        proforma["category"] = text(value("template_category"));
+        JsonObject data;
+        data["template_proforma"] = std::move(proforma);
+        item["__data"] = std::move(data);
+        matching.push_back(std::move(item));
+    }
+    JsonArray shown;
+    for (qint64 i = (page - 1) * kPageSize; i < qint64(matching.size()) && i < page * kPageSize;
+         ++i)
+        shown.push_back(matching.at(std::size_t(i)));
+    JsonObject logs;
+    logs["messageLogs"] = std::move(shown);
+    JsonObject inner;
+    inner["result"] = "success";
+    inner["message"] = "Message logs";
+    inner["data"] = std::move(logs);
+    JsonObject answer;
+    answer["success"] = 1;
+    answer["message"] = "Message logs";
+    answer["data"] = std::move(inner);
+    return answer;
 }
 
 } // namespace standin

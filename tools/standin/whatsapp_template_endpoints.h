@@ -59,6 +59,7 @@ private:
     platform::json::JsonObject remove(EndpointCall& call);
     platform::json::JsonObject sync(EndpointCall& call);
     platform::json::JsonObject send(EndpointCall& call);
+    platform::json::JsonObject messageLogs(EndpointCall& call);
 
     StandinServer& m_server;
 };

@@ -20,7 +20,9 @@ const QStringList kThemeFiles{QStringLiteral("corvane/utils/theme_colors."),
 
 // Files below src/ whose literals are data, not colours, each with its reason. Empty: no such
 // data in the tree today.
-const QHash<QString, QString> kNotColours{};
+const QHash<QString, QString> kNotColours{
+    {QStringLiteral("corvane/whatsapp_integration/models/template_video_link.cpp"),
+     QStringLiteral("the style of the video link inside a template message's own HTML")}};
 
 bool isThemeFile(const QString& relative) {
     for (const QString& prefix : kThemeFiles) {

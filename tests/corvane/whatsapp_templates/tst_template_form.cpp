@@ -74,7 +74,7 @@ private slots:
         c->bodySampleControllers.at(0)->setText(QStringLiteral("Ravi"));
         c->bodySampleControllers.at(1)->setText(QStringLiteral("JC-7"));
         c->setParameter(1, QStringLiteral("bill_no"));
-        const std::weak_ptr<corvane::TextEditingController> second = c->bodySampleControllers.at(1);
+        const std::weak_ptr<corvane::ObservableText> second = c->bodySampleControllers.at(1);
         // Editing the text around the placeholders moves nothing.
         c->bodyController.setText(QStringLiteral("Hi {{1}}, bill {{2}} waits!"));
         QCOMPARE(samplesOf(*c), QStringList({"Ravi", "bill_no"}));

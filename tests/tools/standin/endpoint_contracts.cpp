@@ -109,6 +109,7 @@
 #include "corvane/models/salesmen/salesmen_garage_activities_entity.h"
 #include "corvane/screens/salesmen/models/salesmen_commission_report_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_campaign_entity.h"
+#include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_list_entity.h"
 #include "corvane/widget/chips/status_list_helper.h"
@@ -1881,6 +1882,20 @@ QList<EndpointContract> whatsAppTemplateContracts() {
         options("wp_language_list", "en"),
         options("wp_category_list", "UTILITY"),
         options("wp_dynamic_parameter_list", "customer_name"),
+        // The log after one template send.
+        model<corvane::WhatsAppMessageLogListEntity>(
+            QStringLiteral("whatsapp_message_log_list"),
+            [](EveryEndpointGarage& g) {
+                g.post(QStringLiteral("user_whatsapp_template_send_msg"),
+                       QStringLiteral("{\"customer_id\":\"{CUSTOMER}\",\"template_id\":\"%1\"}")
+                           .arg(templateIdOf(g, "APPROVED")));
+                return g.post(QStringLiteral("whatsapp_message_log_list"),
+                              QStringLiteral("{\"page\":1}"));
+            },
+            QStringLiteral("data.data.messageLogs"),
+            {QStringLiteral("send_number"), QStringLiteral("date_time"), QStringLiteral("type"),
+             QStringLiteral("status"), QStringLiteral("template_name"),
+             QStringLiteral("template_category"), QStringLiteral("message")}),
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include "signed_in_standin.h"
 
+#include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_list_entity.h"
 #include "standin/standin_store.h"
@@ -153,6 +154,46 @@ private slots:
         QCOMPARE(summary.sent, 2);
         QCOMPARE(summary.total, 2);
         QCOMPARE(summary.totalCharge.toFixed2(), QStringLiteral("0.70"));
+    }
+
+    void messageLogFilters_data() {
+        QTest::addColumn<QString>("filters");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("none") << "{}" << 2;
+        QTest::newRow("status sent or read") << R"({"status":"read,sent"})" << 2;
+        QTest::newRow("status read") << R"({"status":"read"})" << 0;
+        QTest::newRow("outgoing") << R"({"type":"outgoing"})" << 2;
+        QTest::newRow("incoming") << R"({"type":"incoming"})" << 0;
+        QTest::newRow("template name") << R"({"template_name":"service"})" << 2;
+        QTest::newRow("search by number") << R"({"search":"22222"})" << 1;
+        QTest::newRow("a past range")
+            << R"({"start_date":"2020-01-01","end_date":"2020-01-31"})" << 0;
+        QTest::newRow("a page past the end") << R"({"page":2})" << 0;
+    }
+    void messageLogFilters() {
+        QFETCH(QString, filters);
+        QFETCH(int, rows);
+        SignedInStandin s;
+        s.signInGarage(QStringLiteral("9123457006"));
+        const qint64 a = addCustomer(s, "Meera", "9820011111");
+        const qint64 b = addCustomer(s, "Arjun", "9820022222");
+        JsonObject send;
+        send["customer_id"] = QStringLiteral("%1,%2").arg(a).arg(b).toStdString();
+        send["template_id"] =
+            QString::number(idOf(listOf(s), QStringLiteral("service_reminder"))).toStdString();
+        s.client->post(QStringLiteral("user_whatsapp_template_send_msg"), send);
+        const auto answer = corvane::WhatsAppMessageLogListEntity::fromJson(
+            s.client->post(QStringLiteral("whatsapp_message_log_list"),
+                           platform::json::parseJsonObject(filters.toStdString())));
+        QCOMPARE(answer.success, 1);
+        const auto logs =
+            answer.data->data->messageLogs.value_or(QList<corvane::WhatsAppMessageLogItem>());
+        QCOMPARE(logs.size(), rows);
+        if (rows > 0) {
+            QCOMPARE(logs.first().templateCategory, QStringLiteral("UTILITY"));
+            QVERIFY(logs.first().dateTime->endsWith(QLatin1String(" am")) ||
+                    logs.first().dateTime->endsWith(QLatin1String(" pm")));
+        }
     }
 
     void refusals_data() {

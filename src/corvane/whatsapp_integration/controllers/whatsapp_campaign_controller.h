@@ -8,10 +8,10 @@
 #pragma once
 
 #include "corvane/models/entity/customer_list_data.h"
+#include "corvane/whatsapp_integration/models/observable_text.h"
 #include "corvane/whatsapp_integration/models/whatsapp_campaign_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_list_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_report_entity.h"
-#include "corvane/widget/text_editing_controller.h"
 #include "platform/async/request_generation.h"
 #include "platform/async/timer.h"
 #include "platform/state/controller.h"
@@ -88,7 +88,7 @@ public:
     platform::state::Rx<bool> isTemplatesLoading{false};
     // The approved templates.
     platform::state::RxList<WhatsAppTemplateListItem> templates;
-    TextEditingController titleController;
+    ObservableText titleController;
     platform::state::Rx<bool> titleError{false}, templateError{false}, scheduleError{false};
     platform::state::Rx<std::optional<QString>> selectedTemplateId;
     platform::state::Rx<QString> companyBrand, vehicleType, fuelType, gearType, customerGroupId;

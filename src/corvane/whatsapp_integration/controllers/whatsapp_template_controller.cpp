@@ -81,24 +81,23 @@ std::shared_ptr<WhatsAppTemplateController> WhatsAppTemplateController::findOrPu
 }
 
 void WhatsAppTemplateController::onInit() {
-    bodyWatch_ = connect(&bodyController, &TextEditingController::textChanged, this,
-                         [this] { _syncBodySamples(); });
+    bodyWatch_ = bodyController.listen([this](const QString&) { _syncBodySamples(); });
     platform::async::fireAndForget(fetchFormOptions(), this);
 }
 
 void WhatsAppTemplateController::onClose() {
     searchTimer_.cancel();
     listGeneration_.invalidate();
-    disconnect(bodyWatch_);
+    bodyWatch_ = {};
     // The form's own fields go with the controller; a sample field may still be on screen in
     // the frame being drawn, so it is let go after it.
-    QList<std::shared_ptr<TextEditingController>> samples = bodySampleControllers.get();
+    QList<std::shared_ptr<ObservableText>> samples = bodySampleControllers.get();
     bodySampleControllers.clear();
     for (auto& field : samples)
         releaseLater(std::move(field));
 }
 
-void WhatsAppTemplateController::releaseLater(std::shared_ptr<TextEditingController> field) {
+void WhatsAppTemplateController::releaseLater(std::shared_ptr<ObservableText> field) {
     platform::async::afterNextFrame(QCoreApplication::instance(),
                                     [kept = std::move(field)]() mutable { kept.reset(); });
 }
@@ -368,9 +367,9 @@ int WhatsAppTemplateController::bodyPlaceholderCount() const {
 void WhatsAppTemplateController::_syncBodySamples() {
     const int count = bodyPlaceholderCount();
     while (bodySampleControllers.size() < count)
-        bodySampleControllers.add(std::make_shared<TextEditingController>());
+        bodySampleControllers.add(std::make_shared<ObservableText>());
     while (bodySampleControllers.size() > count) {
-        std::shared_ptr<TextEditingController> removed =
+        std::shared_ptr<ObservableText> removed =
             bodySampleControllers.at(bodySampleControllers.size() - 1);
         bodySampleControllers.removeAt(bodySampleControllers.size() - 1);
         releaseLater(std::move(removed));
@@ -456,7 +455,7 @@ void WhatsAppTemplateController::resetForm() {
     selectedCategory.set(QString());
     selectedLanguage.set(QString());
     messageButtons.clear();
-    QList<std::shared_ptr<TextEditingController>> samples = bodySampleControllers.get();
+    QList<std::shared_ptr<ObservableText>> samples = bodySampleControllers.get();
     bodySampleControllers.clear();
     for (auto& field : samples)
         releaseLater(std::move(field));

@@ -9,9 +9,9 @@
 // is still open; a page closed meanwhile sees no toast and starts no reload.
 #pragma once
 
+#include "corvane/whatsapp_integration/models/observable_text.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_list_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_report_entity.h"
-#include "corvane/widget/text_editing_controller.h"
 #include "platform/async/request_generation.h"
 #include "platform/async/timer.h"
 #include "platform/state/controller.h"
@@ -80,17 +80,17 @@ public:
     // --- the form -------------------------------------------------------------------------
     platform::state::Rx<bool> isSubmitting{false};
     platform::state::Rx<std::optional<qint64>> editingTemplateId;
-    TextEditingController nameController;
-    TextEditingController headerController;
-    TextEditingController bodyController;
-    TextEditingController footerController;
+    ObservableText nameController;
+    ObservableText headerController;
+    ObservableText bodyController;
+    ObservableText footerController;
     platform::state::Rx<QString> selectedCategory;
     platform::state::Rx<QString> selectedLanguage;
     platform::state::Rx<TemplateOptions> categories;
     platform::state::Rx<TemplateOptions> languages;
     platform::state::Rx<TemplateOptions> dynamicParameters;
     // The sample of placeholder 1, 2, ... at position 0, 1, ...
-    platform::state::RxList<std::shared_ptr<TextEditingController>> bodySampleControllers;
+    platform::state::RxList<std::shared_ptr<ObservableText>> bodySampleControllers;
     // The dynamic-field key of each placeholder; "" when none is chosen.
     platform::state::RxList<QString> bodyParameters;
     platform::state::RxList<WpMessageButton> messageButtons;
@@ -136,14 +136,14 @@ private:
                               platform::state::Rx<TemplateOptions>* target,
                               platform::state::Rx<QString>* selection);
     // Lets go of a sample field once the next frame has been drawn.
-    static void releaseLater(std::shared_ptr<TextEditingController> field);
+    static void releaseLater(std::shared_ptr<ObservableText> field);
 
     platform::async::Timer searchTimer_;
     platform::async::RequestGeneration listGeneration_;
     // Visible loads still running: isLoading stays up until the last one ends.
     int visibleLoads_ = 0;
     QSet<qint64> deleting_;
-    QMetaObject::Connection bodyWatch_;
+    platform::state::Subscription bodyWatch_;
 };
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
 
 #include "corvane/api/gateway/whatsapp_chat_constants.h"
+#include "corvane/whatsapp_integration/models/template_video_link.h"
 #include "platform/json/model_builder.h"
 #include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"
@@ -191,12 +192,7 @@ QString withVideoLink(const QString& html, const JsonObject& record) {
     if (!link)
         return html;
     static const QRegularExpression video(QStringLiteral("<video[^>]*>.*?</video>"));
-    const QString anchor =
-        QStringLiteral("<a href=\"") + htmlEscaped(*link) +
-        QStringLiteral("\" target=\"_blank\" style=\"display:block; background:#000; color:#fff; "
-                       "text-align:center; padding:15px; border-radius:8px; "
-                       "text-decoration:none; margin-bottom:10px;\">") +
-        QStringLiteral("\u25B6 Play Video</a>");
+    const QString anchor = templateVideoAnchor(htmlEscaped(*link));
     QString out = html;
     out.replace(video, anchor);
     return out;
