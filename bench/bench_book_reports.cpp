@@ -1,8 +1,9 @@
 // Reading the cash book and the journal report the way their screens do, beside a bare
 // Boost.JSON parse of the same text: a 5,000-row cash book answer and a 5,000-voucher journal
-// answer, each parsed, read into its model and its first page of cards' inputs made (the card
-// text, colours, and for the journal the exact balance of each voucher). The answers are
-// generated here from one realistic row each, so the run needs no files.
+// answer, each parsed as the request path parses an answer, read into its model and its first
+// page of cards' inputs made (the card text, colours, and for the journal the exact balance of
+// each voucher). The answers are generated here from one realistic row each, so the run needs
+// no files.
 //
 // Then each book's screen: the answer read and its first page shown (the rows handed to the
 // controller's list and the cards near the view laid out), beside the bare parse (target:
@@ -24,6 +25,7 @@
 #include "corvane/widget/screen/account/report/journal_report/journal_report_rows.h"
 #include "corvane/widget/screen/account/report/journal_report/journal_report_screen.h"
 #include "platform/config/app_config.h"
+#include "platform/json/json_storage.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/services/services.h"
 #include "platform/state/registry.h"
@@ -93,6 +95,20 @@ const std::string& journalAnswer() {
     return text;
 }
 
+// The answer parsed as the request path parses it.
+std::shared_ptr<platform::json::Json> answerTree(const std::string& text) {
+    return platform::json::parseAnswer(text);
+}
+
+// Between rounds, outside the time, the event loop runs once (the cards the round dropped are
+// deleted, its posted events delivered), as the app's loop does after the frame.
+void betweenRounds(benchmark::State& state) {
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+}
+
 void setBytes(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
@@ -107,8 +123,7 @@ void BM_CashBookBareParse(benchmark::State& state) {
 void BM_CashBookReadAndFirstPage(benchmark::State& state) {
     const std::string& text = cashAnswer();
     for (auto _ : state) {
-        const auto answer =
-            corvane::CashBankReportEntity::fromJson(boost::json::parse(text).as_object());
+        const auto answer = corvane::CashBankReportEntity::fromJson(answerTree(text)->as_object());
         if (!answer.data || answer.data->size() != kRows) {
             state.SkipWithError("the cash book is incomplete");
             break;
@@ -130,8 +145,7 @@ void BM_JournalBareParse(benchmark::State& state) {
 void BM_JournalReadAndFirstPage(benchmark::State& state) {
     const std::string& text = journalAnswer();
     for (auto _ : state) {
-        const auto answer =
-            corvane::JournalReportEntity::fromJson(boost::json::parse(text).as_object());
+        const auto answer = corvane::JournalReportEntity::fromJson(answerTree(text)->as_object());
         if (!answer.data || answer.data->size() != kRows) {
             state.SkipWithError("the journal is incomplete");
             break;
@@ -198,9 +212,10 @@ void BM_CashBookReadAndFirstPageShown(benchmark::State& state) {
     CashShown shown(cashScreen());
     const std::string& text = cashAnswer();
     for (auto _ : state) {
-        auto answer = corvane::CashBankReportEntity::fromJson(boost::json::parse(text).as_object());
+        auto answer = corvane::CashBankReportEntity::fromJson(answerTree(text)->as_object());
         shown.screen->controller()->load.list.items.assignAll(std::move(*answer.data));
         shown.screen->list()->layoutNow();
+        betweenRounds(state);
     }
     setBytes(state, text);
     label(state, shown);
@@ -210,9 +225,10 @@ void BM_JournalReadAndFirstPageShown(benchmark::State& state) {
     JournalShown shown(new corvane::JournalReportScreen());
     const std::string& text = journalAnswer();
     for (auto _ : state) {
-        auto answer = corvane::JournalReportEntity::fromJson(boost::json::parse(text).as_object());
+        auto answer = corvane::JournalReportEntity::fromJson(answerTree(text)->as_object());
         shown.screen->controller()->load.list.items.assignAll(std::move(*answer.data));
         shown.screen->list()->layoutNow();
+        betweenRounds(state);
     }
     setBytes(state, text);
     label(state, shown);

@@ -159,12 +159,18 @@ void BM_NearMeFirstPageBareParse(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
 }
 
+// Between rounds, outside the time, the event loop runs once (the cards the round dropped are
+// deleted, its posted events delivered), as the app's loop does after the frame.
 void BM_NearMeFirstPageShown(benchmark::State& state) {
     Shown shown;
     const QByteArray& text = pageAnswers().front();
     for (auto _ : state) {
         shown.controller->nearMeGarageList.assignAll(readPage(text));
         shown.nearMe()->layoutNow();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
     state.SetLabel(QStringLiteral("rows=%1 cards=%2")

@@ -13,6 +13,7 @@
 #include "corvane/widget/screen/report/ui/employee_report_screen.h"
 #include "platform/config/app_config.h"
 #include "platform/json/json.h"
+#include "platform/json/json_storage.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/services/services.h"
 #include "platform/state/registry.h"
@@ -164,15 +165,23 @@ void BM_BareParseOfTheCommissionReport(benchmark::State& state) {
     bareParse(state, commissionText());
 }
 
+// The answer parsed as the request path parses it, its rows handed to the screen's list and
+// the cards near the view laid out. Between rounds, outside the time, the event loop runs once
+// (the cards the round dropped are deleted, its posted events delivered), as the app's loop
+// does after the frame.
 void BM_ReadEmployeeReportAndShowFirstPage(benchmark::State& state) {
     const std::string text = employeeText();
     Shown<corvane::EmployeeReportScreen> shown;
     auto& rows = shown.screen->controller()->reportList;
     for (auto _ : state) {
-        const auto entity =
-            corvane::EmployeeReportEntity::fromJson(boost::json::parse(text).as_object());
+        const std::shared_ptr<platform::json::Json> tree = platform::json::parseAnswer(text);
+        const auto entity = corvane::EmployeeReportEntity::fromJson(tree->as_object());
         rows.assignAll(entity.data.value_or(QList<corvane::EmployeeReportData>{}));
         shown.list()->layoutNow();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     report(state, int(rows.size()), shown.list()->builtCardCount());

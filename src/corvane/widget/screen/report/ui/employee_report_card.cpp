@@ -32,16 +32,57 @@ QFrame* rule() {
     return line;
 }
 
+// The card's one style sheet: each of its labels and its button take their looks from it by
+// name or role, so that a card parses one sheet instead of one per label.
+QString cardSheet() {
+    return themed(QStringLiteral(
+        "#employeeReportCard { background: @surface; border: 1px solid @line; "
+        "border-radius: 12px; } "
+        "QLabel { font-size: 12px; color: @mutedText; } "
+        "QLabel[cardRole=\"value\"] { font-size: 13px; font-weight: 600; color: @strongText; } "
+        "QLabel#employeeReportName { font-size: 15px; font-weight: 700; color: @strongText; } "
+        "QLabel#employeeReportJobTitle { font-size: 11px; font-weight: 600; padding: 2px 8px; "
+        "border-radius: 8px; background: @rowHighlight; color: @accent; } "
+        "QFrame#employeeReportRule { color: @line; } "
+        "QToolButton { color: @accent; font-size: 13px; font-weight: 600; border: none; "
+        "padding: 4px 8px; } "
+        "QToolButton:hover { background: @hoverTint; border-radius: 6px; }"));
+}
+
+// A plain label of the card; its looks come from the card's sheet.
+QLabel* cardLabel(const QString& text, QWidget* parent, const QString& name = {}) {
+    auto* shown = new QLabel(parent);
+    shown->setTextFormat(Qt::PlainText);
+    shown->setText(text);
+    if (!name.isEmpty())
+        shown->setObjectName(name);
+    return shown;
+}
+
 // A caption over its value.
-QWidget* column(const QString& caption, const QString& value, const QString& name) {
-    auto* box = new QWidget();
+QWidget* column(const QString& caption, const QString& value, const QString& name,
+                QWidget* parent) {
+    auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
-    layout->addWidget(label(caption, QStringLiteral("font-size: 12px; color: @mutedText;")));
-    layout->addWidget(label(
-        value, QStringLiteral("font-size: 13px; font-weight: 600; color: @strongText;"), name));
+    layout->addWidget(cardLabel(caption, box));
+    QLabel* shown = cardLabel(value, box, name);
+    shown->setProperty("cardRole", QStringLiteral("value"));
+    layout->addWidget(shown);
     return box;
+}
+
+// The detail button's eye, drawn once for each accent colour.
+QIcon detailIcon() {
+    static QRgb drawnFor = 0;
+    static QIcon icon;
+    const QColor accent = ThemeColors::accent();
+    if (icon.isNull() || drawnFor != accent.rgba()) {
+        icon = QIcon(platform::ui::materialIconPixmap(QStringLiteral("visibility"), 16, accent));
+        drawnFor = accent.rgba();
+    }
+    return icon;
 }
 
 } // namespace
@@ -52,68 +93,59 @@ EmployeeReportCard::EmployeeReportCard(Row row, std::function<void(const Row&)> 
     , row_(std::move(row)) {
     setObjectName(QStringLiteral("employeeReportCard"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(themed(QStringLiteral("#employeeReportCard { background: @surface; border: 1px "
-                                        "solid @line; border-radius: 12px; }")));
+    setStyleSheet(cardSheet());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 10);
     layout->setSpacing(8);
 
     auto* header = new QHBoxLayout();
     header->setSpacing(8);
-    QLabel* name = label(text(row_.employeeName),
-                         QStringLiteral("font-size: 15px; font-weight: 700; color: @strongText;"),
-                         QStringLiteral("employeeReportName"));
+    QLabel* name = cardLabel(text(row_.employeeName), this, QStringLiteral("employeeReportName"));
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     header->addWidget(name, 1);
-    header->addWidget(label(text(row_.jobTitle),
-                            QStringLiteral("font-size: 11px; font-weight: 600; padding: 2px 8px; "
-                                           "border-radius: 8px; background: @rowHighlight; "
-                                           "color: @accent;"),
-                            QStringLiteral("employeeReportJobTitle")),
-                      0, Qt::AlignVCenter);
+    header->addWidget(
+        cardLabel(text(row_.jobTitle), this, QStringLiteral("employeeReportJobTitle")), 0,
+        Qt::AlignVCenter);
     layout->addLayout(header);
-    layout->addWidget(label(contactLine(row_),
-                            QStringLiteral("font-size: 12px; color: @mutedText;"),
-                            QStringLiteral("employeeReportContact")));
-    layout->addWidget(rule());
+    layout->addWidget(cardLabel(contactLine(row_), this, QStringLiteral("employeeReportContact")));
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("employeeReportRule"));
+    line->setFrameShape(QFrame::HLine);
+    layout->addWidget(line);
 
     auto* work = new QHBoxLayout();
     work->addWidget(column(QStringLiteral("Attendance"), attendanceLine(row_),
-                           QStringLiteral("employeeReportAttendance")),
+                           QStringLiteral("employeeReportAttendance"), this),
                     1);
     work->addWidget(
-        column(QStringLiteral("Jobs"), jobsLine(row_), QStringLiteral("employeeReportJobs")), 1);
+        column(QStringLiteral("Jobs"), jobsLine(row_), QStringLiteral("employeeReportJobs"), this),
+        1);
     layout->addLayout(work);
 
     auto* money = new QHBoxLayout();
     money->addWidget(column(QStringLiteral("Collection"), amountText(row_.totalCollection),
-                            QStringLiteral("employeeReportCollection")),
+                            QStringLiteral("employeeReportCollection"), this),
                      1);
     money->addWidget(column(QStringLiteral("Commission"), amountText(row_.commissionAmount),
-                            QStringLiteral("employeeReportCommission")),
+                            QStringLiteral("employeeReportCommission"), this),
                      1);
     money->addWidget(column(QStringLiteral("Delivery"), countText(row_.deliveryCount),
-                            QStringLiteral("employeeReportDelivery")),
+                            QStringLiteral("employeeReportDelivery"), this),
                      1);
     layout->addLayout(money);
 
     auto* footer = new QHBoxLayout();
-    QLabel* last = label(QStringLiteral("Last Activity: ") + text(row_.lastActivityDate),
-                         QStringLiteral("font-size: 12px; color: @mutedText;"),
-                         QStringLiteral("employeeReportLastActivity"));
+    QLabel* last = cardLabel(QStringLiteral("Last Activity: ") + text(row_.lastActivityDate), this,
+                             QStringLiteral("employeeReportLastActivity"));
     footer->addWidget(last, 1);
-    auto* detail = new QToolButton();
+    auto* detail = new QToolButton(this);
     detail->setObjectName(QStringLiteral("employeeReportDetail"));
     detail->setText(QStringLiteral("Detail"));
     detail->setAccessibleName(QStringLiteral("Detail ") + text(row_.employeeName));
     detail->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    detail->setIcon(QIcon(
-        platform::ui::materialIconPixmap(QStringLiteral("visibility"), 16, ThemeColors::accent())));
+    detail->setIcon(detailIcon());
     detail->setAutoRaise(true);
     detail->setCursor(Qt::PointingHandCursor);
-    detail->setStyleSheet(themed(QStringLiteral(
-        "QToolButton { color: @accent; font-size: 13px; font-weight: 600; border: none; "
-        "padding: 4px 8px; } QToolButton:hover { background: @hoverTint; border-radius: 6px; }")));
     connect(detail, &QToolButton::clicked, this, [this, onDetail] {
         if (onDetail)
             onDetail(row_);

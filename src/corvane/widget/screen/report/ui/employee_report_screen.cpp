@@ -200,12 +200,25 @@ EmployeeReportScreen::summaryItems(const std::optional<EmployeeReportSummary>& s
 
 void EmployeeReportScreen::refreshSummary() {
     const Controller* c = controller();
+    const bool shown = c->reportSummary.get() || !c->reportList.isEmpty();
+    // A strip that stays only takes the new values: every page and every total changes it,
+    // and building its eight items again cost more than the page's own cards.
+    if (strip_ && shown) {
+        const auto values = summaryItems(c->reportSummary.get());
+        const QList<QLabel*> labels =
+            strip_->findChildren<QLabel*>(QStringLiteral("employeeReportStatValue"));
+        if (labels.size() == values.size()) {
+            for (qsizetype i = 0; i < values.size(); ++i)
+                labels.at(i)->setText(values.at(i).second);
+            return;
+        }
+    }
     if (strip_) {
         strip_->hide();
         strip_->deleteLater();
         strip_ = nullptr;
     }
-    if (!c->reportSummary.get() && c->reportList.isEmpty())
+    if (!shown)
         return;
     auto* scroll = new QScrollArea();
     scroll->setObjectName(QStringLiteral("employeeReportSummary"));
