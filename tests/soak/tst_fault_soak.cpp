@@ -35,6 +35,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <cstdio>
 #include <optional>
 
 using corvane::ApiCall;
@@ -319,21 +320,25 @@ private slots:
             injected << QStringLiteral("%1=%2")
                             .arg(standin::faultName(kind))
                             .arg(server.faults().injected().value(kind));
-        qInfo().noquote() << QStringLiteral(
-                                 "soak: seed %1 rate %2 passes %3 attempts %4 failures-shown %5"
-                                 " saves-done %6 missing-saves %7 double-answer-copies %8"
-                                 " saved-again-after-failure %9 unfinished-steps %10")
-                                 .arg(plan.seed)
-                                 .arg(plan.rate)
-                                 .arg(c.passes)
-                                 .arg(c.attempts)
-                                 .arg(c.failuresShown)
-                                 .arg(c.savesDone)
-                                 .arg(c.missingSaves)
-                                 .arg(c.doubleAnswerCopies)
-                                 .arg(c.savedAgainAfterFailure)
-                                 .arg(c.unfinishedSteps)
-                          << "| injected:" << injected.join(QLatin1Char(' '));
+        const QString report =
+            QStringLiteral("soak: seed %1 rate %2 passes %3 attempts %4 failures-shown %5"
+                           " saves-done %6 missing-saves %7 double-answer-copies %8"
+                           " saved-again-after-failure %9 unfinished-steps %10")
+                .arg(plan.seed)
+                .arg(plan.rate)
+                .arg(c.passes)
+                .arg(c.attempts)
+                .arg(c.failuresShown)
+                .arg(c.savesDone)
+                .arg(c.missingSaves)
+                .arg(c.doubleAnswerCopies)
+                .arg(c.savedAgainAfterFailure)
+                .arg(c.unfinishedSteps) +
+            QStringLiteral(" | injected: ") + injected.join(QLatin1Char(' '));
+        // On standard output itself, so that the long form's counts show whatever the test
+        // log's settings.
+        std::printf("%s\n", qPrintable(report));
+        std::fflush(stdout);
 
         QCOMPARE(c.missingSaves, 0);
         QCOMPARE(c.doubleAnswerCopies, 0);
