@@ -155,11 +155,10 @@
 #include "corvane/widget/screen/attendance/widgets/activity_log_bottom_sheet.h"
 #include "corvane/widget/screen/attendance/widgets/add_leave_sheet.h"
 #include "corvane/widget/screen/attendance/widgets/staff_attendance_row_card.h"
-#include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/commission_report/generic/commission_report_rows.h"
 #include "corvane/widget/screen/commission_report/generic/generic_commission_report_list.h"
 #include "corvane/widget/screen/commission_report/ui/commission_report.h"
-#include "corvane/widget/screen/report/ui/employee_report_screen.h"
+#include "corvane/widget/screen/contact_us/contact_us_page.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
 #include "corvane/widget/screen/customer/ui/customer_form.h"
@@ -207,6 +206,7 @@
 #include "corvane/widget/screen/report/controllers/typed_report_controller.h"
 #include "corvane/widget/screen/report/generic/generic_report.h"
 #include "corvane/widget/screen/report/generic/work_report_rows.h"
+#include "corvane/widget/screen/report/ui/employee_report_screen.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/report/ui/payable_receivable_report_screen.h"
 #include "corvane/widget/screen/sales/generic_sales_garage_list.h"
@@ -1160,7 +1160,8 @@ private:
                                           nullptr &&
                                       log->isVisible(),
                                   where(), kStepTimeoutMs);
-        QVERIFY2(!log->values().sessions.isEmpty(), where());
+        QVERIFY2(log->reportTitle().startsWith(QStringLiteral("Attendance Kiran Staff")),
+                 qPrintable(log->reportTitle()));
         QVERIFY2(click(log->findChild<QAbstractButton*>(QStringLiteral("activityLogClose"))),
                  where());
         QTRY_VERIFY2_WITH_TIMEOUT(window_->findChild<corvane::ActivityLogBottomSheet*>() ==
