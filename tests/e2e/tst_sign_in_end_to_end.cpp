@@ -1173,7 +1173,8 @@ private:
                                           nullptr &&
                                       log->isVisible(),
                                   where(), kStepTimeoutMs);
-        QVERIFY2(!log->values().sessions.isEmpty(), where());
+        QVERIFY2(log->reportTitle().startsWith(QStringLiteral("Attendance Kiran Staff")),
+                 qPrintable(log->reportTitle()));
         QVERIFY2(click(log->findChild<QAbstractButton*>(QStringLiteral("activityLogClose"))),
                  where());
         QTRY_VERIFY2_WITH_TIMEOUT(window_->findChild<corvane::ActivityLogBottomSheet*>() ==

@@ -2,6 +2,7 @@
 // price formatter reading exact amounts, taps in and out of the choosing, the pictures, the
 // selection circle and accent, and the details.
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/amc/amc_card.h"
 #include "corvane/widget/screen/amc/controllers/amc_controller.h"
 #include "platform/json/json.h"
@@ -166,7 +167,7 @@ private slots:
             QCOMPARE(mark->property("checked").toBool(), selected);
         const QColor accent = AmcCard::accentOf(plan);
         QCOMPARE(accent, purchased ? QColor(corvane::StandardShades::green)
-                                   : QColor::fromRgba(corvane::Shades::violet600));
+                                   : corvane::ThemeColors::accent());
         QVERIFY(card.findChild<QLabel*>(QStringLiteral("amcPlanCardPrice"))
                     ->styleSheet()
                     .contains(accent.name()));

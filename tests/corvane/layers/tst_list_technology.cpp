@@ -95,6 +95,8 @@ const QMap<QString, QString> kNotLists = {
     {QStringLiteral("corvane/widget/screen/manage_commission/generic/"
                     "generic_manage_commission_form.cpp"),
      QStringLiteral("form")},
+    {QStringLiteral("corvane/widget/cards/amc/amc_card.cpp"),
+     QStringLiteral("strip of the plan's pictures")},
     {QStringLiteral("corvane/widget/screen/amc/ui/amc_form.cpp"),
      QStringLiteral("strip of AMC type chips")},
     {QStringLiteral("corvane/widget/generic_filter_sheet.cpp"), QStringLiteral("form")},

@@ -230,7 +230,7 @@ QStringList AmcCard::imageUrls(const AmcListPlans& plan) {
 }
 
 QColor AmcCard::accentOf(const AmcListPlans& plan) {
-    return isHeld(plan) ? StandardShades::green : QColor::fromRgba(Shades::violet600);
+    return isHeld(plan) ? StandardShades::green : ThemeColors::accent();
 }
 
 QWidget* AmcCard::buildImageStrip(const QStringList& urls) {

@@ -3,7 +3,7 @@
 // covered services behind "View Details" / "Show Less", with the plan's pictures in a strip
 // above. In its selectable form the card draws a selection circle and is chosen with a click,
 // Enter or Space; a held plan takes no clicks there. The accent is green for a held plan, else
-// violet: the price, and the outline and shadow of a selected card.
+// the theme's violet accent: the price, and the outline and shadow of a selected card.
 #pragma once
 
 #include "corvane/widget/screen/amc/models/amc_list_plans.h"
@@ -48,7 +48,7 @@ public:
     // The addresses of the plan's pictures in order: an object entry's "image_url", any other
     // entry's text; empty or missing addresses left out.
     [[nodiscard]] static QStringList imageUrls(const AmcListPlans& plan);
-    // Green for a held plan, else violet.
+    // Green for a held plan, else the theme's (violet) accent.
     [[nodiscard]] static QColor accentOf(const AmcListPlans& plan);
     [[nodiscard]] bool isExpanded() const { return expanded_; }
     [[nodiscard]] QPushButton* detailsButton() const { return detailsButton_; }
