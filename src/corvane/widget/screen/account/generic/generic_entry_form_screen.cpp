@@ -363,6 +363,10 @@ QWidget* GenericEntryFormScreen::buildSection(Section section) {
         return buildExpenseTotalSection();
     case Section::Remark:
         return buildRemarkSection();
+    case Section::JournalLines:
+        return buildJournalLinesSection();
+    case Section::JournalSummary:
+        return buildJournalSummarySection();
     case Section::Items:
         return buildItemsCard();
     case Section::Bill:

@@ -117,6 +117,9 @@ public:
     // The single-voucher export of a kind: its endpoint and id parameter ("" for none).
     [[nodiscard]] static QString singleExportEndpoint(const QString& kind);
     [[nodiscard]] static QString singleExportParamName(const QString& kind);
+    // A journal line's amount as its field starts: the shortest decimal form with at least one
+    // decimal (1500 -> "1500.0", 12.5 -> "12.5"); empty for none or 0.
+    [[nodiscard]] static QString journalAmountText(const std::optional<double>& rate);
     // The labels of the voucher number and date fields.
     [[nodiscard]] static QString numberLabelFor(const QString& kind, const QString& settingLabel);
     [[nodiscard]] static QString dateLabelFor(const QString& kind);
@@ -172,6 +175,8 @@ public:
     // The party (or expense account) form for the chosen one (`edit`) or a new one.
     void openPartyForm(bool edit);
     void openExpenseAccountForm(bool edit);
+    // A journal line's side: "Dr" or "Cr"; both amounts start again.
+    void chooseJournalSide(int index, const QString& side);
     // The sale's vehicle rows: a click on a row chooses its vehicle, on the chosen one clears it.
     void toggleVehicle(std::optional<qint64> vehicleId);
     // "Add Vehicle": the vehicle form for the chosen party; after a saved vehicle the party is
@@ -225,6 +230,11 @@ private:
     QWidget* buildCashBankDetailsSection();
     QWidget* buildExpenseTotalSection();
     QWidget* buildRemarkSection();
+    QWidget* buildJournalLinesSection();
+    QWidget* buildJournalLineRow(int index, const AccountingEntryItem& line);
+    QWidget* buildJournalSummarySection();
+    void writeJournalLine(int index, const AccountingEntryItem& line);
+    QCoro::Task<> runJournalAccountForm(int index, std::optional<CustomerListData> account);
     QWidget* buildCustomerVehicleSelection();
     QWidget* buildVehicleRow(const CustomerListDataVehicleList& vehicle, bool chosen);
     QCoro::Task<> runAddVehicle();
@@ -287,6 +297,9 @@ private:
     std::optional<QString> numberedType_;
     std::vector<platform::state::Subscription> subscriptions_;
     std::vector<platform::state::Subscription> numberingWatch_;
+    // The journal cards' shape when they were built, and a rebuild waiting for the next turn.
+    QString journalShape_;
+    bool journalRebuildQueued_ = false;
     QPointer<QWidget> partyField_;
     QPointer<QWidget> expenseField_;
 };
