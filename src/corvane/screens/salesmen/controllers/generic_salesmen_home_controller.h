@@ -373,6 +373,23 @@ public:
     QCoro::Task<> updateWithoutOtpProfile(QStringList imageFiles, QString imageStatuses,
                                           QString userId, QList<ApiFilePart> webImageFiles = {});
 
+    // --- Access to a business already on the platform ---------------------------------------
+
+    static const QString kAccessOtpSendEndpoint;   // "acccess_otp_send"
+    static const QString kAccessOtpVerifyEndpoint; // "acccess_otp_verify"
+    static const QString kAccessRequestEndpoint;   // "send_request_garage"
+
+    // A code sent to the partner; true only when the service says it was sent ("status" 1).
+    QCoro::Task<bool> sendAccessOtp(QString partnerId);
+    // The partner's code checked; `onSuccess` runs once it is accepted. One at a time: a
+    // verification asked for while one runs sends nothing.
+    QCoro::Task<bool> verifyAccessOtp(std::function<void()> onSuccess, QString otp,
+                                      QString partnerId);
+    // A request the partner accepts later; true only when the service took it ("status" 1).
+    QCoro::Task<bool> sendRequestGarage(QString garageName, QString partnerId);
+    // The business's name from My List, Near me or Lead; "Garage" when none has it.
+    [[nodiscard]] QString _getGarageName(const QString& garageId) const;
+
 protected:
     void onInit() override;
 
@@ -421,6 +438,7 @@ private:
     std::optional<qint64> subCategoriesRequestedFor_;
     std::optional<qint64> servicesRequestedFor_;
     std::shared_ptr<GenericOtpController> ownerBlock_;
+    bool verifyingAccess_ = false;
 
     // What holds isLoading up besides the lists' first pages.
     platform::state::Rx<bool> loginTypeLoading_{false};
