@@ -43,6 +43,7 @@ namespace corvane {
 
 class CustomListController;
 class GenericOtpController;
+class SalesmenDialogHelper;
 
 // The position arguments and search of one page of a salesman list. A coordinate that is absent
 // or empty is taken from the salesman's position; an empty one is not sent. An empty search is
@@ -389,6 +390,15 @@ public:
     QCoro::Task<bool> sendRequestGarage(QString garageName, QString partnerId);
     // The business's name from My List, Near me or Lead; "Garage" when none has it.
     [[nodiscard]] QString _getGarageName(const QString& garageId) const;
+    // The dialogs of the flow, made once by the init hook over the three requests above.
+    std::shared_ptr<SalesmenDialogHelper> dialogHelper;
+    // The flow for one business: partner, method, code. `onAccessGranted` is given the
+    // partner's id once the code is accepted; `onRequestSent` is kept for callers and never
+    // called (the request's toast tells its result).
+    QCoro::Task<> showAccessChoiceDialog(QString garageId,
+                                         std::function<void(QString partnerId)> onAccessGranted,
+                                         std::function<void()> onRequestSent,
+                                         QList<SalesGarageAddListGaragePartner> partners);
 
 protected:
     void onInit() override;
@@ -424,6 +434,7 @@ private:
     class LeadLoadingHold;
     // A fresh owner block, registered under kLeadOtpTag.
     void createOwnerBlock();
+    void createAccessDialogs();
     void forgetOwnerBlock();
     // The save of either path, its text fields and the demo-count cap.
     QCoro::Task<> saveLead(bool withOtp, QStringList imageFiles, QString imageStatuses,

@@ -4,8 +4,11 @@
 #include "corvane/core/app_logger.h"
 #include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
 #include "corvane/screens/salesmen/controllers/lead_loading_hold.h"
+#include "corvane/screens/salesmen/helpers/salesmen_dialog_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/json/json.h"
+
+#include <QPointer>
 
 namespace corvane {
 
@@ -40,6 +43,10 @@ qint64 statusOf(const platform::json::JsonObject& answer) {
     return 0;
 }
 
+QCoro::Task<bool> refused() {
+    co_return false;
+}
+
 boost::json::object userBody(const QString& partnerId) {
     boost::json::object body;
     body["user_id"] = platform::json::toJsonString(partnerId);
@@ -56,6 +63,38 @@ QString GenericSalesmenHomeController::_getGarageName(const QString& garageId) c
                 return name.isEmpty() ? QStringLiteral("Garage") : name;
             }
     return QStringLiteral("Garage");
+}
+
+QCoro::Task<> GenericSalesmenHomeController::showAccessChoiceDialog(
+    QString garageId, std::function<void(QString)> onAccessGranted, std::function<void()>,
+    QList<SalesGarageAddListGaragePartner> partners) {
+    if (!dialogHelper)
+        createAccessDialogs();
+    const std::shared_ptr<SalesmenDialogHelper> helper = dialogHelper;
+    const QPointer<GenericSalesmenHomeController> self(this);
+    auto flowing = helper->showAccessChoiceDialog(
+        std::move(garageId), std::move(onAccessGranted),
+        [self](QString id) { return self ? self->_getGarageName(id) : QStringLiteral("Garage"); },
+        std::move(partners));
+    co_await std::move(flowing);
+}
+
+void GenericSalesmenHomeController::createAccessDialogs() {
+    auto helper = std::make_shared<SalesmenDialogHelper>();
+    const QPointer<GenericSalesmenHomeController> self(this);
+    helper->onSendOtp = [self](QString partnerId) -> QCoro::Task<bool> {
+        return self ? self->sendAccessOtp(std::move(partnerId)) : refused();
+    };
+    helper->onVerifyOtp = [self](QString partnerId, QString otp,
+                                 std::function<void()> onSuccess) -> QCoro::Task<bool> {
+        return self ? self->verifyAccessOtp(std::move(onSuccess), std::move(otp),
+                                            std::move(partnerId))
+                    : refused();
+    };
+    helper->onSendRequest = [self](QString name, QString partnerId) -> QCoro::Task<bool> {
+        return self ? self->sendRequestGarage(std::move(name), std::move(partnerId)) : refused();
+    };
+    dialogHelper = std::move(helper);
 }
 
 QCoro::Task<bool> GenericSalesmenHomeController::sendAccessOtp(QString partnerId) {
