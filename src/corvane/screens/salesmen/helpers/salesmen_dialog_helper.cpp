@@ -6,6 +6,7 @@
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/custom_otp_input.h"
+#include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/clock.h"
 #include "platform/async/delay.h"
@@ -71,6 +72,7 @@ AccessOtpDialog::AccessOtpDialog(std::function<QCoro::Task<>(QString)> verify,
     column->setContentsMargins(0, 0, 0, 0);
     input_ = new CustomOtpInput(code_, 4, content);
     input_->setAccessibleName(QStringLiteral("OTP"));
+    input_->editor()->setAccessibleName(QStringLiteral("OTP"));
     input_->setOnChanged([this](const QString& text) {
         // The fourth digit verifies at once.
         if (text.trimmed().size() == 4)
@@ -102,6 +104,7 @@ AccessOtpDialog::AccessOtpDialog(std::function<QCoro::Task<>(QString)> verify,
     params.confirmLoading = verifying_;
     params.onConfirm = [this] { pressVerify(); };
     body_ = new CustomLogoutDialog(std::move(params), this);
+    body_->confirmButton()->setAccessibleName(QStringLiteral("Verify"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(body_);
@@ -267,6 +270,8 @@ SalesmenDialogHelper::showAccessMethodDialog(QString garageId, QString partnerId
     params.onCancel = [] {};
     auto* body = new CustomLogoutDialog(std::move(params));
     body->setObjectName(QStringLiteral("accessMethodDialog"));
+    body->confirmButton()->setAccessibleName(QStringLiteral("With OTP"));
+    body->cancelButton()->setAccessibleName(QStringLiteral("Access"));
     const QPointer<CustomLogoutDialog> dialog(body);
     const auto send = onSendOtp;
     // The dialog's buttons are wired after construction: the confirm waits for the send.
