@@ -6,7 +6,9 @@
 #include "corvane/salesmen_lead/lead_fixture.h"
 
 #include "corvane/screens/salesmen/generic/garage_shop_add_update.h"
+#include "corvane/screens/salesmen/helpers/salesmen_dialog_helper.h"
 #include "corvane/utils/app_theme.h"
+#include "platform/ui/overlay_host.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,6 +82,41 @@ private slots:
     void storedBusinessEdited() {
         Environment env;
         render(env, {{"garageId", "41"}}, QStringLiteral("lead_form_edit"));
+    }
+
+    // The access flow's three dialogs over the window.
+    void accessDialogs() {
+        Environment env;
+        corvane::SalesmenDialogHelper helper;
+        helper.onSendOtp = [](QString) -> QCoro::Task<bool> { co_return true; };
+        corvane::SalesGarageAddListGaragePartner first;
+        first.id = 501;
+        first.username = QStringLiteral("Ravi Patel");
+        corvane::SalesGarageAddListGaragePartner second;
+        second.id = 502;
+        second.username = QStringLiteral("Meena Patel");
+        const auto shoot = [&env](const QString& name) {
+            customertest::settle(60);
+            QWidget* dialog = env.app->overlays->topModalContent();
+            QVERIFY(dialog);
+            QVERIFY(env.app->window.grab().save(galleryDir() + QLatin1Char('/') + name +
+                                                QStringLiteral(".png")));
+            const QStringList unnamed = unnamedControls(dialog);
+            QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+            platform::ui::OverlayHost::closeEnclosing(dialog);
+            customertest::settle(20);
+            env.clock->advance(150);
+        };
+        Started partners =
+            start(helper.showAccessChoiceDialog(QStringLiteral("41"), {}, {}, {first, second}));
+        shoot(QStringLiteral("access_select_partner"));
+        Started method = start(
+            helper.showAccessMethodDialog(QStringLiteral("41"), QStringLiteral("501"), {}, {}));
+        shoot(QStringLiteral("access_choose_method"));
+        Started code = start(helper.showOtpDialog({}, QStringLiteral("501")));
+        shoot(QStringLiteral("access_enter_otp"));
+        QVERIFY(
+            customertest::spinUntil([&] { return *partners.done && *method.done && *code.done; }));
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QStringList>
 
 #include <algorithm>
@@ -306,6 +307,87 @@ JsonObject saveLead(EndpointCall& call, StandinServer& server, bool verified) {
     return answer;
 }
 
+// --- Access to a business on the platform ---------------------------------------------------
+
+void ensureAccessTables(StandinStore& store) {
+    store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS salesman_access_codes (id INTEGER"
+                              " PRIMARY KEY, salesman_id INTEGER NOT NULL, partner_id INTEGER"
+                              " NOT NULL, code TEXT NOT NULL, created_at TEXT NOT NULL)"));
+    // The owners' list of salesmen asking for access (the same table the owner's tab reads).
+    store.exec(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS salesmen_access (id INTEGER PRIMARY KEY,"
+                       " business_id INTEGER NOT NULL, salesman_name TEXT, salesman_phone TEXT,"
+                       " salesman_email TEXT, salesman_country_code TEXT,"
+                       " status TEXT NOT NULL DEFAULT 'Pending', created_at TEXT NOT NULL)"));
+}
+
+// The partner a flow names: a user of the stand-in; none when unknown.
+std::optional<QVariantMap> partnerOf(StandinStore& store, const EndpointCall& call) {
+    bool numeric = false;
+    const qint64 id = fieldText(call, "user_id").toLongLong(&numeric);
+    if (!numeric)
+        return std::nullopt;
+    return store.row(QStringLiteral("SELECT id, phone, country_code FROM users WHERE id = ?"),
+                     {id});
+}
+
+// A code for the partner, printed on the console like the sign-in codes.
+JsonObject sendAccessCode(EndpointCall& call, StandinServer& server) {
+    StandinStore& store = server.store();
+    ensureAccessTables(store);
+    const auto partner = partnerOf(store, call);
+    if (!partner)
+        return StandinServer::envelope(0, QStringLiteral("Partner not found"));
+    const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10,
+                                                  QLatin1Char('0'));
+    store.exec(
+        QStringLiteral("INSERT INTO salesman_access_codes (salesman_id, partner_id, code,"
+                       " created_at) VALUES (?, ?, ?, ?)"),
+        {call.userId(), partner->value(QStringLiteral("id")), code, StandinServer::nowText()});
+    server.sendCode(partner->value(QStringLiteral("country_code")).toString() + QLatin1Char(' ') +
+                        partner->value(QStringLiteral("phone")).toString(),
+                    code);
+    return StandinServer::envelope(1, QStringLiteral("OTP sent successfully"));
+}
+
+JsonObject verifyAccessCode(EndpointCall& call, StandinServer& server) {
+    StandinStore& store = server.store();
+    ensureAccessTables(store);
+    const auto partner = partnerOf(store, call);
+    const auto latest =
+        partner ? store.row(QStringLiteral("SELECT id, code FROM salesman_access_codes WHERE"
+                                           " salesman_id = ? AND partner_id = ? ORDER BY id DESC"
+                                           " LIMIT 1"),
+                            {call.userId(), partner->value(QStringLiteral("id"))})
+                : std::nullopt;
+    if (!latest || latest->value(QStringLiteral("code")).toString() != fieldText(call, "otp"))
+        return StandinServer::envelope(0, QStringLiteral("Invalid OTP"));
+    store.exec(QStringLiteral("DELETE FROM salesman_access_codes WHERE id = ?"),
+               {latest->value(QStringLiteral("id"))});
+    return StandinServer::envelope(1, QStringLiteral("OTP verified"));
+}
+
+// A request the partner sees in the owners' "Salesmen Access" list.
+JsonObject requestAccess(EndpointCall& call, StandinServer& server) {
+    StandinStore& store = server.store();
+    ensureAccessTables(store);
+    const auto partner = partnerOf(store, call);
+    if (!partner)
+        return StandinServer::envelope(0, QStringLiteral("Partner not found"));
+    const auto salesman = store.row(
+        QStringLiteral("SELECT username, phone, email, country_code FROM users WHERE id = ?"),
+        {call.userId()});
+    const auto value = [&salesman](const char* key) {
+        return salesman ? salesman->value(QString::fromLatin1(key)) : QVariant();
+    };
+    store.exec(QStringLiteral("INSERT INTO salesmen_access (business_id, salesman_name,"
+                              " salesman_phone, salesman_email, salesman_country_code, status,"
+                              " created_at) VALUES (?, ?, ?, ?, ?, 'Pending', ?)"),
+               {partner->value(QStringLiteral("id")), value("username"), value("phone"),
+                value("email"), value("country_code"), StandinServer::nowText()});
+    return StandinServer::envelope(1, QStringLiteral("Request sent"));
+}
+
 } // namespace
 
 void SalesmanLeadEndpoints::addTo(EndpointTable& table, StandinServer& server) {
@@ -314,6 +396,12 @@ void SalesmanLeadEndpoints::addTo(EndpointTable& table, StandinServer& server) {
               [&server](EndpointCall& call) { return saveLead(call, server, true); });
     table.add(QStringLiteral("garage_shop_add_update_with_out_otp"),
               [&server](EndpointCall& call) { return saveLead(call, server, false); });
+    table.add(QStringLiteral("acccess_otp_send"),
+              [&server](EndpointCall& call) { return sendAccessCode(call, server); });
+    table.add(QStringLiteral("acccess_otp_verify"),
+              [&server](EndpointCall& call) { return verifyAccessCode(call, server); });
+    table.add(QStringLiteral("send_request_garage"),
+              [&server](EndpointCall& call) { return requestAccess(call, server); });
 }
 
 JsonObject SalesmanLeadEndpoints::profileAnswer(QList<JsonObject> records,

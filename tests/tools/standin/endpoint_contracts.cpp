@@ -1787,6 +1787,20 @@ QList<EndpointContract> salesmanLeadContracts() {
             post(QStringLiteral("garage_shop_add_update_with_out_otp"),
                  QStringLiteral("{\"business_name\":\"Lead Garage\",\"phoneno\":\"9811100000\"}")),
             QStringLiteral("garage"), {QStringLiteral("id"), QStringLiteral("business_name")}),
+        envelope(
+            QStringLiteral("acccess_otp_send"),
+            post(QStringLiteral("acccess_otp_send"), QStringLiteral("{\"user_id\":\"{ME}\"}"))),
+        envelope(QStringLiteral("acccess_otp_verify"),
+                 [](EveryEndpointGarage& g) {
+                     g.post(QStringLiteral("acccess_otp_send"),
+                            QStringLiteral("{\"user_id\":\"{ME}\"}"));
+                     JsonObject body = g.body(QStringLiteral("{\"user_id\":\"{ME}\"}"));
+                     body["otp"] = toJsonString(g.lastCode);
+                     return g.client->post(QStringLiteral("acccess_otp_verify"), body);
+                 }),
+        envelope(
+            QStringLiteral("send_request_garage"),
+            post(QStringLiteral("send_request_garage"), QStringLiteral("{\"user_id\":\"{ME}\"}"))),
     };
 }
 

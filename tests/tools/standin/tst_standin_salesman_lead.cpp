@@ -5,6 +5,8 @@
 #include "signed_in_standin.h"
 #include "standin_client.h"
 
+#include "standin/standin_store.h"
+
 #include <QTest>
 
 using platform::json::JsonObject;
@@ -139,6 +141,41 @@ private slots:
                                 {{"username", "Nilesh Shah"}, {"business_name", "  "}});
         QCOMPARE(intAt(answer, "status"), 0);
         QVERIFY(!textAt(answer, "message").isEmpty());
+    }
+
+    // A code sent to a partner is printed like the sign-in codes and accepted once; a request
+    // lands in the partner's "Salesmen Access" list.
+    void accessByCodeAndByRequest() {
+        SignedInStandin s;
+        s.signIn(QStringLiteral("9000000003"));
+        const qint64 owner =
+            s.server.store().number(QStringLiteral("SELECT id FROM users WHERE login_type ="
+                                                   " 'salesman' LIMIT 1"));
+        QVERIFY(owner > 0);
+        JsonObject body;
+        body["user_id"] = platform::json::toJsonString(QString::number(owner));
+        QCOMPARE(intAt(s.client->post(QStringLiteral("acccess_otp_send"), body), "status"), 1);
+        QVERIFY(!s.lastCode.isEmpty());
+        JsonObject wrong = body;
+        wrong["otp"] = "0000";
+        if (s.lastCode != QLatin1String("0000"))
+            QCOMPARE(intAt(s.client->post(QStringLiteral("acccess_otp_verify"), wrong), "status"),
+                     0);
+        JsonObject right = body;
+        right["otp"] = platform::json::toJsonString(s.lastCode);
+        QCOMPARE(intAt(s.client->post(QStringLiteral("acccess_otp_verify"), right), "status"), 1);
+        QCOMPARE(intAt(s.client->post(QStringLiteral("acccess_otp_verify"), right), "status"), 0);
+
+        QCOMPARE(intAt(s.client->post(QStringLiteral("send_request_garage"), body), "status"), 1);
+        QCOMPARE(s.server.store().number(
+                     QStringLiteral("SELECT count(*) FROM salesmen_access WHERE business_id = ?"
+                                    " AND salesman_phone = '9000000003'"),
+                     {owner}),
+                 1);
+        JsonObject unknown;
+        unknown["user_id"] = "999999";
+        QCOMPARE(intAt(s.client->post(QStringLiteral("send_request_garage"), unknown), "status"),
+                 0);
     }
 };
 

@@ -43,6 +43,7 @@ namespace corvane {
 
 class CustomListController;
 class GenericOtpController;
+class SalesmenDialogHelper;
 
 // The position arguments and search of one page of a salesman list. A coordinate that is absent
 // or empty is taken from the salesman's position; an empty one is not sent. An empty search is
@@ -373,6 +374,32 @@ public:
     QCoro::Task<> updateWithoutOtpProfile(QStringList imageFiles, QString imageStatuses,
                                           QString userId, QList<ApiFilePart> webImageFiles = {});
 
+    // --- Access to a business already on the platform ---------------------------------------
+
+    static const QString kAccessOtpSendEndpoint;   // "acccess_otp_send"
+    static const QString kAccessOtpVerifyEndpoint; // "acccess_otp_verify"
+    static const QString kAccessRequestEndpoint;   // "send_request_garage"
+
+    // A code sent to the partner; true only when the service says it was sent ("status" 1).
+    QCoro::Task<bool> sendAccessOtp(QString partnerId);
+    // The partner's code checked; `onSuccess` runs once it is accepted. One at a time: a
+    // verification asked for while one runs sends nothing.
+    QCoro::Task<bool> verifyAccessOtp(std::function<void()> onSuccess, QString otp,
+                                      QString partnerId);
+    // A request the partner accepts later; true only when the service took it ("status" 1).
+    QCoro::Task<bool> sendRequestGarage(QString garageName, QString partnerId);
+    // The business's name from My List, Near me or Lead; "Garage" when none has it.
+    [[nodiscard]] QString _getGarageName(const QString& garageId) const;
+    // The dialogs of the flow, made once by the init hook over the three requests above.
+    std::shared_ptr<SalesmenDialogHelper> dialogHelper;
+    // The flow for one business: partner, method, code. `onAccessGranted` is given the
+    // partner's id once the code is accepted; `onRequestSent` is kept for callers and never
+    // called (the request's toast tells its result).
+    QCoro::Task<> showAccessChoiceDialog(QString garageId,
+                                         std::function<void(QString partnerId)> onAccessGranted,
+                                         std::function<void()> onRequestSent,
+                                         QList<SalesGarageAddListGaragePartner> partners);
+
 protected:
     void onInit() override;
 
@@ -407,6 +434,7 @@ private:
     class LeadLoadingHold;
     // A fresh owner block, registered under kLeadOtpTag.
     void createOwnerBlock();
+    void createAccessDialogs();
     void forgetOwnerBlock();
     // The save of either path, its text fields and the demo-count cap.
     QCoro::Task<> saveLead(bool withOtp, QStringList imageFiles, QString imageStatuses,
@@ -421,6 +449,7 @@ private:
     std::optional<qint64> subCategoriesRequestedFor_;
     std::optional<qint64> servicesRequestedFor_;
     std::shared_ptr<GenericOtpController> ownerBlock_;
+    bool verifyingAccess_ = false;
 
     // What holds isLoading up besides the lists' first pages.
     platform::state::Rx<bool> loginTypeLoading_{false};

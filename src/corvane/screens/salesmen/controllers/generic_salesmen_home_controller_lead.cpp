@@ -100,6 +100,7 @@ std::optional<CountryInfo> countryForCode(const QString& stored) {
 
 void GenericSalesmenHomeController::createLeadFormParts() {
     _initializeOtpController();
+    createAccessDialogs();
     // The block goes with the controller: a later controller makes its own.
     connect(this, &Controller::closed, this, [this] { forgetOwnerBlock(); });
 }
