@@ -1522,19 +1522,7 @@ private:
         QTRY_VERIFY2_WITH_TIMEOUT(shell->screenAt(corvane::FirstScreenSalesmen::kDashboardIndex) !=
                                       nullptr,
                                   where(), kStepTimeoutMs);
-        auto* dashboard = qobject_cast<corvane::PlaceholderPage*>(
-            shell->screenAt(corvane::FirstScreenSalesmen::kDashboardIndex));
-        QVERIFY2(dashboard != nullptr && dashboard->logoutButton() != nullptr, where());
-        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
-        QVERIFY2(click(dashboard->logoutButton()), where());
-        corvane::CustomLogoutDialog* dialog = nullptr;
-        QTRY_VERIFY2_WITH_TIMEOUT((dialog = window_->findChild<corvane::CustomLogoutDialog*>()) !=
-                                          nullptr &&
-                                      dialog->isVisible(),
-                                  where(), kStepTimeoutMs);
-        QVERIFY2(click(dialog->findChild<QPushButton*>(QStringLiteral("dialogConfirmButton"))),
-                 where());
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        logOutFrom(shell->screenAt(corvane::FirstScreenSalesmen::kDashboardIndex));
     }
 
 private slots:

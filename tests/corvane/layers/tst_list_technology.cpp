@@ -83,6 +83,8 @@ const QStringList kListTechnology = {
 
 // Scroll but are not lists: forms, dialogs, fixed menus, horizontal strips and bars.
 const QMap<QString, QString> kNotLists = {
+    {QStringLiteral("corvane/screens/salesmen/salesmen_home/salesmen_home.cpp"),
+     QStringLiteral("dashboard: the date filter and three count cards")},
     {QStringLiteral("corvane/widget/screen/report/ui/employee_report_screen.cpp"),
      QStringLiteral("summary strip")},
     {QStringLiteral("corvane/widget/custom_logout_dialog.cpp"), QStringLiteral("dialog")},
