@@ -4401,7 +4401,7 @@ private slots:
     }
 
     // The second seeded salesman stopped his registration at step 3: a click on "Add" opens the
-    // profile-completion dialog and Home stays.
+    // profile-completion dialog and Home stays; "Dashboard" still opens, and he logs out there.
     void salesmanAtStepThreeIsKeptOutOfHisWorkTabs() {
         QVERIFY(standinLog_.contains(
             QStringLiteral("==> Salesman sign-in (registration at step 3): +91 9000000005")));
@@ -4440,7 +4440,14 @@ private slots:
             where(), kStepTimeoutMs);
         QVERIFY2(shell->screenAt(corvane::FirstScreenSalesmen::kAddIndex) == nullptr, where());
         QCOMPARE(shell->tabs()->currentIndex.get(), corvane::FirstScreenSalesmen::kHomeIndex);
+        // The prompt is closed again, so that the next sign-in finds no dialog held open.
+        for (auto* overlays : window_->findChildren<platform::ui::OverlayHost*>())
+            for (int i = 0; i < 8 && overlays->closeTop(); ++i) {
+            }
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
         corvane::LocationHelper::setPrompts({});
+        // "Dashboard" opens whatever the step; he logs out there.
+        salesmanLogsOutFromDashboard();
     }
 
     void shopSignsInAndSwitchesTabs() {
