@@ -1685,19 +1685,7 @@ private:
         QTRY_VERIFY2_WITH_TIMEOUT(shell->screenAt(corvane::FirstScreenSalesmen::kDashboardIndex) !=
                                       nullptr,
                                   where(), kStepTimeoutMs);
-        auto* dashboard = qobject_cast<corvane::PlaceholderPage*>(
-            shell->screenAt(corvane::FirstScreenSalesmen::kDashboardIndex));
-        QVERIFY2(dashboard != nullptr && dashboard->logoutButton() != nullptr, where());
-        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
-        QVERIFY2(click(dashboard->logoutButton()), where());
-        corvane::CustomLogoutDialog* dialog = nullptr;
-        QTRY_VERIFY2_WITH_TIMEOUT((dialog = window_->findChild<corvane::CustomLogoutDialog*>()) !=
-                                          nullptr &&
-                                      dialog->isVisible(),
-                                  where(), kStepTimeoutMs);
-        QVERIFY2(click(dialog->findChild<QPushButton*>(QStringLiteral("dialogConfirmButton"))),
-                 where());
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        logOutFrom(shell->screenAt(corvane::FirstScreenSalesmen::kDashboardIndex));
     }
 
 private slots:
@@ -4870,7 +4858,7 @@ private slots:
     }
 
     // The second seeded salesman stopped his registration at step 3: a click on "Add" opens the
-    // profile-completion dialog and Home stays.
+    // profile-completion dialog and Home stays; "Dashboard" still opens, and he logs out there.
     void salesmanAtStepThreeIsKeptOutOfHisWorkTabs() {
         QVERIFY(standinLog_.contains(
             QStringLiteral("==> Salesman sign-in (registration at step 3): +91 9000000005")));
@@ -4909,7 +4897,14 @@ private slots:
             where(), kStepTimeoutMs);
         QVERIFY2(shell->screenAt(corvane::FirstScreenSalesmen::kAddIndex) == nullptr, where());
         QCOMPARE(shell->tabs()->currentIndex.get(), corvane::FirstScreenSalesmen::kHomeIndex);
+        // The prompt is closed again, so that the next sign-in finds no dialog held open.
+        for (auto* overlays : window_->findChildren<platform::ui::OverlayHost*>())
+            for (int i = 0; i < 8 && overlays->closeTop(); ++i) {
+            }
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
         corvane::LocationHelper::setPrompts({});
+        // "Dashboard" opens whatever the step; he logs out there.
+        salesmanLogsOutFromDashboard();
     }
 
     // Back on his Garage List, "Add Lead": the lead's phone, name and e-mail and the business

@@ -85,6 +85,8 @@ const QStringList kListTechnology = {
 const QMap<QString, QString> kNotLists = {
     {QStringLiteral("corvane/screens/whatsapp/whatsapp_dashboard_screen.cpp"),
      QStringLiteral("page of totals tiles and a fixed menu of five rows")},
+    {QStringLiteral("corvane/screens/salesmen/salesmen_home/salesmen_home.cpp"),
+     QStringLiteral("dashboard: the date filter and three count cards")},
     {QStringLiteral("corvane/widget/screen/report/ui/employee_report_screen.cpp"),
      QStringLiteral("summary strip")},
     {QStringLiteral("corvane/widget/custom_logout_dialog.cpp"), QStringLiteral("dialog")},

@@ -109,6 +109,7 @@ const QHash<QString, QString> kBuiltScreens{
     {"/shop", "firstScreenShop"},
     {"/employee", "firstScreenEmployee"},
     {"/shopEmployee", "firstScreenShopEmployee"},
+    {"/salesmen", "firstScreenSalesmen"},
     {"/order", "orderShop"},
     {"/wishlist", "genericShopScreen"},
     {"/productManage", "shopProductServiceList"},

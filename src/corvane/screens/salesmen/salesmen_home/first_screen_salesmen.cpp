@@ -1,6 +1,6 @@
 #include "corvane/screens/salesmen/salesmen_home/first_screen_salesmen.h"
 
-#include "corvane/pages/placeholder_page.h"
+#include "corvane/screens/home/shell_pending_tab.h"
 #include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
 #include "corvane/screens/salesmen/generic_follow_up_list.h"
 #include "corvane/screens/salesmen/report/sales_report_screen.h"
@@ -166,9 +166,8 @@ QWidget* FirstScreenSalesmen::makeScreen(int index) {
     case kReportIndex:
         return new SalesReportScreen();
     case kDashboardIndex:
-        // The salesman's menu is not built yet: the page that says so, with Log out.
-        return new PlaceholderPage(QStringLiteral("SalesmenMore"), QStringLiteral("/salesmen"),
-                                   QStringLiteral("Dashboard"));
+        // The salesman's menu is not built yet: its title, with the logout.
+        return new ShellPendingTab(QStringLiteral("Dashboard"), true);
     default:
         return nullptr;
     }
