@@ -4861,14 +4861,14 @@ private slots:
     // profile-completion dialog and Home stays; "Dashboard" still opens, and he logs out there.
     void salesmanAtStepThreeIsKeptOutOfHisWorkTabs() {
         QVERIFY(standinLog_.contains(
-            QStringLiteral("==> Salesman sign-in (registration at step 3): +91 9000000005")));
+            QStringLiteral("==> Salesman sign-in (registration at step 3): +91 9000000006")));
         corvane::LocationHelper::setPrompts({
             []() -> QCoro::Task<bool> { co_return false; },
             []() -> QCoro::Task<> { co_return; },
             []() -> QCoro::Task<> { co_return; },
         });
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
-        const QString phone = QStringLiteral("9000000005");
+        const QString phone = QStringLiteral("9000000006");
         QVERIFY2(typeInto(current<corvane::Login>()->mobileField()->editor(), phone), where());
         QVERIFY2(click(current<corvane::Login>()->sendButton()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(codes_->size() == 1, where(), kStepTimeoutMs);
@@ -5114,7 +5114,7 @@ private slots:
     void demoCustomerSignsInAndOpensADraft() {
         QString error;
         QVERIFY2(standin_->seedJobCards(6, &error), qPrintable(error));
-        const QString phone = QStringLiteral("9000000005");
+        const QString phone = QStringLiteral("9000000006");
         QVERIFY(standinLog_.contains(QStringLiteral("==> Demo customer sign-in: +91 ") + phone));
         startOnSignIn();
         if (QTest::currentTestFailed())

@@ -24,7 +24,7 @@ public:
     static constexpr const char* kPhone = "9000000003";
     // A second salesman, "Demo Salesman Two", whose registration stopped at step 3 and who has
     // no businesses: his shell keeps the work tabs behind the profile-completion dialog.
-    static constexpr const char* kSecondPhone = "9000000005";
+    static constexpr const char* kSecondPhone = "9000000006";
 
     explicit SalesmanEndpoints(StandinServer& server)
         : m_server(server) {}
