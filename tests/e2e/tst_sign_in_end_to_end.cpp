@@ -5114,7 +5114,7 @@ private slots:
     void demoCustomerSignsInAndOpensADraft() {
         QString error;
         QVERIFY2(standin_->seedJobCards(6, &error), qPrintable(error));
-        const QString phone = QStringLiteral("9000000006");
+        const QString phone = QStringLiteral("9000000005");
         QVERIFY(standinLog_.contains(QStringLiteral("==> Demo customer sign-in: +91 ") + phone));
         startOnSignIn();
         if (QTest::currentTestFailed())

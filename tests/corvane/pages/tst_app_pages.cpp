@@ -353,11 +353,11 @@ private slots:
 
         for (const QString& route : before)
             QVERIFY(navigator.pushNamed(route) != nullptr);
-        navigator.replaceAllNamed("/salesmen");
+        navigator.replaceAllNamed("/customervechiclelist");
         drainEvents();
         PlaceholderPage* home = placeholderOf(navigator);
         QVERIFY(home != nullptr);
-        QCOMPARE(home->title(), QString("Salesman home"));
+        QCOMPARE(home->title(), QString("My vehicles"));
         QVERIFY(home->logoutButton()->isVisible());
         QVERIFY(home->backButton()->isHidden());
 
@@ -368,7 +368,7 @@ private slots:
         QVERIFY(list->logoutButton()->isHidden());
         QTest::mouseClick(list->backButton(), Qt::LeftButton);
         drainEvents();
-        QCOMPARE(navigator.stackNames(), QStringList{"/salesmen"});
+        QCOMPARE(navigator.stackNames(), QStringList{"/customervechiclelist"});
         QVERIFY(home->logoutButton()->isVisible());
 
         QTest::mouseClick(home->logoutButton(), Qt::LeftButton);
@@ -379,7 +379,7 @@ private slots:
         QVERIFY(navigator.back());
         drainEvents();
         QCOMPARE(overlays->modalCount(), 0);
-        QCOMPARE(navigator.stackNames(), QStringList{"/salesmen"});
+        QCOMPARE(navigator.stackNames(), QStringList{"/customervechiclelist"});
     }
 
     void unknownNamesFindNoPage_data() {
