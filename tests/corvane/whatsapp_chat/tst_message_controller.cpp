@@ -247,7 +247,13 @@ private slots:
         QCOMPARE(env->gateway.requestsTo(messagesPath(kChat)).size(), 1);
         env->clock.advance(1);
         QTRY_COMPARE_WITH_TIMEOUT(env->gateway.requestsTo(messagesPath(kChat)).size(), 2, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(c->messages.get().first().id, QStringLiteral("m1"), 5000);
+        // The refetch empties the list before its answer lands: read the first id only once
+        // there is one.
+        const auto firstId = [&c] {
+            const auto& list = c->messages.get();
+            return list.isEmpty() ? QString() : list.first().id;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(firstId(), QStringLiteral("m1"), 5000);
         QCOMPARE(c->messages.get().size(), 2);
         c->close();
     }
