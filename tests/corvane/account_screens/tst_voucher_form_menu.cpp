@@ -3,8 +3,11 @@
 // the app (never through the browser), and the numbering read again after the settings page.
 #include "corvane/account_screens/voucher_form_host.h"
 
+#include "corvane/core/constants.h"
+#include "corvane/core/session.h"
 #include "corvane/widget/screen/account/controllers/vouchers/sales_entry_controller.h"
 #include "corvane/widget/text_editing_controller.h"
+#include "support/log_capture.h"
 #include "support/test_registry.h"
 
 #include <QLabel>
@@ -155,9 +158,13 @@ private slots:
     }
 
     // "PDF File" on stored sale 42 fetches its export in the app: the token never goes to a
-    // program outside it.
+    // program outside it, nor into the log.
     void storedSalePdf() {
         Host host;
+        const QString token = QStringLiteral("tok-export-7f3a9c");
+        host.f.env.fakes.secureStore->setEntry(QString(corvane::Constants::kAccessToken), token);
+        corvane::Session::forgetAccessToken();
+        testsupport::LogCapture log;
         host.f.env.server->setAnswer(QStringLiteral("/api/sale_single_export"),
                                      testsupport::FakeAnswer::raw(QByteArray("%PDF-1.4\n%%EOF\n"),
                                                                   QByteArray("application/pdf")));
@@ -189,6 +196,11 @@ private slots:
         // Only the saved file may be opened, never the export address with its token.
         for (const QUrl& url : host.f.env.fakes.urlLauncher->launched().mid(launchedBefore))
             QVERIFY2(url.isLocalFile(), qPrintable(url.toString()));
+        // The request carried the token, and no log line holds it.
+        QVERIFY(QString::fromLatin1(request.header("authorization")).contains(token) ||
+                request.query.queryItemValue(QStringLiteral("userToken")) == token);
+        for (const QString& line : log.texts())
+            QVERIFY2(!line.contains(token), qPrintable(line));
     }
 
     // After the numbering page closes, a new voucher shows the numbering read again.
