@@ -400,9 +400,14 @@ private slots:
         QVERIFY(s.f.settle(kWork, 1));
         QVERIFY(!report->showsEmployeeTexts());
         PagedListView* list = report->body()->jobList();
+        // Showing the report again reloads its list: the first card is read once there is one.
+        const auto firstCardShows = [list](const QString& text) {
+            list->layoutNow();
+            QWidget* card = list->cardAt(0);
+            return card != nullptr && labels(card).join(u'|').contains(text);
+        };
         QCOMPARE(report->body()->amountStatTitle(), u"Billing"_qs);
-        list->layoutNow();
-        QVERIFY(labels(list->cardAt(0)).join(u'|').contains(u"Bill Amount"_qs));
+        QTRY_VERIFY(firstCardShows(u"Bill Amount"_qs));
         QCOMPARE(report->body()->amountCard()->value(), u"₹1250.5"_qs);
         s.f.signInAs("garage_employee", 57);
         report->hide();
@@ -410,8 +415,7 @@ private slots:
         QVERIFY(report->showsEmployeeTexts());
         QCOMPARE(report->body()->amountStatTitle(), u"Commission"_qs);
         QCOMPARE(report->body()->amountCard()->value(), u"₹80.25"_qs);
-        list->layoutNow();
-        QVERIFY(labels(list->cardAt(0)).join(u'|').contains(u"Commission Amount"_qs));
+        QTRY_VERIFY(firstCardShows(u"Commission Amount"_qs));
     }
 };
 
