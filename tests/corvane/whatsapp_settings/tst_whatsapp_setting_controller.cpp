@@ -131,8 +131,13 @@ private slots:
         // Until a load succeeded every operation is refused silently and nothing is sent.
         c->togglePaymentReceived(!payment);
         c->setAppointmentEnabled(true);
-        f.env.clock.advance(WhatsAppSettingController::kSaveDelayMs);
-        Fixture::idle();
+        if (loaded) {
+            // Waits for the two saves rather than for a fixed time.
+            QVERIFY(f.saved(2));
+        } else {
+            f.env.clock.advance(WhatsAppSettingController::kSaveDelayMs);
+            Fixture::idle();
+        }
         QCOMPARE(c->isPaymentReceivedEnabled.get(), loaded ? !payment : payment);
         QCOMPARE(f.saves().size(), loaded ? 2 : 0);
     }
