@@ -5099,11 +5099,19 @@ private:
                                       !navigator()->currentRoute().isEmpty() &&
                                       navigator()->currentRoute() != QLatin1String("/"),
                                   where(), kStepTimeoutMs);
-        if (current<corvane::Login>() != nullptr)
+        // The splash's own sign-in screen is waited for: replacing it while it is still being
+        // built would close the sign-in controller under the request the test then sends.
+        if (navigator()->currentRoute() == QLatin1String("/login")) {
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(),
+                                      kStepTimeoutMs);
             return;
+        }
         Services::instance().preferences().setBool(corvane::Constants::kIsLoggedIn, false);
         navigator()->replaceAllNamed(QStringLiteral("/login"));
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        // The pages replaced go before anything is typed.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
     }
 
 private slots:
