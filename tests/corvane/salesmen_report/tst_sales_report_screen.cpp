@@ -157,6 +157,8 @@ private slots:
             testsupport::runTask(SalesReportScreen::refresh());
             QVERIFY(!screen.controller()->isLoading.get());
         }
+        // Counted once the screen's own loads have reached the server.
+        QVERIFY(f.env.server.roundTrip());
         const int sent = f.bodies(kReport).size();
         QVERIFY(sent >= 1);
         QVERIFY(!SalesReportScreen::live());
