@@ -35,7 +35,8 @@ class WhatsAppDashboardTest : public QObject {
         c->initialize();
         [&] { QVERIFY(env->server.waitForRequestsTo(QStringLiteral("/api/") + kEndpoint, 1)); }();
         [&] { QVERIFY(env->server.roundTrip()); }();
-        QCoreApplication::processEvents();
+        // Returned once the first answer has been read, not merely sent.
+        [&] { QTRY_VERIFY(c->report.get().has_value()); }();
         return c;
     }
     // The body of the request the last action sent.
