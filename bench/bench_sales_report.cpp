@@ -165,6 +165,22 @@ struct Shown {
     }
 };
 
+// Every benchmark reports the same counters (zeros where one does not apply): the CSV report
+// needs one set of columns for all its runs.
+struct Figures {
+    double people = 0;
+    double cards = 0;
+    double longestMs = 0;
+    double contentPx = 0;
+};
+
+void reportFigures(benchmark::State& state, const Figures& figures) {
+    state.counters["people"] = figures.people;
+    state.counters["cards"] = figures.cards;
+    state.counters["longest_ms"] = figures.longestMs;
+    state.counters["content_px"] = figures.contentPx;
+}
+
 void BM_BareParseOfTheSalesReport(benchmark::State& state) {
     const std::string text = reportText();
     for (auto _ : state) {
@@ -172,6 +188,7 @@ void BM_BareParseOfTheSalesReport(benchmark::State& state) {
         benchmark::DoNotOptimize(value);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    reportFigures(state, {});
 }
 
 // The tree, the totals, the summed call statuses and the people: what the screen computes.
@@ -187,7 +204,7 @@ void BM_ReadSalesReportAndItsFigures(benchmark::State& state) {
         people = corvane::SalesmenCommissionReportController::extractEmployees(report).size();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
-    state.counters["people"] = double(people);
+    reportFigures(state, {.people = double(people)});
 }
 
 // The same answer shown: the summary, the row with its call-status block and every person row.
@@ -197,7 +214,7 @@ void BM_ShowSalesReport(benchmark::State& state) {
     for (auto _ : state) {
         shown.show(SalesmenCommissionReportEntity::fromJson(boost::json::parse(text).as_object()));
     }
-    state.counters["cards"] = shown.screen->list()->builtCardCount();
+    reportFigures(state, {.cards = double(shown.screen->list()->builtCardCount())});
 }
 
 void BM_SalesReportScrollStep(benchmark::State& state) {
@@ -216,8 +233,8 @@ void BM_SalesReportScrollStep(benchmark::State& state) {
         list->viewport()->repaint();
         longestUs = std::max(longestUs, step.nsecsElapsed() / 1000);
     }
-    state.counters["longest_ms"] = double(longestUs) / 1000.0;
-    state.counters["content_px"] = bar->maximum();
+    reportFigures(state,
+                  {.longestMs = double(longestUs) / 1000.0, .contentPx = double(bar->maximum())});
 }
 
 } // namespace
