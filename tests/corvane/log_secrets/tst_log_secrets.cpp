@@ -59,6 +59,8 @@ private slots:
         QCOMPARE(!LogSecretScan::findings(line).isEmpty(), secret);
     }
 
+    // CTest runs each row as a test of its own (LOG_SECRET_SUITES in tests/CMakeLists.txt names
+    // the same suites).
     void suitesLogNoSecret_data() {
         QTest::addColumn<QString>("program");
         for (const char* area : {"api", "signin", "logout", "controllers_list", "controllers_home",
@@ -78,7 +80,16 @@ private slots:
         // Every line, however many the suite writes.
         suite.start(path, {QStringLiteral("-maxwarnings"), QStringLiteral("0")});
         QVERIFY2(suite.waitForStarted(), qPrintable(path));
-        QVERIFY(suite.waitForFinished(10 * 60 * 1000));
+        // Inside the test's own time limit, so a suite that never ends is reported with the
+        // last lines it wrote (which name the check it hangs in), not killed silently.
+        if (!suite.waitForFinished(200 * 1000)) {
+            suite.kill();
+            suite.waitForFinished();
+            const QStringList lines = QString::fromUtf8(suite.readAll()).split(QLatin1Char('\n'));
+            const QStringList tail = lines.mid(qMax<qsizetype>(0, lines.size() - 40));
+            QFAIL(qPrintable(program + QStringLiteral(" did not end; its last lines:\n") +
+                             tail.join(QLatin1Char('\n'))));
+        }
         const QString output = QString::fromUtf8(suite.readAll());
         QCOMPARE(suite.exitStatus(), QProcess::NormalExit);
         if (suite.exitCode() != 0) {

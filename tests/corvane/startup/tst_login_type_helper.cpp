@@ -81,11 +81,11 @@ private slots:
         app = std::make_unique<startuptest::AppFixture>();
         app->openWindow();
         app->fakes.preferences->setBool(Constants::kIsLoggedIn, true);
-        // The customer's route as a plain page: the customer shell's home asks for the login
-        // type as it starts, and that call would join the calls under test.
+        // The homes the answers move to as plain pages: a shell's home may ask for the login
+        // type as it starts, and that call would join (or follow) the calls under test.
         QList<platform::nav::RouteEntry> routes = app->navigator->routes();
         for (platform::nav::RouteEntry& route : routes) {
-            if (route.name == QLatin1String("/customer"))
+            if (route.name == QLatin1String("/customer") || route.name == QLatin1String("/garage"))
                 route.page = [](const platform::nav::RouteSettings& s) {
                     return new QLabel(s.name);
                 };
