@@ -849,24 +849,20 @@ private:
         QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
     }
 
-    // The owner adds an employee from the job card's employee chip ("Add New"): the new
+    // The owner adds an employee from Dashboard, "Employee Manage", "Add Employee": the new
     // person's mobile number and e-mail verified with the printed codes, the photo from the
     // file dialog, a job title, a place, a permission ticked in the sheet, the salary and the
-    // commission choice; "Add Employee" saves it and the employee is listed.
-    void addsAnEmployee(QWidget* jobCard) {
+    // commission choice; "Add Employee" saves it, back on the list, which shows the employee.
+    // Ends on the shell's first tab.
+    void addsAnEmployee(corvane::FirstScreenGarage* home) {
         const QString phone = QStringLiteral("9000054321");
         const QString address = QStringLiteral("kiran.staff@example.com");
-        auto* chip = jobCard->findChild<corvane::EmployeeAssignChip*>();
-        QVERIFY2(chip != nullptr, where());
-        QVERIFY2(click(chip->pill() != nullptr ? static_cast<QWidget*>(chip->pill())
-                                               : chip->textField()->editor()),
-                 where());
-        QTRY_VERIFY2_WITH_TIMEOUT(chip->dialog() != nullptr, where(), kStepTimeoutMs);
-        QWidget* addNew = nullptr;
-        QTRY_VERIFY2_WITH_TIMEOUT((addNew = chip->dialog()->findChild<QWidget*>(
-                                       QStringLiteral("employeeAddNew"))) != nullptr,
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Employee Manage")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmployeeList>() != nullptr &&
+                                      current<corvane::EmployeeList>()->isVisible(),
                                   where(), kStepTimeoutMs);
-        QVERIFY2(click(addNew), where());
+        corvane::EmployeeList* list = current<corvane::EmployeeList>();
+        QVERIFY2(click(list->list()->addButton()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmployeeForm>() != nullptr &&
                                       current<corvane::EmployeeForm>()->isVisible(),
                                   where(), kStepTimeoutMs);
@@ -973,9 +969,10 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(employee.commissionYesNo.get(), QStringLiteral("no"),
                                   kStepTimeoutMs);
 
-        // The save closes the form; the stand-in holds the employee, who may sign in.
+        // The save closes the form, back on the list; the stand-in holds the employee, who may
+        // sign in.
         QVERIFY2(click(form->submitButton()), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmployeeForm>() == nullptr, where(),
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::EmployeeList>() == list, where(),
                                   kStepTimeoutMs);
         QCOMPARE(standinCount("SELECT count(*) FROM employees WHERE phone = '9000054321'"), 1);
         QCOMPARE(standinCount("SELECT count(*) FROM users WHERE phone = '9000054321'"
@@ -991,6 +988,24 @@ private:
                 return false;
             }(),
             where(), kStepTimeoutMs);
+        // The list shows the new employee's card.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [list] {
+                corvane::PagedListView* body = list->list()->body();
+                body->layoutNow();
+                for (int i = 0; i < body->rowCount(); ++i)
+                    if (QWidget* card = body->cardAt(i))
+                        for (auto* label : card->findChildren<QLabel*>())
+                            if (label->text() == QStringLiteral("Kiran Staff"))
+                                return true;
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() == home, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(home->navBar()->itemButton(0)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(home->currentIndex() == 0, where(), kStepTimeoutMs);
     }
 
     // On the selection page opened from a commission form's card: the catalogue service `name`
@@ -1046,11 +1061,11 @@ private:
                                   where(), kStepTimeoutMs);
     }
 
-    // Dashboard, "Manage Commission": "Add Commission", the employee added from the job card
+    // Dashboard, "Manage Commission": "Add Commission", the employee added from the list
     // chosen in the chip, "Wheel Balancing" picked with 150, "Add Commission" -> the list shows
     // the employee's card with the service at "Commission: ₹150". Then Dashboard, "General
     // Commission": the same service at 50, saved. Ends on the shell's Dashboard.
-    // Dashboard, "Employee Manage": the employee added from the job card is listed; the status
+    // Dashboard, "Employee Manage": the employee added earlier is listed; the status
     // chip sets "Inactive" and then "Active" again (both stored); the card opens the employee,
     // the salary changed to 16000 is saved with "Update Employee", back on the list.
     void managesEmployees(corvane::FirstScreenGarage*& home) {
@@ -1135,7 +1150,7 @@ private:
         home = current<corvane::FirstScreenGarage>();
     }
 
-    // Dashboard, "Attendance": the employee added from the job card has a row; its "Check In"
+    // Dashboard, "Attendance": the employee added from the list has a row; its "Check In"
     // turns into "Check Out" and its card opens the day's activity log. "Leave Management",
     // "+": leave filed for that employee is listed pending and approved (stored "Approved").
     void ownerMarksAttendanceAndLeave(corvane::FirstScreenGarage*& home) {
@@ -3595,18 +3610,10 @@ private slots:
                 return false;
             }(),
             where(), kStepTimeoutMs);
-        // An employee added from the new card's employee chip.
-        {
-            QWidget* newCard = nullptr;
-            for (auto* card : home->screenAt(0)->findChildren<corvane::JobsheetCard*>())
-                if (card->id() == QString::number(jobCardId))
-                    newCard = card;
-            addsAnEmployee(newCard);
-            if (QTest::currentTestFailed())
-                return;
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() == home, where(),
-                                      kStepTimeoutMs);
-        }
+        // An employee added from the employee list's "Add Employee".
+        addsAnEmployee(home);
+        if (QTest::currentTestFailed())
+            return;
         window_->resize(narrowWindow.width(), narrowWindow.height());
         QTRY_VERIFY2_WITH_TIMEOUT(!home->navBar()->isRail(), where(), kStepTimeoutMs);
         {
