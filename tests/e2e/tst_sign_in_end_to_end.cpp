@@ -69,6 +69,7 @@
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/bottomsheets/generic_image_picker_bottomsheet.h"
+#include "corvane/widget/bottomsheets/services/generic/amc_plan_list_tab.h"
 #include "corvane/widget/bottomsheets/services/generic/generic_service_selection_screen.h"
 #include "corvane/widget/bottomsheets/services/generic/selection_list_tab.h"
 #include "corvane/widget/bottomsheets/services/generic/ui/selection_item_row.h"
@@ -1927,6 +1928,58 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
+
+        // The job card's selection page lists the new plan in its "AMC Plans" tab (shown once
+        // the card has a vehicle); the card is left empty again.
+        {
+            corvane::JobSheetForm* page = openJobCardTab(home);
+            QVERIFY2(page != nullptr, where());
+            QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(),
+                                      kStepTimeoutMs);
+            QVERIFY2(pickVehicle(page, QStringLiteral("KA01"), QStringLiteral("KA01AB1234")),
+                     where());
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                page->params().controller->selectedVehicle().get().has_value(), where(),
+                kStepTimeoutMs);
+            corvane::GenericJobsheetForm* jobForm = page->state()->genericForm();
+            auto* servicesCard = jobForm->findChild<corvane::ServicesPartsCard*>();
+            QVERIFY2(servicesCard != nullptr, where());
+            QPushButton* add = nullptr;
+            for (const char* name : {"servicesPartsAddBandButton", "servicesPartsAddButton"})
+                for (auto* button :
+                     servicesCard->findChildren<QPushButton*>(QString::fromLatin1(name)))
+                    if (add == nullptr && button->isVisible())
+                        add = button;
+            QVERIFY2(add != nullptr, where());
+            QVERIFY2(click(add), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
+                                      where(), kStepTimeoutMs);
+            auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
+            const QString amcTab = corvane::GenericServiceSelectionScreen::kAmcPlans;
+            QVERIFY2(selectionPage->tabLabels().contains(amcTab), where());
+            selectionPage->redirectToTab(amcTab);
+            auto* plans = qobject_cast<corvane::AmcPlanListTab*>(selectionPage->tabBody(amcTab));
+            QVERIFY2(plans != nullptr, where());
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                [plans] {
+                    plans->planList()->layoutNow();
+                    for (auto* card : plans->findChildren<corvane::AmcCard*>())
+                        if (card->isVisible() && card->plan().name == QStringLiteral("Gold Care"))
+                            return true;
+                    return false;
+                }(),
+                where(), kStepTimeoutMs);
+            QVERIFY2(navigator()->back(), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
+                                      where(), kStepTimeoutMs);
+            // The selection page was a window of its own: the main window takes the keys again.
+            window_->activateWindow();
+            QApplication::setActiveWindow(window_.get());
+            (void)QTest::qWaitForWindowActive(window_.get(), 1000);
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() == home, where(),
+                                      kStepTimeoutMs);
+            page->params().controller->resetForm();
+        }
     }
 
     // Dashboard, "AMC Reports", "+": the customer added earlier found by the mobile number,

@@ -197,13 +197,16 @@ private slots:
     void plusWithABlankNameShakesAndOpensNothing() {
         QFETCH(QString, typed);
         AmcPlanListTab* tab = openTab();
+        // The tab's own reload as it opens.
+        QTRY_COMPARE(f.env.count(kPlans), 1);
         tab->nameField()->controller()->setText(typed);
         QTest::mouseClick(tab->addButton(), Qt::LeftButton);
         settle();
         QCOMPARE(formsOpened, 0);
         QVERIFY(f.current()->amcPlanFieldError().get());
         QCOMPARE(tab->nameShake()->animation()->state(), QAbstractAnimation::Running);
-        QCOMPARE(f.env.count(kPlans), 0);
+        QVERIFY(f.env.roundTrip());
+        QCOMPARE(f.env.count(kPlans), 1);
         // Typing clears the error look.
         QTest::keyClicks(tab->nameField()->editor(), QStringLiteral("G"));
         settle();
@@ -213,14 +216,38 @@ private slots:
     void plusWithANameOpensTheFormAndReloads() {
         f.env.answer(kPlans, plansAnswer({planRow(8, "Gold")}));
         AmcPlanListTab* tab = openTab();
+        QTRY_COMPARE(f.env.count(kPlans), 1);
         tab->nameField()->controller()->setText(QStringLiteral("  Gold "));
         QTest::mouseClick(tab->addButton(), Qt::LeftButton);
-        QTRY_COMPARE(f.env.count(kPlans), 1);
+        QTRY_COMPARE(f.env.count(kPlans), 2);
         QTRY_COMPARE(tab->nameField()->controller()->text(), QString());
         QCOMPARE(formsOpened, 1);
         QCOMPARE(formName, QStringLiteral("Gold"));
         QTRY_VERIFY(card(tab, 8));
         QVERIFY(!platform::state::Registry::instance().isRegistered<AmcController>());
+    }
+
+    // The job card form stays open in its tab while plans are added on the Dashboard: the tab
+    // asks for the plans again as it opens, for the job card's customer when there is one, and
+    // lists a plan the earlier list did not have.
+    void openingTheTabAsksForThePlansAgain_data() {
+        QTest::addColumn<std::optional<qint64>>("customer");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("for the customer") << std::optional<qint64>(42) << "42";
+        QTest::newRow("without a customer") << std::optional<qint64>() << "<absent>";
+    }
+    void openingTheTabAsksForThePlansAgain() {
+        QFETCH(std::optional<qint64>, customer);
+        QFETCH(QString, sent);
+        selection().customerId = customer;
+        selection().availableAmcPlans.assignAll({plan(1)});
+        f.env.answer(kPlans, plansAnswer({planRow(1, "Basic"), planRow(5, "Silver")}));
+        AmcPlanListTab* tab = openTab();
+        QVERIFY(tab);
+        QTRY_VERIFY(card(tab, 5));
+        QVERIFY(card(tab, 1));
+        QCOMPARE(f.env.count(kPlans), 1);
+        QCOMPARE(Env::textAt(f.env.body(kPlans), "customer_id"), sent);
     }
 };
 

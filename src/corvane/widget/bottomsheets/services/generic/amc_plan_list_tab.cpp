@@ -97,6 +97,15 @@ AmcPlanListTab::AmcPlanListTab(GenericServiceSelectionScreen* screen,
         c.selectedAmcPlan.listen([rebuild](const std::optional<AmcListPlans>&) { rebuild(); }));
     showPlans();
     column->addWidget(list_, 1);
+
+    // The job card form stays open in its tab while plans are added elsewhere (the Dashboard's
+    // plan list): the plans that can be sold are asked for again as the tab is made, marked for
+    // the job card's customer when there is one.
+    const std::optional<qint64> customer = c.customerId;
+    platform::async::fireAndForget(
+        c.fetchAmcPlanList(customer ? std::optional<QString>(QString::number(*customer))
+                                    : std::nullopt),
+        this);
 }
 
 AmcPlanListTab::~AmcPlanListTab() = default;
