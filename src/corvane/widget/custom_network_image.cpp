@@ -11,6 +11,7 @@
 #include <QCache>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -160,7 +161,14 @@ void CustomNetworkImage::paintEvent(QPaintEvent* /*event*/) {
     const QSize drawn = m_image.size().scaled(target, mode);
     const QRect place((target.width() - drawn.width()) / 2, (target.height() - drawn.height()) / 2,
                       drawn.width(), drawn.height());
-    painter.setClipRect(rect());
+    if (m_cornerRadius > 0) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipPath(rounded);
+    } else {
+        painter.setClipRect(rect());
+    }
     painter.drawImage(place, m_image);
 }
 

@@ -31,6 +31,12 @@ public:
     [[nodiscard]] State state() const { return m_state; }
     [[nodiscard]] QImage image() const { return m_image; }
     [[nodiscard]] Fit fit() const { return m_fit; }
+    // Rounds the drawn picture's corners (0, the default, draws it square).
+    void setCornerRadius(int radius) {
+        m_cornerRadius = radius;
+        update();
+    }
+    [[nodiscard]] int cornerRadius() const { return m_cornerRadius; }
     // The broken-image icon's size: 30 when the width is absent or at least 40, else 20.
     [[nodiscard]] static int failureIconSize(std::optional<int> width);
 
@@ -56,6 +62,7 @@ private:
     QPointer<QWidget> m_child;
     QImage m_image;
     State m_state = State::Loading;
+    int m_cornerRadius = 0;
 };
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/amc/amc_card.h"
+#include "corvane/widget/custom_network_image.h"
 #include "corvane/widget/screen/amc/controllers/amc_controller.h"
 #include "platform/json/json.h"
 #include "support/test_registry.h"
@@ -141,6 +142,12 @@ private slots:
                  !urls.isEmpty());
         QCOMPARE(card.findChildren<QWidget*>(QStringLiteral("amcPlanCardImage")).size(),
                  urls.size());
+        // Tiles 200 x 140 with rounded corners.
+        for (auto* tile :
+             card.findChildren<corvane::CustomNetworkImage*>(QStringLiteral("amcPlanCardImage"))) {
+            QCOMPARE(tile->size(), QSize(200, 140));
+            QCOMPARE(tile->cornerRadius(), 8);
+        }
     }
 
     // The selection circle shows only while choosing, filled when chosen; a chosen card is

@@ -123,6 +123,30 @@ private slots:
         QCOMPARE(server->requests().size(), 1);
     }
 
+    // A rounded picture leaves its corners undrawn and fills its middle; a square one fills
+    // its corners too.
+    void cornerRadiusLeavesTheCornersUndrawn_data() {
+        QTest::addColumn<int>("radius");
+        QTest::addColumn<bool>("cornerDrawn");
+        QTest::newRow("square") << 0 << true;
+        QTest::newRow("radius 8") << 8 << false;
+    }
+    void cornerRadiusLeavesTheCornersUndrawn() {
+        QFETCH(int, radius);
+        QFETCH(bool, cornerDrawn);
+        server->setAnswer("/tile.png", FakeAnswer::raw(smallPng(Qt::blue), "image/png"));
+        CustomNetworkImage image(url("/tile.png"), 60, 40);
+        image.setCornerRadius(radius);
+        image.resize(60, 40);
+        QVERIFY(waitState(&image, CustomNetworkImage::State::Loaded));
+        QImage shown(image.size(), QImage::Format_ARGB32);
+        shown.fill(Qt::transparent);
+        image.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(QColor(shown.pixel(30, 20)), QColor(Qt::blue));
+        QCOMPARE(QColor(shown.pixel(0, 0)) == QColor(Qt::blue), cornerDrawn);
+        QCOMPARE(QColor(shown.pixel(59, 39)) == QColor(Qt::blue), cornerDrawn);
+    }
+
     void failureLogsAndShowsErrorWidget_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");

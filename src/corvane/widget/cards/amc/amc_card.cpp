@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kImageHeight = 140;
 constexpr int kImageWidth = 200;
+constexpr int kImageRadius = 8;
 constexpr int kMarkSize = 20;
 
 QLabel* label(const QString& text, const char* name, const QString& style) {
@@ -243,6 +244,7 @@ QWidget* AmcCard::buildImageStrip(const QStringList& urls) {
         auto* tile = new CustomNetworkImage(url, kImageWidth, kImageHeight);
         tile->setObjectName(QStringLiteral("amcPlanCardImage"));
         tile->setFixedSize(kImageWidth, kImageHeight);
+        tile->setCornerRadius(kImageRadius);
         row->addWidget(tile);
     }
     row->addStretch(1);
