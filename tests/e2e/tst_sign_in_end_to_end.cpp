@@ -41,8 +41,10 @@
 #include "corvane/screens/salesmen/generic_follow_up_list.h"
 #include "corvane/screens/salesmen/report/sales_report_screen.h"
 #include "corvane/screens/salesmen/sales_garage_list_screen.h"
+#include "corvane/screens/salesmen/salesmen_attendence/salesmen_attedence.h"
 #include "corvane/screens/salesmen/salesmen_home/first_screen_salesmen.h"
 #include "corvane/screens/salesmen/salesmen_home/salesmen_home.h"
+#include "corvane/screens/salesmen/salesmen_more/salesmen_more.h"
 #include "corvane/screens/salesmen/widgets/follow_up_garage_card.h"
 #include "corvane/screens/salesmen/widgets/reg_card.h"
 #include "corvane/screens/shells/first_screen_employee.h"
@@ -202,6 +204,7 @@
 #include "corvane/widget/screen/manage_commission/ui/manage_commission_form.h"
 #include "corvane/widget/screen/mobileemailaddupdate/controllers/generic_otp_controller.h"
 #include "corvane/widget/screen/mobileemailaddupdate/generic_otp_verification_view.h"
+#include "corvane/widget/screen/more/generic_more_screen.h"
 #include "corvane/widget/screen/privacy/legal_page.h"
 #include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
 #include "corvane/widget/screen/productservice/generic/generic_product_service_form.h"
@@ -1698,10 +1701,31 @@ private:
         corvane::FirstScreenSalesmen* shell = current<corvane::FirstScreenSalesmen>();
         QVERIFY2(click(shell->navBar()->itemButton(corvane::FirstScreenSalesmen::kDashboardIndex)),
                  where());
-        QTRY_VERIFY2_WITH_TIMEOUT(shell->screenAt(corvane::FirstScreenSalesmen::kDashboardIndex) !=
-                                      nullptr,
+        corvane::SalesmenMore* menu = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((menu = qobject_cast<corvane::SalesmenMore*>(shell->screenAt(
+                                       corvane::FirstScreenSalesmen::kDashboardIndex))) != nullptr,
                                   where(), kStepTimeoutMs);
-        logOutFrom(shell->screenAt(corvane::FirstScreenSalesmen::kDashboardIndex));
+        // The salesman may work as a garage or a shop: both switches are offered.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [menu] {
+                QWidget* block = menu->screen()->headerToggleBlock();
+                if (block == nullptr)
+                    return false;
+                QStringList titles;
+                for (auto* label : block->findChildren<QLabel*>())
+                    titles.append(label->text());
+                return titles.contains(QStringLiteral("Garage Mode")) &&
+                       titles.contains(QStringLiteral("Shop Mode"));
+            }(),
+            where(), kStepTimeoutMs);
+        // "Attendance" opens his attendance page; back on the menu.
+        QVERIFY2(click(menu->screen()->tile(QStringLiteral("Attendance"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::SalesmenAttedence>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenSalesmen>() == shell, where(),
+                                  kStepTimeoutMs);
+        logOutFrom(menu);
     }
 
 private slots:

@@ -1,6 +1,7 @@
 // Renders the salesman shell to PNG files under gallery/ beside this test program: Home with its
 // counts under the bottom bar and beside the left rail, the profile-completion dialog over the
-// follow-ups, and the attendance page. Every focus stop has a name and a role.
+// follow-ups, the "Dashboard" menu with its mode switches, and the attendance page. Every focus
+// stop has a name and a role.
 #include "support/test_registry.h"
 
 #include "corvane/salesmen_controller/salesmen_fixture.h"
@@ -9,8 +10,10 @@
 #include "corvane/screens/salesmen/salesmen_attendence/salesmen_attedence.h"
 #include "corvane/screens/salesmen/salesmen_home/first_screen_salesmen.h"
 #include "corvane/screens/salesmen/salesmen_home/salesmen_home.h"
+#include "corvane/screens/salesmen/salesmen_more/salesmen_more.h"
 #include "corvane/screens/salesmen/widgets/reg_card.h"
 #include "corvane/utils/app_theme.h"
+#include "corvane/widget/screen/more/generic_more_screen.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/services/services.h"
 
@@ -130,6 +133,23 @@ private slots:
         save(&s.env.app->window, QStringLiteral("salesmen_shell_profile_dialog"));
     }
 
+    // The "Dashboard" tab: the header, the two business-mode switches and the entries.
+    void dashboardMenu() {
+        Shell s(900);
+        QVERIFY(s.shell);
+        s.env.answer(QStringLiteral("getprofile"),
+                     R"json({"status":1,"data":{"id":3,"username":"Demo Salesman"}})json");
+        platform::async::fireAndForget(s.shell->onNavTap(FirstScreenSalesmen::kDashboardIndex),
+                                       s.shell);
+        auto* menu = static_cast<corvane::SalesmenMore*>(nullptr);
+        QVERIFY(customertest::spinUntil([&] {
+            menu = qobject_cast<corvane::SalesmenMore*>(
+                s.shell->screenAt(FirstScreenSalesmen::kDashboardIndex));
+            return menu != nullptr && menu->screen()->headerToggleBlock() != nullptr;
+        }));
+        save(&s.env.app->window, QStringLiteral("salesmen_dashboard_menu"));
+        checkFocusStopsAreNamed(menu->screen());
+    }
     void attendancePage() {
         corvane::SalesmenAttedence page;
         page.resize(600, 400);

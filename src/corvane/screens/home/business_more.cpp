@@ -467,8 +467,25 @@ QCoro::Task<> BusinessMore::handleAppShare() {
                            options);
 }
 
+namespace {
+
+QCoro::Task<> reloadLoginType(std::weak_ptr<GarageEmpHomeController> home) {
+    if (const auto live = home.lock()) {
+        auto fetching = live->fetchLoginType();
+        co_await std::move(fetching);
+    }
+}
+
+} // namespace
+
 QCoro::Task<> BusinessMore::runModeSwitch(std::optional<QString> target,
                                           std::weak_ptr<GarageEmpHomeController> home) {
+    auto switching = switchUnderDialog(std::move(target), [home] { return reloadLoginType(home); });
+    co_await std::move(switching);
+}
+
+QCoro::Task<bool> BusinessMore::switchUnderDialog(std::optional<QString> target,
+                                                  std::function<QCoro::Task<>()> afterSwitch) {
     QPointer<QWidget> dialog;
     auto showing = AppDialogHelper::showDialog(
         nullptr,
@@ -485,9 +502,9 @@ QCoro::Task<> BusinessMore::runModeSwitch(std::optional<QString> target,
         switched = co_await std::move(switching);
         if (switched) {
             Constants::loadSwitchCustomer();
-            if (const auto live = home.lock()) {
-                auto fetching = live->fetchLoginType();
-                co_await std::move(fetching);
+            if (afterSwitch) {
+                auto after = afterSwitch();
+                co_await std::move(after);
             }
         }
     } catch (...) {
@@ -497,6 +514,7 @@ QCoro::Task<> BusinessMore::runModeSwitch(std::optional<QString> target,
     // The new role's first screen replaces the pages but not the dialogs over them.
     if (dialog)
         platform::ui::OverlayHost::closeEnclosing(dialog);
+    co_return switched;
 }
 
 } // namespace corvane

@@ -78,6 +78,11 @@ public:
     // flag and the login type again. The dialog is closed whatever the outcome.
     static QCoro::Task<> runModeSwitch(std::optional<QString> target,
                                        std::weak_ptr<GarageEmpHomeController> home);
+    // The switch under its loading dialog: `switchToCustomer(target)`, and on success the stored
+    // switch flag and `afterSwitch` (the role's login type again). Errors are logged; the dialog
+    // is closed whatever the outcome. True when the server accepted the switch.
+    static QCoro::Task<bool> switchUnderDialog(std::optional<QString> target,
+                                               std::function<QCoro::Task<>()> afterSwitch);
 
     // The class-wide statics of the role menus: scroll the menu to the top when its list is
     // attached; run its refresh when it is on screen.

@@ -1,11 +1,11 @@
 #include "corvane/screens/salesmen/salesmen_home/first_screen_salesmen.h"
 
-#include "corvane/screens/home/shell_pending_tab.h"
 #include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
 #include "corvane/screens/salesmen/generic_follow_up_list.h"
 #include "corvane/screens/salesmen/report/sales_report_screen.h"
 #include "corvane/screens/salesmen/sales_garage_list_screen.h"
 #include "corvane/screens/salesmen/salesmen_home/salesmen_home.h"
+#include "corvane/screens/salesmen/salesmen_more/salesmen_more.h"
 #include "corvane/utils/back_button_handler.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "platform/async/clock.h"
@@ -123,6 +123,9 @@ ShellRole FirstScreenSalesmen::makeRole() {
         case kReportIndex:
             SalesReportScreen::scrollToTop();
             break;
+        case kDashboardIndex:
+            SalesmenMore::scrollToTop();
+            break;
         default:
             break;
         }
@@ -140,6 +143,9 @@ ShellRole FirstScreenSalesmen::makeRole() {
             break;
         case kReportIndex:
             co_await quietly(SalesReportScreen::refresh());
+            break;
+        case kDashboardIndex:
+            co_await quietly(SalesmenMore::refresh());
             break;
         default:
             break;
@@ -166,8 +172,7 @@ QWidget* FirstScreenSalesmen::makeScreen(int index) {
     case kReportIndex:
         return new SalesReportScreen();
     case kDashboardIndex:
-        // The salesman's menu is not built yet: its title, with the logout.
-        return new ShellPendingTab(QStringLiteral("Dashboard"), true);
+        return new SalesmenMore();
     default:
         return nullptr;
     }

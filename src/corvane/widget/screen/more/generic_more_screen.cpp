@@ -92,6 +92,8 @@ GenericMoreScreen::GenericMoreScreen(Params params, QWidget* parent)
     , params_(std::move(params)) {
     setObjectName(QStringLiteral("genericMoreScreen"));
     setFocusPolicy(Qt::StrongFocus);
+    // The page takes the focus for its keys; a screen reader names it by its title.
+    setAccessibleName(params_.title);
     setAutoFillBackground(true);
 
     // The contact data of the helpline block: one shared controller, registered (not
@@ -125,6 +127,9 @@ GenericMoreScreen::GenericMoreScreen(Params params, QWidget* parent)
 
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("moreScrollArea"));
+    scroll_->setAccessibleName(QStringLiteral("Menu"));
+    // The tiles take the focus (and bring themselves into view); the area itself needs none.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -154,6 +159,7 @@ void GenericMoreScreen::setParams(Params params) {
     const auto oldScroll = params_.scrollController;
     const auto oldHandle = params_.refreshIndicatorKey;
     params_ = std::move(params);
+    setAccessibleName(params_.title);
     if (params_.scrollController && params_.scrollController != oldScroll)
         params_.scrollController->attach(scroll_);
     if (params_.refreshIndicatorKey && params_.refreshIndicatorKey != oldHandle)
