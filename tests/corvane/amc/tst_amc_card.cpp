@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QVariantAnimation>
 
 using corvane::AmcCard;
 using corvane::AmcListPlans;
@@ -182,6 +183,44 @@ private slots:
         QCOMPARE(shadow != nullptr, selected);
         if (shadow)
             QCOMPARE(shadow->color().rgb(), accent.rgb());
+    }
+
+    // A change of choice on a card: the mark at once, the outline, fill and shadow over 200 ms
+    // (the animation stepped by hand, not waited for), and back the same way.
+    void choiceChangesOverTheAnimation() {
+        const corvane::AmcListPlans plan = planOf("{\"is_active\":0}");
+        AmcCard card(plan, false, true, [] {});
+        auto* mark = card.findChild<QLabel*>(QStringLiteral("amcPlanSelectionMark"));
+        QVERIFY(mark);
+        QCOMPARE(card.graphicsEffect(), nullptr);
+        const QString plainSheet = card.styleSheet();
+
+        card.setSelected(true);
+        QVERIFY(card.isSelected());
+        QVERIFY(mark->property("checked").toBool());
+        QVariantAnimation* animation = card.lookAnimation();
+        QVERIFY(animation);
+        QCOMPARE(animation->duration(), AmcCard::kLookChangeMs);
+        animation->pause();
+        animation->setCurrentTime(AmcCard::kLookChangeMs / 2);
+        QCOMPARE(card.drawnChosen(), 0.5);
+        auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(card.graphicsEffect());
+        QVERIFY(shadow);
+        QCOMPARE(shadow->blurRadius(), 6.0);
+        animation->setCurrentTime(AmcCard::kLookChangeMs);
+        QCOMPARE(card.drawnChosen(), 1.0);
+        QCOMPARE(shadow->blurRadius(), 12.0);
+        // The same look as a card made chosen.
+        AmcCard chosen(plan, true, true, [] {});
+        QCOMPARE(card.styleSheet(), chosen.styleSheet());
+
+        card.setSelected(false);
+        QVERIFY(!mark->property("checked").toBool());
+        animation->pause();
+        animation->setCurrentTime(AmcCard::kLookChangeMs);
+        QCOMPARE(card.drawnChosen(), 0.0);
+        QCOMPARE(card.graphicsEffect(), nullptr);
+        QCOMPARE(card.styleSheet(), plainSheet);
     }
 
     void detailsListServicesAndBlocks() {

@@ -17,6 +17,7 @@
 
 #include <QAbstractAnimation>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 #include <QVariantAnimation>
@@ -129,8 +130,12 @@ private slots:
         AmcPlanListTab* tab = openTab();
         QVERIFY(tab);
         QVERIFY(!card(tab, 1)->isSelected());
+        const QPointer<AmcCard> first = card(tab, 1);
         click(card(tab, 1));
         QCOMPARE(selection().selectedAmcPlan.get()->id, std::optional<qint64>(1));
+        // The card changes in place, its look over its animation.
+        QCOMPARE(card(tab, 1), first.data());
+        QVERIFY(first->lookAnimation() != nullptr);
         // The chosen subscription gave way to the plan's pending one.
         QCOMPARE(selection().selectedAmcSubscription.get()->id, std::optional<qint64>(-1));
         QVERIFY(card(tab, 1)->isSelected());

@@ -13,9 +13,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace corvane {
 
@@ -70,26 +72,7 @@ AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::fun
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
     }
-    // Chosen: tinted, outlined 2 wide in the plan's accent and lifted by a shadow of it; the
-    // accent outline shows keyboard focus too.
-    const QColor accent = accentOf(plan_);
-    const CardLook plain =
-        CardLook().withOutline(AppColors::grey300).withFocusOutline(ThemeColors::accent());
-    setStyleSheet(AppTheme::cardSheet(QStringLiteral("QFrame#amcPlanCard"),
-                                      isSelected_ ? CardLook()
-                                                        .withFill(QColor::fromRgba(Shades::brand50))
-                                                        .withOutline(accent, 2)
-                                                        .withFocusOutline(accent)
-                                                  : plain));
-    if (isSelected_) {
-        auto* shadow = new QGraphicsDropShadowEffect(this);
-        QColor tint = accent;
-        tint.setAlphaF(0.3);
-        shadow->setColor(tint);
-        shadow->setBlurRadius(12);
-        shadow->setOffset(0, 3);
-        setGraphicsEffect(shadow);
-    }
+    applyLook(isSelected_ ? 1.0 : 0.0);
     setContentsMargins(margin);
 
     auto* column = new QVBoxLayout(this);
@@ -101,8 +84,10 @@ AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::fun
         column->addWidget(buildImageStrip(images));
 
     auto* top = new QHBoxLayout;
-    if (isSelectable_)
-        top->addWidget(buildSelectionMark(), 0, Qt::AlignTop);
+    if (isSelectable_) {
+        mark_ = buildSelectionMark();
+        top->addWidget(mark_, 0, Qt::AlignTop);
+    }
     QLabel* name =
         label(plan_.name.value_or(kUnnamed), "amcPlanCardName",
               themed(QStringLiteral("font-size: 15px; font-weight: 600; color: @grey900; "
@@ -143,7 +128,7 @@ AmcCard::AmcCard(AmcListPlans plan, bool isSelected, bool isSelectable, std::fun
     prices->addWidget(label(QStringLiteral("₹") + price, "amcPlanCardPrice",
                             QStringLiteral("color: %1; font-size: 16px; font-weight: 700; "
                                            "background: transparent; border: none;")
-                                .arg(accent.name())));
+                                .arg(accentOf(plan_).name())));
     const QString shownPrice = priceText.value_or(QStringLiteral("0"));
     const QString shownList = plan_.priceInr.value_or(QStringLiteral("0"));
     if (plan_.isOnOffer.value_or(false) && shownList != shownPrice)
@@ -266,6 +251,11 @@ QLabel* AmcCard::buildSelectionMark() {
     mark->setObjectName(QStringLiteral("amcPlanSelectionMark"));
     mark->setFixedSize(kMarkSize, kMarkSize);
     mark->setAlignment(Qt::AlignCenter);
+    drawSelectionMark(mark);
+    return mark;
+}
+
+void AmcCard::drawSelectionMark(QLabel* mark) const {
     mark->setProperty("checked", isSelected_);
     if (isSelected_) {
         mark->setPixmap(
@@ -273,10 +263,62 @@ QLabel* AmcCard::buildSelectionMark() {
         mark->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px; border: none;")
                                 .arg(accentOf(plan_).name()));
     } else {
+        mark->setPixmap(QPixmap());
         mark->setStyleSheet(themed(QStringLiteral(
             "background: transparent; border: 2px solid @grey400; border-radius: 10px;")));
     }
-    return mark;
+}
+
+// Chosen (1): tinted, outlined 2 wide in the plan's accent and lifted by a shadow of it; plain
+// (0): outlined 1 wide in light grey, no shadow. Between the two while the choice changes. The
+// accent outline shows keyboard focus too.
+void AmcCard::applyLook(qreal chosen) {
+    chosen_ = chosen;
+    const QColor accent = accentOf(plan_);
+    const auto mix = [chosen](const QColor& from, const QColor& to) {
+        return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * chosen,
+                                from.greenF() + (to.greenF() - from.greenF()) * chosen,
+                                from.blueF() + (to.blueF() - from.blueF()) * chosen,
+                                from.alphaF() + (to.alphaF() - from.alphaF()) * chosen);
+    };
+    const CardLook plain =
+        CardLook().withFocusOutline(isSelected_ ? accent : ThemeColors::accent());
+    const CardLook look = plain.withFill(mix(plain.fill, QColor::fromRgba(Shades::brand50)))
+                              .withOutline(mix(AppColors::grey300, accent), 1.0 + chosen);
+    setStyleSheet(AppTheme::cardSheet(QStringLiteral("QFrame#amcPlanCard"), look));
+    if (chosen <= 0.0) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(graphicsEffect());
+    if (shadow == nullptr) {
+        shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setOffset(0, 3);
+        setGraphicsEffect(shadow);
+    }
+    QColor tint = accent;
+    tint.setAlphaF(0.3 * chosen);
+    shadow->setColor(tint);
+    shadow->setBlurRadius(12 * chosen);
+}
+
+void AmcCard::setSelected(bool selected) {
+    if (selected == isSelected_)
+        return;
+    isSelected_ = selected;
+    setProperty("selected", isSelected_);
+    if (mark_ != nullptr)
+        drawSelectionMark(mark_);
+    if (lookAnimation_ == nullptr) {
+        lookAnimation_ = new QVariantAnimation(this);
+        lookAnimation_->setDuration(kLookChangeMs);
+        connect(lookAnimation_, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant& value) { applyLook(value.toReal()); });
+    }
+    lookAnimation_->stop();
+    lookAnimation_->setStartValue(chosen_);
+    lookAnimation_->setEndValue(isSelected_ ? 1.0 : 0.0);
+    lookAnimation_->start();
 }
 
 QString AmcCard::formatPriceText(const std::optional<QString>& text, const PriceFormat& format) {

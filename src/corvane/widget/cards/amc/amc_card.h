@@ -18,6 +18,7 @@
 
 class QLabel;
 class QPushButton;
+class QVariantAnimation;
 class QWidget;
 
 namespace corvane {
@@ -38,6 +39,14 @@ public:
 
     [[nodiscard]] const AmcListPlans& plan() const { return plan_; }
     [[nodiscard]] bool isSelected() const { return isSelected_; }
+    // Chooses or unchooses the card: the mark at once, the outline, fill and shadow over
+    // kLookChangeMs.
+    void setSelected(bool selected);
+    static constexpr int kLookChangeMs = 200;
+    // The look's change under way (null before the first change).
+    [[nodiscard]] QVariantAnimation* lookAnimation() const { return lookAnimation_; }
+    // How chosen the card is drawn now: 0 plain, 1 chosen.
+    [[nodiscard]] qreal drawnChosen() const { return chosen_; }
     // The customer holds the plan: "is_active" 1 or "customer_active_plan" "active".
     [[nodiscard]] static bool isHeld(const AmcListPlans& plan);
     // A price text as the card shows it (without "₹"): "0" for none or empty, separators
@@ -63,17 +72,22 @@ protected:
 private:
     [[nodiscard]] QWidget* buildImageStrip(const QStringList& urls);
     [[nodiscard]] QLabel* buildSelectionMark();
+    void drawSelectionMark(QLabel* mark) const;
+    void applyLook(qreal chosen);
     [[nodiscard]] bool takesTaps() const;
     void tap();
 
     AmcListPlans plan_;
-    const bool isSelected_;
+    bool isSelected_;
     const bool isSelectable_;
     std::function<void()> onTap_;
     PriceFormat formatPrice_;
     bool expanded_ = false;
     QPushButton* detailsButton_ = nullptr;
     QWidget* details_ = nullptr;
+    QLabel* mark_ = nullptr;
+    QVariantAnimation* lookAnimation_ = nullptr;
+    qreal chosen_ = 0;
 };
 
 } // namespace corvane

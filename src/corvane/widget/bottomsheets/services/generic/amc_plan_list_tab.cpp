@@ -91,10 +91,14 @@ AmcPlanListTab::AmcPlanListTab(GenericServiceSelectionScreen* screen,
     list_->keepAlive(controller_);
     const auto rebuild = [this] { showPlans(); };
     list_->keep(c.availableAmcPlans.listen([rebuild](const QList<AmcListPlans>&) { rebuild(); }));
+    // The subscriptions decide only whether the empty text shows (a choice adds the plan's
+    // pending subscription): the cards stay.
     list_->keep(c.availableAmcSubscriptions.listen(
-        [rebuild](const QList<VehicleAmcSubscription>&) { rebuild(); }));
+        [this](const QList<VehicleAmcSubscription>&) { showEmptyText(); }));
+    // A choice changes the cards in place, so the chosen and the unchosen card change their
+    // look over the card's animation.
     list_->keep(
-        c.selectedAmcPlan.listen([rebuild](const std::optional<AmcListPlans>&) { rebuild(); }));
+        c.selectedAmcPlan.listen([this](const std::optional<AmcListPlans>&) { showChoice(); }));
     showPlans();
     column->addWidget(list_, 1);
 
@@ -147,6 +151,13 @@ QCoro::Task<> AmcPlanListTab::add() {
 }
 
 void AmcPlanListTab::showPlans() {
+    showEmptyText();
+    // The new rows are placed at once, not on the next turn of the event loop.
+    list_->resetRows();
+    list_->layoutNow();
+}
+
+void AmcPlanListTab::showEmptyText() {
     const GenericServiceSelectionController& c = *controller_;
     const bool empty = c.availableAmcPlans.isEmpty() && c.availableAmcSubscriptions.isEmpty();
     if (empty && !list_->placeholder()) {
@@ -164,10 +175,11 @@ void AmcPlanListTab::showPlans() {
     } else if (!empty && list_->placeholder()) {
         list_->setPlaceholder(nullptr);
     }
-    // A choice redraws every card: the chosen one and the one it replaced.
-    // The new rows are placed at once, not on the next turn of the event loop.
-    list_->resetRows();
-    list_->layoutNow();
+}
+
+void AmcPlanListTab::showChoice() {
+    for (AmcCard* card : list_->findChildren<AmcCard*>())
+        card->setSelected(isPlanDrawnSelected(card->plan()));
 }
 
 QWidget* AmcPlanListTab::buildPlan(QWidget* parent, int index) {

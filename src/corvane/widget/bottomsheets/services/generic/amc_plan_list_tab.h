@@ -60,6 +60,10 @@ private:
     // The plans again (after a change of the plans, the subscriptions or the choice), or the
     // empty text when there are neither plans nor subscriptions.
     void showPlans();
+    // The empty text when there are neither plans nor subscriptions, else none.
+    void showEmptyText();
+    // The chosen look on the cards built, after a choice.
+    void showChoice();
     QWidget* buildPlan(QWidget* parent, int index);
 
     QPointer<GenericServiceSelectionScreen> screen_;
