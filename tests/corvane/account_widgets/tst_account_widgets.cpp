@@ -232,8 +232,7 @@ private slots:
     }
 
     // The amount, the type chip, the badge and an amount column's chip draw their text in the
-    // colour the screen gives, also under the app's style sheet (which once painted the chips'
-    // text in the plain label colour).
+    // colour the screen gives, also under the app's style sheet.
     void partsDrawnInTheirColours_data() {
         QTest::addColumn<QString>("part");
         QTest::addColumn<bool>("entry");
