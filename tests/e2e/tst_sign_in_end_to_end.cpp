@@ -222,6 +222,7 @@
 #include "corvane/widget/screen/report/controllers/typed_report_controller.h"
 #include "corvane/widget/screen/report/generic/generic_report.h"
 #include "corvane/widget/screen/report/generic/work_report_rows.h"
+#include "corvane/widget/screen/report/ui/employee_report_card.h"
 #include "corvane/widget/screen/report/ui/employee_report_screen.h"
 #include "corvane/widget/screen/report/ui/garage_employee_report.h"
 #include "corvane/widget/screen/report/ui/payable_receivable_report_screen.h"
@@ -3248,9 +3249,10 @@ private slots:
         list->ensureRowVisible(row);
         list->layoutNow();
         QTRY_VERIFY2_WITH_TIMEOUT(list->cardAt(row) != nullptr, where(), kStepTimeoutMs);
-        auto* delivery =
-            list->cardAt(row)->findChild<QLabel*>(QStringLiteral("employeeReportDelivery"));
-        QVERIFY2(delivery != nullptr && delivery->text() == QString::number(deliveries), where());
+        auto* card = qobject_cast<corvane::EmployeeReportCard*>(list->cardAt(row));
+        QVERIFY2(card != nullptr &&
+                     card->valueText(QStringLiteral("Delivery")) == QString::number(deliveries),
+                 where());
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);

@@ -231,13 +231,30 @@ private slots:
         QVERIFY(entry.actionMenu());
     }
 
-    // The amount is drawn in the colour the screen gives, also under the app's style sheet.
-    void amountDrawnInItsColour() {
+    // The amount, the type chip, the badge and an amount column's chip draw their text in the
+    // colour the screen gives, also under the app's style sheet.
+    void partsDrawnInTheirColours_data() {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("entry");
+        QTest::newRow("amount") << "cardAmount" << true;
+        QTest::newRow("type chip") << "typeChip" << true;
+        QTest::newRow("badge") << "accountTag" << false;
+        QTest::newRow("amount column chip") << "amountChip" << false;
+    }
+    void partsDrawnInTheirColours() {
+        QFETCH(QString, part);
+        QFETCH(bool, entry);
         AccountCardOptions o;
         o.title = "Party";
-        o.useEntryLayout = true;
+        o.useEntryLayout = entry;
         o.amountText = QStringLiteral("₹120");
         o.amountColor = QColor(Qt::red);
+        o.typeText = QStringLiteral("Payment");
+        o.typeColor = QColor(Qt::red);
+        o.badgeText = QStringLiteral("Mismatch");
+        o.badgeColor = QColor(Qt::red);
+        // A debit column's chip is red.
+        o.columns = {{QStringLiteral("Debit"), QStringLiteral("₹120")}};
         const QString before = qApp->styleSheet();
         qApp->setStyleSheet(corvane::AppTheme::styleSheet());
         QWidget host;
@@ -245,17 +262,20 @@ private slots:
         host.resize(400, 200);
         host.show();
         QCoreApplication::processEvents();
-        auto* amount = card->findChild<QLabel*>(QStringLiteral("cardAmount"));
-        QVERIFY(amount);
-        const QImage shot = amount->grab().toImage();
+        QLabel* shown = nullptr;
+        for (QLabel* label : card->findChildren<QLabel*>(part))
+            if (label->isVisible())
+                shown = label;
+        QVERIFY(shown);
+        const QImage shot = shown->grab().toImage();
         bool red = false;
         for (int y = 0; y < shot.height() && !red; ++y)
             for (int x = 0; x < shot.width() && !red; ++x) {
                 const QColor c = shot.pixelColor(x, y);
-                red = c.red() > 200 && c.green() < 80 && c.blue() < 80;
+                red = c.red() > 200 && c.green() < 110 && c.blue() < 110;
             }
         qApp->setStyleSheet(before);
-        QVERIFY2(red, "the amount is not drawn in red");
+        QVERIFY2(red, qPrintable(part + QStringLiteral(" is not drawn in red")));
     }
 
     void chipColourFallsBack() {

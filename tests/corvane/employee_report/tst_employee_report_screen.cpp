@@ -237,6 +237,13 @@ private slots:
         const auto rows = corvane::EmployeeReportDetailSheet::detailRows(row);
         QCOMPARE(rows.at(3).second, u"3 Present / 1 Absent / 0 Half Day"_qs);
         QCOMPARE(rows.at(4).second, u"5 Total / 3 Completed / 2 Pending"_qs);
+        // The painted card shows the same texts under its captions.
+        const EmployeeReportCard card(row, {});
+        QCOMPARE(card.valueText(u"Attendance"_qs), u"P: 3  A: 1  H: 0"_qs);
+        QCOMPARE(card.valueText(u"Jobs"_qs), u"Tot: 5  Comp: 3  Pend: 2"_qs);
+        QCOMPARE(card.valueText(u"Collection"_qs), u"₹0.00"_qs);
+        QCOMPARE(card.valueText(u"Delivery"_qs), u"0"_qs);
+        QCOMPARE(card.valueText(u"Last Activity"_qs), QString());
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "corvane/controllers_home/home_test_support.h"
 
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/widget/empty_state_widget.h"
@@ -24,6 +25,9 @@
 #include "platform/state/registry.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QVariantAnimation>
@@ -159,6 +163,30 @@ private slots:
         QCOMPARE(card.amountColor->rgb(), expected.rgb());
         QCOMPARE(QuickEntryListScreen::avatarLetter(title),
                  title.isEmpty() ? QStringLiteral("A") : title.left(1).toUpper());
+    }
+
+    // On the list under the app's look, a payment's amount is drawn red-orange (it once came
+    // out in the plain text colour there, though a card on its own showed it right).
+    void aPaymentsAmountIsRedOnTheList() {
+        const QString sheet = qApp->styleSheet();
+        const QPalette palette = QApplication::palette();
+        QApplication::setPalette(corvane::AppTheme::palette());
+        qApp->setStyleSheet(corvane::AppTheme::styleSheet());
+        QuickEntryListScreen* screen = open(pageOf(1, 1, 1));
+        QVERIFY(screen);
+        QTRY_VERIFY(screen->list()->cardAt(0) != nullptr);
+        auto* amount = screen->list()->cardAt(0)->findChild<QLabel*>(QStringLiteral("cardAmount"));
+        QVERIFY(amount);
+        const QImage shot = amount->grab().toImage();
+        bool red = false;
+        for (int y = 0; y < shot.height() && !red; ++y)
+            for (int x = 0; x < shot.width() && !red; ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                red = c.red() > 200 && c.green() < 110 && c.blue() < 110;
+            }
+        qApp->setStyleSheet(sheet);
+        QApplication::setPalette(palette);
+        QVERIFY2(red, "the amount is not drawn red-orange");
     }
 
     void emptyStates() {

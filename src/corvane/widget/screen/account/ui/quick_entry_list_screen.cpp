@@ -26,6 +26,7 @@
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -52,6 +53,9 @@ QString accountText(const CustomerListData& account) {
     return account.companyName.value_or(QString());
 }
 
+// The party's first letter in a round badge: the accent on a tenth of itself with a border of a
+// fifth. Painted rather than styled: a style sheet per card's avatar cost a card about what the
+// rest of it costs to build.
 class Avatar final : public QLabel {
 public:
     explicit Avatar(const QString& letter) {
@@ -59,15 +63,26 @@ public:
         setText(letter);
         setFixedSize(44, 44);
         setAlignment(Qt::AlignCenter);
-        // The accent on a tenth of itself, with a border of a fifth.
+        QFont bold = font();
+        bold.setWeight(QFont::Bold);
+        setFont(bold);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, true);
         QColor fill = ThemeColors::accent();
         fill.setAlphaF(0.10);
         QColor border = ThemeColors::accent();
         border.setAlphaF(0.20);
-        setStyleSheet(QStringLiteral("background: %1; color: %2; border: 1px solid %3;"
-                                     " border-radius: 22px; font-weight: 700;")
-                          .arg(fill.name(QColor::HexArgb), ThemeColors::accent().name(),
-                               border.name(QColor::HexArgb)));
+        painter.setPen(QPen(border, 1));
+        painter.setBrush(fill);
+        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(ThemeColors::accent());
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignCenter, text());
     }
 };
 

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -19,26 +21,133 @@ namespace corvane {
 
 namespace {
 
-QString rgba(const QColor& color, qreal alpha) {
-    QColor c = color;
-    c.setAlphaF(alpha);
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(c.red())
-        .arg(c.green())
-        .arg(c.blue())
-        .arg(QString::number(alpha, 'f', 2));
+// A colour at the given opacity.
+QColor faded(QColor color, qreal alpha) {
+    color.setAlphaF(alpha);
+    return color;
 }
+
+// The rounded outline of `rect` with corner radius `radius`, the radius dropped when two
+// corners would not fit side by side (as the style sheets' boxes do, so a tag lower than twice
+// its radius keeps square corners).
+void paintBox(QPainter& painter, const QRect& rect, qreal radius, const QColor& fill,
+              const std::optional<QColor>& border) {
+    if (2 * radius > rect.width() || 2 * radius > rect.height())
+        radius = 0;
+    painter.setRenderHint(QPainter::Antialiasing, radius > 0);
+    if (!border) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect), radius, radius);
+        painter.fillPath(path, fill);
+        return;
+    }
+    painter.setPen(QPen(*border, 1));
+    painter.setBrush(fill);
+    const QRectF inside = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (radius > 0)
+        painter.drawRoundedRect(inside, radius - 0.5, radius - 0.5);
+    else
+        painter.drawRect(inside);
+}
+
+// A one-line label on a painted rounded fill (the tags, the type chip, the amount chips): no
+// style sheet of its own, so building one costs what a plain label costs.
+class BoxedLabel final : public QLabel {
+public:
+    BoxedLabel(const QString& text, QColor fill, std::optional<QColor> border, qreal radius,
+               QMargins padding, bool elide, QWidget* parent)
+        : QLabel(text, parent)
+        , fill_(fill)
+        , border_(border)
+        , radius_(radius)
+        , elide_(elide) {
+        const int edge = border_ ? 1 : 0;
+        // Kept here rather than as the label's contents margins, which a style sheet of an
+        // ancestor resets when it polishes the label.
+        padding_ = padding + QMargins(edge, edge, edge, edge);
+    }
+
+    [[nodiscard]] QSize sizeHint() const override { return QLabel::sizeHint() + padded(); }
+    // A cut label may shrink to nothing, as ElidedLabel does.
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        const QSize hint = QLabel::minimumSizeHint() + padded();
+        return elide_ ? QSize(0, hint.height()) : hint;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paintBox(painter, rect(), radius_, fill_, border_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(font());
+        const QRect inside = contentsRect().marginsRemoved(padding_);
+        painter.drawText(inside, int(alignment()) | Qt::TextSingleLine,
+                         elide_ ? fontMetrics().elidedText(text(), Qt::ElideRight, inside.width())
+                                : text());
+    }
+
+private:
+    [[nodiscard]] QSize padded() const {
+        return {padding_.left() + padding_.right(), padding_.top() + padding_.bottom()};
+    }
+
+    QColor fill_;
+    std::optional<QColor> border_;
+    qreal radius_;
+    bool elide_;
+    QMargins padding_;
+};
+
+// The card's white box with its 1-pixel border and rounded corners.
+class CardBox final : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paintBox(painter, rect(), 8, ThemeColors::surface(), ThemeColors::line());
+    }
+};
+
+// The thin divider line.
+class Hairline final : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), ThemeColors::line());
+    }
+};
+
+void setLabelFont(QLabel* label, int pixelSize, QFont::Weight weight, const QColor& color);
+
+// A label shown whole (one line, or wrapped where it wraps) that draws its text itself in its
+// palette's colour, as ElidedLabel does: inside a screen the style's own drawing of a label
+// showed the text in the plain text colour instead (the amount, date and remark came out black).
+class WholeLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(font());
+        painter.drawText(contentsRect(),
+                         int(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine),
+                         text());
+    }
+};
 
 QLabel* textLabel(const QString& text, int pixelSize, QFont::Weight weight, const QColor& color,
                   QWidget* parent, bool elide = true) {
-    QLabel* label = elide ? new ElidedLabel(text, parent) : new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    QLabel* label = elide ? static_cast<QLabel*>(new ElidedLabel(text, parent))
+                          : static_cast<QLabel*>(new WholeLabel(text, parent));
+    setLabelFont(label, pixelSize, weight, color);
     return label;
 }
 
@@ -49,34 +158,42 @@ QLabel* iconLabel(const QString& name, int size, const QColor& color, QWidget* p
     return label;
 }
 
+// Sets the font of a label made here.
+void setLabelFont(QLabel* label, int pixelSize, QFont::Weight weight, const QColor& color) {
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
 // A tag of the stacked layout and the footer: the quiet fill, optional border.
 QLabel* quietTag(const QString& text, bool bordered, QWidget* parent) {
-    auto* tag = textLabel(text, 10, QFont::Medium, detail::argb(Shades::slate500), parent, false);
+    auto* tag = new BoxedLabel(text, detail::argb(Shades::slate100),
+                               bordered ? std::optional<QColor>(detail::argb(Shades::slate200))
+                                        : std::nullopt,
+                               6, QMargins(6, 2, 6, 2), false, parent);
+    setLabelFont(tag, 10, QFont::Medium, detail::argb(Shades::slate500));
     tag->setObjectName(QStringLiteral("quietTag"));
-    tag->setStyleSheet(
-        themed(bordered ? QStringLiteral("#quietTag { background: @slate100; border: 1px solid"
-                                         " @slate200; border-radius: 6px; padding: 2px 6px; }")
-                        : QStringLiteral("#quietTag { background: @slate100; border-radius: 6px;"
-                                         " padding: 2px 6px; }")));
     return tag;
 }
 
 QFrame* hairline(QWidget* parent) {
-    auto* line = new QFrame(parent);
+    auto* line = new Hairline(parent);
     line->setObjectName(QStringLiteral("cardDivider"));
     line->setFixedHeight(1);
-    line->setStyleSheet(themed(QStringLiteral("#cardDivider { background: @line; }")));
     return line;
 }
 
 } // namespace
 
 QLabel* accountTag(const QString& text, const QColor& color, QWidget* parent) {
-    auto* tag = textLabel(text, 10, QFont::DemiBold, color, parent, false);
+    auto* tag = new BoxedLabel(text, faded(color, 0.1), faded(color, 0.3), 12, QMargins(8, 1, 8, 1),
+                               false, parent);
+    setLabelFont(tag, 10, QFont::DemiBold, color);
     tag->setObjectName(QStringLiteral("accountTag"));
-    tag->setStyleSheet(QStringLiteral("#accountTag { background: %1; border: 1px solid %2;"
-                                      " border-radius: 12px; padding: 1px 8px; }")
-                           .arg(rgba(color, 0.1), rgba(color, 0.3)));
     return tag;
 }
 
@@ -128,13 +245,14 @@ GenericAccountMobileCard::GenericAccountMobileCard(AccountCardOptions options, Q
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 5, 12, 0);
-    auto* box = new QFrame(this);
+    // Painted, never styled: a style sheet per box, tag and divider was most of the time a card
+    // took to build.
+    auto* box = new CardBox(this);
     box->setObjectName(QStringLiteral("accountCardBox"));
-    box->setStyleSheet(themed(QStringLiteral(
-        "#accountCardBox { background: @surface; border: 1px solid @line; border-radius: 8px; }")));
     outer->addWidget(box);
     auto* inner = new QVBoxLayout(box);
-    inner->setContentsMargins(12, 8, 12, 8);
+    // 12 and 8 inside the box's 1-pixel border.
+    inner->setContentsMargins(13, 9, 13, 9);
     inner->setSpacing(6);
     switch (layout_) {
     case Layout::Entry:
@@ -186,8 +304,6 @@ QWidget* GenericAccountMobileCard::buildTopLine(bool withMenu) {
             row->addSpacing(6);
         QLabel* tag = accountTag(chip, chipColor(options_), line);
         tag->setObjectName(QStringLiteral("typeChip"));
-        tag->setStyleSheet(
-            tag->styleSheet().replace(QLatin1String("#accountTag"), QLatin1String("#typeChip")));
         row->addWidget(tag);
     }
     if (menuHere)
@@ -212,12 +328,10 @@ QWidget* GenericAccountMobileCard::buildColumns(int maxColumns, bool equalWidths
         stack->addWidget(
             textLabel(label, 11, QFont::Normal, ThemeColors::secondaryText(), column, false));
         if (look.chip) {
-            auto* chip = textLabel(value, 12, QFont::DemiBold, look.text, column);
+            auto* chip = new BoxedLabel(value, look.fill, std::nullopt, 6, QMargins(6, 2, 6, 2),
+                                        true, column);
+            setLabelFont(chip, 12, QFont::DemiBold, look.text);
             chip->setObjectName(QStringLiteral("amountChip"));
-            chip->setStyleSheet(
-                QStringLiteral(
-                    "#amountChip { background: %1; border-radius: 6px; padding: 2px 6px; }")
-                    .arg(look.fill.name()));
             stack->addWidget(chip);
         } else {
             stack->addWidget(textLabel(QString(), 12, QFont::Normal, look.text, column));
@@ -338,11 +452,11 @@ void GenericAccountMobileCard::buildStacked(QBoxLayout* box) {
         scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroller->setWidgetResizable(true);
         scroller->setFocusPolicy(Qt::NoFocus);
-        scroller->setStyleSheet(
-            QStringLiteral("QScrollArea#columnStrip, QScrollArea#columnStrip > QWidget > QWidget"
-                           " { background: transparent; }"));
         QWidget* columns = buildColumns(6, false);
         scroller->setWidget(columns);
+        // The strip shows the box through it.
+        scroller->viewport()->setAutoFillBackground(false);
+        columns->setAutoFillBackground(false);
         scroller->setFixedHeight(columns->sizeHint().height() + 2);
         strip->addWidget(scroller, 1);
         if (!options_.footerTag.isEmpty())

@@ -6,9 +6,13 @@
 #include "platform/ui/material_icon.h"
 #include "platform/ui/overlay_host.h"
 
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,46 +36,60 @@ QFrame* rule() {
     return line;
 }
 
-// The card's one style sheet: each of its labels and its button take their looks from it by
-// name or role, so that a card parses one sheet instead of one per label.
-QString cardSheet() {
-    return themed(QStringLiteral(
-        "#employeeReportCard { background: @surface; border: 1px solid @line; "
-        "border-radius: 12px; } "
-        "QLabel { font-size: 12px; color: @mutedText; } "
-        "QLabel[cardRole=\"value\"] { font-size: 13px; font-weight: 600; color: @strongText; } "
-        "QLabel#employeeReportName { font-size: 15px; font-weight: 700; color: @strongText; } "
-        "QLabel#employeeReportJobTitle { font-size: 11px; font-weight: 600; padding: 2px 8px; "
-        "border-radius: 8px; background: @rowHighlight; color: @accent; } "
-        "QFrame#employeeReportRule { color: @line; } "
-        "QToolButton { color: @accent; font-size: 13px; font-weight: 600; border: none; "
-        "padding: 4px 8px; } "
-        "QToolButton:hover { background: @hoverTint; border-radius: 6px; }"));
+// Room around the card's texts, inside its rounded box, and between its lines.
+constexpr int kSide = 14;
+constexpr int kTop = 12;
+constexpr int kBottom = 10;
+constexpr int kGap = 8;
+constexpr int kCaptionGap = 3;
+constexpr int kRuleHeight = 3;
+constexpr int kRadius = 12;
+
+QFont sized(QFont font, int pixels, QFont::Weight weight = QFont::Normal) {
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    return font;
 }
 
-// A plain label of the card; its looks come from the card's sheet.
-QLabel* cardLabel(const QString& text, QWidget* parent, const QString& name = {}) {
-    auto* shown = new QLabel(parent);
-    shown->setTextFormat(Qt::PlainText);
-    shown->setText(text);
-    if (!name.isEmpty())
-        shown->setObjectName(name);
-    return shown;
-}
+// The "Detail" button: its eye and text in the accent colour, a tint under the pointer.
+class DetailButton final : public QAbstractButton {
+public:
+    explicit DetailButton(QWidget* parent)
+        : QAbstractButton(parent) {
+        setAttribute(Qt::WA_Hover, true);
+        setFocusPolicy(Qt::TabFocus);
+    }
 
-// A caption over its value.
-QWidget* column(const QString& caption, const QString& value, const QString& name,
-                QWidget* parent) {
-    auto* box = new QWidget(parent);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(3);
-    layout->addWidget(cardLabel(caption, box));
-    QLabel* shown = cardLabel(value, box, name);
-    shown->setProperty("cardRole", QStringLiteral("value"));
-    layout->addWidget(shown);
-    return box;
-}
+    [[nodiscard]] QSize sizeHint() const override {
+        const QFontMetrics fm(textFont());
+        return {8 + 16 + 4 + fm.horizontalAdvance(text()) + 8, std::max(16, fm.height()) + 11};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        if (underMouse() || isDown()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ThemeColors::hoverTint());
+            painter.drawRoundedRect(QRectF(rect()), 6, 6);
+        }
+        if (hasFocus()) {
+            painter.setPen(QPen(ThemeColors::focusRing(), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        }
+        const int iconTop = (height() - 16) / 2;
+        painter.drawPixmap(8, iconTop, icon().pixmap(16, 16));
+        painter.setPen(ThemeColors::accent());
+        painter.setFont(textFont());
+        painter.drawText(QRect(8 + 16 + 4, 0, width() - 8 - 16 - 4 - 8, height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    }
+
+private:
+    [[nodiscard]] QFont textFont() const { return sized(font(), 13, QFont::DemiBold); }
+};
 
 // The detail button's eye, drawn once for each accent colour.
 QIcon detailIcon() {
@@ -87,71 +105,164 @@ QIcon detailIcon() {
 
 } // namespace
 
+struct EmployeeReportCard::Metrics {
+    QFont name;
+    QFont chip;
+    QFont caption;
+    QFont value;
+    int nameHeight = 0;
+    int chipHeight = 0;
+    int captionHeight = 0;
+    int valueHeight = 0;
+    int headerHeight = 0;
+    int columnHeight = 0;
+    int footerHeight = 0;
+};
+
+EmployeeReportCard::Metrics EmployeeReportCard::metrics() const {
+    Metrics m;
+    m.name = sized(font(), 15, QFont::Bold);
+    m.chip = sized(font(), 11, QFont::DemiBold);
+    m.caption = sized(font(), 12);
+    m.value = sized(font(), 13, QFont::DemiBold);
+    m.nameHeight = QFontMetrics(m.name).height();
+    m.chipHeight = QFontMetrics(m.chip).height() + 4;
+    m.captionHeight = QFontMetrics(m.caption).height();
+    m.valueHeight = QFontMetrics(m.value).height();
+    m.headerHeight = std::max(m.nameHeight, m.chipHeight);
+    m.columnHeight = m.captionHeight + kCaptionGap + m.valueHeight;
+    m.footerHeight = std::max(m.captionHeight, detail_ ? detail_->sizeHint().height() : 0);
+    return m;
+}
+
 EmployeeReportCard::EmployeeReportCard(Row row, std::function<void(const Row&)> onDetail,
                                        QWidget* parent)
     : QWidget(parent)
     , row_(std::move(row)) {
     setObjectName(QStringLiteral("employeeReportCard"));
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(cardSheet());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 12, 14, 10);
-    layout->setSpacing(8);
+    columns_ = {
+        {QStringLiteral("Attendance"), attendanceLine(row_)},
+        {QStringLiteral("Jobs"), jobsLine(row_)},
+        {QStringLiteral("Collection"), amountText(row_.totalCollection)},
+        {QStringLiteral("Commission"), amountText(row_.commissionAmount)},
+        {QStringLiteral("Delivery"), countText(row_.deliveryCount)},
+    };
+    // What the painted texts say, for assistive tools.
+    setAccessibleName(text(row_.employeeName));
+    QStringList said{text(row_.jobTitle), contactLine(row_)};
+    for (const auto& [caption, value] : columns_)
+        said.append(caption + QStringLiteral(": ") + value);
+    said.append(QStringLiteral("Last Activity: ") + text(row_.lastActivityDate));
+    setAccessibleDescription(said.join(QStringLiteral(", ")));
 
-    auto* header = new QHBoxLayout();
-    header->setSpacing(8);
-    QLabel* name = cardLabel(text(row_.employeeName), this, QStringLiteral("employeeReportName"));
-    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    header->addWidget(name, 1);
-    header->addWidget(
-        cardLabel(text(row_.jobTitle), this, QStringLiteral("employeeReportJobTitle")), 0,
-        Qt::AlignVCenter);
-    layout->addLayout(header);
-    layout->addWidget(cardLabel(contactLine(row_), this, QStringLiteral("employeeReportContact")));
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("employeeReportRule"));
-    line->setFrameShape(QFrame::HLine);
-    layout->addWidget(line);
-
-    auto* work = new QHBoxLayout();
-    work->addWidget(column(QStringLiteral("Attendance"), attendanceLine(row_),
-                           QStringLiteral("employeeReportAttendance"), this),
-                    1);
-    work->addWidget(
-        column(QStringLiteral("Jobs"), jobsLine(row_), QStringLiteral("employeeReportJobs"), this),
-        1);
-    layout->addLayout(work);
-
-    auto* money = new QHBoxLayout();
-    money->addWidget(column(QStringLiteral("Collection"), amountText(row_.totalCollection),
-                            QStringLiteral("employeeReportCollection"), this),
-                     1);
-    money->addWidget(column(QStringLiteral("Commission"), amountText(row_.commissionAmount),
-                            QStringLiteral("employeeReportCommission"), this),
-                     1);
-    money->addWidget(column(QStringLiteral("Delivery"), countText(row_.deliveryCount),
-                            QStringLiteral("employeeReportDelivery"), this),
-                     1);
-    layout->addLayout(money);
-
-    auto* footer = new QHBoxLayout();
-    QLabel* last = cardLabel(QStringLiteral("Last Activity: ") + text(row_.lastActivityDate), this,
-                             QStringLiteral("employeeReportLastActivity"));
-    footer->addWidget(last, 1);
-    auto* detail = new QToolButton(this);
+    auto* detail = new DetailButton(this);
     detail->setObjectName(QStringLiteral("employeeReportDetail"));
     detail->setText(QStringLiteral("Detail"));
     detail->setAccessibleName(QStringLiteral("Detail ") + text(row_.employeeName));
-    detail->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     detail->setIcon(detailIcon());
-    detail->setAutoRaise(true);
     detail->setCursor(Qt::PointingHandCursor);
-    connect(detail, &QToolButton::clicked, this, [this, onDetail] {
+    connect(detail, &QAbstractButton::clicked, this, [this, onDetail] {
         if (onDetail)
             onDetail(row_);
     });
-    footer->addWidget(detail, 0, Qt::AlignRight);
-    layout->addLayout(footer);
+    detail_ = detail;
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QString EmployeeReportCard::valueText(const QString& caption) const {
+    for (const auto& [shown, value] : columns_)
+        if (shown == caption)
+            return value;
+    return {};
+}
+
+QSize EmployeeReportCard::sizeHint() const {
+    const Metrics m = metrics();
+    const int height = kTop + m.headerHeight + kGap + m.captionHeight + kGap + kRuleHeight + kGap +
+                       m.columnHeight + kGap + m.columnHeight + kGap + m.footerHeight + kBottom;
+    return {360, height};
+}
+
+QSize EmployeeReportCard::minimumSizeHint() const {
+    return {2 * kSide + 120, sizeHint().height()};
+}
+
+void EmployeeReportCard::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const Metrics m = metrics();
+    const QSize button = detail_->sizeHint();
+    const int footerTop = height() - kBottom - m.footerHeight;
+    detail_->setGeometry(width() - kSide - button.width(),
+                         footerTop + (m.footerHeight - button.height()) / 2, button.width(),
+                         button.height());
+}
+
+void EmployeeReportCard::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        updateGeometry();
+        update();
+    }
+}
+
+void EmployeeReportCard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const Metrics m = metrics();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(ThemeColors::line(), 1));
+    painter.setBrush(ThemeColors::surface());
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius - 0.5,
+                            kRadius - 0.5);
+
+    const int left = kSide;
+    const int width = this->width() - 2 * kSide;
+    const auto draw = [&painter](const QRect& box, const QFont& font, const QColor& colour,
+                                 const QString& shown, int align = Qt::AlignLeft) {
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(box, align | Qt::AlignVCenter | Qt::TextSingleLine,
+                         QFontMetrics(font).elidedText(shown, Qt::ElideRight, box.width()));
+    };
+    int y = kTop;
+
+    // The name, and the job title in its chip at the right.
+    const QString title = text(row_.jobTitle);
+    const int chipWidth = QFontMetrics(m.chip).horizontalAdvance(title) + 16;
+    const QRect chip(left + width - chipWidth, y + (m.headerHeight - m.chipHeight) / 2, chipWidth,
+                     m.chipHeight);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ThemeColors::rowHighlight());
+    painter.drawRoundedRect(QRectF(chip), 8, 8);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    draw(chip.adjusted(8, 0, -8, 0), m.chip, ThemeColors::accent(), title);
+    draw(QRect(left, y, width - chipWidth - kGap, m.headerHeight), m.name,
+         ThemeColors::strongText(), text(row_.employeeName));
+    y += m.headerHeight + kGap;
+
+    draw(QRect(left, y, width, m.captionHeight), m.caption, ThemeColors::mutedText(),
+         contactLine(row_));
+    y += m.captionHeight + kGap;
+
+    painter.fillRect(QRect(left, y + kRuleHeight / 2, width, 1), ThemeColors::line());
+    y += kRuleHeight + kGap;
+
+    // Two rows of captions over values: two columns, then three, each an equal share.
+    const auto columnRow = [&](int first, int count) {
+        const int each = (width - (count - 1) * kGap) / count;
+        for (int i = 0; i < count; ++i) {
+            const int x = left + i * (each + kGap);
+            const auto& [caption, value] = columns_.at(first + i);
+            draw(QRect(x, y, each, m.captionHeight), m.caption, ThemeColors::mutedText(), caption);
+            draw(QRect(x, y + m.captionHeight + kCaptionGap, each, m.valueHeight), m.value,
+                 ThemeColors::strongText(), value);
+        }
+        y += m.columnHeight + kGap;
+    };
+    columnRow(0, 2);
+    columnRow(2, 3);
+
+    draw(QRect(left, y, width - detail_->width() - kGap, m.footerHeight), m.caption,
+         ThemeColors::mutedText(), QStringLiteral("Last Activity: ") + text(row_.lastActivityDate));
 }
 
 QString EmployeeReportCard::amountText(const std::optional<double>& amount) {

@@ -5,6 +5,7 @@
 
 #include "corvane/models/entity/employee_report_entity.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +14,8 @@
 
 namespace corvane {
 
+// The card is painted: its texts are drawn, not labels, so that showing a page of cards builds
+// one widget and its "Detail" button per employee instead of twenty labels under a style sheet.
 class EmployeeReportCard final : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +24,14 @@ public:
     // `onDetail` opens the row's detail sheet.
     EmployeeReportCard(Row row, std::function<void(const Row&)> onDetail,
                        QWidget* parent = nullptr);
+
+    // The value shown under a caption ("Attendance", "Jobs", "Collection", "Commission",
+    // "Delivery"); empty for another caption.
+    [[nodiscard]] QString valueText(const QString& caption) const;
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override { return false; }
 
     // "₹" and the amount with two decimals ("₹0.00" for none).
     [[nodiscard]] static QString amountText(const std::optional<double>& amount);
@@ -33,8 +44,19 @@ public:
     // The mobile number and the e-mail address joined by "  •  ".
     [[nodiscard]] static QString contactLine(const Row& row);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The fonts and line heights of the card's texts, from the widget's font.
+    struct Metrics;
+    [[nodiscard]] Metrics metrics() const;
+
     Row row_;
+    QList<std::pair<QString, QString>> columns_;
+    QWidget* detail_ = nullptr;
 };
 
 // The detail sheet of one employee: the header (name, " - ", "View Detail", a close button),
