@@ -53,6 +53,9 @@
 #include "corvane/screens/user/user_home/jobsheet/controller/user_job_sheet_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
+#include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
+#include "corvane/screens/whatsapp/templates/whatsapp_template_list_screen.h"
+#include "corvane/screens/whatsapp/templates/whatsapp_template_report_screen.h"
 #include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/form_validation_ux.h"
@@ -261,6 +264,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
@@ -2209,6 +2213,81 @@ private slots:
         QVERIFY2(click(page->tabButtons().at(corvane::WhatsAppDashboardScreen::Chats)), where());
         QCOMPARE(page->title(), QStringLiteral("Chats"));
         QVERIFY2(page->page(corvane::WhatsAppDashboardScreen::Chats)->isVisible(), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "WhatsApp Integration", "Message Templates": an approved template goes to two
+    // seeded customers ticked in the dialog, and its report then lists them.
+    void sendsAWhatsAppTemplate(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("WhatsApp Integration")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(current<corvane::WhatsAppDashboardScreen>()->menuRow(
+                     QStringLiteral("Message Templates"))),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppTemplateListScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        corvane::WhatsAppTemplateListScreen* list = current<corvane::WhatsAppTemplateListScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!list->controller()->templates.isEmpty() && !list->showsSpinner(),
+                                  where(), kStepTimeoutMs);
+        int approved = -1;
+        for (int i = 0; i < list->controller()->templates.size() && approved < 0; ++i)
+            if (list->controller()->templates.at(i).templateStatus.value_or(QString()).toUpper() ==
+                QLatin1String("APPROVED"))
+                approved = i;
+        QVERIFY2(approved >= 0, where());
+        const corvane::WhatsAppTemplateListItem item = list->controller()->templates.at(approved);
+        list->list()->ensureRowVisible(approved);
+        list->list()->layoutNow();
+        QWidget* card = list->list()->cardAt(approved);
+        QVERIFY2(card != nullptr, where());
+        QVERIFY2(click(card->findChild<QWidget*>(QStringLiteral("Send Template"))), where());
+        corvane::WhatsAppCustomerSelectDialog* dialog = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (dialog = window_->findChild<corvane::WhatsAppCustomerSelectDialog*>()) != nullptr &&
+                dialog->loadedCount() >= 2,
+            where(), kStepTimeoutMs);
+        dialog->list()->layoutNow();
+        QStringList names;
+        for (int row = 0; row < 2; ++row) {
+            QCheckBox* box = dialog->checkBoxAt(row);
+            QVERIFY2(box != nullptr, where());
+            names << box->accessibleName();
+            QVERIFY2(click(box), where());
+        }
+        QCOMPARE(dialog->selectedIds().size(), 2);
+        QVERIFY2(click(dialog->sendButton()), where());
+        auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            overlays != nullptr && overlays->toast() != nullptr &&
+                overlays->toast()->text().contains(QStringLiteral("2 customer(s)")),
+            where(), kStepTimeoutMs);
+        // Its report: the two customers as recipients.
+        list->list()->layoutNow();
+        card = list->list()->cardAt(approved);
+        QVERIFY2(click(card->findChild<QWidget*>(QStringLiteral("View Report"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppTemplateReportScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        corvane::WhatsAppTemplateReportScreen* report =
+            current<corvane::WhatsAppTemplateReportScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!report->controller()->isLoading.get() &&
+                                      report->controller()->reportList.size() == 2,
+                                  where(), kStepTimeoutMs);
+        QStringList recipients;
+        for (const auto& row : report->controller()->reportList.get())
+            recipients << row.username.value_or(QString());
+        names.sort();
+        recipients.sort();
+        QCOMPARE(recipients, names);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppTemplateListScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
@@ -4433,6 +4512,9 @@ private slots:
         searchesWhatsAppChats(home);
         repliesInWhatsAppChat(home);
         readsWhatsAppDashboard(home);
+        if (QTest::currentTestFailed())
+            return;
+        sendsAWhatsAppTemplate(home);
         if (QTest::currentTestFailed())
             return;
         managesAccountGroups(home);

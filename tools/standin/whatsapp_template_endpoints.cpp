@@ -1,4 +1,5 @@
 #include "standin/whatsapp_template_endpoints.h"
+#include "standin/whatsapp_template_report_endpoints.h"
 
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
@@ -146,6 +147,7 @@ JsonObject options(std::initializer_list<std::pair<const char*, const char*>> en
 } // namespace
 
 void WhatsAppTemplateEndpoints::addTo(EndpointTable& table) {
+    WhatsAppTemplateReportEndpoints::addTo(table, m_server);
     table.add(QStringLiteral("whatsapp_template_list"),
               [this](EndpointCall& c) { return list(c); });
     table.add(QStringLiteral("whatsapp_template_create"),
