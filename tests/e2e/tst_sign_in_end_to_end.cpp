@@ -54,6 +54,7 @@
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
+#include "corvane/screens/whatsapp/templates/whatsapp_template_create_screen.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_template_list_screen.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_template_report_screen.h"
 #include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
@@ -2219,8 +2220,9 @@ private slots:
         home = current<corvane::FirstScreenGarage>();
     }
 
-    // Dashboard, "WhatsApp Integration", "Message Templates": an approved template goes to two
-    // seeded customers ticked in the dialog, and its report then lists them.
+    // Dashboard, "WhatsApp Integration", "Message Templates": a new template is written and waits
+    // for review; an approved template goes to two seeded customers ticked in the dialog, and
+    // its report then lists them.
     void sendsAWhatsAppTemplate(corvane::FirstScreenGarage*& home) {
         QVERIFY2(openFromDashboard(home, QStringLiteral("WhatsApp Integration")), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
@@ -2233,6 +2235,49 @@ private slots:
         corvane::WhatsAppTemplateListScreen* list = current<corvane::WhatsAppTemplateListScreen>();
         QTRY_VERIFY2_WITH_TIMEOUT(!list->controller()->templates.isEmpty() && !list->showsSpinner(),
                                   where(), kStepTimeoutMs);
+        // "+": a new template with one placeholder and a quick reply, then listed as "PENDING".
+        QVERIFY2(click(list->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppTemplateCreateScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        corvane::WhatsAppTemplateCreateScreen* form =
+            current<corvane::WhatsAppTemplateCreateScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!form->controller()->categories.get().isEmpty() &&
+                                      !form->controller()->languages.get().isEmpty(),
+                                  where(), kStepTimeoutMs);
+        form->nameField()->editor()->setFocus();
+        QTest::keyClicks(form->nameField()->editor(), QStringLiteral("e2e_pickup_ready"));
+        form->bodyField()->editor()->setFocus();
+        QTest::keyClicks(form->bodyField()->editor(),
+                         QStringLiteral("Hi {{1}}, your vehicle is ready."));
+        // The drop-downs' picks, as their lists report them.
+        form->controller()->selectedCategory.set(
+            form->controller()->categories.get().first().first);
+        form->controller()->selectedLanguage.set(form->controller()->languages.get().first().first);
+        QTRY_VERIFY2_WITH_TIMEOUT(form->sampleFields().size() == 1, where(), kStepTimeoutMs);
+        form->sampleFields().first()->editor()->setFocus();
+        QTest::keyClicks(form->sampleFields().first()->editor(), QStringLiteral("Ravi"));
+        QVERIFY2(click(form->chips().first()), where());
+        QWidget* addDialog = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((addDialog = window_->findChild<QWidget*>(
+                                       QStringLiteral("templateAddButtonDialog"))) != nullptr,
+                                  where(), kStepTimeoutMs);
+        auto* buttonText =
+            addDialog->findChild<corvane::BorderTextField*>(QStringLiteral("buttonTextField"));
+        buttonText->editor()->setFocus();
+        QTest::keyClicks(buttonText->editor(), QStringLiteral("Thanks"));
+        QVERIFY2(click(addDialog->findChild<QWidget*>(QStringLiteral("buttonDialogAdd"))), where());
+        QTRY_COMPARE_WITH_TIMEOUT(form->controller()->messageButtons.size(), 1, kStepTimeoutMs);
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppTemplateListScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [list] {
+                for (const auto& t : list->controller()->templates.get())
+                    if (t.templateName == QStringLiteral("e2e_pickup_ready"))
+                        return t.templateStatus.value_or(QString()) == QLatin1String("PENDING");
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
         int approved = -1;
         for (int i = 0; i < list->controller()->templates.size() && approved < 0; ++i)
             if (list->controller()->templates.at(i).templateStatus.value_or(QString()).toUpper() ==

@@ -7,6 +7,7 @@
 #include "corvane/controllers_home/home_test_support.h"
 
 #include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
+#include "corvane/screens/whatsapp/templates/whatsapp_template_create_screen.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_template_list_screen.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_template_report_screen.h"
 #include "corvane/screens/whatsapp/widgets/whatsapp_mobile_card.h"
@@ -15,8 +16,10 @@
 #include "corvane/whatsapp_integration/widgets/whatsapp_badge_colours.h"
 #include "corvane/whatsapp_integration/widgets/whatsapp_list_card.h"
 #include "corvane/whatsapp_integration/widgets/whatsapp_template_preview.h"
+#include "corvane/widget/normal_button.h"
 #include "platform/async/fire_and_forget.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -190,6 +193,81 @@ private slots:
         hometest::spinUntil([] { return false; }, 400);
         checkFocusStopsAreNamed(report);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_template_report"))));
+    }
+
+    void createScreen() {
+        hometest::ApiEnvironment env;
+        hometest::AppWindow app;
+        env.answer(QStringLiteral("wp_language_list"),
+                   R"json({"status":1,"data":{"en":"English","hi":"Hindi"}})json");
+        env.answer(QStringLiteral("wp_category_list"),
+                   R"json({"status":1,"data":{"UTILITY":"Utility","MARKETING":"Marketing"}})json");
+        env.answer(QStringLiteral("wp_dynamic_parameter_list"),
+                   R"json({"status":1,"data":{"customer_name":"Customer Name"}})json");
+        corvane::AppDialogHelper::resetLock();
+        app.window.resize(560, 1600);
+        app.window.show();
+        auto c = corvane::WhatsAppTemplateController::findOrPut();
+        QTRY_VERIFY_WITH_TIMEOUT(!c->dynamicParameters.get().isEmpty(), 5000);
+        const auto open = [&app] {
+            app.navigator.push(
+                [](const platform::nav::RouteSettings&) -> QWidget* {
+                    return new corvane::WhatsAppTemplateCreateScreen();
+                },
+                QStringLiteral("/whatsappTemplateForm"));
+            hometest::spinUntil([] { return false; }, 300);
+            return qobject_cast<corvane::WhatsAppTemplateCreateScreen*>(
+                app.navigator.currentPage());
+        };
+        c->resetForm();
+        corvane::WhatsAppTemplateCreateScreen* empty = open();
+        QVERIFY(empty);
+        checkFocusStopsAreNamed(empty);
+        QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_template_create"))));
+        // The error states after a submit of the empty form.
+        QTest::mouseClick(empty->submitButton(), Qt::LeftButton);
+        hometest::spinUntil([] { return false; }, 700);
+        QVERIFY(
+            app.window.grab().save(galleryPath(QStringLiteral("whatsapp_template_create_errors"))));
+        app.navigator.back();
+        hometest::spinUntil([] { return false; }, 100);
+
+        corvane::WhatsAppTemplateListItem item;
+        item.id = 4;
+        item.templateName = QStringLiteral("job_ready");
+        item.category = QStringLiteral("UTILITY");
+        item.languageCode = QStringLiteral("en");
+        item.headerParameter = QStringLiteral("Your Vehicle Is Ready");
+        item.templateBody = QStringLiteral("Hi {{1}}, your {{2}} is ready. Pickup code {{3}}.");
+        item.bodySamples = {QStringLiteral("Ravi"), QStringLiteral("Swift")};
+        item.parameters = {QStringLiteral("customer_name")};
+        item.templateFooter = QStringLiteral("Thank You");
+        using corvane::WpButtonType;
+        item.messageButtons = QList<corvane::WpMessageButton>{
+            {WpButtonType::quickReply, QStringLiteral("Thanks"), {}, {}, {}},
+            {WpButtonType::phoneNumber,
+             QStringLiteral("Call Us"),
+             {},
+             QStringLiteral("+919000000001"),
+             {}},
+            {WpButtonType::dynamicUrl,
+             QStringLiteral("Track"),
+             QStringLiteral("https://example.com/track/{{1}}"),
+             {},
+             QStringLiteral("abc123")}};
+        c->initEditForm(item);
+        corvane::WhatsAppTemplateCreateScreen* edit = open();
+        checkFocusStopsAreNamed(edit);
+        QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_template_edit"))));
+        edit->openAddDialog(WpButtonType::dynamicUrl);
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = app.window.findChild<QWidget*>(
+                                      QStringLiteral("templateAddButtonDialog"))) != nullptr,
+                                 5000);
+        hometest::spinUntil([] { return false; }, 200);
+        checkFocusStopsAreNamed(dialog);
+        QVERIFY(app.window.grab().save(
+            galleryPath(QStringLiteral("whatsapp_template_dynamic_url_dialog"))));
     }
 };
 

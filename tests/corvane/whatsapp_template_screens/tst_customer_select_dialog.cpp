@@ -33,6 +33,7 @@ class CustomerSelectDialogTest : public QObject {
     std::unique_ptr<hometest::ApiEnvironment> env;
     std::unique_ptr<hometest::AppWindow> app;
     std::optional<QVariant> result;
+    QPointer<WhatsAppCustomerSelectDialog> current;
 
     // Opens the dialog as the template list does; its result lands in `result`.
     WhatsAppCustomerSelectDialog* open() {
@@ -49,11 +50,14 @@ class CustomerSelectDialogTest : public QObject {
             dialog = app->window.findChild<WhatsAppCustomerSelectDialog*>();
             return dialog != nullptr;
         });
+        current = dialog;
         settle();
         return dialog;
     }
+    // Lets the answers on their way land.
     void settle() {
         env->server.roundTrip();
+        hometest::spinUntil([this] { return current && !current->isLoading(); });
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     }

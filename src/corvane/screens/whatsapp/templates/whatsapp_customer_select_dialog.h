@@ -57,6 +57,8 @@ public:
     [[nodiscard]] QString result() const { return order_.join(QLatin1Char(',')); }
     [[nodiscard]] int loadedCount() const { return int(customers_.size()); }
     [[nodiscard]] bool hasMore() const { return hasMore_; }
+    // A page is on its way.
+    [[nodiscard]] bool isLoading() const { return isLoading_ || isLoadingMore_; }
 
     // Ticks or unticks the customer of a loaded row.
     void setTicked(int row, bool ticked);

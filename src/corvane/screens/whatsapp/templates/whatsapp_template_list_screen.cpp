@@ -1,6 +1,7 @@
 #include "corvane/screens/whatsapp/templates/whatsapp_template_list_screen.h"
 
 #include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
+#include "corvane/screens/whatsapp/templates/whatsapp_template_create_screen.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_template_report_screen.h"
 #include "corvane/screens/whatsapp/widgets/whatsapp_report_summary_widget.h"
 #include "corvane/utils/app_colors.h"
@@ -40,26 +41,12 @@ bool isApproved(const WhatsAppTemplateListItem& item) {
     return item.templateStatus.value_or(QString()).toUpper() == QLatin1String("APPROVED");
 }
 
-// The page the form opens as until the form screen exists: its title over an empty page.
-QWidget* formPlaceholder() {
-    auto* page = new QWidget();
-    page->setObjectName(QStringLiteral("whatsAppTemplateFormPlaceholder"));
-    page->setAttribute(Qt::WA_StyledBackground, true);
-    page->setStyleSheet(
-        themed(QStringLiteral("#whatsAppTemplateFormPlaceholder { background: @surface; }")));
-    const QString title = QStringLiteral("WhatsApp Template");
-    page->setAccessibleName(title);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(customAppBar(title));
-    column->addStretch(1);
-    return page;
-}
-
 } // namespace
 
 WhatsAppTemplateListScreen::FormBuilder& WhatsAppTemplateListScreen::formBuilder() {
-    static FormBuilder builder = formPlaceholder;
+    static FormBuilder builder = [] {
+        return static_cast<QWidget*>(new WhatsAppTemplateCreateScreen());
+    };
     return builder;
 }
 

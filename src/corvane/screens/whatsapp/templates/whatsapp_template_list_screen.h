@@ -36,7 +36,8 @@ public:
     ~WhatsAppTemplateListScreen() override;
 
     // The page the form opens as: given the controller with its form reset or filled, a page
-    // that closes with true after a saved template. Until the form exists a titled page.
+    // that closes with true after a saved template (the create and edit screen; tests put a
+    // page of their own).
     using FormBuilder = std::function<QWidget*()>;
     static FormBuilder& formBuilder();
 
