@@ -108,6 +108,7 @@
 #include "corvane/widget/dropdowns/choice_list_row.h"
 #include "corvane/widget/dropdowns/choice_list_sheet.h"
 #include "corvane/widget/field_list_overlay.h"
+#include "corvane/widget/floating_add_button.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/generic_filter_sheet.h"
 #include "corvane/widget/generic_search_filter_row.h"
@@ -2289,6 +2290,8 @@ private slots:
         list->list()->layoutNow();
         QWidget* card = list->list()->cardAt(approved);
         QVERIFY2(card != nullptr, where());
+        // The add dialog's lock is let go a moment after it closed.
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
         QVERIFY2(click(card->findChild<QWidget*>(QStringLiteral("Send Template"))), where());
         corvane::WhatsAppCustomerSelectDialog* dialog = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT(

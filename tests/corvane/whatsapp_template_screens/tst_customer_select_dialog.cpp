@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(hometest::textOf(requests().first(), "type"), QStringLiteral("customer"));
         QVERIFY(!first.contains("search"));
         QCOMPARE(dialog->loadedCount(), 3);
-        QVERIFY(dialog->size().width() >= int(600 * 0.95) - 1);
+        QCOMPARE(dialog->sizeHint(), QSize(int(600 * 0.95), int(900 * 0.85)));
         dialog->chooseType(QString());
         settle();
         QCOMPARE(requests().size(), 2);

@@ -192,10 +192,12 @@ WhatsAppCustomerSelectDialog::~WhatsAppCustomerSelectDialog() {
     delete list_;
 }
 
-void WhatsAppCustomerSelectDialog::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+QSize WhatsAppCustomerSelectDialog::sizeHint() const {
+    // 95 % of the window's width and 85 % of its height (the dialog layer keeps its own
+    // margins inside the window).
     if (const QWidget* top = window(); top && top != this)
-        setFixedSize(int(top->width() * 0.95), int(top->height() * 0.85));
+        return {int(top->width() * 0.95), int(top->height() * 0.85)};
+    return QWidget::sizeHint();
 }
 
 void WhatsAppCustomerSelectDialog::finish(const QVariant& value) {
@@ -235,6 +237,12 @@ QCoro::Task<> WhatsAppCustomerSelectDialog::fetchCustomers(bool reset) {
             isLoadingMore_ = false;
         co_return;
     }
+    isLoading_ = false;
+    isLoadingMore_ = false;
+    addPage(page);
+}
+
+void WhatsAppCustomerSelectDialog::addPage(const QList<CustomerListData>& page) {
     if (page.isEmpty()) {
         hasMore_ = false;
     } else {
@@ -251,8 +259,6 @@ QCoro::Task<> WhatsAppCustomerSelectDialog::fetchCustomers(bool reset) {
         else
             list_->rowsReset();
     }
-    isLoading_ = false;
-    isLoadingMore_ = false;
     updateBody();
 }
 

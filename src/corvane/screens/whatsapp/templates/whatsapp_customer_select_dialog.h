@@ -60,6 +60,9 @@ public:
     // A page is on its way.
     [[nodiscard]] bool isLoading() const { return isLoading_ || isLoadingMore_; }
 
+    // A page that came: appended (customers without an id left out) and the page advanced;
+    // an empty page ends paging.
+    void addPage(const QList<CustomerListData>& page);
     // Ticks or unticks the customer of a loaded row.
     void setTicked(int row, bool ticked);
     void selectAllVisible();
@@ -79,8 +82,7 @@ public:
     // The check box of a row whose card is built; null otherwise.
     [[nodiscard]] QCheckBox* checkBoxAt(int row) const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    [[nodiscard]] QSize sizeHint() const override;
 
 private:
     QCoro::Task<> fetchCustomers(bool reset);
