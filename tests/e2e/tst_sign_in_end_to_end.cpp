@@ -55,6 +55,10 @@
 #include "corvane/screens/user/user_home/jobsheet/controller/user_job_sheet_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
+#include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
+#include "corvane/screens/whatsapp/templates/whatsapp_template_create_screen.h"
+#include "corvane/screens/whatsapp/templates/whatsapp_template_list_screen.h"
+#include "corvane/screens/whatsapp/templates/whatsapp_template_report_screen.h"
 #include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/form_validation_ux.h"
@@ -107,6 +111,7 @@
 #include "corvane/widget/dropdowns/choice_list_row.h"
 #include "corvane/widget/dropdowns/choice_list_sheet.h"
 #include "corvane/widget/field_list_overlay.h"
+#include "corvane/widget/floating_add_button.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/generic_filter_sheet.h"
 #include "corvane/widget/generic_search_filter_row.h"
@@ -266,6 +271,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
@@ -2302,6 +2308,127 @@ private slots:
         QVERIFY2(click(page->tabButtons().at(corvane::WhatsAppDashboardScreen::Chats)), where());
         QCOMPARE(page->title(), QStringLiteral("Chats"));
         QVERIFY2(page->page(corvane::WhatsAppDashboardScreen::Chats)->isVisible(), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "WhatsApp Integration", "Message Templates": a new template is written and waits
+    // for review; an approved template goes to two seeded customers ticked in the dialog, and
+    // its report then lists them.
+    void sendsAWhatsAppTemplate(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("WhatsApp Integration")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(current<corvane::WhatsAppDashboardScreen>()->menuRow(
+                     QStringLiteral("Message Templates"))),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppTemplateListScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        corvane::WhatsAppTemplateListScreen* list = current<corvane::WhatsAppTemplateListScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!list->controller()->templates.isEmpty() && !list->showsSpinner(),
+                                  where(), kStepTimeoutMs);
+        // "+": a new template with one placeholder and a quick reply, then listed as "PENDING".
+        QVERIFY2(click(list->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppTemplateCreateScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        corvane::WhatsAppTemplateCreateScreen* form =
+            current<corvane::WhatsAppTemplateCreateScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!form->controller()->categories.get().isEmpty() &&
+                                      !form->controller()->languages.get().isEmpty(),
+                                  where(), kStepTimeoutMs);
+        form->nameField()->editor()->setFocus();
+        QTest::keyClicks(form->nameField()->editor(), QStringLiteral("e2e_pickup_ready"));
+        form->bodyField()->editor()->setFocus();
+        QTest::keyClicks(form->bodyField()->editor(),
+                         QStringLiteral("Hi {{1}}, your vehicle is ready."));
+        // The drop-downs' picks, as their lists report them.
+        form->controller()->selectedCategory.set(
+            form->controller()->categories.get().first().first);
+        form->controller()->selectedLanguage.set(form->controller()->languages.get().first().first);
+        QTRY_VERIFY2_WITH_TIMEOUT(form->sampleFields().size() == 1, where(), kStepTimeoutMs);
+        form->sampleFields().first()->editor()->setFocus();
+        QTest::keyClicks(form->sampleFields().first()->editor(), QStringLiteral("Ravi"));
+        QVERIFY2(click(form->chips().first()), where());
+        QWidget* addDialog = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((addDialog = window_->findChild<QWidget*>(
+                                       QStringLiteral("templateAddButtonDialog"))) != nullptr,
+                                  where(), kStepTimeoutMs);
+        auto* buttonText =
+            addDialog->findChild<corvane::BorderTextField*>(QStringLiteral("buttonTextField"));
+        buttonText->editor()->setFocus();
+        QTest::keyClicks(buttonText->editor(), QStringLiteral("Thanks"));
+        QVERIFY2(click(addDialog->findChild<QWidget*>(QStringLiteral("buttonDialogAdd"))), where());
+        QTRY_COMPARE_WITH_TIMEOUT(form->controller()->messageButtons.size(), 1, kStepTimeoutMs);
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppTemplateListScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [list] {
+                for (const auto& t : list->controller()->templates.get())
+                    if (t.templateName == QStringLiteral("e2e_pickup_ready"))
+                        return t.templateStatus.value_or(QString()) == QLatin1String("PENDING");
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
+        int approved = -1;
+        for (int i = 0; i < list->controller()->templates.size() && approved < 0; ++i)
+            if (list->controller()->templates.at(i).templateStatus.value_or(QString()).toUpper() ==
+                QLatin1String("APPROVED"))
+                approved = i;
+        QVERIFY2(approved >= 0, where());
+        const corvane::WhatsAppTemplateListItem item = list->controller()->templates.at(approved);
+        list->list()->ensureRowVisible(approved);
+        list->list()->layoutNow();
+        QWidget* card = list->list()->cardAt(approved);
+        QVERIFY2(card != nullptr, where());
+        // The add dialog's lock is let go a moment after it closed.
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        QVERIFY2(click(card->findChild<QWidget*>(QStringLiteral("Send Template"))), where());
+        corvane::WhatsAppCustomerSelectDialog* dialog = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (dialog = window_->findChild<corvane::WhatsAppCustomerSelectDialog*>()) != nullptr &&
+                dialog->loadedCount() >= 2,
+            where(), kStepTimeoutMs);
+        dialog->list()->layoutNow();
+        QStringList names;
+        for (int row = 0; row < 2; ++row) {
+            QCheckBox* box = dialog->checkBoxAt(row);
+            QVERIFY2(box != nullptr, where());
+            names << box->accessibleName();
+            QVERIFY2(click(box), where());
+        }
+        QCOMPARE(dialog->selectedIds().size(), 2);
+        QVERIFY2(click(dialog->sendButton()), where());
+        auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            overlays != nullptr && overlays->toast() != nullptr &&
+                overlays->toast()->text().contains(QStringLiteral("2 customer(s)")),
+            where(), kStepTimeoutMs);
+        // Its report: the two customers as recipients.
+        list->list()->layoutNow();
+        card = list->list()->cardAt(approved);
+        QVERIFY2(click(card->findChild<QWidget*>(QStringLiteral("View Report"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppTemplateReportScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        corvane::WhatsAppTemplateReportScreen* report =
+            current<corvane::WhatsAppTemplateReportScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!report->controller()->isLoading.get() &&
+                                      report->controller()->reportList.size() == 2,
+                                  where(), kStepTimeoutMs);
+        QStringList recipients;
+        for (const auto& row : report->controller()->reportList.get())
+            recipients << row.username.value_or(QString());
+        names.sort();
+        recipients.sort();
+        QCOMPARE(recipients, names);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppTemplateListScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
@@ -4519,6 +4646,9 @@ private slots:
         searchesWhatsAppChats(home);
         repliesInWhatsAppChat(home);
         readsWhatsAppDashboard(home);
+        if (QTest::currentTestFailed())
+            return;
+        sendsAWhatsAppTemplate(home);
         if (QTest::currentTestFailed())
             return;
         managesAccountGroups(home);

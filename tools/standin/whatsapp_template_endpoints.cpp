@@ -1,4 +1,5 @@
 #include "standin/whatsapp_template_endpoints.h"
+#include "standin/whatsapp_template_report_endpoints.h"
 
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
@@ -146,6 +147,7 @@ JsonObject options(std::initializer_list<std::pair<const char*, const char*>> en
 } // namespace
 
 void WhatsAppTemplateEndpoints::addTo(EndpointTable& table) {
+    WhatsAppTemplateReportEndpoints::addTo(table, m_server);
     table.add(QStringLiteral("whatsapp_template_list"),
               [this](EndpointCall& c) { return list(c); });
     table.add(QStringLiteral("whatsapp_template_create"),
@@ -300,6 +302,23 @@ JsonObject WhatsAppTemplateEndpoints::save(EndpointCall& call, bool update) {
         throw RequestRefused(
             QStringLiteral("Template name may hold only lower-case letters, digits and _"));
     const JsonObject record = recordFrom(call.request.fields);
+    // A name belongs to one template of the owner: another template's name is refused.
+    const std::optional<qint64> ownId = update ? call.fields.integer("id") : std::nullopt;
+    for (const QVariantMap& row : m_server.store().rows(
+             QStringLiteral("SELECT id, json FROM whatsapp_templates WHERE owner_id = ?"),
+             {call.userId()})) {
+        if (ownId && row.value(QStringLiteral("id")).toLongLong() == *ownId)
+            continue;
+        const auto stored = platform::json::tryParseJson(
+            row.value(QStringLiteral("json")).toString().toStdString());
+        const Json* storedName = stored && stored->is_object()
+                                     ? stored->as_object().if_contains("template_name")
+                                     : nullptr;
+        if (storedName != nullptr && storedName->is_string() &&
+            platform::json::anyAsText(*storedName) == name)
+            throw RequestRefused(QStringLiteral("A template named ") + name +
+                                 QStringLiteral(" already exists"));
+    }
     qint64 id = 0;
     if (update) {
         id = call.fields.requiredInteger("id");

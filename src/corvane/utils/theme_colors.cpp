@@ -106,5 +106,44 @@ QColor WhatsAppShades::idleTab() {
 QColor WhatsAppShades::rowWithoutId() {
     return detail::argb(0xFFF0F2F5);
 }
+QColor WhatsAppShades::chatBackdrop() {
+    return detail::argb(0xFFEFEAE2);
+}
+QColor WhatsAppShades::bubbleText() {
+    return detail::argb(0xFF111B21);
+}
+QColor WhatsAppShades::bubbleMutedText() {
+    return detail::argb(0xFF667781);
+}
+QColor WhatsAppShades::bubbleDivider() {
+    return detail::argb(0xFFE9EDEF);
+}
+QColor WhatsAppShades::messagingTeal() {
+    return detail::argb(0xFF008069);
+}
+QColor WhatsAppShades::okBadgeText() {
+    return detail::argb(0xFF03543F);
+}
+QColor WhatsAppShades::okBadgeBackground() {
+    return detail::argb(0xFFDEF7EC);
+}
+QColor WhatsAppShades::badBadgeText() {
+    return detail::argb(0xFF9B1C1C);
+}
+QColor WhatsAppShades::badBadgeBackground() {
+    return detail::argb(0xFFFDE8E8);
+}
+QColor WhatsAppShades::deliveredBadgeText() {
+    return detail::argb(0xFF1E429F);
+}
+QColor WhatsAppShades::deliveredBadgeBackground() {
+    return detail::argb(0xFFE1EFFE);
+}
+QColor WhatsAppShades::sentBadgeText() {
+    return detail::argb(0xFF3730A3);
+}
+QColor WhatsAppShades::sentBadgeBackground() {
+    return detail::argb(0xFFE0E7FF);
+}
 
 } // namespace corvane

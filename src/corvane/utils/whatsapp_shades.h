@@ -16,6 +16,23 @@ struct WhatsAppShades final {
     [[nodiscard]] static QColor currentTab();
     [[nodiscard]] static QColor idleTab();
     [[nodiscard]] static QColor rowWithoutId();
+
+    // The template preview: the chat backdrop, the bubble's dark and grey text, the line
+    // between its buttons and the messaging teal of filled samples and buttons.
+    [[nodiscard]] static QColor chatBackdrop();
+    [[nodiscard]] static QColor bubbleText();
+    [[nodiscard]] static QColor bubbleMutedText();
+    [[nodiscard]] static QColor bubbleDivider();
+    [[nodiscard]] static QColor messagingTeal();
+    // Status badges (text on background) of templates and report rows.
+    [[nodiscard]] static QColor okBadgeText();
+    [[nodiscard]] static QColor okBadgeBackground();
+    [[nodiscard]] static QColor badBadgeText();
+    [[nodiscard]] static QColor badBadgeBackground();
+    [[nodiscard]] static QColor deliveredBadgeText();
+    [[nodiscard]] static QColor deliveredBadgeBackground();
+    [[nodiscard]] static QColor sentBadgeText();
+    [[nodiscard]] static QColor sentBadgeBackground();
 };
 
 } // namespace corvane

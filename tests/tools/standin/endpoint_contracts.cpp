@@ -1893,6 +1893,27 @@ QList<EndpointContract> whatsAppTemplateContracts() {
                                                   "\"template_id\":\"%1\"}")
                                        .arg(templateIdOf(g, "APPROVED")));
                  }),
+        // The report of an approved template after one send, and its refresh.
+        model<corvane::WhatsAppTemplateReportResponse>(
+            QStringLiteral("whatsapp_template_campaign_user_report_list"),
+            [](EveryEndpointGarage& g) {
+                const qint64 id = templateIdOf(g, "APPROVED");
+                g.post(QStringLiteral("user_whatsapp_template_send_msg"),
+                       QStringLiteral("{\"customer_id\":\"{CUSTOMER}\",\"template_id\":\"%1\"}")
+                           .arg(id));
+                return g.post(QStringLiteral("whatsapp_template_campaign_user_report_list"),
+                              QStringLiteral("{\"template_id\":\"%1\"}").arg(id));
+            },
+            QStringLiteral("data"),
+            {QStringLiteral("id"), QStringLiteral("username"), QStringLiteral("phone_number"),
+             QStringLiteral("status"), QStringLiteral("last_updated")}),
+        envelope(
+            QStringLiteral("whatsapp_template_user_sync_status"),
+            [](EveryEndpointGarage& g) {
+                return g.post(
+                    QStringLiteral("whatsapp_template_user_sync_status"),
+                    QStringLiteral("{\"template_id\":\"%1\"}").arg(templateIdOf(g, "APPROVED")));
+            }),
         options("wp_language_list", "en"),
         options("wp_category_list", "UTILITY"),
         options("wp_dynamic_parameter_list", "customer_name"),

@@ -10,6 +10,7 @@
 #include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_list_entity.h"
+#include "corvane/whatsapp_integration/models/whatsapp_template_report_entity.h"
 #include "standin/standin_store.h"
 
 #include <QTest>
@@ -127,6 +128,38 @@ private slots:
         QCOMPARE(statuses(listOf(s, search)).keys(), QStringList({"promo_3"}));
     }
 
+    // The report of a template lists its sent messages; a sync moves each one step on.
+    void reportFollowsTheLogAndSyncMovesTheStates() {
+        SignedInStandin s;
+        s.signInGarage(QStringLiteral("9123457006"));
+        const qint64 a = addCustomer(s, "Meera", "9820011111");
+        const qint64 b = addCustomer(s, "Arjun", "9820022222");
+        const QString id = QString::number(idOf(listOf(s), QStringLiteral("service_reminder")));
+        JsonObject send;
+        send["customer_id"] = QStringLiteral("%1,%2").arg(a).arg(b).toStdString();
+        send["template_id"] = id.toStdString();
+        s.client->post(QStringLiteral("user_whatsapp_template_send_msg"), send);
+        JsonObject which;
+        which["template_id"] = id.toStdString();
+        const auto report = [&s, &which] {
+            return corvane::WhatsAppTemplateReportResponse::fromJson(s.client->post(
+                QStringLiteral("whatsapp_template_campaign_user_report_list"), which));
+        };
+        const auto before = report();
+        QCOMPARE(before.success, std::optional<qint64>(1));
+        QCOMPARE(before.data->size(), 2);
+        QCOMPARE(before.data->at(0).username, std::optional<QString>(QStringLiteral("Meera")));
+        QCOMPARE(before.data->at(0).status, std::optional<QString>(QStringLiteral("sent")));
+        QCOMPARE(before.summary->sent, std::optional<qint64>(2));
+        QCOMPARE(before.summary->sentChargeText, std::optional<QString>(QStringLiteral("0.70")));
+        QCOMPARE(intAt(s.client->post(QStringLiteral("whatsapp_template_user_sync_status"), which),
+                       "status"),
+                 1);
+        QCOMPARE(report().data->at(1).status, std::optional<QString>(QStringLiteral("delivered")));
+        s.client->post(QStringLiteral("whatsapp_template_user_sync_status"), which);
+        QCOMPARE(report().summary->read, std::optional<qint64>(2));
+    }
+
     void sendWritesOneLogRowPerCustomer() {
         SignedInStandin s;
         s.signInGarage(QStringLiteral("9123457004"));
@@ -202,6 +235,9 @@ private slots:
         QTest::newRow("name with capitals")
             << "whatsapp_template_create"
             << R"({"template_name":"Car Ready","template_body":"Hi"})";
+        QTest::newRow("a name that exists")
+            << "whatsapp_template_create"
+            << R"({"template_name":"bill_ready","template_body":"Hi"})";
         QTest::newRow("no body") << "whatsapp_template_create"
                                  << R"({"template_name":"x"})";
         QTest::newRow("unknown template")

@@ -1,5 +1,6 @@
 #include "corvane/whatsapp_integration/models/whatsapp_template_report_entity.h"
 
+#include "corvane/whatsapp_integration/models/whatsapp_charge.h"
 #include "platform/json/model_builder.h"
 #include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"
@@ -38,6 +39,17 @@ Money chargeOf(const JsonObject& json, std::string_view key) {
     return *amount;
 }
 
+// A key that is not kept but whose kind is still checked: `accepts` false refuses the answer.
+void checkKind(const JsonObject& json, std::string_view key, bool (*accepts)(const Json&),
+               const char* expected) {
+    const Json* value = platform::json::find(json, key);
+    if (value == nullptr || value->is_null() || accepts(*value))
+        return;
+    platform::json::ModelTypeError error(expected, "a value of another kind");
+    error.prependKey(key);
+    throw error;
+}
+
 } // namespace
 
 const ModelSpec& WhatsAppTemplateReportSummary::modelSpec() {
@@ -47,39 +59,103 @@ const ModelSpec& WhatsAppTemplateReportSummary::modelSpec() {
             .field(&M::sent, "sent", rules::integerOrNull)
             .custom(
                 "sent_charge",
-                [](M& m, const JsonObject& j) { m.sentCharge = chargeOf(j, "sent_charge"); },
+                [](M& m, const JsonObject& j) {
+                    m.sentCharge = chargeOf(j, "sent_charge");
+                    m.sentChargeText = whatsAppChargeOf(platform::json::find(j, "sent_charge"));
+                },
                 nullptr)
             .field(&M::delivered, "delivered", rules::integerOrNull)
             .custom(
                 "delivered_charge",
                 [](M& m, const JsonObject& j) {
                     m.deliveredCharge = chargeOf(j, "delivered_charge");
+                    m.deliveredChargeText =
+                        whatsAppChargeOf(platform::json::find(j, "delivered_charge"));
                 },
                 nullptr)
             .field(&M::read, "read", rules::integerOrNull)
             .custom(
                 "read_charge",
-                [](M& m, const JsonObject& j) { m.readCharge = chargeOf(j, "read_charge"); },
+                [](M& m, const JsonObject& j) {
+                    m.readCharge = chargeOf(j, "read_charge");
+                    m.readChargeText = whatsAppChargeOf(platform::json::find(j, "read_charge"));
+                },
                 nullptr)
             .field(&M::failed, "failed", rules::integerOrNull)
             .custom(
                 "failed_charge",
-                [](M& m, const JsonObject& j) { m.failedCharge = chargeOf(j, "failed_charge"); },
+                [](M& m, const JsonObject& j) {
+                    m.failedCharge = chargeOf(j, "failed_charge");
+                    m.failedChargeText = whatsAppChargeOf(platform::json::find(j, "failed_charge"));
+                },
                 nullptr)
             .field(&M::pending, "pending", rules::integerOrNull)
             .custom(
                 "pending_charge",
-                [](M& m, const JsonObject& j) { m.pendingCharge = chargeOf(j, "pending_charge"); },
+                [](M& m, const JsonObject& j) {
+                    m.pendingCharge = chargeOf(j, "pending_charge");
+                    m.pendingChargeText =
+                        whatsAppChargeOf(platform::json::find(j, "pending_charge"));
+                },
                 nullptr)
             .field(&M::total, {"Total", "total"}, rules::integerOrNull)
             .custom(
                 "total_charge",
-                [](M& m, const JsonObject& j) { m.totalCharge = chargeOf(j, "total_charge"); },
+                [](M& m, const JsonObject& j) {
+                    m.totalCharge = chargeOf(j, "total_charge");
+                    m.totalChargeText = whatsAppChargeOf(platform::json::find(j, "total_charge"));
+                },
                 nullptr)
             .noToJson()
             .build();
     return spec;
 }
 VELKORA_MODEL_DEFINE_READ_ONLY(WhatsAppTemplateReportSummary)
+
+const ModelSpec& WhatsAppTemplateReportData::modelSpec() {
+    using M = WhatsAppTemplateReportData;
+    static const ModelSpec spec =
+        ModelBuilder<M>("WhatsAppTemplateReportData")
+            .field(&M::id, "id", rules::integerOrNull)
+            .field(&M::userId, "user_id", rules::integerOrNull)
+            .field(&M::username, "username", rules::textOrNull)
+            .field(&M::phoneNumber, "phone_number", rules::textOrNull)
+            .field(&M::status, "status", rules::textOrNull)
+            .field(&M::errorInfo, "error_info", rules::textOrNull)
+            .field(&M::lastUpdated, "last_updated", rules::textOrNull)
+            .custom(
+                "wamid",
+                [](M&, const JsonObject& j) {
+                    checkKind(
+                        j, "wamid", [](const Json& v) { return v.is_string(); }, "a text");
+                },
+                nullptr)
+            .noToJson()
+            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE_READ_ONLY(WhatsAppTemplateReportData)
+
+const ModelSpec& WhatsAppTemplateReportResponse::modelSpec() {
+    using M = WhatsAppTemplateReportResponse;
+    static const ModelSpec spec =
+        ModelBuilder<M>("WhatsAppTemplateReportResponse")
+            .field(&M::success, "success", rules::integerOrNull)
+            .field(&M::message, "message", rules::textOrNull)
+            .record(&M::summary, "summary", rules::recordOrNull)
+            .records(&M::data, "data", rules::recordListOrNull)
+            .custom(
+                "total_page",
+                [](M&, const JsonObject& j) {
+                    checkKind(
+                        j, "total_page",
+                        [](const Json& v) { return v.is_int64() || v.is_uint64(); }, "an integer");
+                },
+                nullptr)
+            .noToJson()
+            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE_READ_ONLY(WhatsAppTemplateReportResponse)
 
 } // namespace corvane

@@ -1,13 +1,35 @@
 #include "corvane/whatsapp_integration/widgets/whatsapp_template_preview.h"
 
-#include "corvane/utils/app_colors.h"
 #include "corvane/utils/theme_colors.h"
+#include "corvane/utils/whatsapp_shades.h"
+#include "platform/ui/material_icon.h"
 
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace corvane {
+
+ReceivedBubbleTailPainter::ReceivedBubbleTailPainter(QColor colour, QWidget* parent)
+    : QWidget(parent)
+    , colour_(colour) {
+    setFixedSize(6, 8);
+}
+
+void ReceivedBubbleTailPainter::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.moveTo(width(), 0);
+    path.lineTo(0, 0);
+    path.lineTo(width(), height());
+    path.closeSubpath();
+    painter.fillPath(path, colour_);
+}
 
 QList<WhatsAppTemplatePreview::Run>
 WhatsAppTemplatePreview::previewRuns(const QString& body, const QStringList& samples) {
@@ -20,8 +42,10 @@ WhatsAppTemplatePreview::previewRuns(const QString& body, const QStringList& sam
         if (match.capturedStart() > at)
             runs.append({body.mid(at, match.capturedStart() - at), Run::Kind::Text});
         bool ok = false;
-        const qsizetype n = match.captured(1).toLongLong(&ok);
-        if (ok && n >= 1 && n <= samples.size() && !samples.at(n - 1).isEmpty())
+        qsizetype n = match.captured(1).toLongLong(&ok);
+        if (!ok)
+            n = 0;
+        if (n >= 1 && n <= samples.size() && !samples.at(n - 1).isEmpty())
             runs.append({samples.at(n - 1), Run::Kind::Sample});
         else
             runs.append({match.captured(0), Run::Kind::Placeholder});
@@ -33,7 +57,8 @@ WhatsAppTemplatePreview::previewRuns(const QString& body, const QStringList& sam
 }
 
 QString WhatsAppTemplatePreview::runsToHtml(const QList<Run>& runs) {
-    QString html;
+    // Escaped, with blanks kept: a sample of one blank shows as a blank.
+    QString html = QStringLiteral("<span style=\"white-space:pre-wrap;\">");
     for (const Run& run : runs) {
         QString text = run.text.toHtmlEscaped();
         text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
@@ -42,63 +67,141 @@ QString WhatsAppTemplatePreview::runsToHtml(const QList<Run>& runs) {
             html += text;
             break;
         case Run::Kind::Sample:
-            html += QStringLiteral("<span style=\"background-color:%1; color:%2; "
-                                   "font-weight:600;\">%3</span>")
-                        .arg(detail::argb(Shades::greenTone81).name(),
-                             detail::argb(Shades::green800).name(), text);
+            html += QStringLiteral("<span style=\"color:%1; font-weight:600;\">%2</span>")
+                        .arg(WhatsAppShades::messagingTeal().name(), text);
             break;
         case Run::Kind::Placeholder:
-            html += QStringLiteral("<span style=\"color:%1;\">%2</span>")
-                        .arg(ThemeColors::subtleText().name(), text);
+            html += QStringLiteral("<span style=\"color:%1; font-weight:600;\">%2</span>")
+                        .arg(WhatsAppShades::bubbleMutedText().name(), text);
             break;
         }
     }
-    return html;
+    return html + QStringLiteral("</span>");
+}
+
+QString WhatsAppTemplatePreview::buttonLabel(const WpMessageButton& button) {
+    return button.type == WpButtonType::copyCode ? QStringLiteral("Copy Code") : button.text;
+}
+
+QString WhatsAppTemplatePreview::buttonIcon(WpButtonType type) {
+    switch (type) {
+    case WpButtonType::phoneNumber:
+        return QStringLiteral("call");
+    case WpButtonType::urlButton:
+    case WpButtonType::dynamicUrl:
+        return QStringLiteral("open_in_new");
+    case WpButtonType::copyCode:
+        return QStringLiteral("content_copy");
+    case WpButtonType::quickReply:
+        break;
+    }
+    return {};
 }
 
 WhatsAppTemplatePreview::WhatsAppTemplatePreview(std::optional<QString> header, QString body,
-                                                 std::optional<QString> footer, QStringList buttons,
-                                                 QStringList samples, QWidget* parent)
+                                                 std::optional<QString> footer,
+                                                 std::optional<QList<WpMessageButton>> buttons,
+                                                 std::optional<QStringList> samples,
+                                                 QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("whatsAppTemplatePreview"));
     setAccessibleName(QStringLiteral("Message preview"));
+    setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("QFrame#whatsAppTemplatePreview { background: %1; "
-                                 "border-radius: 10px; }")
-                      .arg(detail::argb(Shades::greenTone91v2).name()));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 12, 8);
-    column->setSpacing(6);
-    const auto label = [this, column](const QString& text, const QString& sheet,
-                                      Qt::TextFormat format) {
-        auto* part = new QLabel(text, this);
+                                 "border-radius: 12px; }")
+                      .arg(WhatsAppShades::chatBackdrop().name()));
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(16, 16, 16, 16);
+    outer->setSpacing(0);
+    auto* tail = new ReceivedBubbleTailPainter(ThemeColors::surface(), this);
+    outer->addWidget(tail, 0, Qt::AlignTop);
+
+    bubble_ = new QFrame(this);
+    bubble_->setObjectName(QStringLiteral("whatsAppPreviewBubble"));
+    bubble_->setAttribute(Qt::WA_StyledBackground, true);
+    bubble_->setMaximumWidth(kMaxBubbleWidth);
+    bubble_->setStyleSheet(themed(QStringLiteral(
+        "QFrame#whatsAppPreviewBubble { background: @surface; border-top-left-radius: 0px; "
+        "border-top-right-radius: 12px; border-bottom-left-radius: 12px; "
+        "border-bottom-right-radius: 12px; }")));
+    auto* shadow = new QGraphicsDropShadowEffect(bubble_);
+    QColor shade = ThemeColors::shadow();
+    shade.setAlphaF(0.06f);
+    shadow->setColor(shade);
+    shadow->setOffset(0, 1);
+    shadow->setBlurRadius(4);
+    bubble_->setGraphicsEffect(shadow);
+    outer->addWidget(bubble_, 0, Qt::AlignTop);
+    outer->addStretch(1);
+
+    auto* column = new QVBoxLayout(bubble_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const auto label = [this](const QString& text, int pixelSize, int weight, const QColor& colour,
+                              Qt::TextFormat format) {
+        auto* part = new QLabel(text, bubble_);
         part->setTextFormat(format);
         part->setWordWrap(true);
-        part->setStyleSheet(themed(sheet));
-        column->addWidget(part);
+        part->setTextInteractionFlags(Qt::NoTextInteraction);
+        part->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; font-weight: %3; "
+                                           "background: transparent;")
+                                .arg(colour.name())
+                                .arg(pixelSize)
+                                .arg(weight));
         return part;
     };
-    if (header && !header->trimmed().isEmpty())
-        header_ = label(*header,
-                        QStringLiteral("color: @strongText; font-size: 14px; "
-                                       "font-weight: 700; background: transparent;"),
-                        Qt::PlainText);
-    body_ = label(runsToHtml(previewRuns(body, samples)),
-                  QStringLiteral("color: @strongText; font-size: 13px; background: transparent;"),
-                  Qt::RichText);
+    const bool hasHeader = header && !header->trimmed().isEmpty();
+    const bool hasFooter = footer && !footer->trimmed().isEmpty();
+    const bool hasButtons = buttons && !buttons->isEmpty();
+    const auto padded = [column](QWidget* part, int top, int bottom) {
+        auto* holder = new QVBoxLayout();
+        holder->setContentsMargins(10, top, 10, bottom);
+        holder->addWidget(part);
+        column->addLayout(holder);
+    };
+    if (hasHeader) {
+        header_ = label(*header, 14, 700, WhatsAppShades::bubbleText(), Qt::PlainText);
+        header_->setObjectName(QStringLiteral("whatsAppTemplatePreviewHeader"));
+        padded(header_, 10, 0);
+    }
+    body_ = label(runsToHtml(previewRuns(body, samples.value_or(QStringList{}))), 13, 400,
+                  WhatsAppShades::bubbleText(), Qt::RichText);
     body_->setObjectName(QStringLiteral("whatsAppTemplatePreviewBody"));
-    if (footer && !footer->trimmed().isEmpty())
-        footer_ = label(*footer,
-                        QStringLiteral("color: @mutedText; font-size: 11px; "
-                                       "background: transparent;"),
-                        Qt::PlainText);
-    for (const QString& button : buttons) {
-        QLabel* line = label(button,
-                             QStringLiteral("color: @accent; font-size: 13px; "
-                                            "font-weight: 600; background: transparent; "
-                                            "border-top: 1px solid @line; padding-top: 6px;"),
-                             Qt::PlainText);
-        line->setAlignment(Qt::AlignCenter);
-        buttons_.append(line);
+    padded(body_, hasHeader ? 2 : 10, (hasFooter || hasButtons) ? 6 : 10);
+    if (hasFooter) {
+        footer_ = label(*footer, 11, 400, WhatsAppShades::bubbleMutedText(), Qt::PlainText);
+        footer_->setObjectName(QStringLiteral("whatsAppTemplatePreviewFooter"));
+        padded(footer_, 0, hasButtons ? 6 : 10);
+    }
+    if (!hasButtons)
+        return;
+    for (const WpMessageButton& button : *buttons) {
+        auto* divider = new QFrame(bubble_);
+        divider->setObjectName(QStringLiteral("whatsAppPreviewDivider"));
+        divider->setFixedHeight(1);
+        divider->setStyleSheet(
+            QStringLiteral("background: %1;").arg(WhatsAppShades::bubbleDivider().name()));
+        column->addWidget(divider);
+        dividers_.append(divider);
+        auto* row = new QWidget(bubble_);
+        row->setObjectName(QStringLiteral("whatsAppPreviewButton"));
+        row->setFixedHeight(kButtonRowHeight);
+        row->setAccessibleName(buttonLabel(button));
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(8, 0, 8, 0);
+        line->setSpacing(6);
+        line->addStretch(1);
+        const QString icon = buttonIcon(button.type);
+        if (!icon.isEmpty())
+            line->addWidget(
+                platform::ui::makeMaterialIcon(icon, 16, WhatsAppShades::messagingTeal()));
+        QLabel* text =
+            label(buttonLabel(button), 13, 600, WhatsAppShades::messagingTeal(), Qt::PlainText);
+        text->setWordWrap(false);
+        line->addWidget(text);
+        line->addStretch(1);
+        column->addWidget(row);
+        buttons_.append(text);
     }
 }
 

@@ -1,0 +1,121 @@
+// The dialog in which the owner picks the customers who are to receive a template: pages of
+// the business's customers ("customer_list", type "customer" at first), searched by name or
+// phone 500 ms after the last key, narrowed by type, ticked one by one or all loaded ones at
+// once. The ticks survive every reload. "Send Template" (enabled with a selection) closes with
+// the chosen ids joined by "," in tick order; "Cancel", the close icon, Esc and a tap outside
+// close without a result.
+//
+// Only an empty (or failed) page ends paging. Every reset load (a search, a type, the clear
+// icon) starts a new generation: an older answer neither appends nor ends paging. A customer
+// without an id is never shown nor selected. No error is shown.
+#pragma once
+
+#include "corvane/models/entity/customer_list_data.h"
+#include "corvane/utils/helper/debounce_helper.h"
+#include "platform/state/rx.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+
+namespace corvane {
+
+class CustomListController;
+class CustomSearchField;
+class CustomSearchDropdown;
+class PagedListView;
+
+class WhatsAppCustomerSelectDialog final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kSearchDelayMs = 500;
+    static constexpr int kNextPageDistance = 100;
+
+    explicit WhatsAppCustomerSelectDialog(QWidget* parent = nullptr);
+    ~WhatsAppCustomerSelectDialog() override;
+
+    // The lines under a customer's name ("Phone: ...", "Company: ..."), each only when not
+    // empty; and the name or "Unnamed Customer".
+    [[nodiscard]] static QString titleOf(const CustomerListData& customer);
+    [[nodiscard]] static QStringList linesOf(const CustomerListData& customer);
+    // The entries of the type drop-down: "All Types" ("") and each type with "_" as a blank and
+    // only its first letter in upper case.
+    [[nodiscard]] static QList<QPair<QString, QString>> typeEntries();
+
+    [[nodiscard]] QString selectedType() const { return selectedType_; }
+    [[nodiscard]] QStringList selectedIds() const { return order_; }
+    [[nodiscard]] QString result() const { return order_.join(QLatin1Char(',')); }
+    [[nodiscard]] int loadedCount() const { return int(customers_.size()); }
+    [[nodiscard]] bool hasMore() const { return hasMore_; }
+    // A page is on its way.
+    [[nodiscard]] bool isLoading() const { return isLoading_ || isLoadingMore_; }
+
+    // A page that came: appended (customers without an id left out) and the page advanced;
+    // an empty page ends paging.
+    void addPage(const QList<CustomerListData>& page);
+    // Ticks or unticks the customer of a loaded row.
+    void setTicked(int row, bool ticked);
+    void selectAllVisible();
+    void clearSelection();
+    // The type drop-down's choice ("" for all types).
+    void chooseType(const QString& type);
+
+    [[nodiscard]] CustomSearchField* searchField() const { return search_; }
+    [[nodiscard]] CustomSearchDropdown* typeDropdown() const { return types_; }
+    [[nodiscard]] PagedListView* list() const { return list_; }
+    [[nodiscard]] QLabel* countLabel() const { return count_; }
+    [[nodiscard]] QAbstractButton* sendButton() const { return send_; }
+    [[nodiscard]] QAbstractButton* cancelButton() const { return cancel_; }
+    [[nodiscard]] QAbstractButton* closeButton() const { return close_; }
+    [[nodiscard]] QAbstractButton* selectAllButton() const { return selectAll_; }
+    [[nodiscard]] QAbstractButton* clearButton() const { return clear_; }
+    // The check box of a row whose card is built; null otherwise.
+    [[nodiscard]] QCheckBox* checkBoxAt(int row) const;
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+private:
+    QCoro::Task<> fetchCustomers(bool reset);
+    void onSearchChanged(const QString& text);
+    void onScrolled(int value);
+    void finish(const QVariant& value);
+    void updateSelection();
+    void updateBody();
+    [[nodiscard]] QWidget* buildRow(QWidget* parent, int index);
+
+    std::shared_ptr<CustomListController> lists_;
+    QList<CustomerListData> customers_;
+    QHash<QString, CustomerListData> selected_;
+    QStringList order_;
+    QString selectedType_ = QStringLiteral("customer");
+    QString searchQuery_;
+    platform::state::Rx<QString> searchText_;
+    bool isLoading_ = false;
+    bool isLoadingMore_ = false;
+    bool hasMore_ = true;
+    int currentPage_ = 1;
+    quint64 generation_ = 0;
+    DebounceHelper searchDebounce_{kSearchDelayMs};
+
+    QLabel* count_ = nullptr;
+    CustomSearchField* search_ = nullptr;
+    CustomSearchDropdown* types_ = nullptr;
+    PagedListView* list_ = nullptr;
+    QAbstractButton* send_ = nullptr;
+    QAbstractButton* cancel_ = nullptr;
+    QAbstractButton* close_ = nullptr;
+    QAbstractButton* selectAll_ = nullptr;
+    QAbstractButton* clear_ = nullptr;
+};
+
+} // namespace corvane

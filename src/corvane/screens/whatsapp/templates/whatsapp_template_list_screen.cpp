@@ -1,0 +1,341 @@
+#include "corvane/screens/whatsapp/templates/whatsapp_template_list_screen.h"
+
+#include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
+#include "corvane/screens/whatsapp/templates/whatsapp_template_create_screen.h"
+#include "corvane/screens/whatsapp/templates/whatsapp_template_report_screen.h"
+#include "corvane/screens/whatsapp/widgets/whatsapp_report_summary_widget.h"
+#include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_navigation.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/whatsapp_integration/widgets/whatsapp_badge_colours.h"
+#include "corvane/whatsapp_integration/widgets/whatsapp_list_card.h"
+#include "corvane/whatsapp_integration/widgets/whatsapp_template_preview.h"
+#include "corvane/widget/action_icon_button.h"
+#include "corvane/widget/custom_app_bar.h"
+#include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/empty_state_widget.h"
+#include "corvane/widget/floating_add_button.h"
+#include "corvane/widget/normal_text_button.h"
+#include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/scroll_to_load_spinner.h"
+#include "corvane/widget/yes_no_dialog.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/async/guard.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+const QString kSend = QStringLiteral("Send Template");
+const QString kReport = QStringLiteral("View Report");
+const QString kEdit = QStringLiteral("Edit Template");
+const QString kDelete = QStringLiteral("Delete Template");
+
+bool isApproved(const WhatsAppTemplateListItem& item) {
+    return item.templateStatus.value_or(QString()).toUpper() == QLatin1String("APPROVED");
+}
+
+} // namespace
+
+WhatsAppTemplateListScreen::FormBuilder& WhatsAppTemplateListScreen::formBuilder() {
+    static FormBuilder builder = [] {
+        return static_cast<QWidget*>(new WhatsAppTemplateCreateScreen());
+    };
+    return builder;
+}
+
+WhatsAppTemplateListScreen::CardModel
+WhatsAppTemplateListScreen::cardModel(const WhatsAppTemplateListItem& item) {
+    CardModel model;
+    model.title = item.templateName.value_or(QStringLiteral("Unnamed Template"));
+    model.badgeText = item.templateStatus.value_or(QStringLiteral("PENDING"));
+    model.category = item.category.value_or(QStringLiteral("UTILITY"));
+    model.language = item.languageCode.value_or(QStringLiteral("en"));
+    model.hasPreview = item.templateBody.has_value();
+    if (isApproved(item))
+        model.actions << kSend;
+    model.actions << kReport;
+    if (item.isDelete)
+        model.actions << kEdit << kDelete;
+    return model;
+}
+
+QString WhatsAppTemplateListScreen::deleteMessage(const WhatsAppTemplateListItem& item) {
+    return QStringLiteral("Are you sure you want to delete \"") +
+           item.templateName.value_or(QStringLiteral("Unnamed Template")) +
+           QStringLiteral("\"? This action cannot be undone.");
+}
+
+WhatsAppTemplateListScreen::WhatsAppTemplateListScreen(QWidget* parent)
+    : QWidget(parent)
+    , controller_(WhatsAppTemplateController::findOrPut()) {
+    setObjectName(QStringLiteral("whatsAppTemplateListScreen"));
+    setAccessibleName(QStringLiteral("Message Templates"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(themed(QStringLiteral("#whatsAppTemplateListScreen { background: @panel; }")));
+    WhatsAppTemplateController* c = controller_.get();
+
+    auto* syncButton = new NormalTextButton(QStringLiteral("Sync"), [this] {
+        platform::async::fireAndForget(controller_->syncTemplates(this), this);
+    });
+    syncButton->setObjectName(QStringLiteral("whatsAppTemplateSync"));
+    syncButton->setAccessibleName(QStringLiteral("Sync"));
+    sync_ = syncButton;
+    auto* spinner = new ScrollToLoadSpinner(false, 0, 20, ThemeColors::accent());
+    spinner->setObjectName(QStringLiteral("whatsAppTemplateSyncSpinner"));
+    spinner->setFixedSize(20, 20);
+    syncSpinner_ = spinner;
+    auto* syncHost = new QWidget();
+    auto* syncLine = new QHBoxLayout(syncHost);
+    syncLine->setContentsMargins(0, 0, 8, 0);
+    syncLine->addWidget(sync_);
+    syncLine->addWidget(syncSpinner_);
+    AppBarOptions bar;
+    bar.actions = {appBarRefreshButton(
+                       this, [this] { refresh(); }, QStringLiteral("whatsAppTemplateRefresh")),
+                   syncHost};
+
+    spinnerPage_ = new QWidget();
+    auto* centre = new QVBoxLayout(spinnerPage_);
+    centre->addWidget(new ScrollToLoadSpinner(), 0, Qt::AlignCenter);
+
+    list_ = new PagedListView();
+    list_->setObjectName(QStringLiteral("whatsAppTemplateList"));
+    list_->setAccessibleName(QStringLiteral("Message Templates"));
+    auto* header = new QWidget();
+    auto* headerColumn = new QVBoxLayout(header);
+    headerColumn->setContentsMargins(PagedListView::sideMargin, 12, PagedListView::sideMargin, 12);
+    headerColumn->setSpacing(12);
+    auto* search = new CustomSearchField(c->searchQuery, QStringLiteral("Search"),
+                                         [c](const QString& text) { c->updateSearch(text); });
+    search->setObjectName(QStringLiteral("whatsAppTemplateSearch"));
+    search->setAccessibleName(QStringLiteral("Search"));
+    search->setOnClear([c] { c->updateSearch(QString()); });
+    headerColumn->addWidget(search);
+    summary_ = new WhatsAppReportSummaryWidget(c->summary.get());
+    headerColumn->addWidget(summary_);
+    list_->setHeader(header);
+    list_->setRows(PagedListView::countOf(&c->templates), [this](QWidget* parent, int index) {
+        WhatsAppTemplateController* ctl = controller_.get();
+        if (index < 0 || index >= ctl->templates.size())
+            return static_cast<QWidget*>(nullptr);
+        auto* holder = new QWidget(parent);
+        auto* column = new QVBoxLayout(holder);
+        column->setContentsMargins(0, 0, 0, 16);
+        column->addWidget(buildCard(ctl->templates.at(index)));
+        return holder;
+    });
+    list_->followRows(c->templates);
+    list_->setOnLoadMore([this] { loadMore(); }, &c->isLoading, &c->isLoadingMore);
+
+    auto* bodyHost = new QWidget();
+    body_ = new QStackedLayout(bodyHost);
+    body_->addWidget(spinnerPage_);
+    body_->addWidget(list_);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(customAppBar(QStringLiteral("Message Templates"), bar));
+    column->addWidget(bodyHost, 1);
+
+    add_ = new FloatingAddButton(
+        ThemeColors::accent(), [this] { openForm(std::nullopt); }, this);
+    add_->setObjectName(QStringLiteral("whatsAppTemplateAdd"));
+    add_->setAccessibleName(QStringLiteral("Create Template"));
+
+    const auto body = [this](const auto&) { updateBody(); };
+    watches_.push_back(c->isLoading.listen(body));
+    watches_.push_back(c->templates.listen(body));
+    watches_.push_back(c->searchQuery.listen([this](const QString&) { updateEmptyText(); }));
+    watches_.push_back(c->isLoadingMore.listen([this](bool more) { list_->setLoadingMore(more); }));
+    watches_.push_back(c->isSyncing.listen([this](bool) { updateSync(); }));
+    watches_.push_back(c->summary.listen([this](const auto& s) { summary_->setSummary(s); }));
+    updateBody();
+    updateSync();
+
+    platform::async::fireAndForget(c->fetchTemplates(1, true, false), this);
+}
+
+WhatsAppTemplateListScreen::~WhatsAppTemplateListScreen() {
+    watches_.clear();
+    delete list_;
+}
+
+bool WhatsAppTemplateListScreen::showsSpinner() const {
+    return body_->currentWidget() == spinnerPage_;
+}
+
+void WhatsAppTemplateListScreen::refresh() {
+    platform::async::fireAndForget(controller_->fetchTemplates(1, true, true), this);
+}
+
+void WhatsAppTemplateListScreen::loadMore() {
+    WhatsAppTemplateController* c = controller_.get();
+    if (c->isLoading.get() || c->isLoadingMore.get() || !c->hasMore.get())
+        return;
+    c->isLoadingMore.set(true);
+    platform::async::fireAndForget(c->fetchTemplates(c->currentPage.get() + 1, false, true), this);
+}
+
+void WhatsAppTemplateListScreen::updateSync() {
+    const bool syncing = controller_->isSyncing.get();
+    sync_->setVisible(!syncing);
+    syncSpinner_->setVisible(syncing);
+}
+
+void WhatsAppTemplateListScreen::updateBody() {
+    const WhatsAppTemplateController* c = controller_.get();
+    if (c->isLoading.get() && c->templates.isEmpty()) {
+        body_->setCurrentWidget(spinnerPage_);
+        return;
+    }
+    body_->setCurrentWidget(list_);
+    if (!c->templates.isEmpty()) {
+        list_->setPlaceholder(nullptr);
+        return;
+    }
+    updateEmptyText();
+}
+
+void WhatsAppTemplateListScreen::updateEmptyText() {
+    const WhatsAppTemplateController* c = controller_.get();
+    if (!c->templates.isEmpty() || showsSpinner())
+        return;
+    EmptyStateWidget::Options options;
+    options.icon = QStringLiteral("description");
+    options.message = c->searchQuery.get().isEmpty()
+                          ? QStringLiteral("No Templates Found")
+                          : QStringLiteral("No message templates match your search.");
+    auto* empty = new EmptyStateWidget(options);
+    empty->setObjectName(QStringLiteral("whatsAppTemplateEmpty"));
+    list_->setPlaceholder(empty);
+}
+
+WhatsAppListCard* WhatsAppTemplateListScreen::buildCard(const WhatsAppTemplateListItem& item,
+                                                        QWidget* parent) {
+    const CardModel model = cardModel(item);
+    const WhatsAppBadgeColours colours =
+        WhatsAppBadgeColours::ofTemplateStatus(item.templateStatus.value_or(QString()));
+    WhatsAppListCard::Params params;
+    params.title = model.title;
+    params.badgeText = model.badgeText;
+    params.badgeColor = colours.background;
+    params.badgeTextColor = colours.text;
+    if (item.templateBody)
+        params.preview =
+            new WhatsAppTemplatePreview(item.headerParameter, *item.templateBody,
+                                        item.templateFooter, item.messageButtons, item.bodySamples);
+    params.tags = {whatsAppMetaTag(model.category), whatsAppMetaTag(model.language)};
+    QPointer<WhatsAppTemplateListScreen> self(this);
+    const auto action =
+        [&params, self, item](
+            const QString& name, const QString& icon, const QColor& colour,
+            std::function<void(WhatsAppTemplateListScreen*, const WhatsAppTemplateListItem&)> run) {
+            ActionIconButton::Params button;
+            button.icon = icon;
+            button.color = colour;
+            button.tooltip = name;
+            button.onTap = [self, item, run] {
+                if (self)
+                    run(self.data(), item);
+            };
+            auto* widget = new ActionIconButton(button);
+            widget->setAccessibleName(name);
+            widget->setObjectName(name);
+            params.actions.append(widget);
+        };
+    for (const QString& name : model.actions) {
+        if (name == kSend)
+            action(name, QStringLiteral("send"), detail::argb(Shades::green600),
+                   std::mem_fn(&WhatsAppTemplateListScreen::sendTemplate));
+        else if (name == kReport)
+            action(name, QStringLiteral("bar_chart"), detail::argb(Shades::indigo500),
+                   std::mem_fn(&WhatsAppTemplateListScreen::viewReport));
+        else if (name == kEdit)
+            action(name, QStringLiteral("edit"), detail::argb(Shades::gray700),
+                   [](WhatsAppTemplateListScreen* screen, const WhatsAppTemplateListItem& it) {
+                       screen->openForm(it);
+                   });
+        else if (name == kDelete)
+            action(name, QStringLiteral("delete"), detail::argb(Shades::red500),
+                   std::mem_fn(&WhatsAppTemplateListScreen::confirmDelete));
+    }
+    auto* card = new WhatsAppListCard(params, parent);
+    card->setAccessibleName(model.title);
+    return card;
+}
+
+void WhatsAppTemplateListScreen::sendTemplate(const WhatsAppTemplateListItem& item) {
+    if (!item.id)
+        return;
+    platform::async::fireAndForget(runSend(item), this);
+}
+
+void WhatsAppTemplateListScreen::viewReport(const WhatsAppTemplateListItem& item) {
+    if (!item.id)
+        return;
+    WhatsAppTemplateReportScreen::show(
+        item.id, std::nullopt, item.templateName.value_or(QStringLiteral("Template Report")));
+}
+
+void WhatsAppTemplateListScreen::confirmDelete(const WhatsAppTemplateListItem& item) {
+    if (!item.id)
+        return;
+    platform::async::fireAndForget(runDelete(item), this);
+}
+
+void WhatsAppTemplateListScreen::openForm(std::optional<WhatsAppTemplateListItem> item) {
+    platform::async::fireAndForget(runForm(std::move(item)), this);
+}
+
+QCoro::Task<> WhatsAppTemplateListScreen::runSend(WhatsAppTemplateListItem item) {
+    const platform::async::Guard alive(this);
+    auto choosing = AppDialogHelper::showDialog(
+        this, [] { return static_cast<QWidget*>(new WhatsAppCustomerSelectDialog()); }, true);
+    const QVariant chosen = co_await std::move(choosing);
+    if (!alive)
+        co_return;
+    const QString ids = chosen.toString();
+    if (chosen.isNull() || ids.isEmpty())
+        co_return;
+    auto sending = controller_->sendTemplateMessage(this, ids, QString::number(*item.id));
+    co_await std::move(sending);
+}
+
+QCoro::Task<> WhatsAppTemplateListScreen::runDelete(WhatsAppTemplateListItem item) {
+    const platform::async::Guard alive(this);
+    auto asking = AppDialogHelper::getDialog(
+        new YesNoDialog(QStringLiteral("Delete Template"), deleteMessage(item),
+                        QStringLiteral("Delete"), QStringLiteral("Cancel")));
+    const QVariant answer = co_await std::move(asking);
+    if (!alive || answer.typeId() != QMetaType::Bool || !answer.toBool())
+        co_return;
+    auto deleting = controller_->deleteTemplate(*item.id, this);
+    co_await std::move(deleting);
+}
+
+QCoro::Task<> WhatsAppTemplateListScreen::runForm(std::optional<WhatsAppTemplateListItem> item) {
+    const platform::async::Guard alive(this);
+    if (item)
+        controller_->initEditForm(*item);
+    else
+        controller_->resetForm();
+    FormBuilder builder = formBuilder();
+    auto opening = AppNavigation::to(
+        [builder](const platform::nav::RouteSettings&) -> QWidget* { return builder(); },
+        QStringLiteral("/whatsappTemplateForm"));
+    const QVariant result = co_await std::move(opening);
+    if (!alive)
+        co_return;
+    if (result.typeId() == QMetaType::Bool && result.toBool())
+        refresh();
+}
+
+} // namespace corvane

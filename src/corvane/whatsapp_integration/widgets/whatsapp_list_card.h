@@ -1,0 +1,58 @@
+// The card of one message template in the template list: the title (one line, cut with an
+// ellipsis) with the status badge at the right, an optional message preview, and a footer with
+// the tags at the left and the actions at the right end (also when there are no tags). It has
+// no callbacks of its own: the caller's tag and action widgets handle their taps.
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QList>
+#include <QString>
+
+class QLabel;
+
+namespace corvane {
+
+class WhatsAppTemplatePreview;
+
+class WhatsAppListCard final : public QFrame {
+    Q_OBJECT
+public:
+    struct Params {
+        QString title;
+        QString badgeText;
+        QColor badgeColor;
+        QColor badgeTextColor;
+        // Taken over by the card; may be null.
+        WhatsAppTemplatePreview* preview = nullptr;
+        QList<QWidget*> tags;
+        QList<QWidget*> actions;
+    };
+
+    explicit WhatsAppListCard(Params params, QWidget* parent = nullptr);
+
+    [[nodiscard]] QLabel* titleLabel() const { return title_; }
+    [[nodiscard]] QLabel* badgeLabel() const { return badge_; }
+    [[nodiscard]] WhatsAppTemplatePreview* preview() const { return preview_; }
+    [[nodiscard]] QWidget* footer() const { return footer_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void elideTitle();
+
+    QString fullTitle_;
+    QLabel* title_ = nullptr;
+    QLabel* badge_ = nullptr;
+    WhatsAppTemplatePreview* preview_ = nullptr;
+    QWidget* footer_ = nullptr;
+};
+
+// A small grey tag of the card's footer (a category or a language).
+[[nodiscard]] QLabel* whatsAppMetaTag(const QString& text, QWidget* parent = nullptr);
+// The badge of a status word: small semi-bold text on a rounded background.
+[[nodiscard]] QLabel* whatsAppBadge(const QString& text, const QColor& background,
+                                    const QColor& textColour, QWidget* parent = nullptr);
+
+} // namespace corvane

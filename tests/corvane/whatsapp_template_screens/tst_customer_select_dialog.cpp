@@ -1,0 +1,258 @@
+// The customer select dialog: its first page, the type filter, the debounced search, ticks
+// kept across searches and in tick order, select-all without the customer lacking an id,
+// paging until an empty page, the row texts and leaving without a result.
+#include "customer_answers.h"
+#include "support/test_registry.h"
+
+#include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/paged_list_view.h"
+#include "platform/async/fire_and_forget.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+using corvane::CustomerListData;
+using corvane::WhatsAppCustomerSelectDialog;
+using testsupport::FakeAnswer;
+
+namespace {
+
+const QString kList = QStringLiteral("customer_list");
+
+} // namespace
+
+class CustomerSelectDialogTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<hometest::ApiEnvironment> env;
+    std::unique_ptr<hometest::AppWindow> app;
+    std::optional<QVariant> result;
+    QPointer<WhatsAppCustomerSelectDialog> current;
+
+    // Opens the dialog as the template list does; its result lands in `result`.
+    WhatsAppCustomerSelectDialog* open() {
+        result.reset();
+        auto showing = corvane::AppDialogHelper::showDialog(
+            &app->window, [] { return static_cast<QWidget*>(new WhatsAppCustomerSelectDialog()); },
+            true);
+        platform::async::fireAndForget(
+            [](QCoro::Task<QVariant> task, std::optional<QVariant>* out) -> QCoro::Task<> {
+                *out = co_await std::move(task);
+            }(std::move(showing), &result));
+        WhatsAppCustomerSelectDialog* dialog = nullptr;
+        hometest::spinUntil([&] {
+            dialog = app->window.findChild<WhatsAppCustomerSelectDialog*>();
+            return dialog != nullptr;
+        });
+        current = dialog;
+        settle();
+        return dialog;
+    }
+    // Lets the answers on their way land.
+    void settle() {
+        env->server.roundTrip();
+        hometest::spinUntil([this] { return current && !current->isLoading(); });
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    QList<testsupport::RecordedRequest> requests() const { return env->requestsTo(kList); }
+
+private slots:
+    void init() {
+        env = std::make_unique<hometest::ApiEnvironment>();
+        app = std::make_unique<hometest::AppWindow>();
+        app->window.resize(600, 900);
+        app->window.show();
+        corvane::AppDialogHelper::resetLock();
+        env->answer(kList, customertest::page(3));
+    }
+    void cleanup() {
+        app.reset();
+        env.reset();
+    }
+
+    void opensOnCustomersThenAllTypesSendsNoType() {
+        WhatsAppCustomerSelectDialog* dialog = open();
+        QCOMPARE(requests().size(), 1);
+        const auto first = hometest::bodyOf(requests().first());
+        QCOMPARE(first.at("page").as_int64(), 1);
+        QCOMPARE(hometest::textOf(requests().first(), "type"), QStringLiteral("customer"));
+        QVERIFY(!first.contains("search"));
+        QCOMPARE(dialog->loadedCount(), 3);
+        QCOMPARE(dialog->sizeHint(), QSize(int(600 * 0.95), int(900 * 0.85)));
+        dialog->chooseType(QString());
+        settle();
+        QCOMPARE(requests().size(), 2);
+        QVERIFY(!hometest::bodyOf(requests().last()).contains("type"));
+    }
+
+    void aSearchWaitsForTheLastKeyAndSendsItTrimmed() {
+        WhatsAppCustomerSelectDialog* dialog = open();
+        auto* editor = dialog->searchField()->editor();
+        QTest::keyClicks(editor, QStringLiteral(" ab"));
+        env->clock.advance(300);
+        QTest::keyClicks(editor, QStringLiteral("c "));
+        env->clock.advance(499);
+        settle();
+        QCOMPARE(requests().size(), 1);
+        env->clock.advance(1);
+        settle();
+        QCOMPARE(requests().size(), 2);
+        QCOMPARE(hometest::textOf(requests().last(), "search").toLower(), QStringLiteral("abc"));
+    }
+
+    void ticksSurviveASearchAndComeBackInTickOrder() {
+        WhatsAppCustomerSelectDialog* dialog = open();
+        dialog->setTicked(2, true);
+        dialog->setTicked(0, true);
+        dialog->setTicked(1, true);
+        dialog->setTicked(2, false);
+        dialog->setTicked(2, true); // unticked and ticked again: last
+        QCOMPARE(dialog->countLabel()->text(), QStringLiteral("3 customer(s) selected"));
+        env->answer(kList, customertest::page(2, 50));
+        dialog->chooseType(QStringLiteral("customer_lead"));
+        settle();
+        QCOMPARE(dialog->loadedCount(), 2);
+        QCOMPARE(dialog->result(), QStringLiteral("1,2,3"));
+        QVERIFY(dialog->sendButton()->isEnabled());
+        QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
+        QVERIFY(hometest::spinUntil([this] { return result.has_value(); }));
+        QCOMPARE(result->toString(), QStringLiteral("1,2,3"));
+    }
+
+    void leavingGivesNoResult_data() {
+        QTest::addColumn<int>("how"); // 0 Cancel, 1 close icon, 2 Esc
+        QTest::newRow("cancel") << 0;
+        QTest::newRow("close icon") << 1;
+        QTest::newRow("escape") << 2;
+    }
+    void leavingGivesNoResult() {
+        QFETCH(int, how);
+        WhatsAppCustomerSelectDialog* dialog = open();
+        dialog->setTicked(0, true);
+        if (how == 0)
+            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        else if (how == 1)
+            QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+        else
+            QTest::keyClick(dialog->searchField()->editor(), Qt::Key_Escape);
+        QVERIFY(hometest::spinUntil([this] { return result.has_value(); }));
+        QVERIFY(result->isNull());
+    }
+
+    void sendNeedsASelection() {
+        WhatsAppCustomerSelectDialog* dialog = open();
+        QVERIFY(!dialog->sendButton()->isEnabled());
+        dialog->setTicked(1, true);
+        QVERIFY(dialog->sendButton()->isEnabled());
+        QTest::mouseClick(dialog->clearButton(), Qt::LeftButton);
+        QVERIFY(!dialog->sendButton()->isEnabled());
+        QCOMPARE(dialog->countLabel()->text(), QStringLiteral("0 customer(s) selected"));
+    }
+
+    void selectAllSkipsTheCustomerWithoutAnId() {
+        env->answer(kList, customertest::page(3, 1, true));
+        WhatsAppCustomerSelectDialog* dialog = open();
+        QCOMPARE(dialog->loadedCount(), 3); // the one without an id is never shown
+        dialog->setTicked(1, true);
+        QTest::mouseClick(dialog->selectAllButton(), Qt::LeftButton);
+        QCOMPARE(dialog->result(), QStringLiteral("2,1,3"));
+        QCOMPARE(dialog->countLabel()->text(), QStringLiteral("3 customer(s) selected"));
+    }
+
+    // The last page is followed by one request; its empty answer ends paging.
+    void pagingEndsOnAnEmptyPage() {
+        env->answer(kList, customertest::page(30));
+        WhatsAppCustomerSelectDialog* dialog = open();
+        QCOMPARE(requests().size(), 1);
+        QVERIFY(dialog->hasMore());
+        QVERIFY(dialog->list()->showsLoadingMore());
+        env->answer(kList, customertest::kEmpty);
+        dialog->list()->layoutNow();
+        QScrollBar* bar = dialog->list()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        settle();
+        QCOMPARE(requests().size(), 2);
+        QCOMPARE(hometest::bodyOf(requests().last()).at("page").as_int64(), 2);
+        QVERIFY(!dialog->hasMore());
+        QVERIFY(!dialog->list()->showsLoadingMore());
+        bar->setValue(0);
+        bar->setValue(bar->maximum());
+        settle();
+        QCOMPARE(requests().size(), 2);
+    }
+
+    // An older search's answer lands after a newer one: it neither appends nor ends paging.
+    void anOlderResetAnswerIsDropped() {
+        WhatsAppCustomerSelectDialog* dialog = open();
+        env->server.queueAnswer(QStringLiteral("/api/") + kList,
+                                FakeAnswer::json(customertest::kEmpty).delayedBy(200));
+        env->server.queueAnswer(QStringLiteral("/api/") + kList,
+                                FakeAnswer::json(customertest::page(2, 70)));
+        dialog->chooseType(QStringLiteral("account_customer"));
+        dialog->chooseType(QStringLiteral("customer_lead"));
+        hometest::spinUntil([this] { return requests().size() == 3; });
+        hometest::spinUntil([] { return false; }, 400);
+        QCOMPARE(dialog->loadedCount(), 2);
+        QVERIFY(dialog->hasMore());
+    }
+
+    void rowTexts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("all") << "Ravi"
+                             << "900"
+                             << "91"
+                             << "Acme"
+                             << "Ravi" << QStringList{"Phone: +91 900", "Company: Acme"};
+        QTest::newRow("no name") << ""
+                                 << "900"
+                                 << ""
+                                 << ""
+                                 << "Unnamed Customer" << QStringList{"Phone: 900"};
+        QTest::newRow("no phone") << "Asha"
+                                  << ""
+                                  << "91"
+                                  << ""
+                                  << "Asha" << QStringList{};
+    }
+    void rowTexts() {
+        QFETCH(QString, name);
+        QFETCH(QString, phone);
+        QFETCH(QString, code);
+        QFETCH(QString, company);
+        CustomerListData customer;
+        customer.id = 1;
+        if (!name.isEmpty())
+            customer.username = name;
+        if (!phone.isEmpty())
+            customer.phoneno = phone;
+        if (!code.isEmpty())
+            customer.countryCode = code;
+        customer.companyName = company;
+        QTEST(WhatsAppCustomerSelectDialog::titleOf(customer), "title");
+        QTEST(WhatsAppCustomerSelectDialog::linesOf(customer), "lines");
+    }
+
+    void typeEntries() {
+        QStringList labels;
+        for (const auto& entry : WhatsAppCustomerSelectDialog::typeEntries())
+            labels << entry.second;
+        QCOMPARE(labels,
+                 QStringList({"All Types", "Customer", "Account customer", "Customer lead"}));
+    }
+};
+
+VELKORA_TEST(CustomerSelectDialogTest)
+#include "tst_customer_select_dialog.moc"

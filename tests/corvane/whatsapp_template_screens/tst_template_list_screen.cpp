@@ -1,0 +1,283 @@
+// The template list screen offscreen: what a card shows and offers, the spinner, the empty
+// texts, paging by scrolling, the sync spinner, delete after confirming and a send to the
+// customers ticked in the dialog.
+#include "customer_answers.h"
+#include "support/test_registry.h"
+
+#include "corvane/whatsapp_templates/template_fixture.h"
+
+#include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
+#include "corvane/screens/whatsapp/templates/whatsapp_template_list_screen.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/whatsapp_integration/widgets/whatsapp_badge_colours.h"
+#include "corvane/whatsapp_integration/widgets/whatsapp_list_card.h"
+#include "corvane/widget/custom_logout_dialog.h"
+#include "corvane/widget/empty_state_widget.h"
+#include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/yes_no_dialog.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+using corvane::WhatsAppTemplateListItem;
+using corvane::WhatsAppTemplateListScreen;
+using templatetest::kList;
+using templatetest::listAnswer;
+using templatetest::templates;
+using testsupport::FakeAnswer;
+
+namespace {
+
+const QString kDelete = QStringLiteral("whatsapp_template_delete");
+const QString kSend = QStringLiteral("user_whatsapp_template_send_msg");
+const QString kSync = QStringLiteral("whatsapp_template_sync");
+
+} // namespace
+
+class TemplateListScreenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<templatetest::Fixture> f;
+
+    WhatsAppTemplateListScreen* open() {
+        f->window.navigator.push(
+            [](const platform::nav::RouteSettings&) -> QWidget* {
+                return new WhatsAppTemplateListScreen();
+            },
+            QStringLiteral("/whatsappTemplates"));
+        auto* screen = qobject_cast<WhatsAppTemplateListScreen*>(f->window.navigator.currentPage());
+        hometest::spinUntil([screen] { return !screen->controller()->isLoading.get(); });
+        f->settle();
+        return screen;
+    }
+    QAbstractButton* action(WhatsAppTemplateListScreen* screen, int row, const char* name) {
+        screen->list()->layoutNow();
+        QWidget* card = screen->list()->cardAt(row);
+        return card ? card->findChild<QAbstractButton*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<templatetest::Fixture>();
+        corvane::AppDialogHelper::resetLock();
+    }
+    void cleanup() { f.reset(); }
+
+    void cardModel_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("isDelete");
+        QTest::addColumn<bool>("body");
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("colourOf");
+        QTest::newRow("approved lower case")
+            << "approved" << true << true << "approved"
+            << QStringList{"Send Template", "View Report", "Edit Template", "Delete Template"}
+            << "APPROVED";
+        QTest::newRow("no status")
+            << "" << false << true << "PENDING" << QStringList{"View Report"} << "PENDING";
+        QTest::newRow("in review, deletable, no body")
+            << "IN_REVIEW" << true << false << "IN_REVIEW"
+            << QStringList{"View Report", "Edit Template", "Delete Template"} << "PENDING";
+        QTest::newRow("rejected") << "REJECTED" << false << true << "REJECTED"
+                                  << QStringList{"View Report"} << "REJECTED";
+        QTest::newRow("other") << "PAUSED" << false << true << "PAUSED"
+                               << QStringList{"View Report"} << "anything";
+    }
+    void cardModel() {
+        QFETCH(QString, status);
+        QFETCH(bool, isDelete);
+        QFETCH(bool, body);
+        QFETCH(QString, badge);
+        QFETCH(QStringList, actions);
+        QFETCH(QString, colourOf);
+        WhatsAppTemplateListItem item;
+        item.id = 3;
+        if (!status.isEmpty())
+            item.templateStatus = status;
+        item.isDelete = isDelete;
+        if (body)
+            item.templateBody = QStringLiteral("Hi {{1}}");
+        const auto model = WhatsAppTemplateListScreen::cardModel(item);
+        QCOMPARE(model.title, QStringLiteral("Unnamed Template"));
+        QCOMPARE(model.badgeText, badge);
+        QCOMPARE(model.actions, actions);
+        QCOMPARE(model.hasPreview, body);
+        QCOMPARE(model.category, QStringLiteral("UTILITY"));
+        QCOMPARE(model.language, QStringLiteral("en"));
+        QCOMPARE(corvane::WhatsAppBadgeColours::ofTemplateStatus(status.isEmpty() ? badge : status),
+                 corvane::WhatsAppBadgeColours::ofTemplateStatus(colourOf));
+        // The built card shows the same.
+        WhatsAppTemplateListScreen* screen = open();
+        std::unique_ptr<corvane::WhatsAppListCard> card(screen->buildCard(item));
+        QCOMPARE(card->badgeLabel()->text(), badge);
+        QCOMPARE(card->preview() != nullptr, body);
+        QStringList shown;
+        for (auto* button : card->footer()->findChildren<QAbstractButton*>())
+            shown << button->accessibleName();
+        QCOMPARE(shown, actions);
+    }
+
+    void deleteMessageNamesTheTemplate() {
+        WhatsAppTemplateListItem item;
+        QCOMPARE(WhatsAppTemplateListScreen::deleteMessage(item),
+                 QStringLiteral("Are you sure you want to delete \"Unnamed Template\"? This "
+                                "action cannot be undone."));
+    }
+
+    void emptyTexts_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no search") << ""
+                                   << "No Templates Found";
+        QTest::newRow("a search") << "zz"
+                                  << "No message templates match your search.";
+    }
+    void emptyTexts() {
+        QFETCH(QString, search);
+        f->env.answer(kList, listAnswer(templates(0)));
+        WhatsAppTemplateListScreen* screen = open();
+        if (!search.isEmpty()) {
+            screen->controller()->updateSearch(search);
+            f->env.clock.advance(500);
+            f->settle();
+        }
+        auto* empty = qobject_cast<corvane::EmptyStateWidget*>(screen->list()->placeholder());
+        QVERIFY(empty);
+        QTEST(empty->shownText(), "text");
+    }
+
+    void aFirstLoadShowsOnlyTheSpinner() {
+        f->env.server.setAnswer(QStringLiteral("/api/") + kList,
+                                FakeAnswer::json(listAnswer(templates(2))).heldBack());
+        f->window.navigator.push(
+            [](const platform::nav::RouteSettings&) -> QWidget* {
+                return new WhatsAppTemplateListScreen();
+            },
+            QStringLiteral("/whatsappTemplates"));
+        auto* screen = qobject_cast<WhatsAppTemplateListScreen*>(f->window.navigator.currentPage());
+        QVERIFY(hometest::spinUntil([this] { return f->listRequests() == 1; }));
+        QVERIFY(screen->showsSpinner());
+        f->env.server.releaseHeld();
+        QVERIFY(hometest::spinUntil([screen] { return !screen->showsSpinner(); }));
+        QCOMPARE(screen->list()->rowCount(), 2);
+    }
+
+    void scrollingLoadsTheNextPageOnlyWhileThereIsOne_data() {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("more pages") << 2 << 2;
+        QTest::newRow("last page") << 1 << 1;
+    }
+    void scrollingLoadsTheNextPageOnlyWhileThereIsOne() {
+        QFETCH(int, pages);
+        f->env.answer(kList, listAnswer(templates(12), pages));
+        WhatsAppTemplateListScreen* screen = open();
+        QCOMPARE(f->listRequests(), 1);
+        f->env.answer(kList, listAnswer(templates(3, 100), pages));
+        screen->list()->layoutNow();
+        QScrollBar* bar = screen->list()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        hometest::spinUntil([] { return false; }, 100);
+        f->settle();
+        QTEST(f->listRequests(), "requests");
+        if (pages == 2) {
+            QCOMPARE(hometest::bodyOf(f->env.requestsTo(kList).last()).at("page").as_int64(), 2);
+            QCOMPARE(screen->controller()->templates.size(), 15);
+        }
+    }
+
+    void syncShowsTheSpinnerUntilItEnds_data() {
+        QTest::addColumn<int>("status");
+        QTest::newRow("success") << 200;
+        QTest::newRow("failure") << 500;
+    }
+    void syncShowsTheSpinnerUntilItEnds() {
+        QFETCH(int, status);
+        f->env.server.setAnswer(
+            QStringLiteral("/api/") + kSync,
+            FakeAnswer::json(R"({"status":1,"message":"ok"})", status).heldBack());
+        WhatsAppTemplateListScreen* screen = open();
+        QVERIFY(screen->syncButton()->isVisible());
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(screen->syncButton()), Qt::LeftButton);
+        QVERIFY(hometest::spinUntil([screen] { return screen->syncSpinner()->isVisible(); }));
+        QVERIFY(!screen->syncButton()->isVisible());
+        QVERIFY(f->env.server.waitForRequestsTo(QStringLiteral("/api/") + kSync, 1));
+        hometest::spinUntil([this] { return f->env.server.releaseHeld(); });
+        QVERIFY(hometest::spinUntil([screen] { return !screen->controller()->isSyncing.get(); }));
+        QVERIFY(hometest::spinUntil([screen] { return screen->syncButton()->isVisible(); }));
+        QVERIFY(!screen->syncSpinner()->isVisible());
+    }
+
+    void deletePostsTheIdAndReloadsOnce_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("delete") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void deletePostsTheIdAndReloadsOnce() {
+        QFETCH(bool, confirm);
+        auto rows = templates(2);
+        rows.at(0).as_object()["is_delete"] = true;
+        f->env.answer(kList, listAnswer(rows));
+        f->env.answer(kDelete, R"({"status":1,"message":"Deleted"})");
+        WhatsAppTemplateListScreen* screen = open();
+        QAbstractButton* remove = action(screen, 0, "Delete Template");
+        QVERIFY(remove);
+        QVERIFY(action(screen, 1, "Delete Template") == nullptr);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        corvane::YesNoDialog* dialog = nullptr;
+        QVERIFY(hometest::spinUntil([&] {
+            dialog = f->window.window.findChild<corvane::YesNoDialog*>();
+            return dialog != nullptr;
+        }));
+        const int before = f->listRequests();
+        QTest::mouseClick(confirm ? dialog->dialog()->confirmButton()
+                                  : dialog->dialog()->cancelButton(),
+                          Qt::LeftButton);
+        hometest::spinUntil([] { return false; }, 100);
+        f->settle();
+        QCOMPARE(int(f->env.requestsTo(kDelete).size()), confirm ? 1 : 0);
+        if (confirm)
+            QCOMPARE(hometest::textOf(f->env.requestsTo(kDelete).first(), "id"),
+                     QStringLiteral("1"));
+        QCOMPARE(f->listRequests(), before + (confirm ? 1 : 0));
+    }
+
+    void sendPostsTheTickedCustomersWithTheTemplate_data() {
+        QTest::addColumn<bool>("send");
+        QTest::newRow("two ticked") << true;
+        QTest::newRow("dismissed") << false;
+    }
+    void sendPostsTheTickedCustomersWithTheTemplate() {
+        QFETCH(bool, send);
+        f->env.answer(QStringLiteral("customer_list"), customertest::page(3, 20));
+        f->env.answer(kSend, R"({"status":1,"message":"Sent"})");
+        WhatsAppTemplateListScreen* screen = open();
+        const int before = f->listRequests();
+        QTest::mouseClick(action(screen, 1, "Send Template"), Qt::LeftButton);
+        corvane::WhatsAppCustomerSelectDialog* dialog = nullptr;
+        QVERIFY(hometest::spinUntil([&] {
+            dialog = f->window.window.findChild<corvane::WhatsAppCustomerSelectDialog*>();
+            return dialog != nullptr && dialog->loadedCount() == 3;
+        }));
+        dialog->setTicked(2, true);
+        dialog->setTicked(0, true);
+        QTest::mouseClick(send ? dialog->sendButton() : dialog->cancelButton(), Qt::LeftButton);
+        hometest::spinUntil([] { return false; }, 100);
+        f->settle();
+        const auto sends = f->env.requestsTo(kSend);
+        QCOMPARE(int(sends.size()), send ? 1 : 0);
+        if (send) {
+            QCOMPARE(hometest::textOf(sends.first(), "customer_id"), QStringLiteral("22,20"));
+            QCOMPARE(hometest::textOf(sends.first(), "template_id"), QStringLiteral("2"));
+        }
+        QCOMPARE(f->listRequests(), before);
+    }
+};
+
+VELKORA_TEST(TemplateListScreenTest)
+#include "tst_template_list_screen.moc"

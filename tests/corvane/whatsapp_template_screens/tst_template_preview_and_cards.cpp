@@ -1,0 +1,177 @@
+// The template preview (its runs, what it hides, markup drawn as text, button rows and their
+// dividers), the totals' amount texts, and the shapes of the two WhatsApp cards.
+#include "preview_answers.h"
+#include "support/test_registry.h"
+
+#include "corvane/screens/whatsapp/widgets/whatsapp_mobile_card.h"
+#include "corvane/screens/whatsapp/widgets/whatsapp_report_summary_widget.h"
+#include "corvane/whatsapp_integration/widgets/whatsapp_list_card.h"
+#include "corvane/whatsapp_integration/widgets/whatsapp_template_preview.h"
+#include "corvane/widget/cards/stat/stat_card.h"
+#include "platform/json/json.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <boost/json/parse.hpp>
+
+using corvane::WhatsAppTemplatePreview;
+using corvane::WpButtonType;
+using corvane::WpMessageButton;
+using Run = WhatsAppTemplatePreview::Run;
+using Kind = WhatsAppTemplatePreview::Run::Kind;
+
+Q_DECLARE_METATYPE(QList<Run>)
+
+namespace {
+
+QList<Run> runs(std::initializer_list<std::pair<const char*, Kind>> parts) {
+    QList<Run> out;
+    for (const auto& [text, kind] : parts)
+        out.append({QString::fromUtf8(text), kind});
+    return out;
+}
+
+} // namespace
+
+class TemplatePreviewAndCardsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void previewRuns_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("samples");
+        QTest::addColumn<QList<Run>>("expected");
+        QTest::newRow("no placeholder")
+            << "Hello there" << QStringList{"x"} << runs({{"Hello there", Kind::Text}});
+        QTest::newRow("with sample")
+            << "Hi {{1}}!" << QStringList{"Ravi"}
+            << runs({{"Hi ", Kind::Text}, {"Ravi", Kind::Sample}, {"!", Kind::Text}});
+        QTest::newRow("empty sample") << "Hi {{1}}, code {{2}}" << QStringList{"Ravi", ""}
+                                      << runs({{"Hi ", Kind::Text},
+                                               {"Ravi", Kind::Sample},
+                                               {", code ", Kind::Text},
+                                               {"{{2}}", Kind::Placeholder}});
+        QTest::newRow("blank sample counts")
+            << "a{{1}}b" << QStringList{" "}
+            << runs({{"a", Kind::Text}, {" ", Kind::Sample}, {"b", Kind::Text}});
+        QTest::newRow("{{0}}") << "x {{0}}" << QStringList{"a"}
+                               << runs({{"x ", Kind::Text}, {"{{0}}", Kind::Placeholder}});
+        QTest::newRow("past the samples")
+            << "{{5}} y" << QStringList{"a", "b", "c"}
+            << runs({{"{{5}}", Kind::Placeholder}, {" y", Kind::Text}});
+        QTest::newRow("adjacent") << "{{1}}{{2}}" << QStringList{"a", "b"}
+                                  << runs({{"a", Kind::Sample}, {"b", Kind::Sample}});
+        QTest::newRow("no samples")
+            << "{{1}}" << QStringList{} << runs({{"{{1}}", Kind::Placeholder}});
+    }
+    void previewRuns() {
+        QFETCH(QString, body);
+        QFETCH(QStringList, samples);
+        QFETCH(QList<Run>, expected);
+        QCOMPARE(WhatsAppTemplatePreview::previewRuns(body, samples), expected);
+    }
+
+    void blankHeaderAndFooterAreHiddenAndButtonsHaveDividers() {
+        const QList<WpMessageButton> buttons{
+            {WpButtonType::quickReply, QStringLiteral("Yes"), {}, {}, {}},
+            {WpButtonType::copyCode, QStringLiteral("ignored"), {}, {}, QStringLiteral("SAVE")}};
+        WhatsAppTemplatePreview preview(QStringLiteral("   "), QStringLiteral("Body"),
+                                        QStringLiteral(" "), buttons, QStringList{});
+        preview.resize(500, 300);
+        preview.show();
+        QVERIFY(preview.headerLabel() == nullptr);
+        QVERIFY(preview.footerLabel() == nullptr);
+        QCOMPARE(preview.buttonLabels().size(), 2);
+        QCOMPARE(preview.dividers().size(), 2);
+        QCOMPARE(preview.buttonLabels().at(0)->text(), QStringLiteral("Yes"));
+        QCOMPARE(preview.buttonLabels().at(1)->text(), QStringLiteral("Copy Code"));
+        QVERIFY(preview.bubble()->width() <= WhatsAppTemplatePreview::kMaxBubbleWidth);
+        // No buttons, or an empty list: no divider.
+        WhatsAppTemplatePreview bare(std::nullopt, QStringLiteral("Body"), std::nullopt,
+                                     QList<WpMessageButton>{}, std::nullopt);
+        QVERIFY(bare.dividers().isEmpty());
+    }
+
+    // Markup in any text shows literally: the labels hold plain text, and the body's rich text
+    // holds the markup escaped.
+    void markupIsDrawnAsText() {
+        const QString markup = QStringLiteral("<b>bold</b>");
+        WhatsAppTemplatePreview preview(
+            markup, markup + QStringLiteral(" {{1}}"), markup,
+            QList<WpMessageButton>{{WpButtonType::quickReply, markup, {}, {}, {}}},
+            QStringList{QStringLiteral("<i>x</i>")});
+        QCOMPARE(preview.headerLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(preview.headerLabel()->text(), markup);
+        QCOMPARE(preview.footerLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(preview.buttonLabels().first()->textFormat(), Qt::PlainText);
+        const QString html = preview.bodyLabel()->text();
+        QVERIFY(html.contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt;")));
+        QVERIFY(html.contains(QStringLiteral("&lt;i&gt;x&lt;/i&gt;")));
+        QVERIFY(!html.contains(QStringLiteral("<b>")));
+    }
+
+    void tileAmounts_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("3.5") << "Total"
+                             << "3 - ₹3.50";
+        QTest::newRow("0.004 is above 0") << "Sent"
+                                          << "1 - ₹0.00";
+        QTest::newRow("2.675 half paisa up") << "Delivered"
+                                             << "4 - ₹2.68";
+        QTest::newRow("0: the count alone") << "Read"
+                                            << "5";
+        QTest::newRow("charge, no count") << "Pending"
+                                          << "0 - ₹1.20";
+        QTest::newRow("negative: the count alone") << "Failed"
+                                                   << "6";
+    }
+    void tileAmounts() {
+        QFETCH(QString, title);
+        QFETCH(QString, value);
+        const auto summary = corvane::WhatsAppTemplateReportSummary::fromJson(
+            boost::json::parse(previewtest::kCharges.toStdString()).as_object());
+        corvane::WhatsAppReportSummaryWidget widget(summary);
+        widget.resize(420, 300);
+        QCOMPARE(widget.tile(title)->value(), value);
+        corvane::WhatsAppReportSummaryWidget absent(std::nullopt);
+        QCOMPARE(absent.tile(title)->value(), QStringLiteral("0"));
+        QVERIFY(!widget.tile(title)->isTappable());
+    }
+
+    void listCardWithoutTagsKeepsItsActionsAtTheRightEnd() {
+        auto* action = new QLabel(QStringLiteral("A"));
+        corvane::WhatsAppListCard card({QStringLiteral("Title"),
+                                        QStringLiteral("APPROVED"),
+                                        QColor(Qt::white),
+                                        QColor(Qt::black),
+                                        nullptr,
+                                        {},
+                                        {action}});
+        card.resize(400, 120);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        const QPoint right = action->mapTo(card.footer(), QPoint(action->width(), 0));
+        QVERIFY2(card.footer()->width() - right.x() <= 2,
+                 qPrintable(QString::number(card.footer()->width() - right.x())));
+        QVERIFY(card.preview() == nullptr);
+    }
+
+    void mobileCardDividerAndVeil() {
+        corvane::WhatsAppMobileCard bare({QStringLiteral("Campaign"), nullptr, {}, {}, {}, false});
+        QVERIFY(bare.divider() == nullptr);
+        QVERIFY(bare.actionRow() == nullptr);
+        QVERIFY(bare.veil() == nullptr);
+        corvane::WhatsAppMobileCard busy(
+            {QStringLiteral("Campaign"), nullptr, {}, {}, {new QLabel(QStringLiteral("x"))}, true});
+        busy.resize(300, 160);
+        busy.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&busy));
+        QVERIFY(busy.divider() != nullptr);
+        QVERIFY(busy.veil() != nullptr);
+        QCOMPARE(busy.veil()->geometry(), busy.rect());
+    }
+};
+
+VELKORA_TEST(TemplatePreviewAndCardsTest)
+#include "tst_template_preview_and_cards.moc"

@@ -1,0 +1,19 @@
+// The delivery report of a template or a campaign ("whatsapp_template_campaign_user_report_list")
+// and its refresh ("whatsapp_template_user_sync_status"), read from the owner's message log:
+// one row per logged message of the template (a campaign's by its template), the totals with
+// their charges. A refresh moves each message one step on its way: sent to delivered, delivered
+// to read.
+#pragma once
+
+namespace standin {
+
+class EndpointTable;
+class StandinServer;
+
+class WhatsAppTemplateReportEndpoints final {
+public:
+    WhatsAppTemplateReportEndpoints() = delete;
+    static void addTo(EndpointTable& table, StandinServer& server);
+};
+
+} // namespace standin
