@@ -62,7 +62,9 @@
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/selection_error_widget.h"
+#include "corvane/whatsapp_chat/views/whatsapp_chat_contact_list_screen.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_list_screen.h"
+#include "corvane/whatsapp_chat/widgets/whatsapp_contact_tile.h"
 #include "corvane/whatsapp_chat/views/whatsapp_message_screen.h"
 #include "corvane/whatsapp_connect/views/whatsapp_web_connect_screen.h"
 #include "corvane/widget/app_button.h"
@@ -2209,6 +2211,33 @@ private slots:
         QVERIFY2(click(page->tabButtons().at(corvane::WhatsAppDashboardScreen::Chats)), where());
         QCOMPARE(page->title(), QStringLiteral("Chats"));
         QVERIFY2(page->page(corvane::WhatsAppDashboardScreen::Chats)->isVisible(), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "WhatsApp Integration", its "Chats" tab: the inbox shows the stand-in's seeded
+    // customers newest first (Priya Sharma, who wrote last, on top with her unread messages).
+    void readsWhatsAppInbox(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("WhatsApp Integration")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::WhatsAppDashboardScreen* page = current<corvane::WhatsAppDashboardScreen>();
+        QVERIFY2(click(page->tabButtons().at(corvane::WhatsAppDashboardScreen::Chats)), where());
+        auto* inbox = page->page(corvane::WhatsAppDashboardScreen::Chats)
+                          ->findChild<corvane::WhatsAppChatContactListScreen*>();
+        if (inbox == nullptr)
+            inbox = qobject_cast<corvane::WhatsAppChatContactListScreen*>(
+                page->page(corvane::WhatsAppDashboardScreen::Chats));
+        QVERIFY2(inbox != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(inbox->shownCase() == QLatin1String("list") &&
+                                      inbox->rows()->contacts().size() >= 4,
+                                  where(), kStepTimeoutMs);
+        const corvane::WhatsAppContact* first = inbox->rows()->contactAt(0);
+        QCOMPARE(corvane::WhatsAppContactRowText::name(*first), QStringLiteral("Priya Sharma"));
+        QCOMPARE(first->unreadCount, 2);
+        QVERIFY2(inbox->isVisible(), where());
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
@@ -4433,6 +4462,9 @@ private slots:
         searchesWhatsAppChats(home);
         repliesInWhatsAppChat(home);
         readsWhatsAppDashboard(home);
+        if (QTest::currentTestFailed())
+            return;
+        readsWhatsAppInbox(home);
         if (QTest::currentTestFailed())
             return;
         managesAccountGroups(home);

@@ -106,5 +106,20 @@ QColor WhatsAppShades::idleTab() {
 QColor WhatsAppShades::rowWithoutId() {
     return detail::argb(0xFFF0F2F5);
 }
+QColor WhatsAppShades::inboxGreen() {
+    return detail::argb(0xFF00A884);
+}
+QColor WhatsAppShades::readTick() {
+    return detail::argb(0xFF53B63C);
+}
+QColor WhatsAppShades::outgoingBubble() {
+    return detail::argb(0xFFE7FFDB);
+}
+QColor WhatsAppShades::conversationBar() {
+    return detail::argb(0xFF075E54);
+}
+QColor WhatsAppShades::dateChip() {
+    return detail::argb(0xFFE1F3FB);
+}
 
 } // namespace corvane
