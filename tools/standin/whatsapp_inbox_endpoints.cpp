@@ -132,7 +132,7 @@ void WhatsAppInboxEndpoints::ensureSeeded(qint64 ownerId) {
                    {}, QStringLiteral("read"), dayBefore.addSecs(300).toString(kTimeFormat));
         JsonObject image;
         image["type"] = "image";
-        image["media_url"] = utf8(m_server.uploadUrl(
+        image["url"] = utf8(m_server.uploadUrl(
             m_server.storeUpload({QStringLiteral("media_file"), QStringLiteral("job.png"),
                                   pictureBytes("PNG", 320, 200)})));
         image["mime_type"] = "image/png";
@@ -142,7 +142,7 @@ void WhatsAppInboxEndpoints::ensureSeeded(qint64 ownerId) {
                    dayBefore.addSecs(360).toString(kTimeFormat));
         JsonObject document;
         document["type"] = "document";
-        document["media_url"] = utf8(m_server.uploadUrl(
+        document["url"] = utf8(m_server.uploadUrl(
             m_server.storeUpload({QStringLiteral("media_file"), QStringLiteral("bill.pdf"),
                                   QByteArrayLiteral("%PDF-1.4\n%%EOF\n")})));
         document["file_name"] = "bill.pdf";
@@ -296,7 +296,7 @@ JsonObject WhatsAppInboxEndpoints::send(EndpointCall& call) {
         type = QStringLiteral("document");
     JsonObject media;
     media["type"] = utf8(type);
-    media["media_url"] = utf8(m_server.uploadUrl(m_server.storeUpload(*file)));
+    media["url"] = utf8(m_server.uploadUrl(m_server.storeUpload(*file)));
     media["file_name"] = utf8(file->fileName);
     if (type == QLatin1String("document") &&
         file->fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
