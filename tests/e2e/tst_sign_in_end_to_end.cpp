@@ -68,8 +68,12 @@
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/selection_error_widget.h"
+#include "corvane/whatsapp_chat/views/whatsapp_chat_contact_list_screen.h"
+#include "corvane/whatsapp_chat/views/whatsapp_chat_detail_screen.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_list_screen.h"
 #include "corvane/whatsapp_chat/views/whatsapp_message_screen.h"
+#include "corvane/whatsapp_chat/widgets/whatsapp_chat_detail_bubble.h"
+#include "corvane/whatsapp_chat/widgets/whatsapp_contact_tile.h"
 #include "corvane/whatsapp_connect/views/whatsapp_web_connect_screen.h"
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
@@ -2435,6 +2439,120 @@ private slots:
         home = current<corvane::FirstScreenGarage>();
     }
 
+    // Dashboard, "WhatsApp Integration", its "Chats" tab: the inbox shows the stand-in's seeded
+    // customers newest first (Priya Sharma, who wrote last, on top with her unread messages).
+    void readsWhatsAppInbox(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("WhatsApp Integration")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::WhatsAppDashboardScreen* page = current<corvane::WhatsAppDashboardScreen>();
+        QVERIFY2(click(page->tabButtons().at(corvane::WhatsAppDashboardScreen::Chats)), where());
+        auto* inbox = page->page(corvane::WhatsAppDashboardScreen::Chats)
+                          ->findChild<corvane::WhatsAppChatContactListScreen*>();
+        if (inbox == nullptr)
+            inbox = qobject_cast<corvane::WhatsAppChatContactListScreen*>(
+                page->page(corvane::WhatsAppDashboardScreen::Chats));
+        QVERIFY2(inbox != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(inbox->shownCase() == QLatin1String("list") &&
+                                      inbox->rows()->contacts().size() >= 4,
+                                  where(), kStepTimeoutMs);
+        const corvane::WhatsAppContact* first = inbox->rows()->contactAt(0);
+        QCOMPARE(corvane::WhatsAppContactRowText::name(*first), QStringLiteral("Priya Sharma"));
+        QCOMPARE(first->unreadCount, 2);
+        QVERIFY2(inbox->isVisible(), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "WhatsApp Integration", "Chats": a click on Priya Sharma opens her
+    // conversation, newest lowest; a text sent with Enter and a small PDF sent with the attach
+    // button both show at the bottom after the reload, and the service keeps both.
+    void answersInWhatsAppInbox(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("WhatsApp Integration")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::WhatsAppDashboardScreen* dashboard = current<corvane::WhatsAppDashboardScreen>();
+        QVERIFY2(click(dashboard->tabButtons().at(corvane::WhatsAppDashboardScreen::Chats)),
+                 where());
+        auto* inbox = qobject_cast<corvane::WhatsAppChatContactListScreen*>(
+            dashboard->page(corvane::WhatsAppDashboardScreen::Chats));
+        QVERIFY2(inbox != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(inbox->shownCase() == QLatin1String("list"), where(),
+                                  kStepTimeoutMs);
+        int row = -1;
+        for (int i = 0; i < inbox->rows()->contacts().size(); ++i)
+            if (corvane::WhatsAppContactRowText::name(*inbox->rows()->contactAt(i)) ==
+                QLatin1String("Priya Sharma"))
+                row = i;
+        QVERIFY2(row >= 0, where());
+        QListView* list = inbox->listView();
+        QVERIFY2(click(list->viewport(), list->visualRect(inbox->rows()->index(row)).center()),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppChatDetailScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::WhatsAppChatDetailScreen* page = current<corvane::WhatsAppChatDetailScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(page->shownCase() == QLatin1String("list"), where(),
+                                  kStepTimeoutMs);
+        const auto lowest = [page] {
+            return page->rows()->messageAt(page->rows()->rowCount() - 1);
+        };
+        QCOMPARE(lowest()->message.value_or(QString()),
+                 QStringLiteral("Thank you! I will come at 5 pm."));
+
+        QVERIFY2(typeInto(page->input(), QStringLiteral("See you at 5")), where());
+        QTest::keyClick(page->input(), Qt::Key_Return);
+        QTRY_VERIFY2_WITH_TIMEOUT(!page->controller()->isSending.get() &&
+                                      page->shownCase() == QLatin1String("list") &&
+                                      lowest()->message == QStringLiteral("See you at 5"),
+                                  where(), kStepTimeoutMs);
+        QCOMPARE(page->input()->toPlainText(), QString());
+
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        const QString pdf = files.filePath(QStringLiteral("estimate.pdf"));
+        {
+            QFile out(pdf);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("%PDF-1.4\n%%EOF\n");
+        }
+        auto picker = std::make_shared<platform::services::FakeFilePicker>();
+        picker->queueResult({pdf});
+        Services::instance().setFilePicker(picker);
+        QVERIFY2(click(page->attachButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(page->fileChip()->isVisible(), where(), kStepTimeoutMs);
+        QCOMPARE(page->controller()->selectedMediaType.get(), QStringLiteral("document"));
+        QVERIFY2(click(page->sendButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            !page->controller()->isSending.get() && page->shownCase() == QLatin1String("list") &&
+                lowest()->mediaValues.has_value() &&
+                lowest()->mediaValues->fileName == QStringLiteral("estimate.pdf"),
+            where(), kStepTimeoutMs);
+        QVERIFY2(!page->fileChip()->isVisible(), where());
+        QCOMPARE(page->rows()->messageAt(page->rows()->rowCount() - 2)->message,
+                 QStringLiteral("See you at 5"));
+        QCOMPARE(standinCount("SELECT count(*) FROM whatsapp_inbox_messages WHERE contact_uid = "
+                              "'wa-priya' AND incoming = 0 AND body = 'See you at 5'"),
+                 1);
+        QCOMPARE(standinCount("SELECT count(*) FROM whatsapp_inbox_messages WHERE contact_uid = "
+                              "'wa-priya' AND media LIKE '%estimate.pdf%'"),
+                 1);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            page->listView()->viewport()->rect().contains(
+                page->listView()
+                    ->visualRect(page->rows()->index(page->rows()->rowCount() - 1))
+                    .bottomLeft()),
+            where(), kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
     // Dashboard, Settings' "Profile": the owner's contacts show as verified and "Update Profile"
     // is offered; a new full name is saved, the page closes and the service keeps the name.
     void editsOwnProfile(corvane::FirstScreenGarage*& home) {
@@ -4649,6 +4767,12 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         sendsAWhatsAppTemplate(home);
+        if (QTest::currentTestFailed())
+            return;
+        readsWhatsAppInbox(home);
+        if (QTest::currentTestFailed())
+            return;
+        answersInWhatsAppInbox(home);
         if (QTest::currentTestFailed())
             return;
         managesAccountGroups(home);

@@ -39,6 +39,7 @@
 #include "standin/notification_endpoints.h"
 #include "standin/whatsapp_campaign_endpoints.h"
 #include "standin/whatsapp_dashboard_endpoints.h"
+#include "standin/whatsapp_inbox_endpoints.h"
 #include "standin/whatsapp_setting_endpoints.h"
 #include "standin/whatsapp_template_endpoints.h"
 #include "standin/partner_branch_endpoints.h"
@@ -214,6 +215,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_whatsAppTemplates = std::make_unique<WhatsAppTemplateEndpoints>(*this);
     m_whatsAppCampaigns = std::make_unique<WhatsAppCampaignEndpoints>(*this);
     m_whatsAppDashboard = std::make_unique<WhatsAppDashboardEndpoints>(*this);
+    m_whatsAppInbox = std::make_unique<WhatsAppInboxEndpoints>(*this);
     m_balanceReports = std::make_unique<BalanceReportEndpoints>(*this);
     m_customerBooking = std::make_unique<CustomerBookingEndpoints>(*this);
     m_gateway = std::make_unique<GatewayEndpoints>(*this);
@@ -267,6 +269,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_whatsAppTemplates->addTo(*m_table);
     m_whatsAppCampaigns->addTo(*m_table);
     m_whatsAppDashboard->addTo(*m_table);
+    m_whatsAppInbox->addTo(*m_table);
     m_balanceReports->addTo(*m_table);
     m_customerBooking->addTo(*m_table);
     m_accountingReports->addTo(*m_table);

@@ -71,6 +71,7 @@ class CommissionReportEndpoints;
 class InvoiceSettingEndpoints;
 class UserSettingEndpoints;
 class WhatsAppDashboardEndpoints;
+class WhatsAppInboxEndpoints;
 class WhatsAppSettingEndpoints;
 class WhatsAppTemplateEndpoints;
 class WhatsAppCampaignEndpoints;
@@ -189,6 +190,7 @@ private:
     std::unique_ptr<WhatsAppTemplateEndpoints> m_whatsAppTemplates;
     std::unique_ptr<WhatsAppCampaignEndpoints> m_whatsAppCampaigns;
     std::unique_ptr<WhatsAppDashboardEndpoints> m_whatsAppDashboard;
+    std::unique_ptr<WhatsAppInboxEndpoints> m_whatsAppInbox;
     std::unique_ptr<BalanceReportEndpoints> m_balanceReports;
     std::unique_ptr<InvoiceSettingEndpoints> m_invoiceSettings;
     std::unique_ptr<SignInEndpoints> m_signIn;

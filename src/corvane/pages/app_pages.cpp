@@ -24,6 +24,8 @@
 #include "corvane/screens/user/first_screen_user/first_screen_user.h"
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
 #include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
+#include "corvane/whatsapp_chat/views/whatsapp_chat_contact_list_screen.h"
+#include "corvane/whatsapp_chat/views/whatsapp_chat_detail_screen.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_list_screen.h"
 #include "corvane/whatsapp_chat/views/whatsapp_message_screen.h"
 #include "corvane/whatsapp_connect/views/whatsapp_web_connect_screen.h"
@@ -515,8 +517,10 @@ QList<RouteEntry> buildRoutes() {
         return new AccountCustomerForm(std::move(form));
     });
     r << multipleLogoutRoute(text("/multipleLogout"));
-    r << route(text("/whatsappChat"), A, placeholder(text("WhatsAppChatContactListScreen")));
-    r << route(text("/whatsappChatDetail"), A, placeholder(text("WhatsAppChatDetailScreen")));
+    r << route(text("/whatsappChat"), A, screen<WhatsAppChatContactListScreen>());
+    r << route(text("/whatsappChatDetail"), A, [](const RouteSettings& s) -> QWidget* {
+        return new WhatsAppChatDetailScreen(s.arguments);
+    });
     r << route(text("/whatsappWebConnect"), A, screen<WhatsappWebConnectScreen>());
     r << route(text("/whatsappIntegration"), A, screen<WhatsAppDashboardScreen>());
     r << route(text("/whatsappChats"), A,

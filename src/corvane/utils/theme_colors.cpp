@@ -145,5 +145,20 @@ QColor WhatsAppShades::sentBadgeText() {
 QColor WhatsAppShades::sentBadgeBackground() {
     return detail::argb(0xFFE0E7FF);
 }
+QColor WhatsAppShades::inboxGreen() {
+    return detail::argb(0xFF00A884);
+}
+QColor WhatsAppShades::readTick() {
+    return detail::argb(0xFF53B63C);
+}
+QColor WhatsAppShades::outgoingBubble() {
+    return detail::argb(0xFFE7FFDB);
+}
+QColor WhatsAppShades::conversationBar() {
+    return detail::argb(0xFF075E54);
+}
+QColor WhatsAppShades::dateChip() {
+    return detail::argb(0xFFE1F3FB);
+}
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 // The WhatsApp module's own shades that the named shade table does not hold: the delivered and
 // pending tints of the message status tiles, the dashboard's bottom bar (its current and idle
-// items) and the inbox's row of a contact without an id. Defined with the theme's colours.
+// items) and the inbox's row of a contact without an id, and the inbox's
+// conversation colours. Defined with the theme's colours.
 #pragma once
 
 #include <QColor>
@@ -33,6 +34,13 @@ struct WhatsAppShades final {
     [[nodiscard]] static QColor deliveredBadgeBackground();
     [[nodiscard]] static QColor sentBadgeText();
     [[nodiscard]] static QColor sentBadgeBackground();
+    // The inbox and its conversations: unread times, badges and template buttons; the read
+    // tick; an outgoing bubble; the conversation's title bar; a date header's chip.
+    [[nodiscard]] static QColor inboxGreen();
+    [[nodiscard]] static QColor readTick();
+    [[nodiscard]] static QColor outgoingBubble();
+    [[nodiscard]] static QColor conversationBar();
+    [[nodiscard]] static QColor dateChip();
 };
 
 } // namespace corvane

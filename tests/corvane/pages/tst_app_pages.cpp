@@ -166,6 +166,8 @@ const QHash<QString, QString> kBuiltScreens{
     {"/whatsappChats", "whatsAppChatListScreen"},
     {"/whatsappMessages", "whatsAppMessageScreen"},
     {"/whatsappIntegration", "whatsAppDashboardScreen"},
+    {"/whatsappChat", "whatsAppChatContactListScreen"},
+    {"/whatsappChatDetail", "whatsAppChatDetailScreen"},
     {"/gstReport", "gstReportScreen"},
     {"/balanceSheetReport", "finalAccountReportScreen"},
     {"/tradingReport", "finalAccountReportScreen"},
@@ -333,8 +335,8 @@ private slots:
     void placeholderOffersBackOrLogout_data() {
         QTest::addColumn<QStringList>("before");
         QTest::newRow("first page") << QStringList{};
-        QTest::newRow("in place of one page") << QStringList{"/whatsappChat"};
-        QTest::newRow("in place of two pages") << QStringList{"/whatsappChat", "/vehiclelist"};
+        QTest::newRow("in place of one page") << QStringList{"/userFavourites"};
+        QTest::newRow("in place of two pages") << QStringList{"/userFavourites", "/vehiclelist"};
     }
     void placeholderOffersBackOrLogout() {
         QFETCH(QStringList, before);
@@ -361,7 +363,7 @@ private slots:
         QVERIFY(home->logoutButton()->isVisible());
         QVERIFY(home->backButton()->isHidden());
 
-        navigator.pushNamed("/whatsappChat");
+        navigator.pushNamed("/userFavourites");
         PlaceholderPage* list = placeholderOf(navigator);
         QVERIFY(list != nullptr && list != home);
         QVERIFY(list->backButton()->isVisible());

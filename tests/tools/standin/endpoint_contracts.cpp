@@ -109,6 +109,7 @@
 #include "corvane/models/salesmen/salesmen_garage_activities_entity.h"
 #include "corvane/screens/salesmen/models/salesmen_commission_report_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_campaign_entity.h"
+#include "corvane/whatsapp_integration/models/whatsapp_chat_contact_list_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_list_entity.h"
@@ -1973,12 +1974,42 @@ QList<EndpointContract> whatsAppCampaignContracts() {
     };
 }
 
+// The chat inbox: its contacts (read by the inbox's strict reader, kept as sent), a
+// conversation and a reply.
+QList<EndpointContract> whatsAppInboxContracts() {
+    EndpointContract contacts = raw(
+        QStringLiteral("whatsapp_chat_contact_list"),
+        post(QStringLiteral("whatsapp_chat_contact_list"), QStringLiteral("{\"page\":\"1\"}")),
+        QStringLiteral("data.data.contacts"),
+        {QStringLiteral("_id"), QStringLiteral("full_name"), QStringLiteral("wa_id"),
+         QStringLiteral("unread_count"), QStringLiteral("latest_message"),
+         QStringLiteral("last_message")});
+    contacts.readBack = [](const JsonObject& answer) {
+        (void)corvane::WhatsAppChatContactListEntity::fromJson(platform::json::Json(answer));
+        return answer;
+    };
+    contacts = pagedBy(contacts, QStringLiteral("data.total_page"));
+    return {
+        contacts,
+        raw(QStringLiteral("whatsapp_chat_contact_messages_list"),
+            post(QStringLiteral("whatsapp_chat_contact_messages_list"),
+                 QStringLiteral("{\"contact_uid\":\"wa-priya\"}")),
+            QStringLiteral("data.data.whatsappMessageLogs"),
+            {QStringLiteral("_id"), QStringLiteral("status"), QStringLiteral("messaged_at"),
+             QStringLiteral("is_incoming_message")}),
+        envelope(QStringLiteral("whatsapp_chat_contact_messages_send"),
+                 post(QStringLiteral("whatsapp_chat_contact_messages_send"),
+                      QStringLiteral("{\"contact_uid\":\"wa-priya\","
+                                     "\"message_body\":\"See you at 5\"}"))),
+    };
+}
+
 const QList<EndpointContract>& endpointContracts() {
     static const QList<EndpointContract> contracts =
         build() + storedVoucherContracts() + customerBookingContracts() + salesmanContracts() +
         salesmanLeadContracts() + ledgerReportContracts() + registerReportContracts() +
         stockReportContracts() + salesmanReportContracts() + whatsAppTemplateContracts() +
-        whatsAppCampaignContracts();
+        whatsAppCampaignContracts() + whatsAppInboxContracts();
     return contracts;
 }
 

@@ -4,6 +4,7 @@
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/utils/whatsapp_shades.h"
+#include "corvane/whatsapp_chat/views/whatsapp_chat_contact_list_screen.h"
 #include "corvane/whatsapp_integration/widgets/whatsapp_status_tint.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/cards/stat/stat_cards_row_widget.h"
@@ -121,8 +122,8 @@ WhatsAppDashboardScreen::Destinations& WhatsAppDashboardScreen::destinations() {
         [] { return static_cast<QWidget*>(new WhatsAppTemplateListScreen()); },
         [] { return placeholderPage(QStringLiteral("Campaigns")); },
         [] { return placeholderPage(QStringLiteral("Message Logs")); },
-        [] { return placeholderPage(QStringLiteral("WhatsApp Chats")); },
-        [] { return placeholderPage(QStringLiteral("WhatsApp Chats"), false); },
+        [] { return new WhatsAppChatContactListScreen(); },
+        [] { return new WhatsAppChatContactListScreen(true); },
     };
     return table;
 }

@@ -81,13 +81,27 @@ void WhatsAppChatContactListController::onClose() {
 }
 
 QList<WhatsAppContact> WhatsAppChatContactListController::newestFirst(QList<WhatsAppContact> page) {
-    std::stable_sort(page.begin(), page.end(),
-                     [](const WhatsAppContact& a, const WhatsAppContact& b) {
-                         if (!a.latestMessage || !b.latestMessage)
-                             return a.latestMessage.has_value() && !b.latestMessage.has_value();
-                         return instantOf(*a.latestMessage) > instantOf(*b.latestMessage);
-                     });
-    return page;
+    // Each time is read once (not at every comparison): a page of thousands sorts quickly.
+    struct Keyed {
+        std::optional<qint64> at;
+        qsizetype position;
+    };
+    QList<Keyed> keys;
+    keys.reserve(page.size());
+    for (qsizetype i = 0; i < page.size(); ++i) {
+        const std::optional<QString>& latest = page.at(i).latestMessage;
+        keys.append({latest ? std::optional<qint64>(instantOf(*latest)) : std::nullopt, i});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
+        if (!a.at || !b.at)
+            return a.at.has_value() && !b.at.has_value();
+        return *a.at > *b.at;
+    });
+    QList<WhatsAppContact> sorted;
+    sorted.reserve(page.size());
+    for (const Keyed& key : keys)
+        sorted.append(std::move(page[key.position]));
+    return sorted;
 }
 
 QCoro::Task<> WhatsAppChatContactListController::fetchChatContacts(bool isLoadMore, bool silent) {

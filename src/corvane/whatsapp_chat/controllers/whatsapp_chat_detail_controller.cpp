@@ -1,0 +1,246 @@
+#include "corvane/whatsapp_chat/controllers/whatsapp_chat_detail_controller.h"
+
+#include "corvane/api/api_call.h"
+#include "corvane/api/controller_request.h"
+#include "corvane/core/app_logger.h"
+#include "corvane/utils/modern_toast.h"
+#include "corvane/whatsapp_chat/models/whatsapp_chat_detail_entity.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/async/guard.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+using platform::json::Json;
+
+const QString kLoadLog = QStringLiteral("Error fetching whatsapp chat details: ");
+const QString kSendLog = QStringLiteral("Error sending whatsapp message: ");
+
+QString argumentText(const QVariantMap& map, const QString& key) {
+    const QVariant value = map.value(key);
+    return value.isNull() ? QString() : value.toString();
+}
+
+// "status", else "success", the number 1 or true.
+bool sendAccepted(const ApiResult& result) {
+    if (!result.hasAnswer() || !result.isHttpOk() || !result.hasObject())
+        return false;
+    const platform::json::JsonObject& answer = result.object();
+    const Json* flag = answer.if_contains("status");
+    if (flag == nullptr || flag->is_null())
+        flag = answer.if_contains("success");
+    if (flag == nullptr)
+        return false;
+    if (flag->is_bool())
+        return flag->get_bool();
+    if (flag->is_int64())
+        return flag->get_int64() == 1;
+    if (flag->is_uint64())
+        return flag->get_uint64() == 1;
+    return false;
+}
+
+} // namespace
+
+WhatsAppChatDetailController::WhatsAppChatDetailController(QVariant arguments, QObject* parent)
+    : Controller(parent) {
+    const QVariantMap map = arguments.toMap();
+    contactUid = argumentText(map, QStringLiteral("contact_uid"));
+    contactName = argumentText(map, QStringLiteral("contact_name"));
+}
+
+WhatsAppChatDetailController::~WhatsAppChatDetailController() = default;
+
+void WhatsAppChatDetailController::onInit() {
+    platform::async::fireAndForget(fetchMessages(), this);
+}
+
+void WhatsAppChatDetailController::onClose() {
+    generation_.invalidate();
+}
+
+QString WhatsAppChatDetailController::mediaTypeFor(const QString& path) {
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return QStringLiteral("document");
+    const QString extension = path.mid(dot + 1).toLower();
+    static const QStringList images{QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                    QStringLiteral("png"), QStringLiteral("webp")};
+    static const QStringList videos{QStringLiteral("mp4"), QStringLiteral("mov"),
+                                    QStringLiteral("avi")};
+    static const QStringList sounds{QStringLiteral("mp3"), QStringLiteral("wav"),
+                                    QStringLiteral("aac"), QStringLiteral("m4a")};
+    if (images.contains(extension))
+        return QStringLiteral("image");
+    if (videos.contains(extension))
+        return QStringLiteral("video");
+    if (sounds.contains(extension))
+        return QStringLiteral("audio");
+    return QStringLiteral("document");
+}
+
+QList<WhatsAppMessageLog>
+WhatsAppChatDetailController::newestFirst(QList<WhatsAppMessageLog> list) {
+    struct Keyed {
+        std::optional<qint64> time;
+        std::optional<qint64> id;
+        qsizetype position;
+    };
+    QList<Keyed> keys;
+    keys.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const std::optional<QDateTime> at = list.at(i).messageTime();
+        keys.append(
+            {at ? std::optional<qint64>(at->toMSecsSinceEpoch()) : std::nullopt, list.at(i).id, i});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.time.has_value() != b.time.has_value())
+            return a.time.has_value();
+        if (a.time && *a.time != *b.time)
+            return *a.time > *b.time;
+        if (a.id.has_value() != b.id.has_value())
+            return a.id.has_value();
+        if (a.id && *a.id != *b.id)
+            return *a.id > *b.id;
+        return false;
+    });
+    QList<WhatsAppMessageLog> out;
+    out.reserve(list.size());
+    for (const Keyed& key : keys)
+        out.append(std::move(list[key.position]));
+    return out;
+}
+
+bool WhatsAppChatDetailController::isShown(const WhatsAppMessageLog& message) {
+    if (message.mediaValues && (!message.mediaValues->mediaUrl.value_or(QString()).isEmpty() ||
+                                !message.mediaValues->thumbnail.value_or(QString()).isEmpty()))
+        return true;
+    if (!message.templateMessage.value_or(QString()).trimmed().isEmpty())
+        return true;
+    if (!message.message.value_or(QString()).trimmed().isEmpty())
+        return true;
+    return !message.buttons.isEmpty();
+}
+
+QList<WhatsAppMessageLog> WhatsAppChatDetailController::readAnswer(const QByteArray& body) {
+    const QString text = QString::fromUtf8(body).trimmed();
+    Json value;
+    try {
+        value = platform::json::parseJson(text.toUtf8());
+    } catch (const std::exception&) {
+        const QByteArray::FromBase64Result decoded = QByteArray::fromBase64Encoding(
+            text.toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+        bool read = false;
+        if (decoded && !text.isEmpty()) {
+            try {
+                value = platform::json::parseJson(QString::fromUtf8(*decoded).toUtf8());
+                read = true;
+            } catch (const std::exception&) {
+            }
+        }
+        if (!read)
+            value = Json(text.toStdString());
+    }
+    return WhatsAppChatDetailResponse::fromRawJson(value).messages();
+}
+
+QCoro::Task<> WhatsAppChatDetailController::fetchMessages() {
+    if (contactUid.isEmpty()) {
+        isLoading.set(false);
+        co_return;
+    }
+    isLoading.set(true);
+    boost::json::object body;
+    body["contact_uid"] = contactUid.toStdString();
+    auto sending =
+        ControllerRequest::post(RequestScope(this, generation_), kListEndpoint, std::move(body));
+    const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone() || result.overtaken())
+        co_return;
+    if (!result.hasAnswer()) {
+        ControllerRequest::logFailure(result, kLoadLog);
+    } else {
+        try {
+            messages.assignAll(newestFirst(readAnswer(result.response().bodyBytes)));
+        } catch (const std::exception& error) {
+            AppLogger::e(kLoadLog + QString::fromUtf8(error.what()));
+        }
+    }
+    isLoading.set(false);
+}
+
+QCoro::Task<> WhatsAppChatDetailController::sendMessage(QString file, QString mediaType) {
+    const QString text = messageInput.get().trimmed();
+    if ((text.isEmpty() && file.isEmpty()) || contactUid.isEmpty())
+        co_return;
+    const platform::async::Guard alive(this);
+    isSending.set(true);
+    ApiCall call = ApiCall::post(kSendEndpoint);
+    call.body["contact_uid"] = contactUid.toStdString();
+    if (file.isEmpty()) {
+        call.body["message_body"] = text.toStdString();
+    } else {
+        call.encoding = ApiCall::Encoding::Multipart;
+        call.body["media_type"] =
+            (mediaType.isEmpty() ? QStringLiteral("document") : mediaType).toStdString();
+        if (!text.isEmpty())
+            call.body["caption"] = text.toStdString();
+        call.fileField = QStringLiteral("media_file");
+        call.files = {file};
+    }
+    auto sending = ControllerRequest::send(RequestScope(this), std::move(call));
+    const ApiResult result = co_await std::move(sending);
+    if (!alive || result.ownerGone())
+        co_return;
+    if (!sendAccepted(result)) {
+        if (result.failed())
+            ControllerRequest::logFailure(result, kSendLog);
+        else
+            AppLogger::e(kSendLog + result.messageOr(kSendFailed));
+        ModernToast::showError(result.hasAnswer() ? result.messageOr(kSendFailed) : kSendFailed);
+        isSending.set(false);
+        co_return;
+    }
+    messageInput.set(QString());
+    clearSelectedMedia();
+    auto reloading = fetchMessages();
+    co_await std::move(reloading);
+    if (!alive)
+        co_return;
+    isSending.set(false);
+    emit sent();
+}
+
+QCoro::Task<> WhatsAppChatDetailController::sendCurrentMessage() {
+    if (isSending.get())
+        co_return;
+    auto sending = sendMessage(selectedFile.get(), selectedMediaType.get());
+    co_await std::move(sending);
+}
+
+void WhatsAppChatDetailController::setSelectedMedia(const QString& file, const QString& mediaType) {
+    selectedFile.set(file);
+    selectedMediaType.set(mediaType);
+}
+
+void WhatsAppChatDetailController::clearSelectedMedia() {
+    selectedFile.set(QString());
+    selectedMediaType.set(QString());
+}
+
+QList<WhatsAppMessageLog> WhatsAppChatDetailController::filteredMessages() const {
+    const QString query = searchText.get().trimmed().toLower();
+    if (query.isEmpty())
+        return messages.get();
+    QList<WhatsAppMessageLog> out;
+    for (const WhatsAppMessageLog& message : messages.get())
+        if (message.message.value_or(QString()).toLower().contains(query) ||
+            message.templateMessage.value_or(QString()).toLower().contains(query))
+            out.append(message);
+    return out;
+}
+
+} // namespace corvane

@@ -1,0 +1,508 @@
+#include "corvane/whatsapp_chat/widgets/whatsapp_chat_detail_bubble.h"
+
+#include "corvane/utils/theme_colors.h"
+#include "corvane/utils/whatsapp_shades.h"
+#include "corvane/whatsapp_chat/controllers/whatsapp_chat_detail_controller.h"
+#include "corvane/whatsapp_chat/widgets/whatsapp_message_links.h"
+#include "platform/async/clock.h"
+#include "platform/ui/material_icon.h"
+
+#include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kPad = 8;
+constexpr int kFooterHeight = 18;
+constexpr int kForwardedHeight = 18;
+constexpr int kDocumentHeight = 56;
+constexpr int kAudioHeight = 52;
+
+// A document that loads nothing itself: the template's HTML names no file or address that is
+// fetched while it is drawn.
+class InertDocument final : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+QFont fontOf(const QFont& base, int pixelSize, int weight = QFont::Normal, bool italic = false) {
+    QFont font(base);
+    font.setPixelSize(pixelSize);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    font.setItalic(italic);
+    return font;
+}
+
+bool hasMedia(const WhatsAppMessageLog& m) {
+    return m.mediaValues && (!m.mediaValues->mediaUrl.value_or(QString()).isEmpty() ||
+                             !m.mediaValues->thumbnail.value_or(QString()).isEmpty());
+}
+
+QImage thumbnailOf(const WhatsAppMessageLog& m) {
+    if (!m.mediaValues || !m.mediaValues->thumbnail)
+        return {};
+    return QImage::fromData(QByteArray::fromBase64(m.mediaValues->thumbnail->toLatin1()));
+}
+
+int mediaHeight(const WhatsAppMessageLog& m) {
+    if (!hasMedia(m))
+        return 0;
+    const QString kind = WhatsAppChatDetailText::mediaKind(m);
+    if (kind == QLatin1String("image") || kind == QLatin1String("video"))
+        return WhatsAppChatDetailBubble::kMediaHeight;
+    return kind == QLatin1String("audio") ? kAudioHeight : kDocumentHeight;
+}
+
+} // namespace
+
+// --- Texts ------------------------------------------------------------------------------------
+
+QString WhatsAppChatDetailText::shortTime(const WhatsAppMessageLog& message) {
+    if (const std::optional<QDateTime> at = message.messageTime())
+        return QLocale(QLocale::English)
+            .toString(at->toLocalTime().time(), QStringLiteral("h:mm AP"));
+    const QString text = message.formattedTime.value_or(QString());
+    if (text.contains(QLatin1String("am"), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("pm"), Qt::CaseInsensitive)) {
+        static const QRegularExpression clock(QStringLiteral(R"(\d{1,2}:\d{2}(:\d{2})?\s*[ap]m)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch match = clock.match(text);
+        return match.hasMatch() ? match.captured(0) : text;
+    }
+    return text;
+}
+
+QString WhatsAppChatDetailText::dateString(const WhatsAppMessageLog& message) {
+    if (const std::optional<QDateTime> at = message.messageTime()) {
+        const QDate day = at->toLocalTime().date();
+        const QDate today = platform::async::Clock::instance().now().toLocalTime().date();
+        if (day == today)
+            return QStringLiteral("Today");
+        if (day == today.addDays(-1))
+            return QStringLiteral("Yesterday");
+        return QLocale(QLocale::English).toString(day, QStringLiteral("MMMM d, yyyy"));
+    }
+    if (!message.formattedTime)
+        return {};
+    return message.formattedTime->split(QLatin1Char(' '), Qt::SkipEmptyParts)
+        .mid(0, 4)
+        .join(QLatin1Char(' '));
+}
+
+WhatsAppChatDetailText::Mark
+WhatsAppChatDetailText::statusMark(const std::optional<QString>& status) {
+    const DeliveryStatusIcon icon = deliveryStatusIcon(status.value_or(QString()));
+    switch (icon.kind) {
+    case DeliveryStatusIcon::Kind::Read:
+        return {icon.icon, Mark::Tint::Read};
+    case DeliveryStatusIcon::Kind::Failed:
+        return {icon.icon, Mark::Tint::Failed};
+    default:
+        return {icon.icon, Mark::Tint::Grey};
+    }
+}
+
+QString WhatsAppChatDetailText::mediaAddress(const WhatsAppMessageLog& message) {
+    QString url =
+        message.mediaValues ? message.mediaValues->mediaUrl.value_or(QString()) : QString();
+    if (url.startsWith(QLatin1String("http://")))
+        url = QStringLiteral("https://") + url.mid(7);
+    return url;
+}
+
+QString WhatsAppChatDetailText::mediaKind(const WhatsAppMessageLog& message) {
+    const QString kind =
+        message.mediaValues ? message.mediaValues->type.value_or(QString()) : QString();
+    return kind.isEmpty() ? QStringLiteral("image") : kind;
+}
+
+QString WhatsAppChatDetailText::documentTitle(const WhatsAppMessageLog& message) {
+    if (message.mediaValues) {
+        if (!message.mediaValues->fileName.value_or(QString()).isEmpty())
+            return *message.mediaValues->fileName;
+        if (!message.mediaValues->originalFileName.value_or(QString()).isEmpty())
+            return *message.mediaValues->originalFileName;
+    }
+    return QStringLiteral("Attachment");
+}
+
+QString WhatsAppChatDetailText::bodyHtml(const WhatsAppMessageLog& message) {
+    const QString templated = message.templateMessage.value_or(QString()).trimmed();
+    if (!templated.isEmpty())
+        return templated;
+    return linkifyToHtml(message.message.value_or(QString()));
+}
+
+// --- The rows -----------------------------------------------------------------------------
+
+WhatsAppChatDetailRows::WhatsAppChatDetailRows(QObject* parent)
+    : QAbstractListModel(parent) {}
+
+void WhatsAppChatDetailRows::setMessages(const QList<WhatsAppMessageLog>& newestFirst) {
+    beginResetModel();
+    oldestFirst_.clear();
+    headers_.clear();
+    QString previous;
+    for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it) {
+        if (!WhatsAppChatDetailController::isShown(*it))
+            continue;
+        const QString date = WhatsAppChatDetailText::dateString(*it);
+        headers_.append(oldestFirst_.isEmpty() || date != previous ? date : QString());
+        previous = date;
+        oldestFirst_.append(*it);
+    }
+    endResetModel();
+}
+
+const WhatsAppMessageLog* WhatsAppChatDetailRows::messageAt(int row) const {
+    return row >= 0 && row < oldestFirst_.size() ? &oldestFirst_.at(row) : nullptr;
+}
+
+QString WhatsAppChatDetailRows::headerAt(int row) const {
+    return row >= 0 && row < headers_.size() ? headers_.at(row) : QString();
+}
+
+int WhatsAppChatDetailRows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(oldestFirst_.size());
+}
+
+QVariant WhatsAppChatDetailRows::data(const QModelIndex& index, int role) const {
+    const WhatsAppMessageLog* message = messageAt(index.row());
+    if (message == nullptr)
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return message->message.value_or(message->templateMessage.value_or(QString()));
+    return {};
+}
+
+// --- The bubble ---------------------------------------------------------------------------
+
+struct WhatsAppChatDetailBubble::Layout {
+    QRect header;
+    QRect frame;
+    QRect forwarded;
+    QRect media;
+    QRect text;
+    QList<QRect> buttons;
+    QRect footer;
+    std::shared_ptr<QTextDocument> document;
+    int height = 0;
+};
+
+WhatsAppChatDetailBubble::WhatsAppChatDetailBubble(QObject* parent)
+    : QStyledItemDelegate(parent) {}
+
+WhatsAppChatDetailBubble::~WhatsAppChatDetailBubble() = default;
+
+std::shared_ptr<WhatsAppChatDetailBubble::Layout>
+WhatsAppChatDetailBubble::layoutOf(const WhatsAppMessageLog& m, bool header,
+                                   const QRect& row) const {
+    auto layout = std::make_shared<Layout>();
+    int y = row.top() + 2;
+    if (header) {
+        layout->header = QRect(row.left(), y, row.width(), kHeaderHeight);
+        y += kHeaderHeight;
+    }
+    const int maxWidth = std::max(120, row.width() * 78 / 100);
+    const int inner = maxWidth - 2 * kPad;
+    int contentHeight = 0;
+    int contentWidth = 90;
+    if (m.isForwarded.value_or(0) == 1)
+        contentHeight += kForwardedHeight;
+    const int media = mediaHeight(m);
+    if (media > 0) {
+        contentWidth = inner;
+        contentHeight += media + 4;
+    }
+    const QString html = WhatsAppChatDetailText::bodyHtml(m);
+    if (!QTextDocumentFragment::fromHtml(html).toPlainText().trimmed().isEmpty()) {
+        auto document = std::make_shared<InertDocument>();
+        QFont font;
+        font.setPixelSize(14);
+        document->setDefaultFont(font);
+        document->setDocumentMargin(0);
+        document->setDefaultStyleSheet(
+            QStringLiteral("a { color: %1; text-decoration: underline; }")
+                .arg(detail::argb(Shades::sky600).name()));
+        document->setHtml(html);
+        document->setTextWidth(inner);
+        const int ideal = int(std::ceil(document->idealWidth()));
+        document->setTextWidth(std::min(inner, std::max(ideal, 1)));
+        contentWidth = std::max(contentWidth, int(std::ceil(document->size().width())));
+        layout->document = document;
+        contentHeight += int(std::ceil(document->size().height())) + 2;
+    }
+    if (!m.buttons.isEmpty()) {
+        contentWidth = std::max(contentWidth, std::min(inner, 220));
+        contentHeight += 1 + int(m.buttons.size()) * kButtonHeight;
+    }
+    contentHeight += kFooterHeight;
+    const int width = std::min(maxWidth, contentWidth + 2 * kPad);
+    const bool incoming = m.isIncoming == 1;
+    const int left = incoming ? row.left() + 12 : row.right() - 12 - width;
+    layout->frame = QRect(left, y, width, contentHeight + 2 * kPad - 4);
+    int at = y + kPad - 2;
+    const int x = left + kPad;
+    const int w = width - 2 * kPad;
+    if (m.isForwarded.value_or(0) == 1) {
+        layout->forwarded = QRect(x, at, w, kForwardedHeight);
+        at += kForwardedHeight;
+    }
+    if (media > 0) {
+        layout->media = QRect(x, at, w, media);
+        at += media + 4;
+    }
+    if (layout->document) {
+        layout->text = QRect(x, at, w, int(std::ceil(layout->document->size().height())));
+        at += layout->text.height() + 2;
+    }
+    if (!m.buttons.isEmpty()) {
+        at += 1;
+        for (qsizetype i = 0; i < m.buttons.size(); ++i) {
+            layout->buttons.append(QRect(x, at, w, kButtonHeight));
+            at += kButtonHeight;
+        }
+    }
+    layout->footer = QRect(x, at, w, kFooterHeight);
+    layout->height = layout->frame.bottom() - row.top() + 4;
+    return layout;
+}
+
+QSize WhatsAppChatDetailBubble::sizeHint(const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+    const auto* rows = qobject_cast<const WhatsAppChatDetailRows*>(index.model());
+    const WhatsAppMessageLog* message = rows ? rows->messageAt(index.row()) : nullptr;
+    if (message == nullptr)
+        return {option.rect.width(), 0};
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const int width = view ? view->viewport()->width() : option.rect.width();
+    const QRect row(0, 0, std::max(width, 200), 0);
+    return {row.width(), layoutOf(*message, !rows->headerAt(index.row()).isEmpty(), row)->height};
+}
+
+void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const {
+    const auto* rows = qobject_cast<const WhatsAppChatDetailRows*>(index.model());
+    const WhatsAppMessageLog* message = rows ? rows->messageAt(index.row()) : nullptr;
+    if (message == nullptr)
+        return;
+    const WhatsAppMessageLog& m = *message;
+    const QString headerText = rows->headerAt(index.row());
+    const std::shared_ptr<Layout> layout = layoutOf(m, !headerText.isEmpty(), option.rect);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+
+    if (!headerText.isEmpty()) {
+        const QFont font = fontOf(option.font, 12, QFont::DemiBold);
+        const int width = QFontMetrics(font).horizontalAdvance(headerText) + 24;
+        const QRect chip(layout->header.center().x() - width / 2, layout->header.top() + 8, width,
+                         24);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(WhatsAppShades::dateChip());
+        painter->drawRoundedRect(chip, 8, 8);
+        painter->setPen(ThemeColors::neutralText());
+        painter->setFont(font);
+        painter->drawText(chip, Qt::AlignCenter, headerText);
+    }
+
+    // The frame: radius 10, the lower corner on the sender's side 2.
+    const bool incoming = m.isIncoming == 1;
+    const QRectF f = layout->frame;
+    QPainterPath path;
+    const qreal r = 10;
+    const qreal small = 2;
+    const qreal bottomLeft = incoming ? small : r;
+    const qreal bottomRight = incoming ? r : small;
+    path.moveTo(f.left() + r, f.top());
+    path.arcTo(QRectF(f.right() - 2 * r, f.top(), 2 * r, 2 * r), 90, -90);
+    path.arcTo(QRectF(f.right() - 2 * bottomRight, f.bottom() - 2 * bottomRight, 2 * bottomRight,
+                      2 * bottomRight),
+               0, -90);
+    path.arcTo(QRectF(f.left(), f.bottom() - 2 * bottomLeft, 2 * bottomLeft, 2 * bottomLeft), 270,
+               -90);
+    path.arcTo(QRectF(f.left(), f.top(), 2 * r, 2 * r), 180, -90);
+    path.closeSubpath();
+    painter->fillPath(path.translated(0, 1), ThemeColors::shadow());
+    painter->fillPath(path, incoming ? ThemeColors::surface() : WhatsAppShades::outgoingBubble());
+
+    if (!layout->forwarded.isNull()) {
+        painter->drawPixmap(layout->forwarded.left(), layout->forwarded.top() + 2,
+                            platform::ui::materialIconPixmap(QStringLiteral("reply"), 14,
+                                                             ThemeColors::subtleText()));
+        painter->setPen(ThemeColors::subtleText());
+        painter->setFont(fontOf(option.font, 12, QFont::Normal, true));
+        painter->drawText(layout->forwarded.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          QStringLiteral("Forwarded"));
+    }
+
+    if (!layout->media.isNull()) {
+        const QRect box = layout->media;
+        const QString kind = WhatsAppChatDetailText::mediaKind(m);
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(box), 8, 8);
+        if (kind == QLatin1String("image")) {
+            const QImage thumb = thumbnailOf(m);
+            if (!thumb.isNull()) {
+                painter->save();
+                painter->setClipPath(rounded);
+                const QImage fill = thumb.scaled(box.size(), Qt::KeepAspectRatioByExpanding,
+                                                 Qt::SmoothTransformation);
+                painter->drawImage(box, fill,
+                                   QRect((fill.width() - box.width()) / 2,
+                                         (fill.height() - box.height()) / 2, box.width(),
+                                         box.height()));
+                painter->restore();
+            } else {
+                painter->fillPath(rounded, ThemeColors::neutralFill());
+                painter->drawPixmap(box.center() - QPoint(16, 16),
+                                    platform::ui::materialIconPixmap(QStringLiteral("broken_image"),
+                                                                     32,
+                                                                     ThemeColors::subtleText()));
+            }
+        } else if (kind == QLatin1String("video")) {
+            painter->fillPath(rounded, ThemeColors::strongText());
+            painter->drawPixmap(box.center() - QPoint(24, 24),
+                                platform::ui::materialIconPixmap(QStringLiteral("play_circle_fill"),
+                                                                 48, ThemeColors::onAccent()));
+            painter->setPen(ThemeColors::onAccent());
+            painter->setFont(fontOf(option.font, 12));
+            painter->drawText(box.adjusted(10, 0, 0, -8), Qt::AlignLeft | Qt::AlignBottom,
+                              QStringLiteral("Play Video"));
+        } else if (kind == QLatin1String("audio")) {
+            painter->fillPath(rounded, ThemeColors::neutralFill());
+            const QRect play(box.left() + 8, box.center().y() - 16, 32, 32);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(WhatsAppShades::inboxGreen());
+            painter->drawEllipse(play);
+            painter->drawPixmap(play.adjusted(4, 4, -4, -4),
+                                platform::ui::materialIconPixmap(QStringLiteral("play_arrow"), 24,
+                                                                 ThemeColors::onAccent()));
+            painter->setPen(ThemeColors::headingText());
+            painter->setFont(fontOf(option.font, 13));
+            painter->drawText(box.adjusted(50, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                              QStringLiteral("Audio Message"));
+        } else {
+            painter->fillPath(rounded, ThemeColors::panel());
+            painter->drawPixmap(
+                box.left() + 8, box.center().y() - 14,
+                platform::ui::materialIconPixmap(QStringLiteral("insert_drive_file"), 28,
+                                                 detail::argb(Shades::sky600)));
+            painter->drawPixmap(box.right() - 30, box.center().y() - 11,
+                                platform::ui::materialIconPixmap(QStringLiteral("download"), 22,
+                                                                 ThemeColors::subtleText()));
+            const QRect words = box.adjusted(44, 8, -36, -8);
+            const QFont titleFont = fontOf(option.font, 13, QFont::DemiBold);
+            painter->setFont(titleFont);
+            painter->setPen(ThemeColors::headingText());
+            painter->drawText(
+                QRect(words.left(), words.top(), words.width(), 20),
+                Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(titleFont).elidedText(WhatsAppChatDetailText::documentTitle(m),
+                                                   Qt::ElideRight, words.width()));
+            painter->setFont(fontOf(option.font, 11));
+            painter->setPen(ThemeColors::secondaryText());
+            const QString mime = m.mediaValues->mimeType.value_or(QString());
+            painter->drawText(QRect(words.left(), words.top() + 20, words.width(), 18),
+                              Qt::AlignLeft | Qt::AlignVCenter,
+                              mime.isEmpty() ? QStringLiteral("Document") : mime);
+        }
+    }
+
+    if (layout->document) {
+        painter->save();
+        painter->translate(layout->text.topLeft());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, ThemeColors::strongText());
+        layout->document->documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+
+    for (qsizetype i = 0; i < layout->buttons.size(); ++i) {
+        const QRect button = layout->buttons.at(i);
+        painter->setPen(ThemeColors::line());
+        painter->drawLine(button.topLeft(), button.topRight());
+        const message_log::WhatsAppTemplateButton& b = m.buttons.at(i);
+        const QString type = b.type.value_or(QString());
+        const QString icon = type == QLatin1String("call")          ? QStringLiteral("call")
+                             : type == QLatin1String("quick_reply") ? QStringLiteral("reply")
+                                                                    : QStringLiteral("open_in_new");
+        const QFont font = fontOf(option.font, 14, QFont::DemiBold);
+        const QString label = b.displayText.value_or(QString());
+        const int width = 22 + QFontMetrics(font).horizontalAdvance(label);
+        const int left = button.center().x() - width / 2;
+        painter->drawPixmap(
+            left, button.center().y() - 8,
+            platform::ui::materialIconPixmap(icon, 16, WhatsAppShades::inboxGreen()));
+        painter->setPen(WhatsAppShades::inboxGreen());
+        painter->setFont(font);
+        painter->drawText(QRect(left + 22, button.top(), width, button.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, label);
+    }
+
+    // The footer: the time, and the delivery mark of an outgoing message.
+    const QRect footer = layout->footer;
+    int right = footer.right();
+    if (!incoming) {
+        const WhatsAppChatDetailText::Mark mark = WhatsAppChatDetailText::statusMark(m.status);
+        const QColor tint =
+            mark.tint == WhatsAppChatDetailText::Mark::Tint::Read     ? WhatsAppShades::readTick()
+            : mark.tint == WhatsAppChatDetailText::Mark::Tint::Failed ? ThemeColors::danger()
+                                                                      : WhatsAppShades::idleTab();
+        painter->drawPixmap(right - 16, footer.top() + 1,
+                            platform::ui::materialIconPixmap(mark.icon, 16, tint));
+        right -= 20;
+    }
+    painter->setPen(ThemeColors::subtleText());
+    painter->setFont(fontOf(option.font, 11));
+    painter->drawText(QRect(footer.left(), footer.top(), right - footer.left(), footer.height()),
+                      Qt::AlignRight | Qt::AlignVCenter, WhatsAppChatDetailText::shortTime(m));
+    painter->restore();
+}
+
+ChatDetailAction WhatsAppChatDetailBubble::actionAt(const WhatsAppChatDetailRows& rows, int row,
+                                                    const QRect& rowRect, const QPoint& pos) const {
+    const WhatsAppMessageLog* message = rows.messageAt(row);
+    if (message == nullptr)
+        return {};
+    const std::shared_ptr<Layout> layout =
+        layoutOf(*message, !rows.headerAt(row).isEmpty(), rowRect);
+    const auto web = [](const QString& target) {
+        return ExternalLinkOpener::isWebAddress(target)
+                   ? ChatDetailAction{ChatDetailAction::Kind::Web, target}
+                   : ChatDetailAction{};
+    };
+    if (layout->media.contains(pos))
+        return web(WhatsAppChatDetailText::mediaAddress(*message));
+    if (layout->document && layout->text.contains(pos)) {
+        const QString anchor =
+            layout->document->documentLayout()->anchorAt(QPointF(pos - layout->text.topLeft()));
+        return anchor.isEmpty() ? ChatDetailAction{} : web(anchor);
+    }
+    for (qsizetype i = 0; i < layout->buttons.size(); ++i) {
+        if (!layout->buttons.at(i).contains(pos))
+            continue;
+        const message_log::WhatsAppTemplateButton& b = message->buttons.at(i);
+        if (!b.url.value_or(QString()).isEmpty())
+            return web(*b.url);
+        if (!b.phoneNumber.value_or(QString()).isEmpty())
+            return {ChatDetailAction::Kind::Phone, *b.phoneNumber};
+        return {};
+    }
+    return {};
+}
+
+} // namespace corvane

@@ -1,0 +1,107 @@
+// One message of an inbox conversation, painted by a delegate (a conversation of thousands of
+// messages makes no widget per message): a date chip above the first message of each run that
+// shares a date; the bubble (white on the left from the customer, light green on the right from
+// the business, at most 78 % of the list's width, the small corner on the sender's side) with
+// "Forwarded", the media (a picture, a video or audio box, a document row), the template's HTML
+// or the text with its web addresses as links, the template buttons, the time and, for an
+// outgoing message, its delivery mark.
+//
+// The rows come from WhatsAppChatDetailRows: the oldest message at the top, the newest at the
+// bottom next to the composer. A click hands a link, a medium or a button to
+// ExternalLinkOpener (web addresses only; a call button only as "tel:").
+#pragma once
+
+#include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
+
+#include <QAbstractListModel>
+#include <QStyledItemDelegate>
+
+#include <memory>
+
+namespace corvane {
+
+// What a message shows as text.
+struct WhatsAppChatDetailText final {
+    WhatsAppChatDetailText() = delete;
+
+    // "h:mm AM" of the message's time in local time; else from its display time the first
+    // clock time with am/pm (the whole text when it says am/pm without one); else that text.
+    [[nodiscard]] static QString shortTime(const WhatsAppMessageLog& message);
+    // "Today", "Yesterday" (the previous calendar date), else "MMMM d, yyyy" in English; without
+    // a readable time the first four words of the display time; "" without either.
+    [[nodiscard]] static QString dateString(const WhatsAppMessageLog& message);
+    // The delivery mark's icon name and whether it is the read (green) one, the failed (red)
+    // one, or a grey one: "read ", "3", an unknown word and no status read as read.
+    struct Mark {
+        QString icon;
+        enum class Tint { Read, Grey, Failed } tint = Tint::Read;
+        bool operator==(const Mark&) const = default;
+    };
+    [[nodiscard]] static Mark statusMark(const std::optional<QString>& status);
+    // The medium's address with "http://" made "https://".
+    [[nodiscard]] static QString mediaAddress(const WhatsAppMessageLog& message);
+    // The medium's kind, "image" when none is given.
+    [[nodiscard]] static QString mediaKind(const WhatsAppMessageLog& message);
+    // A document's title: the file name, else the original name, else "Attachment".
+    [[nodiscard]] static QString documentTitle(const WhatsAppMessageLog& message);
+    // The HTML the bubble shows: the template's HTML, else the text escaped with its links.
+    [[nodiscard]] static QString bodyHtml(const WhatsAppMessageLog& message);
+};
+
+// The visible messages oldest first, each knowing whether it heads a run of its date.
+class WhatsAppChatDetailRows final : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    explicit WhatsAppChatDetailRows(QObject* parent = nullptr);
+
+    // `newestFirst` as the controller filters it; only messages with something to show.
+    void setMessages(const QList<WhatsAppMessageLog>& newestFirst);
+    [[nodiscard]] const WhatsAppMessageLog* messageAt(int row) const;
+    // The date chip above a row; empty when the row continues the run above it.
+    [[nodiscard]] QString headerAt(int row) const;
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QList<WhatsAppMessageLog> oldestFirst_;
+    QStringList headers_;
+};
+
+// What a click on a bubble opens.
+struct ChatDetailAction {
+    enum class Kind { None, Web, Phone };
+    Kind kind = Kind::None;
+    QString target;
+    bool operator==(const ChatDetailAction&) const = default;
+};
+
+class WhatsAppChatDetailBubble final : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    static constexpr int kMediaHeight = 150;
+    static constexpr int kButtonHeight = 40;
+    static constexpr int kHeaderHeight = 40;
+
+    explicit WhatsAppChatDetailBubble(QObject* parent = nullptr);
+    ~WhatsAppChatDetailBubble() override;
+
+    // What a click at `pos` (viewport coordinates) on row `row` opens.
+    [[nodiscard]] ChatDetailAction actionAt(const WhatsAppChatDetailRows& rows, int row,
+                                            const QRect& rowRect, const QPoint& pos) const;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const override;
+
+    struct Layout;
+
+private:
+    [[nodiscard]] std::shared_ptr<Layout> layoutOf(const WhatsAppMessageLog& message, bool header,
+                                                   const QRect& row) const;
+};
+
+} // namespace corvane

@@ -1,0 +1,252 @@
+// The inbox conversation screen: the order on screen (oldest at the top, newest lowest and in
+// view, one date chip per day), the links a click opens (web addresses only), the picked file's
+// kind and chip, the search mode's buttons, the texts of a bubble (time, date, delivery mark,
+// body), and a picture of every bubble kind, the search mode and a chosen file.
+#include "support/test_registry.h"
+
+#include "detail_answers.h"
+#include "inbox_fixture.h"
+
+#include "corvane/whatsapp_chat/views/whatsapp_chat_detail_screen.h"
+#include "corvane/whatsapp_chat/widgets/whatsapp_chat_detail_bubble.h"
+#include "platform/services/fakes/fake_file_picker.h"
+#include "platform/services/fakes/fake_url_launcher.h"
+#include "support/run_task.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QToolButton>
+
+using corvane::WhatsAppChatDetailController;
+using corvane::WhatsAppChatDetailScreen;
+using corvane::WhatsAppChatDetailText;
+using corvane::WhatsAppMessageLog;
+
+namespace {
+
+const QString kList = QStringLiteral("whatsapp_chat_contact_messages_list");
+
+WhatsAppMessageLog read(const QByteArray& json) {
+    return WhatsAppMessageLog::fromJson(platform::json::parseJsonObject(json));
+}
+
+QByteArray everyKind() {
+    QImage image(16, 10, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return QByteArray(detailtest::kEveryKind).replace("THUMB", jpeg.toBase64());
+}
+
+struct Screen {
+    inboxtest::Fixture f;
+    WhatsAppChatDetailScreen* page = nullptr;
+
+    explicit Screen(const QByteArray& answer) {
+        f.env.answer(kList, answer);
+        f.app.navigator.push(
+            [](const platform::nav::RouteSettings& s) -> QWidget* {
+                return new WhatsAppChatDetailScreen(s.arguments);
+            },
+            QStringLiteral("/whatsappChatDetail"),
+            QVariantMap{{QStringLiteral("contact_uid"), QStringLiteral("c-1")},
+                        {QStringLiteral("contact_name"), QStringLiteral("Priya Sharma")}});
+        page = qobject_cast<WhatsAppChatDetailScreen*>(f.app.navigator.currentPage());
+        [&] {
+            QVERIFY(page);
+            QTRY_COMPARE_WITH_TIMEOUT(page->shownCase(), QStringLiteral("list"), 5000);
+        }();
+        logouttest::drainEvents();
+    }
+
+    QRect rowRect(int row) const { return page->listView()->visualRect(page->rows()->index(row)); }
+};
+
+} // namespace
+
+class ChatDetailScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shortTimeAndDate_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("no readable time, am/pm display")
+            << QByteArray(R"({"formatted_time":"07 Mar 2025 10:30 am"})") << "10:30 am"
+            << "07 Mar 2025 10:30";
+        QTest::newRow("display without am/pm")
+            << QByteArray(R"({"formatted_time":"Yesterday"})") << "Yesterday"
+            << "Yesterday";
+        QTest::newRow("nothing") << QByteArray(R"({})") << ""
+                                 << "";
+        QTest::newRow("a local time")
+            << QByteArray(R"({"messaged_at":"2025-03-07 21:05:00"})") << "9:05 PM"
+            << "March 7, 2025";
+    }
+    void shortTimeAndDate() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, time);
+        QFETCH(QString, date);
+        hometest::ApiEnvironment env; // the clock's today is not 7 March 2025
+        const WhatsAppMessageLog m = read(json);
+        QCOMPARE(WhatsAppChatDetailText::shortTime(m), time);
+        QCOMPARE(WhatsAppChatDetailText::dateString(m), date);
+    }
+
+    void todayAndYesterday() {
+        hometest::ApiEnvironment env;
+        const QDateTime now = env.clock.now();
+        const auto at = [](const QDateTime& t) {
+            return read(QByteArray(R"({"messaged_at":")") +
+                        t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8() + "\"}");
+        };
+        QCOMPARE(WhatsAppChatDetailText::dateString(at(now)), QStringLiteral("Today"));
+        QCOMPARE(WhatsAppChatDetailText::dateString(at(now.addDays(-1))),
+                 QStringLiteral("Yesterday"));
+    }
+
+    void statusMark_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<int>("tint"); // 0 read, 1 grey, 2 failed
+        QTest::newRow("READ with a blank") << "READ "
+                                           << "done_all" << 0;
+        QTest::newRow("3") << "3"
+                           << "done_all" << 0;
+        QTest::newRow("an unknown word") << "queued-ish"
+                                         << "done_all" << 0;
+        QTest::newRow("delivered") << "delivered"
+                                   << "done_all" << 1;
+        QTest::newRow("sent") << "1"
+                              << "done" << 1;
+        QTest::newRow("failed") << "error"
+                                << "error_outline" << 2;
+    }
+    void statusMark() {
+        QFETCH(QString, status);
+        QFETCH(QString, icon);
+        QFETCH(int, tint);
+        const WhatsAppChatDetailText::Mark mark = WhatsAppChatDetailText::statusMark(status);
+        QCOMPARE(mark.icon, icon);
+        QCOMPARE(int(mark.tint), tint);
+    }
+
+    void bodyTakesTheTemplateOverTheText() {
+        const QByteArray everything = everyKind();
+        const QList<WhatsAppMessageLog> messages =
+            WhatsAppChatDetailController::readAnswer(everything);
+        const WhatsAppMessageLog& both = messages.at(1);
+        QVERIFY(WhatsAppChatDetailText::bodyHtml(both).contains(QLatin1String("<b>bill</b>")));
+        QVERIFY(!WhatsAppChatDetailText::bodyHtml(both).contains(QLatin1String("plain text")));
+        const WhatsAppMessageLog escaped = read(R"({"message":"<b>x</b> & y"})");
+        QVERIFY(WhatsAppChatDetailText::bodyHtml(escaped).contains(QLatin1String("&lt;b&gt;")));
+    }
+
+    // Oldest at the top, newest lowest and in view, one date chip per day.
+    void newestAtTheBottom() {
+        Screen s(detailtest::kTwoDays);
+        QCOMPARE(s.page->titleLabel()->toolTip(), QStringLiteral("Priya Sharma"));
+        QCOMPARE(s.page->rows()->rowCount(), 3);
+        QCOMPARE(s.page->rows()->messageAt(0)->id, 1);
+        QCOMPARE(s.page->rows()->messageAt(2)->id, 3);
+        QCOMPARE(s.page->rows()->headerAt(0), QStringLiteral("March 6, 2025"));
+        QCOMPARE(s.page->rows()->headerAt(1), QStringLiteral("March 7, 2025"));
+        QCOMPARE(s.page->rows()->headerAt(2), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            s.page->listView()->viewport()->rect().contains(s.rowRect(2).bottomLeft()), 5000);
+        s.f.app.snapshot(QStringLiteral("whatsapp_conversation_two_days"));
+    }
+
+    // A click on a web address opens it; "javascript:" in the text is no link.
+    void linksOpenWebAddressesOnly() {
+        Screen s(detailtest::kTwoDays);
+        auto launcher = s.f.env.fakes.urlLauncher;
+        const QRect row = s.rowRect(1);
+        QListView* list = s.page->listView();
+        // Sweep the bubble's text line by line and click every point: only the web address
+        // reaches the launcher.
+        for (int y = row.top(); y < row.bottom(); y += 4)
+            for (int x = row.left(); x < row.right(); x += 6)
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+        QVERIFY(!launcher->launched().isEmpty());
+        for (const QUrl& url : launcher->launched())
+            QCOMPARE(url.toString(), QStringLiteral("https://example.com/job"));
+    }
+
+    void everyBubbleKind() {
+        Screen s(everyKind());
+        QCOMPARE(s.page->rows()->rowCount(), 8);
+        // The quick reply alone shows; a click on it opens nothing, nor does the picture of a
+        // message without an address.
+        auto launcher = s.f.env.fakes.urlLauncher;
+        for (int row : {2, 7}) {
+            const QRect rect = s.rowRect(row);
+            s.page->listView()->scrollTo(s.page->rows()->index(row));
+            for (int y = rect.top(); y < rect.bottom(); y += 8)
+                QTest::mouseClick(s.page->listView()->viewport(), Qt::LeftButton, {},
+                                  QPoint(rect.center().x(), y));
+        }
+        QVERIFY(launcher->launched().isEmpty());
+        s.f.app.window.resize(700, 1300);
+        logouttest::drainEvents();
+        s.f.app.snapshot(QStringLiteral("whatsapp_conversation_every_kind"));
+    }
+
+    void searchModeAndChosenFile() {
+        Screen s(detailtest::kTwoDays);
+        WhatsAppChatDetailController* c = s.page->controller();
+        QVERIFY(s.page->searchButton()->isVisible());
+        s.page->searchButton()->click();
+        QVERIFY(s.page->searchEdit()->isVisible());
+        QVERIFY(!s.page->clearSearchButton()->isVisible());
+        QTest::keyClicks(s.page->searchEdit(), QStringLiteral("  CAR "));
+        QVERIFY(s.page->clearSearchButton()->isVisible());
+        QCOMPARE(s.page->rows()->rowCount(), 1);
+        s.f.app.snapshot(QStringLiteral("whatsapp_conversation_search"));
+        s.page->clearSearchButton()->click();
+        QCOMPARE(s.page->searchEdit()->text(), QString());
+        QCOMPARE(c->searchText.get(), QString());
+        QCOMPARE(s.page->rows()->rowCount(), 3);
+        s.page->endSearchButton()->click();
+        QVERIFY(!c->isSearching.get());
+
+        auto picker = s.f.env.fakes.filePicker;
+        picker->queueResult({QStringLiteral("/home/me/REPORT.PDF")});
+        testsupport::runTask(s.page->pickFile());
+        QCOMPARE(c->selectedMediaType.get(), QStringLiteral("document"));
+        QVERIFY(s.page->fileChip()->isVisible());
+        QCOMPARE(s.page->fileChipName()->text(), QStringLiteral("REPORT.PDF"));
+        picker->queueResult({QStringLiteral("/home/me/CLIP.MOV")});
+        testsupport::runTask(s.page->pickFile());
+        QCOMPARE(c->selectedMediaType.get(), QStringLiteral("video"));
+        picker->queueResult({});
+        testsupport::runTask(s.page->pickFile());
+        QCOMPARE(c->selectedFile.get(), QStringLiteral("/home/me/CLIP.MOV"));
+        s.f.app.snapshot(QStringLiteral("whatsapp_conversation_file"));
+    }
+
+    // Enter sends, Shift+Enter starts a new line.
+    void enterSendsShiftEnterBreaksTheLine() {
+        Screen s(detailtest::kTwoDays);
+        s.f.env.answer(QStringLiteral("whatsapp_chat_contact_messages_send"), R"({"status":1})");
+        QTest::keyClicks(s.page->input(), QStringLiteral("See you"));
+        QTest::keyClick(s.page->input(), Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(s.page->controller()->messageInput.get(), QStringLiteral("See you\n"));
+        QTest::keyClicks(s.page->input(), QStringLiteral("at 5"));
+        QTest::keyClick(s.page->input(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            s.f.env.requestsTo(QStringLiteral("whatsapp_chat_contact_messages_send")).size(), 1,
+            5000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.page->input()->toPlainText(), QString(), 5000);
+    }
+};
+
+VELKORA_TEST(ChatDetailScreenTest)
+#include "tst_chat_detail_screen.moc"
