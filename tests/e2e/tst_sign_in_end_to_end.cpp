@@ -53,6 +53,9 @@
 #include "corvane/screens/user/user_home/jobsheet/controller/user_job_sheet_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
+#include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_card.h"
+#include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_create_screen.h"
+#include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_list_screen.h"
 #include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/form_validation_ux.h"
@@ -104,6 +107,7 @@
 #include "corvane/widget/dropdowns/choice_list_row.h"
 #include "corvane/widget/dropdowns/choice_list_sheet.h"
 #include "corvane/widget/field_list_overlay.h"
+#include "corvane/widget/floating_add_button.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/generic_filter_sheet.h"
 #include "corvane/widget/generic_search_filter_row.h"
@@ -2209,6 +2213,114 @@ private slots:
         QVERIFY2(click(page->tabButtons().at(corvane::WhatsAppDashboardScreen::Chats)), where());
         QCOMPARE(page->title(), QStringLiteral("Chats"));
         QVERIFY2(page->page(corvane::WhatsAppDashboardScreen::Chats)->isVisible(), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "WhatsApp Integration", "Campaigns": the seeded campaigns list; a campaign
+    // created "now" for two customers picked by search shows in the list, and the seeded
+    // running campaign is paused after the confirmation.
+    void runsWhatsAppCampaigns(corvane::FirstScreenGarage*& home) {
+        platform::async::FakeClock clock;
+        platform::async::ScopedClock clockScope(clock);
+        QVERIFY2(openFromDashboard(home, QStringLiteral("WhatsApp Integration")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* dashboard = current<corvane::WhatsAppDashboardScreen>();
+        dashboard->setCurrentTab(corvane::WhatsAppDashboardScreen::Settings);
+        QVERIFY2(click(dashboard->menuRow(QStringLiteral("Campaigns"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppCampaignListScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        auto* list = current<corvane::WhatsAppCampaignListScreen>();
+        corvane::WhatsAppCampaignController* campaigns = list->controller();
+        QTRY_VERIFY2_WITH_TIMEOUT(campaigns->campaigns.size() >= 4 &&
+                                      !campaigns->isTemplatesLoading.get() &&
+                                      campaigns->templates.size() > 0,
+                                  where(), kStepTimeoutMs);
+        const qint64 owner = standinCount("SELECT owner_id FROM whatsapp_campaigns LIMIT 1");
+        const QList<QVariantMap> people = standin_->store().rows(
+            QStringLiteral("SELECT name FROM customers WHERE owner_id = ? AND length(name) > 2"
+                           " ORDER BY id LIMIT 2"),
+            {owner});
+        QVERIFY2(people.size() == 2, where());
+
+        QVERIFY2(click(list->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppCampaignCreateScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        auto* form = current<corvane::WhatsAppCampaignCreateScreen>();
+        // A dialog closed earlier leaves no window active; the form takes the keys again.
+        window_->activateWindow();
+        QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
+        QVERIFY2(typeInto(form->titleField()->editor(), QStringLiteral("Weekend wash")), where());
+        corvane::BorderTextField* picker = form->templateField();
+        QVERIFY2(picker != nullptr && click(picker->editor()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(picker->isDropdownOpen(), where(), kStepTimeoutMs);
+        QTest::keyClick(picker->editor(), Qt::Key_Down);
+        QTest::keyClick(picker->editor(), Qt::Key_Return);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            !campaigns->selectedTemplateId.get().value_or(QString()).isEmpty(), where(),
+            kStepTimeoutMs);
+        for (const QVariantMap& person : people) {
+            const QString name = person.value(QStringLiteral("name")).toString();
+            auto* contact = form->contactField();
+            // The drop-down and the suggestions are windows of their own.
+            window_->activateWindow();
+            QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
+            QVERIFY2(typeInto(contact->editor(), name.left(3)), where());
+            clock.advance(600);
+            QTRY_VERIFY2_WITH_TIMEOUT(contact->suggestionCount() > 0, where(), kStepTimeoutMs);
+            int index = 0;
+            while (index < contact->suggestionCount() &&
+                   !contact->displayTexts().at(index).startsWith(name))
+                ++index;
+            QVERIFY2(index < contact->suggestionCount(), qPrintable(name));
+            contact->pickByPointer(index);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(campaigns->selectedUsers.size(), 2, kStepTimeoutMs);
+        const qint64 before = standinCount("SELECT count(*) FROM whatsapp_campaigns");
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppCampaignListScreen>() == list, where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(standinCount("SELECT count(*) FROM whatsapp_campaigns"), before + 1);
+        QTRY_VERIFY2_WITH_TIMEOUT(!campaigns->campaigns.get().isEmpty() &&
+                                      campaigns->campaigns.at(0).campaignTitle ==
+                                          QStringLiteral("Weekend Wash"),
+                                  where(), kStepTimeoutMs);
+
+        // The seeded running campaign is paused.
+        list->list()->layoutNow();
+        corvane::WhatsAppCampaignCard* running = nullptr;
+        for (int i = 0; i < campaigns->campaigns.size() && !running; ++i) {
+            list->list()->ensureRowVisible(i);
+            list->list()->layoutNow();
+            auto* card = list->cardAt(i);
+            if (card && card->shown().title == QStringLiteral("Diwali offer"))
+                running = card;
+        }
+        QVERIFY2(running && running->toggleButton(), where());
+        QVERIFY2(click(running->toggleButton()), where());
+        corvane::CustomLogoutDialog* ask = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((ask = window_->findChild<corvane::CustomLogoutDialog*>()) !=
+                                          nullptr &&
+                                      ask->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(ask->findChild<QPushButton*>(QStringLiteral("dialogConfirmButton"))),
+                 where());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM whatsapp_campaigns WHERE campaign_title ="
+                         " 'Diwali offer' AND status = 'paused'"),
+            1, kStepTimeoutMs);
+        // The dialog lock is let go on this step's clock, before the clock goes with the step.
+        clock.advance(corvane::AppDialogHelper::releaseDelayMs * 2);
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        // The next steps type into fields: the main window takes the keys again.
+        window_->activateWindow();
+        QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
@@ -4433,6 +4545,9 @@ private slots:
         searchesWhatsAppChats(home);
         repliesInWhatsAppChat(home);
         readsWhatsAppDashboard(home);
+        if (QTest::currentTestFailed())
+            return;
+        runsWhatsAppCampaigns(home);
         if (QTest::currentTestFailed())
             return;
         managesAccountGroups(home);

@@ -1,5 +1,6 @@
 #include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
 
+#include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_list_screen.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/utils/whatsapp_shades.h"
@@ -118,7 +119,7 @@ QToolButton* inertIconButton(const QString& icon, const QString& name) {
 WhatsAppDashboardScreen::Destinations& WhatsAppDashboardScreen::destinations() {
     static Destinations table{
         [] { return placeholderPage(QStringLiteral("Message Templates")); },
-        [] { return placeholderPage(QStringLiteral("Campaigns")); },
+        [] { return static_cast<QWidget*>(new WhatsAppCampaignListScreen()); },
         [] { return placeholderPage(QStringLiteral("Message Logs")); },
         [] { return placeholderPage(QStringLiteral("WhatsApp Chats")); },
         [] { return placeholderPage(QStringLiteral("WhatsApp Chats"), false); },
