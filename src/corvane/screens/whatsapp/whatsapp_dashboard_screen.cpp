@@ -1,6 +1,7 @@
 #include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
 
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_list_screen.h"
+#include "corvane/screens/whatsapp/message_logs/whatsapp_message_log_screen.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/utils/whatsapp_shades.h"
@@ -120,7 +121,7 @@ WhatsAppDashboardScreen::Destinations& WhatsAppDashboardScreen::destinations() {
     static Destinations table{
         [] { return placeholderPage(QStringLiteral("Message Templates")); },
         [] { return static_cast<QWidget*>(new WhatsAppCampaignListScreen()); },
-        [] { return placeholderPage(QStringLiteral("Message Logs")); },
+        [] { return static_cast<QWidget*>(new WhatsAppMessageLogScreen()); },
         [] { return placeholderPage(QStringLiteral("WhatsApp Chats")); },
         [] { return placeholderPage(QStringLiteral("WhatsApp Chats"), false); },
     };
