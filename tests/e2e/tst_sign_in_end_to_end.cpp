@@ -56,6 +56,8 @@
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_card.h"
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_create_screen.h"
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_list_screen.h"
+#include "corvane/screens/whatsapp/message_logs/whatsapp_message_log_card.h"
+#include "corvane/screens/whatsapp/message_logs/whatsapp_message_log_screen.h"
 #include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/form_validation_ux.h"
@@ -2327,6 +2329,43 @@ private slots:
         home = current<corvane::FirstScreenGarage>();
     }
 
+    // Dashboard, "WhatsApp Integration", "Message Logs": the campaign sent "now" before wrote a
+    // log row for each of its two customers; both numbers show in the list.
+    void readsWhatsAppMessageLogs(corvane::FirstScreenGarage*& home) {
+        const QList<QVariantMap> sent = standin_->store().rows(
+            QStringLiteral("SELECT phone FROM customers WHERE (',' || (SELECT direct_contact FROM"
+                           " whatsapp_campaigns WHERE campaign_title = 'Weekend Wash') || ',') LIKE"
+                           " ('%,' || id || ',%')"));
+        QVERIFY2(sent.size() == 2, where());
+        QVERIFY2(openFromDashboard(home, QStringLiteral("WhatsApp Integration")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* dashboard = current<corvane::WhatsAppDashboardScreen>();
+        QVERIFY2(click(dashboard->menuRow(QStringLiteral("Message Logs"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppMessageLogScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* logs = current<corvane::WhatsAppMessageLogScreen>();
+        const auto shows = [logs](const QString& phone) {
+            for (const auto& row : logs->controller()->logs.get())
+                if (row.sendNumber.value_or(QString()).endsWith(phone))
+                    return true;
+            return false;
+        };
+        for (const QVariantMap& customer : sent) {
+            const QString phone = customer.value(QStringLiteral("phone")).toString();
+            QTRY_VERIFY2_WITH_TIMEOUT(shows(phone), qPrintable(phone), kStepTimeoutMs);
+        }
+        logs->list()->layoutNow();
+        QVERIFY2(logs->cardAt(0) != nullptr, where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
     // Dashboard, Settings' "Profile": the owner's contacts show as verified and "Update Profile"
     // is offered; a new full name is saved, the page closes and the service keeps the name.
     void editsOwnProfile(corvane::FirstScreenGarage*& home) {
@@ -4548,6 +4587,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         runsWhatsAppCampaigns(home);
+        if (QTest::currentTestFailed())
+            return;
+        readsWhatsAppMessageLogs(home);
         if (QTest::currentTestFailed())
             return;
         managesAccountGroups(home);
