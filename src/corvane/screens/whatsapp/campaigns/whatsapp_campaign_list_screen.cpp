@@ -103,7 +103,6 @@ WhatsAppCampaignListScreen::WhatsAppCampaignListScreen(QWidget* parent)
                                     [c](const QString& text) { c->updateSearch(text); });
     search_->setObjectName(QStringLiteral("campaignSearch"));
     search_->setAccessibleName(QStringLiteral("Search"));
-    search_->setInputFormatters(TextInputFormatterList{});
     search_->setOnClear([c] { c->updateSearch(QString()); });
     bandRow->addWidget(search_);
     column->addWidget(band);
