@@ -55,6 +55,11 @@
 #include "corvane/screens/user/user_home/jobsheet/controller/user_job_sheet_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
+#include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_card.h"
+#include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_create_screen.h"
+#include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_list_screen.h"
+#include "corvane/screens/whatsapp/message_logs/whatsapp_message_log_card.h"
+#include "corvane/screens/whatsapp/message_logs/whatsapp_message_log_screen.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_template_create_screen.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_template_list_screen.h"
@@ -2553,6 +2558,151 @@ private slots:
         home = current<corvane::FirstScreenGarage>();
     }
 
+    // Dashboard, "WhatsApp Integration", "Campaigns": the seeded campaigns list; a campaign
+    // created "now" for two customers picked by search shows in the list, and the seeded
+    // running campaign is paused after the confirmation.
+    void runsWhatsAppCampaigns(corvane::FirstScreenGarage*& home) {
+        platform::async::FakeClock clock;
+        platform::async::ScopedClock clockScope(clock);
+        QVERIFY2(openFromDashboard(home, QStringLiteral("WhatsApp Integration")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* dashboard = current<corvane::WhatsAppDashboardScreen>();
+        dashboard->setCurrentTab(corvane::WhatsAppDashboardScreen::Settings);
+        QVERIFY2(click(dashboard->menuRow(QStringLiteral("Campaigns"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppCampaignListScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        auto* list = current<corvane::WhatsAppCampaignListScreen>();
+        corvane::WhatsAppCampaignController* campaigns = list->controller();
+        QTRY_VERIFY2_WITH_TIMEOUT(campaigns->campaigns.size() >= 4 &&
+                                      !campaigns->isTemplatesLoading.get() &&
+                                      campaigns->templates.size() > 0,
+                                  where(), kStepTimeoutMs);
+        const qint64 owner = standinCount("SELECT owner_id FROM whatsapp_campaigns LIMIT 1");
+        const QList<QVariantMap> people = standin_->store().rows(
+            QStringLiteral("SELECT name FROM customers WHERE owner_id = ? AND length(name) > 2"
+                           " ORDER BY id LIMIT 2"),
+            {owner});
+        QVERIFY2(people.size() == 2, where());
+
+        QVERIFY2(click(list->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppCampaignCreateScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        auto* form = current<corvane::WhatsAppCampaignCreateScreen>();
+        // A dialog closed earlier leaves no window active; the form takes the keys again.
+        window_->activateWindow();
+        QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
+        QVERIFY2(typeInto(form->titleField()->editor(), QStringLiteral("Weekend wash")), where());
+        corvane::BorderTextField* picker = form->templateField();
+        QVERIFY2(picker != nullptr && click(picker->editor()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(picker->isDropdownOpen(), where(), kStepTimeoutMs);
+        QTest::keyClick(picker->editor(), Qt::Key_Down);
+        QTest::keyClick(picker->editor(), Qt::Key_Return);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            !campaigns->selectedTemplateId.get().value_or(QString()).isEmpty(), where(),
+            kStepTimeoutMs);
+        for (const QVariantMap& person : people) {
+            const QString name = person.value(QStringLiteral("name")).toString();
+            auto* contact = form->contactField();
+            // The drop-down and the suggestions are windows of their own.
+            window_->activateWindow();
+            QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
+            QVERIFY2(typeInto(contact->editor(), name.left(3)), where());
+            clock.advance(600);
+            QTRY_VERIFY2_WITH_TIMEOUT(contact->suggestionCount() > 0, where(), kStepTimeoutMs);
+            int index = 0;
+            while (index < contact->suggestionCount() &&
+                   !contact->displayTexts().at(index).startsWith(name))
+                ++index;
+            QVERIFY2(index < contact->suggestionCount(), qPrintable(name));
+            contact->pickByPointer(index);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(campaigns->selectedUsers.size(), 2, kStepTimeoutMs);
+        const qint64 before = standinCount("SELECT count(*) FROM whatsapp_campaigns");
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppCampaignListScreen>() == list, where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(standinCount("SELECT count(*) FROM whatsapp_campaigns"), before + 1);
+        QTRY_VERIFY2_WITH_TIMEOUT(!campaigns->campaigns.get().isEmpty() &&
+                                      campaigns->campaigns.at(0).campaignTitle ==
+                                          QStringLiteral("Weekend Wash"),
+                                  where(), kStepTimeoutMs);
+
+        // The seeded running campaign is paused.
+        list->list()->layoutNow();
+        corvane::WhatsAppCampaignCard* running = nullptr;
+        for (int i = 0; i < campaigns->campaigns.size() && !running; ++i) {
+            list->list()->ensureRowVisible(i);
+            list->list()->layoutNow();
+            auto* card = list->cardAt(i);
+            if (card && card->shown().title == QStringLiteral("Diwali offer"))
+                running = card;
+        }
+        QVERIFY2(running && running->toggleButton(), where());
+        QVERIFY2(click(running->toggleButton()), where());
+        corvane::CustomLogoutDialog* ask = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((ask = window_->findChild<corvane::CustomLogoutDialog*>()) !=
+                                          nullptr &&
+                                      ask->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(ask->findChild<QPushButton*>(QStringLiteral("dialogConfirmButton"))),
+                 where());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM whatsapp_campaigns WHERE campaign_title ="
+                         " 'Diwali offer' AND status = 'paused'"),
+            1, kStepTimeoutMs);
+        // The dialog lock is let go on this step's clock, before the clock goes with the step.
+        clock.advance(corvane::AppDialogHelper::releaseDelayMs * 2);
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        // The next steps type into fields: the main window takes the keys again.
+        window_->activateWindow();
+        QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "WhatsApp Integration", "Message Logs": the campaign sent "now" before wrote a
+    // log row for each of its two customers; both numbers show in the list.
+    void readsWhatsAppMessageLogs(corvane::FirstScreenGarage*& home) {
+        const QList<QVariantMap> sent = standin_->store().rows(
+            QStringLiteral("SELECT phone FROM customers WHERE (',' || (SELECT direct_contact FROM"
+                           " whatsapp_campaigns WHERE campaign_title = 'Weekend Wash') || ',') LIKE"
+                           " ('%,' || id || ',%')"));
+        QVERIFY2(sent.size() == 2, where());
+        QVERIFY2(openFromDashboard(home, QStringLiteral("WhatsApp Integration")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* dashboard = current<corvane::WhatsAppDashboardScreen>();
+        QVERIFY2(click(dashboard->menuRow(QStringLiteral("Message Logs"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppMessageLogScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* logs = current<corvane::WhatsAppMessageLogScreen>();
+        const auto shows = [logs](const QString& phone) {
+            for (const auto& row : logs->controller()->logs.get())
+                if (row.sendNumber.value_or(QString()).endsWith(phone))
+                    return true;
+            return false;
+        };
+        for (const QVariantMap& customer : sent) {
+            const QString phone = customer.value(QStringLiteral("phone")).toString();
+            QTRY_VERIFY2_WITH_TIMEOUT(shows(phone), qPrintable(phone), kStepTimeoutMs);
+        }
+        logs->list()->layoutNow();
+        QVERIFY2(logs->cardAt(0) != nullptr, where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
     // Dashboard, Settings' "Profile": the owner's contacts show as verified and "Update Profile"
     // is offered; a new full name is saved, the page closes and the service keeps the name.
     void editsOwnProfile(corvane::FirstScreenGarage*& home) {
@@ -4773,6 +4923,12 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         answersInWhatsAppInbox(home);
+        if (QTest::currentTestFailed())
+            return;
+        runsWhatsAppCampaigns(home);
+        if (QTest::currentTestFailed())
+            return;
+        readsWhatsAppMessageLogs(home);
         if (QTest::currentTestFailed())
             return;
         managesAccountGroups(home);

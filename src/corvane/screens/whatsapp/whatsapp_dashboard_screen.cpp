@@ -1,5 +1,7 @@
 #include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
 
+#include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_list_screen.h"
+#include "corvane/screens/whatsapp/message_logs/whatsapp_message_log_screen.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_template_list_screen.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/theme_colors.h"
@@ -120,8 +122,8 @@ QToolButton* inertIconButton(const QString& icon, const QString& name) {
 WhatsAppDashboardScreen::Destinations& WhatsAppDashboardScreen::destinations() {
     static Destinations table{
         [] { return static_cast<QWidget*>(new WhatsAppTemplateListScreen()); },
-        [] { return placeholderPage(QStringLiteral("Campaigns")); },
-        [] { return placeholderPage(QStringLiteral("Message Logs")); },
+        [] { return static_cast<QWidget*>(new WhatsAppCampaignListScreen()); },
+        [] { return static_cast<QWidget*>(new WhatsAppMessageLogScreen()); },
         [] { return new WhatsAppChatContactListScreen(); },
         [] { return new WhatsAppChatContactListScreen(true); },
     };
