@@ -1,5 +1,7 @@
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_list_screen.h"
 
+#include "corvane/screens/whatsapp/templates/whatsapp_template_report_screen.h"
+
 #include "corvane/screens/whatsapp/campaigns/campaign_summary_strip.h"
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_card.h"
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_create_screen.h"
@@ -40,30 +42,15 @@ std::shared_ptr<WhatsAppCampaignController> openingController() {
 }
 
 // A page of its own title until the delivery report screen exists.
-QWidget* reportPlaceholder(const QString& title) {
-    auto* page = new QWidget();
-    page->setObjectName(QStringLiteral("campaignReportPage"));
-    page->setAccessibleName(title);
-    page->setAttribute(Qt::WA_StyledBackground, true);
-    page->setStyleSheet(themed(QStringLiteral("#campaignReportPage { background: @surface; }")));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(customAppBar(title));
-    column->addStretch(1);
-    auto* text = new QLabel(QStringLiteral("This screen is not available yet."));
-    text->setAlignment(Qt::AlignCenter);
-    text->setStyleSheet(themed(QStringLiteral("color: @secondaryText; font-size: 15px;")));
-    column->addWidget(text);
-    column->addStretch(1);
-    return page;
-}
-
 } // namespace
 
 WhatsAppCampaignListScreen::Destinations& WhatsAppCampaignListScreen::destinations() {
     static Destinations table{
         [] { return static_cast<QWidget*>(new WhatsAppCampaignCreateScreen()); },
-        [](qint64, const QString& title) { return reportPlaceholder(title); },
+        [](qint64 campaignId, const QString& title) {
+            return static_cast<QWidget*>(
+                new WhatsAppTemplateReportScreen(std::nullopt, campaignId, title));
+        },
     };
     return table;
 }
