@@ -1518,6 +1518,32 @@ QList<EndpointContract> customerBookingContracts() {
     };
 }
 
+// The customer's favourite businesses: the signed-in garage marks itself.
+QList<EndpointContract> customerAccountContracts() {
+    return {
+        model<corvane::SalesGarageAddListEntity>(
+            QStringLiteral("customer_favourite_garage_list"),
+            [](EveryEndpointGarage& g) {
+                JsonObject body;
+                body["garage_id"] = g.me;
+                const JsonObject listed = g.post(QStringLiteral("customer_favourite_garage_list"));
+                if (listed.at("garage").as_array().empty())
+                    g.client->post(QStringLiteral("customer_favourite_garage_add_remove"), body);
+                return g.post(QStringLiteral("customer_favourite_garage_list"));
+            },
+            QStringLiteral("garage"),
+            {QStringLiteral("id"), QStringLiteral("business_name"),
+             QStringLiteral("is_favourite")}),
+        envelope(QStringLiteral("customer_favourite_garage_add_remove"),
+                 [](EveryEndpointGarage& g) {
+                     JsonObject body;
+                     body["garage_id"] = g.me;
+                     return g.client->post(QStringLiteral("customer_favourite_garage_add_remove"),
+                                           body);
+                 }),
+    };
+}
+
 } // namespace
 
 EveryEndpointGarage::EveryEndpointGarage() {
@@ -1957,7 +1983,7 @@ const QList<EndpointContract>& endpointContracts() {
         build() + storedVoucherContracts() + customerBookingContracts() + salesmanContracts() +
         salesmanLeadContracts() + ledgerReportContracts() + registerReportContracts() +
         stockReportContracts() + salesmanReportContracts() + whatsAppTemplateContracts() +
-        whatsAppCampaignContracts();
+        whatsAppCampaignContracts() + customerAccountContracts();
     return contracts;
 }
 
