@@ -2,14 +2,18 @@
 // for people to look at (nothing is compared): the "My Account" menu of a user who came from a
 // garage, with the "Settings" group open and the switch back entry, and the header of a customer
 // without a photo; the vehicle list with vehicles and empty; the favourites with a one-picture
-// and a carousel card, and empty. Every control drawn carries an accessible name.
+// and a carousel card, and empty; the delivery report with a preset, a vehicle row and a product
+// row. Every control drawn carries an accessible name.
 #include "support/test_registry.h"
 
 #include "corvane/customer_account/customer_fixture.h"
+#include "corvane/customer_account/order_answers.h"
 #include "corvane/screens_more/user_more_fixture.h"
 
 #include "corvane/screens/user/favourites/controller/user_faviourite_controller.h"
 #include "corvane/screens/user/favourites/user_faviourite.h"
+#include "corvane/screens/user/user_home/order_report/controller/order_report_controller.h"
+#include "corvane/screens/user/user_home/order_report/order.h"
 #include "corvane/screens/user/vehicle/customer_vehicle_list.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
@@ -156,6 +160,29 @@ private slots:
         }));
         f.settle();
         save(f.window, name);
+    }
+
+    void orderReport() {
+        customertest::CustomerWindow f(QStringLiteral("/orderTab"),
+                                       [] { return new corvane::Order(); });
+        f.env.answer(QStringLiteral("customer_garage_delivery_report"), ordertest::kTwoOrders);
+        f.window.resize(520, 900);
+        f.navigator.pushNamed(QStringLiteral("/orderTab"));
+        f.settle();
+        auto* order = f.current<corvane::Order>();
+        QVERIFY(order);
+        auto& c = *order->controller();
+        QVERIFY(
+            customertest::spinUntil([&] { return c.orderList.size() == 2 && !c.isLoading.get(); }));
+        c.setPresetLast7Days();
+        auto applying = c.applyDateFilter();
+        Q_UNUSED(applying);
+        QVERIFY(customertest::spinUntil([&] {
+            return f.requests("customer_garage_delivery_report") == 2 && !c.isLoading.get();
+        }));
+        QVERIFY(customertest::spinUntil([&] { return order->cardAt(1) != nullptr; }));
+        f.settle();
+        save(f.window, QStringLiteral("customer_account_order_report"));
     }
 
     void headerWithoutPhoto() {

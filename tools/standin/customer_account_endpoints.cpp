@@ -6,6 +6,13 @@
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
+#include "platform/json/json.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
 namespace standin {
 
 using platform::json::Json;
@@ -90,18 +97,18 @@ void CustomerAccountEndpoints::addTo(EndpointTable& table,
               [this, self](EndpointCall& c) { return favourites(c); });
     table.add(QStringLiteral("customer_favourite_garage_add_remove"),
               [this, self](EndpointCall& c) { return toggleFavourite(c); });
+    table.add(QStringLiteral("customer_garage_delivery_report"),
+              [this, self](EndpointCall& c) { return deliveryReport(c); });
 }
 
+// Made on every call: a refused call rolls its transaction back, table creation included.
 void CustomerAccountEndpoints::ensureTables() {
-    if (m_tablesReady)
-        return;
     StandinStore& store = m_server.store();
     store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS previous_roles (user_id INTEGER"
                               " PRIMARY KEY, login_type TEXT)"));
     store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS favourite_businesses (user_id INTEGER"
                               " NOT NULL, business_id INTEGER NOT NULL, created_at TEXT NOT NULL"
                               " DEFAULT CURRENT_TIMESTAMP, PRIMARY KEY(user_id, business_id))"));
-    m_tablesReady = true;
 }
 
 bool CustomerAccountEndpoints::isFavourite(qint64 userId, qint64 businessId) {
@@ -174,6 +181,89 @@ JsonObject CustomerAccountEndpoints::toggleFavourite(EndpointCall& call) {
         answer["message"] = "Added to favourites";
         answer["is_favourite"] = "1";
     }
+    return answer;
+}
+
+// The customer's delivered and closed job cards of every business, newest first, ten a page,
+// with the businesses' own search and date filters and the service type.
+JsonObject CustomerAccountEndpoints::deliveryReport(EndpointCall& call) {
+    constexpr qint64 kPageSize = 10;
+    StandinStore& store = m_server.store();
+    const auto user = store.row(
+        QStringLiteral("SELECT phone, country_code FROM users WHERE id = ?"), {call.userId()});
+    QHash<qint64, QSet<qint64>> customersByOwner;
+    if (user) {
+        for (const QVariantMap& row :
+             store.rows(QStringLiteral("SELECT id, owner_id FROM customers WHERE phone = ?"),
+                        {user->value(QStringLiteral("phone"))}))
+            customersByOwner[row.value(QStringLiteral("owner_id")).toLongLong()].insert(
+                row.value(QStringLiteral("id")).toLongLong());
+    }
+    const qint64 serviceType = call.fields.integer("service_type").value_or(0);
+    QList<JsonObject> rows;
+    for (auto owner = customersByOwner.cbegin(); owner != customersByOwner.cend(); ++owner) {
+        for (const char* status : {"Delivered", "Closed"}) {
+            for (qint64 page = 1;; ++page) {
+                JsonObject fields;
+                fields["page"] = page;
+                fields["status"] = status;
+                for (const char* key : {"search", "start_date", "end_date"}) {
+                    const QString value = call.fields.text(key);
+                    if (!value.isEmpty())
+                        fields[key] = toJsonString(value);
+                }
+                const JsonObject answer = m_server.callAs(
+                    owner.key(), QStringLiteral("garage_shop_jobcard_list"), fields);
+                const Json* data = platform::json::find(answer, "data");
+                if (data == nullptr || !data->is_array() || data->get_array().empty())
+                    break;
+                for (const Json& value : data->get_array()) {
+                    if (!value.is_object())
+                        continue;
+                    const JsonObject& card = value.get_object();
+                    const Json* customer = card.if_contains("customer_id");
+                    if (customer == nullptr || !customer->is_int64() ||
+                        !owner.value().contains(customer->get_int64()))
+                        continue;
+                    if (serviceType > 0) {
+                        bool found = false;
+                        if (const Json* lines = card.if_contains("jobsheet_service");
+                            lines && lines->is_array())
+                            for (const Json& line : lines->get_array())
+                                if (const Json* id =
+                                        line.is_object()
+                                            ? line.get_object().if_contains("service_id")
+                                            : nullptr;
+                                    id && id->is_int64() && id->get_int64() == serviceType)
+                                    found = true;
+                        if (!found)
+                            continue;
+                    }
+                    rows.append(card);
+                }
+                const Json* total = platform::json::find(answer, "total_page");
+                const qint64 pages = total != nullptr && total->is_int64() ? total->get_int64() : 1;
+                if (page >= pages)
+                    break;
+            }
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const JsonObject& a, const JsonObject& b) {
+        const Json* x = a.if_contains("id");
+        const Json* y = b.if_contains("id");
+        return (x && x->is_int64() ? x->get_int64() : 0) >
+               (y && y->is_int64() ? y->get_int64() : 0);
+    });
+    const qint64 page = std::max<qint64>(1, call.fields.integer("page").value_or(1));
+    JsonArray data;
+    for (qsizetype i = (page - 1) * kPageSize; i < rows.size() && i < page * kPageSize; ++i)
+        data.push_back(rows.at(i));
+    JsonObject answer;
+    answer["status"] = 1;
+    answer["message"] = "Report fetched successfully";
+    answer["total_page"] = std::max<qint64>(1, (qint64(rows.size()) + kPageSize - 1) / kPageSize);
+    answer["current_page"] = page;
+    answer["data"] = std::move(data);
     return answer;
 }
 

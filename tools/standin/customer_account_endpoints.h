@@ -1,7 +1,9 @@
 // The customer's own account: the role a user switched from (kept when "switch_to_customer"
 // succeeds, answered by "user_login_type" as "previous_type" while the user is a customer),
-// and the favourite garages and shops ("customer_favourite_garage_list",
-// "customer_favourite_garage_add_remove", one table per user; "user_garage_list" marks them).
+// the favourite garages and shops ("customer_favourite_garage_list",
+// "customer_favourite_garage_add_remove", one table per user; "user_garage_list" marks them),
+// and the customer's delivery report ("customer_garage_delivery_report": the delivered and
+// closed job cards of every business that keeps the customer under the user's phone).
 #pragma once
 
 #include "platform/json/json.h"
@@ -28,10 +30,10 @@ private:
     void ensureTables();
     platform::json::JsonObject favourites(EndpointCall& call);
     platform::json::JsonObject toggleFavourite(EndpointCall& call);
+    platform::json::JsonObject deliveryReport(EndpointCall& call);
     [[nodiscard]] bool isFavourite(qint64 userId, qint64 businessId);
 
     StandinServer& m_server;
-    bool m_tablesReady = false;
 };
 
 } // namespace standin

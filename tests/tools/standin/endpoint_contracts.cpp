@@ -1534,6 +1534,9 @@ QList<EndpointContract> customerAccountContracts() {
             QStringLiteral("garage"),
             {QStringLiteral("id"), QStringLiteral("business_name"),
              QStringLiteral("is_favourite")}),
+        envelope(QStringLiteral("customer_garage_delivery_report"),
+                 post(QStringLiteral("customer_garage_delivery_report"),
+                      QStringLiteral("{\"page\":1}"))),
         envelope(QStringLiteral("customer_favourite_garage_add_remove"),
                  [](EveryEndpointGarage& g) {
                      JsonObject body;

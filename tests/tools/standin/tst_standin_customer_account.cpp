@@ -7,6 +7,8 @@
 
 #include "standin/standin_store.h"
 
+#include "platform/json/text_forms.h"
+
 #include <QTest>
 
 using platform::json::JsonObject;
@@ -119,6 +121,35 @@ private slots:
             found = found || mine;
         }
         QVERIFY(found);
+    }
+
+    // The delivery report holds the delivered job cards of the business that keeps the
+    // customer under the user's phone, and nothing of other customers.
+    void deliveryReport() {
+        SignedInStandin s;
+        QString error;
+        QVERIFY2(s.server.seedJobCards(6, &error), qPrintable(error));
+        const qint64 garage = s.server.store().number(
+            QStringLiteral("SELECT min(id) FROM users WHERE login_type = 'garage'"));
+        const auto customer = s.server.store().row(
+            QStringLiteral("SELECT id, phone FROM customers WHERE owner_id = ? ORDER BY id"),
+            {garage});
+        QVERIFY(customer.has_value());
+        const qint64 delivered = s.server.store().number(
+            QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ? AND customer_id = ?"
+                           " AND status = 'Delivered'"),
+            {garage, customer->value(QStringLiteral("id"))});
+        auto client = s.signedInClient(customer->value(QStringLiteral("phone")).toString());
+        JsonObject page;
+        page["page"] = 1;
+        const JsonObject answer =
+            client->post(QStringLiteral("customer_garage_delivery_report"), page);
+        QCOMPARE(textAt(answer, "status"), QStringLiteral("1"));
+        const auto& rows = answer.at("data").as_array();
+        QCOMPARE(qint64(rows.size()), std::min<qint64>(delivered, 10));
+        for (const auto& row : rows)
+            QCOMPARE(textAt(row.as_object(), "customer_id"),
+                     customer->value(QStringLiteral("id")).toString());
     }
 };
 
