@@ -51,10 +51,14 @@
 #include "corvane/screens/shells/first_screen_garage.h"
 #include "corvane/screens/shells/first_screen_shop.h"
 #include "corvane/screens/shop/shop_home.h"
+#include "corvane/screens/user/account/user_more.h"
+#include "corvane/screens/user/favourites/user_faviourite.h"
+#include "corvane/screens/user/favourites/user_garage_faviourite_card.h"
 #include "corvane/screens/user/first_screen_user/first_screen_user.h"
 #include "corvane/screens/user/user_home/jobsheet/controller/user_job_sheet_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
+#include "corvane/screens/user/vehicle/customer_vehicle_list.h"
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_card.h"
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_create_screen.h"
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_list_screen.h"
@@ -110,6 +114,7 @@
 #include "corvane/widget/common_image_thumbnail.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
+#include "corvane/widget/controllers/generic_user_home_controller.h"
 #include "corvane/widget/custom_date_time_picker.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/custom_otp_input.h"
@@ -5690,6 +5695,7 @@ private slots:
         QCOMPARE(form->preSelectedVehicle.get()->vehicleNumber,
                  std::optional<QString>(QStringLiteral("GJ01 KL 4455")));
         QVERIFY(shell->booking()->isEditMode.get());
+        customerVehiclesAndFavourites(phone);
         corvane::LocationHelper::setPrompts({});
     }
 
@@ -5752,7 +5758,94 @@ private slots:
                                     " 'customer'")
                          .arg(ownerId))),
                  1);
+        accountMenuSwitchesBackToGarage(shell);
         corvane::LocationHelper::setPrompts({});
+    }
+
+private:
+    // The customer's "Vehicle" list finds the car by a search; "My Favourites" shows the garage
+    // stored as a favourite in the stand-in, and is empty again once its bookmark is clicked.
+    void customerVehiclesAndFavourites(const QString& phone) {
+        QVERIFY(navigator()->pushNamed(QStringLiteral("/customervechiclelist")) != nullptr);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerVehicleList>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::CustomerVehicleList* vehicles = current<corvane::CustomerVehicleList>();
+        // The page is in place and its first load is over before the search is typed (coming
+        // to the top clears the search box).
+        QTRY_VERIFY2_WITH_TIMEOUT(vehicles->home()->vehicles.hasFetched.get() &&
+                                      !vehicles->home()->vehicles.loading.get() &&
+                                      !vehicles->convertedVehicles.isEmpty(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(typeInto(vehicles->list()->searchField()->editor(), QStringLiteral("KL 4455")),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(vehicles->home()->vehicleSearchQuery.get() ==
+                                          QLatin1String("KL 4455") &&
+                                      !vehicles->home()->vehicles.loading.get() &&
+                                      vehicles->convertedVehicles.size() == 1 &&
+                                      vehicles->convertedVehicles.at(0).vehicleNumber ==
+                                          std::optional<QString>(QStringLiteral("GJ01 KL 4455")),
+                                  where(), kStepTimeoutMs);
+
+        const qint64 me = standinCount(
+            qPrintable(QStringLiteral("SELECT id FROM users WHERE phone = '%1'").arg(phone)));
+        const qint64 garageId =
+            standinCount("SELECT min(id) FROM users WHERE login_type = 'garage'");
+        QVERIFY2(me > 0 && garageId > 0, where());
+        platform::json::JsonObject favourite;
+        favourite["garage_id"] = garageId;
+        standin_->callAs(me, QStringLiteral("customer_favourite_garage_add_remove"), favourite);
+        QVERIFY(navigator()->pushNamed(QStringLiteral("/userFavourites")) != nullptr);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::UserFaviourite>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::UserFaviourite* favourites = current<corvane::UserFaviourite>();
+        QTRY_VERIFY2_WITH_TIMEOUT(favourites->shown() == corvane::UserFaviourite::Shown::Cards &&
+                                      favourites->cardAt(0) != nullptr &&
+                                      favourites->cardAt(0)->record().id ==
+                                          std::optional<qint64>(garageId),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(favourites->cardAt(0)->bookmark()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(favourites->shown() == corvane::UserFaviourite::Shown::Empty,
+                                  where(), kStepTimeoutMs);
+        QCOMPARE(standinCount(qPrintable(
+                     QStringLiteral("SELECT count(*) FROM favourite_businesses WHERE user_id = %1")
+                         .arg(me))),
+                 0);
+    }
+
+    // Customer mode, Dashboard: "My Account" offers "Switch back to garage mode"; turning it
+    // lands on the garage shell.
+    void accountMenuSwitchesBackToGarage(corvane::FirstScreenUser* shell) {
+        QVERIFY2(click(shell->navBar()->itemButton(4)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->currentIndex() == 4 && shell->screenAt(4) != nullptr,
+                                  where(), kStepTimeoutMs);
+        auto* menu = shell->screenAt(4)->findChild<corvane::UserMore*>();
+        QVERIFY2(menu != nullptr, where());
+        const auto cardText = [menu] {
+            QStringList texts;
+            if (auto* card = menu->findChild<QWidget*>(QStringLiteral("moreCustomerModeCard")))
+                for (const auto* label : card->findChildren<QLabel*>())
+                    texts << label->text();
+            return texts;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(cardText().contains(QStringLiteral("Switch back to garage mode")),
+                                  where(), kStepTimeoutMs);
+        const QList<QLabel*> labels = menu->findChildren<QLabel*>();
+        QVERIFY2(
+            std::any_of(labels.cbegin(), labels.cend(),
+                        [](const QLabel* l) { return l->text() == QLatin1String("My Account"); }),
+            where());
+        // The menu is drawn again when the profile comes: the switch is taken after that.
+        QTRY_VERIFY2_WITH_TIMEOUT(menu->headerInputs().name.has_value(), where(), kStepTimeoutMs);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QWidget* card = menu->findChild<QWidget*>(QStringLiteral("moreCustomerModeCard"));
+        QVERIFY2(card != nullptr, where());
+        auto* toggle = card->findChild<corvane::CustomSwitch*>();
+        QVERIFY2(toggle != nullptr, where());
+        QVERIFY2(click(toggle), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/garage")});
     }
 };
 

@@ -17,6 +17,7 @@
 #include "standin/commission_endpoints.h"
 #include "standin/commission_report_endpoints.h"
 #include "standin/salesman_report_endpoints.h"
+#include "standin/customer_account_endpoints.h"
 #include "standin/customer_book_endpoints.h"
 #include "standin/customer_booking_endpoints.h"
 #include "standin/due_payment_endpoints.h"
@@ -281,6 +282,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     // The employee and commission reports read the job card list.
     m_employeeReport->addTo(*m_table);
     m_commissionReport->addTo(*m_table);
+    // Wraps the switch, the login type and the customer's business list added above.
+    CustomerAccountEndpoints::install(*this, *m_table);
 }
 
 StandinServer::~StandinServer() {

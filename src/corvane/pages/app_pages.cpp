@@ -21,8 +21,10 @@
 #include "corvane/screens/shells/first_screen_shop_employee.h"
 #include "corvane/screens/shop/order_shop.h"
 #include "corvane/screens/splash/splash_screen.h"
+#include "corvane/screens/user/favourites/user_faviourite.h"
 #include "corvane/screens/user/first_screen_user/first_screen_user.h"
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
+#include "corvane/screens/user/vehicle/customer_vehicle_list.h"
 #include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_contact_list_screen.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_detail_screen.h"
@@ -381,9 +383,9 @@ QList<RouteEntry> buildRoutes() {
     r << route(text("/duepaymentlist"), A, [](const RouteSettings&) -> QWidget* {
         return new DuePayments(DuePayments::Opening::Route);
     });
-    r << route(text("/customervechiclelist"), A, placeholder(text("CustomerVehicleList")));
+    r << route(text("/customervechiclelist"), A, screen<CustomerVehicleList>());
     r << route(text("/customerjoblist"), A, screen<UserJobsheetList>());
-    r << route(text("/userFavourites"), A, placeholder(text("UserFaviourite")), true);
+    r << route(text("/userFavourites"), A, screen<UserFaviourite>(), true);
     r << route(text("/manageCommissionList"), A, screen<ManageCommisionList>());
     r << route(text("/generalCommissionList"), A, screen<GeneralManageCommissionForm>());
     r << route(text("/commissionReport"), A,

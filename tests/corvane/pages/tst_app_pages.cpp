@@ -106,6 +106,8 @@ const QHash<QString, QString> kBuiltScreens{
     {"/garage", "firstScreenGarage"},
     {"/customer", "FirstScreenUser"},
     {"/customerjoblist", "UserJobsheetList"},
+    {"/customervechiclelist", "customerVehicleListPage"},
+    {"/userFavourites", "userFaviourite"},
     {"/shop", "firstScreenShop"},
     {"/employee", "firstScreenEmployee"},
     {"/shopEmployee", "firstScreenShopEmployee"},
@@ -355,11 +357,11 @@ private slots:
 
         for (const QString& route : before)
             QVERIFY(navigator.pushNamed(route) != nullptr);
-        navigator.replaceAllNamed("/customervechiclelist");
+        navigator.replaceAllNamed("/whatsappChatDetail");
         drainEvents();
         PlaceholderPage* home = placeholderOf(navigator);
         QVERIFY(home != nullptr);
-        QCOMPARE(home->title(), QString("My vehicles"));
+        QCOMPARE(home->title(), QString("WhatsApp chat"));
         QVERIFY(home->logoutButton()->isVisible());
         QVERIFY(home->backButton()->isHidden());
 
@@ -370,7 +372,7 @@ private slots:
         QVERIFY(list->logoutButton()->isHidden());
         QTest::mouseClick(list->backButton(), Qt::LeftButton);
         drainEvents();
-        QCOMPARE(navigator.stackNames(), QStringList{"/customervechiclelist"});
+        QCOMPARE(navigator.stackNames(), QStringList{"/whatsappChatDetail"});
         QVERIFY(home->logoutButton()->isVisible());
 
         QTest::mouseClick(home->logoutButton(), Qt::LeftButton);
@@ -381,7 +383,7 @@ private slots:
         QVERIFY(navigator.back());
         drainEvents();
         QCOMPARE(overlays->modalCount(), 0);
-        QCOMPARE(navigator.stackNames(), QStringList{"/customervechiclelist"});
+        QCOMPARE(navigator.stackNames(), QStringList{"/whatsappChatDetail"});
     }
 
     void unknownNamesFindNoPage_data() {

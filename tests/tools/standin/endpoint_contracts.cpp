@@ -1519,6 +1519,35 @@ QList<EndpointContract> customerBookingContracts() {
     };
 }
 
+// The customer's favourite businesses: the signed-in garage marks itself.
+QList<EndpointContract> customerAccountContracts() {
+    return {
+        model<corvane::SalesGarageAddListEntity>(
+            QStringLiteral("customer_favourite_garage_list"),
+            [](EveryEndpointGarage& g) {
+                JsonObject body;
+                body["garage_id"] = g.me;
+                const JsonObject listed = g.post(QStringLiteral("customer_favourite_garage_list"));
+                if (listed.at("garage").as_array().empty())
+                    g.client->post(QStringLiteral("customer_favourite_garage_add_remove"), body);
+                return g.post(QStringLiteral("customer_favourite_garage_list"));
+            },
+            QStringLiteral("garage"),
+            {QStringLiteral("id"), QStringLiteral("business_name"),
+             QStringLiteral("is_favourite")}),
+        envelope(QStringLiteral("customer_garage_delivery_report"),
+                 post(QStringLiteral("customer_garage_delivery_report"),
+                      QStringLiteral("{\"page\":1}"))),
+        envelope(QStringLiteral("customer_favourite_garage_add_remove"),
+                 [](EveryEndpointGarage& g) {
+                     JsonObject body;
+                     body["garage_id"] = g.me;
+                     return g.client->post(QStringLiteral("customer_favourite_garage_add_remove"),
+                                           body);
+                 }),
+    };
+}
+
 } // namespace
 
 EveryEndpointGarage::EveryEndpointGarage() {
@@ -1958,9 +1987,9 @@ QList<EndpointContract> whatsAppCampaignContracts() {
                      for (const auto& row : campaigns.at("data").as_array())
                          if (row.as_object().at("status").as_string() == "running")
                              running = row.as_object().at("id").as_int64();
-                     return g.post(QStringLiteral("whatsapp_campaign_status_update"),
-                                   QStringLiteral("{\"campaign_id\":%1,\"status\":\"pause\"}")
-                                       .arg(running));
+                     return g.post(
+                         QStringLiteral("whatsapp_campaign_status_update"),
+                         QStringLiteral("{\"campaign_id\":%1,\"status\":\"pause\"}").arg(running));
                  }),
         envelope(QStringLiteral("campaign_create"),
                  [](EveryEndpointGarage& g) {
@@ -1977,13 +2006,13 @@ QList<EndpointContract> whatsAppCampaignContracts() {
 // The chat inbox: its contacts (read by the inbox's strict reader, kept as sent), a
 // conversation and a reply.
 QList<EndpointContract> whatsAppInboxContracts() {
-    EndpointContract contacts = raw(
-        QStringLiteral("whatsapp_chat_contact_list"),
-        post(QStringLiteral("whatsapp_chat_contact_list"), QStringLiteral("{\"page\":\"1\"}")),
-        QStringLiteral("data.data.contacts"),
-        {QStringLiteral("_id"), QStringLiteral("full_name"), QStringLiteral("wa_id"),
-         QStringLiteral("unread_count"), QStringLiteral("latest_message"),
-         QStringLiteral("last_message")});
+    EndpointContract contacts =
+        raw(QStringLiteral("whatsapp_chat_contact_list"),
+            post(QStringLiteral("whatsapp_chat_contact_list"), QStringLiteral("{\"page\":\"1\"}")),
+            QStringLiteral("data.data.contacts"),
+            {QStringLiteral("_id"), QStringLiteral("full_name"), QStringLiteral("wa_id"),
+             QStringLiteral("unread_count"), QStringLiteral("latest_message"),
+             QStringLiteral("last_message")});
     contacts.readBack = [](const JsonObject& answer) {
         (void)corvane::WhatsAppChatContactListEntity::fromJson(platform::json::Json(answer));
         return answer;
@@ -2009,7 +2038,7 @@ const QList<EndpointContract>& endpointContracts() {
         build() + storedVoucherContracts() + customerBookingContracts() + salesmanContracts() +
         salesmanLeadContracts() + ledgerReportContracts() + registerReportContracts() +
         stockReportContracts() + salesmanReportContracts() + whatsAppTemplateContracts() +
-        whatsAppCampaignContracts() + whatsAppInboxContracts();
+        whatsAppCampaignContracts() + whatsAppInboxContracts() + customerAccountContracts();
     return contracts;
 }
 

@@ -38,6 +38,7 @@ MenuGridCard::MenuGridCard(Params params, QWidget* parent)
     : QAbstractButton(parent)
     , params_(std::move(params)) {
     setText(params_.title);
+    setAccessibleName(params_.title);
     setToolTip(params_.title);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);

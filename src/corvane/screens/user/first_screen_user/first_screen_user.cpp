@@ -1,6 +1,8 @@
 #include "corvane/screens/user/first_screen_user/first_screen_user.h"
 
 #include "corvane/screens/home/shell_pending_tab.h"
+#include "corvane/screens/user/account/user_more.h"
+#include "corvane/screens/user/account/web_settings_or_user_more.h"
 #include "corvane/screens/user/first_screen_user/first_screen_user_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/controller/user_job_sheet_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
@@ -117,10 +119,16 @@ ShellRole FirstScreenUser::makeRole() {
     role.scrollToTop = [](int index) {
         if (index == kMarketplaceIndex)
             GenericShopScreen::scrollToTop();
+        if (index == kDashboardIndex)
+            UserMore::scrollToTop();
     };
     role.refresh = [](int index) -> QCoro::Task<> {
         if (index == kMarketplaceIndex) {
             auto refreshing = GenericShopScreen::refresh();
+            co_await std::move(refreshing);
+        }
+        if (index == kDashboardIndex) {
+            auto refreshing = UserMore::refresh();
             co_await std::move(refreshing);
         }
     };
@@ -168,7 +176,7 @@ QWidget* FirstScreenUser::makeScreen(int index) {
     case kOrderIndex:
         return new ShellPendingTab(QStringLiteral("Order"));
     case kDashboardIndex:
-        return new ShellPendingTab(QStringLiteral("Dashboard"), true);
+        return new WebSettingsOrUserMore();
     default:
         return nullptr;
     }

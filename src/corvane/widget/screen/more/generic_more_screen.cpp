@@ -551,6 +551,7 @@ QWidget* GenericMoreScreen::buildBottomSection() {
     layout->setSpacing(12);
     auto* logout = new QPushButton(QStringLiteral("Logout"), bottom);
     logout->setObjectName(QStringLiteral("dashboardLogoutButton"));
+    logout->setAccessibleName(QStringLiteral("Logout"));
     logout->setIcon(
         QIcon(platform::ui::materialIconPixmap(QStringLiteral("logout"), 20, Qt::white)));
     logout->setCursor(Qt::PointingHandCursor);
