@@ -2,7 +2,6 @@
 
 #include "corvane/middleware/auth_middleware.h"
 #include "corvane/pages/job_sheet_form_route.h"
-#include "corvane/pages/placeholder_page.h"
 #include "corvane/pages/route_arguments.h"
 #include "corvane/pages/voucher_route.h"
 #include "corvane/screens/garage/garage_review.h"
@@ -111,89 +110,6 @@ using platform::nav::PageBuilder;
 using platform::nav::RouteEntry;
 using platform::nav::RouteSettings;
 using platform::nav::Transition;
-using Details = PlaceholderPage::Details;
-using DetailsOf = std::function<Details(const RouteSettings&)>;
-
-// What the user reads on the page of a route whose screen is not built yet.
-QString titleOf(const QString& path) {
-    static const QHash<QString, QString> titles{
-        {QStringLiteral("/garage"), QStringLiteral("Garage home")},
-        {QStringLiteral("/customer"), QStringLiteral("Home")},
-        {QStringLiteral("/cart"), QStringLiteral("My Cart")},
-        {QStringLiteral("/wishlist"), QStringLiteral("My Wishlist")},
-        {QStringLiteral("/salesmen"), QStringLiteral("Salesman home")},
-        {QStringLiteral("/profile"), QStringLiteral("Profile")},
-        {QStringLiteral("/notification"), QStringLiteral("Notifications")},
-        {QStringLiteral("/vehiclelist"), QStringLiteral("Vehicles")},
-        {QStringLiteral("/employeelist"), QStringLiteral("Employees")},
-        {QStringLiteral("/customerlist"), QStringLiteral("Customers")},
-        {QStringLiteral("/pdf-viewer"), QStringLiteral("Document")},
-        {QStringLiteral("/storebankdetails"), QStringLiteral("Bank details")},
-        {QStringLiteral("/garagereviews"), QStringLiteral("Reviews")},
-        {QStringLiteral("/amcPlanList"), QStringLiteral("AMC plans")},
-        {QStringLiteral("/amcRevenueReport"), QStringLiteral("AMC revenue report")},
-        {QStringLiteral("/salesgarageeditlist"), QStringLiteral("Business details")},
-        {QStringLiteral("/garageShopProfile"), QStringLiteral("Business profile")},
-        {QStringLiteral("/salesgaragelist"), QStringLiteral("My businesses")},
-        {QStringLiteral("/customervechiclelist"), QStringLiteral("My vehicles")},
-        {QStringLiteral("/customerjoblist"), QStringLiteral("My job cards")},
-        {QStringLiteral("/userFavourites"), QStringLiteral("Favourites")},
-        {QStringLiteral("/manageCommissionList"), QStringLiteral("Commissions")},
-        {QStringLiteral("/generalCommissionList"), QStringLiteral("General commission")},
-        {QStringLiteral("/commissionReport"), QStringLiteral("Commission report")},
-        {QStringLiteral("/partnerprofile"), QStringLiteral("Partner")},
-        {QStringLiteral("/partnerlist"), QStringLiteral("Partners")},
-        {QStringLiteral("/branchprofile"), QStringLiteral("Branch")},
-        {QStringLiteral("/branchlist"), QStringLiteral("Branches")},
-        {QStringLiteral("/notificationSetting"), QStringLiteral("Notification settings")},
-        {QStringLiteral("/attendance"), QStringLiteral("Attendance")},
-        {QStringLiteral("/voucherNumberSetting"), QStringLiteral("Voucher numbers")},
-        {QStringLiteral("/accountOption"), QStringLiteral("Accounts")},
-        {QStringLiteral("/productManage"), QStringLiteral("Product Manage")},
-        {QStringLiteral("/quickEntry"), QStringLiteral("Quick entry")},
-        {QStringLiteral("/workReport"), QStringLiteral("Work report")},
-        {QStringLiteral("/paymentReport"), QStringLiteral("Payment report")},
-        {QStringLiteral("/employeeReport"), QStringLiteral("Employee report")},
-        {QStringLiteral("/stockReport"), QStringLiteral("Stock report")},
-        {QStringLiteral("/cashReport"), QStringLiteral("Cash Report")},
-        {QStringLiteral("/bankReport"), QStringLiteral("Bank Report")},
-        {QStringLiteral("/journalReport"), QStringLiteral("Journal report")},
-        {QStringLiteral("/gstReport"), QStringLiteral("GST report")},
-        {QStringLiteral("/payableReport"), QStringLiteral("Payable report")},
-        {QStringLiteral("/receivableReport"), QStringLiteral("Receivable report")},
-        {QStringLiteral("/balanceSheetReport"), QStringLiteral("Balance sheet")},
-        {QStringLiteral("/tradingReport"), QStringLiteral("Trading account")},
-        {QStringLiteral("/profitLossReport"), QStringLiteral("Profit and loss")},
-        {QStringLiteral("/salesRegisterReport"), QStringLiteral("Sales register")},
-        {QStringLiteral("/purchaseRegisterReport"), QStringLiteral("Purchase register")},
-        {QStringLiteral("/creditNoteWithStockRegisterReport"),
-         QStringLiteral("Credit note register (with stock)")},
-        {QStringLiteral("/creditNoteWithoutStockRegisterReport"),
-         QStringLiteral("Credit note register (without stock)")},
-        {QStringLiteral("/debitNoteWithStockRegisterReport"),
-         QStringLiteral("Debit note register (with stock)")},
-        {QStringLiteral("/debitNoteWithoutStockRegisterReport"),
-         QStringLiteral("Debit note register (without stock)")},
-        {QStringLiteral("/accountLedger"), QStringLiteral("Account ledger")},
-        {QStringLiteral("/personalLedger"), QStringLiteral("Ledger")},
-        {QStringLiteral("/accountEdit"), QStringLiteral("Account")},
-        {QStringLiteral("/whatsappChat"), QStringLiteral("WhatsApp contacts")},
-        {QStringLiteral("/whatsappChatDetail"), QStringLiteral("WhatsApp chat")},
-        {QStringLiteral("/whatsappWebConnect"), QStringLiteral("Connect WhatsApp")},
-        {QStringLiteral("/whatsappIntegration"), QStringLiteral("WhatsApp")},
-        {QStringLiteral("/whatsappChats"), QStringLiteral("WhatsApp chats")},
-        {QStringLiteral("/whatsappMessages"), QStringLiteral("WhatsApp messages")},
-    };
-    return titles.value(path);
-}
-
-PageBuilder placeholder(const QString& pageName, DetailsOf details = {}) {
-    return [pageName, details](const RouteSettings& route) -> QWidget* {
-        return new PlaceholderPage(pageName, route.name, titleOf(route.path),
-                                   details ? details(route) : Details{});
-    };
-}
-
 // A built screen that takes no arguments.
 template <typename Screen>
 PageBuilder screen() {

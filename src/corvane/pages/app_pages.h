@@ -1,5 +1,5 @@
 // The app's named routes: for each name the page that is built, the guard, the transition and
-// how the route's arguments are read. Screens not built yet show a PlaceholderPage.
+// how the route's arguments are read.
 #pragma once
 
 #include "platform/async/pending_result.h"

@@ -345,7 +345,16 @@ private slots:
         signIn(platform::services::PreferenceValue(true));
         QWidget window;
         Navigator navigator;
-        navigator.setRoutes(AppPages::routes());
+        // Every route of the app has its screen now: a page not built yet is one of the tests'.
+        QList<platform::nav::RouteEntry> routes = AppPages::routes();
+        platform::nav::RouteEntry later;
+        later.name = QStringLiteral("/laterScreen");
+        later.page = [](const platform::nav::RouteSettings& route) -> QWidget* {
+            return new PlaceholderPage(QStringLiteral("LaterScreen"), route.name,
+                                       QStringLiteral("Later"));
+        };
+        routes.append(later);
+        navigator.setRoutes(routes);
         navigator.makeCurrent();
         auto* column = new QVBoxLayout(&window);
         column->addWidget(navigator.host());
@@ -357,22 +366,22 @@ private slots:
 
         for (const QString& route : before)
             QVERIFY(navigator.pushNamed(route) != nullptr);
-        navigator.replaceAllNamed("/whatsappChatDetail");
+        navigator.replaceAllNamed("/laterScreen");
         drainEvents();
         PlaceholderPage* home = placeholderOf(navigator);
         QVERIFY(home != nullptr);
-        QCOMPARE(home->title(), QString("WhatsApp chat"));
+        QCOMPARE(home->title(), QString("Later"));
         QVERIFY(home->logoutButton()->isVisible());
         QVERIFY(home->backButton()->isHidden());
 
-        navigator.pushNamed("/userFavourites");
+        navigator.pushNamed("/laterScreen");
         PlaceholderPage* list = placeholderOf(navigator);
         QVERIFY(list != nullptr && list != home);
         QVERIFY(list->backButton()->isVisible());
         QVERIFY(list->logoutButton()->isHidden());
         QTest::mouseClick(list->backButton(), Qt::LeftButton);
         drainEvents();
-        QCOMPARE(navigator.stackNames(), QStringList{"/whatsappChatDetail"});
+        QCOMPARE(navigator.stackNames(), QStringList{"/laterScreen"});
         QVERIFY(home->logoutButton()->isVisible());
 
         QTest::mouseClick(home->logoutButton(), Qt::LeftButton);
@@ -383,7 +392,7 @@ private slots:
         QVERIFY(navigator.back());
         drainEvents();
         QCOMPARE(overlays->modalCount(), 0);
-        QCOMPARE(navigator.stackNames(), QStringList{"/whatsappChatDetail"});
+        QCOMPARE(navigator.stackNames(), QStringList{"/laterScreen"});
     }
 
     void unknownNamesFindNoPage_data() {
