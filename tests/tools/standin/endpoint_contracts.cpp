@@ -1481,7 +1481,9 @@ QList<EndpointContract> customerBookingContracts() {
             post(QStringLiteral("user_garage_list"),
                  QStringLiteral("{\"page\":1,\"latitude\":\"23.0225\",\"longitude\":\"72.5714\"}")),
             QStringLiteral("garage"),
-            {QStringLiteral("id"), QStringLiteral("business_name"), QStringLiteral("partner")},
+            {QStringLiteral("id"), QStringLiteral("business_name"), QStringLiteral("partner"),
+             QStringLiteral("business_service"), QStringLiteral("business_image"),
+             QStringLiteral("garage_reviews"), QStringLiteral("vehicle_repair_count")},
             QStringLiteral("total_page")),
         model<corvane::CustomerDraftJobCardListEntity>(
             QStringLiteral("customer_job_draft_list"),
