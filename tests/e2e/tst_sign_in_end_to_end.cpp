@@ -55,9 +55,11 @@
 #include "corvane/screens/user/favourites/user_faviourite.h"
 #include "corvane/screens/user/favourites/user_garage_faviourite_card.h"
 #include "corvane/screens/user/first_screen_user/first_screen_user.h"
+#include "corvane/screens/user/user_home/customer_job_card_values.h"
 #include "corvane/screens/user/user_home/jobsheet/controller/user_job_sheet_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
+#include "corvane/screens/user/user_home/user_home.h"
 #include "corvane/screens/user/vehicle/customer_vehicle_list.h"
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_card.h"
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_create_screen.h"
@@ -208,6 +210,8 @@
 #include "corvane/widget/screen/garage_shop_detail/garage_shop_profile_page.h"
 #include "corvane/widget/screen/garage_shop_detail/shop_detail_page.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
+#include "corvane/widget/screen/generic_home/generic_home.h"
+#include "corvane/widget/screen/generic_home/home_tab_page.h"
 #include "corvane/widget/screen/generic_profile_and_business_new/generic_garage_shop_form.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
@@ -282,6 +286,8 @@
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 #include "support/run_task.h"
+
+#include <algorithm>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -5615,6 +5621,78 @@ private:
         QCoreApplication::processEvents();
     }
 
+    // The customer's Home, "Near Me": the seeded garage is listed; a search for its name keeps
+    // it, a search for another name shows the search's empty text.
+    void customerHomeFindsTheGarage() {
+        QTRY_VERIFY2_WITH_TIMEOUT(corvane::UserHome::current() != nullptr &&
+                                      corvane::UserHome::current()->homeKey() != nullptr,
+                                  where(), kStepTimeoutMs);
+        corvane::UserHome* home = corvane::UserHome::current();
+        corvane::HomeTabPage* nearMe = home->homeKey()->page(0);
+        QCOMPARE(nearMe->tab().title, QStringLiteral("Near Me"));
+        const auto listsGarage = [home] {
+            for (const auto& garage : home->controller()->userGarageList.get())
+                if (garage.businessName == QStringLiteral("Demo Garage"))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(listsGarage() && nearMe->listState() == QStringLiteral("rows"),
+                                  where(), kStepTimeoutMs);
+        auto* field = qobject_cast<QLineEdit*>(nearMe->searchFocusTarget());
+        QVERIFY2(field != nullptr, where());
+        // One word: the search row keeps a typed space from the field.
+        QVERIFY2(typeInto(field, QStringLiteral("Demo")), where());
+        const auto onlyMatches = [home] {
+            for (const auto& garage : home->controller()->userGarageList.get())
+                if (!garage.businessName.value_or(QString()).contains(QStringLiteral("Demo"),
+                                                                      Qt::CaseInsensitive))
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            home->controller()->garageSearchQuery.get() == QStringLiteral("Demo") &&
+                !home->controller()->isGarageLoading.get() && listsGarage() && onlyMatches(),
+            where() + " search: " + home->controller()->garageSearchQuery.get().toUtf8(),
+            kStepTimeoutMs);
+        field->clear();
+        QVERIFY2(typeInto(field, QStringLiteral("Nowhere")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(nearMe->emptyText() ==
+                                      QStringLiteral("No garages match your search"),
+                                  where(), kStepTimeoutMs);
+        field->clear();
+    }
+
+    // The customer's Home, "Job Card": the garage's job cards of the customer's car, each card
+    // with the car's number and the job card's bill amount; back to "Near Me" after.
+    void customerHomeListsTheJobCards() {
+        corvane::UserHome* home = corvane::UserHome::current();
+        QVERIFY2(home != nullptr, where());
+        corvane::UserHome::changeSubTab(1);
+        corvane::HomeTabPage* jobs = home->homeKey()->page(1);
+        QCOMPARE(jobs->tab().title, QStringLiteral("Job Card"));
+        QTRY_VERIFY2_WITH_TIMEOUT(home->controller()->jobList.size() == 2 &&
+                                      jobs->listState() == QStringLiteral("rows"),
+                                  where(), kStepTimeoutMs);
+        for (const auto& job : home->controller()->jobList.get()) {
+            QCOMPARE(corvane::CustomerJobCardValues::numberLine(job),
+                     QStringLiteral("GJ01 KL 4455"));
+            QVERIFY2(job.billAmount.has_value(), where());
+        }
+        const auto cards = jobs->findChildren<corvane::JobsheetCard*>();
+        QVERIFY2(!cards.isEmpty(), where());
+        const auto labels = cards.first()->findChildren<QLabel*>();
+        const QString bill =
+            corvane::CustomerJobCardValues::billAmount(home->controller()->jobList.at(0));
+        const bool showsNumber = std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+            return label->text().contains(QStringLiteral("GJ01 KL 4455"));
+        });
+        const auto& inputs = cards.first()->card()->inputs();
+        QVERIFY2(showsNumber && inputs.getBillAmount &&
+                     inputs.getBillAmount() == std::optional<QString>(bill),
+                 where());
+        corvane::UserHome::changeSubTab(0);
+    }
+
 private slots:
     // The demo customer of a seeded stand-in signs in with the printed code and lands on the
     // customer's shell on Home; the bar and the rail switch tabs, the round button opens the
@@ -5651,6 +5729,12 @@ private slots:
         QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/customer")});
         QTRY_VERIFY2_WITH_TIMEOUT(shell->initialTabHandled() && shell->currentIndex() == 0, where(),
                                   kStepTimeoutMs);
+        customerHomeFindsTheGarage();
+        if (QTest::currentTestFailed())
+            return;
+        customerHomeListsTheJobCards();
+        if (QTest::currentTestFailed())
+            return;
 
         // The rail from 1280 px, the bar at 900 px; the round button opens the booking form.
         const QSize narrow = window_->size();

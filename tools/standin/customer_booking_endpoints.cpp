@@ -11,8 +11,10 @@
 #include "corvane/models/entity/customer_draft_job_card_list_entity.h"
 #include "corvane/models/entity/customer_vehicle_list_entity.h"
 
+#include "platform/json/json.h"
 #include "platform/json/text_forms.h"
 
+#include <QSet>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -110,6 +112,55 @@ Json numberOrNull(const QVariant& value) {
     if (value.isNull())
         return nullptr;
     return value.toLongLong();
+}
+
+// The values of the near-me list a business's stored details may lack: its services (from the
+// details' "service_id" list, else the services chosen at sign-up), its pictures and the number of
+// job cards it has opened.
+void addListValues(StandinStore& store, JsonObject& row, qint64 businessId,
+                   const QString& signUpServices) {
+    if (!row.contains("business_service") || !row.at("business_service").is_array()) {
+        JsonArray services;
+        const Json* ids = row.if_contains("service_id");
+        const QString idList =
+            ids && ids->is_string() ? platform::json::toQString(ids->as_string()) : signUpServices;
+        for (const QString& serviceId : idList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            JsonObject service;
+            service["id"] = serviceId.trimmed().toLongLong();
+            service["service_id"] = toJsonString(serviceId.trimmed());
+            service["service_name"] = textOrNull(
+                store
+                    .row(QStringLiteral("SELECT name FROM register_services WHERE id = ?"),
+                         {serviceId.trimmed().toLongLong()})
+                    .value_or(QVariantMap())
+                    .value(QStringLiteral("name")));
+            services.push_back(std::move(service));
+        }
+        row["business_service"] = std::move(services);
+    }
+    if (!row.contains("business_image") || !row.at("business_image").is_array())
+        row["business_image"] = JsonArray{};
+    row["vehicle_repair_count"] = toJsonString(QString::number(store.number(
+        QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ?"), {businessId})));
+}
+
+// Whether a listed business offers one of the services.
+bool offersAny(const JsonObject& row, const QSet<qint64>& serviceIds) {
+    const Json* services = row.if_contains("business_service");
+    if (!services || !services->is_array())
+        return false;
+    for (const Json& service : services->as_array()) {
+        if (!service.is_object())
+            continue;
+        const Json* id = service.as_object().if_contains("id");
+        if (id && id->is_int64() && serviceIds.contains(id->as_int64()))
+            return true;
+        const Json* textId = service.as_object().if_contains("service_id");
+        if (textId && textId->is_string() &&
+            serviceIds.contains(platform::json::toQString(textId->as_string()).toLongLong()))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -445,7 +496,7 @@ JsonObject CustomerBookingEndpoints::businesses(EndpointCall& call) {
 
     QString sql = QStringLiteral(
         "SELECT u.id, u.business_name, u.username, u.phone, u.country_code, u.email,"
-        " u.category_id, u.sub_category_id, c.name AS category_name,"
+        " u.category_id, u.sub_category_id, u.service_ids, c.name AS category_name,"
         " s.name AS sub_category_name FROM users u"
         " LEFT JOIN categories c ON c.id = u.category_id"
         " LEFT JOIN sub_categories s ON s.id = u.sub_category_id"
@@ -472,6 +523,15 @@ JsonObject CustomerBookingEndpoints::businesses(EndpointCall& call) {
         values << *id;
     }
     sql += QStringLiteral(" ORDER BY u.id");
+    // "service_id": a comma list of service ids; a business offering any of them is listed.
+    QSet<qint64> serviceFilter;
+    for (const QString& part :
+         call.fields.text("service_id").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 serviceId = part.trimmed().toLongLong(&ok);
+        if (ok)
+            serviceFilter.insert(serviceId);
+    }
 
     struct Found {
         JsonObject row;
@@ -511,6 +571,9 @@ JsonObject CustomerBookingEndpoints::businesses(EndpointCall& call) {
                 ? "1"
                 : "0";
         row["customer_review_add_check"] = id == call.userId() ? "false" : "true";
+        addListValues(store, row, id, user.value(QStringLiteral("service_ids")).toString());
+        if (!serviceFilter.isEmpty() && !offersAny(row, serviceFilter))
+            continue;
         std::optional<double> distance;
         const auto lat = degreesAt(row, "business_latitude", 90);
         const auto lon = degreesAt(row, "business_longitude", 180);

@@ -25,6 +25,8 @@ public:
     // Fills the first garage (made when there is none) with `count` job cards, with the
     // customers, vehicles, items and payments they need.
     void seed(int count);
+    // The job card of a stored row as the job card lists answer it.
+    [[nodiscard]] platform::json::JsonObject record(const QVariantMap& row);
 
 private:
     platform::json::JsonObject create(EndpointCall& call);
@@ -40,7 +42,6 @@ private:
     void storeImages(EndpointCall& call, qint64 jobCardId);
     // The job card row of the signed-in business; refuses an unknown id.
     QVariantMap ownJobCard(EndpointCall& call, qint64 id);
-    [[nodiscard]] platform::json::JsonObject record(const QVariantMap& row);
 
     StandinServer& m_server;
 };

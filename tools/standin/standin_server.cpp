@@ -20,6 +20,7 @@
 #include "standin/customer_account_endpoints.h"
 #include "standin/customer_book_endpoints.h"
 #include "standin/customer_booking_endpoints.h"
+#include "standin/customer_home_endpoints.h"
 #include "standin/due_payment_endpoints.h"
 #include "standin/employee_report_endpoints.h"
 #include "standin/endpoint_table.h"
@@ -219,6 +220,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_whatsAppInbox = std::make_unique<WhatsAppInboxEndpoints>(*this);
     m_balanceReports = std::make_unique<BalanceReportEndpoints>(*this);
     m_customerBooking = std::make_unique<CustomerBookingEndpoints>(*this);
+    m_customerHome = std::make_unique<CustomerHomeEndpoints>(*this, *m_jobCards);
     m_gateway = std::make_unique<GatewayEndpoints>(*this);
     m_accountingReports = std::make_unique<AccountingReportEndpoints>(*this);
     m_gstReports = std::make_unique<GstReportEndpoints>(*this);
@@ -273,6 +275,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_whatsAppInbox->addTo(*m_table);
     m_balanceReports->addTo(*m_table);
     m_customerBooking->addTo(*m_table);
+    m_customerHome->addTo(*m_table);
     m_accountingReports->addTo(*m_table);
     m_gstReports->addTo(*m_table);
     m_finalAccounts->addTo(*m_table);

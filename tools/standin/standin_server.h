@@ -79,6 +79,7 @@ class BalanceReportEndpoints;
 class VoucherNumberEndpoints;
 class CommissionEndpoints;
 class CustomerBookingEndpoints;
+class CustomerHomeEndpoints;
 class GatewayEndpoints;
 class AccountingReportEndpoints;
 class LedgerReportEndpoints;
@@ -233,6 +234,7 @@ private:
     std::unique_ptr<CommissionReportEndpoints> m_commissionReport;
     std::unique_ptr<CommissionEndpoints> m_commissions;
     std::unique_ptr<CustomerBookingEndpoints> m_customerBooking;
+    std::unique_ptr<CustomerHomeEndpoints> m_customerHome;
     std::unique_ptr<GatewayEndpoints> m_gateway;
     std::unique_ptr<AccountingReportEndpoints> m_accountingReports;
     std::unique_ptr<GstReportEndpoints> m_gstReports;

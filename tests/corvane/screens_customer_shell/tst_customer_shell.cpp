@@ -12,6 +12,7 @@
 #include "corvane/screens/user/first_screen_user/first_screen_user_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/controller/user_job_sheet_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
+#include "corvane/screens/user/user_home/user_home.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/widget/controllers/generic_user_home_controller.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
@@ -221,7 +222,18 @@ private slots:
         QCOMPARE(f.index(), tab);
         const auto home = Registry::instance().tryFind<corvane::GenericUserHomeController>();
         QVERIFY(home);
-        QCOMPARE(home->pendingSubTab.get().value_or(-1), subTab);
+        // The customer home takes the requested sub-tab and clears the request.
+        QVERIFY(spinUntil([&] {
+            f.settle();
+            return !home->pendingSubTab.get().has_value();
+        }));
+        if (subTab >= 0) {
+            QVERIFY(corvane::UserHome::current() && corvane::UserHome::current()->homeKey());
+            QVERIFY(spinUntil([&] {
+                f.settle();
+                return corvane::UserHome::current()->homeKey()->activeTabIndex() == subTab;
+            }));
+        }
         if (tab == 2) {
             QVERIFY(!f.booking().isEditMode.get());
             QVERIFY(!f.booking().selectedVehicle().get());

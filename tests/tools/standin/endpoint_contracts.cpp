@@ -1474,6 +1474,54 @@ QList<EndpointContract> build() {
     };
 }
 
+// The signed-in owner as a customer of the own business: a customer row with the owner's
+// number, given the business's newest job card. Gives that job card's id.
+qint64 ownerAsCustomerJobCard(EveryEndpointGarage& g) {
+    standin::StandinStore& store = g.server.store();
+    qint64 customer = store.number(
+        QStringLiteral("SELECT c.id FROM customers c JOIN users u ON u.id = ? WHERE"
+                       " c.owner_id = u.id AND c.phone = u.phone AND c.country_code ="
+                       " u.country_code"),
+        {g.me});
+    if (customer == 0) {
+        customer = store.insert(
+            QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone,"
+                           " created_at) SELECT id, 'Owner as customer', country_code, phone,"
+                           " created_at FROM users WHERE id = ?"),
+            {g.me});
+    }
+    const qint64 job =
+        store.number(QStringLiteral("SELECT max(id) FROM job_cards WHERE owner_id = ?"), {g.me});
+    store.exec(QStringLiteral("UPDATE job_cards SET customer_id = ? WHERE id = ?"),
+               {customer, job});
+    return job;
+}
+
+// The customer home: the customer's job cards and a shop job card's complaints sent back.
+QList<EndpointContract> customerHomeContracts() {
+    return {
+        model<corvane::GarageShopCustomerEmployeeReminderJobCardListEntity>(
+            QStringLiteral("customer_jobsheet_dashboard_list"),
+            [](EveryEndpointGarage& g) {
+                ownerAsCustomerJobCard(g);
+                return g.post(QStringLiteral("customer_jobsheet_dashboard_list"),
+                              QStringLiteral("{\"page\":1}"));
+            },
+            QStringLiteral("data"),
+            {QStringLiteral("id"), QStringLiteral("profile_info"),
+             QStringLiteral("jobsheet_complaint"), QStringLiteral("bill_amount")},
+            QStringLiteral("total_page")),
+        envelope(QStringLiteral("customer_shop_jobcard_update"),
+                 [](EveryEndpointGarage& g) {
+                     JsonObject body;
+                     body["jobsheet_id"] = ownerAsCustomerJobCard(g);
+                     body["jobsheet_complaint"] =
+                         "[{\"complaint_id\":\"1\",\"is_check\":\"1\"}]";
+                     return g.client->post(QStringLiteral("customer_shop_jobcard_update"), body);
+                 }),
+    };
+}
+
 // The customer's booking form: the businesses it may book with, nearest first.
 QList<EndpointContract> customerBookingContracts() {
     return {
@@ -1482,7 +1530,9 @@ QList<EndpointContract> customerBookingContracts() {
             post(QStringLiteral("user_garage_list"),
                  QStringLiteral("{\"page\":1,\"latitude\":\"23.0225\",\"longitude\":\"72.5714\"}")),
             QStringLiteral("garage"),
-            {QStringLiteral("id"), QStringLiteral("business_name"), QStringLiteral("partner")},
+            {QStringLiteral("id"), QStringLiteral("business_name"), QStringLiteral("partner"),
+             QStringLiteral("business_service"), QStringLiteral("business_image"),
+             QStringLiteral("garage_reviews"), QStringLiteral("vehicle_repair_count")},
             QStringLiteral("total_page")),
         model<corvane::CustomerDraftJobCardListEntity>(
             QStringLiteral("customer_job_draft_list"),
@@ -2036,7 +2086,7 @@ QList<EndpointContract> whatsAppInboxContracts() {
 const QList<EndpointContract>& endpointContracts() {
     static const QList<EndpointContract> contracts =
         build() + storedVoucherContracts() + customerBookingContracts() + salesmanContracts() +
-        salesmanLeadContracts() + ledgerReportContracts() + registerReportContracts() +
+        customerHomeContracts() + salesmanLeadContracts() + ledgerReportContracts() + registerReportContracts() +
         stockReportContracts() + salesmanReportContracts() + whatsAppTemplateContracts() +
         whatsAppCampaignContracts() + whatsAppInboxContracts() + customerAccountContracts();
     return contracts;

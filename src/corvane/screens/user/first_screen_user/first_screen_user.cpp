@@ -6,6 +6,7 @@
 #include "corvane/screens/user/first_screen_user/first_screen_user_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/controller/user_job_sheet_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
+#include "corvane/screens/user/user_home/user_home.h"
 #include "corvane/utils/back_button_handler.h"
 #include "corvane/utils/bottom_bar_items.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
@@ -48,6 +49,13 @@ std::optional<int> integerOf(const QVariant& value) {
 
 QCoro::Task<> done() {
     co_return;
+}
+
+// The Order tab: the customer's delivery report (the order report screen with its own
+// controller, filters and paging) is made here; until it is part of the app the tab shows the
+// pending page.
+QWidget* makeOrderScreen() {
+    return new ShellPendingTab(QStringLiteral("Order"));
 }
 
 } // namespace
@@ -117,12 +125,18 @@ ShellRole FirstScreenUser::makeRole() {
         self->backHandler_->reset();
     };
     role.scrollToTop = [](int index) {
+        if (index == kHomeIndex)
+            UserHome::scrollToTop();
         if (index == kMarketplaceIndex)
             GenericShopScreen::scrollToTop();
         if (index == kDashboardIndex)
             UserMore::scrollToTop();
     };
     role.refresh = [](int index) -> QCoro::Task<> {
+        if (index == kHomeIndex) {
+            auto refreshing = UserHome::refresh();
+            co_await std::move(refreshing);
+        }
         if (index == kMarketplaceIndex) {
             auto refreshing = GenericShopScreen::refresh();
             co_await std::move(refreshing);
@@ -137,6 +151,11 @@ ShellRole FirstScreenUser::makeRole() {
             co_return true;
         if (const HomeBack hook = homeBackHook()) {
             auto asking = hook(self.data());
+            const bool leave = co_await std::move(asking);
+            co_return leave;
+        }
+        if (UserHome::current()) {
+            auto asking = UserHome::handleBackButton();
             const bool leave = co_await std::move(asking);
             co_return leave;
         }
@@ -162,8 +181,14 @@ ShellRole FirstScreenUser::makeRole() {
 
 QWidget* FirstScreenUser::makeScreen(int index) {
     switch (index) {
-    case kHomeIndex:
-        return new ShellPendingTab(QStringLiteral("Home"));
+    case kHomeIndex: {
+        // The home takes "subTab" itself only when the shell opens on Home.
+        QVariantMap homeArguments;
+        const std::optional<int> initial = initialTabOf(routeArguments());
+        if (!initial || *initial == kHomeIndex)
+            homeArguments = routeArguments();
+        return new UserHome(homeArguments);
+    }
     case kMarketplaceIndex:
         return new GenericShopScreen(QStringLiteral("Marketplace"), false,
                                      ShopScreenType::products);
@@ -174,7 +199,7 @@ QWidget* FirstScreenUser::makeScreen(int index) {
         return new UserJobSheetForm(booking_, formKey_, vehicles_, false, true, vehicleId);
     }
     case kOrderIndex:
-        return new ShellPendingTab(QStringLiteral("Order"));
+        return makeOrderScreen();
     case kDashboardIndex:
         return new WebSettingsOrUserMore();
     default:

@@ -42,9 +42,9 @@ public:
     }
     [[nodiscard]] BackButtonHandler* backHandler() const { return backHandler_; }
 
-    // The customer home's back rule, bound by the home once it is part of the app (true
-    // leaves the app). Unbound, Home has no sub-tabs to step back through and the shell's
-    // own double-press rule decides.
+    // A back rule for Home that replaces the customer home's own (true leaves the app).
+    // Unbound, the live customer home's rule decides (its first tab, then a second press
+    // within 2 s), and without a live home the shell's own double-press rule.
     using HomeBack = std::function<QCoro::Task<bool>(QWidget* context)>;
     static void bindHomeBack(HomeBack homeBack);
 

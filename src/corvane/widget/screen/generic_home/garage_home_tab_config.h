@@ -74,6 +74,9 @@ struct GarageHomeTabConfig {
     std::function<void(const T&)> onRowTap;
     std::function<void()> onAdd;
     std::optional<QString> addButtonLabel;
+    // The number the home controller knows this tab by (its reload and first load); the tab's
+    // position when absent. A home that leaves a tab out keeps the others' numbers.
+    std::optional<int> controllerTabNumber;
 };
 
 } // namespace corvane

@@ -456,7 +456,14 @@ QCoro::Task<> GenericHome::refreshCurrentTab() {
     co_await std::move(reloading);
 }
 
-QCoro::Task<> GenericHome::reloadTab(int index) {
+int GenericHome::controllerTabNumber(int index) const {
+    if (index < 0 || index >= tabCount_)
+        return index;
+    return tabAt(index).controllerTabNumber.value_or(index);
+}
+
+QCoro::Task<> GenericHome::reloadTab(int position) {
+    const int index = controllerTabNumber(position);
     const std::function<QCoro::Task<>()> fallback = config_.onRefresh;
     bool useFallback = true;
     try {
@@ -486,7 +493,8 @@ QCoro::Task<> GenericHome::reloadTab(int index) {
     }
 }
 
-void GenericHome::loadTabDataIfNeeded(int index) {
+void GenericHome::loadTabDataIfNeeded(int position) {
+    const int index = controllerTabNumber(position);
     if (const auto business = registeredBusinessHome())
         platform::async::fireAndForget(business->loadTabDataIfNeeded(index), this);
     else if (const auto customer = registeredCustomerHome())

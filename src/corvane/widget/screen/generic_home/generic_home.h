@@ -65,11 +65,14 @@ public:
     // the app closes when it answers true. Always answers false (the route never closes).
     QCoro::Task<bool> handleBackPress();
 
-    // The reload of tab `index`: the business home controller, else the customer's, else
-    // onRefresh (also when the controller's reload throws).
-    QCoro::Task<> reloadTab(int index);
-    // The first-visit load of tab `index` through the registered home controller.
-    void loadTabDataIfNeeded(int index);
+    // The reload of the tab at `position`: the business home controller, else the customer's,
+    // else onRefresh (also when the controller's reload throws). The controllers are given the
+    // tab's controller number (its position unless the description names another).
+    QCoro::Task<> reloadTab(int position);
+    // The first-visit load of the tab at `position` through the registered home controller.
+    void loadTabDataIfNeeded(int position);
+    // The number the home controller knows the tab at `position` by.
+    [[nodiscard]] int controllerTabNumber(int position) const;
 
     // --- State --------------------------------------------------------------------------
 

@@ -48,6 +48,8 @@ public:
     std::function<void()> onFilterReset;
     std::function<void()> onAdd;
     std::optional<QString> addButtonLabel;
+    // The home controller's number of the tab; the position when absent.
+    std::optional<int> controllerTabNumber;
 
     // --- The rows ---------------------------------------------------------------------------
 
@@ -124,7 +126,8 @@ HomeTab::HomeTab(GarageHomeTabConfig<T> c)
     , onFilterApply(std::move(c.onFilterApply))
     , onFilterReset(std::move(c.onFilterReset))
     , onAdd(std::move(c.onAdd))
-    , addButtonLabel(std::move(c.addButtonLabel)) {
+    , addButtonLabel(std::move(c.addButtonLabel))
+    , controllerTabNumber(c.controllerTabNumber) {
     const std::shared_ptr<platform::state::RxList<T>> items = std::move(c.items);
     if (!items)
         throw std::invalid_argument("A home tab needs its items");

@@ -1,0 +1,401 @@
+// The customer home's "Job Card" tab and "View Job Card": the card's values, what a tap opens
+// for a customer and for a business user, the dates and search of the list, and the shop job
+// card's load, body and update.
+#include "user_home_fixture.h"
+
+#include "corvane/screens/user/user_home/customer_job_card_values.h"
+#include "corvane/screens/user/user_home/jobsheet/controller/customer_shop_jobcard_controller.h"
+#include "corvane/screens/user/user_home/jobsheet/customer_shop_jobcard_form.h"
+#include "corvane/utils/helper/card_action_helper.h"
+#include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
+#include "corvane/widget/cards/jobsheet/all_custom_card.h"
+#include "corvane/widget/cards/jobsheet/jobsheet_card.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
+#include "platform/async/pending_result.h"
+#include "platform/json/json.h"
+#include "support/run_task.h"
+#include "support/test_registry.h"
+
+#include <QTest>
+
+using corvane::CustomerJobCardValues;
+using corvane::CustomerShopJobcardController;
+using corvane::CustomerShopJobcardForm;
+using corvane::UserHome;
+using userhometest::HomeWindow;
+using Job = CustomerJobCardValues::Job;
+
+namespace {
+
+Job jobOf(const QByteArray& json) {
+    const auto parsed = platform::json::tryParseJson(json.toStdString());
+    return Job::fromJson(parsed->as_object());
+}
+
+// A page of the customer's job cards: ids `first`..`last`, each with complaint 7.
+QByteArray page(int first, int last, int totalPages) {
+    QStringList cards;
+    for (int id = first; id <= last; ++id)
+        cards.append(QStringLiteral(R"json({"id":%1,"status":"In Process","bill_amount":1250.5,
+"invoice_url":"files.example.com/inv-%1.pdf","job_card_number":"JC-%1",
+"profile_info":{"business_name":"Spare Hub","partners":[{"username":"Mehul","countryCode":"+91",
+"phoneno":"9000000003","email":"hub@example.com"}]},
+"shopproduct":{"name":"Mixer Grinder","brand_manufacturer":"Bajaj"},
+"jobsheet_complaint":[{"id":1,"complaint_id":7,"complaint_name":"Noise","is_check":1},
+{"id":2,"complaint_id":%2,"complaint_name":"Leak","is_check":0}]})json")
+                         .arg(id)
+                         .arg(id == first ? 8 : 9));
+    return QStringLiteral(R"json({"status":1,"total_page":%1,"data":[%2]})json")
+        .arg(totalPages)
+        .arg(cards.join(QLatin1Char(',')))
+        .toUtf8();
+}
+
+corvane::JobsheetCard* firstCard(HomeWindow& w) {
+    const auto cards = w.home()->findChildren<corvane::JobsheetCard*>();
+    return cards.isEmpty() ? nullptr : cards.first();
+}
+
+} // namespace
+
+class CustomerJobCardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { UserHome::setShopJobCardOpener({}); }
+
+    // --- Card values -----------------------------------------------------------------------------
+
+    void cardValues_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("numberLine");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("bill");
+        QTest::addColumn<QString>("activity");
+        QTest::addColumn<QString>("phone");     // "-": none
+        QTest::addColumn<QString>("assignees"); // "-": none
+        QTest::newRow("shop product without name")
+            << QByteArray(R"json({"shopproduct":{"brand_manufacturer":" Bajaj "},
+"vehicle_info":{"vehicle_number":"GJ01 KL 4455"},"job_card_number":"JC-1"})json")
+            << "GJ01 KL 4455"
+            << "JC-1"
+            << "0"
+            << "Product"
+            << "-"
+            << "-";
+        QTest::newRow("estimate when no invoice")
+            << QByteArray(R"json({"invoice_number":"","estimate_number":"EST-4",
+"job_card_number":"JC-2","bill_amount":1250.5,"vehicle_info":{"vehicle_number":"GJ01"}})json")
+            << "GJ01"
+            << "EST-4"
+            << "1250.5"
+            << "GJ01"
+            << "-"
+            << "-";
+        QTest::newRow("both numbers empty")
+            << QByteArray(R"json({"invoice_number":"","estimate_number":"","job_card_number":"JC-3",
+"bill_amount":900})json")
+            << ""
+            << "JC-3"
+            << "900"
+            << "Vehicle"
+            << "-"
+            << "-";
+        QTest::newRow("partner and assignees")
+            << QByteArray(R"json({"invoice_number":"INV-9","profile_info":{"partners":[
+{"username":"Ravi","phoneno":"9000000001"}]},"assigneemployee":[{"employee_name":"Asha"},
+{"employee_id":4}]})json")
+            << ""
+            << "INV-9"
+            << "0"
+            << "Vehicle"
+            << "9000000001"
+            << "Asha, ";
+    }
+    void cardValues() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, numberLine);
+        QFETCH(QString, number);
+        QFETCH(QString, bill);
+        QFETCH(QString, activity);
+        QFETCH(QString, phone);
+        QFETCH(QString, assignees);
+        const Job job = jobOf(json);
+        QCOMPARE(CustomerJobCardValues::numberLine(job), numberLine);
+        QCOMPARE(CustomerJobCardValues::jobCardNumber(job).value_or(QString()), number);
+        QCOMPARE(CustomerJobCardValues::billAmount(job), bill);
+        QCOMPARE(CustomerJobCardValues::activityTitle(job), activity);
+        QCOMPARE(CustomerJobCardValues::partnerPhone(job).value_or(QStringLiteral("-")), phone);
+        QCOMPARE(CustomerJobCardValues::assignedEmployeeNames(job).value_or(QStringLiteral("-")),
+                 assignees);
+        QCOMPARE(CustomerJobCardValues::ownerName(job),
+                 job.profileInfo && job.profileInfo->businessName
+                     ? *job.profileInfo->businessName
+                     : QStringLiteral("Unknown Business"));
+    }
+
+    // --- The tab ---------------------------------------------------------------------------------
+
+    void tapOpensByLoginType_data() {
+        QTest::addColumn<QString>("loginType");
+        QTest::addColumn<bool>("opensForm");
+        QTest::newRow("customer") << "customer" << false;
+        QTest::newRow("garage owner in customer mode") << "garage" << true;
+    }
+    void tapOpensByLoginType() {
+        QFETCH(QString, loginType);
+        QFETCH(bool, opensForm);
+        HomeWindow w(loginType);
+        w.env.answer("customer_jobsheet_dashboard_list", page(41, 41, 1));
+        QVERIFY(w.loaded());
+        QStringList opened;
+        UserHome::setShopJobCardOpener([&opened](QString id) -> QCoro::Task<QVariant> {
+            opened.append(id);
+            co_return QVariant(true);
+        });
+        UserHome::changeSubTab(w.generic()->tabCount() - 5);
+        QVERIFY(userhometest::spinUntil([&] {
+            w.settle();
+            return firstCard(w) != nullptr;
+        }));
+        const int before = w.requests("customer_jobsheet_dashboard_list");
+        corvane::JobsheetCard* card = firstCard(w);
+        QCOMPARE(card->isCustomerView(), !opensForm);
+        testsupport::runTask(card->card()->inputs().onTap());
+        w.settle();
+        if (opensForm) {
+            QCOMPARE(opened, QStringList{"41"});
+            // Closed with true: page 1 again.
+            QVERIFY(userhometest::spinUntil([&] {
+                w.settle();
+                return w.requests("customer_jobsheet_dashboard_list") == before + 1;
+            }));
+            QCOMPARE(hometest::textOf(w.last("customer_jobsheet_dashboard_list"), "page"),
+                     QStringLiteral("1"));
+        } else {
+            QVERIFY(opened.isEmpty());
+            QVERIFY(userhometest::spinUntil([&] {
+                w.settle();
+                return w.navigator.currentRoute() == QStringLiteral("/pdf-viewer");
+            }));
+        }
+    }
+
+    void emptyIdShowsTheToastAndOpensNothing() {
+        HomeWindow w(QStringLiteral("garage"));
+        QVERIFY(w.loaded());
+        QStringList opened;
+        UserHome::setShopJobCardOpener([&opened](QString id) -> QCoro::Task<QVariant> {
+            opened.append(id);
+            co_return QVariant(true);
+        });
+        testsupport::runTask(w.home()->openShopJobCard(QString()));
+        QCOMPARE(w.toast(), QStringLiteral("Invalid jobsheet ID"));
+        QVERIFY(opened.isEmpty());
+    }
+
+    void datesAndSearchReachTheList() {
+        HomeWindow w;
+        QVERIFY(w.loaded());
+        UserHome::changeSubTab(1);
+        QVERIFY(userhometest::spinUntil([&] {
+            w.settle();
+            return w.requests("customer_jobsheet_dashboard_list") >= 1;
+        }));
+        const corvane::HomeTab& tab = w.page(1)->tab();
+        QCOMPARE(tab.title, QStringLiteral("Job Card"));
+        QVERIFY(tab.showDatePicker);
+        int before = w.requests("customer_jobsheet_dashboard_list");
+        tab.onCustomRangeSelected(QDate(2024, 2, 1), QDate(2024, 2, 29));
+        QVERIFY(userhometest::spinUntil([&] {
+            w.settle();
+            return w.requests("customer_jobsheet_dashboard_list") == before + 1;
+        }));
+        QCOMPARE(w.controller().jobDatePreset.get(), QStringLiteral("Custom Range"));
+        auto request = w.last("customer_jobsheet_dashboard_list");
+        QCOMPARE(hometest::textOf(request, "start_date"), QStringLiteral("2024-02-01"));
+        QCOMPARE(hometest::textOf(request, "end_date"), QStringLiteral("2024-02-29"));
+        QCOMPARE(hometest::textOf(request, "page"), QStringLiteral("1"));
+        // A search goes at once, with the dates.
+        before = w.requests("customer_jobsheet_dashboard_list");
+        tab.onSearchChanged(QStringLiteral("GJ01"));
+        QVERIFY(userhometest::spinUntil([&] {
+            w.settle();
+            return w.requests("customer_jobsheet_dashboard_list") == before + 1;
+        }));
+        request = w.last("customer_jobsheet_dashboard_list");
+        QCOMPARE(hometest::textOf(request, "search"), QStringLiteral("GJ01"));
+        QCOMPARE(hometest::textOf(request, "start_date"), QStringLiteral("2024-02-01"));
+        // Clearing the dates keeps the search only.
+        before = w.requests("customer_jobsheet_dashboard_list");
+        tab.onClearDateFilter();
+        QVERIFY(userhometest::spinUntil([&] {
+            w.settle();
+            return w.requests("customer_jobsheet_dashboard_list") == before + 1;
+        }));
+        request = w.last("customer_jobsheet_dashboard_list");
+        QVERIFY(!hometest::keysOf(request).contains(QStringLiteral("start_date")));
+        QCOMPARE(hometest::textOf(request, "search"), QStringLiteral("GJ01"));
+    }
+
+    // --- The shop job card -----------------------------------------------------------------------
+
+    void updateBodyAndAnswers_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("status 1") << QByteArray(R"json({"status":1})json") << 200 << true << "";
+        QTest::newRow("status text 1")
+            << QByteArray(R"json({"status":"1"})json") << 200 << true << "";
+        QTest::newRow("refused with a message")
+            << QByteArray(R"json({"status":0,"message":"Job card is closed"})json") << 200 << false
+            << "Job card is closed";
+        QTest::newRow("refused without a message")
+            << QByteArray(R"json({"status":0})json") << 200 << false << "Failed to update jobcard";
+        QTest::newRow("HTTP 500") << QByteArray(R"json({"status":0,"message":"x"})json") << 500
+                                  << false << "Failed to update jobcard";
+    }
+    void updateBodyAndAnswers() {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, httpStatus);
+        QFETCH(bool, accepted);
+        QFETCH(QString, toast);
+        hometest::ApiEnvironment env;
+        hometest::AppWindow window;
+        env.answer("customer_shop_jobcard_update", answer, httpStatus);
+        auto c = platform::state::Registry::instance().put<CustomerShopJobcardController>(
+            [] { return std::make_shared<CustomerShopJobcardController>(); });
+        c->populateFormFromJobcard(jobOf(R"json({"id":41,"jobsheet_complaint":[
+{"complaint_id":7,"complaint_name":"Noise","is_check":1},{"complaint_name":"Other"}]})json"));
+        // A complaint the customer adds has no tick.
+        corvane::ComplainListComplaints added;
+        added.id = 12;
+        added.name = QStringLiteral("Rattle");
+        c->serviceSelectionController->selectedComplaints.add(added);
+        QCOMPARE(testsupport::runTask(c->updateJobcard(QStringLiteral("41"))), accepted);
+        QCOMPARE(window.toast(), toast);
+        QVERIFY(!c->isUpdating.get());
+        const auto request = env.requestsTo(QStringLiteral("customer_shop_jobcard_update")).last();
+        QCOMPARE(hometest::textOf(request, "jobsheet_id"), QStringLiteral("41"));
+        QCOMPARE(hometest::textOf(request, "jobsheet_complaint"),
+                 QStringLiteral(R"json([{"complaint_id":"7","is_check":"1"},)json"
+                                R"json({"complaint_id":"0","is_check":"0"},)json"
+                                R"json({"complaint_id":"12","is_check":"0"}])json"));
+    }
+
+    void noComplaintSendsNothing() {
+        hometest::ApiEnvironment env;
+        hometest::AppWindow window;
+        auto c = platform::state::Registry::instance().put<CustomerShopJobcardController>(
+            [] { return std::make_shared<CustomerShopJobcardController>(); });
+        c->serviceSelectionController->selectedComplaints.clear();
+        QVERIFY(!testsupport::runTask(c->updateJobcard(QStringLiteral("41"))));
+        QCOMPARE(window.toast(), QStringLiteral("Please select at least one complaint"));
+        QVERIFY(env.requestsTo(QStringLiteral("customer_shop_jobcard_update")).isEmpty());
+    }
+
+    void secondJobCardKeepsOnlyItsOwnTicks() {
+        hometest::ApiEnvironment env;
+        auto c = platform::state::Registry::instance().put<CustomerShopJobcardController>(
+            [] { return std::make_shared<CustomerShopJobcardController>(); });
+        c->populateFormFromJobcard(jobOf(R"json({"id":1,"jobsheet_complaint":[
+{"complaint_id":7,"is_check":1},{"complaint_id":8,"is_check":1}]})json"));
+        c->populateFormFromJobcard(jobOf(R"json({"id":2,"jobsheet_complaint":[
+{"complaint_id":8},{"complaint_id":9,"is_check":1}]})json"));
+        QCOMPARE(c->selectedJobsheetId.get(), std::optional<QString>(QStringLiteral("2")));
+        QVERIFY(c->isEditMode.get());
+        QCOMPARE(c->getComplaintCheckStatus(7), 0);
+        QCOMPARE(c->getComplaintCheckStatus(8), 0);
+        QCOMPARE(c->getComplaintCheckStatus(9), 1);
+        QCOMPARE(c->serviceSelectionController->selectedComplaints.size(), 2);
+    }
+
+    void jobCardBeyondPageOneIsFound_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<int>("pagesAsked");
+        QTest::newRow("on page 3 of 3") << "45" << true << 3;
+        QTest::newRow("on no page") << "99" << false << 3;
+        QTest::newRow("on page 1") << "41" << true << 1;
+    }
+    void jobCardBeyondPageOneIsFound() {
+        QFETCH(QString, id);
+        QFETCH(bool, found);
+        QFETCH(int, pagesAsked);
+        hometest::ApiEnvironment env;
+        hometest::AppWindow window;
+        window.window.show();
+        env.server.setHandler(QStringLiteral("/api/customer_jobsheet_dashboard_list"),
+                              [](const testsupport::RecordedRequest& request) {
+                                  const QString asked = hometest::textOf(request, "page");
+                                  const int number = asked.toInt();
+                                  const int first = 41 + (number - 1) * 2;
+                                  return testsupport::FakeAnswer::json(page(first, first + 1, 3));
+                              });
+        env.answer("customer_shop_jobcard_update", R"json({"status":1})json");
+        CustomerShopJobcardForm* form = nullptr;
+        window.navigator.push(
+            [&form, id](const platform::nav::RouteSettings&) -> QWidget* {
+                form = new CustomerShopJobcardForm(id, false);
+                return form;
+            },
+            QStringLiteral("CustomerShopJobcardForm"));
+        QVERIFY(form);
+        QVERIFY(userhometest::spinUntil([&] {
+            QCoreApplication::processEvents();
+            return form->isLoadDone();
+        }));
+        QCOMPARE(form->isLoaded(), found);
+        QCOMPARE(int(env.requestsTo(QStringLiteral("customer_jobsheet_dashboard_list")).size()),
+                 pagesAsked);
+        auto& complaints = form->controller()->serviceSelectionController->selectedComplaints;
+        if (!found) {
+            QCOMPARE(window.toast(), QStringLiteral("Invalid jobsheet ID"));
+            testsupport::runTask(form->handleSubmit());
+            QVERIFY(env.requestsTo(QStringLiteral("customer_shop_jobcard_update")).isEmpty());
+            return;
+        }
+        QCOMPARE(complaints.size(), 2);
+        QCOMPARE(complaints.at(0).name, std::optional<QString>(QStringLiteral("Noise")));
+    }
+
+    void submitSendsOnceAndClosesWithTrue() {
+        hometest::ApiEnvironment env;
+        hometest::AppWindow window;
+        window.window.show();
+        env.answer("customer_jobsheet_dashboard_list", page(41, 41, 1));
+        env.server.setAnswer(
+            QStringLiteral("/api/customer_shop_jobcard_update"),
+            testsupport::FakeAnswer::json(R"json({"status":1})json").delayedBy(300));
+        CustomerShopJobcardForm* form = nullptr;
+        auto pending = window.navigator.push(
+            [&form](const platform::nav::RouteSettings&) -> QWidget* {
+                form = new CustomerShopJobcardForm(QStringLiteral("41"), false);
+                return form;
+            },
+            QStringLiteral("CustomerShopJobcardForm"));
+        QVERIFY(form && pending);
+        auto closing = platform::async::PendingResult::wait(pending);
+        QVERIFY(userhometest::spinUntil([&] {
+            QCoreApplication::processEvents();
+            return form->isLoaded();
+        }));
+        env.clock.advance(CustomerShopJobcardForm::kValidationDelayMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->form()->submitLabel().isEmpty(), false);
+        auto submitting = form->handleSubmit();
+        QCoreApplication::processEvents();
+        QVERIFY(form->controller()->isUpdating.get());
+        // A press while the update runs sends nothing.
+        form->form()->submit();
+        QCoreApplication::processEvents();
+        QCOMPARE(window.toast(), QStringLiteral("Please fill all required fields"));
+        testsupport::runTask(std::move(submitting));
+        QCOMPARE(int(env.requestsTo(QStringLiteral("customer_shop_jobcard_update")).size()), 1);
+        QCOMPARE(testsupport::runTask(std::move(closing)), QVariant(true));
+        QCOMPARE(window.toast(), QStringLiteral("Jobcard updated successfully"));
+    }
+};
+
+VELKORA_TEST(CustomerJobCardTest)
+#include "tst_customer_job_card.moc"

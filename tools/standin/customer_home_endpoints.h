@@ -1,0 +1,39 @@
+// What the customer home's work tabs ask of the service: the job cards that businesses opened
+// for the signed-in customer ("customer_jobsheet_dashboard_list": every business whose customer
+// row carries the customer's country code and mobile number, newest first, with search, dates
+// and pages), and the customer's update of a shop job card's complaints
+// ("customer_shop_jobcard_update", only on the customer's own job cards).
+#pragma once
+
+#include "platform/json/json.h"
+
+#include <QVariantMap>
+
+namespace standin {
+
+class EndpointTable;
+class JobCardEndpoints;
+class StandinServer;
+struct EndpointCall;
+
+class CustomerHomeEndpoints final {
+public:
+    static constexpr int kPageSize = 10;
+
+    CustomerHomeEndpoints(StandinServer& server, JobCardEndpoints& jobCards)
+        : m_server(server)
+        , m_jobCards(jobCards) {}
+
+    void addTo(EndpointTable& table);
+
+private:
+    platform::json::JsonObject jobCards(EndpointCall& call);
+    platform::json::JsonObject updateComplaints(EndpointCall& call);
+    // The job card with the business and vehicle the customer's list shows.
+    [[nodiscard]] platform::json::JsonObject customerJobCard(const QVariantMap& row);
+
+    StandinServer& m_server;
+    JobCardEndpoints& m_jobCards;
+};
+
+} // namespace standin
