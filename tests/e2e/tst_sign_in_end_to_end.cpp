@@ -2686,6 +2686,70 @@ private slots:
         (void)QTest::qWaitForWindowActive(window_.get(), 1000);
     }
 
+    // On "Sales Invoices", "Sale Return" in the menu of the invoice made on the form opens a
+    // credit note on "/creditNoteWithStock" filled from it: its title, the customer, the bill
+    // returned against and the invoice's line. With the note's effect and account chosen it is
+    // submitted and shows under "Credit Note With Stock"; the service counts the line returned.
+    void returnsTheSale() {
+        auto* screen = current<corvane::GenericEntryListScreen>();
+        QVERIFY2(screen != nullptr, where());
+        corvane::GenericEntryController* sales = screen->controller();
+        int row = -1;
+        for (int i = 0; i < sales->entries.size() && row < 0; ++i)
+            if (!sales->entries.at(i)
+                     .items.value_or(QList<corvane::AccountingEntryItem>())
+                     .isEmpty())
+                row = i;
+        QVERIFY2(row >= 0, where());
+        const QString bill = sales->entries.at(row).invNumber.value_or(QString());
+        screen->list()->layoutNow();
+        screen->list()->ensureRowVisible(row);
+        screen->list()->layoutNow();
+        auto* card = qobject_cast<corvane::GenericAccountMobileCard*>(screen->list()->cardAt(row));
+        QVERIFY2(card != nullptr && card->actionMenu() != nullptr, where());
+        const QStringList values = card->actionMenu()->values();
+        const QList<QAction*> actions = card->actionMenu()->menu()->actions();
+        bool chosen = false;
+        for (int i = 0; i < actions.size() && i < values.size() && !chosen; ++i) {
+            if (actions.at(i)->text() == QStringLiteral("Sale Return")) {
+                card->actionMenu()->select(values.at(i));
+                chosen = true;
+            }
+        }
+        QVERIFY2(chosen, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryFormScreen>() != nullptr &&
+                                      current<corvane::GenericEntryFormScreen>()->hasStartedLoads(),
+                                  where(), kStepTimeoutMs);
+        QCOMPARE(navigator()->previousRoute(), QStringLiteral("/creditNoteWithStock"));
+        auto* form = current<corvane::GenericEntryFormScreen>();
+        corvane::GenericEntryController& note = form->controller();
+        QCOMPARE(form->screenTitle(), QStringLiteral("Sale Return (Credit Note With Stock)"));
+        QCOMPARE(note.remarkController->text(), QStringLiteral("Return against Bill #") + bill);
+        QCOMPARE(form->partyTextController().text(), QStringLiteral("Sunil Rao"));
+        QCOMPARE(note.serviceSelectionController->selectedVehicleProducts.size(), 1);
+        QCOMPARE(note.maxReturnQuantities.size(), 1);
+
+        // The note's effect and the account it is booked to.
+        note.effectOn.set(QStringLiteral("Decrease Sales"));
+        const auto& expenses = note.genericCustomerController->expensesAccountList;
+        QTRY_VERIFY2_WITH_TIMEOUT(!expenses.isEmpty(), where(), kStepTimeoutMs);
+        form->chooseExpenseAccount(expenses.at(0));
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* notes = current<corvane::GenericEntryListScreen>();
+        QCOMPARE(notes->title(), QStringLiteral("Credit Note With Stock"));
+        QTRY_COMPARE_WITH_TIMEOUT(notes->controller()->entries.size(), 1, kStepTimeoutMs);
+        QVERIFY2(!notes->controller()->isReturnFlow.get(), where());
+        QCOMPARE(standinCount("SELECT count(*) FROM voucher_line_returns"), qint64(1));
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() == screen, where(),
+                                  kStepTimeoutMs);
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        (void)QTest::qWaitForWindowActive(window_.get(), 1000);
+    }
+
     // Dashboard, "Cash Entry": "Add Cash Entry" opens the voucher form; a "Receipt" of 500 from
     // Sunil Rao into the business's cash account is saved and shows on the list.
     void addsACashReceipt(corvane::FirstScreenGarage* home) {
@@ -4483,6 +4547,9 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             addsASaleOnTheForm(serviceId);
+            if (QTest::currentTestFailed())
+                return;
+            returnsTheSale();
             if (QTest::currentTestFailed())
                 return;
             QVERIFY2(navigator()->back(), where());
