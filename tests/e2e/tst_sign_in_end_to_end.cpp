@@ -2690,9 +2690,9 @@ private slots:
     // credit note on "/creditNoteWithStock" filled from it: its title, the customer, the bill
     // returned against and the invoice's line. With the note's effect and account chosen it is
     // submitted and shows under "Credit Note With Stock"; the service counts the line returned.
-    void returnsTheSale() {
-        auto* screen = current<corvane::GenericEntryListScreen>();
-        QVERIFY2(screen != nullptr, where());
+    void returnsTheSale(corvane::GenericEntryListScreen* screen) {
+        QVERIFY2(screen != nullptr && current<corvane::GenericEntryListScreen>() == screen,
+                 where());
         corvane::GenericEntryController* sales = screen->controller();
         int row = -1;
         for (int i = 0; i < sales->entries.size() && row < 0; ++i)
@@ -2729,14 +2729,37 @@ private slots:
         QCOMPARE(note.serviceSelectionController->selectedVehicleProducts.size(), 1);
         QCOMPARE(note.maxReturnQuantities.size(), 1);
 
+        // The bill's customer, once the note list's party lists have named him.
+        QTRY_VERIFY2_WITH_TIMEOUT(note.selectedParty.get().has_value(), where(), kStepTimeoutMs);
         // The note's effect and the account it is booked to.
         note.effectOn.set(QStringLiteral("Decrease Sales"));
         const auto& expenses = note.genericCustomerController->expensesAccountList;
         QTRY_VERIFY2_WITH_TIMEOUT(!expenses.isEmpty(), where(), kStepTimeoutMs);
         form->chooseExpenseAccount(expenses.at(0));
         QVERIFY2(click(form->submitButton()), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() != nullptr, where(),
-                                  kStepTimeoutMs);
+        const auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        // What held a refused note back: the toast and the marked fields.
+        const auto refusal = [overlays, &note] {
+            QByteArray text = overlays->toast() != nullptr ? overlays->toast()->text().toUtf8()
+                                                           : QByteArray("no toast");
+            const std::pair<const char*, const platform::state::Rx<bool>*> marks[] = {
+                {"payment", &note.paymentTypeError},
+                {"party", &note.partyError},
+                {"invoice type", &note.invoiceTypeError},
+                {"date", &note.voucherDateError},
+                {"number", &note.voucherNumberError},
+                {"effect", &note.effectOnError},
+                {"bill date", &note.originalBillDateError},
+                {"bill number", &note.originalBillNumberError},
+                {"account", &note.expenseAccountError},
+                {"items", &note.itemsError}};
+            for (const auto& [name, flag] : marks)
+                if (flag->get())
+                    text += QByteArray(", ") + name;
+            return text;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() != nullptr,
+                                  (where() + " " + refusal()).constData(), kStepTimeoutMs);
         auto* notes = current<corvane::GenericEntryListScreen>();
         QCOMPARE(notes->title(), QStringLiteral("Credit Note With Stock"));
         QTRY_COMPARE_WITH_TIMEOUT(notes->controller()->entries.size(), 1, kStepTimeoutMs);
@@ -4549,7 +4572,7 @@ private slots:
             addsASaleOnTheForm(serviceId);
             if (QTest::currentTestFailed())
                 return;
-            returnsTheSale();
+            returnsTheSale(current<corvane::GenericEntryListScreen>());
             if (QTest::currentTestFailed())
                 return;
             QVERIFY2(navigator()->back(), where());

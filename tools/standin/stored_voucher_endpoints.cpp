@@ -408,16 +408,23 @@ JsonObject StoredVoucherEndpoints::voucherOf(const QVariantMap& row) {
     voucher["id"] = id;
     voucher["entry_number"] = textOrNull(at("entry_number"));
     voucher["party_user_id"] = integerOrNull(at("party_user_id"));
-    // The party's name, as the list cards show it.
+    // The party's name, as the list cards show it, and the party itself.
     QVariant partyName;
+    Json partyDetail(nullptr);
     if (!at("party_user_id").isNull()) {
         if (const std::optional<QVariantMap> party = m_server.store().row(
-                QStringLiteral("SELECT coalesce(nullif(company_name, ''), name) AS party_name"
-                               " FROM customers WHERE id = ?"),
-                {at("party_user_id")}))
+                QStringLiteral("SELECT id, name, company_name, coalesce(nullif(company_name, ''),"
+                               " name) AS party_name FROM customers WHERE id = ?"),
+                {at("party_user_id")})) {
             partyName = party->value(QStringLiteral("party_name"));
+            partyDetail = JsonObject{
+                {"id", party->value(QStringLiteral("id")).toLongLong()},
+                {"username", textOrNull(party->value(QStringLiteral("name")))},
+                {"company_name", textOrNull(party->value(QStringLiteral("company_name")))}};
+        }
     }
     voucher["party_name"] = textOrNull(partyName);
+    voucher["party_detail"] = std::move(partyDetail);
     voucher["payment_type"] = textOrNull(at("payment_type"));
     voucher["invoice_type"] = textOrNull(at("invoice_type"));
     voucher["inv_number"] = textOrNull(at("inv_number"));

@@ -8,7 +8,8 @@
 // A credit or debit note saved as a return ("is_return_flow" 1 with "source_entry_id") takes
 // its lines back from the sale or purchase returned: a quantity above what is still open on
 // the bill's line (matched by item id, else by name) is refused with status 0, and the bill's
-// lines then list "already_returned_quantity".
+// lines then list "already_returned_quantity". A listed voucher carries its party's record
+// ("party_detail": id, name and company name) beside the party's name.
 #pragma once
 
 #include "platform/json/json.h"

@@ -454,6 +454,45 @@ private slots:
         QCOMPARE(form->screenTitle(), QString("Sale Return (Credit Note With Stock)"));
     }
 
+    // A return opened before the party lists arrived takes the bill's party when they name it
+    // (it used to stay without one, and the save was refused); a party chosen meanwhile stays.
+    void thePartyArrivesWithItsList_data() {
+        QTest::addColumn<bool>("chosenMeanwhile");
+        QTest::newRow("taken from the list") << false;
+        QTest::newRow("the user's choice stays") << true;
+    }
+    void thePartyArrivesWithItsList() {
+        QFETCH(bool, chosenMeanwhile);
+        voucherformtest::Host host(1, 1);
+        const QByteArray parties = voucherformtest::okWith(boost::json::array{boost::json::object{
+            {"id", 5}, {"company_name", "Ravi Traders"}, {"state", "Gujarat"}}});
+        // The party lists are held until the note is filled.
+        for (int i = 0; i < 4; ++i)
+            host.f.env.queueHeld(QStringLiteral("customer_list"), parties);
+        const auto c = vouchertest::makeKind(host.f, "Credit Note");
+        c->isReturnFlow.set(true);
+        c->returnType.set("sale_return");
+        c->sourceData = mapOf(R"({"id":3,"inv_number":"INV-9","party_user_id":5,)"
+                              R"("party_name":"Ravi","invoice_type":"IGST","items":[)" +
+                              kPads + "]}");
+        GenericEntryFormScreen* form = host.open(c);
+        QVERIFY(form != nullptr);
+        QVERIFY(host.f.env.waitForHeld(QStringLiteral("customer_list")));
+        QVERIFY(!c->selectedParty.get());
+        QCOMPARE(form->partyTextController().text(), QString("Ravi"));
+        if (chosenMeanwhile)
+            form->chooseParty(vouchertest::account(8, "Walk-in Customer"));
+        while (host.f.env.release(QStringLiteral("customer_list")))
+            customertest::settle(20);
+        customertest::settle(60);
+        QCOMPARE(c->selectedParty.get().value_or(CustomerListData()).id,
+                 std::optional<qint64>(chosenMeanwhile ? 8 : 5));
+        if (!chosenMeanwhile) {
+            QCOMPARE(form->partyTextController().text(), QString("Ravi Traders"));
+            QCOMPARE(c->invoiceType.get().value_or("-"), QString("IGST"));
+        }
+    }
+
     // A bill without lines fills the header and leaves the picks as they were.
     void aBillWithoutLines() {
         voucherformtest::Host host;

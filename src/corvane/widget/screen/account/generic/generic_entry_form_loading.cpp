@@ -232,6 +232,8 @@ void GenericEntryFormScreen::populateReturnForm() {
         const QString shown = e.displayPartyName();
         partyText_->setText(shown == QLatin1String("No Name") ? e.partyName.value_or(QString())
                                                               : shown);
+        // The party lists may not have arrived yet: the party is taken when they do.
+        returnPartyId_ = partyIdOf(e);
     }
     c.invoiceType.set(e.invoiceType);
     c.voucherDate.set(platform::async::Clock::instance().now());
@@ -435,8 +437,10 @@ std::optional<CustomerListData> GenericEntryFormScreen::findParty(qint64 id) con
 }
 
 void GenericEntryFormScreen::rematchParty() {
-    if (!entry_)
+    if (!entry_) {
+        rematchReturnParty();
         return;
+    }
     const std::optional<qint64> id = partyIdOf(*entry_);
     if (!id)
         return;
@@ -453,6 +457,21 @@ void GenericEntryFormScreen::rematchParty() {
     c_->selectedParty.set(found);
     if (same)
         c_->invoiceType.set(invoiceType);
+    partyText_->setText(partyDisplayText(*found));
+}
+
+void GenericEntryFormScreen::rematchReturnParty() {
+    // A return opened before the party lists arrived: the bill's party, once they name it,
+    // unless the user chose a party meanwhile. The bill's invoice type stays.
+    if (!returnPartyId_ || !c_->isReturnFlow.get() || c_->selectedParty.get())
+        return;
+    const std::optional<CustomerListData> found = findParty(*returnPartyId_);
+    if (!found)
+        return;
+    returnPartyId_.reset();
+    const std::optional<QString> invoiceType = c_->invoiceType.get();
+    c_->selectedParty.set(found);
+    c_->invoiceType.set(invoiceType);
     partyText_->setText(partyDisplayText(*found));
 }
 

@@ -266,6 +266,7 @@ private:
     void populateReturnForm();
     void watchNumberingInputs();
     void rematchParty();
+    void rematchReturnParty();
     void rematchExpenseAccount();
     [[nodiscard]] std::optional<CustomerListData> findParty(qint64 id) const;
     void populateLines(const AccountingEntryData& entry);
@@ -277,6 +278,8 @@ private:
                                  bool isExpenseAccount);
 
     std::optional<AccountingEntryData> entry_;
+    // The party of the bill a return is made from, while the party lists have not named it.
+    std::optional<qint64> returnPartyId_;
     std::shared_ptr<GenericEntryController> c_;
     std::optional<QString> title_;
     Action onSaved_;
