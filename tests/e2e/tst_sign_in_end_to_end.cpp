@@ -3185,6 +3185,93 @@ private slots:
         (void)QTest::qWaitForWindowActive(window_.get(), 1000);
     }
 
+    // On "Sales Invoices", "Sale Return" in the menu of the invoice made on the form opens a
+    // credit note on "/creditNoteWithStock" filled from it: its title, the customer, the bill
+    // returned against and the invoice's line. With the note's effect and account chosen it is
+    // submitted and shows under "Credit Note With Stock"; the service counts the line returned.
+    void returnsTheSale(corvane::GenericEntryListScreen* screen) {
+        QVERIFY2(screen != nullptr && current<corvane::GenericEntryListScreen>() == screen,
+                 where());
+        corvane::GenericEntryController* sales = screen->controller();
+        int row = -1;
+        for (int i = 0; i < sales->entries.size() && row < 0; ++i)
+            if (!sales->entries.at(i)
+                     .items.value_or(QList<corvane::AccountingEntryItem>())
+                     .isEmpty())
+                row = i;
+        QVERIFY2(row >= 0, where());
+        const QString bill = sales->entries.at(row).invNumber.value_or(QString());
+        screen->list()->layoutNow();
+        screen->list()->ensureRowVisible(row);
+        screen->list()->layoutNow();
+        auto* card = qobject_cast<corvane::GenericAccountMobileCard*>(screen->list()->cardAt(row));
+        QVERIFY2(card != nullptr && card->actionMenu() != nullptr, where());
+        const QStringList values = card->actionMenu()->values();
+        const QList<QAction*> actions = card->actionMenu()->menu()->actions();
+        bool chosen = false;
+        for (int i = 0; i < actions.size() && i < values.size() && !chosen; ++i) {
+            if (actions.at(i)->text() == QStringLiteral("Sale Return")) {
+                card->actionMenu()->select(values.at(i));
+                chosen = true;
+            }
+        }
+        QVERIFY2(chosen, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryFormScreen>() != nullptr &&
+                                      current<corvane::GenericEntryFormScreen>()->hasStartedLoads(),
+                                  where(), kStepTimeoutMs);
+        QCOMPARE(navigator()->previousRoute(), QStringLiteral("/creditNoteWithStock"));
+        auto* form = current<corvane::GenericEntryFormScreen>();
+        corvane::GenericEntryController& note = form->controller();
+        QCOMPARE(form->screenTitle(), QStringLiteral("Sale Return (Credit Note With Stock)"));
+        QCOMPARE(note.remarkController->text(), QStringLiteral("Return against Bill #") + bill);
+        QCOMPARE(form->partyTextController().text(), QStringLiteral("Sunil Rao"));
+        QCOMPARE(note.serviceSelectionController->selectedVehicleProducts.size(), 1);
+        QCOMPARE(note.maxReturnQuantities.size(), 1);
+
+        // The bill's customer, once the note list's party lists have named him.
+        QTRY_VERIFY2_WITH_TIMEOUT(note.selectedParty.get().has_value(), where(), kStepTimeoutMs);
+        // The note's effect and the account it is booked to.
+        note.effectOn.set(QStringLiteral("Decrease Sales"));
+        const auto& expenses = note.genericCustomerController->expensesAccountList;
+        QTRY_VERIFY2_WITH_TIMEOUT(!expenses.isEmpty(), where(), kStepTimeoutMs);
+        form->chooseExpenseAccount(expenses.at(0));
+        QVERIFY2(click(form->submitButton()), where());
+        const auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        // What held a refused note back: the toast and the marked fields.
+        const auto refusal = [overlays, &note] {
+            QByteArray text = overlays->toast() != nullptr ? overlays->toast()->text().toUtf8()
+                                                           : QByteArray("no toast");
+            const std::pair<const char*, const platform::state::Rx<bool>*> marks[] = {
+                {"payment", &note.paymentTypeError},
+                {"party", &note.partyError},
+                {"invoice type", &note.invoiceTypeError},
+                {"date", &note.voucherDateError},
+                {"number", &note.voucherNumberError},
+                {"effect", &note.effectOnError},
+                {"bill date", &note.originalBillDateError},
+                {"bill number", &note.originalBillNumberError},
+                {"account", &note.expenseAccountError},
+                {"items", &note.itemsError}};
+            for (const auto& [name, flag] : marks)
+                if (flag->get())
+                    text += QByteArray(", ") + name;
+            return text;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() != nullptr,
+                                  (where() + " " + refusal()).constData(), kStepTimeoutMs);
+        auto* notes = current<corvane::GenericEntryListScreen>();
+        QCOMPARE(notes->title(), QStringLiteral("Credit Note With Stock"));
+        QTRY_COMPARE_WITH_TIMEOUT(notes->controller()->entries.size(), 1, kStepTimeoutMs);
+        QVERIFY2(!notes->controller()->isReturnFlow.get(), where());
+        QCOMPARE(standinCount("SELECT count(*) FROM voucher_line_returns"), qint64(1));
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() == screen, where(),
+                                  kStepTimeoutMs);
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        (void)QTest::qWaitForWindowActive(window_.get(), 1000);
+    }
+
     // Dashboard, "Cash Entry": "Add Cash Entry" opens the voucher form; a "Receipt" of 500 from
     // Sunil Rao into the business's cash account is saved and shows on the list.
     void addsACashReceipt(corvane::FirstScreenGarage* home) {
@@ -4990,6 +5077,9 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             addsASaleOnTheForm(serviceId);
+            if (QTest::currentTestFailed())
+                return;
+            returnsTheSale(current<corvane::GenericEntryListScreen>());
             if (QTest::currentTestFailed())
                 return;
             QVERIFY2(navigator()->back(), where());

@@ -1,6 +1,6 @@
 // Renders the voucher entry form to gallery/voucher_form_*.png beside this test program, at
-// 1280 px: a new voucher of seven kinds and a stored sale opened for editing. Every shown
-// control has an accessible name.
+// 1280 px: a new voucher of seven kinds, a stored sale opened for editing and a sale's return.
+// Every shown control has an accessible name.
 #include "support/test_registry.h"
 
 #include "corvane/account_screens/voucher_form_host.h"
@@ -226,6 +226,45 @@ private slots:
             boost::json::object{{"id", 40}, {"username", "Office Expenses"}}));
         note->effectOn.set(QStringLiteral("Decrease Sales"));
         QVERIFY(save(host, form, QStringLiteral("credit_note_header")));
+    }
+
+    // A credit note opened as the return of a sale: the return's title, the party, the bill
+    // returned against in the notes, and the sale's two lines with what is still returnable.
+    void saleReturnFilled() {
+        Host host(1, 1);
+        host.f.env.app->window.resize(1280, 1100);
+        auto note = vouchertest::makeKind(host.f, "Credit Note");
+        note->isReturnFlow.set(true);
+        note->returnType.set(QStringLiteral("sale_return"));
+        note->sourceEntryType.set(QStringLiteral("sales_invoice"));
+        note->sourceEntryId.set(42);
+        const boost::json::object sale{
+            {"id", 42},
+            {"inv_number", "INV-007"},
+            {"inv_date", "2025-03-02"},
+            {"party_user_id", 5},
+            {"party_detail", boost::json::object{{"id", 5}, {"company_name", "Ravi Traders"}}},
+            {"payment_type", "Cash"},
+            {"invoice_type", "GST"},
+            {"notes", "damaged in transit"},
+            {"items", boost::json::array{boost::json::object{{"type_id", 7},
+                                                             {"item_name", "Brake Pad Set"},
+                                                             {"quantity", 5},
+                                                             {"already_returned_quantity", 2},
+                                                             {"rate", 1250},
+                                                             {"hsn_code", "8708"},
+                                                             {"gst_tax", "18"}},
+                                         boost::json::object{{"type_id", 8},
+                                                             {"item_name", "Engine Oil"},
+                                                             {"quantity", 2.5},
+                                                             {"rate", 420},
+                                                             {"hsn_code", "2710"},
+                                                             {"gst_tax", "18"}}}}};
+        note->sourceData = QVariant::fromValue(AccountingEntryData::fromJson(sale));
+        auto* form = host.open(note);
+        QVERIFY(form);
+        QCOMPARE(form->screenTitle(), QStringLiteral("Sale Return (Credit Note With Stock)"));
+        QVERIFY(save(host, form, QStringLiteral("sale_return_filled")));
     }
 
     // A purchase filled from a bill read from a PDF: the notice, the supplier and the bill's

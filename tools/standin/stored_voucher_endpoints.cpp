@@ -8,6 +8,7 @@
 #include "standin/standin_store.h"
 
 #include <array>
+#include <cmath>
 
 namespace standin {
 
@@ -99,6 +100,90 @@ void StoredVoucherEndpoints::ensureTables() {
         " taxable_paise INTEGER NOT NULL DEFAULT 0, sgst_paise INTEGER NOT NULL DEFAULT 0,"
         " cgst_paise INTEGER NOT NULL DEFAULT 0, igst_paise INTEGER NOT NULL DEFAULT 0,"
         " total_paise INTEGER NOT NULL DEFAULT 0, item_type TEXT, type_id INTEGER)"));
+    // What each return note took back of a sold or bought line, in thousandths.
+    store.exec(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS voucher_line_returns (id INTEGER PRIMARY KEY,"
+                       " source_line_id INTEGER NOT NULL, note_id INTEGER NOT NULL,"
+                       " quantity_milli INTEGER NOT NULL)"));
+}
+
+namespace {
+
+// A quantity in thousandths; none when it is not a number.
+std::optional<qint64> milliOf(const QString& text) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::abs(value) > 9.0e12)
+        return std::nullopt;
+    return std::llround(value * 1000.0);
+}
+
+} // namespace
+
+QList<StoredVoucherEndpoints::ReturnedLine> StoredVoucherEndpoints::checkReturn(EndpointCall& call,
+                                                                                const Kind& kind) {
+    const FieldReader& f = call.fields;
+    const QLatin1String stem(kind.stem);
+    const bool note = stem == QLatin1String("credit_note") || stem == QLatin1String("debit_note");
+    if (!note || f.text("is_return_flow") != QLatin1String("1"))
+        return {};
+    const std::optional<qint64> source = f.integer("source_entry_id");
+    if (!source)
+        return {};
+    StandinStore& store = m_server.store();
+    const QString sourceKind =
+        stem == QLatin1String("credit_note") ? QStringLiteral("sale") : QStringLiteral("purchase");
+    if (store.number(QStringLiteral("SELECT count(*) FROM vouchers WHERE id = ? AND owner_id = ?"
+                                    " AND kind = ?"),
+                     {*source, call.userId(), sourceKind}) == 0)
+        throw RequestRefused(QStringLiteral("The bill returned against was not found"));
+    struct Open {
+        qint64 lineId;
+        QString name;
+        QVariant typeId;
+        qint64 open;
+    };
+    QList<Open> lines;
+    for (const QVariantMap& row : store.rows(
+             QStringLiteral("SELECT l.id, l.item_name, l.type_id, l.quantity, coalesce((SELECT"
+                            " sum(r.quantity_milli) FROM voucher_line_returns r WHERE"
+                            " r.source_line_id = l.id), 0) AS returned FROM voucher_lines l"
+                            " WHERE l.voucher_id = ? ORDER BY l.position"),
+             {*source})) {
+        const QVariant sold = row.value(QStringLiteral("quantity"));
+        const qint64 soldMilli = sold.isNull() ? 1000 : std::llround(sold.toDouble() * 1000.0);
+        lines.append({row.value(QStringLiteral("id")).toLongLong(),
+                      row.value(QStringLiteral("item_name")).toString(),
+                      row.value(QStringLiteral("type_id")),
+                      soldMilli - row.value(QStringLiteral("returned")).toLongLong()});
+    }
+    QList<ReturnedLine> returned;
+    QList<qint64> taken;
+    for (const Json& value : f.objectList("items")) {
+        const FieldReader line(value.as_object());
+        const std::optional<qint64> quantity = milliOf(line.text("quantity"));
+        const std::optional<qint64> typeId = line.integer("type_id");
+        const QString name = line.text("item_name");
+        // The bill's line: by its item id when the note names one, else the first line of
+        // the same name not matched yet.
+        const Open* match = nullptr;
+        for (const Open& open : lines) {
+            if (taken.contains(open.lineId))
+                continue;
+            const bool same = typeId ? !open.typeId.isNull() && open.typeId.toLongLong() == *typeId
+                                     : open.name == name;
+            if (same) {
+                match = &open;
+                break;
+            }
+        }
+        if (match == nullptr || !quantity || *quantity <= 0 || *quantity > match->open)
+            throw RequestRefused(QStringLiteral("Return quantity for \"") + name +
+                                 QStringLiteral("\" exceeds the quantity open on the bill"));
+        taken.append(match->lineId);
+        returned.append({match->lineId, *quantity});
+    }
+    return returned;
 }
 
 JsonObject StoredVoucherEndpoints::save(EndpointCall& call, const Kind& kind, bool update) {
@@ -148,6 +233,10 @@ JsonObject StoredVoucherEndpoints::save(EndpointCall& call, const Kind& kind, bo
         finalTotal = f.paise("final_total_amount").value_or(total);
     }
     const std::optional<qint64> source = f.integer("source_entry_id");
+    // A return note saved again takes back its lines anew.
+    if (id && f.text("is_return_flow") == QLatin1String("1"))
+        store.exec(QStringLiteral("DELETE FROM voucher_line_returns WHERE note_id = ?"), {*id});
+    const QList<ReturnedLine> returned = checkReturn(call, kind);
     const QVariantList values{
         kindName,
         *party,
@@ -226,6 +315,10 @@ JsonObject StoredVoucherEndpoints::save(EndpointCall& call, const Kind& kind, bo
                       paiseOrZero(line, "igst_amount"), paiseOrZero(line, "total_amount"),
                       orNull(line.text("item_type")), orNull(line.integer("type_id"))});
     }
+    for (const ReturnedLine& line : returned)
+        store.insert(QStringLiteral("INSERT INTO voucher_line_returns (source_line_id, note_id,"
+                                    " quantity_milli) VALUES (?, ?, ?)"),
+                     {line.sourceLineId, *id, line.quantityMilli});
     JsonObject answer = StandinServer::envelope(
         1, QString::fromLatin1(kind.label) + (update ? QStringLiteral(" updated successfully")
                                                      : QStringLiteral(" added successfully")));
@@ -315,16 +408,23 @@ JsonObject StoredVoucherEndpoints::voucherOf(const QVariantMap& row) {
     voucher["id"] = id;
     voucher["entry_number"] = textOrNull(at("entry_number"));
     voucher["party_user_id"] = integerOrNull(at("party_user_id"));
-    // The party's name, as the list cards show it.
+    // The party's name, as the list cards show it, and the party itself.
     QVariant partyName;
+    Json partyDetail(nullptr);
     if (!at("party_user_id").isNull()) {
         if (const std::optional<QVariantMap> party = m_server.store().row(
-                QStringLiteral("SELECT coalesce(nullif(company_name, ''), name) AS party_name"
-                               " FROM customers WHERE id = ?"),
-                {at("party_user_id")}))
+                QStringLiteral("SELECT id, name, company_name, coalesce(nullif(company_name, ''),"
+                               " name) AS party_name FROM customers WHERE id = ?"),
+                {at("party_user_id")})) {
             partyName = party->value(QStringLiteral("party_name"));
+            partyDetail = JsonObject{
+                {"id", party->value(QStringLiteral("id")).toLongLong()},
+                {"username", textOrNull(party->value(QStringLiteral("name")))},
+                {"company_name", textOrNull(party->value(QStringLiteral("company_name")))}};
+        }
     }
     voucher["party_name"] = textOrNull(partyName);
+    voucher["party_detail"] = std::move(partyDetail);
     voucher["payment_type"] = textOrNull(at("payment_type"));
     voucher["invoice_type"] = textOrNull(at("invoice_type"));
     voucher["inv_number"] = textOrNull(at("inv_number"));
@@ -379,6 +479,13 @@ JsonObject StoredVoucherEndpoints::voucherOf(const QVariantMap& row) {
         item["item_type"] = textOrNull(of("item_type"));
         if (!of("type_id").isNull())
             item["type_id"] = of("type_id").toLongLong();
+        // What return notes have taken back of the line so far.
+        const qint64 returnedMilli = m_server.store().number(
+            QStringLiteral("SELECT coalesce(sum(quantity_milli), 0) FROM voucher_line_returns"
+                           " WHERE source_line_id = ?"),
+            {of("id")});
+        if (returnedMilli > 0)
+            item["already_returned_quantity"] = static_cast<double>(returnedMilli) / 1000.0;
         items.push_back(std::move(item));
     }
     voucher["items"] = std::move(items);
@@ -411,6 +518,7 @@ JsonObject StoredVoucherEndpoints::remove(EndpointCall& call) {
                   {id, call.userId()});
     if (!row || !kinds.contains(row->value(QStringLiteral("kind")).toString()))
         throw RequestRefused(QStringLiteral("Entry not found"));
+    store.exec(QStringLiteral("DELETE FROM voucher_line_returns WHERE note_id = ?"), {id});
     store.exec(QStringLiteral("DELETE FROM voucher_lines WHERE voucher_id = ?"), {id});
     store.exec(QStringLiteral("DELETE FROM vouchers WHERE id = ?"), {id});
     return StandinServer::envelope(1, QStringLiteral("Entry deleted successfully"));

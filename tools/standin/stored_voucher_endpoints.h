@@ -5,10 +5,16 @@
 // has are refused with status 0 and a message. The list endpoints ("sale_list", ...) answer
 // pages of 10 with the search, the dates, "total_page" and the totals of the whole filtered
 // list summed in paise, or one voucher for {"id"}; "account_entry_delete" removes one voucher.
+// A credit or debit note saved as a return ("is_return_flow" 1 with "source_entry_id") takes
+// its lines back from the sale or purchase returned: a quantity above what is still open on
+// the bill's line (matched by item id, else by name) is refused with status 0, and the bill's
+// lines then list "already_returned_quantity". A listed voucher carries its party's record
+// ("party_detail": id, name and company name) beside the party's name.
 #pragma once
 
 #include "platform/json/json.h"
 
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 
@@ -38,7 +44,14 @@ public:
     };
 
 private:
+    struct ReturnedLine {
+        qint64 sourceLineId;
+        qint64 quantityMilli;
+    };
     void ensureTables();
+    // The bill's lines a return note takes back, checked against what is still open on them;
+    // empty for any other save.
+    QList<ReturnedLine> checkReturn(EndpointCall& call, const Kind& kind);
     platform::json::JsonObject save(EndpointCall& call, const Kind& kind, bool update);
     platform::json::JsonObject list(EndpointCall& call, const Kind& kind);
     platform::json::JsonObject remove(EndpointCall& call);

@@ -144,7 +144,7 @@ void attachPurchaseBillImport(GenericEntryListScreen* screen,
 
 template <typename C>
 RouteEntry voucherRoute(const QString& name, VoucherRouteRow row) {
-    return route(name, Guard::Auth, [row](const RouteSettings&) -> QWidget* {
+    return route(name, Guard::Auth, [row](const RouteSettings& settings) -> QWidget* {
         const std::shared_ptr<C> controller = registerVoucherController<C>(row);
         const std::weak_ptr<C> weak = controller;
         const std::optional<QString> formTitle = row.formTitle;
@@ -158,6 +158,7 @@ RouteEntry voucherRoute(const QString& name, VoucherRouteRow row) {
         };
         auto* screen =
             new GenericEntryListScreen(row.title, row.label, controller, std::move(onAddEdit));
+        screen->setRouteArguments(settings.arguments);
         attachPurchaseBillImport(screen, controller);
         return screen;
     });

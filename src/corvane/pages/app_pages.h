@@ -49,7 +49,12 @@ public:
                 return entryFormPage(entry, controller, title);
             },
             QStringLiteral("GenericEntryFormScreen"));
+        // A return applies to the one opening it was started for.
+        const bool returnOpening = !entry.isValid() && controller->isReturnFlow.get();
         const QVariant result = co_await platform::async::PendingResult::wait(pending);
+        if (returnOpening && !controller->isClosed()) {
+            controller->clearReturnFlow();
+        }
         if (result.typeId() == QMetaType::Bool && result.toBool() && !controller->isClosed()) {
             co_await controller->fetchEntryList(true);
         }

@@ -1,5 +1,7 @@
 #include "corvane/utils/app_navigation.h"
 
+#include "corvane/utils/routing_state.h"
+
 #include "platform/async/pending_result.h"
 #include "platform/nav/navigator.h"
 
@@ -17,6 +19,7 @@ QCoro::Task<QVariant> AppNavigation::toNamed(QString route, QVariant arguments) 
     if (navigator == nullptr) {
         co_return QVariant();
     }
+    RoutingState::record(arguments);
     co_return co_await PendingResult::wait(navigator->pushNamed(route, arguments));
 }
 
@@ -49,6 +52,7 @@ QCoro::Task<QVariant> AppNavigation::toNamedFromDashboard(QString route, QVarian
         co_return QVariant();
     }
     const QVariantMap full = withDashboardArguments(std::move(arguments));
+    RoutingState::record(full);
     co_return co_await PendingResult::wait(navigator->pushNamed(route, full));
 }
 

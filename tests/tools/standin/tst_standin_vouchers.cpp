@@ -262,6 +262,78 @@ private slots:
                  1);
     }
 
+    // A return note takes its lines back from the bill it returns: what it took is listed on
+    // the bill's lines, and a note asking for more than is still open is refused.
+    void returnsTakeBackOpenQuantities() {
+        Fixture f;
+        JsonObject sale = voucherBody("sale", "SI-1");
+        sale["items"] = platform::json::JsonArray{JsonObject{{"item_name", "Pads"},
+                                                             {"quantity", 2.5},
+                                                             {"rate", 300.0},
+                                                             {"item_type", "goods"},
+                                                             {"type_id", 7}},
+                                                  JsonObject{{"item_name", "Wash"},
+                                                             {"quantity", 1.0},
+                                                             {"rate", 150.0},
+                                                             {"item_type", "service"}}};
+        const qint64 saleId = standintest::intAt(f.post("sale_add", sale), "id");
+        const auto note = [&f](std::initializer_list<std::pair<const char*, double>> lines,
+                               qint64 source) {
+            JsonObject body = voucherBody("credit_note");
+            platform::json::JsonArray items;
+            for (const auto& [name, quantity] : lines) {
+                JsonObject item{{"item_name", name},
+                                {"quantity", quantity},
+                                {"rate", 300.0},
+                                {"item_type", "goods"}};
+                if (QLatin1String(name) == QLatin1String("Pads"))
+                    item["type_id"] = 7;
+                items.push_back(std::move(item));
+            }
+            body["items"] = std::move(items);
+            body["is_return_flow"] = 1;
+            body["return_type"] = "sale_return";
+            body["source_entry_type"] = "sales_invoice";
+            body["source_entry_id"] = QString::number(source).toStdString();
+            body["sales_invoice_id"] = QString::number(source).toStdString();
+            return f.post("credit_note_add", body);
+        };
+        const auto returned = [&f, saleId] {
+            QStringList shown;
+            const auto one = corvane::AccountingEntryEntity::fromJson(
+                f.post("sale_list", JsonObject{{"id", saleId}}));
+            for (const auto& line : *one.data->first().items)
+                shown << (line.alreadyReturnedQuantity
+                              ? QString::number(*line.alreadyReturnedQuantity)
+                              : QStringLiteral("-"));
+            return shown;
+        };
+        QCOMPARE(returned(), (QStringList{"-", "-"}));
+
+        const JsonObject first = note({{"Pads", 1.2}}, saleId);
+        QCOMPARE(standintest::intAt(first, "status"), 1);
+        QCOMPARE(returned(), (QStringList{"1.2", "-"}));
+        // 1.3 is open: a thousandth more is refused, nothing of the note is kept.
+        const JsonObject over = note({{"Pads", 1.301}}, saleId);
+        QCOMPARE(standintest::intAt(over, "status"), 0);
+        QVERIFY(!standintest::textAt(over, "message").isEmpty());
+        QCOMPARE(returned(), (QStringList{"1.2", "-"}));
+        // The rest of both lines, the service found by its name.
+        QCOMPARE(standintest::intAt(note({{"Pads", 1.3}, {"Wash", 1.0}}, saleId), "status"), 1);
+        QCOMPARE(returned(), (QStringList{"2.5", "1"}));
+        QCOMPARE(standintest::intAt(note({{"Wash", 1.0}}, saleId), "status"), 0);
+        // A line the bill does not hold, and a bill that is not there, are refused.
+        QCOMPARE(standintest::intAt(note({{"Oil", 1.0}}, saleId), "status"), 0);
+        QCOMPARE(standintest::intAt(note({{"Pads", 1.0}}, saleId + 100), "status"), 0);
+        // A deleted note gives its quantities back.
+        QCOMPARE(standintest::intAt(f.post("account_entry_delete",
+                                           JsonObject{{"entry_id", standintest::intAt(first, "id")},
+                                                      {"type", "credit_note"}}),
+                                    "status"),
+                 1);
+        QCOMPARE(returned(), (QStringList{"1.3", "1"}));
+    }
+
     // Journals come in pages of 10 with the search, and the sums of the whole filtered list.
     void journalPages() {
         Fixture f;

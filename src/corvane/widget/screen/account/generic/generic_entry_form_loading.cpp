@@ -16,10 +16,14 @@
 #include "corvane/widget/screen/account/controllers/vouchers/generic_entry_controller.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/text_editing_controller.h"
+#include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/number/amount.h"
 #include "platform/number/money.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cmath>
 
@@ -37,6 +41,7 @@ const QString kCash = QStringLiteral("Cash");
 const QString kBank = QStringLiteral("Bank");
 const QString kCashBank = QStringLiteral("CashBank");
 const QString kJournal = QStringLiteral("Journal");
+const QString kReturnLog = QStringLiteral("=== [RETURN FLOW LOG] ");
 
 // A stored date text as the form holds it: the day at midnight; none when it does not read.
 std::optional<QDateTime> storedDate(const std::optional<QString>& text) {
@@ -148,8 +153,152 @@ void GenericEntryFormScreen::populatePdfImportForm() {
         partyText_->setText(partyDisplayText(*party));
 }
 
+std::optional<platform::json::JsonObject>
+GenericEntryFormScreen::returnSourceJson(const QVariant& source) {
+    if (source.metaType() == QMetaType::fromType<AccountingEntryData>())
+        return source.value<AccountingEntryData>().toJson();
+    if (source.metaType() == QMetaType::fromType<platform::json::JsonObject>())
+        return source.value<platform::json::JsonObject>();
+    if (source.metaType() == QMetaType::fromType<QVariantMap>() ||
+        source.metaType() == QMetaType::fromType<QVariantHash>()) {
+        // The map's values as JSON, under text keys.
+        const QJsonObject object = source.metaType() == QMetaType::fromType<QVariantMap>()
+                                       ? QJsonObject::fromVariantMap(source.toMap())
+                                       : QJsonObject::fromVariantHash(source.toHash());
+        try {
+            return platform::json::parseJsonObject(
+                QJsonDocument(object).toJson(QJsonDocument::Compact));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 void GenericEntryFormScreen::populateReturnForm() {
-    // A return note starts from the fields the list put into the controller.
+    GenericEntryController& c = *c_;
+    AppLogger::d(kReturnLog +
+                 QStringLiteral("_populateReturnForm called in GenericEntryFormScreen ==="));
+    const QVariant& source = c.sourceData;
+    // Keys and ids only: the source's amounts and party stay out of the log.
+    const std::optional<platform::json::JsonObject> json = returnSourceJson(source);
+    if (!source.isValid() || source.isNull()) {
+        AppLogger::d(kReturnLog +
+                     QStringLiteral("ERROR: sourceData is NULL! Aborting prefill. ==="));
+    } else if (!json) {
+        AppLogger::d(kReturnLog + QStringLiteral("ERROR: sourceData invalid format: ") +
+                     QString::fromLatin1(source.typeName()) + QStringLiteral(" ==="));
+    }
+    if (!json) {
+        // No stale voucher behind a broken return: the form starts as a new note, and the
+        // return fields the list put in stay.
+        const bool returning = c.isReturnFlow.get();
+        const QString type = c.returnType.get();
+        const QString sourceType = c.sourceEntryType.get();
+        const std::optional<qint64> sourceId = c.sourceEntryId.get();
+        const QVariant kept = c.sourceData;
+        c.resetForm(true);
+        c.isReturnFlow.set(returning);
+        c.returnType.set(type);
+        c.sourceEntryType.set(sourceType);
+        c.sourceEntryId.set(sourceId);
+        c.sourceData = kept;
+        partyText_->clear();
+        return;
+    }
+    QStringList keys;
+    for (const auto& field : *json)
+        keys.append(
+            QString::fromUtf8(field.key().data(), static_cast<qsizetype>(field.key().size())));
+    AppLogger::d(
+        kReturnLog + QStringLiteral("sourceData: keys ") + keys.join(QStringLiteral(", ")) +
+        QStringLiteral(", source id ") +
+        (c.sourceEntryId.get() ? QString::number(*c.sourceEntryId.get()) : QStringLiteral("none")) +
+        QStringLiteral(" ==="));
+    const AccountingEntryData e = AccountingEntryData::fromJson(*json);
+
+    // Header: payment, party, invoice type, the note's own date.
+    c.paymentType.set(e.paymentType ? e.paymentType
+                                    : std::optional<QString>(QStringLiteral("Debit")));
+    std::optional<CustomerListData> party;
+    if (const std::optional<qint64> id = partyIdOf(e))
+        party = findParty(*id);
+    if (!party)
+        party = e.partyDetail;
+    if (party) {
+        c.selectedParty.set(party);
+        partyText_->setText(partyDisplayText(*party));
+    } else {
+        const QString shown = e.displayPartyName();
+        partyText_->setText(shown == QLatin1String("No Name") ? e.partyName.value_or(QString())
+                                                              : shown);
+        // The party lists may not have arrived yet: the party is taken when they do.
+        returnPartyId_ = partyIdOf(e);
+    }
+    c.invoiceType.set(e.invoiceType);
+    c.voucherDate.set(platform::async::Clock::instance().now());
+
+    // The bill returned against.
+    const QString billNumber = e.invNumber ? *e.invNumber : e.entryNumber.value_or(QString());
+    c.originalBillNumberController->setText(billNumber);
+    c.originalBillDate.set(storedDate(e.invDate ? e.invDate : e.date ? e.date : e.voucherDate));
+    c.docNumberController->setText(e.docNumber.value_or(QString()));
+    c.docDate.set(storedDate(e.docDate));
+    const QString remark = e.notes ? *e.notes : e.remark.value_or(QString());
+    QString notes = QStringLiteral("Return against Bill #") + billNumber;
+    if (!remark.isEmpty())
+        notes += QStringLiteral(": ") + remark;
+    c.remarkController->setText(notes);
+
+    const QList<AccountingEntryItem> lines = e.items.value_or(QList<AccountingEntryItem>());
+    if (lines.isEmpty())
+        return;
+
+    // Every line becomes a product holding what may still be returned of it.
+    GenericServiceSelectionController& picker = *c.serviceSelectionController;
+    c.startPopulating();
+    c.hsnCodeController->setText(lines.first().hsnCode.value_or(QString()));
+    c.gstRate.set(lines.first().gstTax);
+    picker.selectedServices.clear();
+    picker.selectedVehicleProducts.clear();
+    picker.vehicleProductQuantityControllers.clear();
+    picker.vehicleProductQuantityTextControllers.clear();
+    picker.priceControllers.clear();
+    picker.vehicleProductPriceControllers.clear();
+    c.maxReturnQuantities.clear();
+
+    QList<QPair<qint64, QString>> quantityTexts;
+    for (int n = 0; n < lines.size(); ++n) {
+        const AccountingEntryItem& line = lines.at(n);
+        const qint64 id = line.typeId ? *line.typeId : -(n + 1);
+        const double returnable =
+            GenericEntryController::returnableQuantity(line.quantity, line.alreadyReturnedQuantity);
+        c.maxReturnQuantities.insert(id, returnable);
+        const double rate = line.rate.value_or(0.0);
+        VehicleProductListVehicleProducts part;
+        part.id = id;
+        part.name = line.itemName.value_or(QString());
+        part.price = rate;
+        picker.selectedVehicleProducts.add(part);
+        picker.getVehicleProductQuantityController(id, returnable)->set(returnable);
+        quantityTexts.append({id, platform::number::textWithoutPointZero(returnable)});
+        const QString priceText = platform::number::textWithoutPointZero(rate);
+        picker.getvehicleproductsPriceController(id, priceText)->setText(priceText);
+        if (line.hsnCode)
+            picker.getProductHsnController(id, *line.hsnCode)->setText(*line.hsnCode);
+        if (line.gstTax) {
+            picker.getProductGstTaxController(id, *line.gstTax)->setText(*line.gstTax);
+            picker.productGstTaxs.insert(id, *line.gstTax);
+            picker.productGstTaxs.refresh();
+        }
+    }
+    // The picker writes its own form of every quantity when a product is added: the returnable
+    // texts go in once all are picked.
+    for (const auto& [id, text] : quantityTexts)
+        picker.getVehicleProductQuantityTextController(id, 1.0)->setText(text);
+    c.stopPopulating();
+    // A return is no edit: its totals are always computed from its lines.
+    c.syncAndCalculate();
 }
 
 void GenericEntryFormScreen::startLoads() {
@@ -288,8 +437,10 @@ std::optional<CustomerListData> GenericEntryFormScreen::findParty(qint64 id) con
 }
 
 void GenericEntryFormScreen::rematchParty() {
-    if (!entry_)
+    if (!entry_) {
+        rematchReturnParty();
         return;
+    }
     const std::optional<qint64> id = partyIdOf(*entry_);
     if (!id)
         return;
@@ -306,6 +457,21 @@ void GenericEntryFormScreen::rematchParty() {
     c_->selectedParty.set(found);
     if (same)
         c_->invoiceType.set(invoiceType);
+    partyText_->setText(partyDisplayText(*found));
+}
+
+void GenericEntryFormScreen::rematchReturnParty() {
+    // A return opened before the party lists arrived: the bill's party, once they name it,
+    // unless the user chose a party meanwhile. The bill's invoice type stays.
+    if (!returnPartyId_ || !c_->isReturnFlow.get() || c_->selectedParty.get())
+        return;
+    const std::optional<CustomerListData> found = findParty(*returnPartyId_);
+    if (!found)
+        return;
+    returnPartyId_.reset();
+    const std::optional<QString> invoiceType = c_->invoiceType.get();
+    c_->selectedParty.set(found);
+    c_->invoiceType.set(invoiceType);
     partyText_->setText(partyDisplayText(*found));
 }
 

@@ -96,6 +96,10 @@ public:
     // Whether the items card lists parts: not for a note without stock.
     [[nodiscard]] static bool listsParts(const QString& kind, bool withStock);
     // The app-bar title: a sale or purchase return's own title, else `title`, else the kind's.
+    // The voucher a return is made from as its JSON form: a record is written out, a map is
+    // copied under text keys; none for anything else.
+    [[nodiscard]] static std::optional<platform::json::JsonObject>
+    returnSourceJson(const QVariant& source);
     [[nodiscard]] static QString titleFor(const QString& kind, bool isReturnFlow,
                                           const QString& returnType,
                                           const std::optional<QString>& title);
@@ -257,9 +261,12 @@ private:
     QCoro::Task<> loadSaleCustomer(qint64 partyId);
     QCoro::Task<> runSequence();
     void populatePdfImportForm();
+    // A return note from the voucher returned (the controller's source): header, the bill
+    // returned against, and every line as a product holding what may still be returned.
     void populateReturnForm();
     void watchNumberingInputs();
     void rematchParty();
+    void rematchReturnParty();
     void rematchExpenseAccount();
     [[nodiscard]] std::optional<CustomerListData> findParty(qint64 id) const;
     void populateLines(const AccountingEntryData& entry);
@@ -271,6 +278,8 @@ private:
                                  bool isExpenseAccount);
 
     std::optional<AccountingEntryData> entry_;
+    // The party of the bill a return is made from, while the party lists have not named it.
+    std::optional<qint64> returnPartyId_;
     std::shared_ptr<GenericEntryController> c_;
     std::optional<QString> title_;
     Action onSaved_;

@@ -1,8 +1,10 @@
 #include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
 
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/helper/voucher_setting_entry_helper.h"
+#include "corvane/utils/routing_state.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/web/web_shortcut_helper.h"
 #include "corvane/widget/action_icon_button.h"
@@ -22,6 +24,7 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/async/next_turn.h"
+#include "platform/nav/navigator.h"
 #include "platform/state/registry.h"
 #include "platform/ui/overlay_host.h"
 
@@ -436,6 +439,121 @@ bool GenericEntryListScreen::eventFilter(QObject* watched, QEvent* event) {
 void GenericEntryListScreen::afterFirstFrame() {
     platform::async::fireAndForget(loadPartyLists(), this);
     platform::async::fireAndForget(controller_->fetchEntryList(true), controller_.get());
+    // A return starts at once; it does not wait for the first page.
+    checkReturnFlowArguments();
+}
+
+// ---- Return flow ----
+
+namespace {
+
+const QString kReturnLog = QStringLiteral("=== [RETURN FLOW LOG] ");
+
+bool isMap(const QVariant& value) {
+    return value.metaType() == QMetaType::fromType<QVariantMap>() ||
+           value.metaType() == QMetaType::fromType<QVariantHash>();
+}
+
+QVariantMap textKeyed(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<QVariantHash>()) {
+        QVariantMap map;
+        const QVariantHash hash = value.toHash();
+        for (auto it = hash.cbegin(); it != hash.cend(); ++it)
+            map.insert(it.key(), it.value());
+        return map;
+    }
+    return value.toMap();
+}
+
+// Only the boolean true starts a return (1 or "true" do not).
+bool asksForReturn(const QVariant& value) {
+    if (!isMap(value))
+        return false;
+    const QVariant flag = textKeyed(value).value(QStringLiteral("is_return_flow"));
+    return flag.metaType() == QMetaType::fromType<bool>() && flag.toBool();
+}
+
+// A value's text form; empty when missing or null.
+QString textOf(const QVariant& value) {
+    if (!value.isValid() || value.isNull())
+        return QString();
+    return value.toString();
+}
+
+// What a candidate is in the trace: its kind and keys, never its values.
+QString describe(const QVariant& value) {
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("null");
+    if (isMap(value))
+        return QStringLiteral("map {") + textKeyed(value).keys().join(QStringLiteral(", ")) +
+               QLatin1Char('}');
+    return QString::fromLatin1(value.typeName());
+}
+
+} // namespace
+
+QVariant GenericEntryListScreen::resolveReturnFlowArguments(const QVariantList& candidates) {
+    for (const QVariant& candidate : candidates) {
+        if (!candidate.isValid() || candidate.isNull())
+            continue;
+        if (isMap(candidate)) {
+            if (asksForReturn(candidate))
+                return candidate;
+            continue;
+        }
+        return candidate;
+    }
+    return {};
+}
+
+bool GenericEntryListScreen::checkReturnFlowArguments() {
+    if (returnFlowProcessed_) {
+        AppLogger::d(kReturnLog +
+                     QStringLiteral("Already processed return flow in this screen instance. "
+                                    "Skipping. ==="));
+        return false;
+    }
+    QVariant current;
+    QVariant shown;
+    QVariant last;
+    if (const platform::nav::Navigator* navigator = platform::nav::Navigator::current())
+        current = navigator->arguments();
+    if (isVisible())
+        shown = routeArguments_;
+    last = RoutingState::arguments();
+    AppLogger::d(kReturnLog + QStringLiteral("route arguments: ") + describe(current) +
+                 QStringLiteral(", screen's route arguments: ") + describe(shown) +
+                 QStringLiteral(", routing state arguments: ") + describe(last) +
+                 QStringLiteral(" ==="));
+    const QVariant resolved = resolveReturnFlowArguments({current, shown, last});
+    AppLogger::d(kReturnLog + QStringLiteral("resolved: ") + describe(resolved) +
+                 QStringLiteral(" ==="));
+    if (!asksForReturn(resolved)) {
+        AppLogger::d(kReturnLog +
+                     QStringLiteral("is_return_flow is NOT true in resolved arguments ==="));
+        return false;
+    }
+    returnFlowProcessed_ = true;
+    // The return is taken: a later visit of a note list without arguments must not find it in
+    // the routing state and return the same bill again.
+    RoutingState::record(QVariant());
+    const QVariantMap arguments = textKeyed(resolved);
+    GenericEntryController& c = *controller_;
+    c.isReturnFlow.set(true);
+    c.returnType.set(textOf(arguments.value(QStringLiteral("return_type"))));
+    c.sourceEntryType.set(textOf(arguments.value(QStringLiteral("source_entry_type"))));
+    bool parsed = false;
+    const qint64 id =
+        textOf(arguments.value(QStringLiteral("source_entry_id"))).toLongLong(&parsed);
+    c.sourceEntryId.set(parsed ? std::optional<qint64>(id) : std::nullopt);
+    c.sourceData = arguments.value(QStringLiteral("source_data"));
+    AppLogger::d(kReturnLog + QStringLiteral("Match found! returnType: ") + c.returnType.get() +
+                 QStringLiteral(", sourceEntryId: ") +
+                 (parsed ? QString::number(id) : QStringLiteral("null")) +
+                 QStringLiteral(", isWebDesktop: false ==="));
+    if (onAddEdit_)
+        onAddEdit_(std::nullopt);
+    return true;
 }
 
 QCoro::Task<> GenericEntryListScreen::loadPartyLists() {

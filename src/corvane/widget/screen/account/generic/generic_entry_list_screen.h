@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -92,6 +93,18 @@ public:
     // The screen's own paging trigger (scroll changes and wheel events).
     void onScroll();
 
+    // The arguments of the route showing this screen (its route's builder hands them over).
+    void setRouteArguments(const QVariant& arguments) { routeArguments_ = arguments; }
+    // The return-flow arguments among the candidates, in order (the current route's, the
+    // showing route's, the routing state's): a missing value, or a map whose
+    // "is_return_flow" is not the boolean true, is passed over; any other value that is not a
+    // map ends the search and is the answer. Null when none qualifies.
+    [[nodiscard]] static QVariant resolveReturnFlowArguments(const QVariantList& candidates);
+    // Starts a return asked for by the route's arguments, once per screen: the controller
+    // takes the return fields and the form opens for a new note. True when it started.
+    bool checkReturnFlowArguments();
+    [[nodiscard]] bool hasProcessedReturnFlow() const { return returnFlowProcessed_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,6 +140,8 @@ private:
     // Which state the list area shows: 0 cards, 1 spinner, 2 empty, 3 filtered empty.
     int shownState_ = -1;
     std::vector<platform::state::Subscription> watches_;
+    bool returnFlowProcessed_ = false;
+    QVariant routeArguments_;
 };
 
 } // namespace corvane

@@ -17,6 +17,7 @@
 
 #include <QPointer>
 #include <QRegularExpression>
+#include <cmath>
 
 #include <limits>
 
@@ -520,6 +521,28 @@ void GenericEntryController::applyDefaultCashBankAccount() {
 
 // ---- Reset ----
 
+void GenericEntryController::clearReturnFlow() {
+    isReturnFlow.set(false);
+    returnType.set(QString());
+    sourceEntryType.set(QString());
+    sourceEntryId.set(std::nullopt);
+    sourceData = QVariant();
+    maxReturnQuantities.clear();
+}
+
+double GenericEntryController::returnableQuantity(std::optional<double> quantity,
+                                                  std::optional<double> alreadyReturned) {
+    const double sold = quantity.value_or(1.0);
+    const double returned = alreadyReturned.value_or(0.0);
+    // Thousandths beyond what a quantity can hold are not a number here.
+    constexpr double kLimit = 9.0e12;
+    if (!std::isfinite(sold) || !std::isfinite(returned) || std::abs(sold) > kLimit ||
+        std::abs(returned) > kLimit)
+        return 0.0;
+    const qint64 open = std::llround(sold * 1000.0) - std::llround(returned * 1000.0);
+    return open > 0 ? static_cast<double>(open) / 1000.0 : 0.0;
+}
+
 void GenericEntryController::resetForm(bool isNew) {
     resetBase(isNew);
 }
@@ -548,12 +571,7 @@ void GenericEntryController::resetBase(bool isNew) {
     isEditMode.set(!isNew);
     editingEntry.reset();
     isPdfImport.set(false);
-    isReturnFlow.set(false);
-    returnType.set(QString());
-    sourceEntryType.set(QString());
-    sourceEntryId.set(std::nullopt);
-    sourceData.reset();
-    maxReturnQuantities.clear();
+    clearReturnFlow();
 
     // 2. Party, vehicle and the ten text fields. The vehicle goes too: a new voucher, or an
     // edit of a voucher without one, must not carry the previous voucher's vehicle.

@@ -29,6 +29,7 @@
 #include <QMap>
 #include <QMetaObject>
 #include <QString>
+#include <QVariant>
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
@@ -144,7 +145,10 @@ public:
     Text returnType;
     Text sourceEntryType;
     OptionalId sourceEntryId;
-    std::optional<platform::json::JsonObject> sourceData;
+    // The voucher returned, as the list was given it: a record, a map of its JSON form, or
+    // anything else (which the form refuses to read).
+    QVariant sourceData;
+    // Picked product id to the quantity still returnable.
     QHash<qint64, double> maxReturnQuantities;
     Flag isPdfImport{false};
 
@@ -259,6 +263,14 @@ public:
     QCoro::Task<> forceRefreshOnOpen();
 
     // ---- Form lifecycle ----
+    // Ends a return: the five return fields and the returnable quantities are cleared, so the
+    // next new note is a plain one.
+    void clearReturnFlow();
+    // What of a sold or bought quantity may still be returned: `quantity` (1 when none) less
+    // `alreadyReturned` (0 when none), worked in thousandths so 2.5 less 1.2 is exactly 1.3; 0
+    // when that is not above 0 or not a number.
+    [[nodiscard]] static double returnableQuantity(std::optional<double> quantity,
+                                                   std::optional<double> alreadyReturned);
     // Clears the form for a new voucher (isNew) or before an edit is filled.
     virtual void resetForm(bool isNew);
     // The populating gate: while set, picker changes compute nothing and do not count as edits.

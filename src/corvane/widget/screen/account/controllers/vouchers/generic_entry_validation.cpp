@@ -347,7 +347,8 @@ bool GenericEntryController::validateReturnQuantities(QWidget* context) {
         if (quantity <= 0)
             message = QStringLiteral("Return quantity for ") + quoted(name) +
                       QStringLiteral(" must be greater than 0");
-        else if (quantity > limit)
+        // Compared in thousandths: a limit of 1.3 and a typed 1.3 are the same quantity.
+        else if (std::llround(quantity * 1000.0) > std::llround(limit * 1000.0))
             message = QStringLiteral("Return quantity for ") + quoted(name) +
                       QStringLiteral(" cannot exceed original quantity (") + limitText(limit) +
                       QLatin1Char(')');
