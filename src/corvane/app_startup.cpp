@@ -12,7 +12,7 @@
 #include "corvane/widget/cards/remark_panel_factory.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_hooks.h"
-#include "corvane/widget/helper/branch_change_helper.h"
+#include "corvane/widget/screen/profile/controllers/branch_change_helper.h"
 #include "corvane/widget/screen/remark/remark_screen_panel.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"

@@ -6,7 +6,7 @@
 #include "corvane/app_startup.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_hooks.h"
-#include "corvane/widget/helper/branch_change_helper.h"
+#include "corvane/widget/screen/profile/controllers/branch_change_helper.h"
 #include "corvane/widget/screen/profile/controllers/branch_profile_controller.h"
 #include "support/log_capture.h"
 #include "support/run_task.h"

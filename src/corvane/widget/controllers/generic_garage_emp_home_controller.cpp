@@ -16,7 +16,7 @@
 #include "corvane/utils/helper/profile_dialog_helper.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_hooks.h"
-#include "corvane/widget/version_check_helper.h"
+#include "corvane/widget/controllers/version_check_helper.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"

@@ -17,7 +17,7 @@
 #include "corvane/utils/helper/location_helper.h"
 #include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/modern_toast.h"
-#include "corvane/widget/version_check_helper.h"
+#include "corvane/widget/controllers/version_check_helper.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"

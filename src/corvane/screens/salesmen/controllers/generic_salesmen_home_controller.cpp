@@ -12,7 +12,7 @@
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
-#include "corvane/widget/version_check_helper.h"
+#include "corvane/widget/controllers/version_check_helper.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/async/next_turn.h"

@@ -1,4 +1,4 @@
-#include "corvane/widget/switch_customer_helper.h"
+#include "corvane/widget/controllers/switch_customer_helper.h"
 
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"

@@ -1,4 +1,4 @@
-#include "corvane/widget/helper/branch_change_helper.h"
+#include "corvane/widget/screen/profile/controllers/branch_change_helper.h"
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
