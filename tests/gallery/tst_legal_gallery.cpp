@@ -6,7 +6,7 @@
 #include "corvane/legal_pages/legal_fixture.h"
 
 #include "corvane/utils/app_theme.h"
-#include "corvane/utils/referral_controller.h"
+#include "corvane/widget/controllers/referral_controller.h"
 
 #include <QAccessible>
 #include <QApplication>

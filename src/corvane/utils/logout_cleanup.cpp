@@ -3,7 +3,6 @@
 #include "corvane/api/api_helper.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
-#include "corvane/utils/referral_controller.h"
 
 #include <QList>
 
@@ -56,11 +55,9 @@ Tables& tables() {
     return instance;
 }
 
-// The controllers of this build that hold the account's data: the ones of this folder here,
-// the others through the listings their own files add (addListing).
+// The controllers of this build that hold the account's data, through the listings their own
+// files add (addListing).
 void listKnownControllers() {
-    LogoutCleanup::bindStep<ReferralController>(LogoutCleanup::Step::Referral);
-
     for (const std::function<void()>& listing : listings())
         listing();
 }

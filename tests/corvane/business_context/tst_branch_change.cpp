@@ -4,9 +4,10 @@
 #include "profile_answers.h"
 
 #include "corvane/app_startup.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_hooks.h"
-#include "corvane/widget/helper/branch_change_helper.h"
+#include "corvane/widget/screen/profile/controllers/branch_change_helper.h"
 #include "corvane/widget/screen/profile/controllers/branch_profile_controller.h"
 #include "support/log_capture.h"
 #include "support/run_task.h"
@@ -18,6 +19,7 @@ using contexttest::AppWindow;
 using corvane::BranchChangeHelper;
 using corvane::BranchProfileController;
 using corvane::Constants;
+using corvane::CustomListController;
 using corvane::GarageEmpHomeController;
 using corvane::GetBranchListBranchs;
 using corvane::ProfileDetailController;
@@ -151,8 +153,15 @@ private slots:
         const int loginTypeFetches = requestCount(env, "user_login_type");
         const GetBranchListBranchs branch = branchOf(5, kind);
         Holders holders;
+        // The old branch's cached records, and a master every branch shares.
+        const auto lists = registerNew<CustomListController>();
+        lists->customerList.assignAll({corvane::CustomerListData{}});
+        lists->vehicleCategoryList.assignAll({corvane::VehicleCategoryVehicleCategory{}});
 
         runTask(holders.change(branch));
+
+        QCOMPARE(lists->customerList.isEmpty(), changed);
+        QCOMPARE(lists->vehicleCategoryList.size(), qsizetype(1));
 
         const auto sent = env.requestsTo(QStringLiteral("change_branch"));
         QCOMPARE(sent.size(), 1);

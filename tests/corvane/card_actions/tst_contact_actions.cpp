@@ -7,7 +7,7 @@
 
 #include "corvane/utils/helper/whatsapp_business_dialog.h"
 #include "corvane/utils/helper/whatsapp_url_helper.h"
-#include "corvane/utils/send_email_controller.h"
+#include "corvane/widget/controllers/send_email_controller.h"
 #include "platform/services/fakes/fake_host_channels.h"
 #include "platform/services/fakes/fake_preferences.h"
 #include "platform/services/fakes/fake_url_launcher.h"

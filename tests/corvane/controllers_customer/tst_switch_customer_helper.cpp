@@ -1,6 +1,6 @@
 #include "customer_fixture.h"
 
-#include "corvane/widget/switch_customer_helper.h"
+#include "corvane/widget/controllers/switch_customer_helper.h"
 #include "support/log_capture.h"
 #include "support/run_task.h"
 #include "support/test_registry.h"

@@ -1,7 +1,7 @@
 #include "home_test_support.h"
 
 #include "corvane/widget/controllers/home_date_filters.h"
-#include "corvane/widget/version_check_helper.h"
+#include "corvane/widget/controllers/version_check_helper.h"
 #include "support/log_capture.h"
 #include "support/run_task.h"
 #include "support/test_registry.h"

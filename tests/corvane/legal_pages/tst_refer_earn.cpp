@@ -4,7 +4,7 @@
 
 #include "legal_fixture.h"
 
-#include "corvane/utils/referral_controller.h"
+#include "corvane/widget/controllers/referral_controller.h"
 #include "corvane/widget/elided_label.h"
 #include "platform/services/fakes/fake_host_channels.h"
 #include "platform/services/host_channels.h"

@@ -4,7 +4,7 @@
 
 #include "corvane/api/api_helper.h"
 #include "corvane/core/constants.h"
-#include "corvane/utils/send_email_controller.h"
+#include "corvane/widget/controllers/send_email_controller.h"
 #include "platform/config/app_config.h"
 #include "platform/services/fakes/fake_services.h"
 #include "support/fake_api_server.h"

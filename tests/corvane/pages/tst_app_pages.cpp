@@ -9,7 +9,7 @@
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/logout_cleanup.h"
-#include "corvane/utils/referral_controller.h"
+#include "corvane/widget/controllers/referral_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/pdf_viewer_screen.h"

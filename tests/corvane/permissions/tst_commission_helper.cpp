@@ -1,7 +1,7 @@
 #include "corvane/controllers_home/home_test_support.h"
 
 #include "corvane/app_startup.h"
-#include "corvane/utils/helper/commission_helper.h"
+#include "corvane/widget/controllers/commission_helper.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_hooks.h"
 #include "support/log_capture.h"

@@ -3,7 +3,7 @@
 #include "profile_answers.h"
 #include "profile_fixture.h"
 
-#include "corvane/utils/referral_controller.h"
+#include "corvane/widget/controllers/referral_controller.h"
 #include "support/log_capture.h"
 #include "support/refused_port.h"
 #include "support/run_task.h"

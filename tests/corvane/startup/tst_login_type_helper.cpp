@@ -2,7 +2,7 @@
 
 #include "corvane/core/constants.h"
 #include "corvane/utils/helper/employee_helper.h"
-#include "corvane/utils/helper/login_type_helper.h"
+#include "corvane/widget/controllers/login_type_helper.h"
 #include "platform/services/preferences.h"
 #include "platform/state/rx.h"
 #include "support/log_capture.h"

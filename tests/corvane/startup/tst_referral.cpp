@@ -2,9 +2,9 @@
 
 #include "corvane/core/constants.h"
 #include "corvane/utils/app_share_helper.h"
-#include "corvane/utils/referral_controller.h"
-#include "corvane/utils/referral_points_controller.h"
-#include "corvane/utils/referral_service.h"
+#include "corvane/widget/controllers/referral_controller.h"
+#include "corvane/widget/controllers/referral_points_controller.h"
+#include "corvane/widget/controllers/referral_service.h"
 #include "platform/services/host_channels.h"
 #include "platform/services/preferences.h"
 #include "platform/ui/toast_bar.h"

@@ -3,7 +3,7 @@
 #include "corvane/core/constants.h"
 #include "corvane/screens/splash/splash_controller.h"
 #include "corvane/screens/splash/splash_screen.h"
-#include "corvane/utils/referral_controller.h"
+#include "corvane/widget/controllers/referral_controller.h"
 #include "platform/async/delay.h"
 #include "platform/services/preferences.h"
 #include "support/log_capture.h"

@@ -9,7 +9,7 @@
 #include "corvane/models/entity/privacy_policy_entity.h"
 #include "corvane/models/entity/reffral_point_list_entity.h"
 #include "corvane/models/entity/terms_entity.h"
-#include "corvane/utils/referral_service.h"
+#include "corvane/widget/controllers/referral_service.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 

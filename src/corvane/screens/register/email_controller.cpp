@@ -6,7 +6,7 @@
 #include "corvane/screens/register/email_otp.h"
 #include "corvane/screens/register/sign_in_request.h"
 #include "corvane/screens/register/sign_in_support.h"
-#include "corvane/utils/helper/login_type_helper.h"
+#include "corvane/widget/controllers/login_type_helper.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/json/json.h"
 #include "platform/nav/navigator.h"

@@ -6,7 +6,7 @@
 #include "corvane/screens/register/sign_in_request.h"
 #include "corvane/screens/register/sign_in_support.h"
 #include "corvane/utils/mobile_validator.h"
-#include "corvane/utils/referral_controller.h"
+#include "corvane/widget/controllers/referral_controller.h"
 #include "platform/json/json.h"
 #include "platform/nav/navigator.h"
 #include "platform/services/preferences.h"

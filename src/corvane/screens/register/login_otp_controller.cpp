@@ -9,7 +9,7 @@
 #include "corvane/screens/register/sign_in_support.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/modern_toast.h"
-#include "corvane/utils/site_settings_helper.h"
+#include "corvane/widget/controllers/site_settings_helper.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/json/json.h"

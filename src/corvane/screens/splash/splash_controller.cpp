@@ -1,6 +1,6 @@
 #include "corvane/screens/splash/splash_controller.h"
 
-#include "corvane/utils/referral_controller.h"
+#include "corvane/widget/controllers/referral_controller.h"
 #include "platform/state/registry.h"
 
 namespace corvane {

@@ -1,6 +1,6 @@
 #include "corvane/screens/splash/splash_decision.h"
 
-#include "corvane/utils/helper/login_type_helper.h"
+#include "corvane/widget/controllers/login_type_helper.h"
 
 namespace corvane {
 

@@ -9,7 +9,7 @@
 #include "corvane/utils/app_text_style.h"
 #include "corvane/utils/country_list.h"
 #include "corvane/utils/logout_cleanup.h"
-#include "corvane/utils/site_settings_helper.h"
+#include "corvane/widget/controllers/site_settings_helper.h"
 #include "platform/async/clock.h"
 #include "platform/async/delay.h"
 #include "platform/async/fire_and_forget.h"

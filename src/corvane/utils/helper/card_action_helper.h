@@ -10,10 +10,12 @@
 //     accessors.getId = [](const JobSheet& j) { return j.idText(); };
 //     auto sending = CardActionHelper::handleWhatsApp(accessors.bind(job), "jobcard");
 //
-// Contact actions: card_action_helper_contact.cpp; PDF actions: card_action_helper_pdf.cpp;
-// the payment QR card: card_action_helper_qr.cpp; the employee of a card and the serialised
-// employee assignment: card_action_helper_employee.cpp; the export menu and the import reply:
-// card_action_helper_export.cpp; the history and activity sheets: card_action_helper_sheets.cpp.
+// Contact actions: widget/card_actions/card_action_helper_contact.cpp (above this folder, as
+// the e-mail goes through the shared SendEmailController); PDF actions:
+// card_action_helper_pdf.cpp; the payment QR card: card_action_helper_qr.cpp; the employee of
+// a card and the serialised employee assignment: card_action_helper_employee.cpp; the export
+// menu and the import reply: card_action_helper_export.cpp; the history and activity sheets:
+// card_action_helper_sheets.cpp.
 #pragma once
 
 #include "corvane/models/entity/employee_list_entity.h"

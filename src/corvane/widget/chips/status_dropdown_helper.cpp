@@ -1,9 +1,9 @@
 #include "corvane/widget/chips/status_dropdown_helper.h"
 
 #include "corvane/utils/app_colors.h"
-#include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/chips/status_list_helper.h"
+#include "corvane/widget/controllers/login_type_helper.h"
 
 namespace corvane {
 

@@ -2,7 +2,7 @@
 // to copy or share with the app's download link, and the referral points earned so far.
 #pragma once
 
-#include "corvane/utils/referral_points_controller.h"
+#include "corvane/widget/controllers/referral_points_controller.h"
 #include "platform/async/timer.h"
 #include "platform/ui/controller_page.h"
 

@@ -1,6 +1,6 @@
 #include "corvane/widget/screen/attendance/ui/attendance_screen.h"
 
-#include "corvane/utils/helper/login_type_helper.h"
+#include "corvane/widget/controllers/login_type_helper.h"
 #include "corvane/widget/screen/attendance/controllers/attendance_controller.h"
 #include "corvane/widget/screen/attendance/ui/employee_attendance_mark_screen.h"
 #include "corvane/widget/screen/attendance/ui/staff_attendance_list_screen.h"

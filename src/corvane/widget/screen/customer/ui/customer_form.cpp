@@ -1,8 +1,8 @@
 #include "corvane/widget/screen/customer/ui/customer_form.h"
 
-#include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 #include "corvane/widget/controllers/employee_permission_controller.h"
+#include "corvane/widget/controllers/login_type_helper.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_form.h"
 #include "platform/async/fire_and_forget.h"

@@ -3,11 +3,11 @@
 
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
-#include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/employee_permission_controller.h"
+#include "corvane/widget/controllers/login_type_helper.h"
 #include "corvane/widget/helper/core_business_refresh_helper.h"
 #include "corvane/widget/helper/core_business_refresh_mixin.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"

@@ -1,12 +1,12 @@
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form_state.h"
 
 #include "corvane/core/app_logger.h"
-#include "corvane/utils/helper/login_type_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/web/web_shortcut_helper.h"
 #include "corvane/widget/bottomsheets/services/generic/widgets/amc_subscriptions_section.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/employee_permission_controller.h"
+#include "corvane/widget/controllers/login_type_helper.h"
 #include "corvane/widget/helper/core_business_refresh_mixin.h"
 #include "corvane/widget/imagesection/generic_business_image_section.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"

@@ -1,4 +1,4 @@
-#include "corvane/utils/referral_points_controller.h"
+#include "corvane/widget/controllers/referral_points_controller.h"
 
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"

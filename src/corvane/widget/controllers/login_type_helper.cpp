@@ -1,4 +1,4 @@
-#include "corvane/utils/helper/login_type_helper.h"
+#include "corvane/widget/controllers/login_type_helper.h"
 
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"

@@ -1,4 +1,4 @@
-#include "corvane/utils/helper/commission_helper.h"
+#include "corvane/widget/controllers/commission_helper.h"
 
 #include "corvane/api/controller_request.h"
 #include "corvane/api/page_rules.h"

@@ -1,4 +1,4 @@
-#include "corvane/widget/version_check_helper.h"
+#include "corvane/widget/controllers/version_check_helper.h"
 
 #include "corvane/api/controller_request.h"
 #include "platform/json/json.h"

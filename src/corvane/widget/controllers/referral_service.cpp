@@ -1,4 +1,4 @@
-#include "corvane/utils/referral_service.h"
+#include "corvane/widget/controllers/referral_service.h"
 
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"

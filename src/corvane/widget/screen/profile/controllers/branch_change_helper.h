@@ -1,6 +1,8 @@
 // Switches the signed-in owner to another branch: tells the server, remembers the choice,
-// refreshes what depends on the branch (the branch list, the profile, the site settings, the
-// business home) and brings the user to the home of the branch's kind. Installed at start-up
+// empties the list cache's lists of the old branch's records (customers, vehicles, employees,
+// due payments, catalogue), refreshes what depends on the branch (the branch list, the
+// profile, the site settings, the business home) and brings the user to the home of the
+// branch's kind. Installed at start-up
 // as the business home's branch change.
 #pragma once
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "corvane/models/entity/reffral_point_list_referral_point_list.h"
-#include "corvane/utils/referral_service.h"
+#include "corvane/widget/controllers/referral_service.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"

@@ -1,4 +1,4 @@
-#include "corvane/widget/helper/branch_change_helper.h"
+#include "corvane/widget/screen/profile/controllers/branch_change_helper.h"
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
@@ -6,6 +6,7 @@
 #include "corvane/core/constants.h"
 #include "corvane/utils/helper/api_refresh_helper.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/screen/profile/controllers/branch_profile_controller.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
@@ -90,6 +91,21 @@ QCoro::Task<> refreshProfile() {
     }
 }
 
+// The cached lists of the branch that was open (its customers, vehicles, employees, due
+// payments and catalogue) are that branch's records: they go, so that no screen shows them as
+// the new branch's until its next load. The masters every branch shares stay.
+void forgetTheBranchsLists() {
+    auto& registry = platform::state::Registry::instance();
+    if (!registry.isRegistered<CustomListController>())
+        return;
+    const auto lists = registry.find<CustomListController>();
+    lists->customerPart->clear();
+    lists->vehiclePart->clear();
+    lists->employeePart->clear();
+    lists->duePaymentPart->clear();
+    lists->cataloguePart->clear();
+}
+
 QCoro::Task<> refreshHome() {
     auto& registry = platform::state::Registry::instance();
     try {
@@ -152,6 +168,7 @@ QCoro::Task<> BranchChangeHelper::changeBranch(GetBranchListBranchs branch,
             ModernToast::showError(result.plainMessageOr(kFailedToChange));
         } else {
             Constants::prefs().setString(Constants::kSelectedBranchId, branchId);
+            forgetTheBranchsLists();
             if (holdersUsable()) {
                 chosenBranch.set(branch);
                 activeBranch.set(branch);

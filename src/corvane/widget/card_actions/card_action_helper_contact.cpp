@@ -12,7 +12,7 @@
 #include "corvane/utils/helper/whatsapp_business_dialog.h"
 #include "corvane/utils/helper/whatsapp_url_helper.h"
 #include "corvane/utils/modern_toast.h"
-#include "corvane/utils/send_email_controller.h"
+#include "corvane/widget/controllers/send_email_controller.h"
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
 #include "platform/nav/navigator.h"

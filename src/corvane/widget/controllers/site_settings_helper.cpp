@@ -1,4 +1,4 @@
-#include "corvane/utils/site_settings_helper.h"
+#include "corvane/widget/controllers/site_settings_helper.h"
 
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"

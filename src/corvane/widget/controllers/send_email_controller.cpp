@@ -1,4 +1,4 @@
-#include "corvane/utils/send_email_controller.h"
+#include "corvane/widget/controllers/send_email_controller.h"
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"

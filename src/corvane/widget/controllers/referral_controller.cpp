@@ -1,13 +1,22 @@
-#include "corvane/utils/referral_controller.h"
+#include "corvane/widget/controllers/referral_controller.h"
 
 #include "corvane/api/api_log_text.h"
 #include "corvane/core/app_logger.h"
+#include "corvane/utils/logout_cleanup.h"
 
 #include <QPointer>
 
 #include <exception>
 
 namespace corvane {
+
+namespace {
+
+// Logout stops the deep-link listening and forgets the codes' state with the controller.
+[[maybe_unused]] const bool kLogoutListing = LogoutCleanup::addListing(
+    [] { LogoutCleanup::bindStep<ReferralController>(LogoutCleanup::Step::Referral); });
+
+} // namespace
 
 ReferralController::ReferralController(QObject* parent)
     : Controller(parent) {}

@@ -4,7 +4,7 @@
 // for the whole run; logout deletes it and the next screen that needs it registers a new one.
 #pragma once
 
-#include "corvane/utils/referral_service.h"
+#include "corvane/widget/controllers/referral_service.h"
 #include "platform/state/controller.h"
 #include "platform/state/rx.h"
 
