@@ -1,11 +1,11 @@
 #include "corvane/screens/user/first_screen_user/first_screen_user.h"
 
-#include "corvane/screens/home/shell_pending_tab.h"
 #include "corvane/screens/user/account/user_more.h"
 #include "corvane/screens/user/account/web_settings_or_user_more.h"
 #include "corvane/screens/user/first_screen_user/first_screen_user_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/controller/user_job_sheet_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
+#include "corvane/screens/user/user_home/order_report/order.h"
 #include "corvane/screens/user/user_home/user_home.h"
 #include "corvane/utils/back_button_handler.h"
 #include "corvane/utils/bottom_bar_items.h"
@@ -51,11 +51,9 @@ QCoro::Task<> done() {
     co_return;
 }
 
-// The Order tab: the customer's delivery report (the order report screen with its own
-// controller, filters and paging) is made here; until it is part of the app the tab shows the
-// pending page.
+// The Order tab: the customer's delivery report.
 QWidget* makeOrderScreen() {
-    return new ShellPendingTab(QStringLiteral("Order"));
+    return new Order();
 }
 
 } // namespace
@@ -129,6 +127,8 @@ ShellRole FirstScreenUser::makeRole() {
             UserHome::scrollToTop();
         if (index == kMarketplaceIndex)
             GenericShopScreen::scrollToTop();
+        if (index == kOrderIndex)
+            Order::scrollToTop();
         if (index == kDashboardIndex)
             UserMore::scrollToTop();
     };
@@ -139,6 +139,10 @@ ShellRole FirstScreenUser::makeRole() {
         }
         if (index == kMarketplaceIndex) {
             auto refreshing = GenericShopScreen::refresh();
+            co_await std::move(refreshing);
+        }
+        if (index == kOrderIndex) {
+            auto refreshing = Order::refresh();
             co_await std::move(refreshing);
         }
         if (index == kDashboardIndex) {
