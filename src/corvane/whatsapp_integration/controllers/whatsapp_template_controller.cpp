@@ -8,6 +8,7 @@
 #include "corvane/whatsapp_integration/models/whatsapp_template_entity.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/async/guard.h"
 #include "platform/async/next_turn.h"
 #include "platform/json/text_forms.h"
 #include "platform/state/registry.h"
@@ -297,16 +298,18 @@ std::optional<QString> WhatsAppTemplateController::labelOf(const TemplateOptions
 }
 
 QCoro::Task<> WhatsAppTemplateController::fetchFormOptions() {
+    // The controller may be closed, or gone, while a list loads: nothing of it is touched then.
+    const platform::async::Guard alive(this);
     auto languagesLoading = loadOptions(QStringLiteral("wp_language_list"),
                                         QStringLiteral("Language"), &languages, &selectedLanguage);
     co_await std::move(languagesLoading);
-    if (isClosed())
+    if (!alive)
         co_return;
     auto categoriesLoading =
         loadOptions(QStringLiteral("wp_category_list"), QStringLiteral("Category"), &categories,
                     &selectedCategory);
     co_await std::move(categoriesLoading);
-    if (isClosed())
+    if (!alive)
         co_return;
     auto parametersLoading =
         loadOptions(QStringLiteral("wp_dynamic_parameter_list"),

@@ -5,6 +5,7 @@
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/async/guard.h"
 
 namespace corvane {
 
@@ -111,6 +112,8 @@ QCoro::Task<> WhatsAppTemplateReportController::syncStatus() {
     if (isSyncing.get())
         co_return;
     isSyncing.set(true);
+    // The controller may be closed, or gone, while the report reloads: nothing of it is touched.
+    const platform::async::Guard alive(this);
     auto sending = ControllerRequest::post(this, kSyncEndpoint, bodyFor(campaignId_, templateId_));
     const ApiResult result = co_await std::move(sending);
     if (result.ownerGone())
@@ -126,7 +129,7 @@ QCoro::Task<> WhatsAppTemplateReportController::syncStatus() {
             snackbar(true, result.plainMessageOr(QStringLiteral("Sync successful")));
             auto reloading = fetchReport();
             co_await std::move(reloading);
-            if (isClosed())
+            if (!alive)
                 co_return;
         } else {
             snackbar(false, result.plainMessageOr(QStringLiteral("Sync failed")));
