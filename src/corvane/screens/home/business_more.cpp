@@ -444,26 +444,31 @@ QCoro::Task<> BusinessMore::refreshAction() {
 }
 
 QCoro::Task<> BusinessMore::handleAppShare() {
-    QPointer<BusinessMore> self(this);
     QString name;
     if (const auto& profile = profile_->userProfile.get(); profile && profile->bussinessProfileData)
         name = profile->bussinessProfileData->businessName.value_or(QString());
     const QString code = referral_ ? referral_->referralCode.get() : QString();
+    auto sharing = shareApp(QPointer<QWidget>(this), name, code);
+    co_await std::move(sharing);
+}
+
+QCoro::Task<> BusinessMore::shareApp(QPointer<QWidget> context, QString businessName,
+                                     QString referralCode) {
     std::exception_ptr failure;
     try {
-        auto sharing = AppShareHelper::shareApp(name, code);
+        auto sharing = AppShareHelper::shareApp(businessName, referralCode);
         co_await std::move(sharing);
     } catch (...) {
         failure = std::current_exception();
     }
     if (!failure)
         co_return;
-    AppLogger::d(QStringLiteral("Error sharing app: ") + ControllerRequest::errorText(failure));
-    if (!self)
+    AppLogger::e(QStringLiteral("Error sharing app: ") + ControllerRequest::errorText(failure));
+    if (!context)
         co_return;
     ToastOptions options;
     options.title = QStringLiteral("Share Error");
-    ModernToast::showError(QStringLiteral("Failed to share app. Please try again."), self.data(),
+    ModernToast::showError(QStringLiteral("Failed to share app. Please try again."), context.data(),
                            options);
 }
 

@@ -100,6 +100,10 @@ public:
     // App share with the business name (and the owner's referral code); a failure shows the
     // "Share Error" toast.
     QCoro::Task<> handleAppShare();
+    // App share with `businessName` (and a referral code); a failure is logged and, while
+    // `context` is still there, shown as the "Share Error" toast. Every role's menu shares so.
+    static QCoro::Task<> shareApp(QPointer<QWidget> context, QString businessName,
+                                  QString referralCode);
 
 protected:
     // Builds the screen's inputs again and hands them over.

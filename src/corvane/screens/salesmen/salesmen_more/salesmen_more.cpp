@@ -244,25 +244,11 @@ QCoro::Task<> SalesmenMore::refreshAction() {
 }
 
 QCoro::Task<> SalesmenMore::handleAppShare() {
-    QPointer<SalesmenMore> self(this);
     QString name;
     if (const auto& profile = profile_->userProfile.get(); profile && profile->bussinessProfileData)
         name = profile->bussinessProfileData->businessName.value_or(QString());
-    std::exception_ptr failure;
-    try {
-        auto sharing = AppShareHelper::shareApp(name);
-        co_await std::move(sharing);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!failure)
-        co_return;
-    AppLogger::e(QStringLiteral("Error sharing app: ") + ControllerRequest::errorText(failure));
-    if (!self)
-        co_return;
-    ToastOptions options;
-    options.title = kShareTitle;
-    ModernToast::showError(kShareFailed, self.data(), options);
+    auto sharing = BusinessMore::shareApp(QPointer<QWidget>(this), name, QString());
+    co_await std::move(sharing);
 }
 
 } // namespace corvane

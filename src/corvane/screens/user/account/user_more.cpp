@@ -1,4 +1,5 @@
 #include "corvane/screens/user/account/user_more.h"
+#include "corvane/screens/home/business_more.h"
 
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
@@ -258,26 +259,11 @@ QCoro::Task<> UserMore::refreshAction() {
 }
 
 QCoro::Task<> UserMore::handleAppShare() {
-    QPointer<UserMore> self(this);
     QString name;
     if (const auto& profile = profile_->userProfile.get(); profile && profile->bussinessProfileData)
         name = profile->bussinessProfileData->businessName.value_or(QString());
-    std::exception_ptr failure;
-    try {
-        auto sharing = AppShareHelper::shareApp(name, QString());
-        co_await std::move(sharing);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!failure)
-        co_return;
-    AppLogger::d(QStringLiteral("Error sharing app: ") + ControllerRequest::errorText(failure));
-    if (!self || !self->isVisible())
-        co_return;
-    ToastOptions options;
-    options.title = QStringLiteral("Share Error");
-    ModernToast::showError(QStringLiteral("Failed to share app. Please try again."), self.data(),
-                           options);
+    auto sharing = BusinessMore::shareApp(QPointer<QWidget>(this), name, QString());
+    co_await std::move(sharing);
 }
 
 QCoro::Task<> UserMore::runModeSwitch(std::optional<QString> target,
