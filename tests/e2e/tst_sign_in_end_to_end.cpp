@@ -2023,10 +2023,17 @@ private slots:
             QVERIFY2(navigator()->back(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
                                       where(), kStepTimeoutMs);
-            // The selection page was a window of its own: the main window takes the keys again.
-            window_->activateWindow();
-            QApplication::setActiveWindow(window_.get());
-            (void)QTest::qWaitForWindowActive(window_.get(), 1000);
+            // The selection page was a window of its own: the main window takes the keys again
+            // (the next step types into a field), however slowly the window system answers.
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                [this] {
+                    if (QApplication::activeWindow() == window_.get())
+                        return true;
+                    window_->activateWindow();
+                    QApplication::setActiveWindow(window_.get());
+                    return false;
+                }(),
+                where(), kStepTimeoutMs);
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() == home, where(),
                                       kStepTimeoutMs);
             page->params().controller->resetForm();
