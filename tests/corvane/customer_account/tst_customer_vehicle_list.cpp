@@ -121,8 +121,10 @@ private slots:
         auto f = windowWith(customertest::kNoVehicle);
         CustomerVehicleList* page = open(*f);
         QVERIFY(page);
+        // The shared lists' own vehicle load (the vehicle form's) goes as the page opens; the
+        // page's own load waits for its first frame on the app clock, which has not moved yet.
+        QVERIFY(spinUntil([&] { return f->requests("customer_vehicle_list") >= 1; }));
         f->settle();
-        // The shared lists' own vehicle load (the vehicle form's) has gone by now.
         const int before = f->requests("customer_vehicle_list");
         QCOMPARE(page->list()->body()->shown(), corvane::PagedListView::Shown::Spinner);
         QVERIFY(firstLoadDone(*f, page));
