@@ -130,26 +130,6 @@ WhatsAppDashboardScreen::Destinations& WhatsAppDashboardScreen::destinations() {
     return table;
 }
 
-QWidget* WhatsAppDashboardScreen::placeholderPage(const QString& title, bool withAppBar) {
-    auto* page = new QWidget();
-    page->setObjectName(QStringLiteral("whatsAppPlaceholderPage"));
-    page->setAccessibleName(title);
-    page->setAttribute(Qt::WA_StyledBackground, true);
-    page->setStyleSheet(
-        themed(QStringLiteral("#whatsAppPlaceholderPage { background: @surface; }")));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    if (withAppBar)
-        column->addWidget(customAppBar(title));
-    column->addStretch(1);
-    auto* text = new QLabel(QStringLiteral("This screen is not available yet."));
-    text->setAlignment(Qt::AlignCenter);
-    text->setStyleSheet(themed(QStringLiteral("color: @secondaryText; font-size: 15px;")));
-    column->addWidget(text);
-    column->addStretch(1);
-    return page;
-}
-
 QStringList WhatsAppDashboardScreen::tabLabels() {
     QStringList labels;
     for (const TabSpec& spec : tabSpecs())

@@ -59,8 +59,6 @@ public:
         std::function<QWidget*()> inboxTab;
     };
     [[nodiscard]] static Destinations& destinations();
-    // The placeholder of a page that is not built yet, titled `title`.
-    [[nodiscard]] static QWidget* placeholderPage(const QString& title, bool withAppBar = true);
 
     explicit WhatsAppDashboardScreen(QWidget* parent = nullptr);
     ~WhatsAppDashboardScreen() override;

@@ -7,8 +7,6 @@
 #include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
 #include "corvane/screens/salesmen/salesmen_attendence/salesmen_attedence.h"
 #include "corvane/utils/app_navigation.h"
-#include "corvane/utils/app_share_helper.h"
-#include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/logout_controller.h"
 #include "corvane/widget/screen/generic_home/home_scroll_position.h"
 #include "corvane/widget/screen/more/generic_more_screen.h"
