@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QTest>
 
 using corvane::CustomerListData;
@@ -105,6 +106,31 @@ private slots:
         settle();
         QCOMPARE(requests().size(), 2);
         QCOMPARE(hometest::textOf(requests().last(), "search").toLower(), QStringLiteral("abc"));
+    }
+
+    // The clear cross drops a search still waiting for its pause: one reload of page 1 without
+    // a search at once, and nothing when the pause would have ended. Closing the dialog drops
+    // it too: nothing is sent after the dialog went.
+    void clearAndCloseCancelAWaitingSearch() {
+        WhatsAppCustomerSelectDialog* dialog = open();
+        QTest::keyClicks(dialog->searchField()->editor(), QStringLiteral("ab"));
+        env->clock.advance(300);
+        QTest::mouseClick(dialog->searchField()->clearButton(), Qt::LeftButton);
+        settle();
+        QCOMPARE(requests().size(), 2);
+        QVERIFY(!hometest::bodyOf(requests().last()).contains("search"));
+        env->clock.advance(1000);
+        settle();
+        QCOMPARE(requests().size(), 2);
+
+        QTest::keyClicks(dialog->searchField()->editor(), QStringLiteral("cd"));
+        env->clock.advance(300);
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        QVERIFY(hometest::spinUntil([this] { return result.has_value(); }));
+        env->clock.advance(1000);
+        env->server.roundTrip();
+        hometest::spinUntil([] { return false; }, 50);
+        QCOMPARE(requests().size(), 2);
     }
 
     void ticksSurviveASearchAndComeBackInTickOrder() {

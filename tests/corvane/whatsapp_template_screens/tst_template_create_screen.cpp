@@ -15,10 +15,13 @@
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/json/text_forms.h"
+#include "platform/ui/modal_layer.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
+#include <QVariantAnimation>
 
 using corvane::BorderTextField;
 using corvane::WhatsAppTemplateCreateScreen;
@@ -275,6 +278,34 @@ private slots:
         QVERIFY(screen->controller()->messageButtons.isEmpty());
     }
 
+    // Leaving a dialog by Esc (the window's back) or by a click on the dimmed area around it
+    // adds no button, whatever was typed.
+    void leavingAnAddDialogAddsNothing_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("click outside") << false;
+    }
+    void leavingAnAddDialogAddsNothing() {
+        QFETCH(bool, byEscape);
+        WhatsAppTemplateCreateScreen* screen = open();
+        screen->openAddDialog(WpButtonType::quickReply);
+        QVERIFY(hometest::spinUntil([this] { return dialog() != nullptr; }));
+        BorderTextField* text = dialogField("buttonTextField");
+        QVERIFY(text);
+        type(text, QStringLiteral("Book now"));
+        if (byEscape) {
+            QTest::keyClick(text->editor(), Qt::Key_Escape);
+        } else {
+            auto* layer = platform::ui::ModalLayer::enclosing(dialog());
+            QVERIFY(layer);
+            QTest::mouseClick(layer, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        QVERIFY(hometest::spinUntil([this] { return dialog() == nullptr; }));
+        hometest::spinUntil([] { return false; }, 50);
+        QVERIFY(screen->controller()->messageButtons.isEmpty());
+        QCOMPARE(screen->chips().size(), 5);
+    }
+
     void fiveButtonsReplaceTheChips() {
         WhatsAppTemplateCreateScreen* screen = open();
         QCOMPARE(screen->chips().size(), 5);
@@ -302,6 +333,24 @@ private slots:
         QVERIFY(screen->languageField()->errorLook());
         QVERIFY(screen->bodyField()->errorLook());
         QCOMPARE(screen->controller()->nameController.text(), QStringLiteral("promo"));
+        QCOMPARE(int(f->env.requestsTo(kCreate).size()), 0);
+    }
+
+    // A refused submit shakes the submit button and puts the cursor in the first red field
+    // (the name, at the top), wherever it was before.
+    void aRefusedSubmitShakesAndFocusesTheFirstRedField() {
+        WhatsAppTemplateCreateScreen* screen = open();
+        type(screen->bodyField(), QStringLiteral("Hello"));
+        screen->controller()->bodyController.setText(QString());
+        QVERIFY(screen->bodyField()->editor()->hasFocus());
+        QVERIFY(screen->shake()->animation()->state() != QAbstractAnimation::Running);
+        QTest::mouseClick(screen->submitButton(), Qt::LeftButton);
+        QVERIFY(hometest::spinUntil([screen] {
+            return screen->shake()->animation()->state() == QAbstractAnimation::Running;
+        }));
+        QVERIFY(
+            hometest::spinUntil([screen] { return screen->nameField()->editor()->hasFocus(); }));
+        QVERIFY(screen->nameField()->errorLook());
         QCOMPARE(int(f->env.requestsTo(kCreate).size()), 0);
     }
 
