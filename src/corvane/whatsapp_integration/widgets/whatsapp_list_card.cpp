@@ -3,7 +3,6 @@
 #include "corvane/utils/theme_colors.h"
 #include "corvane/whatsapp_integration/widgets/whatsapp_template_preview.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -41,14 +40,6 @@ WhatsAppListCard::WhatsAppListCard(Params params, QWidget* parent)
     setStyleSheet(themed(
         QStringLiteral("QFrame#whatsAppListCard { background: @surface; border: 1px solid @line; "
                        "border-radius: 12px; }")));
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    QColor shade = ThemeColors::shadow();
-    shade.setAlphaF(0.05f);
-    shadow->setColor(shade);
-    shadow->setOffset(0, 2);
-    shadow->setBlurRadius(8);
-    setGraphicsEffect(shadow);
-
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 14, 16, 12);
     column->setSpacing(12);

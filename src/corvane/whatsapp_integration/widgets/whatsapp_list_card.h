@@ -1,7 +1,8 @@
 // The card of one message template in the template list: the title (one line, cut with an
 // ellipsis) with the status badge at the right, an optional message preview, and a footer with
 // the tags at the left and the actions at the right end (also when there are no tags). It has
-// no callbacks of its own: the caller's tag and action widgets handle their taps.
+// no callbacks of its own: the caller's tag and action widgets handle their taps. Its shadow is
+// the list row's to paint (the template list paints one below each card).
 #pragma once
 
 #include <QColor>

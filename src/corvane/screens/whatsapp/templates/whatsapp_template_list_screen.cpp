@@ -25,6 +25,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -36,6 +37,34 @@ const QString kSend = QStringLiteral("Send Template");
 const QString kReport = QStringLiteral("View Report");
 const QString kEdit = QStringLiteral("Edit Template");
 const QString kDelete = QStringLiteral("Delete Template");
+
+// The row of one template: its card, with the card's soft shadow (2 px down, about 8 px of
+// blur, the theme's shadow colour at 5 %) painted here in the room below and beside it. A
+// graphics effect on the card would render the whole card again into a pixmap at every scroll
+// step (moving a widget drops its effect's cache), which made scrolling a long list stutter.
+class TemplateCardRow final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        const auto* card = findChild<WhatsAppListCard*>(QString(), Qt::FindDirectChildrenOnly);
+        if (card == nullptr || !card->isVisible())
+            return;
+        constexpr int kRings = 4;
+        constexpr qreal kRadius = 12;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        QColor shade = ThemeColors::shadow();
+        // Overlapping rings: the colour adds up to 5 % under the card and fades outwards.
+        shade.setAlphaF(0.05f / kRings);
+        painter.setBrush(shade);
+        const QRectF box = QRectF(card->geometry()).translated(0, 2);
+        for (int i = kRings; i >= 1; --i)
+            painter.drawRoundedRect(box.adjusted(-i, -i + 1, i, i), kRadius + i, kRadius + i);
+    }
+};
 
 bool isApproved(const WhatsAppTemplateListItem& item) {
     return item.templateStatus.value_or(QString()).toUpper() == QLatin1String("APPROVED");
@@ -125,7 +154,7 @@ WhatsAppTemplateListScreen::WhatsAppTemplateListScreen(QWidget* parent)
         WhatsAppTemplateController* ctl = controller_.get();
         if (index < 0 || index >= ctl->templates.size())
             return static_cast<QWidget*>(nullptr);
-        auto* holder = new QWidget(parent);
+        QWidget* holder = new TemplateCardRow(parent);
         auto* column = new QVBoxLayout(holder);
         column->setContentsMargins(0, 0, 0, 16);
         column->addWidget(buildCard(ctl->templates.at(index)));
