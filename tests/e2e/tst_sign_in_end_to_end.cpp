@@ -59,6 +59,9 @@
 #include "corvane/screens/user/user_home/jobsheet/controller/user_job_sheet_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
+#include "corvane/screens/user/user_home/order_report/controller/order_report_controller.h"
+#include "corvane/screens/user/user_home/order_report/order.h"
+#include "corvane/screens/user/user_home/order_report/order_report_card.h"
 #include "corvane/screens/user/user_home/user_home.h"
 #include "corvane/screens/user/vehicle/customer_vehicle_list.h"
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_card.h"
@@ -123,6 +126,7 @@
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/custom_switch.h"
+#include "corvane/widget/date_filter_control.h"
 #include "corvane/widget/dropdowns/branch_appbar_dropdown.h"
 #include "corvane/widget/dropdowns/choice_list_row.h"
 #include "corvane/widget/dropdowns/choice_list_sheet.h"
@@ -262,6 +266,8 @@
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "corvane/widget/shop_bottom_action_bar_widget.h"
 #include "corvane/widget/suggestion_overlay.h"
+#include "corvane/widget/web_menu_item.h"
+#include "corvane/widget/web_preset_dropdown.h"
 #include "corvane/widget/yes_no_dialog.h"
 #include "platform/async/clock.h"
 #include "platform/async/fake_clock.h"
@@ -572,6 +578,96 @@ private:
     // A new account signs up: its mobile number and the code the stand-in sent, a name and an
     // e-mail address with its code, and the business card `business` with its first kind of
     // work and one service.
+    // The services and parts card of a form (a job card's, a plan's): its add button opens the
+    // selection page, where the service of `serviceId` is ticked with the mouse, and "Save"
+    // brings it back to the form.
+    void ticksServiceOnSelectionPage(QWidget* form, qint64 serviceId) {
+        auto* servicesCard = form->findChild<corvane::ServicesPartsCard*>();
+        QVERIFY2(servicesCard != nullptr, where());
+        QPushButton* add = nullptr;
+        for (const char* name : {"servicesPartsAddBandButton", "servicesPartsAddButton"})
+            for (auto* button : servicesCard->findChildren<QPushButton*>(QString::fromLatin1(name)))
+                if (add == nullptr && button->isVisible())
+                    add = button;
+        QVERIFY2(add != nullptr, where());
+        QVERIFY2(click(add), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
+                                  where(), kStepTimeoutMs);
+        auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
+        selectionPage->redirectToTab(QStringLiteral("Services"));
+        auto* tab = qobject_cast<corvane::SelectionListTab*>(
+            selectionPage->tabBody(QStringLiteral("Services")));
+        QVERIFY2(tab != nullptr, where());
+        const QString serviceKey = QStringLiteral("service_%1").arg(serviceId);
+        const auto rowOf = [tab, &serviceKey]() -> corvane::SelectionItemRow* {
+            tab->list()->layoutNow();
+            for (auto* row : tab->list()->findChildren<corvane::SelectionItemRow*>())
+                if (row->isVisible() && row->key() == serviceKey)
+                    return row;
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(click(rowOf()->middle()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr && rowOf()->isPicked(), where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(selectionPage->saveButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
+                                  where(), kStepTimeoutMs);
+    }
+
+    // A customer added through the customer form, opened by "Add Customer" on the customer list
+    // of the Dashboard's "Customer" entry: the mobile number is looked up first (no match),
+    // then the name and e-mail; the save reaches the service and closes the page. Ends on the
+    // shell again.
+    void addsACustomerOnTheForm(corvane::FirstScreenGarage*& home, const QString& mobile,
+                                const QString& name, const QString& email) {
+        {
+            QVERIFY2(openFromDashboard(home, QStringLiteral("Customer")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerList>() != nullptr &&
+                                          current<corvane::CustomerList>()->list() != nullptr,
+                                      where(), kStepTimeoutMs);
+            corvane::CustomerList* list = current<corvane::CustomerList>();
+            QAbstractButton* add = list->list()->addButton();
+            QVERIFY2(add != nullptr && add->text() == QStringLiteral("Add Customer"), where());
+            QVERIFY2(click(add), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerForm>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            corvane::CustomerForm* form = current<corvane::CustomerForm>();
+            const std::shared_ptr<corvane::GenericCustomerController> customers =
+                form->controller();
+            QVERIFY2(customers != nullptr, where());
+            QTRY_VERIFY2_WITH_TIMEOUT(!customers->registrationTypes.get().isEmpty(), where(),
+                                      kStepTimeoutMs);
+            const auto fieldEditor = [form](const char* field) -> QWidget* {
+                auto* found = form->findChild<QWidget*>(QString::fromLatin1(field));
+                return found != nullptr ? found->findChild<QLineEdit*>() : nullptr;
+            };
+            QVERIFY2(typeInto(fieldEditor("customerMobileField"), mobile), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(customers->customerSelectionController->hasSearched.get(),
+                                      where(), kStepTimeoutMs);
+            QVERIFY2(typeInto(fieldEditor("customerNameField"), name), where());
+            QVERIFY2(typeInto(fieldEditor("customerEmailField"), email), where());
+            auto* save =
+                form->findChild<corvane::NormalButton*>(QStringLiteral("saveCustomerButton"));
+            QVERIFY2(save != nullptr && save->text() == QStringLiteral("Register Customer"),
+                     where());
+            QVERIFY2(click(save), where());
+            // The save closes the form back to the list (a failed save keeps it open).
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerList>() == list, where(),
+                                      kStepTimeoutMs);
+            QCOMPARE(standin_->store().number(
+                         QStringLiteral("SELECT count(*) FROM customers WHERE name = ? AND"
+                                        " phone = ? AND email = ?"),
+                         {name, mobile, email}),
+                     qint64(1));
+            QVERIFY2(navigator()->back(), where());
+        }
+        platform::state::Registry::instance().remove<corvane::GenericCustomerController>();
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
     void signUp(const QString& phone, const QString& name, const QString& address,
                 const QString& business) {
         // A first run opens the sign-in screen after the splash.
@@ -1900,35 +1996,9 @@ private slots:
                                   kStepTimeoutMs);
         QVERIFY2(click(chipNamed(QStringLiteral("Car"))), where());
 
-        auto* servicesCard = form->findChild<corvane::ServicesPartsCard*>();
-        QVERIFY2(servicesCard != nullptr, where());
-        QPushButton* add = nullptr;
-        for (const char* name : {"servicesPartsAddBandButton", "servicesPartsAddButton"})
-            for (auto* button : servicesCard->findChildren<QPushButton*>(QString::fromLatin1(name)))
-                if (add == nullptr && button->isVisible())
-                    add = button;
-        QVERIFY2(add != nullptr, where());
-        QVERIFY2(click(add), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
-                                  where(), kStepTimeoutMs);
-        auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
-        selectionPage->redirectToTab(QStringLiteral("Services"));
-        auto* tab = qobject_cast<corvane::SelectionListTab*>(
-            selectionPage->tabBody(QStringLiteral("Services")));
-        QVERIFY2(tab != nullptr, where());
-        const QString serviceKey = QStringLiteral("service_%1").arg(serviceId);
-        const auto rowOf = [tab, &serviceKey]() -> corvane::SelectionItemRow* {
-            tab->list()->layoutNow();
-            for (auto* row : tab->list()->findChildren<corvane::SelectionItemRow*>())
-                if (row->isVisible() && row->key() == serviceKey)
-                    return row;
-            return nullptr;
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr, where(), kStepTimeoutMs);
-        QVERIFY2(click(rowOf()->middle()), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr && rowOf()->isPicked(), where(),
-                                  kStepTimeoutMs);
-        QVERIFY2(click(selectionPage->saveButton()), where());
+        ticksServiceOnSelectionPage(form, serviceId);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AmcForm>() == form, where(), kStepTimeoutMs);
         // The selection page was a window of its own: the main window takes the keys again.
         window_->activateWindow();
@@ -4112,38 +4182,9 @@ private slots:
 
             // The services and parts card's add button opens the selection page, where the
             // service is ticked with the mouse and "Save" brings it back to the form.
-            auto* servicesCard = jobForm->findChild<corvane::ServicesPartsCard*>();
-            QVERIFY2(servicesCard != nullptr, where());
-            QPushButton* add = nullptr;
-            for (const char* name : {"servicesPartsAddBandButton", "servicesPartsAddButton"})
-                for (auto* button :
-                     servicesCard->findChildren<QPushButton*>(QString::fromLatin1(name)))
-                    if (add == nullptr && button->isVisible())
-                        add = button;
-            QVERIFY2(add != nullptr, where());
-            QVERIFY2(click(add), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
-                                      where(), kStepTimeoutMs);
-            auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
-            selectionPage->redirectToTab(QStringLiteral("Services"));
-            auto* tab = qobject_cast<corvane::SelectionListTab*>(
-                selectionPage->tabBody(QStringLiteral("Services")));
-            QVERIFY2(tab != nullptr, where());
-            const QString serviceKey = QStringLiteral("service_%1").arg(serviceId);
-            const auto rowOf = [tab, &serviceKey]() -> corvane::SelectionItemRow* {
-                tab->list()->layoutNow();
-                for (auto* row : tab->list()->findChildren<corvane::SelectionItemRow*>())
-                    if (row->isVisible() && row->key() == serviceKey)
-                        return row;
-                return nullptr;
-            };
-            QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr, where(), kStepTimeoutMs);
-            QVERIFY2(click(rowOf()->middle()), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr && rowOf()->isPicked(), where(),
-                                      kStepTimeoutMs);
-            QVERIFY2(click(selectionPage->saveButton()), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
-                                      where(), kStepTimeoutMs);
+            ticksServiceOnSelectionPage(jobForm, serviceId);
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(jobsheet.serviceSelectionController->selectedServices.size(), 1);
             QCOMPARE(jobsheet.serviceSelectionController->selectedServices.at(0).id,
                      std::optional(serviceId));
@@ -4327,56 +4368,11 @@ private slots:
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
 
-        // A customer is added through the customer form, opened by "Add Customer" on the
-        // customer list of the Dashboard's "Customer" entry: the mobile number is looked up first
-        // (no match), then the name and e-mail; the save reaches the service and closes the page.
-        {
-            QVERIFY2(openFromDashboard(home, QStringLiteral("Customer")), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerList>() != nullptr &&
-                                          current<corvane::CustomerList>()->list() != nullptr,
-                                      where(), kStepTimeoutMs);
-            corvane::CustomerList* list = current<corvane::CustomerList>();
-            QAbstractButton* add = list->list()->addButton();
-            QVERIFY2(add != nullptr && add->text() == QStringLiteral("Add Customer"), where());
-            QVERIFY2(click(add), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerForm>() != nullptr, where(),
-                                      kStepTimeoutMs);
-            corvane::CustomerForm* form = current<corvane::CustomerForm>();
-            const std::shared_ptr<corvane::GenericCustomerController> customers =
-                form->controller();
-            QVERIFY2(customers != nullptr, where());
-            QTRY_VERIFY2_WITH_TIMEOUT(!customers->registrationTypes.get().isEmpty(), where(),
-                                      kStepTimeoutMs);
-            const auto fieldEditor = [form](const char* name) -> QWidget* {
-                auto* field = form->findChild<QWidget*>(QString::fromLatin1(name));
-                return field != nullptr ? field->findChild<QLineEdit*>() : nullptr;
-            };
-            QVERIFY2(typeInto(fieldEditor("customerMobileField"), QStringLiteral("9898989898")),
-                     where());
-            QTRY_VERIFY2_WITH_TIMEOUT(customers->customerSelectionController->hasSearched.get(),
-                                      where(), kStepTimeoutMs);
-            QVERIFY2(typeInto(fieldEditor("customerNameField"), QStringLiteral("Asha Patel")),
-                     where());
-            QVERIFY2(
-                typeInto(fieldEditor("customerEmailField"), QStringLiteral("asha@example.com")),
-                where());
-            auto* save =
-                form->findChild<corvane::NormalButton*>(QStringLiteral("saveCustomerButton"));
-            QVERIFY2(save != nullptr && save->text() == QStringLiteral("Register Customer"),
-                     where());
-            QVERIFY2(click(save), where());
-            // The save closes the form back to the list (a failed save keeps it open).
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerList>() == list, where(),
-                                      kStepTimeoutMs);
-            QCOMPARE(standinCount("SELECT count(*) FROM customers WHERE name = 'Asha Patel'"
-                                  " AND phone = '9898989898' AND email = 'asha@example.com'"),
-                     1);
-            QVERIFY2(navigator()->back(), where());
-        }
-        platform::state::Registry::instance().remove<corvane::GenericCustomerController>();
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
-                                  kStepTimeoutMs);
-        home = current<corvane::FirstScreenGarage>();
+        // A customer is added through the customer form.
+        addsACustomerOnTheForm(home, QStringLiteral("9898989898"), QStringLiteral("Asha Patel"),
+                               QStringLiteral("asha@example.com"));
+        if (QTest::currentTestFailed())
+            return;
 
         // A vehicle is registered for that customer: "Add Vehicle" on the vehicle list of the
         // Dashboard's "Vehicle" entry opens the registration screen; the customer's phone typed
@@ -4735,39 +4731,11 @@ private slots:
             QVERIFY2(typeInto(meter->editor(), QStringLiteral("51900")), where());
 
             // The card's add button opens the selection page; the service is ticked there.
+            ticksServiceOnSelectionPage(jobForm, wheelId);
+            if (QTest::currentTestFailed())
+                return;
             auto* servicesCard = jobForm->findChild<corvane::ServicesPartsCard*>();
             QVERIFY2(servicesCard != nullptr, where());
-            QPushButton* add = nullptr;
-            for (const char* name : {"servicesPartsAddBandButton", "servicesPartsAddButton"}) {
-                for (auto* button :
-                     servicesCard->findChildren<QPushButton*>(QString::fromLatin1(name)))
-                    if (add == nullptr && button->isVisible())
-                        add = button;
-            }
-            QVERIFY2(add != nullptr, where());
-            QVERIFY2(click(add), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
-                                      where(), kStepTimeoutMs);
-            auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
-            selectionPage->redirectToTab(QStringLiteral("Services"));
-            auto* tab = qobject_cast<corvane::SelectionListTab*>(
-                selectionPage->tabBody(QStringLiteral("Services")));
-            QVERIFY2(tab != nullptr, where());
-            const QString wheelKey = QStringLiteral("service_%1").arg(wheelId);
-            const auto rowOf = [tab, &wheelKey]() -> corvane::SelectionItemRow* {
-                tab->list()->layoutNow();
-                for (auto* row : tab->list()->findChildren<corvane::SelectionItemRow*>())
-                    if (row->isVisible() && row->key() == wheelKey)
-                        return row;
-                return nullptr;
-            };
-            QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr, where(), kStepTimeoutMs);
-            QVERIFY2(click(rowOf()->middle()), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr && rowOf()->isPicked(), where(),
-                                      kStepTimeoutMs);
-            QVERIFY2(click(selectionPage->saveButton()), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
-                                      where(), kStepTimeoutMs);
             QCOMPARE(jobsheet.serviceSelectionController->selectedServices.size(), 1);
             QCOMPARE(jobsheet.serviceSelectionController->selectedServices.at(0).id,
                      std::optional(wheelId));
@@ -5767,7 +5735,7 @@ private:
         corvane::UserHome::changeSubTab(1);
         corvane::HomeTabPage* jobs = home->homeKey()->page(1);
         QCOMPARE(jobs->tab().title, QStringLiteral("Job Card"));
-        QTRY_VERIFY2_WITH_TIMEOUT(home->controller()->jobList.size() == 2 &&
+        QTRY_VERIFY2_WITH_TIMEOUT(home->controller()->jobList.size() == 3 &&
                                       jobs->listState() == QStringLiteral("rows"),
                                   where(), kStepTimeoutMs);
         for (const auto& job : home->controller()->jobList.get()) {
@@ -5905,17 +5873,21 @@ private slots:
         platform::state::Registry::instance()
             .find<corvane::GarageEmpHomeController>()
             ->suppressProfileDialog.set(true);
-        // The owner adds a customer with the owner's own mobile number (the request the
-        // customer form sends).
         const qint64 ownerId = standinCount(qPrintable(
             QStringLiteral("SELECT id FROM users WHERE phone = '%1' AND login_type = 'garage'")
                 .arg(phone)));
         QVERIFY(ownerId > 0);
-        platform::json::JsonObject customer;
-        customer["name"] = "Kiran Desai";
-        customer["mobile_number"] = platform::json::toJsonString(phone);
-        customer["countryCode"] = "+91";
-        standin_->callAs(ownerId, QStringLiteral("customer_add_update"), customer);
+        // The owner adds a customer with the owner's own mobile number through the customer
+        // form; the garage saves a job card for that customer row and delivers it.
+        addsACustomerOnTheForm(garage, phone, QStringLiteral("Kiran Desai"),
+                               QStringLiteral("kiran.customer@example.com"));
+        if (QTest::currentTestFailed())
+            return;
+        qint64 jobCardId = 0;
+        qint64 billPaise = 0;
+        garageDeliversAJobCardToItsOwner(garage, ownerId, phone, jobCardId, billPaise);
+        if (QTest::currentTestFailed())
+            return;
 
         // Dashboard > Customer Mode.
         QVERIFY2(click(garage->navBar()->itemButton(4)), where());
@@ -5939,6 +5911,12 @@ private slots:
                                     " 'customer'")
                          .arg(ownerId))),
                  1);
+        customerSeesTheGaragesJobCard(jobCardId, billPaise);
+        if (QTest::currentTestFailed())
+            return;
+        customerOrderTabShowsTheDelivery(shell, jobCardId, billPaise);
+        if (QTest::currentTestFailed())
+            return;
         accountMenuSwitchesBackToGarage(shell);
         corvane::LocationHelper::setPrompts({});
     }
@@ -5991,6 +5969,171 @@ private:
                      QStringLiteral("SELECT count(*) FROM favourite_businesses WHERE user_id = %1")
                          .arg(me))),
                  0);
+    }
+
+    // The garage saves a job card for its customer row of the owner's own number and delivers
+    // it: the business profile is completed first (the Job Card tab waits for it), the car is
+    // on the service, the shell's "Job Card" button opens the form, a typed number finds the car
+    // and fills its owner, a service is ticked and "Create Job Card" saves it at the bill's
+    // total; then the card is delivered (moving a status is the garage sign-in's own step).
+    void garageDeliversAJobCardToItsOwner(corvane::FirstScreenGarage*& garage, qint64 garageId,
+                                          const QString& phone, qint64& jobCardId,
+                                          qint64& billPaise) {
+        {
+            auto business =
+                platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
+            QVERIFY2(business != nullptr, where());
+            QTRY_COMPARE_WITH_TIMEOUT(business->currentStep, std::optional<qint64>(3),
+                                      kStepTimeoutMs);
+            completeBusinessProfile(*business);
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_COMPARE_WITH_TIMEOUT(business->currentStep, std::optional<qint64>(4),
+                                      kStepTimeoutMs);
+        }
+        garage = current<corvane::FirstScreenGarage>();
+        standin::StandinStore& store = standin_->store();
+        const qint64 customerId = store.number(
+            QStringLiteral("SELECT id FROM customers WHERE owner_id = ? AND country_code = '+91'"
+                           " AND phone = ?"),
+            {garageId, phone});
+        QVERIFY2(customerId > 0, where());
+        store.insert(QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
+                                    " vehicle_name, created_at) VALUES (?, ?, ?, ?, ?)"),
+                     {garageId, customerId, QStringLiteral("GJ05KD7070"), QStringLiteral("Baleno"),
+                      StandinServer::nowText()});
+        const qint64 serviceId =
+            standinCount("SELECT id FROM catalogue WHERE kind = 'service' ORDER BY id LIMIT 1");
+        QVERIFY2(serviceId > 0, where());
+
+        corvane::JobSheetForm* page = openJobCardTab(garage);
+        QVERIFY2(page != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(), kStepTimeoutMs);
+        corvane::GenericJobsheetController& jobsheet = *page->params().controller;
+        QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.followUpDateTime.get().has_value(), where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(pickVehicle(page, QStringLiteral("GJ05KD"), QStringLiteral("GJ05KD7070")),
+                 where());
+        QTRY_COMPARE_WITH_TIMEOUT(jobsheet.ownerName().text(), QStringLiteral("Kiran Desai"),
+                                  kStepTimeoutMs);
+        QCOMPARE(jobsheet.selectedCustomer.get()->id, std::optional(customerId));
+        corvane::GenericJobsheetForm* jobForm = page->state()->genericForm();
+        auto* meter =
+            jobForm->findChild<corvane::BorderTextField*>(QStringLiteral("meterReadingField"));
+        QVERIFY2(meter != nullptr, where());
+        QVERIFY2(typeInto(meter->editor(), QStringLiteral("23400")), where());
+        ticksServiceOnSelectionPage(jobForm, serviceId);
+        if (QTest::currentTestFailed())
+            return;
+        corvane::BillAmountCard* bill = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((bill = jobForm->findChild<corvane::BillAmountCard*>(
+                                       QStringLiteral("billAmountCard"))) != nullptr &&
+                                      bill->totalBillAmount().paise() > 0,
+                                  where(), kStepTimeoutMs);
+        billPaise = bill->totalBillAmount().paise();
+        auto* submit = jobForm->submitButton();
+        QVERIFY2(submit != nullptr && submit->text() == QStringLiteral("Create Job Card"), where());
+        QVERIFY2(click(submit), where());
+        const QString saved = QStringLiteral("SELECT id FROM job_cards WHERE owner_id = ? AND"
+                                             " customer_id = ? AND final_total_paise = ?");
+        QTRY_VERIFY2_WITH_TIMEOUT(store.number(saved, {garageId, customerId, billPaise}) > 0,
+                                  where(), kStepTimeoutMs);
+        jobCardId = store.number(saved, {garageId, customerId, billPaise});
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr &&
+                                      current<corvane::FirstScreenGarage>()->currentIndex() == 0,
+                                  where(), kStepTimeoutMs);
+        garage = current<corvane::FirstScreenGarage>();
+        store.exec(QStringLiteral("UPDATE job_cards SET status = 'Delivered' WHERE id = ?"),
+                   {jobCardId});
+    }
+
+    // Customer mode, Home, "Job Card": the job card the garage saved for the owner's own
+    // customer row, its card showing the car's number and the bill amount; back to "Near Me"
+    // after.
+    void customerSeesTheGaragesJobCard(qint64 jobCardId, qint64 billPaise) {
+        QTRY_VERIFY2_WITH_TIMEOUT(corvane::UserHome::current() != nullptr &&
+                                      corvane::UserHome::current()->homeKey() != nullptr,
+                                  where(), kStepTimeoutMs);
+        corvane::UserHome* home = corvane::UserHome::current();
+        corvane::UserHome::changeSubTab(1);
+        corvane::HomeTabPage* jobs = home->homeKey()->page(1);
+        QCOMPARE(jobs->tab().title, QStringLiteral("Job Card"));
+        QTRY_VERIFY2_WITH_TIMEOUT(home->controller()->jobList.size() == 1 &&
+                                      jobs->listState() == QStringLiteral("rows"),
+                                  where(), kStepTimeoutMs);
+        const auto job = home->controller()->jobList.at(0);
+        QCOMPARE(job.id, std::optional(jobCardId));
+        QCOMPARE(corvane::CustomerJobCardValues::numberLine(job), QStringLiteral("GJ05KD7070"));
+        const QString bill = platform::number::Money::fromPaise(billPaise).toTextWithoutPointZero();
+        QCOMPARE(corvane::CustomerJobCardValues::billAmount(job), bill);
+        corvane::JobsheetCard* card = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(!jobs->findChildren<corvane::JobsheetCard*>().isEmpty(), where(),
+                                  kStepTimeoutMs);
+        card = jobs->findChildren<corvane::JobsheetCard*>().first();
+        const auto labels = card->findChildren<QLabel*>();
+        QVERIFY2(std::any_of(labels.begin(), labels.end(),
+                             [](QLabel* label) {
+                                 return label->text().contains(QStringLiteral("GJ05KD7070"));
+                             }),
+                 where());
+        const auto& inputs = card->card()->inputs();
+        QVERIFY2(inputs.getBillAmount && inputs.getBillAmount() == std::optional<QString>(bill),
+                 where());
+        corvane::UserHome::changeSubTab(0);
+    }
+
+    // Customer mode, "Order": the job card the garage delivered, with its bill amount and the
+    // business's name; "Last 7 Days" keeps it, "Last Month" hides it (it was made today).
+    void customerOrderTabShowsTheDelivery(corvane::FirstScreenUser* shell, qint64 jobCardId,
+                                          qint64 billPaise) {
+        QVERIFY2(click(shell->navBar()->itemButton(3)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->currentIndex() == 3 && corvane::Order::live() != nullptr,
+                                  where(), kStepTimeoutMs);
+        corvane::Order* order = corvane::Order::live();
+        const std::shared_ptr<corvane::OrderReportController> report = order->controller();
+        const auto listed = [&report, jobCardId] {
+            const auto& rows = report->orderList.get();
+            return !report->isLoading.get() && rows.size() == 1 &&
+                   rows.at(0).id == std::optional(jobCardId);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(listed(), where(), kStepTimeoutMs);
+        const auto row = report->orderList.at(0);
+        const QString amount =
+            QStringLiteral("₹") +
+            platform::number::Money::fromPaise(billPaise).toTextWithoutPointZero();
+        QCOMPARE(corvane::OrderReportCard::amountText(row), amount);
+        QCOMPARE(corvane::OrderReportCard::businessName(row), QStringLiteral("Ravi Motors"));
+        QTRY_VERIFY2_WITH_TIMEOUT(order->cardAt(0) != nullptr, where(), kStepTimeoutMs);
+        QStringList shown;
+        for (const QLabel* label : order->cardAt(0)->findChildren<QLabel*>())
+            shown << label->text();
+        QVERIFY2(shown.contains(amount) && shown.contains(QStringLiteral("Ravi Motors")),
+                 qPrintable(shown.join(QStringLiteral(" | "))));
+
+        // A preset picked from the search row's date menu.
+        const auto pickPreset = [order](const QString& label) {
+            corvane::DateFilterControl* dates = order->filterRow()->dateControl();
+            if (dates == nullptr || !click(dates->dropdown()->calendarButton()))
+                return false;
+            corvane::WebMenuItem* item = nullptr;
+            const auto offered = [dates, &label, &item] {
+                for (corvane::WebMenuItem* each : dates->dropdown()->menuItems())
+                    if (each->label() == label)
+                        item = each;
+                return item != nullptr;
+            };
+            return QTest::qWaitFor(offered, kStepTimeoutMs) && click(item);
+        };
+        QVERIFY2(pickPreset(QStringLiteral("Last 7 Days")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(report->datePresetLabel.get() == QStringLiteral("Last 7 Days") &&
+                                      listed(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(pickPreset(QStringLiteral("Last Month")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(report->datePresetLabel.get() == QStringLiteral("Last Month") &&
+                                      !report->isLoading.get() && report->orderList.isEmpty() &&
+                                      order->emptyText() ==
+                                          QStringLiteral("No orders match your search criteria"),
+                                  where(), kStepTimeoutMs);
     }
 
     // Customer mode, Dashboard: "My Account" offers "Switch back to garage mode"; turning it

@@ -1,7 +1,9 @@
 #include "standin/customer_account_endpoints.h"
 
+#include "standin/customer_home_endpoints.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
+#include "standin/own_customer_rows.h"
 #include "standin/request_refused.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
@@ -185,20 +187,18 @@ JsonObject CustomerAccountEndpoints::toggleFavourite(EndpointCall& call) {
 }
 
 // The customer's delivered and closed job cards of every business, newest first, ten a page,
-// with the businesses' own search and date filters and the service type.
+// with the businesses' own search and date filters and the service type; each row carries its
+// business ("profile_info").
 JsonObject CustomerAccountEndpoints::deliveryReport(EndpointCall& call) {
     constexpr qint64 kPageSize = 10;
     StandinStore& store = m_server.store();
-    const auto user = store.row(
-        QStringLiteral("SELECT phone, country_code FROM users WHERE id = ?"), {call.userId()});
     QHash<qint64, QSet<qint64>> customersByOwner;
-    if (user) {
-        for (const QVariantMap& row :
-             store.rows(QStringLiteral("SELECT id, owner_id FROM customers WHERE phone = ?"),
-                        {user->value(QStringLiteral("phone"))}))
-            customersByOwner[row.value(QStringLiteral("owner_id")).toLongLong()].insert(
-                row.value(QStringLiteral("id")).toLongLong());
-    }
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT id, owner_id FROM customers WHERE id IN (") +
+                        ownCustomerRows() + QLatin1Char(')'),
+                    {call.userId()}))
+        customersByOwner[row.value(QStringLiteral("owner_id")).toLongLong()].insert(
+            row.value(QStringLiteral("id")).toLongLong());
     const qint64 serviceType = call.fields.integer("service_type").value_or(0);
     QList<JsonObject> rows;
     for (auto owner = customersByOwner.cbegin(); owner != customersByOwner.cend(); ++owner) {
@@ -239,7 +239,9 @@ JsonObject CustomerAccountEndpoints::deliveryReport(EndpointCall& call) {
                         if (!found)
                             continue;
                     }
-                    rows.append(card);
+                    JsonObject row = card;
+                    row["profile_info"] = CustomerHomeEndpoints::profileInfo(m_server, owner.key());
+                    rows.append(std::move(row));
                 }
                 const Json* total = platform::json::find(answer, "total_page");
                 const qint64 pages = total != nullptr && total->is_int64() ? total->get_int64() : 1;

@@ -3,6 +3,7 @@
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/model_shape.h"
+#include "standin/own_customer_rows.h"
 #include "standin/request_refused.h"
 #include "standin/standin_request.h"
 #include "standin/standin_server.h"
@@ -93,12 +94,6 @@ JsonArray reviewsOf(StandinStore& store, qint64 businessId) {
     }
     return out;
 }
-
-// The signed-in user's customer rows: in every business, those with the user's country code and
-// mobile number.
-const QString kOwnCustomerRows =
-    QStringLiteral("SELECT c.id FROM customers c JOIN users u ON u.id = ?"
-                   " WHERE c.phone = u.phone AND c.country_code = u.country_code");
 
 QVariant nullWhenEmpty(const QString& text) {
     return text.trimmed().isEmpty() ? QVariant() : QVariant(text.trimmed());
@@ -339,7 +334,7 @@ JsonObject CustomerBookingEndpoints::saveDraft(EndpointCall& call, bool update) 
     // Only a vehicle of the customer's own rows may go on the customer's draft.
     if (vehicleId && store.number(QStringLiteral("SELECT count(*) FROM vehicles WHERE id = ? AND"
                                                  " customer_id IN (") +
-                                      kOwnCustomerRows + QLatin1Char(')'),
+                                      ownCustomerRows() + QLatin1Char(')'),
                                   {*vehicleId, me}) == 0)
         throw RequestRefused(QStringLiteral("Vehicle not found"));
     QStringList complaintIds;
@@ -420,7 +415,7 @@ JsonObject CustomerBookingEndpoints::bookAppointment(EndpointCall& call) {
     // The customer row of that business, when the business keeps one for this customer.
     const auto customer =
         store.row(QStringLiteral("SELECT id FROM customers WHERE owner_id = ? AND id IN (") +
-                      kOwnCustomerRows + QLatin1Char(')'),
+                      ownCustomerRows() + QLatin1Char(')'),
                   {garage, me});
     const auto value = [](const std::optional<QVariantMap>& row, const char* key) {
         return row ? row->value(QString::fromLatin1(key)) : QVariant();
@@ -449,7 +444,7 @@ JsonObject CustomerBookingEndpoints::ownVehicles(EndpointCall& call) {
         QStringLiteral("SELECT v.*, c.name AS owner_name, c.country_code AS owner_country,"
                        " c.phone AS owner_phone, c.email AS owner_email FROM vehicles v"
                        " JOIN customers c ON c.id = v.customer_id WHERE v.customer_id IN (") +
-        kOwnCustomerRows + QLatin1Char(')');
+        ownCustomerRows() + QLatin1Char(')');
     QVariantList values{call.userId()};
     if (const QString search = call.fields.text("search").trimmed(); !search.isEmpty()) {
         sql += QStringLiteral(" AND (v.vehicle_number LIKE ? OR v.vehicle_name LIKE ?)");

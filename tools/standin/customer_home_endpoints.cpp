@@ -3,6 +3,7 @@
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/job_card_endpoints.h"
+#include "standin/own_customer_rows.h"
 #include "standin/request_refused.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
@@ -23,11 +24,6 @@ using platform::json::JsonArray;
 using platform::json::JsonObject;
 using platform::json::toJsonString;
 
-// The customer rows of every business that carry the signed-in user's number.
-const QString kOwnCustomerRows =
-    QStringLiteral("SELECT c.id FROM customers c JOIN users u ON u.id = ?"
-                   " WHERE c.phone = u.phone AND c.country_code = u.country_code");
-
 Json textOrNull(const QVariant& value) {
     if (value.isNull() || value.toString().isEmpty())
         return nullptr;
@@ -43,16 +39,13 @@ void CustomerHomeEndpoints::addTo(EndpointTable& table) {
               [this](EndpointCall& c) { return updateComplaints(c); });
 }
 
-JsonObject CustomerHomeEndpoints::customerJobCard(const QVariantMap& row) {
-    StandinStore& store = m_server.store();
-    JsonObject card = m_jobCards.record(row);
-    const qint64 ownerId = row.value(QStringLiteral("owner_id")).toLongLong();
-    const auto owner =
-        store.row(QStringLiteral("SELECT u.id, u.username, u.country_code, u.phone, u.email,"
-                                 " u.business_name, u.category_id, c.name AS category_name"
-                                 " FROM users u LEFT JOIN categories c ON c.id = u.category_id"
-                                 " WHERE u.id = ?"),
-                  {ownerId});
+JsonObject CustomerHomeEndpoints::profileInfo(StandinServer& server, qint64 ownerId) {
+    const auto owner = server.store().row(
+        QStringLiteral("SELECT u.id, u.username, u.country_code, u.phone, u.email,"
+                       " u.business_name, u.category_id, c.name AS category_name"
+                       " FROM users u LEFT JOIN categories c ON c.id = u.category_id"
+                       " WHERE u.id = ?"),
+        {ownerId});
     JsonObject profile;
     profile["id"] = ownerId;
     if (owner) {
@@ -71,7 +64,14 @@ JsonObject CustomerHomeEndpoints::customerJobCard(const QVariantMap& row) {
         profile["partners"] = JsonArray{};
     }
     profile["images"] = JsonArray{};
-    card["profile_info"] = std::move(profile);
+    return profile;
+}
+
+JsonObject CustomerHomeEndpoints::customerJobCard(const QVariantMap& row) {
+    StandinStore& store = m_server.store();
+    JsonObject card = m_jobCards.record(row);
+    card["profile_info"] =
+        profileInfo(m_server, row.value(QStringLiteral("owner_id")).toLongLong());
     if (!row.value(QStringLiteral("vehicle_id")).isNull()) {
         if (const auto vehicle =
                 store.row(QStringLiteral("SELECT id, vehicle_number, vehicle_name, company_brand,"
@@ -91,7 +91,7 @@ JsonObject CustomerHomeEndpoints::customerJobCard(const QVariantMap& row) {
 JsonObject CustomerHomeEndpoints::jobCards(EndpointCall& call) {
     StandinStore& store = m_server.store();
     const FieldReader& f = call.fields;
-    QString where = QStringLiteral("j.customer_id IN (") + kOwnCustomerRows + QLatin1Char(')');
+    QString where = QStringLiteral("j.customer_id IN (") + ownCustomerRows() + QLatin1Char(')');
     QVariantList values{call.userId()};
     if (const auto start = f.date("start_date")) {
         where += QStringLiteral(" AND substr(j.created_at, 1, 10) >= ?");
@@ -136,7 +136,7 @@ JsonObject CustomerHomeEndpoints::updateComplaints(EndpointCall& call) {
     const auto row = store.row(QStringLiteral("SELECT j.id, j.complaints FROM job_cards j WHERE"
                                               " j.id = ? AND"
                                               " j.customer_id IN (") +
-                                   kOwnCustomerRows + QLatin1Char(')'),
+                                   ownCustomerRows() + QLatin1Char(')'),
                                {id, call.userId()});
     if (!row)
         throw RequestRefused(QStringLiteral("Unknown job card: %1").arg(id));

@@ -26,6 +26,11 @@ public:
 
     void addTo(EndpointTable& table);
 
+    // The business of `ownerId` as a customer's job card rows carry it ("profile_info"): its
+    // name, phone, category and the owner as its one partner.
+    [[nodiscard]] static platform::json::JsonObject profileInfo(StandinServer& server,
+                                                                qint64 ownerId);
+
 private:
     platform::json::JsonObject jobCards(EndpointCall& call);
     platform::json::JsonObject updateComplaints(EndpointCall& call);

@@ -1,5 +1,8 @@
 #include "standin/demo_customer_seed.h"
 
+#include "standin/due_payment_endpoints.h"
+#include "standin/paise.h"
+#include "standin/standin_request.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
@@ -100,21 +103,96 @@ qint64 DemoCustomerSeed::car(qint64 garageOwner, qint64 customer) {
         {garageOwner, customer, text(kCarNumber), StandinServer::nowText()});
 }
 
-// Two of the garage's oldest job cards become the customer's: one delivered, one open.
+// Three of the garage's oldest job cards become the customer's, for the car: one delivered with
+// its bill paid and an invoice, one open with an advance, money still due and a next-service
+// reminder, and one estimate. A later run finds each again by what marks it and only adds what
+// it lacks (a database seeded before the estimate and the bill details existed gets them).
 void DemoCustomerSeed::jobCards(qint64 garageOwner, qint64 customer, qint64 vehicle) {
     StandinStore& store = m_server.store();
-    if (store.number(QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ? AND"
-                                    " customer_id = ?"),
-                     {garageOwner, customer}) > 0)
-        return;
-    static const char* const statuses[] = {"Delivered", "In Process"};
-    const auto rows = store.rows(
-        QStringLiteral("SELECT id FROM job_cards WHERE owner_id = ? ORDER BY id LIMIT 2"),
-        {garageOwner});
-    for (int i = 0; i < rows.size(); ++i)
-        store.exec(QStringLiteral("UPDATE job_cards SET customer_id = ?, vehicle_id = ?,"
-                                  " status = ? WHERE id = ?"),
-                   {customer, vehicle, text(statuses[i]), rows.at(i).value(QStringLiteral("id"))});
+    // The customer's card that `condition` marks, else the garage's oldest card of another
+    // customer made the customer's with `status`; 0 when the garage has none left.
+    const auto cardFor = [&](const QString& condition, const char* status) -> qint64 {
+        const qint64 found = store.number(
+            QStringLiteral(
+                "SELECT j.id FROM job_cards j LEFT JOIN job_card_documents d ON"
+                " d.job_card_id = j.id WHERE j.owner_id = ? AND j.customer_id = ? AND ") +
+                condition + QStringLiteral(" ORDER BY j.id LIMIT 1"),
+            {garageOwner, customer});
+        if (found != 0)
+            return found;
+        const qint64 id = store.number(
+            QStringLiteral("SELECT id FROM job_cards WHERE owner_id = ? AND customer_id IS NOT ?"
+                           " ORDER BY id LIMIT 1"),
+            {garageOwner, customer});
+        if (id != 0)
+            store.exec(QStringLiteral("UPDATE job_cards SET customer_id = ?, vehicle_id = ?,"
+                                      " status = ? WHERE id = ?"),
+                       {customer, vehicle, text(status), id});
+        return id;
+    };
+    const auto paid = [&](qint64 id) {
+        return store.number(
+            QStringLiteral("SELECT coalesce(sum(amount_paise), 0) FROM payments WHERE"
+                           " job_card_id = ?"),
+            {id});
+    };
+    const auto addPayment = [&](qint64 id, const QString& type, qint64 paise) {
+        store.insert(QStringLiteral("INSERT INTO payments (job_card_id, payment_type, payment_by,"
+                                    " amount_paise, payment_date) SELECT id, ?, 'Cash', ?,"
+                                    " created_at FROM job_cards WHERE id = ?"),
+                     {type, paise, id});
+    };
+
+    // Delivered: the bill paid in full, with its invoice.
+    if (const qint64 id = cardFor(QStringLiteral("j.status = 'Delivered'"), "Delivered")) {
+        const auto card = store.row(
+            QStringLiteral("SELECT number, final_total_paise FROM job_cards WHERE id = ?"), {id});
+        const qint64 bill = card->value(QStringLiteral("final_total_paise")).toLongLong();
+        if (const qint64 due = bill - paid(id); due > 0)
+            addPayment(id, QStringLiteral("Received Payment"), due);
+        if (!store.row(QStringLiteral("SELECT job_card_id FROM job_card_documents WHERE"
+                                      " job_card_id = ? AND invoice_file IS NOT NULL"),
+                       {id})) {
+            const QString number = QStringLiteral("INV-%1").arg(
+                card->value(QStringLiteral("number")).toLongLong(), 4, 10, QLatin1Char('0'));
+            const QString file = m_server.storeUpload(
+                {.field = QStringLiteral("invoice"),
+                 .fileName = number + QStringLiteral(".pdf"),
+                 .content = DuePaymentEndpoints::pdf(
+                     QStringLiteral("Invoice ") + number,
+                     {QStringLiteral("Vehicle"), QStringLiteral("Customer"),
+                      QStringLiteral("Bill")},
+                     {{text(kCarNumber), QStringLiteral("Demo Customer"), Paise::toText(bill)}})});
+            store.exec(QStringLiteral("INSERT OR REPLACE INTO job_card_documents (job_card_id,"
+                                      " invoice_number, invoice_file) VALUES (?, ?, ?)"),
+                       {id, number, file});
+        }
+    }
+
+    // Open: an advance of half the bill (whole rupees), the rest due, and a service reminder in
+    // three months or 5,000 km.
+    if (const qint64 id = cardFor(QStringLiteral("j.status = 'In Process'"), "In Process")) {
+        const qint64 bill = store.number(
+            QStringLiteral("SELECT final_total_paise FROM job_cards WHERE id = ?"), {id});
+        if (paid(id) == 0 && bill >= 200)
+            addPayment(id, QStringLiteral("Advance Payment"), bill / 200 * 100);
+        store.exec(QStringLiteral("UPDATE job_cards SET reminder_km = 5000, reminder_month_id = 2"
+                                  " WHERE id = ? AND coalesce(reminder_km, 0) = 0"),
+                   {id});
+    }
+
+    // The estimate: no payments yet.
+    if (const qint64 id = cardFor(QStringLiteral("d.estimate_number IS NOT NULL"), "Created")) {
+        if (!store.row(QStringLiteral("SELECT job_card_id FROM job_card_documents WHERE"
+                                      " job_card_id = ?"),
+                       {id})) {
+            store.exec(QStringLiteral("DELETE FROM payments WHERE job_card_id = ?"), {id});
+            store.exec(QStringLiteral("INSERT INTO job_card_documents (job_card_id,"
+                                      " estimate_number) SELECT id, printf('EST-%04d', number)"
+                                      " FROM job_cards WHERE id = ?"),
+                       {id});
+        }
+    }
 }
 
 void DemoCustomerSeed::draftsAndAppointment(qint64 garageOwner, qint64 userId, qint64 vehicle) {

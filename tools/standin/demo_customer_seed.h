@@ -1,10 +1,11 @@
 // The demo customer that `--seed-jobcards N` adds once (found again by the phone number on later
 // runs): the user +91 9000000005 "Demo Customer" (phone and e-mail verified, login type
 // "customer"), a customer row with the same number and the car "GJ01 KL 4455" in the seeded
-// garage (which gets a position, so the customer sees how far it is), two of the garage's job
-// cards for that car (one delivered, one open), two drafts for the garage (the car with a
-// complaint and a reminder; a shop draft with a product) and one "Created" appointment with the
-// first draft.
+// garage (which gets a position, so the customer sees how far it is), three of the garage's job
+// cards for that car (one delivered, paid and invoiced; one open with an advance, money due and
+// a next-service reminder; one estimate), two drafts for the garage (the car with a complaint
+// and a reminder; a shop draft with a product) and one "Created" appointment with the first
+// draft.
 #pragma once
 
 #include <QtGlobal>

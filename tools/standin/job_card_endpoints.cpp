@@ -524,6 +524,16 @@ JsonObject JobCardEndpoints::record(const QVariantMap& row) {
     card.internalNotes = nullableText(row, "internal_notes");
     card.remark = nullableText(row, "remark");
     card.draftTag = nullableText(row, "draft_tag");
+    if (const auto documents = store.row(
+            QStringLiteral("SELECT * FROM job_card_documents WHERE job_card_id = ?"), {id})) {
+        card.estimateNumber = nullableText(*documents, "estimate_number");
+        card.invoiceNumber = nullableText(*documents, "invoice_number");
+        if (const QString file = documents->value(QStringLiteral("invoice_file")).toString();
+            !file.isEmpty()) {
+            card.invoiceUrl = m_server.uploadUrl(file);
+            card.invoiceDownloadUrl = card.invoiceUrl;
+        }
+    }
 
     if (card.vehicleId) {
         if (const auto vehicle = store.row(

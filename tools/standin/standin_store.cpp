@@ -65,6 +65,10 @@ const char* const kSchema[] = {
     " final_total_paise INTEGER DEFAULT 0, services TEXT, products TEXT, complaints TEXT,"
     " employee_ids TEXT, created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS job_cards_owner ON job_cards(owner_id, id)",
+    // A job card's bill documents: its estimate number, its invoice number and the invoice's
+    // PDF among the uploads.
+    "CREATE TABLE IF NOT EXISTS job_card_documents (job_card_id INTEGER PRIMARY KEY,"
+    " estimate_number TEXT, invoice_number TEXT, invoice_file TEXT)",
     "CREATE TABLE IF NOT EXISTS payments (id INTEGER PRIMARY KEY, job_card_id INTEGER NOT NULL,"
     " payment_type TEXT NOT NULL, account_id INTEGER, payment_by TEXT,"
     " amount_paise INTEGER NOT NULL, note TEXT, payment_date TEXT)",

@@ -1,6 +1,7 @@
 // The customer home's "Job Card" tab and "View Job Card": the card's values, what a tap opens
-// for a customer and for a business user, the dates and search of the list, and the shop job
-// card's load, body and update.
+// for a customer and for a business user, the dates and search of the list, its next page and
+// refresh button, the status control that saves nothing, and the shop job card's load, body and
+// update.
 #include "user_home_fixture.h"
 
 #include "corvane/screens/user/user_home/customer_job_card_values.h"
@@ -10,13 +11,26 @@
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"
+#include "corvane/widget/cards/jobsheet/remark_fold_panel.h"
+#include "corvane/widget/cards/remark_panel_factory.h"
+#include "corvane/widget/chips/status_drop_down_chip.h"
+#include "corvane/widget/chips/status_grid_cell.h"
+#include "corvane/widget/chips/status_selection_dialog.h"
+#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
+#include "corvane/widget/screen/remark/remark_screen_panel.h"
 #include "platform/async/pending_result.h"
 #include "platform/json/json.h"
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 using corvane::CustomerJobCardValues;
 using corvane::CustomerShopJobcardController;
@@ -235,6 +249,131 @@ private slots:
         request = w.last("customer_jobsheet_dashboard_list");
         QVERIFY(!hometest::keysOf(request).contains(QStringLiteral("start_date")));
         QCOMPARE(hometest::textOf(request, "search"), QStringLiteral("GJ01"));
+    }
+
+    // The end of the list asks page 2 with the search and dates in place; the refresh button
+    // asks page 1 again and shows the list loading over the rows it holds (not silent).
+    void loadMoreAndRefreshButton() {
+        HomeWindow w;
+        w.env.answer("customer_jobsheet_dashboard_list", page(1, 10, 2));
+        QVERIFY(w.loaded());
+        UserHome::changeSubTab(1);
+        const corvane::HomeTab& tab = w.page(1)->tab();
+        tab.onCustomRangeSelected(QDate(2024, 2, 1), QDate(2024, 2, 29));
+        tab.onSearchChanged(QStringLiteral("Hub"));
+        QVERIFY(userhometest::spinUntil([&] {
+            w.settle();
+            return hometest::textOf(w.last("customer_jobsheet_dashboard_list"), "search") ==
+                       QStringLiteral("Hub") &&
+                   !w.controller().jobs.loading.get() && w.controller().jobList.size() == 10;
+        }));
+        int before = w.requests("customer_jobsheet_dashboard_list");
+        corvane::PagedListView* list = w.page(1)->list();
+        list->layoutNow();
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        QVERIFY(userhometest::spinUntil([&] {
+            w.settle();
+            return w.requests("customer_jobsheet_dashboard_list") == before + 1;
+        }));
+        auto request = w.last("customer_jobsheet_dashboard_list");
+        QCOMPARE(hometest::textOf(request, "page"), QStringLiteral("2"));
+        QCOMPARE(hometest::textOf(request, "search"), QStringLiteral("Hub"));
+        QCOMPARE(hometest::textOf(request, "start_date"), QStringLiteral("2024-02-01"));
+        QCOMPARE(hometest::textOf(request, "end_date"), QStringLiteral("2024-02-29"));
+        QVERIFY(userhometest::spinUntil([&] {
+            w.settle();
+            return !w.controller().isLoadingMoreJobs.get() && w.controller().jobList.size() == 20;
+        }));
+
+        const QString path = QStringLiteral("/api/customer_jobsheet_dashboard_list");
+        w.env.server.queueAnswer(path, testsupport::FakeAnswer::json(page(1, 10, 2)).heldBack());
+        before = w.requests("customer_jobsheet_dashboard_list");
+        QTest::mouseClick(w.page(1)->refreshButton(), Qt::LeftButton);
+        QVERIFY(w.env.server.waitForHeld(path, 1));
+        QCOMPARE(w.requests("customer_jobsheet_dashboard_list"), before + 1);
+        QCOMPARE(hometest::textOf(w.last("customer_jobsheet_dashboard_list"), "page"),
+                 QStringLiteral("1"));
+        QVERIFY(w.controller().jobs.loading.get());
+        QVERIFY(w.env.server.releaseHeld(path));
+        QVERIFY(userhometest::spinUntil([&] {
+            w.settle();
+            return !w.controller().jobs.loading.get() && w.controller().jobList.size() == 10;
+        }));
+    }
+
+    // The status control of a card is its remark panel's, opened by the status pill: a status
+    // picked there is never sent (nothing is saved from this tab), and the card and its row
+    // keep the server's status. A business login's card shows the status without a control.
+    void statusPickSendsNothing() {
+        {
+            HomeWindow business(QStringLiteral("garage"));
+            business.env.answer("customer_jobsheet_dashboard_list", page(41, 41, 1));
+            QVERIFY(business.loaded());
+            UserHome::changeSubTab(business.generic()->tabCount() - 5);
+            QVERIFY(userhometest::spinUntil([&] {
+                business.settle();
+                return firstCard(business) != nullptr;
+            }));
+            QVERIFY(!firstCard(business)->statusPill());
+            QVERIFY(!firstCard(business)->findChild<corvane::StatusDropDownChip*>());
+            QCOMPARE(firstCard(business)->currentStatus(), QStringLiteral("In Process"));
+        }
+        // The app's remark panel, as the start-up installs it.
+        corvane::RemarkPanelFactory::setBuilder(&corvane::buildRemarkScreenPanel);
+        const auto restore = qScopeGuard([] { corvane::RemarkPanelFactory::resetBuilder(); });
+        HomeWindow w;
+        w.env.answer("customer_jobsheet_dashboard_list", page(41, 41, 1));
+        QVERIFY(w.loaded());
+        UserHome::changeSubTab(1);
+        QPointer<corvane::JobsheetCard> card;
+        QVERIFY(userhometest::spinUntil([&] {
+            w.settle();
+            card = firstCard(w);
+            return card && card->statusPill() && card->statusPill()->isVisibleTo(card);
+        }));
+        QCOMPARE(card->currentStatus(), QStringLiteral("In Process"));
+        QTest::mouseClick(card->statusPill(), Qt::LeftButton);
+        QVERIFY(card->isPanelOpen());
+        corvane::StatusDropDownChip* chip = nullptr;
+        QVERIFY(userhometest::spinUntil([&] {
+            w.settle();
+            chip = card && card->panel()->content()
+                       ? card->panel()->content()->findChild<corvane::StatusDropDownChip*>()
+                       : nullptr;
+            return chip != nullptr && chip->isVisibleTo(card);
+        }));
+        // The panel unfolds with an animation: it is taken to its end, and the chip laid out.
+        if (QPropertyAnimation* unfolding = card->panel()->animation())
+            unfolding->setCurrentTime(unfolding->duration());
+        QVERIFY(userhometest::spinUntil([&] {
+            w.settle();
+            return chip->height() > 0;
+        }));
+        QTest::mouseClick(chip, Qt::LeftButton);
+        w.env.clock.advance(corvane::StatusDropDownChip::openDelayMs);
+        corvane::StatusSelectionDialog* dialog = nullptr;
+        QVERIFY(userhometest::spinUntil([&] {
+            w.settle();
+            dialog = qobject_cast<corvane::StatusSelectionDialog*>(w.top());
+            return dialog != nullptr;
+        }));
+        corvane::StatusGridCell* picked = nullptr;
+        for (auto* cell : dialog->cells())
+            if (picked == nullptr && cell->entry().value != QLatin1String("In Process"))
+                picked = cell;
+        QVERIFY(picked);
+        w.settle();
+        const QStringList before = w.env.endpointsCalled();
+        QTest::mouseClick(picked, Qt::LeftButton);
+        QVERIFY(userhometest::spinUntil([&] {
+            w.settle();
+            return qobject_cast<corvane::StatusSelectionDialog*>(w.top()) == nullptr;
+        }));
+        w.settle();
+        QCOMPARE(w.env.endpointsCalled(), before);
+        QCOMPARE(w.controller().jobList.at(0).status, std::optional<QString>("In Process"));
+        QVERIFY(card);
+        QCOMPARE(card->currentStatus(), QStringLiteral("In Process"));
     }
 
     // --- The shop job card -----------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "standin/standin_store.h"
 
+#include "platform/json/json.h"
 #include "platform/json/text_forms.h"
 
 #include <QTest>
@@ -28,6 +29,61 @@ JsonObject garageBody(qint64 id) {
     body["garage_id"] = id;
     return body;
 }
+
+// A customer (+91 9555500001) with a delivered job card and a vehicle in two garages; a third
+// garage keeps the same mobile number under "+1", and the first also has another customer.
+struct OwnRows : SignedInStandin {
+    OwnRows() {
+        signIn(QStringLiteral("9555500001"));
+        standin::StandinStore& store = server.store();
+        store.exec(QStringLiteral("UPDATE users SET login_type = 'customer' WHERE id = ?"), {me});
+        const qint64 first = business(QStringLiteral("First Garage"), QStringLiteral("9811100001"));
+        const qint64 second =
+            business(QStringLiteral("Second Motor Works"), QStringLiteral("9811100002"));
+        const qint64 abroad = business(QStringLiteral("Abroad Auto"), QStringLiteral("9811100003"));
+        delivered(first, QStringLiteral("+91"), QStringLiteral("9555500001"),
+                  QStringLiteral("GJ01 AA 0001"));
+        delivered(second, QStringLiteral("+91"), QStringLiteral("9555500001"),
+                  QStringLiteral("MH02 BB 0002"));
+        delivered(abroad, QStringLiteral("+1"), QStringLiteral("9555500001"),
+                  QStringLiteral("CA03 CC 0003"));
+        delivered(first, QStringLiteral("+91"), QStringLiteral("9555500002"),
+                  QStringLiteral("GJ04 DD 0004"));
+    }
+    qint64 business(const QString& name, const QString& phone) {
+        return server.store().insert(
+            QStringLiteral("INSERT INTO users (phone, country_code, username, business_name,"
+                           " login_type, created_at) VALUES (?, '+91', ?, ?, 'garage', ?)"),
+            {phone, name, name, standin::StandinServer::nowText()});
+    }
+    void delivered(qint64 owner, const QString& code, const QString& phone,
+                   const QString& vehicleNumber) {
+        standin::StandinStore& store = server.store();
+        const QString now = standin::StandinServer::nowText();
+        const qint64 customer =
+            store.insert(QStringLiteral("INSERT INTO customers (owner_id, name, country_code,"
+                                        " phone, created_at) VALUES (?, 'Asha', ?, ?, ?)"),
+                         {owner, code, phone, now});
+        const qint64 vehicle =
+            store.insert(QStringLiteral("INSERT INTO vehicles (owner_id, customer_id,"
+                                        " vehicle_number, created_at) VALUES (?, ?, ?, ?)"),
+                         {owner, customer, vehicleNumber, now});
+        store.insert(QStringLiteral("INSERT INTO job_cards (owner_id, number, customer_id,"
+                                    " vehicle_id, status, final_total_paise, created_at,"
+                                    " updated_at) VALUES (?, 1, ?, ?, 'Delivered', 50000, ?, ?)"),
+                     {owner, customer, vehicle, now, now});
+    }
+    // The status of the complaint update of the job card of `vehicleNumber`.
+    QString updateComplaints(const QString& vehicleNumber) {
+        JsonObject body;
+        body["jobsheet_id"] = server.store().number(
+            QStringLiteral("SELECT j.id FROM job_cards j JOIN vehicles v ON v.id = j.vehicle_id"
+                           " WHERE v.vehicle_number = ?"),
+            {vehicleNumber});
+        body["jobsheet_complaint"] = "[]";
+        return textAt(client->post(QStringLiteral("customer_shop_jobcard_update"), body), "status");
+    }
+};
 
 } // namespace
 
@@ -150,6 +206,51 @@ private slots:
         for (const auto& row : rows)
             QCOMPARE(textAt(row.as_object(), "customer_id"),
                      customer->value(QStringLiteral("id")).toString());
+    }
+
+    // Every customer endpoint answers from the customer rows, in every business, whose country
+    // code and mobile number both equal the user's: the rows of two garages count, a third
+    // garage's row of the same mobile number under another country code and another customer's
+    // row do not.
+    void customerEndpointsReadOwnRows_data() {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("listKey");
+        QTest::newRow("job cards")
+            << QStringLiteral("customer_jobsheet_dashboard_list") << QStringLiteral("data");
+        QTest::newRow("delivery report")
+            << QStringLiteral("customer_garage_delivery_report") << QStringLiteral("data");
+        QTest::newRow("vehicles") << QStringLiteral("customer_vehicle_list")
+                                  << QStringLiteral("vehicle");
+    }
+    void customerEndpointsReadOwnRows() {
+        QFETCH(QString, endpoint);
+        QFETCH(QString, listKey);
+        OwnRows s;
+        JsonObject page;
+        page["page"] = 1;
+        const JsonObject answer = s.client->post(endpoint, page);
+        QCOMPARE(textAt(answer, "status"), QStringLiteral("1"));
+        const platform::json::Json* rows = platform::json::find(answer, listKey.toStdString());
+        QVERIFY(rows != nullptr && rows->is_array());
+        QStringList numbers;
+        for (const auto& row : rows->as_array()) {
+            const JsonObject& object = row.as_object();
+            const platform::json::Json* vehicle = platform::json::find(object, "vehicle_info");
+            numbers << (vehicle != nullptr && vehicle->is_object()
+                            ? textAt(vehicle->as_object(), "vehicle_number")
+                            : textAt(object, "vehicle_number"));
+        }
+        numbers.sort();
+        QCOMPARE(numbers,
+                 (QStringList{QStringLiteral("GJ01 AA 0001"), QStringLiteral("MH02 BB 0002")}));
+    }
+
+    // The complaint update takes a job card of the customer's own rows only.
+    void complaintUpdateTakesOwnRowsOnly() {
+        OwnRows s;
+        QCOMPARE(s.updateComplaints(QStringLiteral("MH02 BB 0002")), QStringLiteral("1"));
+        QCOMPARE(s.updateComplaints(QStringLiteral("CA03 CC 0003")), QStringLiteral("0"));
+        QCOMPARE(s.updateComplaints(QStringLiteral("GJ04 DD 0004")), QStringLiteral("0"));
     }
 };
 

@@ -1,6 +1,6 @@
 // The demo customer of `--seed-jobcards`: signing in with its number completes the sign-in as a
-// customer, it finds its car, drafts and appointment at the seeded garage, and seeding again
-// adds no second user, customer row or drafts.
+// customer, it finds its car, its three job cards, drafts and appointment at the seeded garage,
+// and seeding again adds no second user, customer row, job card, payment or drafts.
 #include "support/test_registry.h"
 
 #include "signed_in_standin.h"
@@ -10,6 +10,7 @@
 
 #include "platform/json/json.h"
 
+#include <QHash>
 #include <QTest>
 
 using platform::json::JsonObject;
@@ -92,7 +93,60 @@ private slots:
                  1);
         QCOMPARE(s.count(QStringLiteral("SELECT count(*) FROM job_cards j JOIN customers c ON"
                                         " c.id = j.customer_id WHERE c.phone = '9000000005'")),
-                 2);
+                 3);
+    }
+
+    // The customer's three job cards, for the car, newest first: the estimate; the open card
+    // with its advance, the money due and the next service; the delivered card paid in full
+    // with its invoice, which the delivery report lists and the stand-in serves as a PDF.
+    void seesItsThreeJobCards() {
+        Seeded s;
+        s.verify();
+        JsonObject page;
+        page["page"] = 1;
+        const JsonObject answer =
+            s.client->post(QStringLiteral("customer_jobsheet_dashboard_list"), page);
+        const auto& cards = answer.at("data").as_array();
+        QCOMPARE(cards.size(), std::size_t(3));
+        QHash<QString, JsonObject> byStatus;
+        for (const auto& entry : cards) {
+            const JsonObject& card = entry.as_object();
+            QCOMPARE(textAt(card.at("vehicle_info").as_object(), "vehicle_number"),
+                     QString::fromLatin1(standin::DemoCustomerSeed::kCarNumber));
+            QVERIFY(textAt(card, "bill_amount").toDouble() > 0);
+            byStatus.insert(textAt(card, "status"), card);
+        }
+        QCOMPARE(byStatus.keys().size(), 3);
+
+        const JsonObject estimate = byStatus.value(QStringLiteral("Created"));
+        QVERIFY(textAt(estimate, "estimate_number").startsWith(QStringLiteral("EST-")));
+        QCOMPARE(textAt(estimate, "invoice_number"), QString());
+        QCOMPARE(textAt(estimate, "invoice_url"), QString());
+        QCOMPARE(textAt(estimate, "due_amount"), textAt(estimate, "bill_amount"));
+
+        const JsonObject open = byStatus.value(QStringLiteral("In Process"));
+        QVERIFY(textAt(open, "advance_amount").toDouble() > 0);
+        QVERIFY(textAt(open, "due_amount").toDouble() > 0);
+        QVERIFY(textAt(open, "reminder_km").toLongLong() > 0);
+        QVERIFY(textAt(open, "reminder_month_id").toLongLong() > 0);
+
+        const JsonObject delivered = byStatus.value(QStringLiteral("Delivered"));
+        QVERIFY(textAt(delivered, "invoice_number").startsWith(QStringLiteral("INV-")));
+        QCOMPARE(textAt(delivered, "due_amount").toDouble(), 0.0);
+        QCOMPARE(textAt(delivered, "total_paid"), textAt(delivered, "bill_amount"));
+        const QString invoice = textAt(delivered, "invoice_url");
+        QVERIFY(invoice.endsWith(QStringLiteral(".pdf")));
+        QVERIFY(s.client->get(invoice.mid(s.server.baseUrl().size())).startsWith("%PDF"));
+
+        const JsonObject report =
+            s.client->post(QStringLiteral("customer_garage_delivery_report"), page);
+        const auto& rows = report.at("data").as_array();
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(textAt(rows.at(0).as_object(), "invoice_url"), invoice);
+        QCOMPARE(textAt(rows.at(0).as_object().at("profile_info").as_object(), "business_name"),
+                 textAt(delivered.at("profile_info").as_object(), "business_name"));
+        QVERIFY(!textAt(delivered.at("profile_info").as_object(), "business_name").isEmpty());
+        QCOMPARE(textAt(rows.at(0).as_object(), "bill_amount"), textAt(delivered, "bill_amount"));
     }
 
     void seedingTwiceKeepsOne() {
@@ -100,6 +154,10 @@ private slots:
         const qint64 garage = s.count(
             QStringLiteral("SELECT id FROM users WHERE login_type = 'garage' ORDER BY id LIMIT 1"));
         const qint64 first = standin::DemoCustomerSeed(s.server).run(garage);
+        const qint64 paymentsBefore =
+            s.count(QStringLiteral("SELECT count(*) FROM payments p JOIN job_cards j ON j.id ="
+                                   " p.job_card_id JOIN customers c ON c.id = j.customer_id WHERE"
+                                   " c.phone = '9000000005'"));
         QCOMPARE(standin::DemoCustomerSeed(s.server).run(garage), first);
         QCOMPARE(s.count(QStringLiteral("SELECT count(*) FROM users WHERE phone = '9000000005'")),
                  1);
@@ -111,6 +169,14 @@ private slots:
         QCOMPARE(s.count(QStringLiteral("SELECT count(*) FROM vehicles WHERE vehicle_number ="
                                         " 'GJ01 KL 4455'")),
                  1);
+        QCOMPARE(s.count(QStringLiteral("SELECT count(*) FROM job_cards j JOIN customers c ON"
+                                        " c.id = j.customer_id WHERE c.phone = '9000000005'")),
+                 3);
+        QCOMPARE(s.count(QStringLiteral("SELECT count(*) FROM job_card_documents")), 2);
+        QCOMPARE(s.count(QStringLiteral("SELECT count(*) FROM payments p JOIN job_cards j ON"
+                                        " j.id = p.job_card_id JOIN customers c ON c.id ="
+                                        " j.customer_id WHERE c.phone = '9000000005'")),
+                 paymentsBefore);
     }
 };
 
