@@ -32,6 +32,9 @@ const QString kCreditLabel = QStringLiteral("Cr — Credit");
 
 using AccountField = ModernSuggestionField<CustomerListData>;
 
+// The inset of a line card's own texts, the same as its fields'.
+constexpr int kLineInset = 12;
+
 // The name a chosen account gives its line: the company name, else the user name, else the
 // phone, each when not blank.
 QString lineNameOf(const CustomerListData& account) {
@@ -185,9 +188,12 @@ QWidget* GenericEntryFormScreen::buildJournalLineRow(int index, const Accounting
     auto* typeLabel = new QLabel(QStringLiteral("Type"));
     typeLabel->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 700; color: %1;")
                                  .arg(QColor(Shades::gray600).name()));
+    // The card has no padding of its own (its fields bring theirs): the side box and the group
+    // line take the fields' inset, so the rounded corner does not cut them.
+    typeLabel->setContentsMargins(kLineInset, kLineInset, kLineInset, 0);
     auto* sideRow = new QWidget;
     auto* sideLayout = new QHBoxLayout(sideRow);
-    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->setContentsMargins(kLineInset, 0, kLineInset, 0);
     sideLayout->addWidget(side, 1);
     if (c->items.size() > 2) {
         QToolButton* remove =
@@ -308,6 +314,7 @@ QWidget* GenericEntryFormScreen::buildJournalLineRow(int index, const Accounting
     if (chosen && !chosen->groupName.value_or(QString()).isEmpty()) {
         auto* label = new QLabel(QStringLiteral("Group: ") + *chosen->groupName);
         label->setObjectName(QStringLiteral("journalGroupText"));
+        label->setContentsMargins(kLineInset, 0, kLineInset, 0);
         label->setStyleSheet(
             themed(QStringLiteral("color: @controlText; font-size: 11px; font-style: italic;")));
         group = label;
