@@ -410,7 +410,27 @@ GenericEntryFormScreen::runJournalAccountForm(int index, std::optional<CustomerL
 
 QWidget* GenericEntryFormScreen::buildJournalSummarySection() {
     GenericEntryController* c = c_.get();
-    auto* card = new platform::ui::RxRebuilder([c]() -> QWidget* {
+    QWidget* debitRow = summaryRow(QStringLiteral("Total Debit"), QString(), QColor(Shades::red600),
+                                   QStringLiteral("journalTotalDebit"), false);
+    QWidget* creditRow =
+        summaryRow(QStringLiteral("Total Credit"), QString(), QColor(Shades::green700),
+                   QStringLiteral("journalTotalCredit"), false);
+    QWidget* differenceRow =
+        summaryRow(QStringLiteral("Difference"), QString(), QColor(Shades::red600),
+                   QStringLiteral("journalDifference"), true);
+    QWidget* card = FormUIHelper::buildRedesignCard({debitRow, creditRow, differenceRow});
+    // The three amounts are written in place at each change of a total: the card keeps its
+    // widgets, so a typed amount does not lay the form's column out again.
+    const QPointer<QLabel> debitText =
+        debitRow->findChild<QLabel*>(QStringLiteral("journalTotalDebit"));
+    const QPointer<QLabel> creditText =
+        creditRow->findChild<QLabel*>(QStringLiteral("journalTotalCredit"));
+    const QPointer<QLabel> differenceText =
+        differenceRow->findChild<QLabel*>(QStringLiteral("journalDifference"));
+    auto balancedShown = std::make_shared<std::optional<bool>>();
+    const auto show = [c, debitText, creditText, differenceText, balancedShown] {
+        if (!debitText || !creditText || !differenceText)
+            return;
         const Money debit = c->totalDebit.get();
         const Money credit = c->totalCredit.get();
         Money difference = debit - credit;
@@ -418,17 +438,18 @@ QWidget* GenericEntryFormScreen::buildJournalSummarySection() {
             difference = -difference;
         const bool balanced = difference < Money::fromPaise(1);
         const QString rupee = QStringLiteral("₹");
-        return FormUIHelper::buildRedesignCard(
-            {summaryRow(QStringLiteral("Total Debit"), rupee + debit.toFixed2(),
-                        QColor(Shades::red600), QStringLiteral("journalTotalDebit"), false),
-             summaryRow(QStringLiteral("Total Credit"), rupee + credit.toFixed2(),
-                        QColor(Shades::green700), QStringLiteral("journalTotalCredit"), false),
-             summaryRow(QStringLiteral("Difference"), rupee + difference.toFixed2(),
-                        QColor(balanced ? Shades::green700 : Shades::red600),
-                        QStringLiteral("journalDifference"), true)});
-    });
-    card->watch(c->totalDebit);
-    card->watch(c->totalCredit);
+        debitText->setText(rupee + debit.toFixed2());
+        creditText->setText(rupee + credit.toFixed2());
+        differenceText->setText(rupee + difference.toFixed2());
+        if (*balancedShown != balanced) {
+            *balancedShown = balanced;
+            differenceText->setStyleSheet(
+                QStringLiteral("font-weight: 700; color: %1;")
+                    .arg(QColor(balanced ? Shades::green700 : Shades::red600).name()));
+        }
+    };
+    watch(card, c->totalDebit, show);
+    watch(card, c->totalCredit, show);
     return titled(QStringLiteral("SUMMARY"), card);
 }
 
