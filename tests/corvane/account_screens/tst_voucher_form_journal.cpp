@@ -131,6 +131,18 @@ GenericEntryFormScreen* openJournal(Host& host, std::shared_ptr<GenericEntryCont
     return form;
 }
 
+// A new journal whose account list holds the two accounts, its save answered.
+GenericEntryFormScreen* openJournalWithAccounts(Host& host,
+                                                std::shared_ptr<GenericEntryController>& journal) {
+    host.f.env.answer(QStringLiteral("customer_list"), twoAccounts());
+    host.f.env.answer(QStringLiteral("journal_add"), voucherformtest::ok());
+    GenericEntryFormScreen* form = openJournal(host, journal);
+    if (form == nullptr ||
+        !QTest::qWaitFor([&host] { return host.f.parties->accountCustomerList.size() == 2; }))
+        return nullptr;
+    return form;
+}
+
 } // namespace
 
 class VoucherFormJournalTest : public QObject {
@@ -283,12 +295,9 @@ private slots:
         QFETCH(QString, credit);
         QFETCH(QString, marked);
         Host host;
-        host.f.env.answer(QStringLiteral("customer_list"), twoAccounts());
-        host.f.env.answer(QStringLiteral("journal_add"), voucherformtest::ok());
         std::shared_ptr<GenericEntryController> journal;
-        auto* form = openJournal(host, journal);
+        auto* form = openJournalWithAccounts(host, journal);
         QVERIFY(form);
-        QTRY_COMPARE(host.f.parties->accountCustomerList.size(), 2);
         if (debitPlace > 0)
             chooseByKeys(form, 0, debitPlace);
         chooseByKeys(form, 1, 2);
@@ -317,12 +326,9 @@ private slots:
     // goes out with both lines.
     void keysPostABalancedJournal() {
         Host host;
-        host.f.env.answer(QStringLiteral("customer_list"), twoAccounts());
-        host.f.env.answer(QStringLiteral("journal_add"), voucherformtest::ok());
         std::shared_ptr<GenericEntryController> journal;
-        auto* form = openJournal(host, journal);
+        auto* form = openJournalWithAccounts(host, journal);
         QVERIFY(form);
-        QTRY_COMPARE(host.f.parties->accountCustomerList.size(), 2);
         chooseByKeys(form, 0, 1);
         typeAmount(cards(form).at(0), "journalDebitField", QStringLiteral("250"));
         chooseByKeys(form, 1, 2);
