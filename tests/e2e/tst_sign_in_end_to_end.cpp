@@ -24,6 +24,7 @@
 
 #include "corvane/api/controller_request.h"
 #include "corvane/app_startup.h"
+#include "corvane/bill_import/bill_texts.h"
 #include "corvane/core/constants.h"
 #include "corvane/my_app.h"
 #include "corvane/pages/placeholder_page.h"
@@ -94,6 +95,7 @@
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/bottomsheets/generic_image_picker_bottomsheet.h"
 #include "corvane/widget/bottomsheets/services/generic/amc_plan_list_tab.h"
+#include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/bottomsheets/services/generic/generic_service_selection_screen.h"
 #include "corvane/widget/bottomsheets/services/generic/selection_list_tab.h"
 #include "corvane/widget/bottomsheets/services/generic/ui/selection_item_row.h"
@@ -152,6 +154,8 @@
 #include "corvane/widget/screen/account/generic/account_setting_page.h"
 #include "corvane/widget/screen/account/generic/generic_entry_form_screen.h"
 #include "corvane/widget/screen/account/generic/generic_entry_list_screen.h"
+#include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_import_button.h"
+#include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_review_sheet.h"
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_controller.h"
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_rows.h"
 #include "corvane/widget/screen/account/report/cash_bank_report/cash_bank_report_screen.h"
@@ -299,6 +303,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -3419,6 +3424,209 @@ private slots:
         (void)QTest::qWaitForWindowActive(window_.get(), 1000);
     }
 
+    // Dashboard, "Transaction" -> "Journal Entry": "Add Journal Entry" opens the voucher form;
+    // "Office Expenses" debited 250 against "Cash" credited 250, each account found by typing
+    // part of its name, is submitted and the journal shows on the list with its totals.
+    void addsAJournalOnTheForm(corvane::FirstScreenGarage*& home) {
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Journal Entry")), where());
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), QStringLiteral("/journalEntry"),
+                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* screen = current<corvane::GenericEntryListScreen>();
+        corvane::GenericEntryController* journal = screen->controller();
+        QCOMPARE(journal->entryType, QStringLiteral("Journal"));
+        QCOMPARE(screen->addButton()->text(), QStringLiteral("Add Journal Entry"));
+        QVERIFY2(click(screen->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryFormScreen>() != nullptr &&
+                                      current<corvane::GenericEntryFormScreen>()->hasStartedLoads(),
+                                  where(), kStepTimeoutMs);
+        auto* form = current<corvane::GenericEntryFormScreen>();
+        QTRY_COMPARE_WITH_TIMEOUT(journal->items.size(), 2, kStepTimeoutMs);
+        // The shown card of a line (a rebuilt one may still wait for its deletion).
+        const auto card = [form](int row) -> QWidget* {
+            QList<QWidget*> shown;
+            for (auto* widget : form->findChildren<QWidget*>(QStringLiteral("journalLineCard")))
+                if (widget->isVisible())
+                    shown.append(widget);
+            return row < shown.size() ? shown.at(row) : nullptr;
+        };
+        const auto line = [this, &card, journal](int row, const QString& typed,
+                                                 const QString& account, const char* amountField) {
+            QTRY_VERIFY2_WITH_TIMEOUT(card(row) != nullptr, where(), kStepTimeoutMs);
+            auto* field = dynamic_cast<corvane::ModernSuggestionField<corvane::CustomerListData>*>(
+                card(row)->findChild<QWidget*>(QStringLiteral("journalAccountField")));
+            QVERIFY2(field != nullptr && typeInto(field->editor(), typed), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(field->displayTexts().contains(account), where(),
+                                      kStepTimeoutMs);
+            field->pickByPointer(int(field->displayTexts().indexOf(account)));
+            QTRY_VERIFY2_WITH_TIMEOUT(journal->items.at(row).quantity.value_or(0) > 0 &&
+                                          journal->items.at(row).itemName == account,
+                                      where(), kStepTimeoutMs);
+            // The card is built again with its account; the amount goes into the new one.
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                card(row) != nullptr &&
+                    card(row)->findChild<QWidget*>(QStringLiteral("journalGroupText")) != nullptr,
+                where(), kStepTimeoutMs);
+            auto* amount =
+                card(row)->findChild<corvane::BorderTextField*>(QString::fromLatin1(amountField));
+            QVERIFY2(amount != nullptr && typeInto(amount->editor(), QStringLiteral("250")),
+                     where());
+            QTRY_COMPARE_WITH_TIMEOUT(journal->items.at(row).rate.value_or(0), 250.0,
+                                      kStepTimeoutMs);
+        };
+        line(0, QStringLiteral("office"), QStringLiteral("Office Expenses"), "journalDebitField");
+        if (QTest::currentTestFailed())
+            return;
+        line(1, QStringLiteral("cash"), QStringLiteral("Cash"), "journalCreditField");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(journal->totalDebit.get().paise(), qint64(25000));
+        QCOMPARE(journal->totalCredit.get().paise(), qint64(25000));
+
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() == screen, where(),
+                                  kStepTimeoutMs);
+        // The service keeps both lines on their accounts.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM journal_lines l JOIN account_parties a"
+                         " ON l.party_user_id = a.id + 500000 WHERE a.name = 'Office Expenses'"
+                         " AND l.entry_type = 'debit' AND l.debit_paise = 25000"),
+            qint64(1), kStepTimeoutMs);
+        QCOMPARE(standinCount("SELECT count(*) FROM journal_lines l JOIN ledger_accounts a"
+                              " ON l.party_user_id = a.id + 900000 WHERE a.name = 'Cash'"
+                              " AND l.entry_type = 'credit' AND l.credit_paise = 25000"),
+                 qint64(1));
+        const auto listed = [journal] {
+            for (const auto& entry : journal->entries.get())
+                if (platform::number::Money::fromText(entry.totalAmount.value_or(QString()))
+                            .value_or(platform::number::Money{})
+                            .paise() == 25000 &&
+                    entry.items.value_or(QList<corvane::AccountingEntryItem>()).size() == 2)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(listed(), where(), kStepTimeoutMs);
+        const qint64 stored = standinCount("SELECT coalesce(sum(total_paise), 0) FROM journals");
+        const QString totals = platform::number::Money::fromPaise(stored).toFixed2();
+        QTRY_COMPARE_WITH_TIMEOUT(journal->listTotalDebit.get(), totals, kStepTimeoutMs);
+        QCOMPARE(journal->listTotalCredit.get(), totals);
+        backToGarageShell(home);
+    }
+
+    // Back from a voucher list to the garage's shell, which takes the keys again.
+    void backToGarageShell(corvane::FirstScreenGarage*& home) {
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        (void)QTest::qWaitForWindowActive(window_.get(), 1000);
+    }
+
+    // Dashboard, "Transaction" -> "Purchase Entry" -> "Purchase Invoice": on "Purchase Entries"
+    // "Upload PDF Bill" takes a bill of the supplier added before, drawn here and handed out by
+    // the file dialog; "Open Purchase Form" shows it filled with the supplier the business
+    // keeps and the bill's line, it is submitted under the business's next purchase number and
+    // shows on the list.
+    void importsAPurchaseBill(corvane::FirstScreenGarage*& home) {
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(openFromDashboardGroup(home, QStringLiteral("Purchase Entry"),
+                                        QStringLiteral("Purchase Invoice")),
+                 where());
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), QStringLiteral("/purchaseEntry"),
+                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* screen = current<corvane::GenericEntryListScreen>();
+        QCOMPARE(screen->title(), QStringLiteral("Purchase Entries"));
+        corvane::GenericEntryController* purchase = screen->controller();
+        auto* button = screen->findChild<corvane::PurchasePdfImportButton*>();
+        QVERIFY2(button != nullptr, where());
+        // The supplier is looked for in the shared account list: the searches of the steps
+        // before left it narrowed, so it is shown whole again, as a fresh start holds it.
+        const auto parties =
+            platform::state::Registry::instance().find<corvane::GenericCustomerController>();
+        platform::async::fireAndForget(
+            parties->fetchAccountPartyList(QStringLiteral("account_customer")), parties.get());
+        const auto supplierListed = [&parties] {
+            for (const auto& party : parties->accountCustomerList.get())
+                if (party.username == QStringLiteral("Shree Auto Parts"))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(supplierListed(), where(), kStepTimeoutMs);
+
+        QTemporaryDir bills;
+        QVERIFY(bills.isValid());
+        const QString path = bills.filePath(QStringLiteral("shree-auto-parts-118.pdf"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(billtest::pdfOf({
+                "TAX INVOICE",
+                "Supplier: Shree Auto Parts",
+                "Invoice No: SAP/118",
+                "Invoice Date: 16/12/2026",
+                "Description Qty Rate Amount",
+                "Clutch Plate 2 450.00 900.00",
+                "Grand Total 900.00",
+            }));
+        }
+        auto picker = std::make_shared<platform::services::FakeFilePicker>();
+        picker->queueResult({path});
+        Services::instance().setFilePicker(picker);
+        // The review is a dialog: the one before it has let go of the dialog lock.
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        QVERIFY2(click(button), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(picker->requests().size() == 1, where(), kStepTimeoutMs);
+        corvane::PurchasePdfReviewSheet* sheet = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (sheet = window_->findChild<corvane::PurchasePdfReviewSheet*>()) != nullptr, where(),
+            kStepTimeoutMs);
+        QVERIFY2(click(sheet->openButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryFormScreen>() != nullptr &&
+                                      current<corvane::GenericEntryFormScreen>()->hasStartedLoads(),
+                                  where(), kStepTimeoutMs);
+        auto* form = current<corvane::GenericEntryFormScreen>();
+        QCOMPARE(form->screenTitle(), QStringLiteral("Purchase Entry (PDF Import)"));
+        QTRY_COMPARE_WITH_TIMEOUT(form->partyTextController().text(),
+                                  QStringLiteral("Shree Auto Parts"), kStepTimeoutMs);
+        const std::optional<qint64> supplierId =
+            purchase->selectedParty.get().value_or(corvane::CustomerListData()).id;
+        QVERIFY2(supplierId.has_value(), where());
+        // The business numbers its purchases: the new voucher takes the next number.
+        const QString number = purchase->fullInvNumber();
+        QVERIFY2(!number.isEmpty(), where());
+        corvane::GenericServiceSelectionController& items = *purchase->serviceSelectionController;
+        QTRY_COMPARE_WITH_TIMEOUT(items.selectedVehicleProducts.size(), 1, kStepTimeoutMs);
+        if (purchase->isGstOn())
+            items.getProductHsnController(-1, {})->setText(QStringLiteral("8708"));
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() == screen, where(),
+                                  kStepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount(qPrintable(QStringLiteral("SELECT count(*) FROM vouchers WHERE kind ="
+                                                   " 'purchase' AND inv_number = '%1' AND"
+                                                   " party_user_id = %2")
+                                        .arg(number)
+                                        .arg(*supplierId))),
+            qint64(1), kStepTimeoutMs);
+        const auto listed = [purchase, number] {
+            for (const auto& entry : purchase->entries.get())
+                if (entry.invNumber == number)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(listed(), where(), kStepTimeoutMs);
+        QVERIFY2(!purchase->isPdfImport.get(), where());
+        backToGarageShell(home);
+    }
+
     // Dashboard, "Account Master" -> "Account": "Add Account" opens the account form; a supplier
     // "Shree Auto Parts" in "Sundry Creditors" is saved, the service keeps it and "Account List"
     // shows it.
@@ -5072,6 +5280,8 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
+        addsAJournalOnTheForm(home);
+        importsAPurchaseBill(home);
 
         // Due payments: the Dashboard's "Due Payment" entry lists the job cards with money due,
         // the first job card among them; "Received Payment" on its card opens the payment form,

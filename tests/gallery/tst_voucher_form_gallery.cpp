@@ -1,11 +1,14 @@
 // Renders the voucher entry form to gallery/voucher_form_*.png beside this test program, at
-// 1280 px: a new voucher of seven kinds, a stored sale opened for editing and a sale's return.
+// 1280 px: a new voucher of seven kinds, a stored sale opened for editing, a sale's return, a
+// journal's lines balanced and not, a cash voucher's details with and without the cheque block,
+// the remark open and a purchase filled from a PDF bill.
 // Every shown control has an accessible name.
 #include "support/test_registry.h"
 
 #include "corvane/account_screens/voucher_form_host.h"
 
 #include "corvane/utils/app_theme.h"
+#include "corvane/widget/border_text_field.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/modern_suggestion_field.h"
@@ -265,6 +268,123 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->screenTitle(), QStringLiteral("Sale Return (Credit Note With Stock)"));
         QVERIFY(save(host, form, QStringLiteral("sale_return_filled")));
+    }
+
+    // A journal of three lines (two debits against one credit), balanced and a paisa-level
+    // difference apart, with the section column scrolled to the lines.
+    void journalLines_data() {
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("balanced") << "400"
+                                  << "journal_balanced";
+        QTest::newRow("unbalanced") << "380.50"
+                                    << "journal_unbalanced";
+    }
+    void journalLines() {
+        QFETCH(QString, credit);
+        QFETCH(QString, name);
+        Host host;
+        host.f.env.app->window.resize(1280, 1400);
+        host.f.env.answer(
+            QStringLiteral("customer_list"),
+            voucherformtest::okWith(boost::json::array{
+                boost::json::object{{"id", 31},
+                                    {"company_name", "Office Expenses"},
+                                    {"group_name", "Expenses (Indirect)"}},
+                boost::json::object{
+                    {"id", 33}, {"username", "Shop Rent"}, {"group_name", "Indirect Expenses"}},
+                boost::json::object{
+                    {"id", 32}, {"username", "Cash"}, {"group_name", "Cash-in-hand"}}}));
+        auto journal = vouchertest::makeKind(host.f, "Journal");
+        auto* form = host.open(journal);
+        QVERIFY(form);
+        QTRY_COMPARE(host.f.parties->accountCustomerList.size(), 3);
+        const struct {
+            const char* side;
+            const char* account;
+            qint64 id;
+            QString amount;
+        } lines[] = {{"Dr", "Office Expenses", 31, QStringLiteral("250")},
+                     {"Dr", "Shop Rent", 33, QStringLiteral("150")},
+                     {"Cr", "Cash", 32, credit}};
+        QList<AccountingEntryItem> items;
+        for (const auto& line : lines) {
+            AccountingEntryItem item;
+            item.itemType = QString::fromLatin1(line.side);
+            item.itemName = QString::fromLatin1(line.account);
+            item.quantity = double(line.id);
+            item.rate = line.amount.toDouble();
+            item.isAccountValid = true;
+            item.isAmountValid = true;
+            items.append(item);
+        }
+        journal->items.assignAll(items);
+        for (int i = 0; i < 3; ++i) {
+            journal->getJournalPartyController(i, QString())
+                ->setText(QString::fromLatin1(lines[i].account));
+            (i < 2 ? journal->getJournalDebitController(i, QString())
+                   : journal->getJournalCreditController(i, QString()))
+                ->setText(lines[i].amount);
+        }
+        journal->calculateJournalTotals();
+        customertest::settle(40);
+        QVERIFY(save(host, form, name));
+    }
+
+    // A cash voucher's details: only the amount while the business hides cheque numbers, the
+    // cheque or DD block above it while it shows them.
+    void cashDetails_data() {
+        QTest::addColumn<bool>("cheque");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("without cheque") << false << "cash_details";
+        QTest::newRow("with cheque") << true << "cash_details_cheque";
+    }
+    void cashDetails() {
+        QFETCH(bool, cheque);
+        QFETCH(QString, name);
+        Host host;
+        host.f.env.app->window.resize(1280, 1200);
+        host.f.settings->showChequeNumber.set(cheque);
+        auto cash = vouchertest::makeKind(host.f, "Cash");
+        auto* form = host.open(cash);
+        QVERIFY(form);
+        for (auto* field : form->findChildren<BorderTextField*>()) {
+            if (!field->isVisible())
+                continue;
+            if (field->objectName() == QLatin1String("cashBankAmountField")) {
+                field->editor()->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(field->editor(), QStringLiteral("500"));
+            } else if (field->objectName() == QLatin1String("checkDdNumberField")) {
+                field->editor()->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(field->editor(), QStringLiteral("ch 004512"));
+            }
+        }
+        form->setFocus();
+        QVERIFY(save(host, form, name));
+    }
+
+    // The remark opened on a cash voucher, with a note typed in it.
+    void remarkOpen() {
+        Host host;
+        host.f.env.app->window.resize(1280, 1200);
+        auto cash = vouchertest::makeKind(host.f, "Cash");
+        auto* form = host.open(cash);
+        QVERIFY(form);
+        QWidget* section = form->section(GenericEntryFormScreen::Section::Remark);
+        QVERIFY(section);
+        auto* toggle = section->findChild<QWidget*>(QStringLiteral("redesignSectionToggle"));
+        QVERIFY(toggle);
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QTRY_VERIFY(form->remarkExpanded().get());
+        customertest::settle(20);
+        BorderTextField* remark = nullptr;
+        for (auto* field : section->findChildren<BorderTextField*>(QStringLiteral("remarkField")))
+            if (field->isVisible())
+                remark = field;
+        QVERIFY(remark);
+        remark->editor()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(remark->editor(), QStringLiteral("paid against bill 118"));
+        QVERIFY(save(host, form, QStringLiteral("remark_open")));
     }
 
     // A purchase filled from a bill read from a PDF: the notice, the supplier and the bill's

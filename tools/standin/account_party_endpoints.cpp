@@ -16,6 +16,7 @@ namespace standin {
 
 namespace {
 
+using platform::json::Json;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 
@@ -67,8 +68,11 @@ QString kindOfGroup(const QString& group) {
 
 // The request's list kind as the kinds kept here; none for a list this table has no part in.
 QStringList kindsOf(const QString& type) {
+    // The account list is every account of the business: the journal and the account master
+    // offer ledger accounts beside the parties (the cash and bank ones are added from the cash
+    // and bank list, which also holds the cash ledger).
     if (type == QLatin1String("account_customer") || type == QLatin1String("party"))
-        return {kParty};
+        return {kParty, kExpense};
     if (type == QLatin1String("cash_bank"))
         return {kCash, kBank};
     if (type == QLatin1String("cash"))
@@ -234,6 +238,9 @@ JsonObject AccountPartyEndpoints::list(EndpointCall& call, const EndpointTable::
     // the accounts kept here before the customers.
     const bool after = type == QLatin1String("cash_bank");
     JsonArray data = after ? JsonArray() : kept;
+    if (page <= 1 && (type == QLatin1String("account_customer") || type == QLatin1String("party")))
+        for (Json& ledger : cashBankRows(call.userId(), call.fields.text("search")))
+            data.push_back(std::move(ledger));
     if (const auto* before = answer.if_contains("data"); before && before->is_array())
         for (const auto& entry : before->get_array())
             data.push_back(entry);
@@ -245,6 +252,30 @@ JsonObject AccountPartyEndpoints::list(EndpointCall& call, const EndpointTable::
     const auto* pages = answer.if_contains("total_page");
     raw["total_page"] = pages ? *pages : platform::json::Json(1);
     return shapedAs<corvane::CustomerListEntity>(raw);
+}
+
+JsonArray AccountPartyEndpoints::cashBankRows(qint64 owner, const QString& search) {
+    const JsonObject whole = m_server.callAs(owner, QStringLiteral("customer_list"),
+                                             JsonObject{{"type", "cash_bank"}, {"page", 1}});
+    JsonArray out;
+    const auto* data = whole.if_contains("data");
+    if (data == nullptr || !data->is_array())
+        return out;
+    const auto textOf = [](const JsonObject& row, const char* key) {
+        const auto* value = row.if_contains(key);
+        return value == nullptr || value->is_null() ? QString() : platform::json::anyAsText(*value);
+    };
+    for (const auto& entry : data->get_array()) {
+        if (!entry.is_object())
+            continue;
+        const JsonObject& row = entry.get_object();
+        if (!search.isEmpty() && !textOf(row, "username").contains(search, Qt::CaseInsensitive) &&
+            !textOf(row, "company_name").contains(search, Qt::CaseInsensitive) &&
+            !textOf(row, "phoneno").contains(search))
+            continue;
+        out.push_back(row);
+    }
+    return out;
 }
 
 JsonObject AccountPartyEndpoints::save(EndpointCall& call, const EndpointTable::Handler& earlier) {

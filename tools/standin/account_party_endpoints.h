@@ -2,9 +2,10 @@
 // and other party accounts, cash and bank ledger accounts and expense accounts, kept in one
 // table. "customer_list" answers the account kinds ("account_customer", "party", "cash_bank",
 // "cash", "bank", "expenses_account") with them added to what the handlers below already give
-// (the customers, the cash and bank accounts); "account_party_add_update" stores an account of
-// any group; "account_party_delete" removes one. Each business starts with an "HDFC Bank" and an
-// "Office Expenses" account beside the cash account the due payments give it.
+// (the customers, the cash and bank accounts); the account list ("account_customer", "party")
+// holds every account of any kind beside the customers. "account_party_add_update" stores an
+// account of any group; "account_party_delete" removes one. Each business starts with an
+// "HDFC Bank" and an "Office Expenses" account beside the cash account the due payments give it.
 #pragma once
 
 #include "standin/endpoint_table.h"
@@ -35,6 +36,9 @@ private:
     platform::json::JsonObject list(EndpointCall& call, const EndpointTable::Handler& earlier);
     platform::json::JsonObject save(EndpointCall& call, const EndpointTable::Handler& earlier);
     platform::json::JsonObject remove(EndpointCall& call);
+    // The owner's cash and bank accounts (the cash ledger first) whose name or phone holds
+    // `search` (every one for an empty search).
+    platform::json::JsonArray cashBankRows(qint64 owner, const QString& search);
     // The table, made on first use, with the owner's starting accounts.
     StandinStore& store(qint64 owner);
     // The group of `groupId` in the owner's chart; empty when there is none.

@@ -1,15 +1,21 @@
 // The voucher form's sections below the header: the cheque or DD block following the business's
-// setting, the cash or bank amount and the expense total with their marks, and the remark that
-// opens on a click and capitalises its words.
+// setting, the cash or bank amount and the expense total with their marks (a cash voucher
+// submitted without its amount scrolls to it), and the remark that opens on a click and
+// capitalises its words.
 #include "corvane/account_screens/voucher_form_host.h"
 
+#include "corvane/utils/form_validation_ux.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/custom_date_time_picker.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/normal_button.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "support/test_registry.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace corvane;
 using voucherformtest::Host;
@@ -103,6 +109,53 @@ private slots:
         QCOMPARE(bank->amountText.get(), shown);
         QCOMPARE(bank->amountValid.get(), green);
         QCOMPARE(bank->amountError.get(), !green);
+    }
+
+    // A cash voucher submitted without its amount: the amount is marked, nothing is sent, and
+    // the form scrolls the field up to a quarter of the view and gives it the keys.
+    void cashSubmittedWithoutAmount() {
+        Host host;
+        host.f.env.app->window.resize(1000, 420);
+        const auto cash = vouchertest::makeKind(host.f, "Cash");
+        auto* form = host.open(cash);
+        QVERIFY(form);
+        cash->cashBankAccountId.set(11);
+        cash->cashBankAccountName.set(QStringLiteral("Cash"));
+        cash->paymentReceiptType.set(QStringLiteral("Receipt"));
+        cash->selectedParty.set(vouchertest::account(5, "Ravi Traders"));
+        customertest::settle(20);
+        BorderTextField* amount = textField(form, "cashBankAmountField");
+        QVERIFY(amount);
+        QCOMPARE(amount->accessibleName(), QStringLiteral("Amount (₹)"));
+        auto* area = qobject_cast<QAbstractScrollArea*>([amount] {
+            for (QWidget* w = amount->parentWidget(); w; w = w->parentWidget())
+                if (qobject_cast<QAbstractScrollArea*>(w))
+                    return w;
+            return static_cast<QWidget*>(nullptr);
+        }());
+        QVERIFY(area);
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
+        QVERIFY2(amount->mapTo(area->viewport(), QPoint(0, 0)).y() > area->viewport()->height(),
+                 "the amount starts below the view");
+        QTest::mouseClick(form->submitButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->isSubmitting());
+        QVERIFY(cash->amountError.get());
+        QVERIFY(!cash->partyError.get());
+        QVERIFY(!cash->paymentReceiptTypeError.get());
+        QVERIFY(!cash->cashBankAccountError.get());
+        QVERIFY(textField(form, "cashBankAmountField")->hasError());
+        QCOMPARE(host.f.env.countOf(QStringLiteral("cash_add")), 0);
+        QVariantAnimation* scroll = nullptr;
+        QTRY_VERIFY((scroll = area->verticalScrollBar()->findChild<QVariantAnimation*>(
+                         QString::fromLatin1(FormValidationUX::scrollAnimationName))) != nullptr);
+        scroll->setCurrentTime(scroll->duration());
+        customertest::settle(10);
+        amount = textField(form, "cashBankAmountField");
+        const int top = amount->mapTo(area->viewport(), QPoint(0, 0)).y();
+        QVERIFY(area->verticalScrollBar()->value() > 0);
+        QVERIFY2(top >= 0 && top + amount->height() <= area->viewport()->height(),
+                 qPrintable(QString::number(top)));
+        QTRY_VERIFY(amount->editor()->hasFocus());
     }
 
     // The expense total: red once emptied, green with any text.

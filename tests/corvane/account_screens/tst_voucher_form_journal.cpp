@@ -1,11 +1,14 @@
 // A journal on the voucher form: its line cards (side, account, amounts), adding lines that lean
-// to the short side, deleting down to two, and the summary of both sides in exact money.
+// to the short side, deleting down to two, the summary of both sides in exact money, what
+// "Submit Entry" marks, a journal entered and sent by keys alone, and the account form.
 #include "corvane/account_screens/voucher_form_host.h"
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/modern_suggestion_field.h"
+#include "corvane/widget/normal_button.h"
+#include "corvane/widget/screen/account/ui/account_customer_form.h"
 #include "corvane/widget/suggestion_overlay.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "support/test_registry.h"
@@ -66,11 +69,77 @@ QString labelColour(QWidget* root, const char* name) {
     return label != nullptr ? label->styleSheet() : QString();
 }
 
+// The business's two accounts as the account list answers them.
+QByteArray twoAccounts(const char* officeUser = nullptr) {
+    boost::json::object office{
+        {"id", 31}, {"company_name", "Office Expenses"}, {"group_name", "Expenses (Indirect)"}};
+    if (officeUser != nullptr)
+        office["username"] = officeUser;
+    return okWith(
+        boost::json::array{office, boost::json::object{{"id", 32}, {"username", "Cash"}}});
+}
+
+AccountField* accountField(QWidget* form, int row) {
+    return dynamic_cast<AccountField*>(
+        cards(form).at(row)->findChild<QWidget*>(QStringLiteral("journalAccountField")));
+}
+
+// Chooses the account of that place in the row's list by keys: Down `place` times, Return.
+void chooseByKeys(GenericEntryFormScreen* form, int row, int place) {
+    AccountField* field = accountField(form, row);
+    QVERIFY(field);
+    field->editor()->setFocus();
+    QTRY_VERIFY(field->isOverlayShown());
+    QTRY_VERIFY(!field->suggestions().isEmpty());
+    for (int i = 0; i < place; ++i)
+        QTest::keyClick(field->editor(), Qt::Key_Down);
+    QTest::keyClick(field->editor(), Qt::Key_Return);
+    settleCards();
+}
+
+// The lines of the last "journal_add" as "party:side:debit:credit".
+QStringList postedLines(Host& host) {
+    const QList<testsupport::RecordedRequest> posts =
+        host.f.env.requestsTo(QStringLiteral("journal_add"));
+    if (posts.isEmpty())
+        return {};
+    QStringList out;
+    const boost::json::object body = customertest::bodyOf(posts.last());
+    for (const boost::json::value& line : body.at("items").as_array()) {
+        const boost::json::object& item = line.as_object();
+        QStringList parts;
+        for (const char* key : {"party_user_id", "entry_type", "debit_amount", "credit_amount"}) {
+            const boost::json::value& value = item.at(key);
+            if (value.is_string())
+                parts.append(QString::fromUtf8(value.as_string().data(),
+                                               qsizetype(value.as_string().size())));
+            else if (value.is_number())
+                parts.append(QString::number(value.to_number<double>(), 'g', 12));
+            else
+                parts.append(QStringLiteral("null"));
+        }
+        out.append(parts.join(u':'));
+    }
+    return out;
+}
+
 GenericEntryFormScreen* openJournal(Host& host, std::shared_ptr<GenericEntryController>& journal) {
     journal = vouchertest::makeKind(host.f, "Journal");
     auto* form = host.open(journal);
     if (form != nullptr)
         settleCards();
+    return form;
+}
+
+// A new journal whose account list holds the two accounts, its save answered.
+GenericEntryFormScreen* openJournalWithAccounts(Host& host,
+                                                std::shared_ptr<GenericEntryController>& journal) {
+    host.f.env.answer(QStringLiteral("customer_list"), twoAccounts());
+    host.f.env.answer(QStringLiteral("journal_add"), voucherformtest::ok());
+    GenericEntryFormScreen* form = openJournal(host, journal);
+    if (form == nullptr ||
+        !QTest::qWaitFor([&host] { return host.f.parties->accountCustomerList.size() == 2; }))
+        return nullptr;
     return form;
 }
 
@@ -194,6 +263,161 @@ private slots:
         customertest::settle(20);
         QTRY_VERIFY(!journal->items.at(0).quantity.has_value());
         QCOMPARE(journal->items.at(0).itemName.value_or(QString()), QStringLiteral("OFFICEE"));
+        // "Submit Entry" marks that row instead of sending a line without an account.
+        typeAmount(cards(form).at(0), "journalDebitField", QStringLiteral("10"));
+        QTest::mouseClick(form->submitButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->isSubmitting());
+        settleCards();
+        QVERIFY(journal->items.at(0).hasAccountError);
+        QVERIFY(accountField(form, 0)->hasError());
+        QCOMPARE(host.f.env.countOf(QStringLiteral("journal_add")), 0);
+    }
+
+    // What "Submit Entry" marks on a journal that is not ready, and that it sends nothing.
+    void submitMarks_data() {
+        QTest::addColumn<int>("debitPlace"); // 0: no account chosen on the debit line
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("marked"); // "account 0", "amount 1", "mismatch"
+        QTest::newRow("no account on row 1") << 0 << "10"
+                                             << "10"
+                                             << "account 0";
+        QTest::newRow("no amount on row 2") << 1 << "10"
+                                            << ""
+                                            << "amount 1";
+        QTest::newRow("unbalanced") << 1 << "100"
+                                    << "90"
+                                    << "mismatch";
+    }
+    void submitMarks() {
+        QFETCH(int, debitPlace);
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        QFETCH(QString, marked);
+        Host host;
+        std::shared_ptr<GenericEntryController> journal;
+        auto* form = openJournalWithAccounts(host, journal);
+        QVERIFY(form);
+        if (debitPlace > 0)
+            chooseByKeys(form, 0, debitPlace);
+        chooseByKeys(form, 1, 2);
+        typeAmount(cards(form).at(0), "journalDebitField", debit);
+        if (!credit.isEmpty())
+            typeAmount(cards(form).at(1), "journalCreditField", credit);
+        QTest::mouseClick(form->submitButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->isSubmitting());
+        settleCards();
+        QCOMPARE(host.f.env.countOf(QStringLiteral("journal_add")), 0);
+        QVERIFY(host.formShown());
+        if (marked == QLatin1String("account 0")) {
+            QVERIFY(journal->items.at(0).hasAccountError);
+            QVERIFY(accountField(form, 0)->hasError());
+        } else if (marked == QLatin1String("amount 1")) {
+            QVERIFY(!journal->items.at(0).hasAccountError);
+            QVERIFY(journal->items.at(1).hasAmountError);
+            QVERIFY(in<BorderTextField>(cards(form).at(1), "journalCreditField")->hasError());
+        } else {
+            QVERIFY(journal->journalMismatchError.get());
+            QCOMPARE(labelText(form, "journalDifference"), QStringLiteral("₹10.00"));
+        }
+    }
+
+    // Keys alone: both accounts chosen, 250 on each side, "Submit Entry" pressed; the journal
+    // goes out with both lines.
+    void keysPostABalancedJournal() {
+        Host host;
+        std::shared_ptr<GenericEntryController> journal;
+        auto* form = openJournalWithAccounts(host, journal);
+        QVERIFY(form);
+        chooseByKeys(form, 0, 1);
+        typeAmount(cards(form).at(0), "journalDebitField", QStringLiteral("250"));
+        chooseByKeys(form, 1, 2);
+        typeAmount(cards(form).at(1), "journalCreditField", QStringLiteral("250"));
+        QCOMPARE(labelText(form, "journalDifference"), QStringLiteral("₹0.00"));
+        form->submitButton()->setFocus();
+        QTest::keyClick(form->submitButton(), Qt::Key_Space);
+        QVERIFY(host.f.env.waitFor(QStringLiteral("journal_add"), 1));
+        QCOMPARE(postedLines(host), (QStringList{"31:debit:250:0", "32:credit:0:250"}));
+        QTRY_VERIFY(host.closedWith(QVariant(true)));
+    }
+
+    // The edit button opens the chosen account; after a save the list is read again and the
+    // line takes the account's user name. Closed unsaved, nothing changes; a new account saved
+    // leaves the line as it was.
+    void accountForm_data() {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QVariant>("result");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("edit saved") << true << QVariant(true) << "office exp";
+        QTest::newRow("edit closed") << true << QVariant() << "Office Expenses";
+        QTest::newRow("add saved") << false << QVariant(true) << "Office Expenses";
+    }
+    void accountForm() {
+        QFETCH(bool, edit);
+        QFETCH(QVariant, result);
+        QFETCH(QString, text);
+        Host host;
+        host.f.env.answer(QStringLiteral("customer_list"), twoAccounts());
+        std::shared_ptr<GenericEntryController> journal;
+        auto* form = openJournal(host, journal);
+        QVERIFY(form);
+        QTRY_COMPARE(host.f.parties->accountCustomerList.size(), 2);
+        chooseByKeys(form, 0, 1);
+        QCOMPARE(journal->getJournalPartyController(0, QString())->text(),
+                 QStringLiteral("Office Expenses"));
+        host.f.env.answer(QStringLiteral("customer_list"), twoAccounts("office exp"));
+        auto* button = in<QToolButton>(cards(form).at(0), edit ? "journalAccountEditButton"
+                                                               : "journalAccountAddButton");
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<AccountCustomerForm*>(host.navigator.currentPage()));
+        auto* account = qobject_cast<AccountCustomerForm*>(host.navigator.currentPage());
+        QCOMPARE(account->args().customer.has_value(), edit);
+        if (edit)
+            QCOMPARE(account->args().customer->id, std::optional<qint64>(31));
+        customertest::settle(120); // the account form's own loads
+        const int before = host.f.env.countOf(QStringLiteral("customer_list"));
+        QVERIFY(host.navigator.back(result));
+        customertest::settle(120);
+        if (result == QVariant(true))
+            QTRY_VERIFY(host.f.env.countOf(QStringLiteral("customer_list")) > before);
+        QTRY_VERIFY(host.f.parties->partyFetchesInFlight.isEmpty());
+        settleCards();
+        QCOMPARE(journal->items.at(0).itemName.value_or(QString()), text);
+        QCOMPARE(journal->items.at(0).quantity.value_or(0), 31.0);
+        QCOMPARE(journal->getJournalPartyController(0, QString())->text(), text);
+    }
+
+    // A stored journal shows its lines' amounts in the side's field.
+    void storedLines() {
+        Host host;
+        host.f.env.answer(QStringLiteral("customer_list"), twoAccounts());
+        boost::json::object stored{
+            {"id", 9},
+            {"entry_number", "J-9"},
+            {"voucher_type", "Journal Entry"},
+            {"items", boost::json::array{boost::json::object{{"item_name", "Office Expenses"},
+                                                             {"item_type", "Dr"},
+                                                             {"quantity", 31},
+                                                             {"rate", 750}},
+                                         boost::json::object{{"item_name", "Cash"},
+                                                             {"item_type", "Cr"},
+                                                             {"quantity", 32},
+                                                             {"rate", 750}}}}};
+        const auto journal = vouchertest::makeKind(host.f, "Journal");
+        auto* form = host.open(journal, voucherformtest::record(stored));
+        QVERIFY(form);
+        settleCards();
+        QCOMPARE(cards(form).size(), 2);
+        QCOMPARE(in<BorderTextField>(cards(form).at(0), "journalDebitField")->editor()->text(),
+                 QStringLiteral("750.0"));
+        QVERIFY(in<BorderTextField>(cards(form).at(0), "journalCreditField")
+                    ->editor()
+                    ->text()
+                    .isEmpty());
+        QCOMPARE(in<BorderTextField>(cards(form).at(1), "journalCreditField")->editor()->text(),
+                 QStringLiteral("750.0"));
+        QCOMPARE(labelText(form, "journalTotalCredit"), QStringLiteral("₹750.00"));
     }
 
     // Deleting the second of four lines moves the later lines' texts up with them.
@@ -263,21 +487,22 @@ private slots:
         std::shared_ptr<GenericEntryController> journal;
         auto* form = openJournal(host, journal);
         QVERIFY(form);
+        // The sides first, then each amount typed into its line's field.
         QList<AccountingEntryItem> lines;
-        for (const QString& amount : debits) {
+        for (int i = 0; i < debits.size() + credits.size(); ++i) {
             AccountingEntryItem line;
-            line.itemType = QStringLiteral("Dr");
-            line.rate = amount.toDouble();
-            lines.append(line);
-        }
-        for (const QString& amount : credits) {
-            AccountingEntryItem line;
-            line.itemType = QStringLiteral("Cr");
-            line.rate = amount.toDouble();
+            line.itemType = i < debits.size() ? QStringLiteral("Dr") : QStringLiteral("Cr");
+            line.rate = 0.0;
             lines.append(line);
         }
         journal->items.assignAll(lines);
-        journal->calculateJournalTotals();
+        settleCards();
+        QCOMPARE(cards(form).size(), lines.size());
+        const QStringList amounts = debits + credits;
+        for (int i = 0; i < amounts.size(); ++i)
+            typeAmount(cards(form).at(i),
+                       i < debits.size() ? "journalDebitField" : "journalCreditField",
+                       amounts.at(i));
         customertest::settle(10);
         QCOMPARE(labelText(form, "journalTotalDebit"), totalDebit);
         QCOMPARE(labelText(form, "journalDifference"), difference);

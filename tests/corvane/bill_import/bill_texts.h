@@ -1,7 +1,14 @@
 // Bill texts as a PDF's text comes out: a tax invoice with a one-line item table, and the table of
-// a bill whose rows run over several lines (serial, name, HSN, quantity, rate, amount).
+// a bill whose rows run over several lines (serial, name, HSN, quantity, rate, amount); and a PDF
+// drawn from such lines.
 #pragma once
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +16,41 @@ namespace billtest {
 
 inline QString lines(const QStringList& all) {
     return all.join(QLatin1Char('\n'));
+}
+
+// A one-page PDF with the lines drawn as text, one under the other, as a supplier's bill
+// program writes them (its text reads back line by line).
+inline QByteArray pdfOf(const QStringList& lines) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    painter.setFont(font);
+    int y = 30;
+    for (const QString& line : lines) {
+        painter.drawText(30, y, line);
+        y += 16;
+    }
+    painter.end();
+    return bytes;
+}
+
+// A one-page PDF holding only a picture, as a scanner writes it (it has no text).
+inline QByteArray imageOnlyPdf() {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    QPainter painter(&writer);
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    painter.drawImage(QRect(0, 0, 2000, 1000), picture);
+    painter.end();
+    return bytes;
 }
 
 // Ravi Auto Parts' tax invoice: supplier by keyword, lower-case GSTIN first (the buyer's

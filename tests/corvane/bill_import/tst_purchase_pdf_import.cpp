@@ -20,10 +20,7 @@
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
-#include <QBuffer>
 #include <QLabel>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,38 +29,6 @@ using platform::number::Money;
 using Import = PurchasePdfImportController;
 
 namespace {
-
-QByteArray pdfOf(const QStringList& lines) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(72);
-    QPainter painter(&writer);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(10);
-    painter.setFont(font);
-    int y = 30;
-    for (const QString& line : lines) {
-        painter.drawText(30, y, line);
-        y += 16;
-    }
-    painter.end();
-    return bytes;
-}
-
-QByteArray imageOnlyPdf() {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    QPainter painter(&writer);
-    QImage picture(200, 100, QImage::Format_RGB32);
-    picture.fill(Qt::gray);
-    painter.drawImage(QRect(0, 0, 2000, 1000), picture);
-    painter.end();
-    return bytes;
-}
 
 CustomerListData partyOf(qint64 id, const QString& name, const QString& gstin,
                          const QString& phone) {
@@ -385,11 +350,11 @@ private slots:
         if (file == QLatin1String("empty"))
             queueFile(dir, QByteArray());
         else if (file == QLatin1String("scanned"))
-            queueFile(dir, imageOnlyPdf());
+            queueFile(dir, billtest::imageOnlyPdf());
         else if (file == QLatin1String("garbage"))
             queueFile(dir, QByteArrayLiteral("this is no PDF"));
         else if (file == QLatin1String("bill"))
-            queueFile(dir, pdfOf(billtest::kTaxInvoice));
+            queueFile(dir, billtest::pdfOf(billtest::kTaxInvoice));
         auto import = importer();
         auto* list = new QLabel(QStringLiteral("list"), &f->env.app->window);
         QPointer<QWidget> context(list);
@@ -449,7 +414,7 @@ private slots:
         QFETCH(QString, toast);
         FormPages pages;
         QTemporaryDir dir;
-        queueFile(dir, pdfOf(billtest::kTaxInvoice));
+        queueFile(dir, billtest::pdfOf(billtest::kTaxInvoice));
         f->env.app->navigator.replaceAllNamed(QStringLiteral("/garage"));
         auto import = importer();
         auto* list = new QLabel(QStringLiteral("list"), &f->env.app->window);

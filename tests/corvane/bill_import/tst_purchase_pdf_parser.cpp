@@ -10,10 +10,7 @@
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTest>
 
 using namespace corvane;
@@ -26,40 +23,6 @@ std::optional<Money> money(const char* text) {
     if (text == nullptr)
         return std::nullopt;
     return Money::fromText(QString::fromLatin1(text));
-}
-
-// The bill text's lines as a PDF page written with QPdfWriter, one line under the other.
-QByteArray pdfOf(const QStringList& lines) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(72);
-    QPainter painter(&writer);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(10);
-    painter.setFont(font);
-    int y = 30;
-    for (const QString& line : lines) {
-        painter.drawText(30, y, line);
-        y += 16;
-    }
-    painter.end();
-    return bytes;
-}
-
-// A PDF page holding only a picture.
-QByteArray imageOnlyPdf() {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    QPainter painter(&writer);
-    QImage picture(200, 100, QImage::Format_RGB32);
-    picture.fill(Qt::gray);
-    painter.drawImage(QRect(0, 0, 2000, 1000), picture);
-    painter.end();
-    return bytes;
 }
 
 QStringList keysOf(const platform::json::JsonObject& object) {
@@ -482,7 +445,7 @@ private slots:
     // bill; bytes that are no PDF give the failure warning.
     void realPdfs() {
         const PurchasePdfExtractedEntity bill =
-            testsupport::runTask(Parser::parsePdfBytes(pdfOf(billtest::kTaxInvoice)));
+            testsupport::runTask(Parser::parsePdfBytes(billtest::pdfOf(billtest::kTaxInvoice)));
         QVERIFY2(!bill.isScannedPdf, qPrintable(bill.rawText));
         QCOMPARE(bill.supplierName, std::optional<QString>("Ravi Auto Parts"));
         QCOMPARE(bill.supplierGstNumber, std::optional<QString>("24ABCDE1234F1Z5"));
@@ -494,7 +457,7 @@ private slots:
         QCOMPARE(bill.items.at(1).totalAmount, *money("280"));
 
         const PurchasePdfExtractedEntity picture =
-            testsupport::runTask(Parser::parsePdfBytes(imageOnlyPdf()));
+            testsupport::runTask(Parser::parsePdfBytes(billtest::imageOnlyPdf()));
         QVERIFY(picture.isScannedPdf);
         QCOMPARE(picture.warnings, QStringList{Parser::kScannedWarning});
 

@@ -56,21 +56,33 @@ private slots:
         QVERIFY(f.names("bank").contains(QStringLiteral("HDFC Bank")));
         QVERIFY(!f.names("bank").contains(QStringLiteral("Cash")));
         QCOMPARE(f.names("expenses_account"), QStringList{QStringLiteral("Office Expenses")});
+        // The account list offers them all (a journal line may name any account).
+        const QStringList accounts = f.names("account_customer");
+        for (const char* name : {"Cash", "HDFC Bank", "Office Expenses"})
+            QVERIFY2(accounts.contains(QString::fromLatin1(name)), name);
+        QCOMPARE(f.names("account_customer", "cas"), QStringList{QStringLiteral("Cash")});
+        QVERIFY(f.names("account_customer", "zzz").isEmpty());
     }
 
+    // Under its kind and in the account list, never under another kind.
     void anAccountOfEachGroupIsListedUnderItsKind_data() {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("other");
         QTest::newRow("supplier") << "3"
-                                  << "account_customer";
+                                  << "account_customer"
+                                  << "expenses_account";
         QTest::newRow("expense") << "9"
-                                 << "expenses_account";
+                                 << "expenses_account"
+                                 << "cash";
         QTest::newRow("cash") << "5"
-                              << "cash";
+                              << "cash"
+                              << "expenses_account";
     }
     void anAccountOfEachGroupIsListedUnderItsKind() {
         QFETCH(QString, group);
         QFETCH(QString, type);
+        QFETCH(QString, other);
         Fixture f;
         const JsonObject saved =
             f.post("account_party_add_update", {{"name", "Shree Auto Parts"},
@@ -84,9 +96,9 @@ private slots:
         QVERIFY(f.names(kind.constData()).contains(QStringLiteral("Shree Auto Parts")));
         QVERIFY(f.names(kind.constData(), "shree").contains(QStringLiteral("Shree Auto Parts")));
         QVERIFY(!f.names(kind.constData(), "zzz").contains(QStringLiteral("Shree Auto Parts")));
-        const char* other =
-            type == QLatin1String("account_customer") ? "expenses_account" : "account_customer";
-        QVERIFY(!f.names(other).contains(QStringLiteral("Shree Auto Parts")));
+        QVERIFY(f.names("account_customer").contains(QStringLiteral("Shree Auto Parts")));
+        QVERIFY(
+            !f.names(other.toLatin1().constData()).contains(QStringLiteral("Shree Auto Parts")));
     }
 
     void anAccountIsEditedAndDeleted() {

@@ -32,6 +32,9 @@ const QString kCreditLabel = QStringLiteral("Cr — Credit");
 
 using AccountField = ModernSuggestionField<CustomerListData>;
 
+// The inset of a line card's own texts, the same as its fields'.
+constexpr int kLineInset = 12;
+
 // The name a chosen account gives its line: the company name, else the user name, else the
 // phone, each when not blank.
 QString lineNameOf(const CustomerListData& account) {
@@ -185,9 +188,12 @@ QWidget* GenericEntryFormScreen::buildJournalLineRow(int index, const Accounting
     auto* typeLabel = new QLabel(QStringLiteral("Type"));
     typeLabel->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 700; color: %1;")
                                  .arg(QColor(Shades::gray600).name()));
+    // The card has no padding of its own (its fields bring theirs): the side box and the group
+    // line take the fields' inset, so the rounded corner does not cut them.
+    typeLabel->setContentsMargins(kLineInset, kLineInset, kLineInset, 0);
     auto* sideRow = new QWidget;
     auto* sideLayout = new QHBoxLayout(sideRow);
-    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->setContentsMargins(kLineInset, 0, kLineInset, 0);
     sideLayout->addWidget(side, 1);
     if (c->items.size() > 2) {
         QToolButton* remove =
@@ -308,6 +314,7 @@ QWidget* GenericEntryFormScreen::buildJournalLineRow(int index, const Accounting
     if (chosen && !chosen->groupName.value_or(QString()).isEmpty()) {
         auto* label = new QLabel(QStringLiteral("Group: ") + *chosen->groupName);
         label->setObjectName(QStringLiteral("journalGroupText"));
+        label->setContentsMargins(kLineInset, 0, kLineInset, 0);
         label->setStyleSheet(
             themed(QStringLiteral("color: @controlText; font-size: 11px; font-style: italic;")));
         group = label;
@@ -403,7 +410,27 @@ GenericEntryFormScreen::runJournalAccountForm(int index, std::optional<CustomerL
 
 QWidget* GenericEntryFormScreen::buildJournalSummarySection() {
     GenericEntryController* c = c_.get();
-    auto* card = new platform::ui::RxRebuilder([c]() -> QWidget* {
+    QWidget* debitRow = summaryRow(QStringLiteral("Total Debit"), QString(), QColor(Shades::red600),
+                                   QStringLiteral("journalTotalDebit"), false);
+    QWidget* creditRow =
+        summaryRow(QStringLiteral("Total Credit"), QString(), QColor(Shades::green700),
+                   QStringLiteral("journalTotalCredit"), false);
+    QWidget* differenceRow =
+        summaryRow(QStringLiteral("Difference"), QString(), QColor(Shades::red600),
+                   QStringLiteral("journalDifference"), true);
+    QWidget* card = FormUIHelper::buildRedesignCard({debitRow, creditRow, differenceRow});
+    // The three amounts are written in place at each change of a total: the card keeps its
+    // widgets, so a typed amount does not lay the form's column out again.
+    const QPointer<QLabel> debitText =
+        debitRow->findChild<QLabel*>(QStringLiteral("journalTotalDebit"));
+    const QPointer<QLabel> creditText =
+        creditRow->findChild<QLabel*>(QStringLiteral("journalTotalCredit"));
+    const QPointer<QLabel> differenceText =
+        differenceRow->findChild<QLabel*>(QStringLiteral("journalDifference"));
+    auto balancedShown = std::make_shared<std::optional<bool>>();
+    const auto show = [c, debitText, creditText, differenceText, balancedShown] {
+        if (!debitText || !creditText || !differenceText)
+            return;
         const Money debit = c->totalDebit.get();
         const Money credit = c->totalCredit.get();
         Money difference = debit - credit;
@@ -411,17 +438,18 @@ QWidget* GenericEntryFormScreen::buildJournalSummarySection() {
             difference = -difference;
         const bool balanced = difference < Money::fromPaise(1);
         const QString rupee = QStringLiteral("₹");
-        return FormUIHelper::buildRedesignCard(
-            {summaryRow(QStringLiteral("Total Debit"), rupee + debit.toFixed2(),
-                        QColor(Shades::red600), QStringLiteral("journalTotalDebit"), false),
-             summaryRow(QStringLiteral("Total Credit"), rupee + credit.toFixed2(),
-                        QColor(Shades::green700), QStringLiteral("journalTotalCredit"), false),
-             summaryRow(QStringLiteral("Difference"), rupee + difference.toFixed2(),
-                        QColor(balanced ? Shades::green700 : Shades::red600),
-                        QStringLiteral("journalDifference"), true)});
-    });
-    card->watch(c->totalDebit);
-    card->watch(c->totalCredit);
+        debitText->setText(rupee + debit.toFixed2());
+        creditText->setText(rupee + credit.toFixed2());
+        differenceText->setText(rupee + difference.toFixed2());
+        if (*balancedShown != balanced) {
+            *balancedShown = balanced;
+            differenceText->setStyleSheet(
+                QStringLiteral("font-weight: 700; color: %1;")
+                    .arg(QColor(balanced ? Shades::green700 : Shades::red600).name()));
+        }
+    };
+    watch(card, c->totalDebit, show);
+    watch(card, c->totalCredit, show);
     return titled(QStringLiteral("SUMMARY"), card);
 }
 
