@@ -68,7 +68,12 @@ public:
     void showWriteReviewDialog();
     void showDeleteReviewDialog(QWidget* context, const Review& review);
     QCoro::Task<> navigateToEdit();
+    // "Request Access": a salesman chooses the partner and the way (a code or a request); once a
+    // code is accepted the lead form opens for the business (openLeadFormAfterAccess). Without
+    // the salesman's app, a request goes to the first partner.
     QCoro::Task<> requestAccess();
+    // The lead form for the business and `partnerId`; the page reloads when it closes saved.
+    QCoro::Task<> openLeadFormAfterAccess(QString partnerId);
     void bookAppointment();
     void showActivitiesDialog();
 
