@@ -703,7 +703,11 @@ QCoro::Task<> GarageShopProfilePage::navigateToEdit() {
         {QStringLiteral("isFromAlreadyAddedTab"), tab == 1},
         {QStringLiteral("withoutOtp"), tab == 2},
     };
-    const platform::async::Guard alive(this);
+    auto editing = openLeadForm(arguments);
+    co_await std::move(editing);
+}
+
+QCoro::Task<> GarageShopProfilePage::openLeadForm(QVariantMap arguments) {
     const std::shared_ptr<Controller> controller = controller_;
     auto opening = AppNavigation::toNamed(QStringLiteral("/salesgarageeditlist"), arguments);
     const QVariant result = co_await std::move(opening);
@@ -759,13 +763,8 @@ QCoro::Task<> GarageShopProfilePage::openLeadFormAfterAccess(QString partnerId) 
         {QStringLiteral("isFromAccessRequest"), true},
         {QStringLiteral("withoutOtp"), false},
     };
-    const std::shared_ptr<Controller> controller = controller_;
-    auto opening = AppNavigation::toNamed(QStringLiteral("/salesgarageeditlist"), arguments);
-    const QVariant result = co_await std::move(opening);
-    if (result.typeId() == QMetaType::Bool && result.toBool()) {
-        auto reloading = controller->refreshGarageData();
-        co_await std::move(reloading);
-    }
+    auto editing = openLeadForm(arguments);
+    co_await std::move(editing);
 }
 
 void GarageShopProfilePage::bookAppointment() {

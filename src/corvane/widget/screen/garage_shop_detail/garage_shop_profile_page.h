@@ -11,6 +11,7 @@
 
 #include "corvane/widget/screen/garage_shop_detail/controller/garage_shop_profile_controller.h"
 
+#include <QVariantMap>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -84,6 +85,8 @@ public:
     void afterReviewDeleted(const QString& reviewId);
 
 private:
+    // The salesman's lead form for this business; the page reloads when it closes saved.
+    QCoro::Task<> openLeadForm(QVariantMap arguments);
     QWidget* buildPage();
     QWidget* buildEmpty();
     QWidget* buildPhotos(const Garage& business, QWidget* parent);
