@@ -2,8 +2,10 @@
 // manager, 20 team leaders of 90 salesmen each, 179 direct salesmen, every person with
 // categories and call statuses) beside the report's own reading of it (the tree, the three
 // totals, the call statuses summed by name and the people list), the same with the screen's
-// sections drawn, and one scroll step of the screen over its 2,000 people, so a frame's cost can
-// be read from the step's time. The screen's own loads go to a closed port.
+// sections drawn, one scroll step of the screen over its 2,000 people, so a frame's cost can be
+// read from the step's time, and the whole report scrolled to its end a wheel notch a frame. The
+// screen's own loads go to a closed port.
+#include "bench_list_scroll.h"
 #include "bench_options.h"
 
 #include "corvane/core/constants.h"
@@ -191,13 +193,15 @@ void BM_BareParseOfTheSalesReport(benchmark::State& state) {
     reportFigures(state, {});
 }
 
-// The tree, the totals, the summed call statuses and the people: what the screen computes.
+// The answer read as the request path reads it, then the tree, the totals, the summed call
+// statuses and the people: what the controller and the screen compute.
 void BM_ReadSalesReportAndItsFigures(benchmark::State& state) {
     const std::string text = reportText();
+    const QByteArray body = QByteArray::fromStdString(text);
     qsizetype people = 0;
     for (auto _ : state) {
-        const std::optional report =
-            SalesmenCommissionReportEntity::fromJson(boost::json::parse(text).as_object());
+        const corvane::ApiResult result = benchsupport::readAnswer(body);
+        const std::optional report = SalesmenCommissionReportEntity::fromJson(result.object());
         benchmark::DoNotOptimize(corvane::sales_report::totalJobsheet(report));
         benchmark::DoNotOptimize(corvane::sales_report::totalCommission(report));
         benchmark::DoNotOptimize(corvane::sales_report::callStatusTotals(*report));
@@ -231,10 +235,31 @@ void BM_SalesReportScrollStep(benchmark::State& state) {
         bar->setValue(next > bar->maximum() ? 0 : next);
         list->layoutNow();
         list->viewport()->repaint();
+        // The rows that left the band go, as they do before the next frame.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         longestUs = std::max(longestUs, step.nsecsElapsed() / 1000);
     }
     reportFigures(state,
                   {.longestMs = double(longestUs) / 1000.0, .contentPx = double(bar->maximum())});
+}
+
+// The whole report scrolled from its top to its end a wheel notch at a time, each frame
+// painting what the step exposed: the 2,000 people, the summary and the report's row.
+void BM_SalesReportScrollsToItsEnd(benchmark::State& state) {
+    const SalesmenCommissionReportEntity report =
+        SalesmenCommissionReportEntity::fromJson(boost::json::parse(reportText()).as_object());
+    benchsupport::ScrollFigures figures;
+    for (auto _ : state) {
+        Shown shown;
+        shown.show(report);
+        auto* c = shown.screen->controller();
+        figures = benchsupport::scrollToEnd(
+            shown.screen, shown.screen->list(),
+            [c] { return c->extractEmployeesFromEntity().size(); }, [] { return false; },
+            benchsupport::shortRun() ? 100 : 500);
+    }
+    state.SetLabel(figures.label());
+    reportFigures(state, {.cards = double(figures.mostCards), .longestMs = figures.longestMs});
 }
 
 } // namespace
@@ -243,6 +268,7 @@ BENCHMARK(BM_BareParseOfTheSalesReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSalesReportAndItsFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowSalesReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalesReportScrollStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalesReportScrollsToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -28,6 +28,7 @@
 #include "corvane/core/constants.h"
 #include "corvane/my_app.h"
 #include "corvane/pages/placeholder_page.h"
+#include "corvane/screens/home/business_home.h"
 #include "corvane/screens/home/shell_nav_bar.h"
 #include "corvane/screens/register/email.h"
 #include "corvane/screens/register/email_otp.h"
@@ -219,6 +220,7 @@
 #include "corvane/widget/screen/garage_shop_detail/shop_detail_page.h"
 #include "corvane/widget/screen/garment/ui/garment_form_screen.h"
 #include "corvane/widget/screen/generic_home/generic_home.h"
+#include "corvane/widget/screen/generic_home/home_chip_tab_bar.h"
 #include "corvane/widget/screen/generic_home/home_tab_page.h"
 #include "corvane/widget/screen/generic_profile_and_business_new/generic_garage_shop_form.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
@@ -6061,6 +6063,145 @@ private slots:
     // A signed-up garage owner who is also a customer of the garage (a customer row with the
     // owner's own number) switches to customer mode from the Dashboard and lands on the
     // customer's shell on Home.
+    // Against a seeded stand-in the demo salesman finds "Demo Garage" under "Near me", opens its
+    // business page and asks its owner for access ("Request Access", then "Access"); the owner
+    // signs in with the printed code and finds the salesman's request in "Salesmen Access".
+    void salesmanAsksTheDemoGarageForAccess() {
+        QString error;
+        QVERIFY2(standin_->seedJobCards(6, &error), qPrintable(error));
+        const qint64 ownerId = standinCount(
+            "SELECT id FROM users WHERE phone = '9000000001' AND login_type = 'garage'");
+        QVERIFY2(ownerId > 0, where());
+        startOnSignIn();
+        if (QTest::currentTestFailed())
+            return;
+        corvane::LocationHelper::setPrompts({
+            []() -> QCoro::Task<bool> { co_return false; },
+            []() -> QCoro::Task<> { co_return; },
+            []() -> QCoro::Task<> { co_return; },
+        });
+        struct RestorePrompts {
+            ~RestorePrompts() { corvane::LocationHelper::setPrompts({}); }
+        } restorePrompts;
+        const auto signIn = [this](const QString& phone) {
+            const int codesBefore = int(codes_->size());
+            if (!typeInto(current<corvane::Login>()->mobileField()->editor(), phone) ||
+                !click(current<corvane::Login>()->sendButton()))
+                return false;
+            if (!QTest::qWaitFor([&] { return codes_->size() == codesBefore + 1; }, kStepTimeoutMs))
+                return false;
+            const QString code = codeFor(codesBefore + 1, QStringLiteral("+91 ") + phone);
+            return !code.isEmpty() &&
+                   QTest::qWaitFor([this] { return current<corvane::LoginOtp>() != nullptr; },
+                                   kStepTimeoutMs) &&
+                   typeCode(current<corvane::LoginOtp>()->panel(), code);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(signIn(QStringLiteral("9000000003")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenSalesmen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto home =
+            platform::state::Registry::instance().put<corvane::GenericSalesmenHomeController>(
+                [] { return std::make_shared<corvane::GenericSalesmenHomeController>(); });
+        QTRY_VERIFY2_WITH_TIMEOUT(home->isInitialized, where(), kStepTimeoutMs);
+
+        // "Near me" of his garage list, searched for the business.
+        QVERIFY(navigator()->pushNamed(corvane::SalesGarageListScreen::kRoute) != nullptr);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::SalesGarageListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::SalesGarageListScreen* list = current<corvane::SalesGarageListScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(list->isVisible(), where(), kStepTimeoutMs);
+        list->list()->selectTab(1);
+        QTRY_COMPARE_WITH_TIMEOUT(list->list()->currentTab(), 1, kStepTimeoutMs);
+        for (int i = 0; i < 8; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY2(typeInto(list->list()->searchField()->editor(), QStringLiteral("Demo")), where());
+        corvane::SalesGarageCard* demo = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                demo = nullptr;
+                for (auto* card : list->findChildren<corvane::SalesGarageCard*>())
+                    if (card->isVisible() && card->values().name == QStringLiteral("Demo Garage"))
+                        demo = card;
+                return demo != nullptr;
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(demo), where());
+        corvane::GarageShopProfilePage* profile = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((profile = current<corvane::GarageShopProfilePage>()) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QPushButton* request = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((request = profile->findChild<QPushButton*>(
+                                       QStringLiteral("requestAccessButton"))) != nullptr &&
+                                      request->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        QVERIFY2(click(request), where());
+
+        // One partner: straight to the choice of method; "Access" sends the request.
+        auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        corvane::CustomLogoutDialog* method = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((method = qobject_cast<corvane::CustomLogoutDialog*>(
+                                       overlays->topModalContent())) != nullptr &&
+                                      method->objectName() == QStringLiteral("accessMethodDialog"),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(method->cancelButton()), where());
+        // The stand-in makes the owners' access table with the first request.
+        const auto pendingRequests = [this, ownerId] {
+            if (standinCount("SELECT count(*) FROM sqlite_master WHERE name = 'salesmen_access'") ==
+                0)
+                return qint64(0);
+            return standin_->store().number(
+                QStringLiteral("SELECT count(*) FROM salesmen_access WHERE business_id = ? AND"
+                               " status = 'Pending'"),
+                {ownerId});
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(pendingRequests() == 1, where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(overlays->modalCount() == 0 &&
+                                      !corvane::AppDialogHelper::isLocked(),
+                                  where(), kStepTimeoutMs);
+        salesmanLogsOutFromDashboard();
+        if (QTest::currentTestFailed())
+            return;
+
+        // The owner signs in; his home's "Salesmen Access" lists the request.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(signIn(QStringLiteral("9000000001")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenGarage* shell = current<corvane::FirstScreenGarage>();
+        corvane::BusinessHome* garageHome = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (garageHome = qobject_cast<corvane::BusinessHome*>(shell->screenAt(0))) != nullptr &&
+                garageHome->genericHome() != nullptr,
+            where(), kStepTimeoutMs);
+        auto business =
+            platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
+        business->suppressProfileDialog.set(true);
+        // A tab's first load goes by the business's login type: the home has read it first.
+        QTRY_VERIFY2_WITH_TIMEOUT(business->loginTypeData.get().has_value() &&
+                                      !business->isInitialLoading.get(),
+                                  where(), kStepTimeoutMs);
+        for (auto* hosts : window_->findChildren<platform::ui::OverlayHost*>())
+            for (int i = 0; i < 8 && hosts->closeTop(); ++i) {
+            }
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        corvane::GenericHome* tabs = garageHome->genericHome();
+        corvane::HomeTabPage* access = tabs->page(4);
+        QCOMPARE(access->tab().title, QStringLiteral("Salesmen Access"));
+        QVERIFY2(click(tabs->chipBar()->chips().at(4)), where());
+        QTRY_COMPARE_WITH_TIMEOUT(tabs->activeTabIndex(), 4, kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (const auto& row : business->salesmenList.get())
+                    if (row.salesmenDetail &&
+                        row.salesmenDetail->employeeName == QStringLiteral("Demo Salesman"))
+                        return access->listState() == QStringLiteral("rows");
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
+    }
+
     void garageOwnerSwitchesToCustomerMode() {
         corvane::LocationHelper::setPrompts({
             []() -> QCoro::Task<bool> { co_return false; },

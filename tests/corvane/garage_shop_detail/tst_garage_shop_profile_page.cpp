@@ -269,6 +269,69 @@ private slots:
         QCOMPARE(window.app.toastText(), QStringLiteral("No partners available for this garage"));
     }
 
+    // With the salesman's app running, "Request Access" hands the business's id and partners
+    // to his access flow; once a code is accepted the lead form opens for that partner, and
+    // the page reloads from the salesman's lists when the form closes saved (not when it
+    // closes otherwise).
+    void requestAccessRunsTheSalesmansFlow_data() {
+        QTest::addColumn<QVariant>("closedWith");
+        QTest::addColumn<int>("reloads");
+        QTest::newRow("saved") << QVariant(true) << 1;
+        QTest::newRow("back without a save") << QVariant() << 0;
+    }
+    void requestAccessRunsTheSalesmansFlow() {
+        QFETCH(QVariant, closedWith);
+        QFETCH(int, reloads);
+        Environment env(QStringLiteral("salesman"), 3);
+        Window window;
+        const auto previous = corvane::GarageShopProfileController::salesmanLists();
+        struct Restore {
+            corvane::GarageShopProfileController::SalesmanLists lists;
+            ~Restore() { corvane::GarageShopProfileController::bindSalesmanLists(lists); }
+        } restore{previous};
+        QString askedFor;
+        QStringList partnerIds;
+        std::function<void(QString)> granted;
+        int refreshed = 0;
+        corvane::GarageShopProfileController::SalesmanLists lists;
+        lists.isActive = [] { return true; };
+        lists.refresh = [&refreshed]() -> QCoro::Task<> {
+            ++refreshed;
+            co_return;
+        };
+        lists.showAccessChoice =
+            [&](QString garageId, std::function<void(QString)> onAccessGranted,
+                std::function<void()>,
+                QList<corvane::SalesGarageAddListGaragePartner> partners) -> QCoro::Task<> {
+            askedFor = garageId;
+            for (const auto& partner : partners)
+                partnerIds.append(partner.id ? QString::number(*partner.id) : QString());
+            granted = std::move(onAccessGranted);
+            co_return;
+        };
+        corvane::GarageShopProfileController::bindSalesmanLists(lists);
+        auto* page = window.open(profiletest::starMotors(), 1);
+        QVERIFY(page);
+        testsupport::runTask(page->requestAccess());
+        QCOMPARE(askedFor, QStringLiteral("40"));
+        QCOMPARE(partnerIds, QStringList{QStringLiteral("7")});
+        QCOMPARE(window.editOpened, 0);
+        QVERIFY(granted);
+        granted(QStringLiteral("7"));
+        logouttest::drainEvents();
+        QCOMPARE(window.editOpened, 1);
+        const QVariantMap expected{{"garageId", "40"},
+                                   {"partnerId", "7"},
+                                   {"isFromAlreadyAddedTab", true},
+                                   {"isFromAccessRequest", true},
+                                   {"withoutOtp", false}};
+        QCOMPARE(window.editArguments, expected);
+        QVERIFY(window.app.navigator.back(closedWith));
+        logouttest::drainEvents();
+        QCOMPARE(refreshed, reloads);
+        QCOMPARE(window.app.navigator.currentPage(), page);
+    }
+
     // A business that does not take this customer's review refuses both actions.
     void reviewsNotAllowed_data() {
         QTest::addColumn<QString>("check");

@@ -263,6 +263,34 @@ private slots:
             QVERIFY(form.screen->controller().editGarage.get().has_value());
     }
 
+    // While the form is not there, the stored photos are tried again at most 10 times, the
+    // n-th retry n x 100 + 200 ms after the one before, on the app's clock.
+    void photosRetriedWhileTheFormIsMissing() {
+        Environment env;
+        answerAll(env);
+        OpenForm form = open(env, {{"garageId", "41"}});
+        letLoad(env);
+        QVERIFY(form.screen->controller().editGarage.get().has_value());
+        QCOMPARE(form.screen->imageRetries(), 0);
+        delete form.screen->form();
+        QVERIFY(form.screen->form() == nullptr);
+        form.screen->loadImagesFromApiWithRetry();
+        QCOMPARE(form.screen->imageRetries(), 1);
+        for (int retry = 0; retry < GarageShopAddUpdate::kMaxImageRetries; ++retry) {
+            const int delay = retry * 100 + 200;
+            env.clock->advance(delay - 1);
+            settle(2);
+            QCOMPARE(form.screen->imageRetries(), retry + 1);
+            env.clock->advance(1);
+            settle(2);
+            QCOMPARE(form.screen->imageRetries(),
+                     std::min(retry + 2, GarageShopAddUpdate::kMaxImageRetries));
+        }
+        env.clock->advance(5000);
+        settle(2);
+        QCOMPARE(form.screen->imageRetries(), GarageShopAddUpdate::kMaxImageRetries);
+    }
+
     // After the first marks, a keystroke in "Business Name" keeps the mark and turns the
     // marks off; the next one clears it. A PAN is a success only when it matches.
     void firstKeystrokeKeepsTheMark() {

@@ -89,11 +89,16 @@ private slots:
         QCOMPARE(s.report->findChildren<QAbstractButton*>(u"salesReportPerson"_qs).size(), 7);
         corvane::PagedListView* list = s.report->list();
         list->layoutNow();
-        QVERIFY(hometest::spinUntil([&] { return list->cardAt(0) != nullptr; }));
-        const QStringList card = s.texts(list->cardAt(0));
+        // The seven people, the summary, then the report's one row.
+        QCOMPARE(list->rowCount(), 9);
+        const int row = 8;
+        QCOMPARE(s.report->rowKind(row), SalesReportScreen::RowKind::Report);
+        list->ensureRowVisible(row);
+        QVERIFY(hometest::spinUntil([&] { return list->cardAt(row) != nullptr; }));
+        const QStringList card = s.texts(list->cardAt(row));
         QVERIFY2(card.contains(u"Call Status"_qs), qPrintable(card.join(u'|')));
         QVERIFY2(card.contains(u"Success"_qs), qPrintable(card.join(u'|')));
-        const auto rows = list->cardAt(0)->findChildren<corvane::SalesStatusRow*>();
+        const auto rows = list->cardAt(row)->findChildren<corvane::SalesStatusRow*>();
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows.at(1)->name() + u'=' + rows.at(1)->value(), u"Call Back=3"_qs);
     }
@@ -120,11 +125,40 @@ private slots:
             [&] { return list->shown() == corvane::PagedListView::Shown::Empty; }));
         QCOMPARE(list->rowCount(), 0);
         QCOMPARE(list->emptyState()->shownText(), u"No commission report data available"_qs);
-        // The list's empty page covers the header; the people section below it holds the note.
-        const auto notes = s.report->peopleSection()->findChildren<QLabel*>();
-        QCOMPARE(notes.size(), 1);
-        QCOMPARE(notes.first()->text(), u"No employee data available"_qs);
+        // The list's empty page covers the people section, which holds the note.
+        QVERIFY(s.report->shownPeople().isEmpty());
+        QCOMPARE(s.report->peopleNote(), u"No employee data available"_qs);
         QVERIFY(s.report->findChildren<QAbstractButton*>(u"salesReportPerson"_qs).isEmpty());
+    }
+
+    // A large team: the people are the list's first rows, then the summary and the report's
+    // row; only the rows near the view exist, and the last person is there once scrolled to.
+    void aLargeTeamIsBuiltAsItScrolls() {
+        QByteArray team;
+        for (int i = 0; i < 400; ++i)
+            team += QByteArray(i == 0 ? "" : ",") + "{\"id\":" + QByteArray::number(1000 + i) +
+                    ",\"name\":\"Salesman " + QByteArray::number(i) + "\"}";
+        const QByteArray answer = "{\"status\":1,\"message\":\"ok\",\"team_leader\":{\"id\":900,"
+                                  "\"name\":\"Lead\",\"team_leader_salesman\":[" +
+                                  team + "]}}";
+        Screen s(answer);
+        QVERIFY(s.loaded(1));
+        corvane::PagedListView* list = s.report->list();
+        list->layoutNow();
+        QCOMPARE(s.report->shownPeople().size(), 401);
+        QCOMPARE(list->rowCount(), 401 + 2);
+        QCOMPARE(s.report->rowKind(0), SalesReportScreen::RowKind::Person);
+        QCOMPARE(s.report->rowKind(401), SalesReportScreen::RowKind::Summary);
+        QCOMPARE(s.report->rowKind(402), SalesReportScreen::RowKind::Report);
+        QVERIFY2(list->builtCardCount() < 80, qPrintable(QString::number(list->builtCardCount())));
+        list->ensureRowVisible(400);
+        list->layoutNow();
+        auto* last = qobject_cast<QAbstractButton*>(list->cardAt(400));
+        QVERIFY(last);
+        QCOMPARE(last->accessibleName(), u"Salesman 399"_qs);
+        QVERIFY(list->builtCardCount() < 80);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!s.person(u"Salesman 0"_qs));
     }
 
     // After an answer the report is whole: a scroll to the end asks for nothing more.

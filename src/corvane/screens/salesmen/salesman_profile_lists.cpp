@@ -1,5 +1,6 @@
-// Hands the salesman's business lists to the public business page, which sits in a lower layer
-// and reloads the business it shows from them.
+// Hands the salesman's business lists and his access flow to the public business page, which sits
+// in a lower layer: it reloads the business it shows from the lists, and its "Request Access"
+// runs the flow.
 #include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
 #include "corvane/widget/screen/garage_shop_detail/controller/garage_shop_profile_controller.h"
 #include "platform/state/registry.h"
@@ -44,6 +45,17 @@ bool bindLists() {
                 return found;
         }
         return std::nullopt;
+    };
+    lists.showAccessChoice = [](QString garageId, std::function<void(QString)> onAccessGranted,
+                                std::function<void()> onRequestSent,
+                                QList<SalesGarageAddListGaragePartner> partners) -> QCoro::Task<> {
+        const auto home = salesmanHome();
+        if (!home)
+            co_return;
+        auto choosing =
+            home->showAccessChoiceDialog(std::move(garageId), std::move(onAccessGranted),
+                                         std::move(onRequestSent), std::move(partners));
+        co_await std::move(choosing);
     };
     GarageShopProfileController::bindSalesmanLists(std::move(lists));
     return true;

@@ -103,36 +103,39 @@ QList<SalesReportPerson> SalesmenCommissionReportController::extractEmployees(
     QList<SalesReportPerson> people;
     if (!report)
         return people;
-    QSet<QString> kept;
+    // An id's text is its number's: the first of each number is kept.
+    QSet<qint64> kept;
     const auto add = [&people, &kept](const auto& person, const QString& role) {
-        const QString id = person.id ? QString::number(*person.id) : QString();
-        if (id.isEmpty() || kept.contains(id))
+        if (!person.id || kept.contains(*person.id))
             return;
-        kept.insert(id);
-        people.append({id, person.name.value_or(QStringLiteral("Unknown")), role});
+        kept.insert(*person.id);
+        people.append(
+            {QString::number(*person.id), person.name.value_or(QStringLiteral("Unknown")), role});
     };
     const QString teamLeader = QStringLiteral("Team Leader");
     const QString salesman = QStringLiteral("Salesman");
     const QString directSalesman = QStringLiteral("Direct Salesman");
+    // The lists are read in place: a copy of one (value_or) would be detached, person by
+    // person, by the loop over it.
     if (report->teamLeader) {
         add(*report->teamLeader, teamLeader);
-        for (const auto& member : report->teamLeader->teamLeaderSalesman.value_or(
-                 QList<SalesmenCommissionReportTeamLeaderTeamLeaderSalesman>{}))
-            add(member, salesman);
+        if (const auto& members = report->teamLeader->teamLeaderSalesman)
+            for (const auto& member : *members)
+                add(member, salesman);
     }
     if (report->manager) {
         const SalesmenCommissionReportManager& manager = *report->manager;
         add(manager, QStringLiteral("Manager"));
-        for (const auto& leader :
-             manager.teamLeaders.value_or(QList<SalesmenCommissionReportManagerTeamLeaders>{})) {
-            add(leader, teamLeader);
-            for (const auto& member : leader.teamLeaderSalesman.value_or(
-                     QList<SalesmenCommissionReportManagerTeamLeadersTeamLeaderSalesman>{}))
-                add(member, salesman);
-        }
-        for (const auto& direct : manager.directSalesman.value_or(
-                 QList<SalesmenCommissionReportManagerDirectSalesman>{}))
-            add(direct, directSalesman);
+        if (manager.teamLeaders)
+            for (const auto& leader : *manager.teamLeaders) {
+                add(leader, teamLeader);
+                if (leader.teamLeaderSalesman)
+                    for (const auto& member : *leader.teamLeaderSalesman)
+                        add(member, salesman);
+            }
+        if (manager.directSalesman)
+            for (const auto& direct : *manager.directSalesman)
+                add(direct, directSalesman);
     }
     if (report->directSalesman)
         add(*report->directSalesman, directSalesman);

@@ -1,6 +1,7 @@
 #include "corvane/screens/salesmen/report/sales_report_screen.h"
 
 #include "corvane/screens/salesmen/report/sales_report_figures.h"
+#include "corvane/screens/salesmen/report/sales_report_person_row.h"
 #include "corvane/screens/salesmen/widgets/sales_status_row.h"
 #include "corvane/utils/helper/date_preset_helper.h"
 #include "corvane/utils/theme_colors.h"
@@ -12,13 +13,11 @@
 #include "corvane/widget/paged_list_view.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/registry.h"
-#include "platform/ui/material_icon.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPropertyAnimation>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -51,42 +50,6 @@ QLabel* greyNote(const QString& text) {
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(themed(QStringLiteral("font-size: 13px; color: @secondaryText;")));
     return label;
-}
-
-// A person of the tree: icon and colour by position, the name and the role under it; a click
-// narrows the report to the person. Its look is the people section's one style sheet.
-QPushButton* personRow(int index, const SalesReportPerson& person, std::function<void()> onClick) {
-    auto* row = new QPushButton();
-    row->setObjectName(QStringLiteral("salesReportPerson"));
-    row->setAccessibleName(person.name);
-    row->setCursor(Qt::PointingHandCursor);
-    row->setFlat(true);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(10, 8, 12, 8);
-    line->setSpacing(10);
-    const QColor colour = SalesStatusRow::colourAt(index);
-    QLabel* icon = platform::ui::makeMaterialIcon(SalesStatusRow::iconAt(index), 18, colour, row);
-    icon->setFixedSize(32, 32);
-    icon->setAlignment(Qt::AlignCenter);
-    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    line->addWidget(icon);
-    auto* texts = new QVBoxLayout();
-    texts->setSpacing(2);
-    auto* name = new QLabel(person.name, row);
-    name->setObjectName(QStringLiteral("salesReportPersonName"));
-    name->setTextFormat(Qt::PlainText);
-    name->setAttribute(Qt::WA_TransparentForMouseEvents);
-    texts->addWidget(name);
-    if (!person.role.isEmpty()) {
-        auto* role = new QLabel(person.role, row);
-        role->setObjectName(QStringLiteral("salesReportPersonRole"));
-        role->setTextFormat(Qt::PlainText);
-        role->setAttribute(Qt::WA_TransparentForMouseEvents);
-        texts->addWidget(role);
-    }
-    line->addLayout(texts, 1);
-    QObject::connect(row, &QPushButton::clicked, row, std::move(onClick));
-    return row;
 }
 
 } // namespace
@@ -222,7 +185,8 @@ SalesReportScreen::SalesReportScreen(QWidget* parent)
     filterColumn->addWidget(employees_);
     list_->setTopBar(filters);
 
-    // Above the row, scrolling with it: the chosen person, the people, the summary.
+    // Above the rows, scrolling with them: the chosen person and the heading of the people, who
+    // are the list's first rows (before the summary and the report's row).
     auto* header = new QWidget();
     auto* column = new QVBoxLayout(header);
     column->setContentsMargins(PagedListView::sideMargin, 0, PagedListView::sideMargin, 12);
@@ -233,89 +197,40 @@ SalesReportScreen::SalesReportScreen(QWidget* parent)
     nameLine_->setStyleSheet(
         themed(QStringLiteral("font-size: 14px; font-weight: 600; color: @accent;")));
     column->addWidget(nameLine_);
-    performance_ = new QWidget();
-    performance_->setObjectName(QStringLiteral("salesReportPerformance"));
-    auto* performanceColumn = new QVBoxLayout(performance_);
-    performanceColumn->setContentsMargins(0, 0, 0, 0);
-    performanceColumn->setSpacing(8);
-    performanceColumn->addWidget(heading(QStringLiteral("salesReportPerformanceHeading"),
-                                         QStringLiteral("Employee Performance")));
-    people_ = new QWidget();
-    people_->setObjectName(QStringLiteral("salesReportPeople"));
-    // One sheet for every person row: a sheet of its own per row would be parsed again for each
-    // of thousands of people.
-    people_->setStyleSheet(themed(QStringLiteral(
-        "#salesReportPerson { background: @surface; border: 1px solid @line; "
-        "border-radius: 10px; text-align: left; min-height: 52px; }"
-        "#salesReportPerson:hover { background: @rowHighlight; }"
-        "#salesReportPersonName { font-size: 14px; font-weight: 600; color: @headingText; }"
-        "#salesReportPersonRole { font-size: 12px; color: @mutedText; }")));
-    peopleColumn_ = new QVBoxLayout(people_);
-    peopleColumn_->setContentsMargins(0, 0, 0, 0);
-    peopleColumn_->setSpacing(6);
-    performanceColumn->addWidget(people_);
+    performance_ = heading(QStringLiteral("salesReportPerformanceHeading"),
+                           QStringLiteral("Employee Performance"));
     column->addWidget(performance_);
-    column->addWidget(
-        heading(QStringLiteral("salesReportSummaryHeading"), QStringLiteral("Commission Summary")));
-    auto* tile = new QWidget();
-    tile->setObjectName(QStringLiteral("salesReportSummaryTile"));
-    tile->setAttribute(Qt::WA_StyledBackground, true);
-    tile->setStyleSheet(themed(
-        QStringLiteral("#salesReportSummaryTile { background: @surface; border: 1px solid @line; "
-                       "border-radius: 12px; }")));
-    auto* tileRow = new QHBoxLayout(tile);
-    tileRow->setContentsMargins(14, 12, 14, 12);
-    for (int i = 0; i < 3; ++i) {
-        auto* cell = new QVBoxLayout();
-        cell->setSpacing(4);
-        auto* label = new QLabel();
-        label->setStyleSheet(themed(QStringLiteral("font-size: 12px; color: @mutedText;")));
-        auto* value = new QLabel();
-        value->setObjectName(QStringLiteral("salesReportSummaryValue"));
-        value->setStyleSheet(
-            themed(QStringLiteral("font-size: 17px; font-weight: 700; color: @strongText;")));
-        cell->addWidget(label, 0, Qt::AlignHCenter);
-        cell->addWidget(value, 0, Qt::AlignHCenter);
-        tileRow->addLayout(cell, 1);
-        summaryLabels_.append(label);
-        summaryValues_.append(value);
-    }
-    column->addWidget(tile);
-    column->addWidget(
-        heading(QStringLiteral("salesReportRowsHeading"), QStringLiteral("Commission Reports")));
     list_->setHeader(header);
 
     PagedListView::Config config;
     config.isLoading = &c->isLoading;
     config.isLoadingMore = &c->isLoadingMore;
     config.hasFetched = &c->hasLoadedOnce;
-    config.count = PagedListView::countOf(&c->reportList);
-    config.idAt = [](int index) { return QStringLiteral("#%1").arg(index); };
-    config.factory = [this](QWidget* parent, int index, std::shared_ptr<RecordCardState>) {
-        return buildCard(parent, index);
+    config.count = [this] { return rowCount(); };
+    config.idAt = [this](int row) { return rowId(row); };
+    config.factory = [this](QWidget* parent, int row, std::shared_ptr<RecordCardState>) {
+        return buildRow(parent, row);
     };
     config.emptyText = [] { return kEmptyReport; };
     config.onRefresh = reload;
     config.onLoadMore = [c] { platform::async::fireAndForget(c->loadMoreData(), c); };
     list_->setOnLoadMore(config.onLoadMore, &c->isLoading, &c->isLoadingMore);
     list_->configure(std::move(config));
-    list_->keep(
-        c->reportList.listenChanges([list = list_](const platform::state::RxListChange& change) {
-            list->applyChange(change);
-        }));
 
     watches_.push_back(c->reportData.listen([this](const auto&) {
-        refreshSummary();
-        rebuildPeople();
+        reloadPeople();
+        resetRows();
     }));
-    watches_.push_back(c->reportList.listen([this](const auto&) { refreshSummary(); }));
-    watches_.push_back(
-        c->selectedEmployeeId.listen([this](const QString&) { refreshSelection(); }));
+    watches_.push_back(c->reportList.listen([this](const auto&) { resetRows(); }));
+    watches_.push_back(c->selectedEmployeeId.listen([this](const QString&) {
+        refreshSelection();
+        resetRows();
+    }));
     watches_.push_back(
         c->selectedEmployeeName.listen([this](const QString&) { refreshSelection(); }));
-    refreshSummary();
-    rebuildPeople();
+    reloadPeople();
     refreshSelection();
+    resetRows();
 
     // After the first frame: the first load when nothing is shown, and the spinner until it
     // has ended (also when that load is silent).
@@ -347,15 +262,6 @@ bool SalesReportScreen::showsPerformance() const {
     return !performance_->isHidden();
 }
 
-void SalesReportScreen::refreshSummary() {
-    const auto figures = summaryFigures();
-    for (qsizetype i = 0; i < figures.size() && i < summaryLabels_.size(); ++i) {
-        summaryLabels_.at(i)->setText(figures.at(i).first);
-        summaryValues_.at(i)->setText(figures.at(i).second);
-        summaryValues_.at(i)->setAccessibleName(figures.at(i).first);
-    }
-}
-
 void SalesReportScreen::refreshSelection() {
     const QString id = controller_->selectedEmployeeId.get();
     const QString name = controller_->selectedEmployeeName.get();
@@ -365,27 +271,116 @@ void SalesReportScreen::refreshSelection() {
     performance_->setVisible(id.isEmpty());
 }
 
-void SalesReportScreen::rebuildPeople() {
-    while (QLayoutItem* item = peopleColumn_->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
+void SalesReportScreen::reloadPeople() {
     const std::optional<Report>& report = controller_->reportData.get();
-    const QList<SalesReportPerson> people = report && report->status == 1
-                                                ? controller_->extractEmployeesFromEntity()
-                                                : QList<SalesReportPerson>{};
-    if (people.isEmpty()) {
-        peopleColumn_->addWidget(greyNote(kNoPeople));
-        return;
+    people_ = report && report->status == 1 ? controller_->extractEmployeesFromEntity()
+                                            : QList<SalesReportPerson>{};
+}
+
+QString SalesReportScreen::peopleNote() const {
+    return people_.isEmpty() ? kNoPeople : QString();
+}
+
+void SalesReportScreen::resetRows() {
+    list_->resetRows();
+    list_->update();
+}
+
+int SalesReportScreen::peopleRowCount() const {
+    if (!showsPerformance())
+        return 0;
+    return people_.isEmpty() ? 1 : int(people_.size());
+}
+
+// Without a report row there is nothing to show: the list's empty page says so.
+int SalesReportScreen::rowCount() const {
+    const int reports = int(controller_->reportList.size());
+    return reports == 0 ? 0 : peopleRowCount() + 1 + reports;
+}
+
+SalesReportScreen::RowKind SalesReportScreen::rowKind(int row) const {
+    const int people = peopleRowCount();
+    if (row < people)
+        return people_.isEmpty() ? RowKind::PeopleNote : RowKind::Person;
+    return row == people ? RowKind::Summary : RowKind::Report;
+}
+
+QString SalesReportScreen::rowId(int row) const {
+    switch (rowKind(row)) {
+    case RowKind::Person:
+        return QStringLiteral("person:") + people_.at(row).id;
+    case RowKind::PeopleNote:
+        return QStringLiteral("people");
+    case RowKind::Summary:
+        return QStringLiteral("summary");
+    case RowKind::Report:
+        break;
     }
-    Controller* c = controller_.get();
-    for (int i = 0; i < people.size(); ++i) {
-        const SalesReportPerson person = people.at(i);
-        peopleColumn_->addWidget(personRow(i, person, [c, person] {
+    return QStringLiteral("#%1").arg(row - peopleRowCount() - 1);
+}
+
+QWidget* SalesReportScreen::buildRow(QWidget* parent, int row) {
+    if (row < 0 || row >= rowCount())
+        return nullptr;
+    switch (rowKind(row)) {
+    case RowKind::Person: {
+        const SalesReportPerson person = people_.at(row);
+        auto* shown = new SalesReportPersonRow(row, person.name, person.role, parent);
+        Controller* c = controller_.get();
+        connect(shown, &QAbstractButton::clicked, this, [c, person] {
             platform::async::fireAndForget(c->selectEmployee(person.id, person.name), c);
-        }));
+        });
+        return shown;
     }
+    case RowKind::PeopleNote: {
+        QLabel* note = greyNote(kNoPeople);
+        note->setParent(parent);
+        note->setContentsMargins(0, 4, 0, 10);
+        return note;
+    }
+    case RowKind::Summary:
+        return buildSummary(parent);
+    case RowKind::Report:
+        break;
+    }
+    return buildCard(parent, row - peopleRowCount() - 1);
+}
+
+// "Commission Summary" with its tile of the three figures, then the heading of the report's rows.
+QWidget* SalesReportScreen::buildSummary(QWidget* parent) const {
+    auto* block = new QWidget(parent);
+    block->setObjectName(QStringLiteral("salesReportSummary"));
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 6, 0, 10);
+    column->setSpacing(10);
+    column->addWidget(
+        heading(QStringLiteral("salesReportSummaryHeading"), QStringLiteral("Commission Summary")));
+    auto* tile = new QWidget();
+    tile->setObjectName(QStringLiteral("salesReportSummaryTile"));
+    tile->setAttribute(Qt::WA_StyledBackground, true);
+    tile->setStyleSheet(themed(
+        QStringLiteral("#salesReportSummaryTile { background: @surface; border: 1px solid @line; "
+                       "border-radius: 12px; }")));
+    auto* tileRow = new QHBoxLayout(tile);
+    tileRow->setContentsMargins(14, 12, 14, 12);
+    for (const auto& [caption, figure] : summaryFigures()) {
+        auto* cell = new QVBoxLayout();
+        cell->setSpacing(4);
+        auto* label = new QLabel(caption);
+        label->setStyleSheet(themed(QStringLiteral("font-size: 12px; color: @mutedText;")));
+        auto* value = new QLabel(figure);
+        value->setObjectName(QStringLiteral("salesReportSummaryValue"));
+        value->setAccessibleName(caption);
+        value->setStyleSheet(
+            themed(QStringLiteral("font-size: 17px; font-weight: 700; color: @strongText;")));
+        cell->addWidget(label, 0, Qt::AlignHCenter);
+        cell->addWidget(value, 0, Qt::AlignHCenter);
+        tileRow->addLayout(cell, 1);
+    }
+    column->addWidget(tile);
+    column->addWidget(
+        heading(QStringLiteral("salesReportRowsHeading"), QStringLiteral("Commission Reports")));
+    return block;
 }
 
 QWidget* SalesReportScreen::buildCard(QWidget* parent, int index) {

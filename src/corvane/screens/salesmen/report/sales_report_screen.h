@@ -4,6 +4,10 @@
 // the whole tree summed by name), and "Employee Performance" listing the people of the tree while
 // nobody is chosen; a click on a person reloads the report for that person.
 //
+// The people are rows of the report's one scrolling list, above the summary and the report's
+// row: only the rows near the view exist as (painted) widgets, so a tree of thousands of people
+// opens and scrolls like a short one.
+//
 // The screen registers the report controller (no tag, not permanent; one already registered is
 // used) and leaves it registered when it goes, so the report and its filters come back with it.
 // The shell reaches the live screen through the class-level refresh and scroll-to-top.
@@ -24,7 +28,6 @@
 #include <vector>
 
 class QLabel;
-class QVBoxLayout;
 
 namespace corvane {
 
@@ -61,14 +64,26 @@ public:
     [[nodiscard]] QList<QPair<QString, QString>> summaryFigures() const;
     // Whether "Employee Performance" shows (only while no person is chosen).
     [[nodiscard]] bool showsPerformance() const;
-    // The people section as drawn now.
-    [[nodiscard]] QWidget* peopleSection() const { return people_; }
+    // The people "Employee Performance" lists, in order (none while a person is chosen).
+    [[nodiscard]] const QList<SalesReportPerson>& shownPeople() const { return people_; }
+    // What the section shows in place of people: "No employee data available" when it lists
+    // nobody; empty otherwise.
+    [[nodiscard]] QString peopleNote() const;
+    // The list rows, top to bottom: the people (or the note), the summary, the report's rows.
+    enum class RowKind { Person, PeopleNote, Summary, Report };
+    [[nodiscard]] RowKind rowKind(int row) const;
 
 private:
     static QPointer<SalesReportScreen>& current();
-    void rebuildPeople();
-    void refreshSummary();
+    void reloadPeople();
     void refreshSelection();
+    // The list's rows changed as a whole (a new answer, a person chosen or cleared).
+    void resetRows();
+    [[nodiscard]] int peopleRowCount() const;
+    [[nodiscard]] int rowCount() const;
+    [[nodiscard]] QString rowId(int row) const;
+    [[nodiscard]] QWidget* buildRow(QWidget* parent, int row);
+    [[nodiscard]] QWidget* buildSummary(QWidget* parent) const;
     [[nodiscard]] QWidget* buildCard(QWidget* parent, int index);
 
     std::shared_ptr<SalesmenCommissionReportController> controller_;
@@ -76,10 +91,7 @@ private:
     CustomSearchDropdown* employees_ = nullptr;
     QLabel* nameLine_ = nullptr;
     QWidget* performance_ = nullptr;
-    QWidget* people_ = nullptr;
-    QVBoxLayout* peopleColumn_ = nullptr;
-    QList<QLabel*> summaryLabels_;
-    QList<QLabel*> summaryValues_;
+    QList<SalesReportPerson> people_;
     std::vector<platform::state::Subscription> watches_;
 };
 

@@ -703,7 +703,11 @@ QCoro::Task<> GarageShopProfilePage::navigateToEdit() {
         {QStringLiteral("isFromAlreadyAddedTab"), tab == 1},
         {QStringLiteral("withoutOtp"), tab == 2},
     };
-    const platform::async::Guard alive(this);
+    auto editing = openLeadForm(arguments);
+    co_await std::move(editing);
+}
+
+QCoro::Task<> GarageShopProfilePage::openLeadForm(QVariantMap arguments) {
     const std::shared_ptr<Controller> controller = controller_;
     auto opening = AppNavigation::toNamed(QStringLiteral("/salesgarageeditlist"), arguments);
     const QVariant result = co_await std::move(opening);
@@ -722,11 +726,45 @@ QCoro::Task<> GarageShopProfilePage::requestAccess() {
         ModernToast::showError(kNoPartners, this);
         co_return;
     }
+    const Controller::SalesmanLists& salesman = Controller::salesmanLists();
+    if (salesman.isActive && salesman.isActive() && salesman.showAccessChoice) {
+        const QPointer<GarageShopProfilePage> self(this);
+        const auto granted = [self](QString partnerId) {
+            if (self)
+                platform::async::fireAndForget(self->openLeadFormAfterAccess(std::move(partnerId)),
+                                               self.data());
+        };
+        const std::shared_ptr<Controller> controller = controller_;
+        const auto requested = [controller] {
+            platform::async::fireAndForget(controller->refreshGarageData(), controller.get());
+        };
+        // A copy: the flow runs on it while dialogs are open, whatever is bound meanwhile.
+        const auto choose = salesman.showAccessChoice;
+        auto choosing = choose(business->id ? QString::number(*business->id) : QString(), granted,
+                               requested, partners);
+        co_await std::move(choosing);
+        co_return;
+    }
     if (!partners.first().id || !access_)
         co_return;
     const std::shared_ptr<GarageAccessController> access = access_;
     auto requesting = access->sendGarageAccessRequest(QString::number(*partners.first().id));
     co_await std::move(requesting);
+}
+
+QCoro::Task<> GarageShopProfilePage::openLeadFormAfterAccess(QString partnerId) {
+    const auto& business = controller_->garage.get();
+    if (!business)
+        co_return;
+    const QVariantMap arguments{
+        {QStringLiteral("garageId"), business->id ? QString::number(*business->id) : QString()},
+        {QStringLiteral("partnerId"), partnerId},
+        {QStringLiteral("isFromAlreadyAddedTab"), true},
+        {QStringLiteral("isFromAccessRequest"), true},
+        {QStringLiteral("withoutOtp"), false},
+    };
+    auto editing = openLeadForm(arguments);
+    co_await std::move(editing);
 }
 
 void GarageShopProfilePage::bookAppointment() {

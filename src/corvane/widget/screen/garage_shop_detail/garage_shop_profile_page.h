@@ -11,6 +11,7 @@
 
 #include "corvane/widget/screen/garage_shop_detail/controller/garage_shop_profile_controller.h"
 
+#include <QVariantMap>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -68,7 +69,12 @@ public:
     void showWriteReviewDialog();
     void showDeleteReviewDialog(QWidget* context, const Review& review);
     QCoro::Task<> navigateToEdit();
+    // "Request Access": a salesman chooses the partner and the way (a code or a request); once a
+    // code is accepted the lead form opens for the business (openLeadFormAfterAccess). Without
+    // the salesman's app, a request goes to the first partner.
     QCoro::Task<> requestAccess();
+    // The lead form for the business and `partnerId`; the page reloads when it closes saved.
+    QCoro::Task<> openLeadFormAfterAccess(QString partnerId);
     void bookAppointment();
     void showActivitiesDialog();
 
@@ -79,6 +85,8 @@ public:
     void afterReviewDeleted(const QString& reviewId);
 
 private:
+    // The salesman's lead form for this business; the page reloads when it closes saved.
+    QCoro::Task<> openLeadForm(QVariantMap arguments);
     QWidget* buildPage();
     QWidget* buildEmpty();
     QWidget* buildPhotos(const Garage& business, QWidget* parent);

@@ -54,6 +54,13 @@ public:
         std::function<std::optional<Garage>(qint64 id)> find;
         // Loads one business into the salesman's lists by id (the lead form's loader).
         std::function<QCoro::Task<>(QString id)> fetchBusiness;
+        // The salesman's way into a business he has no access to: one of its partners, then a
+        // code sent to that partner or a request the partner accepts later. `onAccessGranted`
+        // is given the partner's id once a code is accepted.
+        std::function<QCoro::Task<>(QString garageId, std::function<void(QString)> onAccessGranted,
+                                    std::function<void()> onRequestSent,
+                                    QList<SalesGarageAddListGaragePartner> partners)>
+            showAccessChoice;
     };
     static void bindSalesmanLists(SalesmanLists lists);
     [[nodiscard]] static const SalesmanLists& salesmanLists();
