@@ -84,13 +84,19 @@ struct ScrollFigures {
     int pages = 0;
     double longestPageMs = 0;
     std::vector<double> sampledRows, widgets, heap;
+    // The widgets and the heap once the last page was in, and at the end of the scroll: a list
+    // whose rows arrive in one answer shows here that scrolling past them costs nothing.
+    qsizetype widgetsAfterLastPage = 0, widgetsAtEnd = 0;
+    std::size_t heapAfterLastPage = 0, heapAtEnd = 0;
 
     // One line for the benchmark's label (the CSV report needs the same counters in every
     // run of a program, so the figures of a scroll go in its label).
     [[nodiscard]] std::string label() const {
         return QStringLiteral("frames=%1 longest_frame_ms=%2 frames_over_16ms=%3 pages=%4 "
                               "longest_page_in_ms=%5 rows=%6 most_cards=%7 most_widgets=%8 "
-                              "widgets_per_100_rows=%9 heap_bytes_per_100_rows=%10")
+                              "widgets_per_100_rows=%9 heap_bytes_per_100_rows=%10 "
+                              "widgets_grown_after_last_page=%11 "
+                              "heap_bytes_grown_after_last_page=%12")
             .arg(frames)
             .arg(longestMs, 0, 'f', 2)
             .arg(slowFrames)
@@ -101,6 +107,8 @@ struct ScrollFigures {
             .arg(mostWidgets)
             .arg(slope(sampledRows, widgets) * 100, 0, 'f', 2)
             .arg(slope(sampledRows, heap) * 100, 0, 'f', 0)
+            .arg(widgetsAtEnd - widgetsAfterLastPage)
+            .arg(double(heapAtEnd) - double(heapAfterLastPage), 0, 'f', 0)
             .toStdString();
     }
 };
@@ -135,6 +143,10 @@ inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
             f.longestPageMs = std::max(f.longestPageMs, double(page.nsecsElapsed()) / 1e6);
             f.pages += morePages ? 1 : 0;
             settleEvents();
+            if (morePages) {
+                f.widgetsAfterLastPage = screen->findChildren<QWidget*>().size();
+                f.heapAfterLastPage = heapInUse();
+            }
             continue;
         }
         if (bar->value() >= bar->maximum())
@@ -155,6 +167,9 @@ inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
         settleEvents();
     }
     f.rows = rowsHeld();
+    settleEvents();
+    f.widgetsAtEnd = screen->findChildren<QWidget*>().size();
+    f.heapAtEnd = heapInUse();
     return f;
 }
 
