@@ -35,18 +35,13 @@
 #include "corvane/widget/screen/account/report/stock_report/stockreport/stock_report_controller.h"
 #include "corvane/widget/screen/account/report/stock_report/stockreport/stock_report_screen.h"
 #include "corvane/widget/screen/account/widgets/generic_account_mobile_card.h"
-#include "platform/config/app_config.h"
 #include "platform/json/json_storage.h"
-#include "platform/services/fakes/fake_services.h"
-#include "platform/services/services.h"
-#include "platform/state/registry.h"
 
 #include <benchmark/benchmark.h>
 
 #include <boost/json/parse.hpp>
 
 #include <QApplication>
-#include <QMainWindow>
 
 #include <malloc.h>
 
@@ -199,38 +194,8 @@ void BM_StockLedgerReadAndFirstPage(benchmark::State& state) {
         });
 }
 
-// A report's screen in a window, made once the service points at a closed port (its opening
-// loads fail there and end before anything is measured); `listOf` names the controller's list
-// of rows. No further page is asked for while the bench hands the rows in.
 template <typename Screen, typename Row>
-struct Shown {
-    platform::services::FakeServices fakes = platform::services::Services::installFakes();
-    platform::config::AppConfig::ScopedOverride closed{QStringLiteral("http://127.0.0.1:1"),
-                                                       QStringLiteral("http://127.0.0.1:1")};
-    QMainWindow window;
-    Screen* screen = nullptr;
-    corvane::PagedList<Row>* paged = nullptr;
-
-    template <typename Make, typename ListOf>
-    Shown(Make make, ListOf listOf)
-        : screen(make())
-        , paged(&listOf(screen)) {
-        window.setCentralWidget(screen);
-        window.resize(480, 900);
-        window.show();
-        benchsupport::runEventsFor(300);
-        while (paged->isFetching())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        paged->items.clear();
-        paged->hasMore.set(false);
-        benchsupport::settleEvents();
-    }
-    ~Shown() {
-        delete window.takeCentralWidget();
-        platform::state::Registry::instance().removeAll();
-        platform::services::Services::instance().reset();
-    }
-};
+using Shown = benchsupport::ShownScreen<Screen, Row>;
 
 using AccountLedgerShown = Shown<corvane::AccountLedgerScreen, corvane::AccountLedgerData>;
 using RegisterShown = Shown<corvane::RegisterReportScreen, corvane::RegisterReportData>;
@@ -267,15 +232,6 @@ StockLedgerShown stockLedger() {
 ;
 }
 
-// Between rounds, outside the time, the event loop runs once (the cards the round dropped are
-// deleted, its posted events delivered), as the app's loop does after the frame.
-void betweenRounds(benchmark::State& state) {
-    state.PauseTiming();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
-}
-
 // The answer parsed as the request path parses it, read into its model, its rows handed to the
 // screen's list and the cards near the view laid out.
 template <typename Entity, typename S>
@@ -289,7 +245,7 @@ void readAndShown(benchmark::State& state, S& shown, const char* head, const cha
         }
         shown.paged->items.assignAll(std::move(*answer.data));
         shown.screen->list()->layoutNow();
-        betweenRounds(state);
+        benchsupport::betweenRounds(state);
     }
     setBytes(state, text);
     state.SetLabel(QStringLiteral("rows=%1 cards=%2")

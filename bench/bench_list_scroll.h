@@ -8,11 +8,19 @@
 #include "corvane/api/api_helper.h"
 #include "corvane/api/api_response.h"
 #include "corvane/api/api_result.h"
+#include "corvane/api/paged_list.h"
 #include "corvane/widget/paged_list_view.h"
+#include "platform/config/app_config.h"
+#include "platform/services/fakes/fake_services.h"
+#include "platform/services/services.h"
+#include "platform/state/registry.h"
+
+#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMainWindow>
 #include <QScrollBar>
 #include <QString>
 #include <QWidget>
@@ -73,6 +81,49 @@ inline void runEventsFor(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     settleEvents();
 }
+
+// Between rounds, outside the time, the event loop runs once (the cards the round dropped are
+// deleted, its posted events delivered), as the app's loop does after the frame.
+inline void betweenRounds(benchmark::State& state) {
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+}
+
+// A report's screen in a 480 x 900 window, made once the service points at a closed port (its
+// opening loads fail there and end before anything is measured); `listOf` names the
+// controller's paged list of rows, emptied and with no further page, so that nothing is asked
+// for while a bench hands the rows in.
+template <typename Screen, typename Row>
+struct ShownScreen {
+    platform::services::FakeServices fakes = platform::services::Services::installFakes();
+    platform::config::AppConfig::ScopedOverride closed{QStringLiteral("http://127.0.0.1:1"),
+                                                       QStringLiteral("http://127.0.0.1:1")};
+    QMainWindow window;
+    Screen* screen = nullptr;
+    corvane::PagedList<Row>* paged = nullptr;
+
+    template <typename Make, typename ListOf>
+    ShownScreen(Make make, ListOf listOf)
+        : screen(make())
+        , paged(&listOf(screen)) {
+        window.setCentralWidget(screen);
+        window.resize(480, 900);
+        window.show();
+        runEventsFor(300);
+        while (paged->isFetching())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        paged->items.clear();
+        paged->hasMore.set(false);
+        settleEvents();
+    }
+    ~ShownScreen() {
+        delete window.takeCentralWidget();
+        platform::state::Registry::instance().removeAll();
+        platform::services::Services::instance().reset();
+    }
+};
 
 struct ScrollFigures {
     int frames = 0;
