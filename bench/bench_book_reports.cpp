@@ -24,11 +24,7 @@
 #include "corvane/widget/screen/account/report/journal_report/journal_report_controller.h"
 #include "corvane/widget/screen/account/report/journal_report/journal_report_rows.h"
 #include "corvane/widget/screen/account/report/journal_report/journal_report_screen.h"
-#include "platform/config/app_config.h"
 #include "platform/json/json_storage.h"
-#include "platform/services/fakes/fake_services.h"
-#include "platform/services/services.h"
-#include "platform/state/registry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +32,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QMainWindow>
 
 #include <malloc.h>
 
@@ -100,15 +95,6 @@ std::shared_ptr<platform::json::Json> answerTree(const std::string& text) {
     return platform::json::parseAnswer(text);
 }
 
-// Between rounds, outside the time, the event loop runs once (the cards the round dropped are
-// deleted, its posted events delivered), as the app's loop does after the frame.
-void betweenRounds(benchmark::State& state) {
-    state.PauseTiming();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
-}
-
 void setBytes(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
@@ -156,38 +142,28 @@ void BM_JournalReadAndFirstPage(benchmark::State& state) {
     setBytes(state, text);
 }
 
-// A book's screen in a window, its opening loads failed against a closed port; no further page
-// is asked for while the bench hands its controller the rows.
-template <typename Screen>
-struct Shown {
-    platform::services::FakeServices fakes = platform::services::Services::installFakes();
-    platform::config::AppConfig::ScopedOverride closed{QStringLiteral("http://127.0.0.1:1"),
-                                                       QStringLiteral("http://127.0.0.1:1")};
-    QMainWindow window;
-    Screen* screen = nullptr;
+// A book's screen in a window, its opening loads failed against a closed port.
+using CashShown =
+    benchsupport::ShownScreen<corvane::CashBankReportScreen, corvane::CashBankReportData>;
+using JournalShown =
+    benchsupport::ShownScreen<corvane::JournalReportScreen, corvane::JournalReportData>;
 
-    explicit Shown(Screen* made)
-        : screen(made) {
-        window.setCentralWidget(screen);
-        window.resize(480, 900);
-        window.show();
-        benchsupport::runEventsFor(300);
-        screen->controller()->load.list.items.clear();
-        screen->controller()->load.list.hasMore.set(false);
-        benchsupport::settleEvents();
-    }
-    ~Shown() {
-        delete window.takeCentralWidget();
-        platform::state::Registry::instance().removeAll();
-        platform::services::Services::instance().reset();
-    }
-};
+CashShown cashShown() {
+    return {[] {
+                return new corvane::CashBankReportScreen(QStringLiteral("Cash Book"),
+                                                         QStringLiteral("cash"));
+            },
+            [](corvane::CashBankReportScreen * s) -> auto& {return s->controller()->load.list;
+}
+}; // namespace
+}
 
-using CashShown = Shown<corvane::CashBankReportScreen>;
-using JournalShown = Shown<corvane::JournalReportScreen>;
-
-corvane::CashBankReportScreen* cashScreen() {
-    return new corvane::CashBankReportScreen(QStringLiteral("Cash Book"), QStringLiteral("cash"));
+JournalShown journalShown() {
+    return {[] { return new corvane::JournalReportScreen(); },
+            [](corvane::JournalReportScreen * s) -> auto& {return s->controller()->load.list;
+}
+}
+;
 }
 
 QList<corvane::CashBankReportData> cashRows() {
@@ -209,26 +185,26 @@ void label(benchmark::State& state, const S& shown) {
 }
 
 void BM_CashBookReadAndFirstPageShown(benchmark::State& state) {
-    CashShown shown(cashScreen());
+    CashShown shown = cashShown();
     const std::string& text = cashAnswer();
     for (auto _ : state) {
         auto answer = corvane::CashBankReportEntity::fromJson(answerTree(text)->as_object());
         shown.screen->controller()->load.list.items.assignAll(std::move(*answer.data));
         shown.screen->list()->layoutNow();
-        betweenRounds(state);
+        benchsupport::betweenRounds(state);
     }
     setBytes(state, text);
     label(state, shown);
 }
 
 void BM_JournalReadAndFirstPageShown(benchmark::State& state) {
-    JournalShown shown(new corvane::JournalReportScreen());
+    JournalShown shown = journalShown();
     const std::string& text = journalAnswer();
     for (auto _ : state) {
         auto answer = corvane::JournalReportEntity::fromJson(answerTree(text)->as_object());
         shown.screen->controller()->load.list.items.assignAll(std::move(*answer.data));
         shown.screen->list()->layoutNow();
-        betweenRounds(state);
+        benchsupport::betweenRounds(state);
     }
     setBytes(state, text);
     label(state, shown);
@@ -256,12 +232,12 @@ void scrollStep(benchmark::State& state, S& shown, Rows rows) {
 }
 
 void BM_CashBookScrollStep(benchmark::State& state) {
-    CashShown shown(cashScreen());
+    CashShown shown = cashShown();
     scrollStep(state, shown, cashRows());
 }
 
 void BM_JournalScrollStep(benchmark::State& state) {
-    JournalShown shown(new corvane::JournalReportScreen());
+    JournalShown shown = journalShown();
     scrollStep(state, shown, journalRows());
 }
 
@@ -293,12 +269,12 @@ Rows shortened(Rows rows) {
 }
 
 void BM_CashBookScrollsToItsEnd(benchmark::State& state) {
-    CashShown shown(cashScreen());
+    CashShown shown = cashShown();
     scrollToItsEnd(state, shown, shortened(cashRows()));
 }
 
 void BM_JournalScrollsToItsEnd(benchmark::State& state) {
-    JournalShown shown(new corvane::JournalReportScreen());
+    JournalShown shown = journalShown();
     scrollToItsEnd(state, shown, shortened(journalRows()));
 }
 

@@ -4,24 +4,44 @@
 // rows made ready to draw (card inputs, or the delegate's role values for the personal
 // ledger). The answers are generated here from one realistic row each, so the run needs no
 // files.
+//
+// Then the screens of the paged reports (account ledger, sales register, stock report, a
+// product's stock ledger): the answer read and its first page shown (the rows handed to the
+// controller's list and the cards near the view laid out), beside the bare parse (target:
+// within 1.5x), and the rows scrolled from the top to the end a wheel notch at a time (every
+// frame under 16 ms). The register is handed in 500 pages of ten bills as the view nears the
+// end, as its load-more would bring them; the others get their 5,000 rows as the one answer.
+// The label of a scroll gives the rows held, the most cards and widgets alive at once and
+// their growth and the heap's per 100 rows: cards exist only near the view, so the widgets do
+// not grow with the rows out of view. The screens' own opening loads go to a closed port and
+// end before anything is measured.
+#include "bench_list_scroll.h"
 #include "bench_options.h"
 
 #include "corvane/models/entity/account_ledger_report_entity.h"
 #include "corvane/models/entity/personal_ledger_report_entity.h"
 #include "corvane/models/entity/register_report_entity.h"
 #include "corvane/models/entity/stock_report_entity.h"
+#include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/screen/account/report/ledger/account_ledger/account_ledger_controller.h"
 #include "corvane/widget/screen/account/report/ledger/account_ledger/account_ledger_screen.h"
 #include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_delegate.h"
 #include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_screen.h"
+#include "corvane/widget/screen/account/report/register_report/register_report_controller.h"
 #include "corvane/widget/screen/account/report/register_report/register_report_screen.h"
+#include "corvane/widget/screen/account/report/stock_report/stockproductledger/stock_product_ledger_controller.h"
 #include "corvane/widget/screen/account/report/stock_report/stockproductledger/stock_product_ledger_entity.h"
 #include "corvane/widget/screen/account/report/stock_report/stockproductledger/stock_product_ledger_screen.h"
+#include "corvane/widget/screen/account/report/stock_report/stockreport/stock_report_controller.h"
 #include "corvane/widget/screen/account/report/stock_report/stockreport/stock_report_screen.h"
 #include "corvane/widget/screen/account/widgets/generic_account_mobile_card.h"
+#include "platform/json/json_storage.h"
 
 #include <benchmark/benchmark.h>
 
 #include <boost/json/parse.hpp>
+
+#include <QApplication>
 
 #include <malloc.h>
 
@@ -174,6 +194,139 @@ void BM_StockLedgerReadAndFirstPage(benchmark::State& state) {
         });
 }
 
+template <typename Screen, typename Row>
+using Shown = benchsupport::ShownScreen<Screen, Row>;
+
+using AccountLedgerShown = Shown<corvane::AccountLedgerScreen, corvane::AccountLedgerData>;
+using RegisterShown = Shown<corvane::RegisterReportScreen, corvane::RegisterReportData>;
+using StockReportShown = Shown<corvane::StockReportScreen, corvane::StockReportData>;
+using StockLedgerShown = Shown<corvane::StockProductLedgerScreen, corvane::StockProductLedgerData>;
+
+AccountLedgerShown accountLedger() {
+    return {[] { return new corvane::AccountLedgerScreen(); },
+            [](corvane::AccountLedgerScreen * s) -> auto& {return s->controller()->load.list;
+}
+}; // namespace
+}
+RegisterShown salesRegister() {
+    return {[] { return new corvane::RegisterReportScreen(corvane::RegisterType::sales); },
+            [](corvane::RegisterReportScreen * s) -> auto& {return s->controller()->list;
+}
+}
+;
+}
+StockReportShown stockReport() {
+    return {[] { return new corvane::StockReportScreen(); },
+            [](corvane::StockReportScreen * s) -> auto& {return s->controller()->load.list;
+}
+}
+;
+}
+// The ledger loads itself again when the end of its list is reached; the bench holds its
+// loading flag up while it scrolls, so that the reload (failing here) does not empty it.
+StockLedgerShown stockLedger() {
+    return {[] { return new corvane::StockProductLedgerScreen(7); },
+            [](corvane::StockProductLedgerScreen * s) -> auto& {return s->controller()->list;
+}
+}
+;
+}
+
+// The answer parsed as the request path parses it, read into its model, its rows handed to the
+// screen's list and the cards near the view laid out.
+template <typename Entity, typename S>
+void readAndShown(benchmark::State& state, S& shown, const char* head, const char* row) {
+    const std::string& text = cached(head, row);
+    for (auto _ : state) {
+        auto answer = Entity::fromJson(platform::json::parseAnswer(text)->as_object());
+        if (!answer.data || answer.data->size() != kRows) {
+            state.SkipWithError("the answer is incomplete");
+            break;
+        }
+        shown.paged->items.assignAll(std::move(*answer.data));
+        shown.screen->list()->layoutNow();
+        benchsupport::betweenRounds(state);
+    }
+    setBytes(state, text);
+    state.SetLabel(QStringLiteral("rows=%1 cards=%2")
+                       .arg(shown.paged->items.size())
+                       .arg(shown.screen->list()->builtCardCount())
+                       .toStdString());
+}
+
+// The rows of an answer, read once outside the time; with --short only the first 100, so that
+// the build's check stays quick.
+template <typename Entity>
+auto rowsOf(const char* head, const char* row) {
+    auto rows = *Entity::fromJson(boost::json::parse(cached(head, row)).as_object()).data;
+    return benchsupport::shortRun() ? rows.mid(0, 100) : rows;
+}
+
+// The screen scrolled from the top to its end; `perPage` rows a page handed in as the view nears
+// the end (all at once when `perPage` is 0).
+template <typename S, typename Rows>
+void scrollsToItsEnd(benchmark::State& state, S& shown, const Rows& rows, qsizetype perPage) {
+    benchsupport::ScrollFigures figures;
+    auto& items = shown.paged->items;
+    for (auto _ : state) {
+        items.clear();
+        qsizetype handed = 0;
+        figures = benchsupport::scrollToEnd(
+            shown.screen, shown.screen->list(), [&items] { return items.size(); },
+            [&] {
+                if (handed >= rows.size())
+                    return false;
+                const qsizetype count = perPage > 0 ? perPage : rows.size();
+                items.addAll(rows.mid(handed, count));
+                handed += count;
+                return true;
+            },
+            benchsupport::shortRun() ? 10 : 100);
+    }
+    state.SetLabel(figures.label());
+}
+
+void BM_AccountLedgerReadAndFirstPageShown(benchmark::State& state) {
+    AccountLedgerShown shown = accountLedger();
+    readAndShown<corvane::AccountLedgerReportEntity>(state, shown, kAccountsHead, kAccountsRow);
+}
+void BM_AccountLedgerScrollsToItsEnd(benchmark::State& state) {
+    AccountLedgerShown shown = accountLedger();
+    scrollsToItsEnd(state, shown,
+                    rowsOf<corvane::AccountLedgerReportEntity>(kAccountsHead, kAccountsRow), 0);
+}
+
+void BM_RegisterReadAndFirstPageShown(benchmark::State& state) {
+    RegisterShown shown = salesRegister();
+    readAndShown<corvane::RegisterReportEntity>(state, shown, kBillsHead, kBillsRow);
+}
+// 500 pages of ten bills, each handed in as the view nears the end.
+void BM_RegisterScrollsToItsEnd(benchmark::State& state) {
+    RegisterShown shown = salesRegister();
+    scrollsToItsEnd(state, shown, rowsOf<corvane::RegisterReportEntity>(kBillsHead, kBillsRow), 10);
+}
+
+void BM_StockReportReadAndFirstPageShown(benchmark::State& state) {
+    StockReportShown shown = stockReport();
+    readAndShown<corvane::StockReportEntity>(state, shown, kStockHead, kStockRow);
+}
+void BM_StockReportScrollsToItsEnd(benchmark::State& state) {
+    StockReportShown shown = stockReport();
+    scrollsToItsEnd(state, shown, rowsOf<corvane::StockReportEntity>(kStockHead, kStockRow), 0);
+}
+
+void BM_StockLedgerReadAndFirstPageShown(benchmark::State& state) {
+    StockLedgerShown shown = stockLedger();
+    readAndShown<corvane::StockProductLedgerEntity>(state, shown, kMovesHead, kMovesRow);
+}
+void BM_StockLedgerScrollsToItsEnd(benchmark::State& state) {
+    StockLedgerShown shown = stockLedger();
+    shown.paged->loading.set(true);
+    scrollsToItsEnd(state, shown, rowsOf<corvane::StockProductLedgerEntity>(kMovesHead, kMovesRow),
+                    0);
+    shown.paged->loading.set(false);
+}
+
 } // namespace
 
 BENCHMARK(BM_AccountLedgerBareParse)->Unit(benchmark::kMillisecond);
@@ -186,11 +339,22 @@ BENCHMARK(BM_StockReportBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StockReportReadAndFirstPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StockLedgerBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StockLedgerReadAndFirstPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccountLedgerReadAndFirstPageShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterReadAndFirstPageShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StockReportReadAndFirstPageShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StockLedgerReadAndFirstPageShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccountLedgerScrollsToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RegisterScrollsToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StockReportScrollsToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StockLedgerScrollsToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     // A warm heap, as in a running app (see bench_model_engine.cpp).
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     mallopt(M_TOP_PAD, 64 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     return benchsupport::runBenchmarks(argc, argv);
 }

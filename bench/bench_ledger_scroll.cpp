@@ -8,6 +8,7 @@
 #include "bench_options.h"
 
 #include "corvane/models/entity/personal_ledger_report_entity.h"
+#include "corvane/widget/header_list_view.h"
 #include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_controller.h"
 #include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_screen.h"
 #include "platform/json/json.h"

@@ -8,11 +8,19 @@
 #include "corvane/api/api_helper.h"
 #include "corvane/api/api_response.h"
 #include "corvane/api/api_result.h"
+#include "corvane/api/paged_list.h"
 #include "corvane/widget/paged_list_view.h"
+#include "platform/config/app_config.h"
+#include "platform/services/fakes/fake_services.h"
+#include "platform/services/services.h"
+#include "platform/state/registry.h"
+
+#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMainWindow>
 #include <QScrollBar>
 #include <QString>
 #include <QWidget>
@@ -74,6 +82,49 @@ inline void runEventsFor(int ms) {
     settleEvents();
 }
 
+// Between rounds, outside the time, the event loop runs once (the cards the round dropped are
+// deleted, its posted events delivered), as the app's loop does after the frame.
+inline void betweenRounds(benchmark::State& state) {
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+}
+
+// A report's screen in a 480 x 900 window, made once the service points at a closed port (its
+// opening loads fail there and end before anything is measured); `listOf` names the
+// controller's paged list of rows, emptied and with no further page, so that nothing is asked
+// for while a bench hands the rows in.
+template <typename Screen, typename Row>
+struct ShownScreen {
+    platform::services::FakeServices fakes = platform::services::Services::installFakes();
+    platform::config::AppConfig::ScopedOverride closed{QStringLiteral("http://127.0.0.1:1"),
+                                                       QStringLiteral("http://127.0.0.1:1")};
+    QMainWindow window;
+    Screen* screen = nullptr;
+    corvane::PagedList<Row>* paged = nullptr;
+
+    template <typename Make, typename ListOf>
+    ShownScreen(Make make, ListOf listOf)
+        : screen(make())
+        , paged(&listOf(screen)) {
+        window.setCentralWidget(screen);
+        window.resize(480, 900);
+        window.show();
+        runEventsFor(300);
+        while (paged->isFetching())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        paged->items.clear();
+        paged->hasMore.set(false);
+        settleEvents();
+    }
+    ~ShownScreen() {
+        delete window.takeCentralWidget();
+        platform::state::Registry::instance().removeAll();
+        platform::services::Services::instance().reset();
+    }
+};
+
 struct ScrollFigures {
     int frames = 0;
     int slowFrames = 0;
@@ -84,13 +135,19 @@ struct ScrollFigures {
     int pages = 0;
     double longestPageMs = 0;
     std::vector<double> sampledRows, widgets, heap;
+    // The widgets and the heap once the last page was in, and at the end of the scroll: a list
+    // whose rows arrive in one answer shows here that scrolling past them costs nothing.
+    qsizetype widgetsAfterLastPage = 0, widgetsAtEnd = 0;
+    std::size_t heapAfterLastPage = 0, heapAtEnd = 0;
 
     // One line for the benchmark's label (the CSV report needs the same counters in every
     // run of a program, so the figures of a scroll go in its label).
     [[nodiscard]] std::string label() const {
         return QStringLiteral("frames=%1 longest_frame_ms=%2 frames_over_16ms=%3 pages=%4 "
                               "longest_page_in_ms=%5 rows=%6 most_cards=%7 most_widgets=%8 "
-                              "widgets_per_100_rows=%9 heap_bytes_per_100_rows=%10")
+                              "widgets_per_100_rows=%9 heap_bytes_per_100_rows=%10 "
+                              "widgets_grown_after_last_page=%11 "
+                              "heap_bytes_grown_after_last_page=%12")
             .arg(frames)
             .arg(longestMs, 0, 'f', 2)
             .arg(slowFrames)
@@ -101,6 +158,8 @@ struct ScrollFigures {
             .arg(mostWidgets)
             .arg(slope(sampledRows, widgets) * 100, 0, 'f', 2)
             .arg(slope(sampledRows, heap) * 100, 0, 'f', 0)
+            .arg(widgetsAtEnd - widgetsAfterLastPage)
+            .arg(double(heapAtEnd) - double(heapAfterLastPage), 0, 'f', 0)
             .toStdString();
     }
 };
@@ -135,6 +194,10 @@ inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
             f.longestPageMs = std::max(f.longestPageMs, double(page.nsecsElapsed()) / 1e6);
             f.pages += morePages ? 1 : 0;
             settleEvents();
+            if (morePages) {
+                f.widgetsAfterLastPage = screen->findChildren<QWidget*>().size();
+                f.heapAfterLastPage = heapInUse();
+            }
             continue;
         }
         if (bar->value() >= bar->maximum())
@@ -155,6 +218,9 @@ inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
         settleEvents();
     }
     f.rows = rowsHeld();
+    settleEvents();
+    f.widgetsAtEnd = screen->findChildren<QWidget*>().size();
+    f.heapAtEnd = heapInUse();
     return f;
 }
 

@@ -429,6 +429,93 @@ bool defaultFits(SlotKind kind, const Json& value) {
     return false;
 }
 
+// Whether every key of the field is absent or null in the values collected from the record.
+bool allAbsent(const FieldSpec& field, const Json* const* found) {
+    for (const int slot : field.keySlots) {
+        const Json* value = found[slot];
+        if (value && !value->is_null())
+            return false;
+    }
+    return true;
+}
+
+// Empties the field's slot, as its rule does for a null value.
+void resetSlot(const FieldSpec& field, void* slot) {
+    switch (field.kind) {
+    case SlotKind::Integer:
+        slotAs<qint64>(slot).reset();
+        break;
+    case SlotKind::Decimal:
+        slotAs<double>(slot).reset();
+        break;
+    case SlotKind::Text:
+        slotAs<QString>(slot).reset();
+        break;
+    case SlotKind::Boolean:
+        slotAs<bool>(slot).reset();
+        break;
+    case SlotKind::Raw:
+        slotAs<Json>(slot).reset();
+        break;
+    case SlotKind::Number:
+        slotAs<JsonNumber>(slot).reset();
+        break;
+    case SlotKind::TextList:
+        slotAs<QList<QString>>(slot).reset();
+        break;
+    case SlotKind::RawList:
+        slotAs<QList<Json>>(slot).reset();
+        break;
+    case SlotKind::Record:
+    case SlotKind::RecordList:
+        field.ops->reset(slot);
+        break;
+    case SlotKind::Custom:
+        break;
+    }
+}
+
+template <class Rule>
+bool givesNull(ErasedFunction rule) {
+    return !reinterpret_cast<Rule>(rule)(nullJson()).has_value();
+}
+
+// Whether the field's rule gives null for a JSON null (a rule is a function of the value
+// alone, so asking once when the table is built answers for every record). A rule that
+// refuses null, or gives a value for it, is called for every record as before.
+bool nullReadsAsNull(const FieldSpec& field) {
+    if (field.kind == SlotKind::Record)
+        return true;
+    if (field.kind == SlotKind::RecordList)
+        return field.listRule.missing != RecordListRule::Missing::Empty;
+    if (field.kind == SlotKind::Custom || !field.rule)
+        return false;
+    try {
+        switch (field.kind) {
+        case SlotKind::Integer:
+            return givesNull<IntegerRule>(field.rule);
+        case SlotKind::Decimal:
+            return givesNull<DecimalRule>(field.rule);
+        case SlotKind::Text:
+            return givesNull<TextRule>(field.rule);
+        case SlotKind::Boolean:
+            return givesNull<BooleanRule>(field.rule);
+        case SlotKind::Raw:
+            return givesNull<RawRule>(field.rule);
+        case SlotKind::Number:
+            return givesNull<NumberRule>(field.rule);
+        case SlotKind::TextList:
+            return givesNull<TextListRule>(field.rule);
+        case SlotKind::RawList:
+            return givesNull<RawListRule>(field.rule);
+        default:
+            return false;
+        }
+    } catch (...) {
+        return false;
+    }
+}
+
 void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyOrderHint* hint) {
     // A record of no more members than the table has keys (twice over: a probe of the key
     // index costs about what a search of the object costs) is read from one pass over its
@@ -455,6 +542,15 @@ void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyO
         if (field.kind == SlotKind::Custom) {
             if (field.customRead)
                 field.customReadCall(field.customRead, model, json);
+            continue;
+        }
+        // A field the record lacks: most fields of a large table (a party record of seventy
+        // fields of which a row carries a few).
+        if (found && field.absentReadsAsNull && allAbsent(field, found)) {
+            void* slot = base + field.offset;
+            resetSlot(field, slot);
+            if (field.defaultValue)
+                applyDefault(field, slot);
             continue;
         }
         const bool nested = field.kind == SlotKind::Record || field.kind == SlotKind::RecordList;
@@ -551,6 +647,7 @@ ModelSpec SpecBuilderCore::build() const {
         for (const std::string& key : field.keys)
             field.keySlots.push_back(spec.keys.add(key));
         spec.lookupCount += field.keys.size();
+        field.absentReadsAsNull = !field.keys.empty() && nullReadsAsNull(field);
     }
     for (const FieldSpec& field : m_spec.fields) {
         if (field.kind != SlotKind::Custom) {

@@ -104,6 +104,9 @@ struct FieldSpec {
     ErasedFunction customWrite = nullptr;
     ReadHookCall customReadCall = nullptr;
     WriteHookCall customWriteCall = nullptr;
+    // Found when the table is built: the rule gives null for a null value, so a field whose
+    // keys are all absent or null is emptied (then given its default) without calling it.
+    bool absentReadsAsNull = false;
 };
 
 struct ModelOptions {

@@ -17,6 +17,7 @@
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/generic_filter_sheet.h"
 #include "corvane/widget/generic_search_filter_row.h"
+#include "corvane/widget/header_list_view.h"
 #include "corvane/widget/modern_suggestion_field.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/account/controllers/vouchers/debit_note_controller.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QTest>
 
 using corvane::AccountLedgerScreen;
@@ -97,9 +99,9 @@ PersonalLedgerScreen* openLedger(hometest::AppWindow& app, qint64 id, const QStr
                                       [id, name] { return new PersonalLedgerScreen(id, name); });
 }
 
-void clickRow(QListView* list, int row) {
-    list->scrollTo(list->model()->index(row, 0));
-    const QRect rect = list->visualRect(list->model()->index(row, 0));
+void clickRow(corvane::HeaderListView* list, int row) {
+    list->scrollTo(list->rowIndex(row));
+    const QRect rect = list->visualRect(list->rowIndex(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     drain();
 }
@@ -223,10 +225,52 @@ private slots:
         QCOMPARE(screen->cityText(), city);
         QCOMPARE(screen->footerTitles(), (QStringList{"Credit", "Debit", "Closing"}));
         QCOMPARE(screen->footerValues().at(2), shown);
-        QCOMPARE(screen->listView()->model()->rowCount(), 2);
-        const QModelIndex first = screen->listView()->model()->index(0, 0);
+        QCOMPARE(screen->listView()->rows()->rowCount(), 2);
+        const QModelIndex first = screen->listView()->rowIndex(0);
         QCOMPARE(first.data(corvane::PersonalLedgerDelegate::BalanceRole).toString(),
                  QStringLiteral("₹-1180.5"));
+    }
+
+    // The totals are the first thing in the list: above the first line, inside the list's
+    // view, and scrolled out of sight with the lines; a change of the totals keeps them over
+    // the first line.
+    void totalsScrollWithTheLines() {
+        hometest::ApiEnvironment env;
+        QList<int> ids;
+        for (int id = 1; id <= 30; ++id)
+            ids.append(id);
+        env.answer(kLedger, ledgertest::ledger(ledgertest::lines(ids)));
+        hometest::AppWindow app;
+        auto* screen = openLedger(app, 3, QStringLiteral("Ravi"));
+        QVERIFY(settled(env, kLedger, 1));
+        QTRY_COMPARE(screen->shownState(), QStringLiteral("list"));
+        corvane::HeaderListView* list = screen->listView();
+        QWidget* totals = list->header();
+        QVERIFY(totals != nullptr);
+        QCOMPARE(totals->parentWidget(), list->viewport());
+        QVERIFY(totals->isVisible());
+        QCOMPARE(screen->footerTitles(), (QStringList{"Credit", "Debit", "Closing"}));
+        QTRY_VERIFY(list->headerHeight() > 20);
+        QCOMPARE(totals->geometry().top(), 0);
+        QCOMPARE(totals->height(), list->headerHeight());
+        QCOMPARE(list->visualRect(list->rowIndex(0)).top(), totals->geometry().bottom() + 1);
+
+        list->verticalScrollBar()->setValue(list->headerHeight() + 50);
+        drain();
+        QCOMPARE(totals->geometry().top(), -(list->headerHeight() + 50));
+        QCOMPARE(list->visualRect(list->rowIndex(0)).top(), totals->geometry().bottom() + 1);
+        QVERIFY(totals->geometry().bottom() < 0);
+
+        // A click on a line still opens its own line, the totals row opens nothing.
+        QCOMPARE(list->rowOf(list->rowIndex(4)), 4);
+        QCOMPARE(list->rowOf(list->model()->index(0, 0)), -1);
+
+        // New totals keep the block over the first line.
+        list->verticalScrollBar()->setValue(0);
+        screen->controller()->totalCredit.set(QStringLiteral("98765432.10"));
+        drain();
+        QCOMPARE(totals->geometry().top(), 0);
+        QCOMPARE(list->visualRect(list->rowIndex(0)).top(), totals->geometry().bottom() + 1);
     }
 
     // An empty ledger reads as a search without match while a search or start day is set.

@@ -463,6 +463,41 @@ private slots:
         QCOMPARE(json::compactJson(written.at("count")), count);
     }
 
+    // A field the record lacks (absent or null under every key) is emptied, or takes its
+    // default, even where the model held a value before the read (a member's initial value,
+    // a reused model); a field the record carries is read as ever.
+    void absentFieldsEmptyWhatTheModelHeld_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("empty record")
+            << QByteArray("{}")
+            << R"({"message":null,"status":null,"name":null,"code":null,"pick":null,)"
+               R"("total":0.0,"count":0,"item":null,"maybe_item":null,"items":null})";
+        QTest::newRow("nulls and one value")
+            << QByteArray(R"({"message":null,"name":null,"product_name":"Oil","count":null})")
+            << R"({"message":null,"status":null,"name":"Oil","code":null,"pick":null,)"
+               R"("total":0.0,"count":0,"item":null,"maybe_item":null,"items":null})";
+    }
+    void absentFieldsEmptyWhatTheModelHeld() {
+        QFETCH(QByteArray, input);
+        QFETCH(QString, written);
+        EngineRoot model;
+        model.message = QStringLiteral("old");
+        model.status = 7;
+        model.name = QStringLiteral("old");
+        model.code = QStringLiteral("old");
+        model.pick = 3;
+        model.total = 9.5;
+        model.count = 4;
+        model.item = EngineItem{.id = 1, .name = QStringLiteral("old")};
+        model.maybeItem = model.item;
+        model.items = QList<EngineItem>{*model.item};
+        model.secret = QStringLiteral("old");
+        json::readModel(EngineRoot::modelSpec(), json::parseJsonObject(input), &model);
+        QCOMPARE(json::compactJson(model.toJson()), written);
+        QVERIFY(!model.secret);
+    }
+
     void records_data() {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("expected"); // item and maybe_item as written, or a fail path

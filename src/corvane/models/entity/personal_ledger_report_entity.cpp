@@ -1,5 +1,6 @@
 #include "corvane/models/entity/personal_ledger_report_entity.h"
 
+#include "platform/json/boxed_record.h"
 #include "platform/json/model_builder.h"
 
 namespace corvane {
@@ -19,6 +20,14 @@ const ModelSpec& AccountInfo::modelSpec() {
 }
 VELKORA_MODEL_DEFINE(AccountInfo)
 
+namespace {
+
+void readCashBankAccountDetail(PersonalLedgerData& m, const platform::json::JsonObject& json) {
+    platform::json::readBoxedRecord(json, {"cash_bank_account_detail"}, m.cashBankAccountDetail);
+}
+
+} // namespace
+
 const ModelSpec& PersonalLedgerData::modelSpec() {
     using M = PersonalLedgerData;
     static const ModelSpec spec =
@@ -32,8 +41,7 @@ const ModelSpec& PersonalLedgerData::modelSpec() {
             .field(&M::debit, "debit", rules::numberFromText)
             .field(&M::credit, "credit", rules::numberFromText)
             .field(&M::balance, "balance", rules::numberFromText)
-            .record(&M::cashBankAccountDetail, "cash_bank_account_detail", rules::recordIfObject)
-            .notWritten()
+            .custom("cash_bank_account_detail", readCashBankAccountDetail, nullptr)
             .build();
     return spec;
 }

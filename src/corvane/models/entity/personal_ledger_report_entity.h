@@ -3,6 +3,7 @@
 #pragma once
 
 #include "corvane/models/entity/customer_list_data.h"
+#include "platform/json/boxed.h"
 #include "platform/json/model.h"
 
 namespace corvane {
@@ -27,8 +28,9 @@ struct PersonalLedgerData final {
     std::optional<platform::json::JsonNumber> credit{};
     std::optional<platform::json::JsonNumber> balance{};
     // The cash or bank account of the voucher, an account-party record (anything but an object
-    // reads as null). Not written by toJson.
-    std::optional<CustomerListData> cashBankAccountDetail{};
+    // reads as null). Not written by toJson. Most lines carry none: boxed, so a ledger of
+    // thousands of lines does not hold a whole party record in each.
+    platform::json::Boxed<CustomerListData> cashBankAccountDetail{};
 
     // The line's name, followed by " - " and the cash or bank account's company name (else its
     // user name) when that is not empty and differs from the name ignoring case. "No Name" for

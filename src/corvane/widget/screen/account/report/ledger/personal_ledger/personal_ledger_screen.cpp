@@ -6,6 +6,7 @@
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/generic_search_filter_row.h"
+#include "corvane/widget/header_list_view.h"
 #include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_controller.h"
 #include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_delegate.h"
 #include "corvane/widget/screen/account/report/report_common_widgets/report_formatters.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListView>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -115,14 +115,6 @@ PersonalLedgerScreen::PersonalLedgerScreen(qint64 accountId, QString accountName
     searchLine->addWidget(searchRow_);
     layout->addWidget(searchBox);
 
-    auto* footer = new platform::ui::RxRebuilder([this] { return buildFooter(); }, this);
-    footer->setObjectName(QStringLiteral("personalLedgerFooter"));
-    footer->watch(c->totalCredit);
-    footer->watch(c->totalDebit);
-    footer->watch(c->closingBalance);
-    footer->watch(c->load.list.items);
-    layout->addWidget(footer);
-
     pages_ = new QStackedWidget(this);
     auto* loading = new QWidget(pages_);
     auto* loadingColumn = new QVBoxLayout(loading);
@@ -131,11 +123,10 @@ PersonalLedgerScreen::PersonalLedgerScreen(qint64 accountId, QString accountName
     loadingColumn->addWidget(spinner, 0, Qt::AlignCenter);
     pages_->addWidget(loading);
 
-    list_ = new QListView(pages_);
+    list_ = new HeaderListView(pages_);
     list_->setObjectName(QStringLiteral("personalLedgerList"));
     list_->setAccessibleName(QStringLiteral("Ledger lines"));
     list_->setFrameShape(QFrame::NoFrame);
-    list_->setUniformItemSizes(true);
     list_->setMouseTracking(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -144,11 +135,19 @@ PersonalLedgerScreen::PersonalLedgerScreen(qint64 accountId, QString accountName
         std::shared_ptr<platform::state::RxList<PersonalLedgerData>>(controller_,
                                                                      &c->load.list.items),
         &PersonalLedgerScreen::roleData, list_);
-    list_->setModel(model);
+    list_->setRows(model);
+    // The totals are the first thing in the list and scroll away with the lines.
+    auto* footer = new platform::ui::RxRebuilder([this] { return buildFooter(); });
+    footer->setObjectName(QStringLiteral("personalLedgerFooter"));
+    footer->watch(c->totalCredit);
+    footer->watch(c->totalDebit);
+    footer->watch(c->closingBalance);
+    footer->watch(c->load.list.items);
+    list_->setHeader(footer);
     auto* delegate = new PersonalLedgerDelegate(list_);
     list_->setItemDelegate(delegate);
     connect(delegate, &PersonalLedgerDelegate::editRequested, this,
-            [this](const QModelIndex& index) { editLine(index.row()); });
+            [this](const QModelIndex& index) { editLine(list_->rowOf(index)); });
     list_->installEventFilter(this);
     pages_->addWidget(list_);
 
@@ -267,7 +266,7 @@ bool PersonalLedgerScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && list_->currentIndex().isValid()) {
-            editLine(list_->currentIndex().row());
+            editLine(list_->rowOf(list_->currentIndex()));
             return true;
         }
     }

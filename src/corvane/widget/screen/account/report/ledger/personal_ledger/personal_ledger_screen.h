@@ -1,10 +1,11 @@
 // The personal ledger screen of one account ("/personalLedger"): a two-line title (the account's
 // name from the answer, else the name it was opened with, and the account's city when the
-// answer gives one), the search row with the date presets, the totals "Credit", "Debit" and
-// "Closing" while there are lines, and the lines painted by a delegate in one list view. A click
-// on a line (its "Edit Entry") opens its voucher in the entry form; a saved voucher reloads the
-// ledger. Scrolling to the end of the list reloads the whole ledger; so do the refresh button
-// and F5. Each account has its own controller, registered under its id.
+// answer gives one), the search row with the date presets, and one list view holding the totals
+// "Credit", "Debit" and "Closing" (while there are lines) and then the lines painted by a
+// delegate; the totals scroll away with the lines. A click on a line (its "Edit Entry") opens
+// its voucher in the entry form; a saved voucher reloads the ledger. Scrolling to the end of the
+// list reloads the whole ledger; so do the refresh button and F5. Each account has its own
+// controller, registered under its id.
 #pragma once
 
 #include "platform/state/subscription.h"
@@ -17,12 +18,12 @@
 #include <vector>
 
 class QLabel;
-class QListView;
 class QStackedWidget;
 
 namespace corvane {
 
 class EmptyStateWidget;
+class HeaderListView;
 class GenericSearchFilterRow;
 class PersonalLedgerController;
 struct PersonalLedgerData;
@@ -34,7 +35,7 @@ public:
     ~PersonalLedgerScreen() override;
 
     [[nodiscard]] PersonalLedgerController* controller() const { return controller_.get(); }
-    [[nodiscard]] QListView* listView() const { return list_; }
+    [[nodiscard]] HeaderListView* listView() const { return list_; }
     [[nodiscard]] GenericSearchFilterRow* searchRow() const { return searchRow_; }
     // The title's two lines as shown (the second empty when hidden).
     [[nodiscard]] QString titleText() const;
@@ -67,7 +68,7 @@ private:
     QLabel* city_ = nullptr;
     GenericSearchFilterRow* searchRow_ = nullptr;
     QStackedWidget* pages_ = nullptr;
-    QListView* list_ = nullptr;
+    HeaderListView* list_ = nullptr;
     EmptyStateWidget* empty_ = nullptr;
     QStringList footerTitles_;
     QStringList footerValues_;
