@@ -33,7 +33,19 @@ bool isTrue(const Json* value) {
 
 } // namespace
 
+std::optional<Json> tryParseValidUtf8(const QByteArray& bytes) {
+    if (!bytes.isValidUtf8())
+        return std::nullopt;
+    try {
+        return platform::json::parseJson(bytes);
+    } catch (const platform::json::JsonParseError&) {
+        return std::nullopt;
+    }
+}
+
 Json decodeGatewayJson(const QByteArray& bytes) {
+    if (std::optional<Json> direct = tryParseValidUtf8(bytes))
+        return std::move(*direct);
     // fromUtf8 replaces every malformed sequence with U+FFFD.
     return platform::json::parseJson(QString::fromUtf8(bytes).toUtf8());
 }
