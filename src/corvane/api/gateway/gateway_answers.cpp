@@ -1,5 +1,6 @@
 #include "corvane/api/gateway/gateway_answers.h"
 
+#include "platform/json/json_storage.h"
 #include "platform/json/text_forms.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,14 @@ std::optional<Json> tryParseValidUtf8(const QByteArray& bytes) {
     } catch (const platform::json::JsonParseError&) {
         return std::nullopt;
     }
+}
+
+std::shared_ptr<const Json> decodeGatewayAnswer(const QByteArray& bytes) {
+    if (bytes.isValidUtf8())
+        if (std::shared_ptr<const Json> tree = platform::json::parseAnswer(
+                std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+            return tree;
+    return std::make_shared<const Json>(decodeGatewayJson(bytes));
 }
 
 Json decodeGatewayJson(const QByteArray& bytes) {
