@@ -29,8 +29,8 @@ constexpr int kFooterHeight = 18;
 constexpr int kForwardedHeight = 18;
 constexpr int kDocumentHeight = 56;
 constexpr int kAudioHeight = 52;
-// The laid-out bubbles kept: a few screens of rows.
-constexpr int kLayoutCacheEntries = 300;
+// The laid-out bubbles kept: a few screens of rows (at the widths measured and drawn).
+constexpr int kLayoutCacheEntries = 120;
 // The newest rows measured when a conversation opens: this many view heights of them.
 constexpr int kMeasuredScreens = 2;
 
