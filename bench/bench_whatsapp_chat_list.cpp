@@ -106,7 +106,7 @@ void BM_ChatListAppReading(benchmark::State& state) {
     corvane::WhatsAppChatListModel rows;
     for (auto _ : state) {
         const corvane::WhatsAppChatListEntity page =
-            corvane::WhatsAppChatListEntity::fromJson(corvane::decodeGatewayJson(text));
+            corvane::WhatsAppChatListEntity::fromJson(*corvane::decodeGatewayAnswer(text));
         rows.setRows({}, false, false);
         rows.setRows(page.chats, page.hasMore, false);
         benchmark::DoNotOptimize(rows.rowCount());

@@ -48,15 +48,21 @@ QString AppConfig::mapsWebBaseUrl() {
 }
 
 QString AppConfig::gatewayUserDomain() {
-    return QString::fromUtf8(VELKORA_BUILD_GATEWAY_USER_DOMAIN).trimmed();
+    // A setting of the build: read once (the chat readers ask for it for every record).
+    static const QString value = QString::fromUtf8(VELKORA_BUILD_GATEWAY_USER_DOMAIN).trimmed();
+    return value;
 }
 
 QString AppConfig::gatewayGroupDomain() {
-    return QString::fromUtf8(VELKORA_BUILD_GATEWAY_GROUP_DOMAIN).trimmed();
+    // A setting of the build: read once (the chat readers ask for it for every record).
+    static const QString value = QString::fromUtf8(VELKORA_BUILD_GATEWAY_GROUP_DOMAIN).trimmed();
+    return value;
 }
 
 QString AppConfig::gatewayMediaHost() {
-    return QString::fromUtf8(VELKORA_BUILD_GATEWAY_MEDIA_HOST).trimmed();
+    // A setting of the build: read once (the chat readers ask for it for every record).
+    static const QString value = QString::fromUtf8(VELKORA_BUILD_GATEWAY_MEDIA_HOST).trimmed();
+    return value;
 }
 
 QString AppConfig::whatsAppChatBaseUrl() {

@@ -2,16 +2,21 @@
 // pictures, unread counts, the page's strict top level, titles and initials.
 #include "chat_answers.h"
 
+#include "corvane/api/gateway/whatsapp_chat_constants.h"
+#include "corvane/utils/helper/iso_date_time.h"
 #include "corvane/whatsapp_chat/models/whatsapp_chat_list_entity.h"
 #include "platform/config/app_config.h"
 #include "platform/json/json.h"
 #include "platform/json/model_type_error.h"
 #include "support/test_registry.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
+using corvane::WhatsAppChatConstants;
 using corvane::WhatsAppChatData;
 using corvane::WhatsAppChatListEntity;
+using corvane::isoDateTime;
 using platform::json::parseJsonObject;
 
 namespace {
@@ -146,6 +151,60 @@ private slots:
         const WhatsAppChatData read = chat(json);
         QCOMPARE(read.displayTitle(), title);
         QCOMPARE(read.initials(), initials);
+    }
+
+    // The quick judge gives what the pattern it stands for gives, for ASCII and other texts.
+    void phoneLike_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("digits") << QStringLiteral("9876543210");
+        QTest::newRow("plus, blanks and dashes") << QStringLiteral("+91 98765-43210");
+        QTest::newRow("tab and line break") << QStringLiteral("98765\t43210\n");
+        QTest::newRow("plus alone") << QStringLiteral("+");
+        QTest::newRow("two plus") << QStringLiteral("++91");
+        QTest::newRow("dash alone") << QStringLiteral("-");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("a word") << QStringLiteral("Ravi 98765");
+        QTest::newRow("plus inside") << QStringLiteral("91+98765");
+        QTest::newRow("no-break space") << QStringLiteral("98765\u00a043210");
+        QTest::newRow("ideographic space") << QStringLiteral("98765\u300043210");
+        QTest::newRow("Devanagari digits") << QStringLiteral("\u0966\u0967\u0968");
+        QTest::newRow("emoji") << QStringLiteral("🙂");
+    }
+    void phoneLike() {
+        QFETCH(QString, text);
+        static const QRegularExpression pattern(QStringLiteral("^\\+?[0-9\\s-]+$"));
+        QCOMPARE(WhatsAppChatConstants::isPhoneLike(text), pattern.match(text).hasMatch());
+    }
+
+    // The quick reader of ISO times gives what Qt's parser gives.
+    void isoTimes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("T") << QStringLiteral("2025-03-07T10:30:15");
+        QTest::newRow("blank") << QStringLiteral("2025-03-07 10:30:15");
+        QTest::newRow("leap day") << QStringLiteral("2024-02-29T23:59:59");
+        QTest::newRow("no leap day") << QStringLiteral("2025-02-29T10:00:00");
+        QTest::newRow("month 13") << QStringLiteral("2025-13-01T10:00:00");
+        QTest::newRow("hour 24") << QStringLiteral("2025-03-07T24:00:00");
+        QTest::newRow("minute 60") << QStringLiteral("2025-03-07T10:60:00");
+        QTest::newRow("milliseconds") << QStringLiteral("2025-03-07T10:30:15.250");
+        QTest::newRow("UTC") << QStringLiteral("2025-03-07T10:30:15Z");
+        QTest::newRow("offset") << QStringLiteral("2025-03-07T10:30:15+05:30");
+        QTest::newRow("date only") << QStringLiteral("2025-03-07");
+        QTest::newRow("letters") << QStringLiteral("2025-0a-07T10:30:15");
+        QTest::newRow("other separator") << QStringLiteral("2025/03/07T10:30:15");
+        QTest::newRow("Devanagari digits")
+            << QStringLiteral("\u0968\u0966\u0968\u096b-03-07T10:30:15");
+        QTest::newRow("empty") << QString();
+    }
+    void isoTimes() {
+        QFETCH(QString, text);
+        const QDateTime quick = isoDateTime(text);
+        const QDateTime general = QDateTime::fromString(text, Qt::ISODateWithMs);
+        QCOMPARE(quick.isValid(), general.isValid());
+        if (general.isValid()) {
+            QCOMPARE(quick.toMSecsSinceEpoch(), general.toMSecsSinceEpoch());
+            QCOMPARE(quick.timeSpec(), general.timeSpec());
+        }
     }
 
     void formatPhoneNumber_data() {

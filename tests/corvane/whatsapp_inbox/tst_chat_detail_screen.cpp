@@ -15,13 +15,18 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QToolButton>
 
+using corvane::WhatsAppChatDetailBubble;
 using corvane::WhatsAppChatDetailController;
+using corvane::WhatsAppChatDetailRows;
 using corvane::WhatsAppChatDetailScreen;
 using corvane::WhatsAppChatDetailText;
 using corvane::WhatsAppMessageLog;
@@ -162,6 +167,59 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             s.page->listView()->viewport()->rect().contains(s.rowRect(2).bottomLeft()), 5000);
         s.f.app.snapshot(QStringLiteral("whatsapp_conversation_two_days"));
+    }
+
+    // A long conversation measures only the rows it shows: each row drawn ends up with the
+    // height measured for it, the newest stays lowest in view, and a row measured above the
+    // view's top does not move the rows shown.
+    void rowsDrawnGetTheirMeasuredHeights() {
+        QJsonArray logs;
+        for (int i = 0; i < 300; ++i) {
+            QString text = QStringLiteral("Note %1").arg(i);
+            for (int words = 0; words < (i * 7) % 40; ++words)
+                text += QStringLiteral(" about the car's service");
+            logs.append(QJsonObject{{QStringLiteral("_id"), i + 1},
+                                    {QStringLiteral("message"), text},
+                                    {QStringLiteral("is_incoming_message"), i % 2},
+                                    {QStringLiteral("status"), QStringLiteral("read")},
+                                    {QStringLiteral("messaged_at"),
+                                     QStringLiteral("2025-03-07 10:%1:00").arg(10 + i % 50)}});
+        }
+        const QJsonObject answer{
+            {QStringLiteral("status"), 1},
+            {QStringLiteral("data"),
+             QJsonObject{{QStringLiteral("data"),
+                          QJsonObject{{QStringLiteral("whatsappMessageLogs"), logs}}}}}};
+        Screen s(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+        QListView* list = s.page->listView();
+        WhatsAppChatDetailRows* rows = s.page->rows();
+        const int last = rows->rowCount() - 1;
+        // A delegate of no view measures every row.
+        const WhatsAppChatDetailBubble measuring;
+        const auto measuredHeight = [&](int row) {
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, list->viewport()->width(), 0);
+            return measuring.sizeHint(option, rows->index(row)).height();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(list->viewport()->rect().contains(s.rowRect(last).bottomLeft()),
+                                 5000);
+        QCOMPARE(s.rowRect(last).height(), measuredHeight(last));
+        QScrollBar* bar = list->verticalScrollBar();
+        while (bar->value() > bar->minimum()) {
+            bar->setValue(bar->value() - 100);
+            // Drawn as laid out so far; the rows below the one at the top stay where they are
+            // drawn when the list is laid out with its measured height.
+            list->viewport()->repaint();
+            const QModelIndex next = rows->index(list->indexAt(QPoint(20, 0)).row() + 1);
+            const int nextTop = list->visualRect(next).top();
+            logouttest::drainEvents();
+            if (bar->value() > bar->minimum())
+                QCOMPARE(list->visualRect(next).top(), nextTop);
+        }
+        for (int row = 0; row <= last; ++row)
+            if (list->viewport()->rect().intersects(s.rowRect(row)))
+                QCOMPARE(s.rowRect(row).height(), measuredHeight(row));
+        QCOMPARE(s.rowRect(0).height(), measuredHeight(0));
     }
 
     // A click on a web address opens it; "javascript:" in the text is no link.

@@ -1,5 +1,6 @@
 #include "corvane/api/gateway/gateway_answers.h"
 
+#include "platform/json/json_storage.h"
 #include "platform/json/text_forms.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,27 @@ bool isTrue(const Json* value) {
 
 } // namespace
 
+std::optional<Json> tryParseValidUtf8(const QByteArray& bytes) {
+    if (!bytes.isValidUtf8())
+        return std::nullopt;
+    try {
+        return platform::json::parseJson(bytes);
+    } catch (const platform::json::JsonParseError&) {
+        return std::nullopt;
+    }
+}
+
+std::shared_ptr<const Json> decodeGatewayAnswer(const QByteArray& bytes) {
+    if (bytes.isValidUtf8())
+        if (std::shared_ptr<const Json> tree = platform::json::parseAnswer(
+                std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+            return tree;
+    return std::make_shared<const Json>(decodeGatewayJson(bytes));
+}
+
 Json decodeGatewayJson(const QByteArray& bytes) {
+    if (std::optional<Json> direct = tryParseValidUtf8(bytes))
+        return std::move(*direct);
     // fromUtf8 replaces every malformed sequence with U+FFFD.
     return platform::json::parseJson(QString::fromUtf8(bytes).toUtf8());
 }

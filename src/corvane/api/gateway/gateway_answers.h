@@ -10,11 +10,25 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 namespace corvane {
 
 // The answer's bytes as UTF-8 (malformed sequences replaced), then as JSON. Throws
 // platform::json::JsonParseError when the text is no JSON.
 [[nodiscard]] platform::json::Json decodeGatewayJson(const QByteArray& bytes);
+
+// The same for a list answer read once and dropped: the tree is held with all its memory by
+// the pointer (platform::json::parseAnswer), so that it goes at once instead of node by node.
+[[nodiscard]] std::shared_ptr<const platform::json::Json>
+decodeGatewayAnswer(const QByteArray& bytes);
+
+// The bytes parsed as they are when they are valid UTF-8 and valid JSON; nullopt otherwise
+// (the caller then takes its own tolerant route). Readers that first turn an answer into text
+// and back (replacing malformed sequences, trimming) get the same tree this way for the usual
+// answer, without the two conversions.
+[[nodiscard]] std::optional<platform::json::Json> tryParseValidUtf8(const QByteArray& bytes);
 
 // A send went out: HTTP 200 or 201, and "success" true or "status" 1.
 [[nodiscard]] bool gatewaySendAccepted(int httpStatus, const platform::json::Json& answer);

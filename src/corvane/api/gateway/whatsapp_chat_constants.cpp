@@ -4,6 +4,7 @@
 #include "platform/config/app_config.h"
 #include "platform/services/preferences.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <exception>
@@ -68,6 +69,27 @@ QString WhatsAppChatConstants::upgradedPictureAddress(const QString& url) {
     if (url.startsWith(QLatin1String("http://")) && !isGatewayAddress(url))
         return QStringLiteral("https://") + url.mid(7);
     return url;
+}
+
+bool WhatsAppChatConstants::isPhoneLike(const QString& text) {
+    // Texts of ASCII (every name and number the gateway sends, as a rule) are judged here; any
+    // other text by the pattern, whose blanks include the other Unicode spaces.
+    const qsizetype start = text.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (text.size() <= start)
+        return false;
+    bool ascii = true;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x80)
+            ascii = false;
+        else if (!((c >= u'0' && c <= u'9') || c == u'-' || c == u' ' ||
+                   (c >= u'\t' && c <= u'\r')))
+            return false; // no pattern could take this character
+    }
+    if (ascii)
+        return true;
+    static const QRegularExpression pattern(QStringLiteral("^\\+?[0-9\\s-]+$"));
+    return pattern.match(text).hasMatch();
 }
 
 QString WhatsAppChatConstants::userChatDomain() {

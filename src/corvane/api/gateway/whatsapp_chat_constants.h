@@ -31,6 +31,10 @@ public:
     // "http://" turned into "https://", except for the gateway's own addresses.
     [[nodiscard]] static QString upgradedPictureAddress(const QString& url);
 
+    // Whether `text` reads as a phone number: an optional "+" and then one or more digits,
+    // blanks and "-" only.
+    [[nodiscard]] static bool isPhoneLike(const QString& text);
+
     // The messaging service's chat-id domains and media host (settings of the build).
     [[nodiscard]] static QString userChatDomain();
     [[nodiscard]] static QString groupChatDomain();

@@ -2,6 +2,7 @@
 
 #include "corvane/api/api_call.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/gateway/gateway_answers.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/whatsapp_chat/models/whatsapp_chat_detail_entity.h"
@@ -126,6 +127,9 @@ bool WhatsAppChatDetailController::isShown(const WhatsAppMessageLog& message) {
 }
 
 QList<WhatsAppMessageLog> WhatsAppChatDetailController::readAnswer(const QByteArray& body) {
+    // The usual answer, JSON in valid UTF-8, reads the same without the text's round trip.
+    if (const std::optional<Json> direct = tryParseValidUtf8(body))
+        return WhatsAppChatDetailResponse::fromRawJson(*direct).messages();
     const QString text = QString::fromUtf8(body).trimmed();
     Json value;
     try {

@@ -162,7 +162,7 @@ QCoro::Task<> WhatsAppChatListController::fetchChats(bool forceRefresh, bool loa
         const ApiResponse response = co_await std::move(asking);
         httpStatus = response.statusCode;
         if (httpStatus == 200)
-            entity = WhatsAppChatListEntity::fromJson(decodeGatewayJson(response.bodyBytes));
+            entity = WhatsAppChatListEntity::fromJson(*decodeGatewayAnswer(response.bodyBytes));
     } catch (const std::exception&) {
         failed = true;
         if (self)

@@ -70,14 +70,17 @@ WhatsAppChatDetailData WhatsAppChatDetailData::fromJson(const JsonObject& json) 
     const Json* found = firstPresent(json, {"whatsappMessageLogs", "messages", "logs", "data"});
     if (found == nullptr)
         return out;
-    Json value = *found;
-    if (value.is_string()) {
-        const JsonObject payload = parseChatPayloadObject(value);
+    // The answer's own value is read in place; only a payload decoded from text is kept here.
+    const Json* value = found;
+    Json decoded;
+    if (value->is_string()) {
+        JsonObject payload = parseChatPayloadObject(*value);
         if (payload.empty())
             return out;
         const Json* inner =
             firstPresent(payload, {"whatsappMessageLogs", "messages", "logs", "data"});
-        value = inner ? *inner : Json(payload);
+        decoded = inner ? *inner : Json(std::move(payload));
+        value = &decoded;
     }
     const auto take = [&out](const Json& element) {
         if (element.is_object()) {
@@ -88,11 +91,12 @@ WhatsAppChatDetailData WhatsAppChatDetailData::fromJson(const JsonObject& json) 
                 out.messages.append(WhatsAppMessageLog::fromJson(record));
         }
     };
-    if (value.is_object()) {
-        for (const auto& property : value.get_object())
+    if (value->is_object()) {
+        for (const auto& property : value->get_object())
             take(property.value());
-    } else if (value.is_array()) {
-        for (const Json& element : value.get_array())
+    } else if (value->is_array()) {
+        out.messages.reserve(qsizetype(value->get_array().size()));
+        for (const Json& element : value->get_array())
             take(element);
     }
     return out;
@@ -143,6 +147,8 @@ WhatsAppChatDetailResponse WhatsAppChatDetailResponse::fromJson(const JsonObject
 }
 
 WhatsAppChatDetailResponse WhatsAppChatDetailResponse::fromRawJson(const Json& value) {
+    if (value.is_object())
+        return fromJson(value.get_object()); // read in place, not copied
     return fromJson(parseChatPayloadObject(value));
 }
 

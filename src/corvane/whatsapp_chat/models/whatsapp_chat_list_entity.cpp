@@ -4,8 +4,6 @@
 #include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"
 
-#include <QRegularExpression>
-
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 
@@ -234,8 +232,7 @@ QString WhatsAppChatData::displayTitle() const {
     const QString trimmed = name.trimmed();
     if (!trimmed.isEmpty() && !trimmed.contains(QLatin1String("@lid")) &&
         !(WhatsAppChatConstants::userChatDomain().size() > 0 && trimmed.contains(userSuffix))) {
-        static const QRegularExpression phoneLike(QStringLiteral("^\\+?[0-9\\s-]+$"));
-        return phoneLike.match(trimmed).hasMatch() ? formatPhoneNumber(trimmed) : trimmed;
+        return WhatsAppChatConstants::isPhoneLike(trimmed) ? formatPhoneNumber(trimmed) : trimmed;
     }
     if (!phone.trimmed().isEmpty())
         return formatPhoneNumber(phone);

@@ -13,11 +13,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace corvane {
 
@@ -28,6 +29,16 @@ constexpr int kFooterHeight = 18;
 constexpr int kForwardedHeight = 18;
 constexpr int kDocumentHeight = 56;
 constexpr int kAudioHeight = 52;
+// The laid-out bubbles kept: a few screens of rows (at the widths measured and drawn).
+constexpr int kLayoutCacheEntries = 120;
+// The newest rows measured when a conversation opens: this many view heights of them.
+constexpr int kMeasuredScreens = 2;
+
+QFont bodyFont() {
+    QFont font;
+    font.setPixelSize(14);
+    return font;
+}
 
 // A document that loads nothing itself: the template's HTML names no file or address that is
 // fetched while it is drawn.
@@ -86,16 +97,21 @@ QString WhatsAppChatDetailText::shortTime(const WhatsAppMessageLog& message) {
     return text;
 }
 
+QString WhatsAppChatDetailText::dayString(const QDate& day, const QDate& today) {
+    if (day == today)
+        return QStringLiteral("Today");
+    if (day == today.addDays(-1))
+        return QStringLiteral("Yesterday");
+    return QLocale(QLocale::English).toString(day, QStringLiteral("MMMM d, yyyy"));
+}
+
 QString WhatsAppChatDetailText::dateString(const WhatsAppMessageLog& message) {
-    if (const std::optional<QDateTime> at = message.messageTime()) {
-        const QDate day = at->toLocalTime().date();
-        const QDate today = platform::async::Clock::instance().now().toLocalTime().date();
-        if (day == today)
-            return QStringLiteral("Today");
-        if (day == today.addDays(-1))
-            return QStringLiteral("Yesterday");
-        return QLocale(QLocale::English).toString(day, QStringLiteral("MMMM d, yyyy"));
-    }
+    return dateString(message, platform::async::Clock::instance().now().toLocalTime().date());
+}
+
+QString WhatsAppChatDetailText::dateString(const WhatsAppMessageLog& message, const QDate& today) {
+    if (const std::optional<QDateTime> at = message.messageTime())
+        return dayString(at->toLocalTime().date(), today);
     if (!message.formattedTime)
         return {};
     return message.formattedTime->split(QLatin1Char(' '), Qt::SkipEmptyParts)
@@ -154,13 +170,30 @@ WhatsAppChatDetailRows::WhatsAppChatDetailRows(QObject* parent)
 
 void WhatsAppChatDetailRows::setMessages(const QList<WhatsAppMessageLog>& newestFirst) {
     beginResetModel();
+    ++generation_;
     oldestFirst_.clear();
     headers_.clear();
+    oldestFirst_.reserve(newestFirst.size());
+    headers_.reserve(newestFirst.size());
+    const QDate today = platform::async::Clock::instance().now().toLocalTime().date();
     QString previous;
+    // Messages of one day follow each other: the day's text is made once for them.
+    QDate lastDay;
+    QString lastDayText;
     for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it) {
         if (!WhatsAppChatDetailController::isShown(*it))
             continue;
-        const QString date = WhatsAppChatDetailText::dateString(*it);
+        QString date;
+        if (const std::optional<QDateTime> at = it->messageTime()) {
+            const QDate day = at->toLocalTime().date();
+            if (day != lastDay || lastDayText.isNull()) {
+                lastDay = day;
+                lastDayText = WhatsAppChatDetailText::dayString(day, today);
+            }
+            date = lastDayText;
+        } else {
+            date = WhatsAppChatDetailText::dateString(*it, today);
+        }
         headers_.append(oldestFirst_.isEmpty() || date != previous ? date : QString());
         previous = date;
         oldestFirst_.append(*it);
@@ -204,7 +237,8 @@ struct WhatsAppChatDetailBubble::Layout {
 };
 
 WhatsAppChatDetailBubble::WhatsAppChatDetailBubble(QObject* parent)
-    : QStyledItemDelegate(parent) {}
+    : QStyledItemDelegate(parent)
+    , layouts_(kLayoutCacheEntries) {}
 
 WhatsAppChatDetailBubble::~WhatsAppChatDetailBubble() = default;
 
@@ -229,16 +263,20 @@ WhatsAppChatDetailBubble::layoutOf(const WhatsAppMessageLog& m, bool header,
         contentHeight += media + 4;
     }
     const QString html = WhatsAppChatDetailText::bodyHtml(m);
-    if (!QTextDocumentFragment::fromHtml(html).toPlainText().trimmed().isEmpty()) {
-        auto document = std::make_shared<InertDocument>();
-        QFont font;
-        font.setPixelSize(14);
-        document->setDefaultFont(font);
-        document->setDocumentMargin(0);
-        document->setDefaultStyleSheet(
+    auto document = html.isEmpty() ? nullptr : std::make_shared<InertDocument>();
+    if (document) {
+        static const QString linkStyle =
             QStringLiteral("a { color: %1; text-decoration: underline; }")
-                .arg(detail::argb(Shades::sky600).name()));
+                .arg(detail::argb(Shades::sky600).name());
+        document->setDefaultFont(bodyFont());
+        document->setDocumentMargin(0);
+        document->setDefaultStyleSheet(linkStyle);
         document->setHtml(html);
+        // Only a text that shows something takes room (markup alone does not).
+        if (document->toPlainText().trimmed().isEmpty())
+            document.reset();
+    }
+    if (document) {
         document->setTextWidth(inner);
         const int ideal = int(std::ceil(document->idealWidth()));
         document->setTextWidth(std::min(inner, std::max(ideal, 1)));
@@ -282,6 +320,123 @@ WhatsAppChatDetailBubble::layoutOf(const WhatsAppMessageLog& m, bool header,
     return layout;
 }
 
+std::shared_ptr<WhatsAppChatDetailBubble::Layout>
+WhatsAppChatDetailBubble::rowLayout(const WhatsAppChatDetailRows& rows, int row, int width) const {
+    if (layoutsRows_ != &rows || layoutsGeneration_ != rows.generation()) {
+        layouts_.clear();
+        layoutsRows_ = &rows;
+        layoutsGeneration_ = rows.generation();
+    }
+    const quint64 key = (quint64(quint32(row)) << 32) | quint32(width);
+    if (const auto* kept = layouts_.object(key))
+        return *kept;
+    auto layout =
+        layoutOf(*rows.messageAt(row), !rows.headerAt(row).isEmpty(), QRect(0, 0, width, 0));
+    layouts_.insert(key, new std::shared_ptr<Layout>(layout));
+    return layout;
+}
+
+int WhatsAppChatDetailBubble::estimatedHeight(const WhatsAppMessageLog& m, bool header,
+                                              int width) const {
+    // The sums of layoutOf, with the text's lines counted from its length.
+    static const QFontMetrics metrics(bodyFont());
+    static const int charWidth =
+        std::max(1, metrics.horizontalAdvance(QStringLiteral("the quick brown fox jumps")) / 25);
+    static const int lineHeight = metrics.lineSpacing();
+    const int maxWidth = std::max(120, width * 78 / 100);
+    const int inner = maxWidth - 2 * kPad;
+    int contentHeight = kFooterHeight;
+    if (m.isForwarded.value_or(0) == 1)
+        contentHeight += kForwardedHeight;
+    if (const int media = mediaHeight(m); media > 0)
+        contentHeight += media + 4;
+    const QString templated = m.templateMessage.value_or(QString());
+    const QString& text = templated.isEmpty() ? m.message.value_or(QString()) : templated;
+    // Markup takes about as many characters as the words it marks.
+    const qsizetype chars = templated.isEmpty() ? text.size() : text.size() / 2;
+    if (chars > 0) {
+        const qsizetype perLine = std::max(1, inner / charWidth);
+        const qsizetype lines = (chars + perLine - 1) / perLine + text.count(QLatin1Char('\n'));
+        contentHeight += int(lines) * lineHeight + 2;
+    }
+    if (!m.buttons.isEmpty())
+        contentHeight += 1 + int(m.buttons.size()) * kButtonHeight;
+    return (header ? kHeaderHeight : 0) + contentHeight + 2 * kPad + 1;
+}
+
+void WhatsAppChatDetailBubble::syncHeights(const WhatsAppChatDetailRows& rows, int width) const {
+    if (heights_.rows == &rows && heights_.generation == rows.generation() &&
+        heights_.width == width)
+        return;
+    const int count = rows.rowCount();
+    heights_.rows = &rows;
+    heights_.generation = rows.generation();
+    heights_.width = width;
+    heights_.exact.assign(std::size_t(count), -1);
+    heights_.estimate.resize(std::size_t(count));
+    for (int row = 0; row < count; ++row)
+        heights_.estimate[std::size_t(row)] =
+            estimatedHeight(*rows.messageAt(row), !rows.headerAt(row).isEmpty(), width);
+    // The list opens at its newest messages: those are measured at once, the rest when drawn.
+    // Without a view every row is measured.
+    const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+    heights_.measuredFrom = count;
+    if (!view) {
+        heights_.measuredFrom = 0;
+        return;
+    }
+    const int wanted = kMeasuredScreens * std::max(1, view->viewport()->height());
+    for (int sum = 0; heights_.measuredFrom > 0 && sum < wanted;)
+        sum += heights_.estimate[std::size_t(--heights_.measuredFrom)];
+}
+
+int WhatsAppChatDetailBubble::rowHeight(const WhatsAppChatDetailRows& rows, int row,
+                                        int width) const {
+    syncHeights(rows, width);
+    int& exact = heights_.exact[std::size_t(row)];
+    if (exact >= 0)
+        return exact;
+    if (row < heights_.measuredFrom)
+        return heights_.estimate[std::size_t(row)];
+    exact = rowLayout(rows, row, width)->height;
+    return exact;
+}
+
+void WhatsAppChatDetailBubble::measured(const WhatsAppChatDetailRows& rows, int row, int width,
+                                        int height, const QRect& drawnAt) const {
+    syncHeights(rows, width);
+    int& exact = heights_.exact[std::size_t(row)];
+    if (exact >= 0)
+        return;
+    exact = height;
+    const int estimate = heights_.estimate[std::size_t(row)];
+    if (height == estimate)
+        return;
+    // A row that starts at or above the view's top grows upwards: the rows shown stay in place.
+    if (drawnAt.top() <= 0)
+        grownAbove_ += height - estimate;
+    if (relayoutPending_)
+        return;
+    relayoutPending_ = true;
+    QMetaObject::invokeMethod(
+        const_cast<WhatsAppChatDetailBubble*>(this), [this] { relayout(); }, Qt::QueuedConnection);
+}
+
+void WhatsAppChatDetailBubble::relayout() const {
+    relayoutPending_ = false;
+    const int grown = std::exchange(grownAbove_, 0);
+    auto* view = qobject_cast<QAbstractItemView*>(parent());
+    if (!view)
+        return;
+    QScrollBar* bar = view->verticalScrollBar();
+    // At the end the list stays at its end, at its start at its start.
+    const bool atEnd = bar->value() >= bar->maximum();
+    const bool atStart = bar->value() <= bar->minimum();
+    const int value = bar->value();
+    view->doItemsLayout();
+    bar->setValue(atEnd ? bar->maximum() : atStart ? bar->minimum() : value + grown);
+}
+
 QSize WhatsAppChatDetailBubble::sizeHint(const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const {
     const auto* rows = qobject_cast<const WhatsAppChatDetailRows*>(index.model());
@@ -289,9 +444,8 @@ QSize WhatsAppChatDetailBubble::sizeHint(const QStyleOptionViewItem& option,
     if (message == nullptr)
         return {option.rect.width(), 0};
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-    const int width = view ? view->viewport()->width() : option.rect.width();
-    const QRect row(0, 0, std::max(width, 200), 0);
-    return {row.width(), layoutOf(*message, !rows->headerAt(index.row()).isEmpty(), row)->height};
+    const int width = std::max(view ? view->viewport()->width() : option.rect.width(), 200);
+    return {width, rowHeight(*rows, index.row(), width)};
 }
 
 void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -302,8 +456,13 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
         return;
     const WhatsAppMessageLog& m = *message;
     const QString headerText = rows->headerAt(index.row());
-    const std::shared_ptr<Layout> layout = layoutOf(m, !headerText.isEmpty(), option.rect);
+    // The row's measured height, for the list's next layout when it was estimated.
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const int width = std::max(view ? view->viewport()->width() : option.rect.width(), 200);
+    measured(*rows, index.row(), width, rowLayout(*rows, index.row(), width)->height, option.rect);
+    const std::shared_ptr<Layout> layout = rowLayout(*rows, index.row(), option.rect.width());
     painter->save();
+    painter->translate(option.rect.topLeft());
     painter->setRenderHint(QPainter::Antialiasing);
 
     if (!headerText.isEmpty()) {
@@ -478,22 +637,22 @@ ChatDetailAction WhatsAppChatDetailBubble::actionAt(const WhatsAppChatDetailRows
     const WhatsAppMessageLog* message = rows.messageAt(row);
     if (message == nullptr)
         return {};
-    const std::shared_ptr<Layout> layout =
-        layoutOf(*message, !rows.headerAt(row).isEmpty(), rowRect);
+    const std::shared_ptr<Layout> layout = rowLayout(rows, row, rowRect.width());
+    const QPoint at = pos - rowRect.topLeft(); // the layout is the row's own, at the origin
     const auto web = [](const QString& target) {
         return ExternalLinkOpener::isWebAddress(target)
                    ? ChatDetailAction{ChatDetailAction::Kind::Web, target}
                    : ChatDetailAction{};
     };
-    if (layout->media.contains(pos))
+    if (layout->media.contains(at))
         return web(WhatsAppChatDetailText::mediaAddress(*message));
-    if (layout->document && layout->text.contains(pos)) {
+    if (layout->document && layout->text.contains(at)) {
         const QString anchor =
-            layout->document->documentLayout()->anchorAt(QPointF(pos - layout->text.topLeft()));
+            layout->document->documentLayout()->anchorAt(QPointF(at - layout->text.topLeft()));
         return anchor.isEmpty() ? ChatDetailAction{} : web(anchor);
     }
     for (qsizetype i = 0; i < layout->buttons.size(); ++i) {
-        if (!layout->buttons.at(i).contains(pos))
+        if (!layout->buttons.at(i).contains(at))
             continue;
         const message_log::WhatsAppTemplateButton& b = message->buttons.at(i);
         if (!b.url.value_or(QString()).isEmpty())

@@ -14,9 +14,12 @@
 #include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
 
 #include <QAbstractListModel>
+#include <QCache>
+#include <QDate>
 #include <QStyledItemDelegate>
 
 #include <memory>
+#include <vector>
 
 namespace corvane {
 
@@ -30,6 +33,10 @@ struct WhatsAppChatDetailText final {
     // "Today", "Yesterday" (the previous calendar date), else "MMMM d, yyyy" in English; without
     // a readable time the first four words of the display time; "" without either.
     [[nodiscard]] static QString dateString(const WhatsAppMessageLog& message);
+    // "Today", "Yesterday" or "MMMM d, yyyy" for a day.
+    [[nodiscard]] static QString dayString(const QDate& day, const QDate& today);
+    // The same with the clock's date of today given.
+    [[nodiscard]] static QString dateString(const WhatsAppMessageLog& message, const QDate& today);
     // The delivery mark's icon name and whether it is the read (green) one, the failed (red)
     // one, or a grey one: "read ", "3", an unknown word and no status read as read.
     struct Mark {
@@ -61,12 +68,16 @@ public:
     // The date chip above a row; empty when the row continues the run above it.
     [[nodiscard]] QString headerAt(int row) const;
 
+    // Counts the sets of rows: what was measured for one set does not hold for the next.
+    [[nodiscard]] quint64 generation() const { return generation_; }
+
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
 
 private:
     QList<WhatsAppMessageLog> oldestFirst_;
     QStringList headers_;
+    quint64 generation_ = 0;
 };
 
 // What a click on a bubble opens.
@@ -102,6 +113,37 @@ public:
 private:
     [[nodiscard]] std::shared_ptr<Layout> layoutOf(const WhatsAppMessageLog& message, bool header,
                                                    const QRect& row) const;
+    // The layout of a row at the origin for a row `width` wide, kept for the rows drawn lately.
+    [[nodiscard]] std::shared_ptr<Layout> rowLayout(const WhatsAppChatDetailRows& rows, int row,
+                                                    int width) const;
+    // A row's height: measured for the rows drawn and for the newest ones the list opens on,
+    // else estimated from the length of its text (laying out thousands of rich texts when a
+    // conversation opens would take far longer than reading it). A row drawn whose measured
+    // height differs from its estimate has the list laid out again.
+    [[nodiscard]] int rowHeight(const WhatsAppChatDetailRows& rows, int row, int width) const;
+    [[nodiscard]] int estimatedHeight(const WhatsAppMessageLog& message, bool header,
+                                      int width) const;
+    void syncHeights(const WhatsAppChatDetailRows& rows, int width) const;
+    void measured(const WhatsAppChatDetailRows& rows, int row, int width, int height,
+                  const QRect& drawnAt) const;
+    void relayout() const;
+
+    struct Heights {
+        const WhatsAppChatDetailRows* rows = nullptr;
+        quint64 generation = 0;
+        int width = -1;
+        std::vector<int> exact; // -1 while estimated
+        std::vector<int> estimate;
+        int measuredFrom = 0; // rows from here to the end are measured when asked
+    };
+    mutable Heights heights_;
+    mutable QCache<quint64, std::shared_ptr<Layout>> layouts_;
+    mutable const WhatsAppChatDetailRows* layoutsRows_ = nullptr;
+    mutable quint64 layoutsGeneration_ = 0;
+    // The height the rows above the view's top gained while being measured, and whether a
+    // new layout of the list is on its way.
+    mutable int grownAbove_ = 0;
+    mutable bool relayoutPending_ = false;
 };
 
 } // namespace corvane

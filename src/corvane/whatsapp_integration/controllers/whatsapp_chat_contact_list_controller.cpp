@@ -3,6 +3,7 @@
 #include "corvane/api/controller_request.h"
 #include "corvane/api/gateway/gateway_answers.h"
 #include "corvane/core/app_logger.h"
+#include "corvane/utils/helper/iso_date_time.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/json/model_type_error.h"
@@ -50,11 +51,12 @@ std::optional<int> totalPageOf(const JsonObject& answer) {
 }
 
 qint64 instantOf(const QString& text) {
-    QDateTime at = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+    const QString trimmed = text.trimmed();
+    QDateTime at = isoDateTime(trimmed);
     if (!at.isValid())
-        at = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+        at = QDateTime::fromString(trimmed, Qt::ISODate);
     if (!at.isValid())
-        at = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        at = QDateTime::fromString(trimmed, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return at.isValid() ? at.toMSecsSinceEpoch() : 0;
 }
 
@@ -143,7 +145,7 @@ QCoro::Task<> WhatsAppChatContactListController::fetchChatContacts(bool isLoadMo
         if (!result.hasAnswer() || !result.isHttpOk() || !result.hasObject())
             throw platform::json::ModelTypeError("an object", "another kind");
         const JsonObject& answer = result.object();
-        lastAnswer = WhatsAppChatContactListEntity::fromJson(Json(answer));
+        lastAnswer = WhatsAppChatContactListEntity::fromJson(answer);
         const WhatsAppChatContactListEntity& entity = *lastAnswer;
         if (entity.success.value_or(0) != 1 || !entity.data || !entity.data->data) {
             errorMessage.set(entity.message.value_or(QString()).isEmpty() ? kLoadFailed
@@ -151,13 +153,13 @@ QCoro::Task<> WhatsAppChatContactListController::fetchChatContacts(bool isLoadMo
             end(true);
             co_return;
         }
-        const QList<WhatsAppContact> got = entity.data->data->list();
+        QList<WhatsAppContact> got = entity.data->data->list();
         const std::optional<int> total = totalPageOf(answer);
         if (total && *total >= 1)
             totalPages.set(*total);
         else
             totalPages.set(got.isEmpty() ? page : page + 1);
-        const QList<WhatsAppContact> sorted = newestFirst(got);
+        const QList<WhatsAppContact> sorted = newestFirst(std::move(got));
         if (isLoadMore)
             contacts.addAll(sorted);
         else

@@ -4,7 +4,7 @@
 #include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"
 
-#include <QRegularExpression>
+#include <QHash>
 
 #include <initializer_list>
 #include <string_view>
@@ -101,7 +101,13 @@ WhatsAppContactLastMessage WhatsAppContactLastMessage::fromJson(const Json& valu
     if (!value.is_object())
         return last;
     const JsonObject& map = value.get_object();
-    if (const auto id = anyText(map, {"_id", "id"})) {
+    const Json* idValue = present(map, "_id");
+    if (!idValue)
+        idValue = present(map, "id");
+    if (idValue && idValue->is_int64()) {
+        last.id = idValue->get_int64(); // what its digits read back as
+    } else if (const auto id = idValue ? std::optional<QString>(platform::json::anyAsText(*idValue))
+                                       : std::nullopt) {
         bool ok = false;
         const qint64 parsed = id->trimmed().toLongLong(&ok);
         if (ok)
@@ -153,11 +159,12 @@ std::optional<QString> WhatsAppContact::contactNameOf(const JsonObject& map) {
     if (!name || name->isEmpty())
         return name;
     QString text = name->trimmed();
-    if (!WhatsAppChatConstants::userChatDomain().isEmpty())
-        text.remove(QLatin1Char('@') + WhatsAppChatConstants::userChatDomain());
-    text.remove(QStringLiteral("@lid"));
-    static const QRegularExpression phoneLike(QStringLiteral("^\\+?[0-9\\s-]+$"));
-    if (!phoneLike.match(text).hasMatch())
+    if (text.contains(QLatin1Char('@'))) {
+        if (const QString domain = WhatsAppChatConstants::userChatDomain(); !domain.isEmpty())
+            text.remove(QLatin1Char('@') + domain);
+        text.remove(QStringLiteral("@lid"));
+    }
+    if (!WhatsAppChatConstants::isPhoneLike(text))
         return text;
     QString digits;
     for (const QChar c : text)
@@ -200,17 +207,24 @@ WhatsAppContact WhatsAppContact::fromJson(const JsonObject& map) {
 
 WhatsAppChatContacts WhatsAppChatContacts::fromJson(const JsonObject& map) {
     WhatsAppChatContacts out;
-    const auto put = [&out](const QString& key, WhatsAppContact contact) {
-        for (auto& entry : out.contacts)
-            if (entry.first == key) {
-                entry.second = std::move(contact); // the first one's place
-                return;
-            }
+    // Where each key sits, so that a page of thousands finds a repeated key at once.
+    QHash<QString, qsizetype> positions;
+    const auto put = [&out, &positions](const QString& key, WhatsAppContact contact) {
+        if (const auto at = positions.constFind(key); at != positions.constEnd()) {
+            out.contacts[at.value()].second = std::move(contact); // the first one's place
+            return;
+        }
+        positions.insert(key, out.contacts.size());
         out.contacts.append({key, std::move(contact)});
     };
     const Json* contacts = present(map, "contacts");
     if (!contacts)
         return out;
+    if (contacts->is_object())
+        out.contacts.reserve(qsizetype(contacts->get_object().size()));
+    else if (contacts->is_array())
+        out.contacts.reserve(qsizetype(contacts->get_array().size()));
+    positions.reserve(out.contacts.capacity());
     if (contacts->is_object()) {
         for (const auto& entry : contacts->get_object()) {
             if (!entry.value().is_object())
@@ -255,7 +269,10 @@ WhatsAppChatContactListData WhatsAppChatContactListData::fromJson(const JsonObje
 WhatsAppChatContactListEntity WhatsAppChatContactListEntity::fromJson(const Json& answer) {
     if (!answer.is_object())
         throw platform::json::ModelTypeError("an object", "another kind");
-    const JsonObject& map = answer.get_object();
+    return fromJson(answer.get_object());
+}
+
+WhatsAppChatContactListEntity WhatsAppChatContactListEntity::fromJson(const JsonObject& map) {
     WhatsAppChatContactListEntity entity;
     entity.success = strictInteger(map, "success");
     entity.message = strictText(map, "message");

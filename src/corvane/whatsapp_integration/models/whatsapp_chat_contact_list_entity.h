@@ -76,6 +76,8 @@ struct WhatsAppChatContactListEntity final {
     std::optional<WhatsAppChatContactListData> data;
 
     [[nodiscard]] static WhatsAppChatContactListEntity fromJson(const platform::json::Json& answer);
+    [[nodiscard]] static WhatsAppChatContactListEntity
+    fromJson(const platform::json::JsonObject& answer);
 };
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
 
 #include "corvane/api/gateway/whatsapp_chat_constants.h"
+#include "corvane/utils/helper/iso_date_time.h"
 #include "corvane/whatsapp_integration/models/template_video_link.h"
 #include "platform/json/model_builder.h"
 #include "platform/json/model_type_error.h"
@@ -443,7 +444,7 @@ std::optional<QDateTime> WhatsAppMessageLog::messageTime() const {
     // A blank between the date and the time reads like the "T".
     if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
         text[10] = QLatin1Char('T');
-    QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    QDateTime parsed = isoDateTime(text);
     if (!parsed.isValid())
         return std::nullopt;
     if (parsed.timeSpec() != Qt::LocalTime)
