@@ -73,39 +73,22 @@ public:
     template <typename T>
     static void bindStep(Step step, std::function<void(T&)> release = {}) {
         bindStepErased(step, [release = std::move(release)](platform::state::Registry& registry) {
-            if (!registry.isRegistered<T>()) {
-                return false;
-            }
-            // A release that fails still lets the registration go: the instance holds the
-            // account's data either way. The failure is passed on to be logged.
-            std::exception_ptr failure;
-            if (release) {
-                try {
-                    release(*registry.find<T>());
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-            }
-            registry.remove<T>({}, true);
-            if (failure) {
-                std::rethrow_exception(failure);
-            }
-            return true;
+            return releaseAndRemove<T>(registry, {}, release);
         });
     }
 
     // Adds the registration of T under `tag` to the further account controllers; `name` labels
-    // a failure in the log. Adding the same type and tag again changes nothing.
+    // a failure in the log. `release` (may be empty) runs on the instance before its
+    // registration is removed, as with bindStep. Adding the same type and tag again changes
+    // nothing.
     template <typename T>
-    static void addAccountController(const QString& name, const QString& tag = {}) {
-        addAccountControllerErased(typeid(T), tag, name,
-                                   [tag](platform::state::Registry& registry) {
-                                       if (!registry.isRegistered<T>(tag)) {
-                                           return false;
-                                       }
-                                       registry.remove<T>(tag, true);
-                                       return true;
-                                   });
+    static void addAccountController(const QString& name, const QString& tag = {},
+                                     std::function<void(T&)> release = {}) {
+        addAccountControllerErased(
+            typeid(T), tag, name,
+            [tag, release = std::move(release)](platform::state::Registry& registry) {
+                return releaseAndRemove<T>(registry, tag, release);
+            });
     }
 
     // Adds the registration of T under `tag` to the further account controllers as one that
@@ -163,6 +146,30 @@ public:
     static void resetToDefaults();
 
 private:
+    // Runs `release` (when set) on the registration of T under `tag`, then removes it by force;
+    // false when it is not registered. A release that fails still lets the registration go (the
+    // instance holds the account's data either way); the failure is passed on to be logged.
+    template <typename T>
+    static bool releaseAndRemove(platform::state::Registry& registry, const QString& tag,
+                                 const std::function<void(T&)>& release) {
+        if (!registry.isRegistered<T>(tag)) {
+            return false;
+        }
+        std::exception_ptr failure;
+        if (release) {
+            try {
+                release(*registry.find<T>(tag));
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }
+        registry.remove<T>(tag, true);
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+        return true;
+    }
+
     static void bindStepErased(Step step, Removal removal);
     static void addAccountControllerErased(std::type_index type, const QString& tag,
                                            const QString& name, Removal removal);

@@ -293,6 +293,16 @@ bool Registry::removeErased(std::type_index type, const QString& tag, bool force
     return true;
 }
 
+bool Registry::forgetErased(std::type_index type, const QString& tag, const void* instance) {
+    const auto it = impl_->entries.find(Key{type, tag});
+    if (it == impl_->entries.end() || instance == nullptr || it->second.instance.get() != instance)
+        return false;
+    std::shared_ptr<void> held = std::move(it->second.instance);
+    impl_->entries.erase(it);
+    releaseLater(std::move(held));
+    return true;
+}
+
 void Registry::removeAll() {
     impl_->account.clear();
     for (auto& entry : impl_->takeAll()) {

@@ -32,6 +32,8 @@
 //   during it (their factories stay: the next find() builds afresh). So a controller that a
 //   screen of the account registers goes at logout without being listed anywhere. A put() that
 //   returns an existing instance does not rebind it.
+// - forget() takes a registration back without closing its instance (whose owner closes it, or
+//   not, itself).
 // - Single-threaded: use it from the UI thread only.
 #pragma once
 
@@ -179,6 +181,15 @@ public:
         return removeErased(typeid(T), tag, force);
     }
 
+    // Removes the registration of (T, tag), permanent or not, when it holds `instance`, without
+    // closing the instance: for an instance whose life another object owns (a part that a
+    // controller registered for itself, which the holders of that controller keep using).
+    // Returns whether it was removed.
+    template <typename T>
+    bool forget(const std::shared_ptr<T>& instance, const QString& tag = {}) {
+        return forgetErased(typeid(T), tag, instance.get());
+    }
+
     // Removes every registration, permanent ones too, closing instances newest first (their
     // references go on the next turn, as with remove), and forgets the current account.
     void removeAll();
@@ -235,6 +246,7 @@ private:
     std::shared_ptr<void> findErased(std::type_index type, const QString& tag, bool required);
     [[nodiscard]] bool isRegisteredErased(std::type_index type, const QString& tag) const;
     bool removeErased(std::type_index type, const QString& tag, bool force);
+    bool forgetErased(std::type_index type, const QString& tag, const void* instance);
     void releaseBinding(quint64 id);
     void releasePause();
     [[nodiscard]] QString accountOfErased(std::type_index type, const QString& tag) const;

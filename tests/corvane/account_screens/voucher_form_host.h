@@ -6,7 +6,7 @@
 
 #include "corvane/account_entry/voucher_fixture.h"
 
-#include "corvane/utils/helper/invoice_sequence_helper.h"
+#include "corvane/widget/controllers/invoice_sequence_helper.h"
 #include "corvane/widget/screen/account/generic/generic_entry_form_screen.h"
 #include "platform/async/pending_result.h"
 #include "platform/nav/navigator_host.h"

@@ -153,15 +153,17 @@ private slots:
         const int loginTypeFetches = requestCount(env, "user_login_type");
         const GetBranchListBranchs branch = branchOf(5, kind);
         Holders holders;
-        // The old branch's cached records, and a master every branch shares.
+        // The old branch's cached records, a master every branch shares and the user's cart.
         const auto lists = registerNew<CustomListController>();
         lists->customerList.assignAll({corvane::CustomerListData{}});
         lists->vehicleCategoryList.assignAll({corvane::VehicleCategoryVehicleCategory{}});
+        lists->cartProductList.assignAll({corvane::DashboardShopProductListItems{}});
 
         runTask(holders.change(branch));
 
         QCOMPARE(lists->customerList.isEmpty(), changed);
         QCOMPARE(lists->vehicleCategoryList.size(), qsizetype(1));
+        QCOMPARE(lists->cartProductList.size(), qsizetype(1));
 
         const auto sent = env.requestsTo(QStringLiteral("change_branch"));
         QCOMPARE(sent.size(), 1);

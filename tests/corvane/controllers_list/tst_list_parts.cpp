@@ -1,9 +1,13 @@
 // The list cache's parts, one per list family: each part sends its own first page and keeps
 // its rows without the facade; the facade's members are the parts' own objects (a screen that
-// reads the facade and one that reads the part see the same list); a logout through the
-// facade empties every part that holds the session's rows.
+// reads the facade and one that reads the part see the same list); each part of a registered
+// facade is registered on its own and goes from the registry with the facade, still working for
+// whoever holds it; a logout empties the session's rows, through the facade or, for a part
+// registered alone, through the part's own clear.
 #include "list_test_env.h"
 
+#include "corvane/utils/logout_cleanup.h"
+#include "platform/state/registry.h"
 #include "support/test_registry.h"
 
 #include <QTest>
@@ -12,7 +16,9 @@
 #include <memory>
 
 using corvane::CustomListController;
+using corvane::LogoutCleanup;
 using listtest::rows;
+using platform::state::Registry;
 
 namespace {
 
@@ -96,6 +102,65 @@ const QList<Family>& families() {
     return list;
 }
 
+// One part type: its registered instance and the facade's, compared by address.
+struct Registered {
+    const char* name;
+    std::function<const void*()> inRegistry; // null when not registered
+    std::function<const void*(const CustomListController&)> ofFacade;
+};
+
+template <typename Part>
+Registered registered(const char* name, const std::shared_ptr<Part> CustomListController::*member) {
+    return {name,
+            [] { return static_cast<const void*>(Registry::instance().tryFind<Part>().get()); },
+            [member](const CustomListController& lists) {
+                return static_cast<const void*>((lists.*member).get());
+            }};
+}
+
+const QList<Registered>& partTypes() {
+    using namespace corvane;
+    static const QList<Registered> list{
+        registered<MasterDataLists>("master data", &CustomListController::masterDataPart),
+        registered<CustomerLists>("customers", &CustomListController::customerPart),
+        registered<VehicleLists>("vehicles", &CustomListController::vehiclePart),
+        registered<EmployeeLists>("employees", &CustomListController::employeePart),
+        registered<DuePaymentLists>("due payments", &CustomListController::duePaymentPart),
+        registered<CatalogueLists>("catalogue", &CustomListController::cataloguePart),
+        registered<ShelfLists>("cart and wishlist", &CustomListController::shelfPart),
+    };
+    return list;
+}
+
+std::shared_ptr<CustomListController> registerFacade() {
+    return Registry::instance().put<CustomListController>(
+        [] { return std::make_shared<CustomListController>(); });
+}
+
+// Every cached list of the facade holds `count` rows.
+void fill(CustomListController& lists, int count) {
+    const auto some = [count](auto& list) {
+        using Row = typename std::decay_t<decltype(list.get())>::value_type;
+        list.assignAll(QList<Row>(count));
+    };
+    some(lists.businessCategoryList);
+    some(lists.customerList);
+    some(lists.vehicleList);
+    some(lists.employeeList);
+    some(lists.duePaymentList);
+    some(lists.productServiceList);
+    some(lists.cartProductList);
+    some(lists.wishlistProductList);
+}
+
+// The row counts of every cached list, in the order fill() fills them.
+QList<qsizetype> sizes(const CustomListController& lists) {
+    return {lists.businessCategoryList.size(), lists.customerList.size(),
+            lists.vehicleList.size(),          lists.employeeList.size(),
+            lists.duePaymentList.size(),       lists.productServiceList.size(),
+            lists.cartProductList.size(),      lists.wishlistProductList.size()};
+}
+
 QString bodyText(const boost::json::object& body) {
     return platform::json::compactJson(platform::json::Json(body));
 }
@@ -167,7 +232,23 @@ private slots:
         QCOMPARE(lists.cataloguePart->productServiceList.size(), 2);
         QCOMPARE(lists.masterDataPart->businessCategoryList.size(), 2);
 
+        env.answer(QStringLiteral("cart_product_list"), rows("items", 2));
+        env.answer(QStringLiteral("wishlist_product_list"), rows("items", 2));
+        QVERIFY(env.run(lists.fetchCartProductList(1, true)));
+        QVERIFY(env.run(lists.fetchWishlistProductList(1)));
+        QCOMPARE(lists.shelfPart->cartProductList.size(), 2);
+        QCOMPARE(lists.shelfPart->wishlistProductList.size(), 2);
+
         lists.clearAllLists();
+        // The cart and the wishlist stay for the holders of the facade; their part's own clear
+        // empties them.
+        QCOMPARE(lists.shelfPart->cartProductList.size(), 2);
+        QCOMPARE(lists.shelfPart->wishlistProductList.size(), 2);
+        lists.shelfPart->cartPage.set(3);
+        lists.shelfPart->clear();
+        QVERIFY(lists.shelfPart->cartProductList.isEmpty());
+        QVERIFY(lists.shelfPart->wishlistProductList.isEmpty());
+        QCOMPARE(lists.shelfPart->cartPage.get(), 1);
         QVERIFY(lists.customerPart->customerList.isEmpty());
         QVERIFY(lists.customerPart->customerSearch.get().isEmpty());
         QVERIFY(lists.vehiclePart->vehicleList.isEmpty());
@@ -176,6 +257,87 @@ private slots:
         QVERIFY(lists.duePaymentPart->duePaymentList.isEmpty());
         QVERIFY(lists.cataloguePart->productServiceList.isEmpty());
         QVERIFY(lists.masterDataPart->businessCategoryList.isEmpty());
+    }
+
+    void partsOfARegisteredFacade_data() {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < partTypes().size(); ++index)
+            QTest::newRow(partTypes().at(index).name) << index;
+    }
+    // Each part is found in the registry on its own while its facade is registered. When the
+    // facade goes, so do the registrations (the next facade makes its own parts), but the part
+    // stays open for whoever still holds the facade.
+    void partsOfARegisteredFacade() {
+        QFETCH(int, index);
+        const Registered& part = partTypes().at(index);
+        // A facade that is never registered registers nothing.
+        QVERIFY(part.ofFacade(*env.lists) != nullptr);
+        QCOMPARE(part.inRegistry(), nullptr);
+
+        const std::shared_ptr<CustomListController> facade = registerFacade();
+        QCOMPARE(part.inRegistry(), part.ofFacade(*facade));
+        QVERIFY(part.ofFacade(*facade) != part.ofFacade(*env.lists));
+        // A second facade made meanwhile takes the registered parts.
+        const CustomListController another;
+        QCOMPARE(part.ofFacade(another), part.ofFacade(*facade));
+
+        QVERIFY(Registry::instance().remove<CustomListController>({}, true));
+        QVERIFY(facade->isClosed());
+        QCOMPARE(part.inRegistry(), nullptr);
+        const std::shared_ptr<CustomListController> next = registerFacade();
+        QVERIFY(part.ofFacade(*next) != part.ofFacade(*facade));
+        QCOMPARE(part.inRegistry(), part.ofFacade(*next));
+        QVERIFY(Registry::instance().remove<CustomListController>({}, true));
+    }
+
+    // The closed facade's parts still load for the screen that holds it.
+    void aClosedFacadesPartsStillLoad() {
+        const std::shared_ptr<CustomListController> facade = registerFacade();
+        QVERIFY(Registry::instance().remove<CustomListController>({}, true));
+        QVERIFY(!facade->customerPart->isClosed());
+        env.answer(QStringLiteral("customer_list"), rows("data", 2));
+        QVERIFY(env.run(facade->fetchCustomers(1, true, QStringLiteral("customer"))));
+        QCOMPARE(facade->customerList.size(), 2);
+    }
+
+    // A part registered before any facade is the facade's, and stays registered after it.
+    void aPartRegisteredAloneIsTaken() {
+        auto& registry = Registry::instance();
+        const auto customers = registry.put<corvane::CustomerLists>(
+            [] { return std::make_shared<corvane::CustomerLists>(); });
+        const std::shared_ptr<CustomListController> facade = registerFacade();
+        QCOMPARE(facade->customerPart, customers);
+        QVERIFY(registry.remove<CustomListController>({}, true));
+        QCOMPARE(registry.tryFind<corvane::CustomerLists>(), customers);
+        QVERIFY(!customers->isClosed());
+        QVERIFY(registry.remove<corvane::CustomerLists>({}, true));
+    }
+
+    // The logout takes every part's registration: those of the facade with it (its lists
+    // emptied by clearAllLists, which keeps the cart and the wishlist), and a part registered
+    // alone on its own, emptied by its clear (the cart and the wishlist too).
+    void logoutEmptiesAndRemovesEveryPart() {
+        auto& registry = Registry::instance();
+        const std::shared_ptr<CustomListController> facade = registerFacade();
+        fill(*facade, 2);
+        LogoutCleanup::run(registry);
+        QCOMPARE(sizes(*facade), (QList<qsizetype>{0, 0, 0, 0, 0, 0, 2, 2}));
+        for (const Registered& part : partTypes())
+            QVERIFY2(part.inRegistry() == nullptr, part.name);
+
+        // Parts without a facade: the unregistered test facade's, registered one by one.
+        fill(*env.lists, 3);
+        registry.put<corvane::MasterDataLists>(env.lists->masterDataPart);
+        registry.put<corvane::CustomerLists>(env.lists->customerPart);
+        registry.put<corvane::VehicleLists>(env.lists->vehiclePart);
+        registry.put<corvane::EmployeeLists>(env.lists->employeePart);
+        registry.put<corvane::DuePaymentLists>(env.lists->duePaymentPart);
+        registry.put<corvane::CatalogueLists>(env.lists->cataloguePart);
+        registry.put<corvane::ShelfLists>(env.lists->shelfPart);
+        LogoutCleanup::run(registry);
+        QCOMPARE(sizes(*env.lists), QList<qsizetype>(8, 0));
+        for (const Registered& part : partTypes())
+            QVERIFY2(part.inRegistry() == nullptr, part.name);
     }
 };
 

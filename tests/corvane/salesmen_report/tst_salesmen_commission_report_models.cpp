@@ -5,7 +5,7 @@
 
 #include "corvane/salesmen_report/sales_report_answers.h"
 
-#include "corvane/screens/salesmen/models/salesmen_commission_report_entity.h"
+#include "corvane/models/salesmen/salesmen_commission_report_entity.h"
 #include "platform/json/json.h"
 #include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"

@@ -6,7 +6,7 @@
 
 #include "corvane/controllers_home/home_test_support.h"
 
-#include "corvane/utils/helper/invoice_sequence_helper.h"
+#include "corvane/widget/controllers/invoice_sequence_helper.h"
 #include "corvane/widget/screen/settings/voucher_number_setting/controllers/voucher_number_setting_controller.h"
 #include "support/fake_answer.h"
 #include "support/run_task.h"

@@ -6,8 +6,8 @@
 #include "corvane/card_actions/card_action_fixture.h"
 
 #include "corvane/models/entity/voucher_number_setting_data.h"
-#include "corvane/utils/helper/invoice_sequence_helper.h"
 #include "corvane/utils/logout_cleanup.h"
+#include "corvane/widget/controllers/invoice_sequence_helper.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/registry.h"

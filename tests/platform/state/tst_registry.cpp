@@ -1,5 +1,5 @@
 // Controller lifecycle and the registry: first registration wins, permanence, forced removal,
-// lazy registration, tags and route-bound removal.
+// lazy registration, tags, route-bound removal, and a registration taken back without closing.
 #include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"
 #include "platform/state/controller.h"
@@ -165,6 +165,30 @@ private slots:
         const auto next = registry_->put(probe("B"));
         QVERIFY(next != held);
         QCOMPARE(journal_.events, (QStringList{"init A", "close A", "init B"}));
+    }
+
+    void forgetTakesTheRegistrationBackWithoutClosing_data() {
+        QTest::addColumn<bool>("permanent");
+        QTest::newRow("plain") << false;
+        QTest::newRow("permanent") << true;
+    }
+    void forgetTakesTheRegistrationBackWithoutClosing() {
+        QFETCH(bool, permanent);
+        auto held = registry_->put(probe("A"), {}, permanent);
+        // Another instance of the type is not the registered one: nothing happens.
+        QVERIFY(!registry_->forget(probe("other")));
+        QVERIFY(!registry_->forget<Probe>(nullptr));
+        QVERIFY(registry_->isRegistered<Probe>());
+
+        QVERIFY(registry_->forget(held));
+        QVERIFY(!registry_->isRegistered<Probe>());
+        QVERIFY(!held->isClosed());
+        QVERIFY(!registry_->forget(held));
+        QCoreApplication::sendPostedEvents();
+        // The holder keeps it; the registry's own reference went, and a removeAll closes nothing.
+        QCOMPARE(held.use_count(), 1);
+        registry_->removeAll();
+        QCOMPARE(journal_.events, (QStringList{"init A", "ready A"}));
     }
 
     void removalClosesNowAndReleasesOnTheNextTurn() {

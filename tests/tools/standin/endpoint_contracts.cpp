@@ -106,8 +106,8 @@
 #include "corvane/models/response/leave_list_response.h"
 #include "corvane/models/response/logout_response.h"
 #include "corvane/models/salesmen/salesmen_accsess_list_entity.h"
+#include "corvane/models/salesmen/salesmen_commission_report_entity.h"
 #include "corvane/models/salesmen/salesmen_garage_activities_entity.h"
-#include "corvane/screens/salesmen/models/salesmen_commission_report_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_campaign_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_chat_contact_list_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
@@ -1478,11 +1478,11 @@ QList<EndpointContract> build() {
 // number, given the business's newest job card. Gives that job card's id.
 qint64 ownerAsCustomerJobCard(EveryEndpointGarage& g) {
     standin::StandinStore& store = g.server.store();
-    qint64 customer = store.number(
-        QStringLiteral("SELECT c.id FROM customers c JOIN users u ON u.id = ? WHERE"
-                       " c.owner_id = u.id AND c.phone = u.phone AND c.country_code ="
-                       " u.country_code"),
-        {g.me});
+    qint64 customer =
+        store.number(QStringLiteral("SELECT c.id FROM customers c JOIN users u ON u.id = ? WHERE"
+                                    " c.owner_id = u.id AND c.phone = u.phone AND c.country_code ="
+                                    " u.country_code"),
+                     {g.me});
     if (customer == 0) {
         customer = store.insert(
             QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone,"
@@ -1515,8 +1515,7 @@ QList<EndpointContract> customerHomeContracts() {
                  [](EveryEndpointGarage& g) {
                      JsonObject body;
                      body["jobsheet_id"] = ownerAsCustomerJobCard(g);
-                     body["jobsheet_complaint"] =
-                         "[{\"complaint_id\":\"1\",\"is_check\":\"1\"}]";
+                     body["jobsheet_complaint"] = "[{\"complaint_id\":\"1\",\"is_check\":\"1\"}]";
                      return g.client->post(QStringLiteral("customer_shop_jobcard_update"), body);
                  }),
     };
@@ -2086,9 +2085,10 @@ QList<EndpointContract> whatsAppInboxContracts() {
 const QList<EndpointContract>& endpointContracts() {
     static const QList<EndpointContract> contracts =
         build() + storedVoucherContracts() + customerBookingContracts() + salesmanContracts() +
-        customerHomeContracts() + salesmanLeadContracts() + ledgerReportContracts() + registerReportContracts() +
-        stockReportContracts() + salesmanReportContracts() + whatsAppTemplateContracts() +
-        whatsAppCampaignContracts() + whatsAppInboxContracts() + customerAccountContracts();
+        customerHomeContracts() + salesmanLeadContracts() + ledgerReportContracts() +
+        registerReportContracts() + stockReportContracts() + salesmanReportContracts() +
+        whatsAppTemplateContracts() + whatsAppCampaignContracts() + whatsAppInboxContracts() +
+        customerAccountContracts();
     return contracts;
 }
 

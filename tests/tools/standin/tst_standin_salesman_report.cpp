@@ -6,7 +6,7 @@
 #include "signed_in_standin.h"
 #include "standin_client.h"
 
-#include "corvane/screens/salesmen/models/salesmen_commission_report_entity.h"
+#include "corvane/models/salesmen/salesmen_commission_report_entity.h"
 #include "corvane/screens/salesmen/report/sales_report_figures.h"
 #include "platform/number/money.h"
 #include "standin/standin_store.h"

@@ -1,6 +1,7 @@
 #include "corvane/widget/controllers/custom_list_controller.h"
 
 #include "corvane/utils/logout_cleanup.h"
+#include "platform/state/registry.h"
 
 #include <utility>
 
@@ -8,26 +9,84 @@ namespace corvane {
 
 namespace {
 
-// A logout empties the shared lists first, then removes the controller.
+// The registered part of type Part, else a new one from `make`.
+template <typename Part, typename Make>
+std::shared_ptr<Part> registeredOr(Make make) {
+    if (std::shared_ptr<Part> found = platform::state::Registry::instance().tryFind<Part>())
+        return found;
+    return make();
+}
+
+// Registers `part` when no Part is registered; gives the removal of that registration, or
+// nothing. The removal leaves the part open: holders of the facade keep using it after the
+// facade's registration went, as they did when the parts were the facade's alone.
+template <typename Part>
+std::function<void()> registerPart(const std::shared_ptr<Part>& part) {
+    auto& registry = platform::state::Registry::instance();
+    if (registry.isRegistered<Part>())
+        return {};
+    registry.put<Part>(part, QString(), true);
+    return [held = std::weak_ptr<Part>(part)] {
+        if (const std::shared_ptr<Part> part = held.lock())
+            platform::state::Registry::instance().forget<Part>(part);
+    };
+}
+
+// A part registered without a facade is emptied and removed by the logout on its own.
+template <typename Part>
+void listPart(const char* name) {
+    LogoutCleanup::addAccountController<Part>(QString::fromLatin1(name), QString(),
+                                              [](Part& part) { part.clear(); });
+}
+
+// A logout empties the shared lists first, then removes the controller (which takes back the
+// registrations of its parts).
 [[maybe_unused]] const bool kLogoutListing = LogoutCleanup::addListing([] {
     LogoutCleanup::bindStep<CustomListController>(
         LogoutCleanup::Step::CustomList,
         [](CustomListController& lists) { lists.clearAllLists(); });
+    listPart<ShelfLists>("ShelfLists");
+    listPart<CatalogueLists>("CatalogueLists");
+    listPart<DuePaymentLists>("DuePaymentLists");
+    listPart<EmployeeLists>("EmployeeLists");
+    listPart<VehicleLists>("VehicleLists");
+    listPart<CustomerLists>("CustomerLists");
+    listPart<MasterDataLists>("MasterDataLists");
 });
 
 } // namespace
 
 CustomListController::CustomListController(QObject* parent)
     : platform::state::Controller(parent)
-    , masterDataPart(std::make_shared<MasterDataLists>())
-    , customerPart(std::make_shared<CustomerLists>())
-    , vehiclePart(std::make_shared<VehicleLists>())
-    , employeePart(std::make_shared<EmployeeLists>())
-    , duePaymentPart(std::make_shared<DuePaymentLists>())
-    , cataloguePart(std::make_shared<CatalogueLists>())
-    , shelfPart(std::make_shared<ShelfLists>(cataloguePart)) {}
+    , masterDataPart(
+          registeredOr<MasterDataLists>([] { return std::make_shared<MasterDataLists>(); }))
+    , customerPart(registeredOr<CustomerLists>([] { return std::make_shared<CustomerLists>(); }))
+    , vehiclePart(registeredOr<VehicleLists>([] { return std::make_shared<VehicleLists>(); }))
+    , employeePart(registeredOr<EmployeeLists>([] { return std::make_shared<EmployeeLists>(); }))
+    , duePaymentPart(
+          registeredOr<DuePaymentLists>([] { return std::make_shared<DuePaymentLists>(); }))
+    , cataloguePart(registeredOr<CatalogueLists>([] { return std::make_shared<CatalogueLists>(); }))
+    , shelfPart(registeredOr<ShelfLists>(
+          [this] { return std::make_shared<ShelfLists>(cataloguePart); })) {}
 
 CustomListController::~CustomListController() = default;
+
+void CustomListController::onInit() {
+    const std::function<void()> removals[] = {
+        registerPart(masterDataPart), registerPart(customerPart),   registerPart(vehiclePart),
+        registerPart(employeePart),   registerPart(duePaymentPart), registerPart(cataloguePart),
+        registerPart(shelfPart),
+    };
+    for (const std::function<void()>& removal : removals)
+        if (removal)
+            partRemovals_.push_back(removal);
+}
+
+void CustomListController::onClose() {
+    const std::vector<std::function<void()>> removals = std::exchange(partRemovals_, {});
+    for (const std::function<void()>& removal : removals)
+        removal();
+}
 
 void CustomListController::clearAllLists() {
     employeePart->clear();

@@ -5,9 +5,17 @@
 //
 // Each list family is a part of its own (in this folder): MasterDataLists, CustomerLists,
 // VehicleLists, EmployeeLists, DuePaymentLists, CatalogueLists and ShelfLists (cart and
-// wishlist). This class owns one of each and is their facade: every member below is the part's
-// own object (a reference to it) and every operation forwards to the part, so a screen may use
-// the facade or the part (masterDataPart, customerPart, ...) alike. clearAllLists clears each.
+// wishlist), each a controller registered on its own in the Registry. This class is their
+// facade: every member below is the part's own object (a reference to it) and every operation
+// forwards to the part, so a screen may use the facade, the part (masterDataPart, ...) or the
+// part found in the Registry alike. clearAllLists clears each.
+//
+// The parts and the facade: a new facade takes the parts that are registered and makes the
+// others; once registered itself, it registers the parts it made (permanent, so that no route
+// takes a part from a facade that stays) and takes those registrations back when it closes, so
+// the next facade makes its own. The parts stay open then: whoever still holds the closed facade
+// keeps its lists working, as before the parts were registered. A facade that is never
+// registered (a test's) registers nothing.
 //
 //     auto& registry = platform::state::Registry::instance();
 //     auto lists = registry.put<corvane::CustomListController>(
@@ -18,7 +26,8 @@
 // Rules shared by every operation:
 // - One instance lives in the Registry (found by type; the first registration decides whether
 //   it is permanent). Construction sends nothing; logout calls clearAllLists() and then removes
-//   the instance by force.
+//   the instance by force, which takes its parts out of the registry. A part registered
+//   without a facade is emptied (its clear) and removed by the logout on its own.
 // - Every request is a POST of a JSON body to the API base URL + "/api/" + the endpoint. No
 //   operation shows a message or throws: failures are written to the log and leave the cached
 //   list as it was.
@@ -49,8 +58,10 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace corvane {
 
@@ -385,7 +396,8 @@ public:
     QCoro::Task<> fetchTags();
 
     // Empties the cached business lists and puts their paging back to the start; also clears
-    // the class-level profile settings and import flags. Logout and account deletion call it.
+    // the class-level profile settings and import flags. The cart and the wishlist stay (their
+    // part empties them on its own: ShelfLists::clear). Logout and account deletion call it.
     void clearAllLists();
     // Clears the "Near Me" selections and empties the filter sub-category and service lists.
     void resetFilterSelections();
@@ -462,6 +474,15 @@ public:
     QCoro::Task<QList<DashboardShopProductListItems>> fetchProductSkuSuggestion(QString search);
     // Loads, together, the catalogue form's master lists that are still empty.
     QCoro::Task<> prefetchProductServiceMasterData(bool isService, bool sellsVehicleParts);
+
+protected:
+    // Registers the parts this facade made; removes those registrations again.
+    void onInit() override;
+    void onClose() override;
+
+private:
+    // Removes one registration of a part this facade made, when it still holds that part.
+    std::vector<std::function<void()>> partRemovals_;
 };
 
 } // namespace corvane

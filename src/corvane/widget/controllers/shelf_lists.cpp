@@ -169,6 +169,11 @@ StatusAction::Change shelfChange(CatalogueLists& lists, qint64 productId,
 }
 
 } // namespace
+void ShelfLists::clear() {
+    cart.clear();
+    wishlist.clear();
+}
+
 QCoro::Task<bool> ShelfLists::fetchWishlistProductList(int page) {
     return fetchShelf(wishlist, QStringLiteral("wishlist_product_list"), page, page == 1);
 }

@@ -52,6 +52,9 @@ public:
     QCoro::Task<bool> toggleWishlist(DashboardShopProductListItems item);
     QCoro::Task<bool> toggleCart(DashboardShopProductListItems item, int quantity);
 
+    // The session ends: the cart and the wishlist rows and their paging go.
+    void clear();
+
 private:
     const std::shared_ptr<CatalogueLists> catalogue_;
     // The cart and wishlist flags, shown at once and taken back on a refusal.

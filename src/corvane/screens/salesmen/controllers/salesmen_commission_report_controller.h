@@ -12,7 +12,7 @@
 // it registered when it goes, so the last report and filters come back with the screen.
 #pragma once
 
-#include "corvane/screens/salesmen/models/salesmen_commission_report_entity.h"
+#include "corvane/models/salesmen/salesmen_commission_report_entity.h"
 #include "corvane/widget/screen/report/controllers/typed_report_controller.h"
 #include "platform/async/request_generation.h"
 

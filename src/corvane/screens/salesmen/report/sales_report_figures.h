@@ -6,7 +6,7 @@
 // summed as exact paise, never as doubles.
 #pragma once
 
-#include "corvane/screens/salesmen/models/salesmen_commission_report_entity.h"
+#include "corvane/models/salesmen/salesmen_commission_report_entity.h"
 #include "platform/number/money.h"
 
 #include <QList>

@@ -8,10 +8,10 @@
 
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/date_preset_helper.h"
-#include "corvane/utils/helper/invoice_sequence_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/controllers/invoice_sequence_helper.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/account/controllers/vouchers/generic_entry_controller.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"

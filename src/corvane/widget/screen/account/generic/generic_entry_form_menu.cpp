@@ -3,10 +3,10 @@
 #include "corvane/widget/screen/account/generic/generic_entry_form_screen.h"
 
 #include "corvane/utils/helper/card_action_helper.h"
-#include "corvane/utils/helper/invoice_sequence_helper.h"
 #include "corvane/utils/helper/voucher_setting_entry_helper.h"
 #include "corvane/utils/small_utils.h"
 #include "corvane/utils/theme_colors.h"
+#include "corvane/widget/controllers/invoice_sequence_helper.h"
 #include "corvane/widget/screen/account/controllers/vouchers/generic_entry_controller.h"
 #include "platform/async/fire_and_forget.h"
 

@@ -6,8 +6,12 @@
 #include "corvane/core/constants.h"
 #include "corvane/utils/helper/api_refresh_helper.h"
 #include "corvane/utils/modern_toast.h"
-#include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/controllers/catalogue_lists.h"
+#include "corvane/widget/controllers/customer_lists.h"
+#include "corvane/widget/controllers/due_payment_lists.h"
+#include "corvane/widget/controllers/employee_lists.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
+#include "corvane/widget/controllers/vehicle_lists.h"
 #include "corvane/widget/screen/profile/controllers/branch_profile_controller.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "platform/async/guard.h"
@@ -91,19 +95,23 @@ QCoro::Task<> refreshProfile() {
     }
 }
 
+// Empties the registered list part of type Part, when there is one.
+template <typename Part>
+void clearRegistered() {
+    if (const auto part = platform::state::Registry::instance().tryFind<Part>())
+        part->clear();
+}
+
 // The cached lists of the branch that was open (its customers, vehicles, employees, due
-// payments and catalogue) are that branch's records: they go, so that no screen shows them as
-// the new branch's until its next load. The masters every branch shares stay.
+// payments and catalogue) are that branch's records: each registered list part of them is
+// emptied, so that no screen shows them as the new branch's until its next load. The masters
+// every branch shares stay, and so do the cart and the wishlist (the signed-in user's).
 void forgetTheBranchsLists() {
-    auto& registry = platform::state::Registry::instance();
-    if (!registry.isRegistered<CustomListController>())
-        return;
-    const auto lists = registry.find<CustomListController>();
-    lists->customerPart->clear();
-    lists->vehiclePart->clear();
-    lists->employeePart->clear();
-    lists->duePaymentPart->clear();
-    lists->cataloguePart->clear();
+    clearRegistered<CustomerLists>();
+    clearRegistered<VehicleLists>();
+    clearRegistered<EmployeeLists>();
+    clearRegistered<DuePaymentLists>();
+    clearRegistered<CatalogueLists>();
 }
 
 QCoro::Task<> refreshHome() {

@@ -3,9 +3,9 @@
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/models/entity/voucher_number_setting_list_entity.h"
-#include "corvane/utils/helper/invoice_sequence_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/widget/controllers/invoice_sequence_helper.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 

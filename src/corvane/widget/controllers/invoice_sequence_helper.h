@@ -1,7 +1,7 @@
 // The numbers of accounting vouchers: the business's numbering settings are read once per run
 // (and again after a settings update or another sign-in), a new voucher is given its next number
 // as prefix, zero-padded sequence and financial-year suffix, and an edited voucher shows its bare
-// number between the two.
+// number between the two. The settings are held by the registered VoucherNumberSettingCache.
 //
 //     InvoiceSequenceHelper::SequenceTargets targets{
 //         SequenceTextField::of(invoiceNumberController), invoiceNumberFilled, isEditMode,
@@ -12,6 +12,7 @@
 #pragma once
 
 #include "corvane/models/entity/voucher_number_setting_data.h"
+#include "corvane/widget/controllers/voucher_number_setting_cache.h"
 #include "platform/state/rx.h"
 
 #include <QList>
@@ -62,11 +63,11 @@ public:
 
     // "prefix", "sequence" and "suffix"; empty when numbering is off.
     using SequenceParts = QMap<QString, QString>;
-    using Settings = QList<VoucherNumberSettingData>;
+    using Settings = VoucherNumberSettingCache::Settings;
 
     // How long a caller that arrives during a load waits for it: polls of the cache.
-    static constexpr int kPollIntervalMs = 100;
-    static constexpr int kMaxPolls = 30;
+    static constexpr int kPollIntervalMs = VoucherNumberSettingCache::kPollIntervalMs;
+    static constexpr int kMaxPolls = VoucherNumberSettingCache::kMaxPolls;
 
     // Applies the numbering setting of `settingType` to the form's fields. Never throws; does
     // nothing when the settings cannot be loaded or hold no row for the type.
@@ -87,9 +88,10 @@ public:
     // Whether a switch value is "on" (trimmed, any letter case).
     [[nodiscard]] static bool isOn(const std::optional<QString>& value);
 
-    // The settings, loaded once: callers arriving during the load wait for it (up to
-    // kMaxPolls polls) and get nothing after that. Only an HTTP 200 answer with status 1 fills
-    // the cache, so a failed load is tried again by the next use.
+    // The settings, loaded once (VoucherNumberSettingCache::settingsOf): callers arriving
+    // during the load wait for it (up to kMaxPolls polls) and get nothing after that. Only an
+    // HTTP 200 answer with status 1 fills the cache, so a failed load is tried again by the
+    // next use.
     static QCoro::Task<std::optional<Settings>> _getSettings();
 
     // Empties the cache: the next use loads the settings again (after a settings update).

@@ -1,60 +1,19 @@
-#include "corvane/utils/helper/invoice_sequence_helper.h"
+#include "corvane/widget/controllers/invoice_sequence_helper.h"
 
-#include "corvane/api/answer_tests.h"
-#include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
-#include "corvane/models/entity/voucher_number_setting_list_entity.h"
-#include "corvane/utils/logout_cleanup.h"
+#include "corvane/widget/controllers/voucher_number_setting_cache.h"
 #include "platform/async/clock.h"
-#include "platform/async/delay.h"
-#include "platform/state/registry.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <exception>
-#include <memory>
 
 namespace corvane {
 
 namespace {
-
-const QString kSettingsEndpoint = QStringLiteral("voucher_number_setting_list");
-const QString kFetchError = QStringLiteral("Error fetching voucher number settings: ");
-
-// The settings of the signed-in business and whether a load runs. Held in the registry so that
-// the logout clean-up drops it with the account's other data; a load that was running then
-// fills the dropped instance, never the next account's.
-struct VoucherNumberSettingCache {
-    std::optional<InvoiceSequenceHelper::Settings> settings;
-    bool loading = false;
-};
-
-std::shared_ptr<VoucherNumberSettingCache> cache() {
-    return platform::state::Registry::instance().put<VoucherNumberSettingCache>(
-        [] { return std::make_shared<VoucherNumberSettingCache>(); }, QString(), true);
-}
-
-[[maybe_unused]] const bool kLogoutListing = LogoutCleanup::addListing([] {
-    LogoutCleanup::addAccountController<VoucherNumberSettingCache>(
-        QStringLiteral("VoucherNumberSettingCache"));
-});
-
-QCoro::Task<> loadInto(std::shared_ptr<VoucherNumberSettingCache> target) {
-    auto sending = ControllerRequest::post(nullptr, kSettingsEndpoint, {});
-    const ApiResult result = co_await std::move(sending);
-    if (result.failed()) {
-        ControllerRequest::logFailure(result, kFetchError);
-        co_return;
-    }
-    if (!result.isHttpOk() || !isStatusOne(result))
-        co_return;
-    const auto entity =
-        ControllerRequest::read(result, kFetchError, &VoucherNumberSettingListEntity::fromJson);
-    if (entity && entity->voucherNumberSettings)
-        target->settings = *entity->voucherNumberSettings;
-}
 
 // The field's text without the prefix at its start and the suffix at its end.
 QString bareNumber(QString text, const QString& prefix, const QString& suffix) {
@@ -124,37 +83,11 @@ InvoiceSequenceHelper::getNextSequencePartsFromSetting(const VoucherNumberSettin
 }
 
 QCoro::Task<std::optional<InvoiceSequenceHelper::Settings>> InvoiceSequenceHelper::_getSettings() {
-    const std::shared_ptr<VoucherNumberSettingCache> held = cache();
-    if (held->settings) {
-        std::optional<Settings> loaded = held->settings;
-        co_return loaded;
-    }
-    if (held->loading) {
-        for (int poll = 0; poll < kMaxPolls; ++poll) {
-            co_await platform::async::delay(kPollIntervalMs);
-            if (held->settings) {
-                std::optional<Settings> loaded = held->settings;
-                co_return loaded;
-            }
-        }
-        co_return std::nullopt;
-    }
-    held->loading = true;
-    try {
-        auto loading = loadInto(held);
-        co_await std::move(loading);
-    } catch (const std::exception& error) {
-        AppLogger::e(kFetchError + QString::fromUtf8(error.what()));
-    } catch (...) {
-        AppLogger::e(kFetchError + QStringLiteral("unknown error"));
-    }
-    held->loading = false;
-    std::optional<Settings> loaded = held->settings;
-    co_return loaded;
+    return VoucherNumberSettingCache::settingsOf(VoucherNumberSettingCache::instance());
 }
 
 void InvoiceSequenceHelper::clearCache() {
-    cache()->settings.reset();
+    VoucherNumberSettingCache::instance()->clear();
 }
 
 QCoro::Task<> InvoiceSequenceHelper::fetchAndApplySequence(SequenceTargets targets,

@@ -1,4 +1,4 @@
-#include "corvane/screens/salesmen/models/salesmen_commission_report_entity.h"
+#include "corvane/models/salesmen/salesmen_commission_report_entity.h"
 
 #include "platform/json/model_builder.h"
 
