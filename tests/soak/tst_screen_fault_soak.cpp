@@ -22,10 +22,11 @@
 // VELKORA_SOAK_RATE, and prints the counts.
 #include "support/test_registry.h"
 
+#include "soak_run.h"
+
 #include "application_setup.h"
 #include "main_app_window.h"
 
-#include "corvane/api/api_helper.h"
 #include "corvane/app_startup.h"
 #include "corvane/my_app.h"
 #include "corvane/screens/home/shell_nav_bar.h"
@@ -92,12 +93,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 
 using platform::number::Money;
-using standin::FaultKind;
 using standin::StandinServer;
 
 namespace {
@@ -112,12 +111,6 @@ constexpr qint64 kStepWaitMs = 60'000;
 constexpr int kSaveAttempts = 10;
 
 const QString kOwnerPhone = QStringLiteral("9123456780");
-
-qint64 envNumber(const char* name, qint64 fallback) {
-    bool ok = false;
-    const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
-    return ok ? value : fallback;
-}
 
 struct Counts {
     int passes = 0;
@@ -703,12 +696,8 @@ private:
                            !account->choices().isEmpty();
                 },
                 20'000);
-            if (!listed) {
-                // The accounts failed to load: the user opens the list, which asks again.
-                if (account != nullptr)
-                    account->field()->toggleDropdown();
-                continue;
-            }
+            if (!listed)
+                break;
             if (jobsheet.advancePaymentAccountName.get())
                 break;
             corvane::BorderTextField* field = account->field();
@@ -774,6 +763,20 @@ private:
                                   << where();
         }
         const qint64 vehicleId = jobsheet.selectedVehicle().get()->id.value_or(0);
+        // What was typed is still there when the user presses the button the first time (late
+        // answers of the lookups land meanwhile).
+        const bool intact =
+            vehicleId > 0 && jobsheet.meterReadingController.text() == meter &&
+            jobsheet.serviceSelectionController->selectedServices.size() == 1 &&
+            Money::fromTextOrZero(jobsheet.advancePaymentController.text()).paise() == advancePaise;
+        if (!intact) {
+            ++counts_.inputLost;
+            qWarning().noquote() << "screen soak: the job card lost input before its save;"
+                                 << where();
+            jobsheet.resetForm();
+            backToShell();
+            return false;
+        }
         const QPointer<corvane::JobSheetForm> form(page);
         const QPointer<corvane::GenericJobsheetForm> body(jobForm);
         Save save;
@@ -870,13 +873,8 @@ private slots:
     }
 
     void formsKeepInputThroughFaults() {
-        const qint64 minutes = envNumber("VELKORA_SOAK_MINUTES", 0);
-        const standin::FaultPlan plan{
-            .seed = quint32(envNumber("VELKORA_SOAK_SEED", 7)),
-            .rate = qEnvironmentVariableIsSet("VELKORA_SOAK_RATE")
-                        ? qEnvironmentVariable("VELKORA_SOAK_RATE").toDouble()
-                        : 0.3,
-            .clientLimitMs = corvane::ApiHelper::requestTimeLimit().count()};
+        const qint64 minutes = soaktest::minutes();
+        const standin::FaultPlan plan = soaktest::plan();
 
         clock_ = std::make_unique<platform::async::FakeClock>();
         clockScope_ = std::make_unique<platform::async::ScopedClock>(*clock_);
@@ -916,13 +914,8 @@ private slots:
         } while (minutes > 0 ? elapsed.elapsed() < minutes * 60'000 : n < 1);
 
         const Counts& c = counts_;
-        QStringList injected;
         int total = 0;
-        for (const FaultKind kind : standin::kAllFaultKinds) {
-            const int count = standin_->faults().injected().value(kind);
-            total += count;
-            injected << QStringLiteral("%1=%2").arg(standin::faultName(kind)).arg(count);
-        }
+        const QString injected = soaktest::injected(standin_->faults(), &total);
         const QString report =
             QStringLiteral("screen soak: seed %1 rate %2 passes %3 saves-pressed %4"
                            " failures-shown %5 failures-not-shown %6 saves-done %7 input-lost %8"
@@ -943,9 +936,8 @@ private slots:
                 .arg(c.unfinishedSteps)
                 .arg(c.advancesLeftOut)
                 .arg(c.paymentsShownNotRecorded) +
-            QStringLiteral(" | injected: ") + injected.join(QLatin1Char(' '));
-        std::printf("%s\n", qPrintable(report));
-        std::fflush(stdout);
+            QStringLiteral(" | injected: ") + injected;
+        soaktest::print(report);
 
         QCOMPARE(c.inputLost, 0);
         QCOMPARE(c.missingSaves, 0);
