@@ -771,8 +771,11 @@ private:
             Money::fromTextOrZero(jobsheet.advancePaymentController.text()).paise() == advancePaise;
         if (!intact) {
             ++counts_.inputLost;
-            qWarning().noquote() << "screen soak: the job card lost input before its save;"
-                                 << where();
+            qWarning().noquote() << "screen soak: the job card lost input before its save (typed"
+                                 << meter << advancePaise << ", form"
+                                 << jobsheet.meterReadingController.text()
+                                 << jobsheet.serviceSelectionController->selectedServices.size()
+                                 << jobsheet.advancePaymentController.text() << ");" << where();
             jobsheet.resetForm();
             backToShell();
             return false;
