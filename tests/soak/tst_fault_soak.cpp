@@ -13,8 +13,9 @@
 // VELKORA_SOAK_RATE, and prints the counts.
 #include "support/test_registry.h"
 
+#include "soak_run.h"
+
 #include "corvane/api/api_call.h"
-#include "corvane/api/api_helper.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/core/constants.h"
 #include "corvane/core/session.h"
@@ -35,14 +36,12 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <cstdio>
 #include <optional>
 
 using corvane::ApiCall;
 using corvane::ApiResult;
 using corvane::ControllerRequest;
 using platform::json::JsonObject;
-using standin::FaultKind;
 using standin::StandinServer;
 
 namespace {
@@ -60,12 +59,6 @@ struct Counts {
     int savedAgainAfterFailure = 0;
     int unfinishedSteps = 0; // a step still failing after every retry
 };
-
-qint64 envNumber(const char* name, qint64 fallback) {
-    bool ok = false;
-    const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
-    return ok ? value : fallback;
-}
 
 class Road final {
 public:
@@ -284,13 +277,8 @@ class FaultSoakTest : public QObject {
     Q_OBJECT
 private slots:
     void mainRoadSurvivesFaults() {
-        const qint64 minutes = envNumber("VELKORA_SOAK_MINUTES", 0);
-        const standin::FaultPlan plan{
-            .seed = quint32(envNumber("VELKORA_SOAK_SEED", 7)),
-            .rate = qEnvironmentVariableIsSet("VELKORA_SOAK_RATE")
-                        ? qEnvironmentVariable("VELKORA_SOAK_RATE").toDouble()
-                        : 0.3,
-            .clientLimitMs = corvane::ApiHelper::requestTimeLimit().count()};
+        const qint64 minutes = soaktest::minutes();
+        const standin::FaultPlan plan = soaktest::plan();
 
         platform::services::FakeServices fakes = platform::services::Services::installFakes();
         platform::async::FakeClock clock;
@@ -315,11 +303,8 @@ private slots:
         } while (minutes > 0 ? elapsed.elapsed() < minutes * 60'000 : n < 4);
 
         const Counts& c = road.counts;
-        QStringList injected;
-        for (const FaultKind kind : standin::kAllFaultKinds)
-            injected << QStringLiteral("%1=%2")
-                            .arg(standin::faultName(kind))
-                            .arg(server.faults().injected().value(kind));
+        int total = 0;
+        const QString injected = soaktest::injected(server.faults(), &total);
         const QString report =
             QStringLiteral("soak: seed %1 rate %2 passes %3 attempts %4 failures-shown %5"
                            " saves-done %6 missing-saves %7 double-answer-copies %8"
@@ -334,18 +319,12 @@ private slots:
                 .arg(c.doubleAnswerCopies)
                 .arg(c.savedAgainAfterFailure)
                 .arg(c.unfinishedSteps) +
-            QStringLiteral(" | injected: ") + injected.join(QLatin1Char(' '));
-        // On standard output itself, so that the long form's counts show whatever the test
-        // log's settings.
-        std::printf("%s\n", qPrintable(report));
-        std::fflush(stdout);
+            QStringLiteral(" | injected: ") + injected;
+        soaktest::print(report);
 
         QCOMPARE(c.missingSaves, 0);
         QCOMPARE(c.doubleAnswerCopies, 0);
         QVERIFY(c.passes > 0);
-        int total = 0;
-        for (const int kinds : server.faults().injected())
-            total += kinds;
         QVERIFY2(total > 0, "no fault was injected");
 
         platform::state::Registry::instance().removeAll();

@@ -394,6 +394,34 @@ private slots:
                  QStringLiteral("77"));
     }
 
+    // A new job card is saved with the vehicle the form was checked with: the screen's picked
+    // vehicle, or the form's own when the screen dropped its pick because a vehicle list load
+    // came back empty (a search that failed on the network), never without one. (The same id
+    // goes to the update of a job card that the draft auto-save created meanwhile.)
+    void createSendsTheVehicleOnScreen_data() {
+        QTest::addColumn<bool>("listEmptied");
+        QTest::newRow("picked") << false;
+        QTest::newRow("list emptied after the pick") << true;
+    }
+    void createSendsTheVehicleOnScreen() {
+        QFETCH(bool, listEmptied);
+        Host h;
+        h.push();
+        const auto vehicle = jobsheettest::vehicle(77, 7, QStringLiteral("MH12AB7777"));
+        h.c->vehicleList.assignAll({vehicle});
+        h.fillGarage(77);
+        QVERIFY(h.screen->pickedVehicle.get().has_value());
+        if (listEmptied) {
+            h.c->vehicleList.clear();
+            settle(12);
+            QVERIFY(!h.screen->pickedVehicle.get().has_value());
+        }
+        h.submit();
+        QCOMPARE(h.count(kCreate), 1);
+        QCOMPARE(jobhosttest::fieldOf(h.last(kCreate), QStringLiteral("vehicle_id")),
+                 QStringLiteral("77"));
+    }
+
     void updateWithoutAnyIdIsRefused() {
         Host h;
         h.c->isEditMode.set(true);

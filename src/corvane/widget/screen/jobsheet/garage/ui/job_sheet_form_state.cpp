@@ -529,6 +529,10 @@ std::optional<QString> JobSheetFormState::createVehicleId() const {
         return idText(c.selectedVehicle().get());
     if (auto picked = idText(screen_->pickedVehicle.get()))
         return picked;
+    // The screen drops its picked vehicle when a vehicle list load comes back empty (a failed
+    // search, too); the vehicle the form was checked with is still the one saved.
+    if (auto selected = idText(c.selectedVehicle().get()))
+        return selected;
     return screen_->params().vehicleId;
 }
 

@@ -1,0 +1,978 @@
+// The garage owner's forms driven through the real main window against a stand-in that fails
+// requests on purpose, the way a user at a shop counter meets a bad network: the customer form
+// ("Register Customer"), the vehicle form ("Save Vehicle") and the job card form (the vehicle
+// found by its number with its owner, a meter reading, a service ticked on the selection page,
+// an advance payment in cash, "Create Job Card"). When the app shows a failure the user looks
+// at the form and presses the button again. What it must survive:
+// - no crash and no sanitizer report (the sanitizer build runs this test too);
+// - no input lost: after every failed save what was typed is still in the form (or, for a job
+//   card, in the draft the auto-save keeps on the service);
+// - no failure shown as success: every save the screen reported done is on the service;
+// - no failure left unshown: a save that did not end with the form closed shows an error;
+// - no duplicate from a double answer: a save pressed once is stored once.
+// Saves stored twice because the user saved again after a failure was shown (the first
+// attempt was carried out but its answer was lost) are counted, not refused: the service's API
+// cannot tell a second attempt from a new record.
+//
+// The sign-in itself runs before the faults start (the request-path soak drives it under
+// faults); from the garage's first screen on every request may fail. The app's clock is a
+// FakeClock moved on while the test waits, so late answers and the client's time limit come
+// without real waiting. The short form (a fixed seed, one pass) runs with the other tests;
+// the long form runs for VELKORA_SOAK_MINUTES minutes (scripts/soak) with VELKORA_SOAK_SEED and
+// VELKORA_SOAK_RATE, and prints the counts.
+#include "support/test_registry.h"
+
+#include "soak_run.h"
+
+#include "application_setup.h"
+#include "main_app_window.h"
+
+#include "corvane/app_startup.h"
+#include "corvane/my_app.h"
+#include "corvane/screens/home/shell_nav_bar.h"
+#include "corvane/screens/register/login.h"
+#include "corvane/screens/register/login_otp.h"
+#include "corvane/screens/register/otp_code_panel.h"
+#include "corvane/screens/shells/first_screen_garage.h"
+#include "corvane/utils/modern_toast.h"
+#include "corvane/widget/app_button.h"
+#include "corvane/widget/border_mobile_text_field.h"
+#include "corvane/widget/border_text_field.h"
+#include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
+#include "corvane/widget/bottomsheets/services/generic/generic_service_selection_screen.h"
+#include "corvane/widget/bottomsheets/services/generic/selection_list_tab.h"
+#include "corvane/widget/bottomsheets/services/generic/ui/selection_item_row.h"
+#include "corvane/widget/bottomsheets/services/generic/widgets/services_parts_card.h"
+#include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
+#include "corvane/widget/cards/menu_grid_card.h"
+#include "corvane/widget/controllers/garage_emp_home_controller.h"
+#include "corvane/widget/custom_otp_input.h"
+#include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/dropdown_item.h"
+#include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/normal_button.h"
+#include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/payment/cash_bank_account_dropdown.h"
+#include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
+#include "corvane/widget/screen/customer/generic/generic_customer_list.h"
+#include "corvane/widget/screen/customer/ui/customer_form.h"
+#include "corvane/widget/screen/customer/ui/customer_list.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
+#include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
+#include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form_state.h"
+#include "corvane/widget/screen/jobsheet/vehicle_selection_card.h"
+#include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
+#include "corvane/widget/screen/vehicle/generic/generic_vehicle_list.h"
+#include "corvane/widget/screen/vehicle/ui/vehicle_form.h"
+#include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
+#include "corvane/widget/text_editing_controller.h"
+#include "platform/async/fake_clock.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/async/scoped_clock.h"
+#include "platform/config/app_config.h"
+#include "platform/nav/navigator.h"
+#include "platform/number/money.h"
+#include "platform/services/fakes/fake_secure_store.h"
+#include "platform/services/services.h"
+#include "platform/state/registry.h"
+#include "platform/ui/overlay_host.h"
+#include "platform/ui/toast_bar.h"
+#include "standin/fault_mode.h"
+#include "standin/standin_server.h"
+#include "standin/standin_store.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using platform::number::Money;
+using standin::StandinServer;
+
+namespace {
+
+// Each turn of a wait processes the app's events for a few real milliseconds and moves the
+// app's clock on by this much: the client's 30-second limit passes in about two seconds.
+constexpr qint64 kClockStepMs = 100;
+constexpr int kRealTurnMs = 5;
+// How long (on the app's clock) a user waits for one step before acting again.
+constexpr qint64 kStepWaitMs = 60'000;
+// How often a user presses a save button before giving the step up.
+constexpr int kSaveAttempts = 10;
+
+const QString kOwnerPhone = QStringLiteral("9123456780");
+
+struct Counts {
+    int passes = 0;
+    int savesPressed = 0;
+    int failuresShown = 0;
+    int failuresNotShown = 0; // the button came back, the form stayed open, no error showed
+    int savesDone = 0;
+    int inputLost = 0;
+    int missingSaves = 0;       // reported done, not on the service
+    int doubleAnswerCopies = 0; // stored twice though pressed once
+    int savedAgainAfterFailure = 0;
+    int unfinishedSteps = 0;          // a step still failing after every retry
+    int advancesLeftOut = 0;          // the form had no account for the advance
+    int paymentsShownNotRecorded = 0; // "... could not be recorded. Please add it again."
+};
+
+// Every toast the window shows, as it shows (a toast lasts a few turns of the fake clock).
+class ToastLog final : public QObject {
+public:
+    struct Shown {
+        QString text;
+        bool error = false;
+    };
+
+    ToastLog() { qApp->installEventFilter(this); }
+    ~ToastLog() override { qApp->removeEventFilter(this); }
+
+    QList<Shown> shown;
+
+    [[nodiscard]] bool anyError() const {
+        return std::any_of(shown.begin(), shown.end(), [](const Shown& s) { return s.error; });
+    }
+    [[nodiscard]] bool anySuccess() const {
+        return std::any_of(shown.begin(), shown.end(), [](const Shown& s) { return !s.error; });
+    }
+    [[nodiscard]] QString texts() const {
+        QStringList all;
+        for (const Shown& s : shown)
+            all << (s.error ? QStringLiteral("error: ") : QStringLiteral("shown: ")) + s.text;
+        return all.join(QStringLiteral(" | "));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* bar = qobject_cast<platform::ui::ToastBar*>(watched)) {
+                static const QString errorIcon = corvane::ModernToast::errorSpec({}, {}).icon;
+                shown.append({bar->text(), bar->spec().icon == errorIcon});
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class ScreenFaultSoakTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir home_;
+    std::unique_ptr<platform::async::FakeClock> clock_;
+    std::unique_ptr<platform::async::ScopedClock> clockScope_;
+    std::unique_ptr<StandinServer> standin_;
+    std::unique_ptr<QSignalSpy> codes_;
+    QStringList standinLog_;
+    std::unique_ptr<platform::config::AppConfig::ScopedOverride> api_;
+    std::shared_ptr<platform::services::FakeSecureStore> secureStore_;
+    std::unique_ptr<host::MainAppWindow> window_;
+    std::unique_ptr<ToastLog> toasts_;
+    Counts counts_;
+    qint64 garageId_ = 0;
+
+    [[nodiscard]] platform::nav::Navigator* navigator() const {
+        auto* app = window_ ? window_->findChild<corvane::MyApp*>() : nullptr;
+        return app != nullptr ? &app->navigator() : nullptr;
+    }
+
+    template <typename Page>
+    [[nodiscard]] Page* current() const {
+        platform::nav::Navigator* nav = navigator();
+        return nav != nullptr ? qobject_cast<Page*>(nav->currentPage()) : nullptr;
+    }
+
+    // What a step that went wrong prints: where the app is and what the stand-in last said.
+    [[nodiscard]] QByteArray where() const {
+        platform::nav::Navigator* nav = navigator();
+        const QString stack = nav != nullptr ? nav->stackNames().join(QStringLiteral(" > "))
+                                             : QStringLiteral("(no navigator)");
+        return (QStringLiteral("stack: ") + stack + QStringLiteral("; stand-in: ") +
+                standinLog_.mid(qMax(0, int(standinLog_.size()) - 6)).join(QStringLiteral(" | ")) +
+                QStringLiteral("; toasts: ") + toasts_->texts())
+            .toUtf8();
+    }
+
+    [[nodiscard]] qint64 stored(const QString& sql, const QVariantList& values) const {
+        return standin_->store().number(sql, values);
+    }
+
+    // Waits, moving the app's clock on, until `done` holds or `clockMs` have passed on the
+    // app's clock (a real-time guard keeps a hung app from hanging the run).
+    template <typename Done>
+    bool waitFor(Done done, qint64 clockMs = kStepWaitMs) {
+        QElapsedTimer guard;
+        guard.start();
+        const qint64 until = clock_->nowMs() + clockMs;
+        while (!done()) {
+            if (clock_->nowMs() >= until || guard.elapsed() > 180'000)
+                return false;
+            QTest::qWait(kRealTurnMs);
+            if (!done())
+                clock_->advance(kClockStepMs);
+        }
+        return true;
+    }
+
+    // A user clicks a control once it shows, takes input and is not busy.
+    bool click(QWidget* widget, QPoint at = {}) {
+        if (widget == nullptr)
+            return false;
+        const QPointer<QWidget> target(widget);
+        const auto ready = [target] {
+            const auto* button = qobject_cast<const corvane::AppButton*>(target.data());
+            return target && target->isVisible() && target->isEnabled() &&
+                   (button == nullptr || !button->isBusy());
+        };
+        if (!waitFor(ready))
+            return false;
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          at.isNull() ? widget->rect().center() : at);
+        return true;
+    }
+
+    // Clicks into a field and types `text` after what it holds.
+    bool typeInto(QWidget* editor, const QString& text) {
+        if (!click(editor) || !editor->hasFocus())
+            return false;
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        return true;
+    }
+
+    // Empties a field the way a user does (select all, delete) and types `text`.
+    bool retype(QLineEdit* editor, const QString& text) {
+        if (!click(editor) || !editor->hasFocus())
+            return false;
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, text);
+        return true;
+    }
+
+    [[nodiscard]] static corvane::MenuGridCard* tileNamed(QWidget* root, const QString& text) {
+        if (root == nullptr)
+            return nullptr;
+        for (auto* tile : root->findChildren<corvane::MenuGridCard*>())
+            if (tile->text() == text && tile->isVisible())
+                return tile;
+        return nullptr;
+    }
+
+    [[nodiscard]] corvane::FirstScreenGarage* shell() {
+        waitFor([this] { return current<corvane::FirstScreenGarage>() != nullptr; });
+        return current<corvane::FirstScreenGarage>();
+    }
+
+    // Back to the garage's first screen, however deep the user is.
+    bool backToShell() {
+        for (int i = 0; i < 6 && current<corvane::FirstScreenGarage>() == nullptr; ++i) {
+            if (navigator() == nullptr || !navigator()->back())
+                break;
+            waitFor([] { return false; }, 500);
+        }
+        return shell() != nullptr;
+    }
+
+    // The Dashboard by the shell's bar, then its menu entry `entry`.
+    bool openFromDashboard(const QString& entry) {
+        corvane::FirstScreenGarage* home = shell();
+        if (home == nullptr || !click(home->navBar()->itemButton(4)))
+            return false;
+        corvane::MenuGridCard* tile = nullptr;
+        const auto shown = [home, &entry, &tile] {
+            return home->currentIndex() == 4 &&
+                   (tile = tileNamed(home->screenAt(4), entry)) != nullptr;
+        };
+        return waitFor(shown) && click(tile);
+    }
+
+    // A list screen of `Page` opened from the Dashboard's `entry`, then its add button; the
+    // form `Form` once it shows. Opened again (as a user goes back and taps again) when a step
+    // never showed.
+    template <typename Page, typename Form>
+    Form* openAddForm(const QString& entry) {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (!backToShell() || !openFromDashboard(entry))
+                continue;
+            if (!waitFor([this] {
+                    return current<Page>() != nullptr && current<Page>()->list() != nullptr;
+                }))
+                continue;
+            if (!click(current<Page>()->list()->addButton()))
+                continue;
+            if (waitFor([this] { return current<Form>() != nullptr; })) {
+                // The user types once the form has shown: its first frame starts it afresh.
+                waitFor([] { return false; }, 1'000);
+                return current<Form>();
+            }
+        }
+        return nullptr;
+    }
+
+    // What became of one press of a save button.
+    enum class Outcome { Done, FailureShown, NothingShown };
+
+    // Presses `save` until the screen reports it done (`closed`), as a user presses again after
+    // a failure. After each failure `typed` must still read `expected`, or `keptElsewhere`
+    // must hold (the draft); `storedCount` is how many records the save made on the service.
+    struct Save {
+        QString what;
+        std::function<QWidget*()> button;
+        std::function<bool()> closed;
+        std::function<QString()> typed;
+        std::function<bool()> keptElsewhere;
+        std::function<qint64()> storedCount;
+        // What the service holds of it, for the message of a save reported done but missing.
+        std::function<QString()> storedRows;
+    };
+
+    bool saveUntilDone(const Save& save) {
+        const QString expected = save.typed();
+        for (int attempt = 1; attempt <= kSaveAttempts; ++attempt) {
+            toasts_->shown.clear();
+            QWidget* button = save.button();
+            if (!click(button)) {
+                qWarning().noquote()
+                    << "screen soak:" << save.what << "button never ready;" << where();
+                break;
+            }
+            ++counts_.savesPressed;
+            const QPointer<QWidget> pressed(button);
+            const auto busy = [pressed] {
+                const auto* b = qobject_cast<const corvane::AppButton*>(pressed.data());
+                return b != nullptr && b->isBusy();
+            };
+            Outcome outcome = Outcome::NothingShown;
+            const bool ended = waitFor(
+                [&] {
+                    if (save.closed()) {
+                        outcome = Outcome::Done;
+                        return true;
+                    }
+                    if (toasts_->anyError() && !busy()) {
+                        outcome = Outcome::FailureShown;
+                        return true;
+                    }
+                    return false;
+                },
+                2 * kStepWaitMs);
+            if (!ended)
+                outcome = save.closed() ? Outcome::Done : Outcome::NothingShown;
+            if (outcome == Outcome::Done) {
+                ++counts_.savesDone;
+                const qint64 records = save.storedCount();
+                if (records < 1) {
+                    ++counts_.missingSaves;
+                    qWarning().noquote()
+                        << "screen soak:" << save.what << "reported done but not stored ("
+                        << (save.storedRows ? save.storedRows() : QString()) << ");" << where();
+                } else if (records > 1 && attempt == 1) {
+                    ++counts_.doubleAnswerCopies;
+                    qWarning().noquote() << "screen soak:" << save.what << "stored" << records
+                                         << "times from one press;" << where();
+                } else if (records > 1) {
+                    ++counts_.savedAgainAfterFailure;
+                }
+                return true;
+            }
+            if (outcome == Outcome::FailureShown) {
+                ++counts_.failuresShown;
+            } else {
+                ++counts_.failuresNotShown;
+                qWarning().noquote()
+                    << "screen soak:" << save.what << "neither saved nor failed visibly (busy"
+                    << busy() << ", form" << save.typed() << ");" << where();
+            }
+            // The user looks at the form before pressing again: it still holds what was typed.
+            const QString now = save.typed();
+            if (now != expected && !(save.keptElsewhere && save.keptElsewhere())) {
+                ++counts_.inputLost;
+                qWarning().noquote() << "screen soak:" << save.what << "lost input: typed"
+                                     << expected << "now" << now << ";" << where();
+                return false;
+            }
+            if (qEnvironmentVariableIsSet("VELKORA_SOAK_VERBOSE"))
+                qInfo().noquote() << "screen soak:" << save.what << "failed:" << toasts_->texts();
+        }
+        ++counts_.unfinishedSteps;
+        return false;
+    }
+
+    // The garage the run signs in as: a complete business profile (name, place, board photo),
+    // so that its Job Card tab opens.
+    void seedGarage() {
+        garageId_ = standin_->store().insert(
+            QStringLiteral("INSERT INTO users (phone, country_code, username, email, verify_sms,"
+                           " verify_email, category_id, sub_category_id, login_type, service_ids,"
+                           " business_name, created_at) VALUES (?, '+91', 'Soak Owner',"
+                           " 'soak.owner@example.com', 1, 1, 1, 1, 'garage', '1,2',"
+                           " 'Soak Garage', ?)"),
+            {kOwnerPhone, StandinServer::nowText()});
+        standin_->callAs(garageId_, QStringLiteral("update_business_profile"),
+                         {{"business_name", "Soak Garage"},
+                          {"business_location", "MG Road, Pune"},
+                          {"business_city", "Pune"},
+                          {"business_state", "Maharashtra"},
+                          {"business_country", "India"}});
+        standin_->store().insert(
+            QStringLiteral("INSERT INTO business_images (user_id, status, file_name, created_at)"
+                           " VALUES (?, 'Card/Board', 'board.jpg', ?)"),
+            {garageId_, StandinServer::nowText()});
+    }
+
+    // Signs in by the phone's code (the stand-in not failing yet) and waits for the garage's
+    // home.
+    bool signIn() {
+        if (!waitFor([this] { return current<corvane::Login>() != nullptr; }))
+            return false;
+        corvane::Login* login = current<corvane::Login>();
+        if (!typeInto(login->mobileField()->editor(), kOwnerPhone) || !click(login->sendButton()))
+            return false;
+        if (!waitFor([this] { return codes_->size() == 1 && current<corvane::LoginOtp>(); }))
+            return false;
+        corvane::CustomOtpInput* input = current<corvane::LoginOtp>()->panel()->codeInput();
+        if (!click(input, input->boxRect(0).center()) || !input->editor()->hasFocus())
+            return false;
+        QTest::keyClicks(QApplication::focusWidget(), codes_->at(0).at(1).toString());
+        if (!waitFor([this] {
+                auto* home = current<corvane::FirstScreenGarage>();
+                return home != nullptr && home->initialTabHandled() && home->currentIndex() == 0;
+            }))
+            return false;
+        auto business =
+            platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
+        business->suppressProfileDialog.set(true);
+        return waitFor([&business] { return business->currentStep == std::optional<qint64>(4); });
+    }
+
+    // --- One pass -------------------------------------------------------------------------------
+
+    bool addCustomer(const QString& phone, const QString& name, const QString& email) {
+        auto* form =
+            openAddForm<corvane::CustomerList, corvane::CustomerForm>(QStringLiteral("Customer"));
+        if (form == nullptr) {
+            ++counts_.unfinishedSteps;
+            return false;
+        }
+        const QPointer<corvane::CustomerForm> page(form);
+        const std::shared_ptr<corvane::GenericCustomerController> customers = form->controller();
+        const auto editorOf = [page](const char* field) -> QLineEdit* {
+            auto* box = page ? page->findChild<QWidget*>(QString::fromLatin1(field)) : nullptr;
+            return box != nullptr ? box->findChild<QLineEdit*>() : nullptr;
+        };
+        // The number is looked up first; a lookup that failed leaves the form as it was.
+        if (!typeInto(editorOf("customerMobileField"), phone))
+            return false;
+        waitFor([&customers] { return customers->customerSelectionController->hasSearched.get(); },
+                10'000);
+
+        if (!typeInto(editorOf("customerNameField"), name) ||
+            !typeInto(editorOf("customerEmailField"), email))
+            return false;
+        Save save;
+        save.what = QStringLiteral("customer form");
+        save.button = [page]() -> QWidget* {
+            return page ? page->findChild<corvane::NormalButton*>(
+                              QStringLiteral("saveCustomerButton"))
+                        : nullptr;
+        };
+        save.closed = [this, page] { return !page || current<corvane::CustomerForm>() != page; };
+        save.typed = [editorOf] {
+            QStringList texts;
+            for (const char* field :
+                 {"customerMobileField", "customerNameField", "customerEmailField"}) {
+                QLineEdit* editor = editorOf(field);
+                texts << (editor != nullptr ? editor->text() : QStringLiteral("<no field>"));
+            }
+            return texts.join(QLatin1Char('|'));
+        };
+        save.storedCount = [this, phone, name] {
+            return stored(QStringLiteral("SELECT count(*) FROM customers WHERE owner_id = ? AND"
+                                         " phone = ? AND name = ?"),
+                          {garageId_, phone, name});
+        };
+        const bool done = saveUntilDone(save);
+        backToShell();
+        platform::state::Registry::instance().remove<corvane::GenericCustomerController>();
+        return done;
+    }
+
+    bool addVehicle(const QString& phone, const QString& name, const QString& plate) {
+        auto* form =
+            openAddForm<corvane::VehicleList, corvane::VehicleForm>(QStringLiteral("Vehicle"));
+        if (form == nullptr) {
+            ++counts_.unfinishedSteps;
+            return false;
+        }
+        const QPointer<corvane::VehicleForm> page(form);
+        const std::shared_ptr<corvane::GenericVehicleController> vehicles = page->controller();
+        waitFor([page] { return !page || page->isOpened(); });
+        const auto editorOf = [page](const char* field) -> QLineEdit* {
+            auto* box = page ? page->findChild<QWidget*>(QString::fromLatin1(field)) : nullptr;
+            return box != nullptr ? box->findChild<QLineEdit*>() : nullptr;
+        };
+        // The number typed finds the customer; when the lookup failed the user types it again.
+        bool found = false;
+        for (int attempt = 0; attempt < 8 && !found; ++attempt) {
+            if (!retype(editorOf("mobileField"), phone))
+                return false;
+            found = waitFor(
+                [&vehicles, &name] {
+                    return vehicles->customerSelection->selectedCustomer.get().has_value() &&
+                           vehicles->ownerName().text() == name;
+                },
+                15'000);
+        }
+        if (!found) {
+            qWarning().noquote() << "screen soak: the vehicle form never found" << phone << where();
+            ++counts_.unfinishedSteps;
+            backToShell();
+            return false;
+        }
+        if (!typeInto(editorOf("vehicleNumberField"), plate) ||
+            !typeInto(editorOf("vehicle_name_field"), QStringLiteral("SWIFT")))
+            return false;
+        Save save;
+        save.what = QStringLiteral("vehicle form");
+        save.button = [page]() -> QWidget* {
+            return page ? page->findChild<corvane::NormalButton*>(
+                              QStringLiteral("saveVehicleButton"))
+                        : nullptr;
+        };
+        save.closed = [this, page] { return !page || current<corvane::VehicleForm>() != page; };
+        save.typed = [editorOf, vehicles] {
+            QStringList texts;
+            for (const char* field : {"mobileField", "vehicleNumberField", "vehicle_name_field"}) {
+                QLineEdit* editor = editorOf(field);
+                texts << (editor != nullptr ? editor->text() : QStringLiteral("<no field>"));
+            }
+            texts << vehicles->ownerName().text();
+            const auto& customer = vehicles->customerSelection->selectedCustomer.get();
+            texts << (customer && customer->id ? QString::number(*customer->id) : QString());
+            return texts.join(QLatin1Char('|'));
+        };
+        save.storedCount = [this, phone, plate] {
+            return stored(QStringLiteral("SELECT count(*) FROM vehicles v JOIN customers c"
+                                         " ON c.id = v.customer_id WHERE v.owner_id = ? AND"
+                                         " v.vehicle_number = ? AND c.phone = ?"),
+                          {garageId_, plate, phone});
+        };
+        const bool done = saveUntilDone(save);
+        backToShell();
+        platform::state::Registry::instance().remove<corvane::GenericVehicleController>();
+        return done;
+    }
+
+    // The Job Card tab of the shell, once its form shows a new, clean job card.
+    corvane::JobSheetForm* openJobCardTab() {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            corvane::FirstScreenGarage* home = shell();
+            if (home == nullptr || !click(home->navBar()->itemButton(2)))
+                continue;
+            corvane::JobSheetForm* form = nullptr;
+            if (waitFor([home, &form] {
+                    form = home->currentIndex() == 2
+                               ? qobject_cast<corvane::JobSheetForm*>(home->screenAt(2))
+                               : nullptr;
+                    return form != nullptr && form->state()->genericForm() != nullptr &&
+                           !form->params().controller->isEditMode.get() &&
+                           !form->params().controller->selectedVehicle().get().has_value();
+                }))
+                return form;
+        }
+        return nullptr;
+    }
+
+    // Types part of the number into the job card's vehicle search and clicks the row of
+    // `plate`; the owner's name then fills in. Typed again when the search failed.
+    bool pickVehicle(corvane::JobSheetForm* page, const QString& plate, const QString& owner) {
+        corvane::GenericJobsheetController& jobsheet = *page->params().controller;
+        auto* card = page->findChild<corvane::VehicleSelectionCard*>();
+        if (card == nullptr || card->searchField() == nullptr)
+            return false;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            QLineEdit* editor = card->searchField()->editor();
+            if (!retype(editor, plate.left(8)))
+                return false;
+            QWidget* row = nullptr;
+            const auto shown = [card, &plate, &row] {
+                for (QWidget* each : card->resultRows())
+                    if (each->accessibleName() == plate && each->isVisible())
+                        row = each;
+                return row != nullptr;
+            };
+            if (!waitFor(shown, 15'000) || !click(row))
+                continue;
+            if (waitFor(
+                    [&jobsheet, &owner] {
+                        return jobsheet.selectedVehicle().get().has_value() &&
+                               jobsheet.ownerName().text() == owner;
+                    },
+                    15'000))
+                return true;
+        }
+        return false;
+    }
+
+    // The services card's add button opens the selection page; the first service is ticked
+    // and "Save" brings it back. The page is opened again when its list failed to load.
+    bool pickService(corvane::JobSheetForm* page) {
+        corvane::GenericJobsheetController& jobsheet = *page->params().controller;
+        corvane::GenericJobsheetForm* jobForm = page->state()->genericForm();
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            auto* servicesCard = jobForm->findChild<corvane::ServicesPartsCard*>();
+            if (servicesCard == nullptr)
+                return false;
+            QPushButton* add = nullptr;
+            for (const char* name : {"servicesPartsAddBandButton", "servicesPartsAddButton"})
+                for (auto* button :
+                     servicesCard->findChildren<QPushButton*>(QString::fromLatin1(name)))
+                    if (add == nullptr && button->isVisible())
+                        add = button;
+            if (!click(add) || !waitFor([this] {
+                    return current<corvane::GenericServiceSelectionScreen>() != nullptr;
+                }))
+                continue;
+            auto* selection = current<corvane::GenericServiceSelectionScreen>();
+            selection->redirectToTab(QStringLiteral("Services"));
+            auto* tab = qobject_cast<corvane::SelectionListTab*>(
+                selection->tabBody(QStringLiteral("Services")));
+            corvane::SelectionItemRow* row = nullptr;
+            const auto firstRow = [tab, &row] {
+                row = nullptr;
+                if (tab == nullptr)
+                    return false;
+                tab->list()->layoutNow();
+                for (auto* each : tab->list()->findChildren<corvane::SelectionItemRow*>())
+                    if (row == nullptr && each->isVisible() && each->key().startsWith("service_"))
+                        row = each;
+                return row != nullptr;
+            };
+            const bool listed = waitFor(firstRow, 20'000);
+            const bool picked = listed && click(row->middle()) &&
+                                waitFor([&] { return firstRow() && row->isPicked(); }, 5'000);
+            const bool saved =
+                picked && click(selection->saveButton()) && waitFor([this] {
+                    return current<corvane::GenericServiceSelectionScreen>() == nullptr;
+                });
+            if (saved && jobsheet.serviceSelectionController->selectedServices.size() == 1)
+                return true;
+            qInfo().noquote() << "screen soak: service pick" << attempt << "listed" << listed
+                              << "picked" << picked << "saved" << saved << "services"
+                              << jobsheet.serviceSelectionController->selectedServices.size()
+                              << where();
+            if (current<corvane::GenericServiceSelectionScreen>() != nullptr)
+                navigator()->back();
+            waitFor(
+                [this] { return current<corvane::GenericServiceSelectionScreen>() == nullptr; });
+        }
+        return false;
+    }
+
+    // The advance payment: the cash account picked from its field's list and the amount typed.
+    bool typeAdvance(corvane::JobSheetForm* page, const QString& amount) {
+        corvane::GenericJobsheetController& jobsheet = *page->params().controller;
+        corvane::GenericJobsheetForm* jobForm = page->state()->genericForm();
+        corvane::CashBankAccountDropdown* account = nullptr;
+        for (int attempt = 0; attempt < 4 && !jobsheet.advancePaymentAccountName.get(); ++attempt) {
+            const bool listed = waitFor(
+                [jobForm, &account] {
+                    account = jobForm->findChild<corvane::CashBankAccountDropdown*>(
+                        QStringLiteral("advanceAccountDropdown"));
+                    return account != nullptr && account->isVisible() &&
+                           !account->choices().isEmpty();
+                },
+                20'000);
+            if (!listed)
+                break;
+            if (jobsheet.advancePaymentAccountName.get())
+                break;
+            corvane::BorderTextField* field = account->field();
+            if (!field->isDropdownOpen())
+                field->toggleDropdown();
+            if (!waitFor([field] { return field->isDropdownOpen(); }, 5'000))
+                continue;
+            const QList<corvane::DropdownItem> choices = account->choices();
+            int cash = 0;
+            for (int i = 0; i < choices.size(); ++i)
+                if (choices.at(i).name == QLatin1String(corvane::CashBankAccountDropdown::kCash))
+                    cash = i;
+            for (int i = 0; i <= cash; ++i)
+                QTest::keyClick(field->dropdownPanel(), Qt::Key_Down);
+            QTest::keyClick(field->dropdownPanel(), Qt::Key_Return);
+            waitFor([&jobsheet] { return jobsheet.advancePaymentAccountName.get().has_value(); },
+                    5'000);
+        }
+        // The list was a window of its own: the main window takes the keys again.
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        if (!jobsheet.advancePaymentAccountName.get())
+            return false;
+        auto* field =
+            jobForm->findChild<corvane::BorderTextField*>(QStringLiteral("advanceAmountField"));
+        return field != nullptr && typeInto(field->editor(), amount);
+    }
+
+    bool addJobCard(const QString& plate, const QString& owner, const QString& meter,
+                    const QString& advance) {
+        corvane::JobSheetForm* page = openJobCardTab();
+        if (page == nullptr) {
+            ++counts_.unfinishedSteps;
+            return false;
+        }
+        corvane::GenericJobsheetController& jobsheet = *page->params().controller;
+        corvane::GenericJobsheetForm* jobForm = page->state()->genericForm();
+        if (!pickVehicle(page, plate, owner)) {
+            qWarning().noquote() << "screen soak: the job card never found" << plate << where();
+            ++counts_.unfinishedSteps;
+            return false;
+        }
+        auto* meterField =
+            jobForm->findChild<corvane::BorderTextField*>(QStringLiteral("meterReadingField"));
+        if (meterField == nullptr || !typeInto(meterField->editor(), meter))
+            return false;
+        if (!pickService(page)) {
+            qWarning().noquote() << "screen soak: the job card's service never took;" << where();
+            ++counts_.unfinishedSteps;
+            jobsheet.resetForm();
+            return false;
+        }
+        // The accounts are asked for once, when the form is built: when that request failed the
+        // advance has no account to go to, and the job card is saved without it.
+        qint64 advancePaise = Money::fromTextOrZero(advance).paise();
+        if (!typeAdvance(page, advance)) {
+            ++counts_.advancesLeftOut;
+            advancePaise = 0;
+            jobsheet.advancePaymentController.clear();
+            if (qEnvironmentVariableIsSet("VELKORA_SOAK_VERBOSE"))
+                qInfo().noquote() << "screen soak: no account for the advance (accounts"
+                                  << jobsheet.genericCustomerController->cashBankList.size() << ");"
+                                  << where();
+        }
+        const qint64 vehicleId = jobsheet.selectedVehicle().get()->id.value_or(0);
+        // What was typed is still there when the user presses the button the first time (late
+        // answers of the lookups land meanwhile).
+        const bool intact =
+            vehicleId > 0 && jobsheet.meterReadingController.text() == meter &&
+            jobsheet.serviceSelectionController->selectedServices.size() == 1 &&
+            Money::fromTextOrZero(jobsheet.advancePaymentController.text()).paise() == advancePaise;
+        if (!intact) {
+            ++counts_.inputLost;
+            qWarning().noquote() << "screen soak: the job card lost input before its save (typed"
+                                 << meter << advancePaise << ", form"
+                                 << jobsheet.meterReadingController.text()
+                                 << jobsheet.serviceSelectionController->selectedServices.size()
+                                 << jobsheet.advancePaymentController.text() << ");" << where();
+            jobsheet.resetForm();
+            backToShell();
+            return false;
+        }
+        const QPointer<corvane::JobSheetForm> form(page);
+        const QPointer<corvane::GenericJobsheetForm> body(jobForm);
+        Save save;
+        save.what = QStringLiteral("job card form");
+        save.button = [body]() -> QWidget* { return body ? body->submitButton() : nullptr; };
+        save.closed = [this, form] {
+            auto* home = current<corvane::FirstScreenGarage>();
+            return !form || (home != nullptr && home->currentIndex() == 0);
+        };
+        save.typed = [&jobsheet] {
+            const auto& vehicle = jobsheet.selectedVehicle().get();
+            QStringList services;
+            for (const auto& service : jobsheet.serviceSelectionController->selectedServices.get())
+                services << QString::number(service.id.value_or(0));
+            return QStringList{
+                vehicle && vehicle->id ? QString::number(*vehicle->id) : QString(),
+                jobsheet.vehicleNumberController.text(),
+                jobsheet.ownerName().text(),
+                jobsheet.mobile().text(),
+                jobsheet.meterReadingController.text(),
+                services.join(QLatin1Char(',')),
+                QString::number(
+                    Money::fromTextOrZero(jobsheet.advancePaymentController.text()).paise()),
+                jobsheet.advancePaymentAccountName.get().value_or(QString())}
+                .join(QLatin1Char('|'));
+        };
+        // A draft the auto-save stored with the vehicle and the meter reading keeps the input.
+        save.keptElsewhere = [this, vehicleId, meter] {
+            return stored(QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ? AND"
+                                         " vehicle_id = ? AND meter_reading = ? AND"
+                                         " draft_tag = 'draft'"),
+                          {garageId_, vehicleId, meter}) > 0;
+        };
+        // The job card with its advance: a card stored without the advance is no save, unless
+        // the screen said the advance could not be recorded (a draft's job card is updated and
+        // its advance recorded by a request of its own).
+        save.storedCount = [this, vehicleId, meter, advancePaise] {
+            const bool advanceRefused =
+                toasts_->texts().contains(QStringLiteral("could not be recorded"));
+            if (advanceRefused)
+                ++counts_.paymentsShownNotRecorded;
+            return stored(
+                QStringLiteral("SELECT count(*) FROM job_cards j WHERE j.owner_id = ? AND"
+                               " j.vehicle_id = ? AND j.meter_reading = ? AND"
+                               " (j.draft_tag IS NULL OR j.draft_tag <> 'draft') AND"
+                               " (? OR EXISTS (SELECT 1 FROM payments p WHERE"
+                               " p.job_card_id = j.id AND"
+                               " p.payment_type = 'Advance Payment' AND"
+                               " p.amount_paise = ?))"),
+                {garageId_, vehicleId, meter, advancePaise == 0 || advanceRefused, advancePaise});
+        };
+        save.storedRows = [this] {
+            QStringList rows;
+            for (const QVariantMap& row : standin_->store().rows(
+                     QStringLiteral("SELECT j.id, j.vehicle_id, j.meter_reading, j.draft_tag,"
+                                    " j.status, p.payment_type, p.amount_paise FROM job_cards j"
+                                    " LEFT JOIN payments p ON p.job_card_id = j.id WHERE"
+                                    " j.owner_id = ? ORDER BY j.id DESC LIMIT 4"),
+                     {garageId_})) {
+                QStringList values;
+                for (auto it = row.begin(); it != row.end(); ++it)
+                    values << it.key() + QLatin1Char('=') + it.value().toString();
+                rows << values.join(QLatin1Char(' '));
+            }
+            return rows.join(QStringLiteral("; "));
+        };
+        const bool done = saveUntilDone(save);
+        if (!done) {
+            // A job card given up on is not left half typed for the next pass.
+            jobsheet.resetForm();
+        }
+        backToShell();
+        return done;
+    }
+
+    void pass(int n) {
+        const QString phone = QStringLiteral("97%1").arg(n, 8, 10, QLatin1Char('0'));
+        const QString name = QStringLiteral("Soak Customer %1").arg(n);
+        const QString plate = QStringLiteral("KA05SK%1").arg(n, 4, 10, QLatin1Char('0'));
+        if (!addCustomer(phone, name, QStringLiteral("soak%1@example.com").arg(n)))
+            return;
+        if (!addVehicle(phone, name, plate))
+            return;
+        if (!addJobCard(plate, name, QString::number(10'000 + n), QStringLiteral("250.50")))
+            return;
+        ++counts_.passes;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(home_.isValid());
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home_.path());
+    }
+
+    void formsKeepInputThroughFaults() {
+        const qint64 minutes = soaktest::minutes();
+        const standin::FaultPlan plan = soaktest::plan();
+
+        clock_ = std::make_unique<platform::async::FakeClock>();
+        clockScope_ = std::make_unique<platform::async::ScopedClock>(*clock_);
+        toasts_ = std::make_unique<ToastLog>();
+        standin_ = std::make_unique<StandinServer>(standin::StandinOptions{
+            .databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false});
+        codes_ = std::make_unique<QSignalSpy>(standin_.get(), &StandinServer::codeSent);
+        connect(standin_.get(), &StandinServer::consoleLine, this,
+                [this](const QString& line) { standinLog_.append(line); });
+        QString error;
+        QVERIFY2(standin_->start(0, &error), qPrintable(error));
+        seedGarage();
+        api_ = std::make_unique<platform::config::AppConfig::ScopedOverride>(standin_->baseUrl());
+
+        host::configureApplication();
+        QApplication::setQuitOnLastWindowClosed(false);
+        window_ = std::make_unique<host::MainAppWindow>();
+        secureStore_ = std::make_shared<platform::services::FakeSecureStore>();
+        secureStore_->setAnswersLater(true);
+        platform::services::Services::instance().setSecureStore(secureStore_);
+        host::MainAppWindow* window = window_.get();
+        platform::async::fireAndForget(corvane::AppStartup::main([window] {
+            new corvane::MyApp(window, [window](QWidget* page) { window->setRootPage(page); });
+        }));
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY2(signIn(), where());
+        // From the garage's first screen on, the stand-in fails requests by the plan: the
+        // seed's faults start with the first request of the first pass.
+        standin_->faults() = standin::FaultMode(plan);
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        int n = 0;
+        do {
+            pass(++n);
+        } while (minutes > 0 ? elapsed.elapsed() < minutes * 60'000 : n < 1);
+
+        const Counts& c = counts_;
+        int total = 0;
+        const QString injected = soaktest::injected(standin_->faults(), &total);
+        const QString report =
+            QStringLiteral("screen soak: seed %1 rate %2 passes %3 saves-pressed %4"
+                           " failures-shown %5 failures-not-shown %6 saves-done %7 input-lost %8"
+                           " missing-saves %9 double-answer-copies %10"
+                           " saved-again-after-failure %11 unfinished-steps %12"
+                           " advances-left-out %13 payments-shown-not-recorded %14")
+                .arg(plan.seed)
+                .arg(plan.rate)
+                .arg(c.passes)
+                .arg(c.savesPressed)
+                .arg(c.failuresShown)
+                .arg(c.failuresNotShown)
+                .arg(c.savesDone)
+                .arg(c.inputLost)
+                .arg(c.missingSaves)
+                .arg(c.doubleAnswerCopies)
+                .arg(c.savedAgainAfterFailure)
+                .arg(c.unfinishedSteps)
+                .arg(c.advancesLeftOut)
+                .arg(c.paymentsShownNotRecorded) +
+            QStringLiteral(" | injected: ") + injected;
+        soaktest::print(report);
+
+        QCOMPARE(c.inputLost, 0);
+        QCOMPARE(c.missingSaves, 0);
+        QCOMPARE(c.failuresNotShown, 0);
+        QCOMPARE(c.doubleAnswerCopies, 0);
+        QVERIFY2(c.passes > 0, where());
+        QVERIFY2(total > 0, "no fault was injected");
+    }
+
+    void cleanupTestCase() {
+        if (window_) {
+            for (auto* overlays : window_->findChildren<platform::ui::OverlayHost*>())
+                for (int i = 0; i < 8 && overlays->closeTop(); ++i) {
+                }
+            for (int i = 0; i < 4; ++i)
+                QCoreApplication::processEvents();
+            window_->close();
+        }
+        window_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        platform::state::Registry::instance().removeAll();
+        platform::services::Services::instance().reset();
+        secureStore_.reset();
+        api_.reset();
+        codes_.reset();
+        standin_.reset();
+        toasts_.reset();
+        clockScope_.reset();
+        clock_.reset();
+    }
+};
+
+VELKORA_TEST(ScreenFaultSoakTest)
+#include "tst_screen_fault_soak.moc"
