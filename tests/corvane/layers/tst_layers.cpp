@@ -24,7 +24,7 @@ struct Layer {
 // First match wins.
 const Layer kLayers[] = {
     {"^platform/", 0, "platform"},
-    {"^corvane/core/", 1, "logger and stored settings"},
+    {"^corvane/core/", 1, "logger, stored settings and date texts"},
     {"^corvane/(.*/)?models/", 2, "models"},
     {"^corvane/api/", 2, "REST client and request path"},
     {"^corvane/utils/", 3, "shared helpers"},

@@ -3,7 +3,7 @@
 #include "chat_answers.h"
 
 #include "corvane/api/gateway/whatsapp_chat_constants.h"
-#include "corvane/utils/helper/iso_date_time.h"
+#include "corvane/core/iso_date_time.h"
 #include "corvane/whatsapp_chat/models/whatsapp_chat_list_entity.h"
 #include "platform/config/app_config.h"
 #include "platform/json/json.h"

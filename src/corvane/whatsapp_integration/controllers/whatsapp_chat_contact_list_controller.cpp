@@ -3,7 +3,7 @@
 #include "corvane/api/controller_request.h"
 #include "corvane/api/gateway/gateway_answers.h"
 #include "corvane/core/app_logger.h"
-#include "corvane/utils/helper/iso_date_time.h"
+#include "corvane/core/iso_date_time.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/json/model_type_error.h"

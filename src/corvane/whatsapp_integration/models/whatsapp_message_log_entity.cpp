@@ -1,7 +1,7 @@
 #include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
 
 #include "corvane/api/gateway/whatsapp_chat_constants.h"
-#include "corvane/utils/helper/iso_date_time.h"
+#include "corvane/core/iso_date_time.h"
 #include "corvane/whatsapp_integration/models/template_video_link.h"
 #include "platform/json/model_builder.h"
 #include "platform/json/model_type_error.h"

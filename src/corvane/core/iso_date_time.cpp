@@ -1,4 +1,4 @@
-#include "corvane/utils/helper/iso_date_time.h"
+#include "corvane/core/iso_date_time.h"
 
 namespace corvane {
 
