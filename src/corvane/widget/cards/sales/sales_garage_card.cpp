@@ -47,24 +47,39 @@ public:
             .height();
     }
 
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange)
+            fontKey_.clear();
+        QLabel::changeEvent(event);
+    }
+
 private:
+    struct Key {
+        QString font;
+        QString text;
+        int what = 0;
+        bool wrap = false;
+        QMargins margins;
+        int margin = 0;
+        int indent = 0;
+
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed = 0) {
+            return qHashMulti(seed, key.font, key.text, key.what, key.wrap, key.margin, key.indent,
+                              key.margins.left(), key.margins.top(), key.margins.right(),
+                              key.margins.bottom());
+        }
+    };
+
     // `what`: -1 the size hint, -2 the least size hint, else the width of a height.
     template <class Measure>
     QSize measured(int what, Measure measure) const {
         ensurePolished();
-        static QHash<QString, QSize> known;
-        const QMargins m = contentsMargins();
-        const QString key = QStringLiteral("%1|%2|%3|%4,%5,%6,%7,%8,%9|%10")
-                                .arg(font().key())
-                                .arg(int(wordWrap()))
-                                .arg(what)
-                                .arg(m.left())
-                                .arg(m.top())
-                                .arg(m.right())
-                                .arg(m.bottom())
-                                .arg(margin())
-                                .arg(indent())
-                                .arg(text());
+        static QHash<Key, QSize> known;
+        if (fontKey_.isEmpty())
+            fontKey_ = font().key();
+        const Key key{fontKey_, text(), what, wordWrap(), contentsMargins(), margin(), indent()};
         if (const auto found = known.constFind(key); found != known.cend())
             return *found;
         if (known.size() > 4096) // the texts of a long session: start again
@@ -73,6 +88,8 @@ private:
         known.insert(key, size);
         return size;
     }
+
+    mutable QString fontKey_; // the font's key, made once per font
 };
 
 // The picture's stand-in: the image icon on a light grey fill, painted (no style sheet of its
