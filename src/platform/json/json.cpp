@@ -105,8 +105,18 @@ public:
     void endTree() {
         {
             const std::lock_guard lock(m_mutex);
-            for (const Block& block : m_blocks)
-                ::operator delete(block.begin);
+            // The largest block of an ordinary answer stays for the next tree: the pages of a
+            // list come one after another, and giving each page's blocks back to the heap and
+            // taking them again made the heap merge its free chunks every time.
+            for (const Block& block : m_blocks) {
+                const std::size_t size = std::size_t(block.end - block.begin);
+                if (size <= kSpareLimit && size > std::size_t(m_spare.end - m_spare.begin)) {
+                    ::operator delete(m_spare.begin);
+                    m_spare = block;
+                } else {
+                    ::operator delete(block.begin);
+                }
+            }
             m_blocks.clear();
             m_next = m_end = nullptr;
         }
@@ -186,15 +196,25 @@ private:
     // Only the parsing thread calls this, and the blocks change only then or under endTree,
     // which runs once no parse of the tree can.
     void* fromBlocks(std::size_t size, std::size_t align) {
+        // Alignments are powers of two: rounding up by a mask, not by two divisions, which
+        // were most of the time of an allocation (an answer's parse makes one per value).
         auto aligned = [&](char* at) {
             const auto address = reinterpret_cast<std::uintptr_t>(at);
-            return at + ((align - address % align) % align);
+            return at + ((std::uintptr_t(0) - address) & (align - 1));
         };
         char* at = m_next ? aligned(m_next) : nullptr;
         if (!at || at + size > m_end) {
-            const std::size_t room = std::max(m_nextBlock, size + align);
+            std::size_t room = std::max(m_nextBlock, size + align);
             const std::lock_guard lock(m_mutex);
-            char* begin = static_cast<char*>(::operator new(room));
+            char* begin = nullptr;
+            const std::size_t spare = std::size_t(m_spare.end - m_spare.begin);
+            if (m_spare.begin != nullptr && spare >= size + align) {
+                begin = m_spare.begin;
+                room = spare;
+                m_spare = {nullptr, nullptr};
+            } else {
+                begin = static_cast<char*>(::operator new(room));
+            }
             m_blocks.push_back({begin, begin + room});
             m_end = begin + room;
             m_nextBlock = room * 2;
@@ -205,9 +225,12 @@ private:
     }
 
     static thread_local AnswerResource* parsingNow;
+    // The largest block kept between trees.
+    static constexpr std::size_t kSpareLimit = 256 * 1024;
 
     std::mutex m_mutex; // the blocks, against a heap value freed on another thread
     std::vector<Block> m_blocks;
+    Block m_spare{nullptr, nullptr}; // the block kept for the next tree (guarded by m_mutex)
     char* m_next = nullptr;
     char* m_end = nullptr;
     std::size_t m_nextBlock = 4096;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStandardPaths>
 
 namespace platform::ui {
@@ -64,6 +65,16 @@ QLabel* makeMaterialIcon(const QString& name, int pixelSize, const QColor& color
 
 QPixmap materialIconPixmap(const QString& name, int pixelSize, const QColor& color,
                            qreal devicePixelRatio) {
+    // Cards of a list draw the same few icons again for every row they build: each icon is
+    // drawn once and handed out shared (a caller that paints on its copy detaches it).
+    const QString key = QStringLiteral("materialIcon:%1:%2:%3:%4")
+                            .arg(name)
+                            .arg(pixelSize)
+                            .arg(color.rgba(), 0, 16)
+                            .arg(devicePixelRatio);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
     const int side = qRound(pixelSize * devicePixelRatio);
     QPixmap pixmap(side, side);
     pixmap.setDevicePixelRatio(devicePixelRatio);
@@ -73,6 +84,8 @@ QPixmap materialIconPixmap(const QString& name, int pixelSize, const QColor& col
     painter.setPen(color);
     painter.setFont(materialIconFont(pixelSize));
     painter.drawText(QRectF(0, 0, pixelSize, pixelSize), Qt::AlignCenter, materialGlyphName(name));
+    painter.end();
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

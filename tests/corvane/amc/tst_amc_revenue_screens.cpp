@@ -5,6 +5,7 @@
 
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/helper/smooth_scroll_helper.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/amc/ui/amc_revenue_report.h"
@@ -114,10 +115,10 @@ private slots:
         QCOMPARE(lines, (QStringList{"• Wash (x4)", "• N/A (x2)"}));
         QStringList left;
         for (const QLabel* label : empty.findChildren<QLabel*>("amcSubscriptionServiceLeft"))
-            left << label->text() +
-                        (label->styleSheet().contains(QStringLiteral("EF4444"), Qt::CaseInsensitive)
-                             ? QStringLiteral(" red")
-                             : QStringLiteral(" green"));
+            left << label->text() + (label->palette().color(QPalette::WindowText) ==
+                                             corvane::ThemeColors::fieldError()
+                                         ? QStringLiteral(" red")
+                                         : QStringLiteral(" green"));
         QCOMPARE(left, (QStringList{"0 left red", "2 left green"}));
         empty.resize(320, 200);
         QTest::mouseClick(&empty, Qt::LeftButton, {}, QPoint(5, 5));

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,11 +26,118 @@ namespace {
 constexpr int kImageHeight = 120;
 constexpr int kRadius = 16;
 
+// A card's text line, measured once for all cards. The list's layout asks each card's lines
+// for their sizes and heights at its width on every pass, and a wrapped QLabel shapes its text
+// from scratch for each answer (about five times for its size hints alone); the cards of a list
+// repeat most of their lines (category, place, rating, reviews). A measure depends only on the
+// text, the font, the wrapping, the margins and the width asked, so one measure serves every
+// line that has them all alike.
+class CardLine final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    [[nodiscard]] QSize sizeHint() const override {
+        return measured(-1, [this] { return QLabel::sizeHint(); });
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        return measured(-2, [this] { return QLabel::minimumSizeHint(); });
+    }
+    [[nodiscard]] int heightForWidth(int width) const override {
+        return measured(width, [this, width] { return QSize(0, QLabel::heightForWidth(width)); })
+            .height();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange)
+            fontKey_.clear();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    struct Key {
+        QString font;
+        QString text;
+        int what = 0;
+        bool wrap = false;
+        QMargins margins;
+        int margin = 0;
+        int indent = 0;
+
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed = 0) {
+            return qHashMulti(seed, key.font, key.text, key.what, key.wrap, key.margin, key.indent,
+                              key.margins.left(), key.margins.top(), key.margins.right(),
+                              key.margins.bottom());
+        }
+    };
+
+    // `what`: -1 the size hint, -2 the least size hint, else the width of a height.
+    template <class Measure>
+    QSize measured(int what, Measure measure) const {
+        ensurePolished();
+        static QHash<Key, QSize> known;
+        if (fontKey_.isEmpty())
+            fontKey_ = font().key();
+        const Key key{fontKey_, text(), what, wordWrap(), contentsMargins(), margin(), indent()};
+        if (const auto found = known.constFind(key); found != known.cend())
+            return *found;
+        if (known.size() > 4096) // the texts of a long session: start again
+            known.clear();
+        const QSize size = measure();
+        known.insert(key, size);
+        return size;
+    }
+
+    mutable QString fontKey_; // the font's key, made once per font
+};
+
+// The picture's stand-in: the image icon on a light grey fill, painted (no style sheet of its
+// own, which would be worked out again for every card the list builds).
+class PicturePlaceholder final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter painter(this);
+            painter.fillRect(rect(), AppColors::grey200);
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
+// The rating badge's white rounded face, painted for the same reason.
+class RatingBadge final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(rect()), 8, 8);
+    }
+};
+
+// The WhatsApp logo at the buttons' icon size, scaled once.
+const QPixmap& whatsAppLogo() {
+    static const QPixmap logo = [] {
+        const QPixmap asset(QStringLiteral(":/corvane/assets/images/whatsapp.png"));
+        return asset.isNull() ? asset
+                              : asset.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }();
+    return logo;
+}
+
 QLabel* line(const QString& name, const QString& text, int size, int weight, QRgb color,
-             QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+             QWidget* parent, bool wrap = true) {
+    auto* label = new CardLine(text, parent);
     label->setObjectName(name);
-    label->setWordWrap(true);
+    label->setWordWrap(wrap);
     QFont font = label->font();
     font.setPixelSize(size);
     font.setWeight(static_cast<QFont::Weight>(weight));
@@ -64,13 +172,11 @@ void SalesGarageCard::buildBranch() {
         picture_ = new CustomNetworkImage(v.images.first(), std::nullopt, kImageHeight,
                                           CustomNetworkImage::Fit::Cover, nullptr, this);
     } else {
-        placeholder_ = new QLabel(this);
+        placeholder_ = new PicturePlaceholder(this);
         placeholder_->setObjectName(QStringLiteral("cardPlaceholder"));
         placeholder_->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("image"), 40,
                                                                  detail::argb(Shades::grey500)));
         placeholder_->setAlignment(Qt::AlignCenter);
-        placeholder_->setStyleSheet(
-            QStringLiteral("background:%1;").arg(AppColors::grey200.name()));
         picture_ = placeholder_;
     }
     picture_->setFixedHeight(kImageHeight);
@@ -139,22 +245,17 @@ void SalesGarageCard::buildBusiness() {
             new CustomNetworkImage(v.images.constFirst().trimmed(), std::nullopt, kImageHeight,
                                    CustomNetworkImage::Fit::Cover, nullptr, this);
     } else {
-        placeholder_ = new QLabel(this);
+        placeholder_ = new PicturePlaceholder(this);
         placeholder_->setObjectName(QStringLiteral("cardPlaceholder"));
         placeholder_->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("image"), 40,
                                                                  detail::argb(Shades::grey500)));
         placeholder_->setAlignment(Qt::AlignCenter);
-        placeholder_->setStyleSheet(
-            QStringLiteral("background:%1;").arg(AppColors::grey200.name()));
         picture_ = placeholder_;
     }
     picture_->setFixedHeight(kImageHeight);
     // A child of the card laid over the picture (the picture's own children may cover it).
-    auto* badge = new QWidget(this);
+    auto* badge = new RatingBadge(this);
     badge->setObjectName(QStringLiteral("ratingBadge"));
-    badge->setAttribute(Qt::WA_StyledBackground);
-    badge->setStyleSheet(QStringLiteral("#ratingBadge{background:%1;border-radius:8px;}")
-                             .arg(QColor(Qt::white).name()));
     auto* badgeColumn = new QVBoxLayout(badge);
     badgeColumn->setContentsMargins(8, 4, 8, 4);
     badgeColumn->setSpacing(0);
@@ -164,11 +265,12 @@ void SalesGarageCard::buildBusiness() {
     star->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("star"), 14,
                                                      detail::argb(Shades::amber500)));
     ratingRow->addWidget(star);
+    // The badge's texts are one short line each.
     ratingRow->addWidget(line(QStringLiteral("ratingValue"), ratingText(v.rating), 12, 700,
-                              Shades::neutralTone10, badge));
+                              Shades::neutralTone10, badge, false));
     badgeColumn->addLayout(ratingRow);
     badgeColumn->addWidget(line(QStringLiteral("ratingReviews"), reviewsText(v.reviewCount), 10,
-                                400, Shades::grey600, badge));
+                                400, Shades::grey600, badge, false));
     badge->adjustSize();
     badge_ = badge;
     picture_->installEventFilter(this);
@@ -250,10 +352,9 @@ ActionIconButton* SalesGarageCard::makeCall(bool loading) {
 
 ActionIconButton* SalesGarageCard::makeWhatsApp(bool loading) {
     QWidget* logo = nullptr;
-    const QPixmap asset(QStringLiteral(":/corvane/assets/images/whatsapp.png"));
-    if (!asset.isNull()) {
+    if (!whatsAppLogo().isNull()) {
         auto* image = new QLabel;
-        image->setPixmap(asset.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        image->setPixmap(whatsAppLogo());
         logo = image;
     }
     auto* button =

@@ -4,6 +4,7 @@
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/elided_label.h"
 #include "corvane/widget/screen/account/utils/account_entry_type_helper.h"
+#include "corvane/widget/whole_label.h"
 #include "platform/number/money.h"
 #include "platform/ui/material_icon.h"
 
@@ -124,24 +125,6 @@ protected:
 };
 
 void setLabelFont(QLabel* label, int pixelSize, QFont::Weight weight, const QColor& color);
-
-// A label shown whole (one line, or wrapped where it wraps) that draws its text itself in its
-// palette's colour, as ElidedLabel does: inside a screen the style's own drawing of a label
-// showed the text in the plain text colour instead (the amount, date and remark came out black).
-class WholeLabel final : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.setFont(font());
-        painter.drawText(contentsRect(),
-                         int(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine),
-                         text());
-    }
-};
 
 QLabel* textLabel(const QString& text, int pixelSize, QFont::Weight weight, const QColor& color,
                   QWidget* parent, bool elide = true) {
