@@ -4,7 +4,8 @@
 // garage (which gets a position, so the customer sees how far it is), two of the garage's job
 // cards for that car (one delivered, one open), two drafts for the garage (the car with a
 // complaint and a reminder; a shop draft with a product) and one "Created" appointment with the
-// first draft.
+// first draft; an inquiry the garage recorded for the customer and one marketplace order the
+// customer placed with the garage.
 #pragma once
 
 #include <QtGlobal>
@@ -34,6 +35,7 @@ private:
     qint64 car(qint64 garageOwner, qint64 customer);
     void jobCards(qint64 garageOwner, qint64 customer, qint64 vehicle);
     void draftsAndAppointment(qint64 garageOwner, qint64 userId, qint64 vehicle);
+    void inquiryAndOrder(qint64 garageOwner, qint64 userId, qint64 customer);
 
     StandinServer& m_server;
 };

@@ -260,7 +260,13 @@ void ReminderLeadEndpoints::recordLead(EndpointCall& call, const JsonObject& sav
 JsonObject ReminderLeadEndpoints::leadList(EndpointCall& call) {
     StandinStore& store = this->store();
     const FieldReader& f = call.fields;
-    QString where = QStringLiteral("l.owner_id = ?");
+    // A customer sees the inquiries businesses recorded for the customer rows with the user's
+    // number; a business its own.
+    QString where = m_server.isCustomer(call.userId())
+                        ? QStringLiteral("l.customer_id IN (SELECT c.id FROM customers c JOIN"
+                                         " users u ON u.id = ? WHERE c.phone = u.phone AND"
+                                         " c.country_code = u.country_code)")
+                        : QStringLiteral("l.owner_id = ?");
     QVariantList values{call.userId()};
     if (const QStringList statuses = wordsOf(f.text("status")); !statuses.isEmpty()) {
         where += QStringLiteral(" AND lower(l.status) IN (%1)").arg(placeholders(statuses.size()));
