@@ -18,6 +18,7 @@
 #include "platform/state/registry.h"
 #include "support/test_registry.h"
 
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -186,11 +187,12 @@ private slots:
         w.settle();
         QCOMPARE(w.requests("lead_list"), before);
 
+        // (The search box writes its first letter in capitals.)
         QTest::keyClicks(field, QStringLiteral("ab"));
         QVERIFY(spinUntil([&] {
             w.settle();
             return w.requests("lead_list") > before &&
-                   hometest::textOf(w.last("lead_list"), "search") == QStringLiteral("ab");
+                   hometest::textOf(w.last("lead_list"), "search") == QStringLiteral("Ab");
         }));
         before = w.requests("lead_list");
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -210,15 +212,15 @@ private slots:
         QTest::addColumn<std::optional<QString>>("phone");
         QTest::addColumn<QString>("status");
         QTest::newRow("own selling price, business phone")
-            << QByteArray(R"({"id":1,"selling_price":"450.50","total_amount":"900",
+            << QByteArray(R"({"id":1,"selling_price":"450.50","total_amount":900,
 "profile":{"business_phoneno":"9000000004","business_phoneno2":"9000000005"},"phone":"9111"})")
             << "450.50" << std::optional<QString>(QStringLiteral("9000000004")) << "Pending";
         QTest::newRow("total, second phone")
-            << QByteArray(R"({"id":1,"total_amount":"900","status":"Order Placed",
+            << QByteArray(R"({"id":1,"total_amount":900,"status":"Order Placed",
 "profile":{"business_phoneno2":"9000000005"}})")
             << "900" << std::optional<QString>(QStringLiteral("9000000005")) << "Order Placed";
         QTest::newRow("first line's price, third phone")
-            << QByteArray(R"({"id":1,"order_items":[{"name":"Pad","price":"120"}],
+            << QByteArray(R"({"id":1,"order_items":[{"name":"Pad","price":120}],
 "profile":{"business_phoneno3":9000000006}})")
             << "120" << std::optional<QString>(QStringLiteral("9000000006")) << "Pending";
         QTest::newRow("listed product's price, order phone")

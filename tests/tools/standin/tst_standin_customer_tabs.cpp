@@ -39,7 +39,7 @@ struct Seeded : SignedInStandin {
             ->value(QStringLiteral("status"))
             .toString();
     }
-    JsonObject cancel(StandinClient& who, qint64 appointment, const char* status = "Cancel") {
+    JsonObject cancel(standintest::StandinClient& who, qint64 appointment, const char* status = "Cancel") {
         JsonObject body;
         body["appointment_id"] = platform::json::toJsonString(QString::number(appointment));
         body["status"] = status;
