@@ -271,6 +271,7 @@
 #include "platform/async/pending_result.h"
 #include "platform/async/scoped_clock.h"
 #include "platform/config/app_config.h"
+#include "platform/json/text_forms.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
 #include "platform/number/money.h"

@@ -95,7 +95,8 @@ class CustomerTabsGalleryTest : public QObject {
         w.env.clock.advance(500);
         w.settle();
         QVERIFY(w.window.grab().save(galleryFile(name)));
-        QCOMPARE(unnamedControls(&w.window), QStringList{});
+        QVERIFY2(unnamedControls(&w.window).isEmpty(),
+                 qPrintable(name + QLatin1Char(' ') + unnamedControls(&w.window).join(u',')));
     }
 
 private slots:
