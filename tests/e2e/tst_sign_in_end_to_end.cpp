@@ -6029,6 +6029,8 @@ private:
                                       current<corvane::UserJobSheetForm>()->isAppointment(),
                                   where(), kStepTimeoutMs);
         corvane::UserJobSheetForm* form = current<corvane::UserJobSheetForm>();
+        // The form's first steps bind its draft to the booking's: the choice is made after them.
+        QTRY_VERIFY2_WITH_TIMEOUT(form->isInitialized(), where(), kStepTimeoutMs);
         const auto booking =
             platform::state::Registry::instance().find<corvane::UserJobSheetController>();
         QVERIFY2(booking != nullptr, where());
@@ -6036,7 +6038,8 @@ private:
         garage.id = ownerId;
         garage.businessName = QStringLiteral("Kiran Desai");
         booking->selectGarage(garage);
-        booking->selectedDraftJobId.set(draftId);
+        form->draftJobId.set(draftId);
+        QCOMPARE(booking->selectedDraftJobId.get(), std::optional<QString>(draftId));
         const QPointer<corvane::UserHome> homeBefore = corvane::UserHome::current();
         QVERIFY2(click(form->form()->submitButton()), where());
         const auto bookedId = [this, ownerId] {
