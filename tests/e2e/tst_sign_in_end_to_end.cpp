@@ -6057,6 +6057,10 @@ private:
                                       corvane::UserHome::current()->homeKey() != nullptr,
                                   where(), kStepTimeoutMs);
         corvane::UserHome::changeSubTab(kAppointments);
+        // The home's list was loaded before the booking: the tab's refresh button reloads it.
+        QVERIFY2(
+            click(corvane::UserHome::current()->homeKey()->page(kAppointments)->refreshButton()),
+            where());
         const auto cardOf = [appointmentId]() -> corvane::userhome::AppointmentCard* {
             corvane::UserHome* home = corvane::UserHome::current();
             if (!home || !home->homeKey())
