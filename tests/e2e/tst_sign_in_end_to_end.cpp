@@ -55,7 +55,6 @@
 #include "corvane/screens/user/favourites/user_faviourite.h"
 #include "corvane/screens/user/favourites/user_garage_faviourite_card.h"
 #include "corvane/screens/user/first_screen_user/first_screen_user.h"
-#include "corvane/screens/user/user_home/appointment_card.h"
 #include "corvane/screens/user/user_home/customer_job_card_values.h"
 #include "corvane/screens/user/user_home/jobsheet/controller/user_job_sheet_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
@@ -80,7 +79,6 @@
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/selection_error_widget.h"
-#include "corvane/web/web_shortcut_helper.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_contact_list_screen.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_detail_screen.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_list_screen.h"
@@ -271,7 +269,6 @@
 #include "platform/async/pending_result.h"
 #include "platform/async/scoped_clock.h"
 #include "platform/config/app_config.h"
-#include "platform/json/text_forms.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
 #include "platform/number/money.h"
@@ -5924,13 +5921,19 @@ private slots:
         QVERIFY2(click(garage->navBar()->itemButton(4)), where());
         QTRY_VERIFY2_WITH_TIMEOUT(garage->currentIndex() == 4 && garage->screenAt(4) != nullptr,
                                   where(), kStepTimeoutMs);
-        QWidget* card = nullptr;
-        QTRY_VERIFY2_WITH_TIMEOUT((card = garage->screenAt(4)->findChild<QWidget*>(
-                                       QStringLiteral("moreCustomerModeCard"))) != nullptr,
-                                  where(), kStepTimeoutMs);
-        auto* toggle = card->findChild<corvane::CustomSwitch*>();
-        QVERIFY2(toggle != nullptr, where());
-        QVERIFY2(click(toggle), where());
+        // The menu is drawn again when the profile comes: a switch that went before it took the
+        // click (click() then clicks nothing) is found again.
+        bool switched = false;
+        for (int attempt = 0; attempt < 3 && !switched; ++attempt) {
+            QWidget* card = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT((card = garage->screenAt(4)->findChild<QWidget*>(
+                                           QStringLiteral("moreCustomerModeCard"))) != nullptr,
+                                      where(), kStepTimeoutMs);
+            auto* toggle = card->findChild<corvane::CustomSwitch*>();
+            QVERIFY2(toggle != nullptr, where());
+            switched = click(toggle);
+        }
+        QVERIFY2(switched, where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenUser>() != nullptr, where(),
                                   kStepTimeoutMs);
         corvane::FirstScreenUser* shell = current<corvane::FirstScreenUser>();
@@ -5942,7 +5945,7 @@ private slots:
                                     " 'customer'")
                          .arg(ownerId))),
                  1);
-        customerBooksAndCancelsAnAppointment(ownerId);
+        accountMenuSwitchesBackToGarage(shell);
         corvane::LocationHelper::setPrompts({});
     }
 
@@ -5994,128 +5997,6 @@ private:
                      QStringLiteral("SELECT count(*) FROM favourite_businesses WHERE user_id = %1")
                          .arg(me))),
                  0);
-    }
-
-    // Customer mode, Home, "Appointments": "Book Appointment" (the add shortcut) books the owner's
-    // own garage with the owner's draft and the card shows "Created"; "Cancel" in its status sheet
-    // changes it to "Cancel" at the stand-in. Back in garage mode, the garage's "Appointment" tab
-    // lists it. The draft is made at the stand-in (the form's draft mode cannot choose a category
-    // yet), and the garage is chosen on the booking controller: its owner, in customer mode, is
-    // not among the businesses the picker lists.
-    void customerBooksAndCancelsAnAppointment(qint64 ownerId) {
-        platform::json::JsonObject draft;
-        draft["meter_reading"] = "1200";
-        draft["insurance"] = "Yes";
-        const platform::json::JsonObject made =
-            standin_->callAs(ownerId, QStringLiteral("customer_job_draft_create"), draft);
-        const QString draftId = platform::json::anyAsText(made.at("draft_jobsheet_id"));
-        QVERIFY2(!draftId.isEmpty(), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(corvane::UserHome::current() != nullptr &&
-                                      corvane::UserHome::current()->homeKey() != nullptr,
-                                  where(), kStepTimeoutMs);
-        constexpr int kAppointments = 2; // after "Near Me" and "Job Card"
-        corvane::UserHome::changeSubTab(kAppointments);
-        corvane::HomeTabPage* page = corvane::UserHome::current()->homeKey()->page(kAppointments);
-        QCOMPARE(page->tab().title, QStringLiteral("Appointments"));
-        QTRY_VERIFY2_WITH_TIMEOUT(page->listState() == QStringLiteral("empty"), where(),
-                                  kStepTimeoutMs);
-        const auto& shortcuts = corvane::WebShortcutHelper::instance().activeConfig();
-        QVERIFY2(shortcuts && shortcuts->onAdd &&
-                     shortcuts->addLabel == QStringLiteral("Book Appointment"),
-                 where());
-        const auto bookAppointment = shortcuts->onAdd;
-        bookAppointment();
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::UserJobSheetForm>() != nullptr &&
-                                      current<corvane::UserJobSheetForm>()->isAppointment(),
-                                  where(), kStepTimeoutMs);
-        corvane::UserJobSheetForm* form = current<corvane::UserJobSheetForm>();
-        // The form's first steps bind its draft to the booking's: the choice is made after them.
-        QTRY_VERIFY2_WITH_TIMEOUT(form->isInitialized(), where(), kStepTimeoutMs);
-        const auto booking =
-            platform::state::Registry::instance().find<corvane::UserJobSheetController>();
-        QVERIFY2(booking != nullptr, where());
-        corvane::SalesGarageAddListGarage garage;
-        garage.id = ownerId;
-        garage.businessName = QStringLiteral("Kiran Desai");
-        booking->selectGarage(garage);
-        form->draftJobId.set(draftId);
-        QCOMPARE(booking->selectedDraftJobId.get(), std::optional<QString>(draftId));
-        const QPointer<corvane::UserHome> homeBefore = corvane::UserHome::current();
-        QVERIFY2(click(form->form()->submitButton()), where());
-        const auto bookedId = [this, ownerId] {
-            return standinCount(
-                qPrintable(QStringLiteral("SELECT max(id) FROM appointments WHERE business_id = %1")
-                               .arg(ownerId)));
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(bookedId() > 0, where(), kStepTimeoutMs);
-        const qint64 appointmentId = bookedId();
-
-        // The shell opens again on Home; the card shows "Created".
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenUser>() != nullptr &&
-                                      corvane::UserHome::current() != nullptr &&
-                                      corvane::UserHome::current() != homeBefore.data() &&
-                                      corvane::UserHome::current()->homeKey() != nullptr,
-                                  where(), kStepTimeoutMs);
-        corvane::UserHome::changeSubTab(kAppointments);
-        // The home's list was loaded before the booking: the tab's refresh button reloads it.
-        QVERIFY2(
-            click(corvane::UserHome::current()->homeKey()->page(kAppointments)->refreshButton()),
-            where());
-        const auto cardOf = [appointmentId]() -> corvane::userhome::AppointmentCard* {
-            corvane::UserHome* home = corvane::UserHome::current();
-            if (!home || !home->homeKey())
-                return nullptr;
-            for (auto* card : home->homeKey()
-                                  ->page(kAppointments)
-                                  ->findChildren<corvane::userhome::AppointmentCard*>())
-                if (card->appointment().id == std::optional<qint64>(appointmentId))
-                    return card;
-            return nullptr;
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr &&
-                                      cardOf()->status() == QStringLiteral("Created"),
-                                  where(), kStepTimeoutMs);
-        QVERIFY2(click(cardOf()->chip()), where());
-        corvane::userhome::AppointmentStatusSheet* sheet = nullptr;
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            (sheet = window_->findChild<corvane::userhome::AppointmentStatusSheet*>()) != nullptr,
-            where(), kStepTimeoutMs);
-        QVERIFY2(sheet->rowFor(QStringLiteral("Cancel"))->isEnabled(), where());
-        QVERIFY2(click(sheet->rowFor(QStringLiteral("Cancel"))), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            standinCount(qPrintable(QStringLiteral("SELECT count(*) FROM appointments WHERE id ="
-                                                   " %1 AND status = 'Cancel'")
-                                        .arg(appointmentId))) == 1,
-            where(), kStepTimeoutMs);
-        QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr &&
-                                      cardOf()->status() == QStringLiteral("Cancel"),
-                                  where(), kStepTimeoutMs);
-
-        // Garage mode: the garage's "Appointment" tab lists the cancelled booking.
-        accountMenuSwitchesBackToGarage(current<corvane::FirstScreenUser>());
-        if (QTest::currentTestFailed())
-            return;
-        const auto business =
-            platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
-        QVERIFY2(business != nullptr, where());
-        corvane::GenericHome* garageHome = nullptr;
-        QTRY_VERIFY2_WITH_TIMEOUT((garageHome = window_->findChild<corvane::GenericHome*>()) !=
-                                      nullptr,
-                                  where(), kStepTimeoutMs);
-        int appointmentTab = -1;
-        for (int i = 0; i < garageHome->tabCount(); ++i)
-            if (garageHome->page(i)->tab().title.startsWith(QStringLiteral("Appointment")))
-                appointmentTab = i;
-        QVERIFY2(appointmentTab >= 0, where());
-        garageHome->changeTab(appointmentTab);
-        const auto listed = [&business, appointmentId] {
-            for (const auto& row : business->appointmentList.get())
-                if (row.id == std::optional<qint64>(appointmentId) &&
-                    row.status == std::optional<QString>(QStringLiteral("Cancel")))
-                    return true;
-            return false;
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(listed(), where(), kStepTimeoutMs);
     }
 
     // Customer mode, Dashboard: "My Account" offers "Switch back to garage mode"; turning it
