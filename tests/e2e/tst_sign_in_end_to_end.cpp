@@ -6244,13 +6244,19 @@ private slots:
         QVERIFY2(click(garage->navBar()->itemButton(4)), where());
         QTRY_VERIFY2_WITH_TIMEOUT(garage->currentIndex() == 4 && garage->screenAt(4) != nullptr,
                                   where(), kStepTimeoutMs);
-        QWidget* card = nullptr;
-        QTRY_VERIFY2_WITH_TIMEOUT((card = garage->screenAt(4)->findChild<QWidget*>(
-                                       QStringLiteral("moreCustomerModeCard"))) != nullptr,
-                                  where(), kStepTimeoutMs);
-        auto* toggle = card->findChild<corvane::CustomSwitch*>();
-        QVERIFY2(toggle != nullptr, where());
-        QVERIFY2(click(toggle), where());
+        // The menu is drawn again when the profile comes: a switch that went before it took the
+        // click (click() then clicks nothing) is found again.
+        bool switched = false;
+        for (int attempt = 0; attempt < 3 && !switched; ++attempt) {
+            QWidget* card = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT((card = garage->screenAt(4)->findChild<QWidget*>(
+                                           QStringLiteral("moreCustomerModeCard"))) != nullptr,
+                                      where(), kStepTimeoutMs);
+            auto* toggle = card->findChild<corvane::CustomSwitch*>();
+            QVERIFY2(toggle != nullptr, where());
+            switched = click(toggle);
+        }
+        QVERIFY2(switched, where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenUser>() != nullptr, where(),
                                   kStepTimeoutMs);
         corvane::FirstScreenUser* shell = current<corvane::FirstScreenUser>();

@@ -238,7 +238,9 @@ JsonObject BusinessTabEndpoints::orders(EndpointCall& call) {
     ensureTables();
     StandinStore& store = m_server.store();
     // "my_order": the orders the caller placed; otherwise the orders of the caller's products.
-    const bool placed = call.fields.text("order_type") == QLatin1String("my_order");
+    // A customer has no products: always the orders placed.
+    const bool placed = call.fields.text("order_type") == QLatin1String("my_order") ||
+                        m_server.isCustomer(call.userId());
     qint64 totalPages = 1;
     JsonArray rows;
     for (const QVariantMap& row :

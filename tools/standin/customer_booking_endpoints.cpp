@@ -398,9 +398,16 @@ JsonObject CustomerBookingEndpoints::bookAppointment(EndpointCall& call) {
     StandinStore& store = m_server.store();
     const qint64 me = call.userId();
     const qint64 garage = call.fields.requiredInteger("garage_id");
-    if (store.number(QStringLiteral("SELECT count(*) FROM users WHERE id = ? AND login_type IN"
-                                    " ('garage', 'shop')"),
-                     {garage}) == 0)
+    // A business whose owner is in customer mode stays a business (the role switched from).
+    const bool switched =
+        store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND"
+                                    " name = 'previous_roles'")) > 0 &&
+        store.number(QStringLiteral("SELECT count(*) FROM previous_roles WHERE user_id = ? AND"
+                                    " login_type IN ('garage', 'shop')"),
+                     {garage}) > 0;
+    if (!switched && store.number(QStringLiteral("SELECT count(*) FROM users WHERE id = ? AND"
+                                                 " login_type IN ('garage', 'shop')"),
+                                  {garage}) == 0)
         throw RequestRefused(QStringLiteral("Garage/Shop not found"));
     const qint64 draft = call.fields.requiredInteger("draft_jobsheet_id");
     requireOwnDraft(me, draft);
@@ -423,8 +430,8 @@ JsonObject CustomerBookingEndpoints::bookAppointment(EndpointCall& call) {
     const qint64 id = store.insert(
         QStringLiteral("INSERT INTO appointments (business_id, customer_id, customer_name,"
                        " customer_phone, customer_email, draft_id, vehicle_number, vehicle_name,"
-                       " company_brand, vehicle_variant, created_at) VALUES"
-                       " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       " company_brand, vehicle_variant, status, created_at) VALUES"
+                       " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Created', ?)"),
         {garage, customer ? customer->value(QStringLiteral("id")) : QVariant(),
          value(user, "username"), value(user, "phone"), value(user, "email"), draft,
          value(vehicle, "vehicle_number"), value(vehicle, "vehicle_name"),

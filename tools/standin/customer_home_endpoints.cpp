@@ -11,7 +11,9 @@
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
 
+#include <QDate>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -34,7 +36,9 @@ Json textOrNull(const QVariant& value) {
 
 void CustomerHomeEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("customer_jobsheet_dashboard_list"),
-              [this](EndpointCall& c) { return jobCards(c); });
+              [this](EndpointCall& c) { return jobCards(c, false); });
+    table.add(QStringLiteral("customer_reminder_jobsheet_list"),
+              [this](EndpointCall& c) { return jobCards(c, true); });
     table.add(QStringLiteral("customer_shop_jobcard_update"),
               [this](EndpointCall& c) { return updateComplaints(c); });
 }
@@ -88,10 +92,54 @@ JsonObject CustomerHomeEndpoints::customerJobCard(const QVariantMap& row) {
     return card;
 }
 
-JsonObject CustomerHomeEndpoints::jobCards(EndpointCall& call) {
+// The next service: the meter reading plus the reminder's kilometres, the creation date plus the
+// months of the reminder's option (from today); the status the business set, none before.
+void CustomerHomeEndpoints::addReminderValues(JsonObject& card, const QVariantMap& row) {
+    StandinStore& store = m_server.store();
+    static const QRegularExpression digits(QStringLiteral("^\\s*([\\d,]+)"));
+    const auto leading = [](const QString& text) -> qint64 {
+        const QRegularExpressionMatch match = digits.match(text);
+        return match.hasMatch() ? match.captured(1).remove(QLatin1Char(',')).toLongLong() : 0;
+    };
+    const qint64 km = row.value(QStringLiteral("reminder_km")).toLongLong();
+    if (km > 0)
+        card["next_reminder_km"] =
+            leading(row.value(QStringLiteral("meter_reading")).toString()) + km;
+    if (!row.value(QStringLiteral("reminder_month_id")).isNull()) {
+        const auto option =
+            store.row(QStringLiteral("SELECT name FROM masters WHERE kind = 'reminder_month' AND"
+                                     " id = ?"),
+                      {row.value(QStringLiteral("reminder_month_id"))});
+        const qint64 months =
+            option ? leading(option->value(QStringLiteral("name")).toString()) : 0;
+        const QDate created = QDate::fromString(
+            row.value(QStringLiteral("created_at")).toString().left(10), Qt::ISODate);
+        if (months > 0 && created.isValid()) {
+            card["days_until_reminder"] =
+                QDate::currentDate().daysTo(created.addMonths(int(months)));
+            card["next_reminder_date"] =
+                toJsonString(created.addMonths(int(months)).toString(QStringLiteral("dd-MM-yyyy")));
+        }
+    }
+    const bool hasStatuses =
+        store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND"
+                                    " name = 'job_card_reminders'")) > 0;
+    const auto status =
+        hasStatuses
+            ? store.row(QStringLiteral("SELECT reminder_status FROM job_card_reminders WHERE"
+                                       " job_card_id = ?"),
+                        {row.value(QStringLiteral("id"))})
+            : std::nullopt;
+    card["reminder_status"] =
+        status ? textOrNull(status->value(QStringLiteral("reminder_status"))) : Json(nullptr);
+}
+
+JsonObject CustomerHomeEndpoints::jobCards(EndpointCall& call, bool reminders) {
     StandinStore& store = m_server.store();
     const FieldReader& f = call.fields;
     QString where = QStringLiteral("j.customer_id IN (") + ownCustomerRows() + QLatin1Char(')');
+    if (reminders)
+        where += QStringLiteral(" AND (j.reminder_month_id IS NOT NULL OR j.reminder_km > 0)");
     QVariantList values{call.userId()};
     if (const auto start = f.date("start_date")) {
         where += QStringLiteral(" AND substr(j.created_at, 1, 10) >= ?");
@@ -121,8 +169,12 @@ JsonObject CustomerHomeEndpoints::jobCards(EndpointCall& call) {
     for (const QVariantMap& row :
          store.rows(QStringLiteral("SELECT j.*") + from + where +
                         QStringLiteral(" ORDER BY j.created_at DESC, j.id DESC LIMIT ? OFFSET ?"),
-                    pageValues))
-        cards.push_back(customerJobCard(row));
+                    pageValues)) {
+        JsonObject card = customerJobCard(row);
+        if (reminders)
+            addReminderValues(card, row);
+        cards.push_back(std::move(card));
+    }
     JsonObject answer = StandinServer::envelope(1, QString());
     answer["total_page"] = std::max<qint64>(1, (total + kPageSize - 1) / kPageSize);
     answer["data"] = std::move(cards);

@@ -1,5 +1,6 @@
 #include "standin/demo_customer_seed.h"
 
+#include "standin/business_tab_endpoints.h"
 #include "standin/due_payment_endpoints.h"
 #include "standin/paise.h"
 #include "standin/standin_request.h"
@@ -35,6 +36,7 @@ qint64 DemoCustomerSeed::run(qint64 garageOwner) {
     const qint64 vehicle = car(garageOwner, customer);
     jobCards(garageOwner, customer, vehicle);
     draftsAndAppointment(garageOwner, userId, vehicle);
+    inquiryAndOrder(garageOwner, userId, customer);
     m_server.console(
         QStringLiteral("==> Demo customer sign-in: %1 %2").arg(text(kCountryCode), text(kPhone)));
     return userId;
@@ -246,6 +248,33 @@ void DemoCustomerSeed::draftsAndAppointment(qint64 garageOwner, qint64 userId, q
     store.exec(QStringLiteral("UPDATE appointments SET status = 'Created' WHERE id = (SELECT"
                               " max(id) FROM appointments WHERE business_id = ? AND draft_id = ?)"),
                {garageOwner, first});
+}
+
+// An inquiry the garage recorded for the customer's row, and an order the customer placed for
+// one of the garage's marketplace products.
+void DemoCustomerSeed::inquiryAndOrder(qint64 garageOwner, qint64 userId, qint64 customer) {
+    StandinStore& store = m_server.store();
+    // The lead list makes its table on first use.
+    m_server.callAs(garageOwner, QStringLiteral("lead_list"), JsonObject{});
+    if (store.number(QStringLiteral("SELECT count(*) FROM leads WHERE owner_id = ? AND"
+                                    " customer_id = ?"),
+                     {garageOwner, customer}) == 0) {
+        const QString now = StandinServer::nowText();
+        store.insert(QStringLiteral("INSERT INTO leads (owner_id, customer_id, name, country_code,"
+                                    " phone, email, location, inquiry, status, created_at,"
+                                    " updated_at) VALUES (?, ?, 'Demo Customer', ?, ?,"
+                                    " 'customer@example.com', 'Ahmedabad', 'Brake noise on the"
+                                    " Swift', 'New Lead', ?, ?)"),
+                     {garageOwner, customer, text(kCountryCode), text(kPhone), now, now});
+    }
+    m_server.businessTabs().ensureTables();
+    if (store.number(QStringLiteral("SELECT count(*) FROM shop_orders WHERE buyer_id = ?"),
+                     {userId}) == 0)
+        store.insert(
+            QStringLiteral("INSERT INTO shop_orders (shop_id, buyer_id, name, sku, brand,"
+                           " price_paise, created_at) VALUES (?, ?, 'Engine Oil 5W-30 1 L',"
+                           " 'EO-5W30-1L', 'Castrol', 45000, ?)"),
+            {garageOwner, userId, StandinServer::nowText()});
 }
 
 } // namespace standin

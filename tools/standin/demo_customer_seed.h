@@ -5,7 +5,8 @@
 // cards for that car (one delivered, paid and invoiced; one open with an advance, money due and
 // a next-service reminder; one estimate), two drafts for the garage (the car with a complaint
 // and a reminder; a shop draft with a product) and one "Created" appointment with the first
-// draft.
+// draft; an inquiry the garage recorded for the customer and one marketplace order the
+// customer placed with the garage.
 #pragma once
 
 #include <QtGlobal>
@@ -35,6 +36,7 @@ private:
     qint64 car(qint64 garageOwner, qint64 customer);
     void jobCards(qint64 garageOwner, qint64 customer, qint64 vehicle);
     void draftsAndAppointment(qint64 garageOwner, qint64 userId, qint64 vehicle);
+    void inquiryAndOrder(qint64 garageOwner, qint64 userId, qint64 customer);
 
     StandinServer& m_server;
 };

@@ -2,6 +2,7 @@
 
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
+#include "standin/own_customer_rows.h"
 #include "standin/request_refused.h"
 #include "standin/row_json.h"
 #include "standin/standin_server.h"
@@ -260,7 +261,11 @@ void ReminderLeadEndpoints::recordLead(EndpointCall& call, const JsonObject& sav
 JsonObject ReminderLeadEndpoints::leadList(EndpointCall& call) {
     StandinStore& store = this->store();
     const FieldReader& f = call.fields;
-    QString where = QStringLiteral("l.owner_id = ?");
+    // A customer sees the inquiries businesses recorded for the customer rows with the user's
+    // number; a business its own.
+    QString where = m_server.isCustomer(call.userId()) ? QStringLiteral("l.customer_id IN (") +
+                                                             ownCustomerRows() + QLatin1Char(')')
+                                                       : QStringLiteral("l.owner_id = ?");
     QVariantList values{call.userId()};
     if (const QStringList statuses = wordsOf(f.text("status")); !statuses.isEmpty()) {
         where += QStringLiteral(" AND lower(l.status) IN (%1)").arg(placeholders(statuses.size()));

@@ -9,7 +9,8 @@
 //   insurance or PUC expiry date) and `start_date`/`end_date` (created date), 10 a page.
 // - "garage_shop_jobcard_reminder_status_update": `jobsheet_id`, `reminder_status`.
 // - "lead_list": the leads, newest first, by `status`, `search` and created date, with
-//   `totalPage`; "lead_status_update": `lead_id`, `status`.
+//   `totalPage` (for a customer session the leads of the customer rows with the user's number);
+//   "lead_status_update": `lead_id`, `status`.
 // - "customer_add_update" with an `inquiry` also records a lead for the saved customer, with
 //   its `customer_status` (else "New Lead") and `follow_up`.
 #pragma once

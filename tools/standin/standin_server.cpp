@@ -20,6 +20,7 @@
 #include "standin/customer_account_endpoints.h"
 #include "standin/customer_book_endpoints.h"
 #include "standin/customer_booking_endpoints.h"
+#include "standin/customer_tab_endpoints.h"
 #include "standin/customer_home_endpoints.h"
 #include "standin/due_payment_endpoints.h"
 #include "standin/employee_report_endpoints.h"
@@ -287,6 +288,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_commissionReport->addTo(*m_table);
     // Wraps the switch, the login type and the customer's business list added above.
     CustomerAccountEndpoints::install(*this, *m_table);
+    CustomerTabEndpoints::install(*this, *m_table);
 }
 
 StandinServer::~StandinServer() {
@@ -394,6 +396,14 @@ void StandinServer::removeUploadLater(const QString& storedName) {
 
 QString StandinServer::uploadUrl(const QString& storedName) const {
     return baseUrl() + QStringLiteral("/uploads/") + storedName;
+}
+
+bool StandinServer::isCustomer(qint64 userId) {
+    const auto user =
+        m_store->row(QStringLiteral("SELECT login_type FROM users WHERE id = ?"), {userId});
+    const QString type =
+        user ? user->value(QStringLiteral("login_type")).toString().toLower() : QString();
+    return type == QLatin1String("customer") || type == QLatin1String("user");
 }
 
 QString StandinServer::nowText() {

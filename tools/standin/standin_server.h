@@ -142,6 +142,9 @@ public:
     // is open (seeding through the endpoints themselves); throws what the endpoint throws.
     platform::json::JsonObject callAs(qint64 userId, const QString& endpoint,
                                       const platform::json::JsonObject& fields);
+    // Whether the user `userId` is signed in as a customer (login type "customer" or "user",
+    // also a business owner switched to customer mode).
+    [[nodiscard]] bool isCustomer(qint64 userId);
     // One line on the console: the stand-in's own log and its text messages.
     void console(const QString& line);
     // The stand-in's SMS or e-mail: prints the one-time code for `recipient` on one line.

@@ -17,19 +17,23 @@ GenericSearchFilterRow::GenericSearchFilterRow(Config config, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    search_ = new CustomSearchField(
-        *config_.searchQuery, QStringLiteral("Search"),
-        [this](const QString& text) {
-            if (config_.onSearchChanged) {
-                const auto onChanged = config_.onSearchChanged;
-                onChanged(text);
-            }
-        },
-        this);
-    row->addWidget(search_, 1);
+    if (config_.showSearch) {
+        search_ = new CustomSearchField(
+            *config_.searchQuery, QStringLiteral("Search"),
+            [this](const QString& text) {
+                if (config_.onSearchChanged) {
+                    const auto onChanged = config_.onSearchChanged;
+                    onChanged(text);
+                }
+            },
+            this);
+        row->addWidget(search_, 1);
+        if (config_.showDateFilter || config_.showFilter)
+            row->addSpacing(gap);
+    } else {
+        row->addStretch(1);
+    }
     const bool filterButton = config_.showFilter && config_.onFilterTap;
-    if (config_.showDateFilter || config_.showFilter)
-        row->addSpacing(gap);
     if (config_.showDateFilter) {
         date_ = new DateFilterControl(config_.date, QStringLiteral("Shortcut: F2"),
                                       config_.dateMenuKey, this);

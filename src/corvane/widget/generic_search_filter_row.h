@@ -35,6 +35,8 @@ public:
         std::function<void(const QString&)> onSearchChanged;
         // What the filter button does; without it there is no filter button.
         std::function<void()> onFilterTap;
+        // False: no search box (the date menu and filter button stand at the right).
+        bool showSearch = true;
         bool showFilter = false;
         bool showDateFilter = false;
         DateFilterBinding date;
@@ -44,6 +46,7 @@ public:
 
     explicit GenericSearchFilterRow(Config config, QWidget* parent = nullptr);
 
+    // Null when not shown.
     [[nodiscard]] CustomSearchField* searchField() const { return search_; }
     // Null when not shown.
     [[nodiscard]] DateFilterControl* dateControl() const { return date_; }

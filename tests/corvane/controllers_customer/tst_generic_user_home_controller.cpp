@@ -560,7 +560,8 @@ private slots:
         QTest::addColumn<QString>("endpoint");
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("requestsAfterClearing");
-        QTest::newRow("inquiries keep the list") << 4 << "lead_list" << pageOf("leads", 2) << 2;
+        // After a search the inquiries shown are its matches: clearing reloads them too.
+        QTest::newRow("inquiries reload") << 4 << "lead_list" << pageOf("leads", 2) << 3;
         QTest::newRow("job sheets reload")
             << 1 << "customer_jobsheet_dashboard_list" << pageOf("data", 2) << 3;
         QTest::newRow("reminders reload")

@@ -1497,7 +1497,20 @@ qint64 ownerAsCustomerJobCard(EveryEndpointGarage& g) {
     return job;
 }
 
-// The customer home: the customer's job cards and a shop job card's complaints sent back.
+// The signed-in garage, as a customer, books itself with a new draft; the appointment's id.
+qint64 bookOwnGarage(EveryEndpointGarage& g) {
+    const JsonObject made = g.post(QStringLiteral("customer_job_draft_create"),
+                                   QStringLiteral("{\"insurance\":\"Yes\"}"));
+    JsonObject body;
+    body["garage_id"] = g.me;
+    body["draft_jobsheet_id"] = made.at("draft_jobsheet_id");
+    const JsonObject booked =
+        g.client->post(QStringLiteral("customer_garage_book_appointment"), body);
+    return booked.at("appointment_id").as_int64();
+}
+
+// The customer home: the customer's job cards, those with a reminder, a shop job card's
+// complaints sent back, and the appointments the customer booked with their cancel.
 QList<EndpointContract> customerHomeContracts() {
     return {
         model<corvane::GarageShopCustomerEmployeeReminderJobCardListEntity>(
@@ -1517,6 +1530,38 @@ QList<EndpointContract> customerHomeContracts() {
                      body["jobsheet_id"] = ownerAsCustomerJobCard(g);
                      body["jobsheet_complaint"] = "[{\"complaint_id\":\"1\",\"is_check\":\"1\"}]";
                      return g.client->post(QStringLiteral("customer_shop_jobcard_update"), body);
+                 }),
+        model<corvane::GarageShopCustomerEmployeeReminderJobCardListEntity>(
+            QStringLiteral("customer_reminder_jobsheet_list"),
+            [](EveryEndpointGarage& g) {
+                const qint64 job = ownerAsCustomerJobCard(g);
+                g.server.store().exec(QStringLiteral("UPDATE job_cards SET reminder_km = 5000"
+                                                     " WHERE id = ?"),
+                                      {job});
+                return g.post(QStringLiteral("customer_reminder_jobsheet_list"),
+                              QStringLiteral("{\"page\":1}"));
+            },
+            QStringLiteral("data"),
+            {QStringLiteral("id"), QStringLiteral("profile_info"),
+             QStringLiteral("next_reminder_km")},
+            QStringLiteral("total_page")),
+        withForms(model<corvane::BookAppointmentListEntity>(
+                      QStringLiteral("customer_garage_book_appointment_list"),
+                      [](EveryEndpointGarage& g) {
+                          bookOwnGarage(g);
+                          return g.post(QStringLiteral("customer_garage_book_appointment_list"));
+                      },
+                      QStringLiteral("appointment_lists"),
+                      {QStringLiteral("id"), QStringLiteral("status"), QStringLiteral("time_ago"),
+                       QStringLiteral("garage_info"), QStringLiteral("draft_Job_Sheet")}),
+                  {{QStringLiteral("time_ago"), Form::WordedAge}}),
+        envelope(QStringLiteral("customer_book_appointment_status_update"),
+                 [](EveryEndpointGarage& g) {
+                     JsonObject body;
+                     body["appointment_id"] = toJsonString(QString::number(bookOwnGarage(g)));
+                     body["status"] = "Cancel";
+                     return g.client->post(
+                         QStringLiteral("customer_book_appointment_status_update"), body);
                  }),
     };
 }

@@ -24,9 +24,9 @@ CardRecord::Text fixed(std::optional<QString> value) {
     return [value] { return value; };
 }
 
-// A JSON value as the card shows it: a text as it is, a number without a trailing ".0";
-// none for null, an empty text and anything else.
-std::optional<QString> jsonText(const std::optional<platform::json::Json>& value) {
+} // namespace
+
+std::optional<QString> OrderTab::jsonText(const std::optional<platform::json::Json>& value) {
     if (!value)
         return std::nullopt;
     if (value->is_string()) {
@@ -41,6 +41,8 @@ std::optional<QString> jsonText(const std::optional<platform::json::Json>& value
         return platform::number::textWithoutPointZero(value->get_double());
     return std::nullopt;
 }
+
+namespace {
 
 std::optional<QString> nonEmpty(const std::optional<QString>& text) {
     return text && !text->isEmpty() ? text : std::nullopt;

@@ -84,6 +84,10 @@ public:
     // --- The card -----------------------------------------------------------------------------
 
     [[nodiscard]] Values valuesOf(const Order& order) const;
+    // A JSON value as the card shows it: a text as it is, a number without a trailing ".0";
+    // none for null, an empty text and anything else.
+    [[nodiscard]] static std::optional<QString>
+    jsonText(const std::optional<platform::json::Json>& value);
     [[nodiscard]] bool isMyOrder() const;
     [[nodiscard]] OrderCardConfig<Order> cardConfig(int index, const Order& row) const;
     [[nodiscard]] QWidget* build(QWidget* parent, int index, const Order& row) const;

@@ -502,9 +502,14 @@ void GenericUserHomeController::updateSearch(WorkTab which, const QString& text)
     t.search->set(text);
     t.hasMore->set(true);
     t.page->set(1);
-    // Clearing the inquiry search keeps the inquiries that are shown.
-    if (which == WorkTab::Leads && text.isEmpty() && !leadList.isEmpty())
-        return;
+    if (which == WorkTab::Leads) {
+        // Clearing the inquiry search keeps the inquiries shown only while no search was asked:
+        // after a search the rows are its matches, so page 1 comes again without one.
+        const bool searchedBefore = !lastLeadSearch_.isEmpty();
+        lastLeadSearch_ = text;
+        if (text.isEmpty() && !searchedBefore && !leadList.isEmpty())
+            return;
+    }
     TabFilter filter;
     if (!text.isEmpty())
         filter.search = text;

@@ -191,7 +191,7 @@ public:
     QCoro::Task<> loadMoreLeads();
 
     // Store the search and reload page 1 (not awaited). An emptied inquiry search keeps the
-    // inquiries shown.
+    // inquiries shown unless a search was asked before (its matches are then replaced).
     void updateSearchJobCards(const QString& text);
     void updateSearchReminder(const QString& text);
     void updateSearchLead(const QString& text);
@@ -288,6 +288,8 @@ private:
     bool isInitialized_ = false;
     bool isInitializing_ = false;
     QString lastGarageRequestKey_;
+    // The inquiry search last asked for ("" for none).
+    QString lastLeadSearch_;
     // One tick per call of updateSearchGarages; the search waits for the last tick.
     platform::state::Rx<quint64> searchEdits_{0};
     // Page 1 of businesses with the current position, search and filters (silent).

@@ -206,8 +206,11 @@ QList<HomeTab> UserHome::buildTabConfigurations() {
     QList<HomeTab> tabs;
     if (!hidesNearMe(controller_->loginType.get()))
         tabs.append(buildNearMeTab());
-    for (const TabNumber number : {JobCard, Appointments, ReminderCard, Inquiry, Order})
-        tabs.append(workTab(number));
+    tabs.append(buildJobCardTab());
+    tabs.append(buildAppointmentTab());
+    tabs.append(buildReminderCardTab());
+    tabs.append(buildInquiryTab());
+    tabs.append(buildOrderTab());
     return tabs;
 }
 

@@ -13,8 +13,15 @@
 // does nothing (or answers false) while no home is alive.
 #pragma once
 
+// The customer card reads a QPointer<QPushButton> inline.
+#include <QPushButton>
+
+#include "corvane/models/entity/book_appointment_list_appointment_lists.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
+#include "corvane/models/entity/lead_list_leads.h"
 #include "corvane/models/entity/login_type_entity.h"
+#include "corvane/models/entity/order_accept_reject_list_orders.h"
+#include "corvane/widget/cards/customer/customer_card_config.h"
 #include "corvane/widget/generic_filter_tab.h"
 #include "corvane/widget/screen/generic_home/generic_home.h"
 #include "corvane/widget/screen/generic_home/home_scroll_position.h"
@@ -157,6 +164,46 @@ public:
     [[nodiscard]] static std::optional<QString>
     reminderHistoryVehicleId(const GarageShopCustomerEmployeeReminderJobCardListData& job);
 
+    // --- The Appointments tab (appointment_tab.cpp) ---------------------------------------------
+
+    using Appointment = BookAppointmentListAppointmentLists;
+    [[nodiscard]] HomeTab buildAppointmentTab();
+    // The customer appointment card (with 12 below it).
+    [[nodiscard]] QWidget* buildAppointmentCard(QWidget* parent, int index,
+                                                const Appointment& appointment);
+    // "Book Appointment": the booking form, emptied, in appointment mode without a vehicle.
+    void bookAppointment();
+
+    // --- The Inquiry tab (inquiry_tab.cpp) -------------------------------------------------------
+
+    using Lead = LeadListLeads;
+    [[nodiscard]] HomeTab buildInquiryTab();
+    [[nodiscard]] CustomerCardConfig<Lead> inquiryCardConfig(int index, const Lead& lead);
+
+    // --- The Order tab (order_tab.cpp) -----------------------------------------------------------
+
+    using OrderRecord = OrderAcceptRejectListOrders;
+    // What an order's card shows and its actions use.
+    struct OrderValues {
+        QString id;
+        // "Product" without a name.
+        QString productName;
+        QString sku;
+        QString brand;
+        QString businessName;
+        // "Pending" without one.
+        QString status;
+        // The order's selling price (else its total, else its first line's price), else the listed
+        // product's selling price, else "".
+        QString price;
+        // The business's three phones, else the order's own; none when empty.
+        std::optional<QString> phone;
+        std::optional<QString> countryCode;
+    };
+    [[nodiscard]] static OrderValues orderValues(const OrderRecord& order);
+    [[nodiscard]] HomeTab buildOrderTab();
+    [[nodiscard]] QWidget* buildOrderCard(QWidget* parent, int index, const OrderRecord& order);
+
     // --- The Near Me tab (near_me_tab.cpp) ------------------------------------------------------
 
     [[nodiscard]] HomeTab buildNearMeTab();
@@ -173,7 +220,6 @@ public:
 private:
     QWidget* buildTopBar(QWidget* parent);
     QWidget* buildFilterLocationRow();
-    HomeTab workTab(TabNumber number);
     void buildHome();
     void watchFilterLists();
     void onCategoryChoice();

@@ -276,6 +276,7 @@ QWidget* CustomerCard::buildRightSide() {
     if (remarksOn()) {
         auto* button = new QPushButton;
         button->setObjectName(QStringLiteral("statusButton"));
+        button->setAccessibleName(QStringLiteral("Status"));
         button->setCursor(Qt::PointingHandCursor);
         button->setIcon(platform::ui::materialIconPixmap(QStringLiteral("keyboard_arrow_down"), 16,
                                                          QColor(kStatusColor())));

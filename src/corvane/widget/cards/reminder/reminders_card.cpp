@@ -116,6 +116,7 @@ AllCustomCardInputs RemindersCard::cardInputs() {
 QWidget* RemindersCard::buildStatusButton() {
     auto* button = new QPushButton(QStringLiteral("Select Status"));
     button->setObjectName(QStringLiteral("reminderStatusButton"));
+    button->setAccessibleName(QStringLiteral("Status"));
     button->setCursor(Qt::PointingHandCursor);
     button->setLayoutDirection(Qt::RightToLeft);
     const bool locked = inputs_.isStatusDisabled;

@@ -62,6 +62,8 @@ struct GarageHomeTabConfig {
     // Builds the views between the search row and the list (the page owns what it gets).
     std::function<QList<QWidget*>(QWidget*)> headerWidgets;
     Handle<bool> isInitialLoading;
+    // False: the tab shows no search field (a list that cannot be searched).
+    bool showSearch = true;
     bool showDatePicker = true;
     std::optional<QList<GenericFilterTab>> filterTabs;
     // Used instead of filterTabs when given.

@@ -40,6 +40,7 @@ public:
     std::shared_ptr<HomeScrollPosition> scrollPosition;
     HomeSkeletonSpec skeletonLoader;
     std::function<QList<QWidget*>(QWidget*)> headerWidgets;
+    bool showSearch = true;
     bool showDatePicker = true;
     std::optional<QList<GenericFilterTab>> filterTabs;
     std::function<QList<GenericFilterTab>()> getFilterTabs;
@@ -83,6 +84,10 @@ public:
     [[nodiscard]] bool isFilterActive() const;
     // A search text is active.
     [[nodiscard]] bool isSearching() const { return searchQuery && !searchQuery->get().isEmpty(); }
+    // The tab has a search row: a search field, the date menu or a filter sheet.
+    [[nodiscard]] bool hasSearchRow() const {
+        return showSearch || showDatePicker || hasFilterSheet();
+    }
     // The date filter as the search row and the filter sheet take it.
     [[nodiscard]] DateFilterBinding dateBinding() const;
     // Whether the tab has the floating add button: onAdd and "inquiry" in the lower-case title.
@@ -119,6 +124,7 @@ HomeTab::HomeTab(GarageHomeTabConfig<T> c)
     , scrollPosition(std::move(c.scrollPosition))
     , skeletonLoader(c.skeletonLoader)
     , headerWidgets(std::move(c.headerWidgets))
+    , showSearch(c.showSearch)
     , showDatePicker(c.showDatePicker)
     , filterTabs(std::move(c.filterTabs))
     , getFilterTabs(std::move(c.getFilterTabs))

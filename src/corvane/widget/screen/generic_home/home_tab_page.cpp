@@ -54,8 +54,8 @@ std::vector<const void*> homeFilterSources(const HomeTab& tab) {
 bool sameSearchRowSources(const HomeTab& a, const HomeTab& b) {
     return a.searchQuery == b.searchQuery && a.selectedPresetLabel == b.selectedPresetLabel &&
            a.filterStartDate == b.filterStartDate && a.filterEndDate == b.filterEndDate &&
-           a.showDatePicker == b.showDatePicker && a.hasFilterSheet() == b.hasFilterSheet() &&
-           homeFilterSources(a) == homeFilterSources(b);
+           a.showSearch == b.showSearch && a.showDatePicker == b.showDatePicker &&
+           a.hasFilterSheet() == b.hasFilterSheet() && homeFilterSources(a) == homeFilterSources(b);
 }
 
 bool sameListSources(const HomeTab& a, const HomeTab& b) {
@@ -198,7 +198,14 @@ void HomeTabPage::buildSearchRow() {
 }
 
 QWidget* HomeTabPage::makeSearchRow() {
+    // Nothing to search, no dates and no filter: only the refresh button at the right.
+    if (!tab_.hasSearchRow()) {
+        auto* none = new QWidget;
+        none->setObjectName(QStringLiteral("homeNoSearchRow"));
+        return none;
+    }
     GenericSearchFilterRow::Config config;
+    config.showSearch = tab_.showSearch;
     config.searchQuery = tab_.searchQuery;
     config.onSearchChanged = [this](const QString& text) {
         if (tab_.onSearchChanged)
