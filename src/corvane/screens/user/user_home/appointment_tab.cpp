@@ -57,17 +57,7 @@ HomeTab UserHome::buildAppointmentTab() {
     GarageHomeTabConfig<Appointment> tab;
     tab.title = QStringLiteral("Appointments");
     tab.icon = QStringLiteral("calendar_month_outlined");
-    // The list cannot be searched or dated: the values are new ones and the callbacks do nothing.
-    tab.searchQuery = std::make_shared<Rx<QString>>();
-    tab.onSearchChanged = [](const QString&) {};
-    tab.selectedPresetLabel = std::make_shared<Rx<QString>>();
-    tab.filterStartDate = std::make_shared<Rx<std::optional<QDate>>>();
-    tab.filterEndDate = std::make_shared<Rx<std::optional<QDate>>>();
-    tab.onPresetSelected = [](const QString&) {};
-    tab.onCustomRangeSelected = [](const QDate&, const QDate&) {};
-    tab.onClearDateFilter = [] {};
-    tab.showSearch = false;
-    tab.showDatePicker = false;
+    tab.withoutSearchOrDates();
     tab.items = std::shared_ptr<RxList<Appointment>>(c, &c->appointmentList);
     tab.isLoading = std::shared_ptr<Rx<bool>>(c, &c->isAppointmentLoading);
     tab.isLoadingMore = std::make_shared<Rx<bool>>(false);

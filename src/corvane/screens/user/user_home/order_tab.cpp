@@ -133,17 +133,7 @@ HomeTab UserHome::buildOrderTab() {
     GarageHomeTabConfig<OrderRecord> tab;
     tab.title = QStringLiteral("Order");
     tab.icon = QStringLiteral("receipt_outlined");
-    // The list cannot be searched or dated: the values are new ones and the callbacks do nothing.
-    tab.searchQuery = std::make_shared<Rx<QString>>();
-    tab.onSearchChanged = [](const QString&) {};
-    tab.selectedPresetLabel = std::make_shared<Rx<QString>>();
-    tab.filterStartDate = std::make_shared<Rx<std::optional<QDate>>>();
-    tab.filterEndDate = std::make_shared<Rx<std::optional<QDate>>>();
-    tab.onPresetSelected = [](const QString&) {};
-    tab.onCustomRangeSelected = [](const QDate&, const QDate&) {};
-    tab.onClearDateFilter = [] {};
-    tab.showSearch = false;
-    tab.showDatePicker = false;
+    tab.withoutSearchOrDates();
     tab.items = std::shared_ptr<RxList<OrderRecord>>(c, &c->orderList);
     tab.isLoading = std::shared_ptr<Rx<bool>>(c, &c->isOrderLoading);
     tab.isLoadingMore = std::make_shared<Rx<bool>>(false);

@@ -79,6 +79,21 @@ struct GarageHomeTabConfig {
     // The number the home controller knows this tab by (its reload and first load); the tab's
     // position when absent. A home that leaves a tab out keeps the others' numbers.
     std::optional<int> controllerTabNumber;
+
+    // A list that is neither searched nor dated: no search field or date menu, and the required
+    // search and date values are fresh ones whose callbacks do nothing.
+    void withoutSearchOrDates() {
+        searchQuery = std::make_shared<platform::state::Rx<QString>>();
+        onSearchChanged = [](const QString&) {};
+        selectedPresetLabel = std::make_shared<platform::state::Rx<QString>>();
+        filterStartDate = std::make_shared<platform::state::Rx<std::optional<QDate>>>();
+        filterEndDate = std::make_shared<platform::state::Rx<std::optional<QDate>>>();
+        onPresetSelected = [](const QString&) {};
+        onCustomRangeSelected = [](const QDate&, const QDate&) {};
+        onClearDateFilter = [] {};
+        showSearch = false;
+        showDatePicker = false;
+    }
 };
 
 } // namespace corvane
