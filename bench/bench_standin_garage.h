@@ -7,12 +7,14 @@
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
+#include <QEventLoop>
 #include <QHostAddress>
 #include <QString>
 #include <QTcpServer>
 #include <QUrl>
 
 #include <memory>
+#include <qcoro/qcorotask.h>
 #include <stdexcept>
 
 namespace benchsupport {
@@ -46,6 +48,20 @@ inline StandinGarage startStandinGarage(int cards) {
                                 " last_active) VALUES (?, ?, 'bench', '2026-01-01 00:00:00')"),
                  {garage.owner, garage.token});
     return garage;
+}
+
+// Runs a task of the app (a request to the stand-in among them) to its end on the event loop.
+inline void finish(QCoro::Task<> task) {
+    bool done = false;
+    QEventLoop loop;
+    auto drive = [&]() -> QCoro::Task<> {
+        co_await std::move(task);
+        done = true;
+        loop.quit();
+    };
+    auto running = drive();
+    if (!done)
+        loop.exec();
 }
 
 // Whether the port of the build's API address is free for the stand-in (a stand-in started by

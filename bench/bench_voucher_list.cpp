@@ -140,34 +140,6 @@ std::size_t heapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
-// Runs a task to its end on the event loop.
-template <typename T>
-T finish(QCoro::Task<T> task) {
-    std::optional<T> result;
-    QEventLoop loop;
-    auto drive = [&]() -> QCoro::Task<> {
-        result.emplace(co_await std::move(task));
-        loop.quit();
-    };
-    auto running = drive();
-    if (!result)
-        loop.exec();
-    return *result;
-}
-
-void finish(QCoro::Task<> task) {
-    bool done = false;
-    QEventLoop loop;
-    auto drive = [&]() -> QCoro::Task<> {
-        co_await std::move(task);
-        done = true;
-        loop.quit();
-    };
-    auto running = drive();
-    if (!done)
-        loop.exec();
-}
-
 // Stores `rows` sales invoices of the garage's first customer through the stand-in's own endpoint.
 void seedSales(benchsupport::StandinGarage& garage, int rows) {
     const qint64 party = garage.standin->store().number(
@@ -213,10 +185,10 @@ void BM_ReadStandinSalesListToItsEnd(benchmark::State& state) {
     for (auto _ : state) {
         sales->entries.clear();
         const std::size_t before = heapInUse();
-        finish(sales->fetchEntryList(true));
+        benchsupport::finish(sales->fetchEntryList(true));
         pages = 1;
         while (sales->hasMore.get()) {
-            finish(sales->fetchEntryList());
+            benchsupport::finish(sales->fetchEntryList());
             ++pages;
         }
         grown = double(static_cast<long long>(heapInUse()) - static_cast<long long>(before));

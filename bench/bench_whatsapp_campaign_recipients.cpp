@@ -41,19 +41,6 @@ int customerCount() {
     return benchsupport::shortRun() ? kShortCustomers : kCustomers;
 }
 
-void finish(QCoro::Task<> task) {
-    bool done = false;
-    QEventLoop loop;
-    auto drive = [&]() -> QCoro::Task<> {
-        co_await std::move(task);
-        done = true;
-        loop.quit();
-    };
-    auto running = drive();
-    if (!done)
-        loop.exec();
-}
-
 // The garage of the stand-in with `count` customers of its own, each with a phone and a city.
 benchsupport::StandinGarage garageWithCustomers(int count) {
     benchsupport::StandinGarage garage = benchsupport::startStandinGarage(1);
@@ -129,7 +116,7 @@ void BM_SelectAllThenPreview(benchmark::State& state) {
         auto controller = std::make_shared<corvane::WhatsAppCampaignController>();
         QElapsedTimer clock;
         clock.start();
-        finish(controller->selectAllFilteredUsers(nullptr, QString(), QString()));
+        benchsupport::finish(controller->selectAllFilteredUsers(nullptr, QString(), QString()));
         selectMs = double(clock.nsecsElapsed()) / 1e6;
         chosen = controller->selectedUsers.size();
 
