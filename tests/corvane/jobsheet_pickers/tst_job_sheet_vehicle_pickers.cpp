@@ -14,6 +14,7 @@
 #include "corvane/widget/screen/jobsheet/jobsheet_vehicle_list_widget.h"
 #include "corvane/widget/screen/jobsheet/vehicle_selection_card.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -335,6 +336,92 @@ private slots:
             QCOMPARE(hometest::textOf(h.last(kVehicles), "search"), number);
             QCOMPARE(idsOf(h.c->vehicleList.get()), QList<qint64>{31});
         }
+    }
+
+    // A pick waits for the owner's vehicles before it fills the job card. That wait may end
+    // long after the user emptied the search: a new search overtakes it at once, the client's
+    // time limit ends it, or its answer comes late. Meanwhile the user may have picked again and
+    // gone on with the job card: the overtaken pick then changes nothing, neither the vehicle
+    // nor what was typed and ticked for the newer one.
+    void aLatePickNeverUndoesWhatCameAfter_data() {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("pickedAgain");
+        QTest::addColumn<qint64>("vehicle");
+        QTest::newRow("a new search, the same vehicle picked again") << "new search"
+                                                                     << "MH12AB1234" << 5LL;
+        QTest::newRow("a new search, another vehicle picked") << "new search"
+                                                              << "MH12CD5678" << 6LL;
+        QTest::newRow("the time limit, the search left empty") << "time limit"
+                                                               << "" << 0LL;
+        QTest::newRow("a late answer, the search left empty") << "late answer"
+                                                              << "" << 0LL;
+    }
+    void aLatePickNeverUndoesWhatCameAfter() {
+        QFETCH(QString, ending);
+        QFETCH(QString, pickedAgain);
+        QFETCH(qint64, vehicle);
+        Host h;
+        JobSheetFormParams p;
+        p.showVehicleSection = true;
+        h.push(p);
+        corvane::GenericJobsheetController& c = *h.c;
+        h.answer(kVehicles, R"({"status":1,"vehicle":[)"
+                            R"({"id":5,"user_id":7,"vehicle_number":"MH12AB1234",)"
+                            R"("username":"Asha Rao","phoneno":"9876500007"},)"
+                            R"({"id":6,"user_id":8,"vehicle_number":"MH12CD5678",)"
+                            R"("username":"Ravi Kale","phoneno":"9876500008"}]})");
+        auto* card = h.screen->findChild<VehicleSelectionCard*>();
+        QVERIFY(card);
+        QLineEdit* editor = card->searchField()->editor();
+        // Types a part of the number and clicks the row of `number` once it shows.
+        const auto pick = [&](const QString& number) {
+            QTest::keyClicks(editor, QStringLiteral("mh12"));
+            QWidget* row = nullptr;
+            const bool shown = hometest::spinUntil([&] {
+                for (QWidget* each : card->resultRows())
+                    if (each->accessibleName() == number)
+                        row = each;
+                return row != nullptr && !card->isSearching.get();
+            });
+            if (shown)
+                static_cast<QPushButton*>(row)->click();
+            return shown;
+        };
+        // The first pick's list of the owner's vehicles is held back.
+        h.queueHeld(kVehicles, R"({"status":1,"vehicle":[{"id":5,"user_id":7,)"
+                               R"("vehicle_number":"MH12AB1234","phoneno":"9876500007"}]})");
+        QVERIFY(pick(QStringLiteral("MH12AB1234")));
+        QVERIFY(h.env.server.waitForHeld(1));
+        // The user empties the search, and picks again or leaves it empty.
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        settle(12);
+        if (!pickedAgain.isEmpty()) {
+            QVERIFY(pick(pickedAgain));
+            QVERIFY(hometest::spinUntil([&] {
+                return c.selectedVehicle().get() && c.selectedVehicle().get()->id == vehicle &&
+                       !c.isLoading.get();
+            }));
+        }
+        c.meterReadingController.setText(QStringLiteral("10005"));
+        h.addService(10, QStringLiteral("500"));
+
+        if (ending == QLatin1String("time limit")) {
+            // The client's time limit runs on the app's clock.
+            h.env.clock.advance(31'000);
+        } else if (ending == QLatin1String("late answer")) {
+            QVERIFY(h.env.server.releaseHeld(QStringLiteral("/api/") + kVehicles));
+            QVERIFY(h.env.server.roundTrip());
+        }
+        settle(12);
+
+        const auto& selected = c.selectedVehicle().get();
+        QCOMPARE(selected ? selected->id.value_or(0) : 0, vehicle);
+        const auto& picked = h.screen->pickedVehicle.get();
+        QCOMPARE(picked ? picked->id.value_or(0) : 0, vehicle);
+        QCOMPARE(c.vehicleNumberController.text(), pickedAgain);
+        QCOMPARE(c.meterReadingController.text(), QStringLiteral("10005"));
+        QCOMPARE(c.serviceSelectionController->selectedServices.size(), 1);
     }
 
     void theAddShortcutTakesTheListedOwner() {

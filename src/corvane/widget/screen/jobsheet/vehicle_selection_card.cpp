@@ -346,6 +346,7 @@ QCoro::Task<> VehicleSelectionCard::_searchVehicleByNumber(QString text) {
 
 QCoro::Task<> VehicleSelectionCard::_selectVehicle(GarageVehicleListData vehicle) {
     const QPointer<VehicleSelectionCard> self(this);
+    const auto pick = picks_.next();
     removeFocus();
     params_.selectedVehicle->set(vehicle);
     showResults.set(false);
@@ -369,7 +370,11 @@ QCoro::Task<> VehicleSelectionCard::_selectVehicle(GarageVehicleListData vehicle
         } catch (...) {
             listed = false;
         }
-        if (!self)
+        // The owner's vehicles can come long after the pick (a late answer, the time limit, a
+        // newer search ending the request at once): by then the user may have emptied the
+        // search or picked again, and an older pick must not bring its vehicle back nor empty
+        // what was chosen for the newer one.
+        if (!self || !picks_.isCurrent(pick))
             co_return;
     }
     if (!listed)
@@ -392,6 +397,7 @@ void VehicleSelectionCard::clearListAfterFrame() {
 }
 
 void VehicleSelectionCard::_clearAllSearchData() {
+    picks_.invalidate();
     params_.vehicleNumberError->set(false);
     params_.vehicleNumberSuccess->set(false);
     hasSearched.set(false);
@@ -403,6 +409,7 @@ void VehicleSelectionCard::_clearAllSearchData() {
 }
 
 void VehicleSelectionCard::_resetFormState() {
+    picks_.invalidate();
     isSearching.set(false);
     hasSearched.set(false);
     showResults.set(false);
@@ -413,6 +420,7 @@ void VehicleSelectionCard::_resetFormState() {
 
 void VehicleSelectionCard::onAddNewVehicleTap() {
     const std::optional<QString> value = addVehicleValue(params_.vehicleNumberController->text());
+    picks_.invalidate();
     params_.selectedVehicle->set(std::nullopt);
     fireAndForget(runCallback(params_.onAddNewVehicle, value), this);
 }

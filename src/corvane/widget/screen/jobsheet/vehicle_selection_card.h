@@ -123,6 +123,9 @@ private:
     QMetaObject::Connection textListener_;
     // Every search takes a ticket; only the newest one's end changes the card's state.
     platform::async::RequestGeneration searches_;
+    // Every pick takes a ticket, and emptying the search or adding a vehicle drops them all: a
+    // pick still waiting for its owner's vehicles when it is overtaken fills nothing.
+    platform::async::RequestGeneration picks_;
     CustomSearchField* field_ = nullptr;
     QPointer<platform::ui::RxRebuilder> below_;
     std::vector<platform::state::Subscription> subscriptions_;
