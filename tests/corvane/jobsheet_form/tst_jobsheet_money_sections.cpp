@@ -12,6 +12,7 @@
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/payment/cash_bank_account_dropdown.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
+#include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_money_sections.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_payment_section.h"
 #include "platform/async/fire_and_forget.h"
@@ -170,6 +171,91 @@ private slots:
         QCOMPARE(
             moneytest::shown<corvane::BorderTextField>(&form, QStringLiteral("advanceAmountField")),
             amount);
+    }
+
+    // The cash and bank accounts are asked for once the form is set up. While none are listed
+    // (that load failed), the form shown again or an account field opened asks once more, one
+    // request at a time; once they are listed nothing more is sent.
+    void accountsAreAskedForAgainWhileNoneAreListed_data() {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<bool>("firstLoadFails");
+        QTest::newRow("form shown again after a failed load") << "form shown" << true;
+        QTest::newRow("advance account opened after a failed load") << "advance opened" << true;
+        QTest::newRow("received account opened after a failed load") << "received opened" << true;
+        QTest::newRow("form shown again, accounts listed") << "form shown" << false;
+        QTest::newRow("advance account opened, accounts listed") << "advance opened" << false;
+    }
+    void accountsAreAskedForAgainWhileNoneAreListed() {
+        QFETCH(QString, trigger);
+        QFETCH(bool, firstLoadFails);
+        const QString kAccounts = QStringLiteral("customer_list");
+        const QByteArray accounts =
+            R"({"status":1,"data":[{"id":4,"username":"Cash","group_name":"Cash"},)"
+            R"({"id":5,"username":"HDFC","group_name":"Bank"}]})";
+        FormHost f;
+        if (firstLoadFails)
+            f.env.server.queueAnswer(
+                QStringLiteral("/api/") + kAccounts,
+                testsupport::FakeAnswer::raw("<html>Server Error</html>", "text/html", 500));
+        f.answer(kAccounts, accounts);
+        GenericJobsheetForm& form = f.open();
+        QVERIFY(f.waitForSetup());
+        const auto& customers = f.c->genericCustomerController;
+        QVERIFY(hometest::spinUntil(
+            [&] { return f.count(kAccounts) == 1 && customers->partyFetchesInFlight.isEmpty(); }));
+        QCOMPARE(customers->cashBankList.isEmpty(), firstLoadFails);
+
+        const char* dropdownName = "advanceAccountDropdown";
+        if (trigger == QLatin1String("received opened")) {
+            settling(f);
+            JobsheetPaymentSection::choosePaymentStatus(*f.c, QStringLiteral("received"), false);
+            dropdownName = "receivedAccountDropdown";
+        } else {
+            f.selection().selectedServices.add(moneytest::service(1));
+            f.c->jobStatus.set(QStringLiteral("In Progress"));
+        }
+        settle();
+        const auto dropdown = [&] {
+            return moneytest::shown<corvane::CashBankAccountDropdown>(
+                &form, QString::fromLatin1(dropdownName));
+        };
+        QVERIFY(dropdown());
+        // Twice while the answer is held back: one request.
+        f.queueHeld(kAccounts, accounts);
+        for (int i = 0; i < 2; ++i) {
+            if (trigger == QLatin1String("form shown")) {
+                form.hide();
+                settle();
+                form.show();
+            } else {
+                corvane::BorderTextField* field = dropdown()->field();
+                if (field->isDropdownOpen())
+                    field->toggleDropdown();
+                field->toggleDropdown();
+                QVERIFY(field->isDropdownOpen());
+            }
+            settle();
+        }
+        QVERIFY(f.env.server.roundTrip());
+        QCOMPARE(f.count(kAccounts), firstLoadFails ? 2 : 1);
+        if (firstLoadFails) {
+            QVERIFY(f.env.server.releaseHeld());
+            QVERIFY(hometest::spinUntil([&] { return !customers->cashBankList.isEmpty(); }));
+            settle();
+        }
+        // The accounts are offered, and asked for no more.
+        QCOMPARE(dropdown()->choices().size(), 2);
+        if (trigger == QLatin1String("form shown")) {
+            form.hide();
+            settle();
+            form.show();
+        } else {
+            dropdown()->field()->closeDropdown();
+            dropdown()->field()->toggleDropdown();
+        }
+        settle();
+        QVERIFY(f.env.server.roundTrip());
+        QCOMPARE(f.count(kAccounts), firstLoadFails ? 2 : 1);
     }
 
     void accountIdByDisplayName() {

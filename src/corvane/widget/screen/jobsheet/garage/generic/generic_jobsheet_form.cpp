@@ -706,6 +706,13 @@ int GenericJobsheetForm::submitBarBottomPadding() const {
     return submitBar_ ? submitBar_->bottomPadding() : JobsheetSubmitBar::kBarPadding;
 }
 
+void GenericJobsheetForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (accountsAsked_ && options_.controller)
+        JobsheetPaymentSection::askForAccountsWhenMissing(
+            options_.controller->genericCustomerController);
+}
+
 void GenericJobsheetForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (submitBar_)
@@ -759,13 +766,8 @@ QCoro::Task<> GenericJobsheetForm::runFirstFrameSetup() {
             co_return;
     }
     // 3
-    if (const auto& customers = controller->genericCustomerController;
-        customers && (customers->cashList.get().isEmpty() || customers->bankList.get().isEmpty())) {
-        PartyListRequest request;
-        request.cashBank = true;
-        platform::async::fireAndForget(customers->fetchRequiredPartyLists(request),
-                                       customers.get());
-    }
+    JobsheetPaymentSection::askForAccountsWhenMissing(controller->genericCustomerController);
+    accountsAsked_ = true;
     // 4
     const std::optional<QString> id = options_.jobSheetId;
     if (id && !id->isEmpty() && options_.onFetchJobSheetDetail) {

@@ -155,6 +155,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A form shown again (the Job Card tab chosen again, a page above it closed) asks once more
+    // for the cash and bank accounts when their first load failed.
+    void showEvent(QShowEvent* event) override;
 
 private:
     [[nodiscard]] bool isShopUser() const;
@@ -186,6 +189,8 @@ private:
     QPointer<QWidget> listGap_;
     QList<QPointer<QWidget>> slots_;
     std::vector<platform::state::Subscription> subscriptions_;
+    // The first frame's setup has asked for the accounts: from then on a show asks again.
+    bool accountsAsked_ = false;
     // The controller's workers registered after the first frame; ended with the form.
     std::vector<platform::state::Subscription> workers_;
 };

@@ -2,6 +2,8 @@
 
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
+#include "corvane/widget/border_text_field_choice.h"
+#include "corvane/widget/dropdown_popup.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/custom_date_time_picker.h"
 #include "corvane/widget/form_ui_helper.h"
@@ -9,6 +11,7 @@
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/text_editing_controller.h"
+#include "platform/async/fire_and_forget.h"
 #include "platform/ui/rx_rebuilder.h"
 
 #include <QVBoxLayout>
@@ -121,11 +124,32 @@ void JobsheetPaymentSection::choosePaymentStatus(GenericJobsheetController& c,
     raiseTrigger(c);
 }
 
+void JobsheetPaymentSection::askForAccountsWhenMissing(
+    const std::shared_ptr<GenericCustomerController>& customers) {
+    if (!customers || customers->isClosed())
+        return;
+    if (!customers->cashList.get().isEmpty() && !customers->bankList.get().isEmpty())
+        return;
+    PartyListRequest request;
+    request.cashBank = true;
+    platform::async::fireAndForget(customers->fetchRequiredPartyLists(request), customers.get());
+}
+
+void JobsheetPaymentSection::askWhenOpenedEmpty(
+    CashBankAccountDropdown* dropdown, std::shared_ptr<GenericCustomerController> customers) {
+    connect(dropdown->field()->choice(), &BorderTextFieldChoice::openChanged, dropdown,
+            [dropdown, customers = std::move(customers)](bool open) {
+                if (open && dropdown->accounts().isEmpty())
+                    askForAccountsWhenMissing(customers);
+            });
+}
+
 QWidget* JobsheetPaymentSection::buildAdvance(bool disabled) {
     GenericJobsheetController* c = c_.get();
     auto* account = new platform::ui::RxRebuilder([c, disabled]() -> QWidget* {
         auto* dropdown = new CashBankAccountDropdown(c->genericCustomerController);
         dropdown->setObjectName(QStringLiteral("advanceAccountDropdown"));
+        askWhenOpenedEmpty(dropdown, c->genericCustomerController);
         dropdown->setAccountType(kindFilter(c->advancePaymentAccountLabel.get()));
         dropdown->setSelectedAccount(c->advancePaymentAccountName.get());
         dropdown->setIsError(false);
@@ -228,6 +252,7 @@ QWidget* JobsheetPaymentSection::buildReceivedDetails(bool disabled) {
     auto* account = new platform::ui::RxRebuilder([c, disabled]() -> QWidget* {
         auto* dropdown = new CashBankAccountDropdown(c->genericCustomerController);
         dropdown->setObjectName(QStringLiteral("receivedAccountDropdown"));
+        askWhenOpenedEmpty(dropdown, c->genericCustomerController);
         dropdown->setAccountType(kindFilter(c->receivedPaymentAccountLabel.get()));
         dropdown->setSelectedAccount(c->receivedPaymentAccountName.get());
         dropdown->setIsError(c->receivedPaymentAccountError.get());

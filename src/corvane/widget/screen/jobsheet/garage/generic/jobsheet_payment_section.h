@@ -17,6 +17,8 @@
 
 namespace corvane {
 
+class CashBankAccountDropdown;
+class GenericCustomerController;
 class GenericJobsheetController;
 
 class JobsheetPaymentSection final : public QWidget {
@@ -41,8 +43,15 @@ public:
     // payment carries. Ignored while `disabled`.
     static void choosePaymentStatus(GenericJobsheetController& c, const QString& choice,
                                     bool disabled);
+    // Asks the service for the cash and bank accounts while none are listed (not loaded yet,
+    // or the last load failed); a load already on its way is joined, never sent twice.
+    static void
+    askForAccountsWhenMissing(const std::shared_ptr<GenericCustomerController>& customers);
 
 private:
+    // An account field opened on an empty list asks for the accounts again.
+    static void askWhenOpenedEmpty(CashBankAccountDropdown* dropdown,
+                                   std::shared_ptr<GenericCustomerController> customers);
     void refresh();
     QWidget* buildAdvance(bool disabled);
     QWidget* buildFinal(bool disabled);

@@ -30,6 +30,7 @@
 #include "corvane/widget/payment/cash_bank_account_dropdown.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_payment_section.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/jobsheet_submit_bar.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/widgets/laundry_customer_selection_card.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/widgets/laundry_garment_details_section.h"
@@ -206,13 +207,7 @@ LaundryCustomerSelectionCard* LaundryJobsheetForm::customerCard() const {
 QCoro::Task<> LaundryJobsheetForm::runOpening() {
     const platform::async::Guard alive(this);
     const std::shared_ptr<GenericJobsheetController> controller = controller_;
-    if (const auto& customers = controller->genericCustomerController;
-        customers && (customers->cashList.get().isEmpty() || customers->bankList.get().isEmpty())) {
-        PartyListRequest request;
-        request.cashBank = true;
-        platform::async::fireAndForget(customers->fetchRequiredPartyLists(request),
-                                       customers.get());
-    }
+    JobsheetPaymentSection::askForAccountsWhenMissing(controller->genericCustomerController);
     const std::optional<QString> id = options_.jobSheetId;
     if (!id || id->isEmpty() || !options_.onFetchJobSheetDetail)
         co_return;
