@@ -362,7 +362,9 @@ private:
                         outcome = Outcome::Done;
                         return true;
                     }
-                    if (toasts_->anyError() && !busy()) {
+                    // A save reported done may still say that its payment could not be
+                    // recorded: it is done once the form closes.
+                    if (toasts_->anyError() && !toasts_->anySuccess() && !busy()) {
                         outcome = Outcome::FailureShown;
                         return true;
                     }
@@ -683,28 +685,40 @@ private:
     }
 
     // The advance payment: the cash account picked from its field's list and the amount typed.
+    // A list that is still empty (its load failed) is opened, which asks for it again, and
+    // looked at until it fills.
     bool typeAdvance(corvane::JobSheetForm* page, const QString& amount) {
         corvane::GenericJobsheetController& jobsheet = *page->params().controller;
         corvane::GenericJobsheetForm* jobForm = page->state()->genericForm();
         corvane::CashBankAccountDropdown* account = nullptr;
         for (int attempt = 0; attempt < 4 && !jobsheet.advancePaymentAccountName.get(); ++attempt) {
-            const bool listed = waitFor(
+            const bool shown = waitFor(
                 [jobForm, &account] {
                     account = jobForm->findChild<corvane::CashBankAccountDropdown*>(
                         QStringLiteral("advanceAccountDropdown"));
-                    return account != nullptr && account->isVisible() &&
-                           !account->choices().isEmpty();
+                    return account != nullptr && account->isVisible();
                 },
                 20'000);
-            if (!listed)
+            if (!shown)
                 break;
             if (jobsheet.advancePaymentAccountName.get())
                 break;
             corvane::BorderTextField* field = account->field();
             if (!field->isDropdownOpen())
                 field->toggleDropdown();
-            if (!waitFor([field] { return field->isDropdownOpen(); }, 5'000))
+            const QPointer<corvane::CashBankAccountDropdown> watched(account);
+            const bool listed = waitFor(
+                [field, watched] {
+                    return watched && field->isDropdownOpen() && !watched->choices().isEmpty();
+                },
+                20'000);
+            if (!listed) {
+                if (watched && field->isDropdownOpen())
+                    field->closeDropdown();
                 continue;
+            }
+            if (jobsheet.advancePaymentAccountName.get())
+                break;
             const QList<corvane::DropdownItem> choices = account->choices();
             int cash = 0;
             for (int i = 0; i < choices.size(); ++i)
@@ -750,8 +764,8 @@ private:
             jobsheet.resetForm();
             return false;
         }
-        // The accounts are asked for once, when the form is built: when that request failed the
-        // advance has no account to go to, and the job card is saved without it.
+        // When the accounts could not be loaded however often the field was opened, the advance
+        // has no account to go to, and the job card is saved without it.
         qint64 advancePaise = Money::fromTextOrZero(advance).paise();
         if (!typeAdvance(page, advance)) {
             ++counts_.advancesLeftOut;
