@@ -86,6 +86,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -93,6 +94,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -964,7 +966,24 @@ private slots:
         QVERIFY2(total > 0, "no fault was injected");
     }
 
+    // The app's clock moves on until no request of the app is on its way (the client's time
+    // limit ends one whose answer the stand-in holds back). A request left waiting when the
+    // program ends keeps its coroutine and all that it holds (a controller, its lists) for
+    // good, which the sanitizer reports as leaked at exit.
+    void endRequestsInFlight() {
+        const auto settled = [] {
+            const QList<QNetworkReply*> replies = qApp->findChildren<QNetworkReply*>();
+            return std::none_of(replies.begin(), replies.end(),
+                                [](const QNetworkReply* reply) { return reply->isRunning(); });
+        };
+        const qint64 limit = corvane::ApiHelper::requestTimeLimit().count();
+        if (!waitFor(settled, 2 * limit + 5'000))
+            qWarning().noquote() << "screen soak: requests still on their way at the end";
+    }
+
     void cleanupTestCase() {
+        if (clock_)
+            endRequestsInFlight();
         if (window_) {
             for (auto* overlays : window_->findChildren<platform::ui::OverlayHost*>())
                 for (int i = 0; i < 8 && overlays->closeTop(); ++i) {
@@ -976,6 +995,9 @@ private slots:
         window_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+        // What the closed screens still had on its way.
+        if (clock_)
+            endRequestsInFlight();
         platform::state::Registry::instance().removeAll();
         platform::services::Services::instance().reset();
         secureStore_.reset();
