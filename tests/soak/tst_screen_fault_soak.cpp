@@ -884,6 +884,21 @@ private:
         ++counts_.passes;
     }
 
+    // The app's clock moves on until no request of the app is on its way (the client's time
+    // limit ends one whose answer the stand-in holds back). A request left waiting when the
+    // program ends keeps its coroutine and all that it holds (a controller, its lists) for
+    // good, which the sanitizer reports as leaked at exit.
+    void endRequestsInFlight() {
+        const auto settled = [] {
+            const QList<QNetworkReply*> replies = qApp->findChildren<QNetworkReply*>();
+            return std::none_of(replies.begin(), replies.end(),
+                                [](const QNetworkReply* reply) { return reply->isRunning(); });
+        };
+        const qint64 limit = corvane::ApiHelper::requestTimeLimit().count();
+        if (!waitFor(settled, 2 * limit + 5'000))
+            qWarning().noquote() << "screen soak: requests still on their way at the end";
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(home_.isValid());
@@ -964,21 +979,6 @@ private slots:
         QCOMPARE(c.doubleAnswerCopies, 0);
         QVERIFY2(c.passes > 0, where());
         QVERIFY2(total > 0, "no fault was injected");
-    }
-
-    // The app's clock moves on until no request of the app is on its way (the client's time
-    // limit ends one whose answer the stand-in holds back). A request left waiting when the
-    // program ends keeps its coroutine and all that it holds (a controller, its lists) for
-    // good, which the sanitizer reports as leaked at exit.
-    void endRequestsInFlight() {
-        const auto settled = [] {
-            const QList<QNetworkReply*> replies = qApp->findChildren<QNetworkReply*>();
-            return std::none_of(replies.begin(), replies.end(),
-                                [](const QNetworkReply* reply) { return reply->isRunning(); });
-        };
-        const qint64 limit = corvane::ApiHelper::requestTimeLimit().count();
-        if (!waitFor(settled, 2 * limit + 5'000))
-            qWarning().noquote() << "screen soak: requests still on their way at the end";
     }
 
     void cleanupTestCase() {
