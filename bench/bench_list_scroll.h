@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -164,18 +165,32 @@ struct ScrollFigures {
     }
 };
 
+// How scrollToEnd drives a list: its scroll area, what lays it out after a page came in and
+// after each step (a card list builds and drops its cards there; a delegate list lays out on
+// its own), and the number of row widgets alive (none for painted rows).
+struct ScrolledList {
+    QAbstractScrollArea* area = nullptr;
+    std::function<void()> layoutAfterPage;
+    std::function<void()> layoutAfterStep;
+    std::function<int()> builtRows;
+};
+
 // Scrolls `list` of `screen` from the top to its end, 100 px (a wheel notch) a step. One frame:
 // the step, the list's layout (cards built near the view, dropped away from it) and the paint of
 // what the step exposed. When the view comes within one height of the end, `pageIn` hands the
 // controller its next page (timed apart from the frames, as the answer of a load-more would
 // land) and returns false once there is none. `rowsHeld` counts the controller's rows; after
 // each further `sampleEvery` rows the widgets under `screen` and the heap are sampled.
-inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
+inline ScrollFigures scrollToEnd(QWidget* screen, const ScrolledList& list,
                                  const std::function<qsizetype()>& rowsHeld,
                                  const std::function<bool()>& pageIn, int sampleEvery) {
     ScrollFigures f;
-    QScrollBar* bar = list->verticalScrollBar();
-    list->layoutNow();
+    QScrollBar* bar = list.area->verticalScrollBar();
+    const auto layout = [](const std::function<void()>& step) {
+        if (step)
+            step();
+    };
+    layout(list.layoutAfterPage);
     settleEvents();
     bool morePages = true;
     qsizetype nextSample = 0;
@@ -186,11 +201,11 @@ inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
             f.heap.push_back(double(heapInUse()));
             nextSample = rowsHeld() + sampleEvery;
         }
-        if (morePages && bar->value() >= bar->maximum() - list->viewport()->height()) {
+        if (morePages && bar->value() >= bar->maximum() - list.area->viewport()->height()) {
             QElapsedTimer page;
             page.start();
             morePages = pageIn();
-            list->layoutNow();
+            layout(list.layoutAfterPage);
             f.longestPageMs = std::max(f.longestPageMs, double(page.nsecsElapsed()) / 1e6);
             f.pages += morePages ? 1 : 0;
             settleEvents();
@@ -205,7 +220,7 @@ inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
         QElapsedTimer frame;
         frame.start();
         bar->setValue(bar->value() + 100);
-        list->layoutNow();
+        layout(list.layoutAfterStep);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::ExcludeSocketNotifiers);
@@ -213,7 +228,7 @@ inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
         ++f.frames;
         f.longestMs = std::max(f.longestMs, ms);
         f.slowFrames += ms > 16.0 ? 1 : 0;
-        f.mostCards = std::max(f.mostCards, list->builtCardCount());
+        f.mostCards = std::max(f.mostCards, list.builtRows ? list.builtRows() : 0);
         f.mostWidgets = std::max(f.mostWidgets, int(screen->findChildren<QWidget*>().size()));
         settleEvents();
     }
@@ -222,6 +237,18 @@ inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
     f.widgetsAtEnd = screen->findChildren<QWidget*>().size();
     f.heapAtEnd = heapInUse();
     return f;
+}
+
+// The same for the card list view: laid out after every page and step, its cards counted.
+inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
+                                 const std::function<qsizetype()>& rowsHeld,
+                                 const std::function<bool()>& pageIn, int sampleEvery) {
+    ScrolledList scrolled;
+    scrolled.area = list->scrollArea();
+    scrolled.layoutAfterPage = [list] { list->layoutNow(); };
+    scrolled.layoutAfterStep = [list] { list->layoutNow(); };
+    scrolled.builtRows = [list] { return list->builtCardCount(); };
+    return scrollToEnd(screen, scrolled, rowsHeld, pageIn, sampleEvery);
 }
 
 } // namespace benchsupport
