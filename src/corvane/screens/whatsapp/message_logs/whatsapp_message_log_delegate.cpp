@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QToolTip>
 
 #include <algorithm>
@@ -51,6 +52,37 @@ void drawIcon(QPainter* painter, const QRect& target, const QString& name, int s
               const QColor& color) {
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     painter->drawPixmap(target, platform::ui::materialIconPixmap(name, size, color, ratio));
+}
+
+// The card's rounded face and outline (the accent's while it has the focus). Its antialiased
+// outline is the dearest part of a row to draw, and the rows have few sizes: each face is drawn
+// once and kept.
+QPixmap cardFace(const QSize& size, bool focused, qreal ratio) {
+    const QString key =
+        QStringLiteral("messageLogCard:%1:%2:%3:%4:%5:%6")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(focused)
+            .arg(ratio)
+            .arg(ThemeColors::surface().rgba(), 0, 16)
+            .arg((focused ? ThemeColors::accent() : ThemeColors::line()).rgba(), 0, 16);
+    QPixmap face;
+    if (QPixmapCache::find(key, &face))
+        return face;
+    face = QPixmap(qRound(size.width() * ratio), qRound(size.height() * ratio));
+    face.setDevicePixelRatio(ratio);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(0, 0, size.width(), size.height()).adjusted(0.5, 0.5, -0.5, -0.5),
+                           kCardRadius, kCardRadius);
+    painter.fillPath(outline, ThemeColors::surface());
+    painter.setPen(QPen(focused ? ThemeColors::accent() : ThemeColors::line(), focused ? 2 : 1));
+    painter.drawPath(outline);
+    painter.end();
+    QPixmapCache::insert(key, face);
+    return face;
 }
 
 const WhatsAppMessageLogItem* itemOf(const QModelIndex& index) {
@@ -216,12 +248,10 @@ void WhatsAppMessageLogDelegate::paintRow(QPainter* painter, const QStyleOptionV
                                           const QModelIndex& index) const {
     const Face face = faceOf(row);
     const QRect card = option.rect.adjusted(kSide, kHalfGap, -kSide, -kHalfGap);
-    QPainterPath outline;
-    outline.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), kCardRadius, kCardRadius);
-    painter->fillPath(outline, ThemeColors::surface());
-    const bool focused = option.state.testFlag(QStyle::State_HasFocus);
-    painter->setPen(QPen(focused ? ThemeColors::accent() : ThemeColors::line(), focused ? 2 : 1));
-    painter->drawPath(outline);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    painter->drawPixmap(
+        card.topLeft(),
+        cardFace(card.size(), option.state.testFlag(QStyle::State_HasFocus), ratio));
 
     const int left = card.left() + kPadLeft;
     const int right = card.right() - kPadLeft;

@@ -164,7 +164,11 @@ WhatsAppMessageLogScreen::WhatsAppMessageLogScreen(QWidget* parent)
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // An opaque page under the rows: a scroll step then copies what stays in view instead of
     // painting every row again.
-    list_->setStyleSheet(themed(QStringLiteral("QListView { background: @panel; }")));
+    list_->viewport()->setAutoFillBackground(true);
+    QPalette page = list_->viewport()->palette();
+    page.setColor(QPalette::Base, ThemeColors::panel());
+    page.setColor(QPalette::Window, ThemeColors::panel());
+    list_->viewport()->setPalette(page);
     const std::shared_ptr<WhatsAppMessageLogController> shared = sharedController();
     rows_ = new MessageLogRowModel(
         std::shared_ptr<platform::state::RxList<WhatsAppMessageLogItem>>(shared, &shared->logs),
