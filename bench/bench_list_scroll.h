@@ -136,10 +136,11 @@ struct ScrollFigures {
     int pages = 0;
     double longestPageMs = 0;
     std::vector<double> sampledRows, widgets, heap;
-    // The widgets and the heap once the last page was in, and at the end of the scroll: a list
-    // whose rows arrive in one answer shows here that scrolling past them costs nothing.
+    // The heap when the scroll starts; the widgets and the heap once the last page was in, and
+    // at the end of the scroll: a list whose rows arrive in one answer shows here that
+    // scrolling past them costs nothing.
     qsizetype widgetsAfterLastPage = 0, widgetsAtEnd = 0;
-    std::size_t heapAfterLastPage = 0, heapAtEnd = 0;
+    std::size_t heapAtStart = 0, heapAfterLastPage = 0, heapAtEnd = 0;
 
     // One line for the benchmark's label (the CSV report needs the same counters in every
     // run of a program, so the figures of a scroll go in its label).
@@ -192,6 +193,7 @@ inline ScrollFigures scrollToEnd(QWidget* screen, const ScrolledList& list,
     };
     layout(list.layoutAfterPage);
     settleEvents();
+    f.heapAtStart = heapInUse();
     bool morePages = true;
     qsizetype nextSample = 0;
     while (true) {

@@ -76,6 +76,9 @@ public:
     [[nodiscard]] QList<QFrame*> dividers() const { return dividers_; }
     [[nodiscard]] QFrame* bubble() const { return bubble_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QFrame* bubble_ = nullptr;
     QLabel* header_ = nullptr;
