@@ -258,6 +258,13 @@ WhatsAppTemplateListScreen::WhatsAppTemplateListScreen(QWidget* parent)
     list_ = new PagedListView();
     list_->setObjectName(QStringLiteral("whatsAppTemplateList"));
     list_->setAccessibleName(QStringLiteral("Message Templates"));
+    // An opaque page in the screen's own colour under the cards: a scroll step then copies what
+    // stays in view and paints only the strip it exposes (through a see-through page every card
+    // in view was painted again at each step).
+    list_->setOpaquePage();
+    QPalette page = list_->viewport()->palette();
+    page.setColor(QPalette::Window, ThemeColors::panel());
+    list_->viewport()->setPalette(page);
     auto* header = new QWidget();
     auto* headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(PagedListView::sideMargin, 12, PagedListView::sideMargin, 12);
