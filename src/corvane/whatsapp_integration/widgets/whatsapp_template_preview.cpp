@@ -13,6 +13,19 @@
 
 namespace corvane {
 
+void paintRingShadow(QPainter& painter, const QRectF& box, int rings, float alpha, qreal radius,
+                     int topInset) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    QColor shade = ThemeColors::shadow();
+    shade.setAlphaF(alpha / float(rings));
+    painter.setBrush(shade);
+    for (int i = rings; i >= 1; --i)
+        painter.drawRoundedRect(box.adjusted(-i, -i + topInset, i, i), radius + i, radius + i);
+    painter.restore();
+}
+
 ReceivedBubbleTailPainter::ReceivedBubbleTailPainter(QColor colour, QWidget* parent)
     : QWidget(parent)
     , colour_(colour) {
@@ -202,16 +215,8 @@ void WhatsAppTemplatePreview::paintEvent(QPaintEvent* event) {
     // The bubble's faint shadow (1 px down, about 4 px of blur, the theme's shadow colour at
     // 6 %), painted here around it. A graphics effect on the bubble would draw the whole bubble
     // again into a pixmap whenever it moves, at every scroll step of a list of previews.
-    constexpr int kRings = 2;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    QColor shade = ThemeColors::shadow();
-    shade.setAlphaF(0.06f / kRings);
-    painter.setBrush(shade);
-    const QRectF box = QRectF(bubble_->geometry()).translated(0, 1);
-    for (int i = kRings; i >= 1; --i)
-        painter.drawRoundedRect(box.adjusted(-i, -i, i, i), 12 + i, 12 + i);
+    paintRingShadow(painter, QRectF(bubble_->geometry()).translated(0, 1), 2, 0.06f, 12);
 }
 
 } // namespace corvane

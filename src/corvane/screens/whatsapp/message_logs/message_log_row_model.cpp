@@ -6,7 +6,7 @@ namespace corvane {
 
 MessageLogRowModel::MessageLogRowModel(
     std::shared_ptr<platform::state::RxList<WhatsAppMessageLogItem>> rows, QObject* parent)
-    : QAbstractListModel(parent)
+    : RxListFollowingModel(parent)
     , rows_(std::move(rows)) {
     if (rows_)
         changes_ = rows_->listenChanges(
@@ -55,28 +55,6 @@ QVariant MessageLogRowModel::data(const QModelIndex& index, int role) const {
         return item ? MessageLogRowText::title(*item) : QStringLiteral("Loading more");
     default:
         return {};
-    }
-}
-
-void MessageLogRowModel::follow(const platform::state::RxListChange& change) {
-    using Kind = platform::state::RxListChange::Kind;
-    const bool before = change.isBefore();
-    const int first = int(change.first);
-    const int last = int(change.last);
-    switch (change.kind) {
-    case Kind::Insert:
-        before ? beginInsertRows({}, first, last) : endInsertRows();
-        break;
-    case Kind::Remove:
-        before ? beginRemoveRows({}, first, last) : endRemoveRows();
-        break;
-    case Kind::Change:
-        if (!before)
-            emit dataChanged(index(first), index(last));
-        break;
-    case Kind::Reset:
-        before ? beginResetModel() : endResetModel();
-        break;
     }
 }
 

@@ -9,14 +9,13 @@
 #include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
 #include "platform/state/rx_list.h"
 #include "platform/state/subscription.h"
-
-#include <QAbstractListModel>
+#include "platform/ui/rx_list_model.h"
 
 #include <memory>
 
 namespace corvane {
 
-class MessageLogRowModel final : public QAbstractListModel {
+class MessageLogRowModel final : public platform::ui::RxListFollowingModel {
     Q_OBJECT
 public:
     enum Role { IsLoadingRowRole = Qt::UserRole + 1 };
@@ -38,8 +37,6 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    void follow(const platform::state::RxListChange& change);
-
     std::shared_ptr<platform::state::RxList<WhatsAppMessageLogItem>> rows_;
     bool loadingRow_ = false;
     platform::state::Subscription changes_;

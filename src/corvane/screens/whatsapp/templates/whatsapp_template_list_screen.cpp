@@ -106,18 +106,8 @@ protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         if (card_ == nullptr || !card_->isVisible())
             return;
-        constexpr int kRings = 4;
-        constexpr qreal kRadius = 12;
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        QColor shade = ThemeColors::shadow();
-        // Overlapping rings: the colour adds up to 5 % under the card and fades outwards.
-        shade.setAlphaF(0.05f / kRings);
-        painter.setBrush(shade);
-        const QRectF box = QRectF(card_->geometry()).translated(0, 2);
-        for (int i = kRings; i >= 1; --i)
-            painter.drawRoundedRect(box.adjusted(-i, -i + 1, i, i), kRadius + i, kRadius + i);
+        paintRingShadow(painter, QRectF(card_->geometry()).translated(0, 2), 4, 0.05f, 12, 1);
     }
 
 private:
