@@ -92,15 +92,29 @@ inline void betweenRounds(benchmark::State& state) {
     state.ResumeTiming();
 }
 
+// The app's services as fakes and the service pointed at a closed port, for a screen a bench
+// builds: its own opening loads fail there and change nothing. Declared before the screen's
+// window, it goes after it: the registered controllers and the services are let go last.
+struct ClosedService {
+    platform::services::FakeServices fakes = platform::services::Services::installFakes();
+    platform::config::AppConfig::ScopedOverride closed{QStringLiteral("http://127.0.0.1:1"),
+                                                       QStringLiteral("http://127.0.0.1:1")};
+    ClosedService() = default;
+    ClosedService(const ClosedService&) = delete;
+    ClosedService& operator=(const ClosedService&) = delete;
+    ~ClosedService() {
+        platform::state::Registry::instance().removeAll();
+        platform::services::Services::instance().reset();
+    }
+};
+
 // A report's screen in a 480 x 900 window, made once the service points at a closed port (its
 // opening loads fail there and end before anything is measured); `listOf` names the
 // controller's paged list of rows, emptied and with no further page, so that nothing is asked
 // for while a bench hands the rows in.
 template <typename Screen, typename Row>
 struct ShownScreen {
-    platform::services::FakeServices fakes = platform::services::Services::installFakes();
-    platform::config::AppConfig::ScopedOverride closed{QStringLiteral("http://127.0.0.1:1"),
-                                                       QStringLiteral("http://127.0.0.1:1")};
+    ClosedService service;
     QMainWindow window;
     Screen* screen = nullptr;
     corvane::PagedList<Row>* paged = nullptr;
@@ -119,11 +133,7 @@ struct ShownScreen {
         paged->hasMore.set(false);
         settleEvents();
     }
-    ~ShownScreen() {
-        delete window.takeCentralWidget();
-        platform::state::Registry::instance().removeAll();
-        platform::services::Services::instance().reset();
-    }
+    ~ShownScreen() { delete window.takeCentralWidget(); }
 };
 
 struct ScrollFigures {

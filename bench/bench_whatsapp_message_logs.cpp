@@ -111,9 +111,7 @@ void BM_MessageLogPageReadAndAppend(benchmark::State& state) {
 // The log screen in a window, its opening loads failed against a closed port; no further page
 // is asked for while the bench hands the controller its pages.
 struct Shown {
-    platform::services::FakeServices fakes = platform::services::Services::installFakes();
-    platform::config::AppConfig::ScopedOverride closed{QStringLiteral("http://127.0.0.1:1"),
-                                                       QStringLiteral("http://127.0.0.1:1")};
+    benchsupport::ClosedService service;
     QMainWindow window;
     corvane::WhatsAppMessageLogScreen* screen = nullptr;
 
@@ -127,11 +125,7 @@ struct Shown {
         screen->controller()->hasMore.set(false);
         benchsupport::settleEvents();
     }
-    ~Shown() {
-        delete window.takeCentralWidget();
-        platform::state::Registry::instance().removeAll();
-        platform::services::Services::instance().reset();
-    }
+    ~Shown() { delete window.takeCentralWidget(); }
 };
 
 void BM_MessageLogScrollsToItsEnd(benchmark::State& state) {

@@ -131,9 +131,7 @@ QList<corvane::CustomerListData> readCustomers(const QByteArray& text) {
 // The template list screen in a window; its own first load has failed against the closed
 // port, and its rows are empty.
 struct ShownTemplates {
-    platform::services::FakeServices fakes = platform::services::Services::installFakes();
-    platform::config::AppConfig::ScopedOverride closed{QStringLiteral("http://127.0.0.1:1"),
-                                                       QStringLiteral("http://127.0.0.1:1")};
+    benchsupport::ClosedService service;
     QMainWindow window;
     corvane::WhatsAppTemplateListScreen* screen = nullptr;
 
@@ -147,11 +145,7 @@ struct ShownTemplates {
         screen->controller()->hasMore.set(false);
         benchsupport::settleEvents();
     }
-    ~ShownTemplates() {
-        delete window.takeCentralWidget();
-        platform::state::Registry::instance().removeAll();
-        platform::services::Services::instance().reset();
-    }
+    ~ShownTemplates() { delete window.takeCentralWidget(); }
     // The answer read and shown as the controller's load does, to the first painted frame (out
     // of line, so that an instruction count can take exactly this:
     // --toggle-collect='*showAnswer*').
@@ -172,9 +166,7 @@ struct ShownTemplates {
 
 // The customer dialog in a window, as the template list opens it.
 struct ShownDialog {
-    platform::services::FakeServices fakes = platform::services::Services::installFakes();
-    platform::config::AppConfig::ScopedOverride closed{QStringLiteral("http://127.0.0.1:1"),
-                                                       QStringLiteral("http://127.0.0.1:1")};
+    benchsupport::ClosedService service;
     QWidget window;
     corvane::WhatsAppCustomerSelectDialog* dialog = nullptr;
 
@@ -185,11 +177,7 @@ struct ShownDialog {
         window.show();
         benchsupport::runEventsFor(300);
     }
-    ~ShownDialog() {
-        delete dialog;
-        platform::state::Registry::instance().removeAll();
-        platform::services::Services::instance().reset();
-    }
+    ~ShownDialog() { delete dialog; }
     void paintNow() {
         dialog->list()->layoutNow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
