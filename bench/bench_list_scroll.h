@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -91,15 +92,29 @@ inline void betweenRounds(benchmark::State& state) {
     state.ResumeTiming();
 }
 
+// The app's services as fakes and the service pointed at a closed port, for a screen a bench
+// builds: its own opening loads fail there and change nothing. Declared before the screen's
+// window, it goes after it: the registered controllers and the services are let go last.
+struct ClosedService {
+    platform::services::FakeServices fakes = platform::services::Services::installFakes();
+    platform::config::AppConfig::ScopedOverride closed{QStringLiteral("http://127.0.0.1:1"),
+                                                       QStringLiteral("http://127.0.0.1:1")};
+    ClosedService() = default;
+    ClosedService(const ClosedService&) = delete;
+    ClosedService& operator=(const ClosedService&) = delete;
+    ~ClosedService() {
+        platform::state::Registry::instance().removeAll();
+        platform::services::Services::instance().reset();
+    }
+};
+
 // A report's screen in a 480 x 900 window, made once the service points at a closed port (its
 // opening loads fail there and end before anything is measured); `listOf` names the
 // controller's paged list of rows, emptied and with no further page, so that nothing is asked
 // for while a bench hands the rows in.
 template <typename Screen, typename Row>
 struct ShownScreen {
-    platform::services::FakeServices fakes = platform::services::Services::installFakes();
-    platform::config::AppConfig::ScopedOverride closed{QStringLiteral("http://127.0.0.1:1"),
-                                                       QStringLiteral("http://127.0.0.1:1")};
+    ClosedService service;
     QMainWindow window;
     Screen* screen = nullptr;
     corvane::PagedList<Row>* paged = nullptr;
@@ -118,11 +133,7 @@ struct ShownScreen {
         paged->hasMore.set(false);
         settleEvents();
     }
-    ~ShownScreen() {
-        delete window.takeCentralWidget();
-        platform::state::Registry::instance().removeAll();
-        platform::services::Services::instance().reset();
-    }
+    ~ShownScreen() { delete window.takeCentralWidget(); }
 };
 
 struct ScrollFigures {
@@ -135,10 +146,11 @@ struct ScrollFigures {
     int pages = 0;
     double longestPageMs = 0;
     std::vector<double> sampledRows, widgets, heap;
-    // The widgets and the heap once the last page was in, and at the end of the scroll: a list
-    // whose rows arrive in one answer shows here that scrolling past them costs nothing.
+    // The heap when the scroll starts; the widgets and the heap once the last page was in, and
+    // at the end of the scroll: a list whose rows arrive in one answer shows here that
+    // scrolling past them costs nothing.
     qsizetype widgetsAfterLastPage = 0, widgetsAtEnd = 0;
-    std::size_t heapAfterLastPage = 0, heapAtEnd = 0;
+    std::size_t heapAtStart = 0, heapAfterLastPage = 0, heapAtEnd = 0;
 
     // One line for the benchmark's label (the CSV report needs the same counters in every
     // run of a program, so the figures of a scroll go in its label).
@@ -164,19 +176,34 @@ struct ScrollFigures {
     }
 };
 
+// How scrollToEnd drives a list: its scroll area, what lays it out after a page came in and
+// after each step (a card list builds and drops its cards there; a delegate list lays out on
+// its own), and the number of row widgets alive (none for painted rows).
+struct ScrolledList {
+    QAbstractScrollArea* area = nullptr;
+    std::function<void()> layoutAfterPage;
+    std::function<void()> layoutAfterStep;
+    std::function<int()> builtRows;
+};
+
 // Scrolls `list` of `screen` from the top to its end, 100 px (a wheel notch) a step. One frame:
 // the step, the list's layout (cards built near the view, dropped away from it) and the paint of
 // what the step exposed. When the view comes within one height of the end, `pageIn` hands the
 // controller its next page (timed apart from the frames, as the answer of a load-more would
 // land) and returns false once there is none. `rowsHeld` counts the controller's rows; after
 // each further `sampleEvery` rows the widgets under `screen` and the heap are sampled.
-inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
+inline ScrollFigures scrollToEnd(QWidget* screen, const ScrolledList& list,
                                  const std::function<qsizetype()>& rowsHeld,
                                  const std::function<bool()>& pageIn, int sampleEvery) {
     ScrollFigures f;
-    QScrollBar* bar = list->verticalScrollBar();
-    list->layoutNow();
+    QScrollBar* bar = list.area->verticalScrollBar();
+    const auto layout = [](const std::function<void()>& step) {
+        if (step)
+            step();
+    };
+    layout(list.layoutAfterPage);
     settleEvents();
+    f.heapAtStart = heapInUse();
     bool morePages = true;
     qsizetype nextSample = 0;
     while (true) {
@@ -186,11 +213,11 @@ inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
             f.heap.push_back(double(heapInUse()));
             nextSample = rowsHeld() + sampleEvery;
         }
-        if (morePages && bar->value() >= bar->maximum() - list->viewport()->height()) {
+        if (morePages && bar->value() >= bar->maximum() - list.area->viewport()->height()) {
             QElapsedTimer page;
             page.start();
             morePages = pageIn();
-            list->layoutNow();
+            layout(list.layoutAfterPage);
             f.longestPageMs = std::max(f.longestPageMs, double(page.nsecsElapsed()) / 1e6);
             f.pages += morePages ? 1 : 0;
             settleEvents();
@@ -205,7 +232,7 @@ inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
         QElapsedTimer frame;
         frame.start();
         bar->setValue(bar->value() + 100);
-        list->layoutNow();
+        layout(list.layoutAfterStep);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::ExcludeSocketNotifiers);
@@ -213,7 +240,7 @@ inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
         ++f.frames;
         f.longestMs = std::max(f.longestMs, ms);
         f.slowFrames += ms > 16.0 ? 1 : 0;
-        f.mostCards = std::max(f.mostCards, list->builtCardCount());
+        f.mostCards = std::max(f.mostCards, list.builtRows ? list.builtRows() : 0);
         f.mostWidgets = std::max(f.mostWidgets, int(screen->findChildren<QWidget*>().size()));
         settleEvents();
     }
@@ -222,6 +249,18 @@ inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
     f.widgetsAtEnd = screen->findChildren<QWidget*>().size();
     f.heapAtEnd = heapInUse();
     return f;
+}
+
+// The same for the card list view: laid out after every page and step, its cards counted.
+inline ScrollFigures scrollToEnd(QWidget* screen, corvane::PagedListView* list,
+                                 const std::function<qsizetype()>& rowsHeld,
+                                 const std::function<bool()>& pageIn, int sampleEvery) {
+    ScrolledList scrolled;
+    scrolled.area = list->scrollArea();
+    scrolled.layoutAfterPage = [list] { list->layoutNow(); };
+    scrolled.layoutAfterStep = [list] { list->layoutNow(); };
+    scrolled.builtRows = [list] { return list->builtCardCount(); };
+    return scrollToEnd(screen, scrolled, rowsHeld, pageIn, sampleEvery);
 }
 
 } // namespace benchsupport

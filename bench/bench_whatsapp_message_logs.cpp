@@ -5,8 +5,9 @@
 //   and appended to its rows, beside a bare Boost.JSON parse of the same answer: the target is
 //   1.5x.
 // - The screen scrolled from the top to the end of its 250th page, a page handed in each time
-//   the view nears the end: every frame under 16 ms, and only the cards near the view built, so
-//   widgets and heap do not grow with rows out of view (the label gives the figures).
+//   the view nears the end: every frame under 16 ms, and the rows painted by a delegate (no
+//   widget per row), so widgets and heap do not grow with rows out of view (the label gives the
+//   figures).
 //
 // The screen's own opening loads go to a closed port and end before anything is measured.
 #include "bench_list_scroll.h"
@@ -14,7 +15,6 @@
 
 #include "corvane/screens/whatsapp/message_logs/whatsapp_message_log_screen.h"
 #include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
-#include "corvane/widget/paged_list_view.h"
 #include "platform/config/app_config.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/services/services.h"
@@ -25,6 +25,7 @@
 #include <boost/json/parse.hpp>
 
 #include <QApplication>
+#include <QListView>
 #include <QMainWindow>
 
 #include <string>
@@ -76,32 +77,41 @@ QList<WhatsAppMessageLogItem> readPage(const QByteArray& text) {
     return {};
 }
 
+// One round of each reading, out of line so that an instruction count takes exactly that work
+// (valgrind --tool=callgrind --toggle-collect='*pageOnce*': the inclusive cost of each over its
+// calls).
+[[gnu::noinline]] void bareParsePageOnce(const QByteArray& text) {
+    auto parsed = boost::json::parse(std::string_view(text.constData(), size_t(text.size())));
+    benchmark::DoNotOptimize(parsed);
+}
+
+[[gnu::noinline]] void
+readAndAppendPageOnce(const QByteArray& text,
+                      platform::state::RxList<WhatsAppMessageLogItem>& rows) {
+    rows.clear();
+    rows.addAll(readPage(text));
+    benchmark::DoNotOptimize(rows.size());
+}
+
 void BM_MessageLogPageBareParse(benchmark::State& state) {
     const QByteArray& text = pageAnswers().front();
-    for (auto _ : state) {
-        auto parsed = boost::json::parse(std::string_view(text.constData(), size_t(text.size())));
-        benchmark::DoNotOptimize(parsed);
-    }
+    for (auto _ : state)
+        bareParsePageOnce(text);
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
 }
 
 void BM_MessageLogPageReadAndAppend(benchmark::State& state) {
     const QByteArray& text = pageAnswers().front();
     platform::state::RxList<WhatsAppMessageLogItem> rows;
-    for (auto _ : state) {
-        rows.clear();
-        rows.addAll(readPage(text));
-        benchmark::DoNotOptimize(rows.size());
-    }
+    for (auto _ : state)
+        readAndAppendPageOnce(text, rows);
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
 }
 
 // The log screen in a window, its opening loads failed against a closed port; no further page
 // is asked for while the bench hands the controller its pages.
 struct Shown {
-    platform::services::FakeServices fakes = platform::services::Services::installFakes();
-    platform::config::AppConfig::ScopedOverride closed{QStringLiteral("http://127.0.0.1:1"),
-                                                       QStringLiteral("http://127.0.0.1:1")};
+    benchsupport::ClosedService service;
     QMainWindow window;
     corvane::WhatsAppMessageLogScreen* screen = nullptr;
 
@@ -115,11 +125,7 @@ struct Shown {
         screen->controller()->hasMore.set(false);
         benchsupport::settleEvents();
     }
-    ~Shown() {
-        delete window.takeCentralWidget();
-        platform::state::Registry::instance().removeAll();
-        platform::services::Services::instance().reset();
-    }
+    ~Shown() { delete window.takeCentralWidget(); }
 };
 
 void BM_MessageLogScrollsToItsEnd(benchmark::State& state) {
@@ -129,8 +135,13 @@ void BM_MessageLogScrollsToItsEnd(benchmark::State& state) {
         Shown shown;
         auto& rows = shown.screen->controller()->logs;
         int next = 0;
+        QListView* view = shown.screen->listView();
+        benchsupport::ScrolledList list;
+        list.area = view;
+        // The view lays out a page's new rows on its next turn; the bench asks for it at once.
+        list.layoutAfterPage = [view] { view->doItemsLayout(); };
         figures = benchsupport::scrollToEnd(
-            shown.screen, shown.screen->list(), [&rows] { return rows.size(); },
+            shown.screen, list, [&rows] { return rows.size(); },
             [&] {
                 if (next >= pages)
                     return false;

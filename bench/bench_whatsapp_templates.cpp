@@ -1,17 +1,25 @@
 // The message template list with 2,000 templates and the customer select dialog with 5,000
 // customers, in a 1024 x 800 window drawn offscreen:
 //   BM_TemplateListBareParse      the floor: the list answer's bytes parsed as JSON
-//   BM_TemplateListAppReading     the answer as the app takes it: parsed, read into template
-//                                 records and handed to the list's rows
-//   BM_TemplateListScroll         the template list screen: time to the first frame, the
-//                                 longest frame of a scroll from top to bottom in wheel steps of
-//                                 100 points, the heap's growth after scrolling every card
-//   BM_CustomerPageBareParse      the floor: the customer answer's bytes parsed as JSON
-//   BM_CustomerPageAppReading     the answer read into customer records (as the dialog's pages)
-//   BM_CustomerDialogScroll       the dialog with 5,000 customers paged in (100 a page): the
-//                                 longest scroll frame and the heap's growth
-// Targets: the app's reading within 1.5x of the bare parse; every frame under 16 ms; memory
-// that does not grow with rows out of view. With --short (CI) each scroll stops after 40 frames.
+//   BM_TemplateListAppReading     the answer as the app takes it: read through the request
+//                                 path into template records and handed to the list's rows
+//   BM_TemplateListFirstPage      from the answer to the list's first painted frame: read,
+//                                 handed to the rows, the cards in view built and painted
+//                                 (against the bare parse of the same answer)
+//   BM_TemplateListScroll         the template list screen: time to the first frame of the rows
+//                                 already read, then a scroll from top to bottom a wheel notch
+//                                 (100 points) a step: the longest frame, the frames over 16 ms
+//                                 and the heap's growth over the scroll
+//   BM_CustomerPageBareParse      the floor: a customer page answer (100) parsed as JSON
+//   BM_CustomerPageAppReading     the same page read into customer records
+//   BM_CustomerDialogFirstPage    from the first page's answer to the dialog's first painted
+//                                 frame of its rows
+//   BM_CustomerDialogScroll       the dialog scrolled to the end of 5,000 customers, a page of
+//                                 100 handed in each time it nears its end: the same figures
+// Targets: the first page within 1.5x of the bare parse; every frame under 16 ms; memory that
+// does not grow with rows out of view. The screens' own loads go to a closed port. With --short
+// (CI) the lists are short.
+#include "bench_list_scroll.h"
 #include "bench_options.h"
 
 #include "corvane/models/entity/customer_list_entity.h"
@@ -23,26 +31,33 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMainWindow>
 #include <QScrollBar>
 
 #include <boost/json.hpp>
-
-#include <malloc.h>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kTemplates = 2000;
+constexpr int kShortTemplates = 40;
 constexpr int kCustomers = 5000;
+constexpr int kShortCustomers = 400;
 constexpr int kCustomerPage = 100;
-constexpr int kWheelStep = 100;
-constexpr int kShortFrames = 40;
+
+int templateCount() {
+    return benchsupport::shortRun() ? kShortTemplates : kTemplates;
+}
+
+int customerCount() {
+    return benchsupport::shortRun() ? kShortCustomers : kCustomers;
+}
 
 QByteArray templateAnswer() {
     static const QByteArray text = [] {
         boost::json::array rows;
-        for (int i = 0; i < kTemplates; ++i) {
+        for (int i = 0; i < templateCount(); ++i) {
             boost::json::object row;
             row["id"] = i + 1;
             row["template_name"] = QStringLiteral("template_%1").arg(i).toStdString();
@@ -88,51 +103,87 @@ QByteArray customerAnswer(int count, int firstId) {
     return QByteArray::fromStdString(boost::json::serialize(answer));
 }
 
-double heapMb() {
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks) / (1024.0 * 1024.0);
-}
-
 // Every benchmark reports the same counters (the reading ones zeros), so the CSV report has
 // the same columns in every run.
-struct ScrollFigures {
-    double firstFrameMs = 0;
-    double longestFrameMs = 0;
-    double heapGrowthMb = 0;
-    double frames = 0;
+void reportFigures(benchmark::State& state, const benchsupport::ScrollFigures& figures = {},
+                   double firstFrameMs = 0) {
+    state.counters["first_frame_ms"] = firstFrameMs;
+    state.counters["longest_frame_ms"] = figures.longestMs;
+    state.counters["frames_over_16ms"] = figures.slowFrames;
+    state.counters["heap_growth_mb"] =
+        (double(figures.heapAtEnd) - double(figures.heapAtStart)) / (1024.0 * 1024.0);
+    state.counters["frames"] = figures.frames;
+    state.counters["most_cards"] = figures.mostCards;
+}
+
+// The rows as the request path hands them to the controller.
+corvane::WhatsAppTemplateListResponse readTemplates(const QByteArray& text) {
+    const corvane::ApiResult result = benchsupport::readAnswer(text);
+    return corvane::WhatsAppTemplateListResponse::fromJson(result.object());
+}
+
+QList<corvane::CustomerListData> readCustomers(const QByteArray& text) {
+    const corvane::ApiResult result = benchsupport::readAnswer(text);
+    return corvane::CustomerListEntity::fromJson(result.object())
+        .data.value_or(QList<corvane::CustomerListData>());
+}
+
+// The template list screen in a window; its own first load has failed against the closed
+// port, and its rows are empty.
+struct ShownTemplates {
+    benchsupport::ClosedService service;
+    QMainWindow window;
+    corvane::WhatsAppTemplateListScreen* screen = nullptr;
+
+    ShownTemplates() {
+        screen = new corvane::WhatsAppTemplateListScreen();
+        window.setCentralWidget(screen);
+        window.resize(1024, 800);
+        window.show();
+        benchsupport::runEventsFor(300);
+        screen->controller()->templates.clear();
+        screen->controller()->hasMore.set(false);
+        benchsupport::settleEvents();
+    }
+    ~ShownTemplates() { delete window.takeCentralWidget(); }
+    // The answer read and shown as the controller's load does, to the first painted frame (out
+    // of line, so that an instruction count can take exactly this:
+    // --toggle-collect='*showAnswer*').
+    [[gnu::noinline]] void showAnswer(const QByteArray& text) {
+        auto answer = readTemplates(text);
+        corvane::WhatsAppTemplateController* c = screen->controller();
+        c->templates.assignAll(answer.data.value_or(QList<corvane::WhatsAppTemplateListItem>()));
+        c->summary.set(answer.summary);
+        c->isLoading.set(false);
+        paintNow();
+    }
+    void paintNow() {
+        screen->list()->layoutNow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        window.repaint();
+    }
 };
 
-void reportFigures(benchmark::State& state, const ScrollFigures& figures) {
-    state.counters["first_frame_ms"] = figures.firstFrameMs;
-    state.counters["longest_frame_ms"] = figures.longestFrameMs;
-    state.counters["heap_growth_mb"] = figures.heapGrowthMb;
-    state.counters["frames"] = figures.frames;
-}
+// The customer dialog in a window, as the template list opens it.
+struct ShownDialog {
+    benchsupport::ClosedService service;
+    QWidget window;
+    corvane::WhatsAppCustomerSelectDialog* dialog = nullptr;
 
-// Scrolls `bar` from top to bottom in wheel steps, painting `viewport` after each.
-ScrollFigures scrollThrough(QScrollBar* bar, QWidget* viewport,
-                            const std::function<void()>& layout) {
-    ScrollFigures figures;
-    const double heapBefore = heapMb();
-    QElapsedTimer clock;
-    int offset = 0;
-    int frames = 0;
-    while (offset < bar->maximum()) {
-        if (benchsupport::shortRun() && frames >= kShortFrames)
-            break;
-        offset = std::min(offset + kWheelStep, bar->maximum());
-        clock.start();
-        bar->setValue(offset);
-        layout();
-        QCoreApplication::sendPostedEvents();
-        viewport->repaint();
-        figures.longestFrameMs = std::max(figures.longestFrameMs, clock.nsecsElapsed() / 1e6);
-        ++frames;
+    ShownDialog() {
+        window.resize(1024, 800);
+        dialog = new corvane::WhatsAppCustomerSelectDialog(&window);
+        dialog->setGeometry(25, 60, 973, 680);
+        window.show();
+        benchsupport::runEventsFor(300);
     }
-    figures.heapGrowthMb = heapMb() - heapBefore;
-    figures.frames = frames;
-    return figures;
-}
+    ~ShownDialog() { delete dialog; }
+    void paintNow() {
+        dialog->list()->layoutNow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        window.repaint();
+    }
+};
 
 void BM_TemplateListBareParse(benchmark::State& state) {
     const QByteArray text = templateAnswer();
@@ -149,9 +200,7 @@ void BM_TemplateListAppReading(benchmark::State& state) {
     const QByteArray text = templateAnswer();
     platform::state::RxList<corvane::WhatsAppTemplateListItem> rows;
     for (auto _ : state) {
-        const auto answer = corvane::WhatsAppTemplateListResponse::fromJson(
-            boost::json::parse(boost::json::string_view(text.constData(), std::size_t(text.size())))
-                .as_object());
+        const auto answer = readTemplates(text);
         rows.assignAll(answer.data.value_or(QList<corvane::WhatsAppTemplateListItem>{}));
         benchmark::DoNotOptimize(rows.size());
     }
@@ -159,98 +208,120 @@ void BM_TemplateListAppReading(benchmark::State& state) {
     reportFigures(state, {});
 }
 
-void BM_TemplateListScroll(benchmark::State& state) {
-    const auto answer = corvane::WhatsAppTemplateListResponse::fromJson(
-        boost::json::parse(templateAnswer().toStdString()).as_object());
-    ScrollFigures figures;
+void BM_TemplateListFirstPage(benchmark::State& state) {
+    const QByteArray text = templateAnswer();
     for (auto _ : state) {
+        state.PauseTiming();
+        {
+            ShownTemplates shown;
+            state.ResumeTiming();
+            shown.showAnswer(text);
+            state.PauseTiming();
+        }
+        benchsupport::settleEvents();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    reportFigures(state);
+}
+
+void BM_TemplateListScroll(benchmark::State& state) {
+    const auto answer = readTemplates(templateAnswer());
+    benchsupport::ScrollFigures figures;
+    double firstFrameMs = 0;
+    for (auto _ : state) {
+        ShownTemplates shown;
         QElapsedTimer clock;
         clock.start();
-        {
-            // No service answers here: the screen's own first load fails and changes nothing;
-            // the rows are the answer read above.
-            corvane::WhatsAppTemplateListScreen screen;
-            screen.resize(1024, 800);
-            screen.controller()->templates.assignAll(*answer.data);
-            screen.controller()->isLoading.set(false);
-            screen.show();
-            screen.list()->layoutNow();
-            QCoreApplication::processEvents();
-            screen.repaint();
-            const double firstFrameMs = clock.nsecsElapsed() / 1e6;
-            corvane::PagedListView* list = screen.list();
-            figures = scrollThrough(list->verticalScrollBar(), list->viewport(),
-                                    [list] { list->layoutNow(); });
-            figures.firstFrameMs = firstFrameMs;
-        }
-        platform::state::Registry::instance().removeAll();
+        shown.screen->controller()->templates.assignAll(*answer.data);
+        shown.screen->controller()->isLoading.set(false);
+        shown.paintNow();
+        firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
+        figures = benchsupport::scrollToEnd(
+            shown.screen, shown.screen->list(),
+            [&shown] { return shown.screen->controller()->templates.size(); }, [] { return false; },
+            200);
     }
-    reportFigures(state, figures);
+    reportFigures(state, figures, firstFrameMs);
+    state.SetLabel(figures.label());
 }
 
 void BM_CustomerPageBareParse(benchmark::State& state) {
-    const QByteArray text = customerAnswer(kCustomers, 1);
+    const QByteArray text = customerAnswer(kCustomerPage, 1);
     for (auto _ : state) {
         boost::json::value parsed = boost::json::parse(
             boost::json::string_view(text.constData(), std::size_t(text.size())));
         benchmark::DoNotOptimize(parsed);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
-    reportFigures(state, {});
+    reportFigures(state);
 }
 
 void BM_CustomerPageAppReading(benchmark::State& state) {
-    const QByteArray text = customerAnswer(kCustomers, 1);
+    const QByteArray text = customerAnswer(kCustomerPage, 1);
     for (auto _ : state) {
-        const auto page = corvane::CustomerListEntity::fromJson(
-            boost::json::parse(boost::json::string_view(text.constData(), std::size_t(text.size())))
-                .as_object());
-        benchmark::DoNotOptimize(page.data->size());
+        const auto page = readCustomers(text);
+        benchmark::DoNotOptimize(page.size());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
-    reportFigures(state, {});
+    reportFigures(state);
+}
+
+void BM_CustomerDialogFirstPage(benchmark::State& state) {
+    const QByteArray text = customerAnswer(kCustomerPage, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            ShownDialog shown;
+            state.ResumeTiming();
+            shown.dialog->addPage(readCustomers(text));
+            shown.paintNow();
+            state.PauseTiming();
+        }
+        benchsupport::settleEvents();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    reportFigures(state);
 }
 
 void BM_CustomerDialogScroll(benchmark::State& state) {
-    QList<QList<corvane::CustomerListData>> pages;
-    for (int first = 1; first <= kCustomers; first += kCustomerPage)
-        pages.append(
-            *corvane::CustomerListEntity::fromJson(
-                 boost::json::parse(customerAnswer(kCustomerPage, first).toStdString()).as_object())
-                 .data);
-    ScrollFigures figures;
+    std::vector<QByteArray> pages;
+    for (int first = 1; first <= customerCount(); first += kCustomerPage)
+        pages.push_back(customerAnswer(kCustomerPage, first));
+    benchsupport::ScrollFigures figures;
+    double firstFrameMs = 0;
     for (auto _ : state) {
+        ShownDialog shown;
         QElapsedTimer clock;
         clock.start();
-        {
-            QWidget window;
-            window.resize(1024, 800);
-            auto* dialog = new corvane::WhatsAppCustomerSelectDialog(&window);
-            dialog->setGeometry(25, 60, 973, 680);
-            window.show();
-            for (const auto& page : pages)
-                dialog->addPage(page);
-            dialog->list()->layoutNow();
-            QCoreApplication::processEvents();
-            window.repaint();
-            const double firstFrameMs = clock.nsecsElapsed() / 1e6;
-            corvane::PagedListView* list = dialog->list();
-            figures = scrollThrough(list->verticalScrollBar(), list->viewport(),
-                                    [list] { list->layoutNow(); });
-            figures.firstFrameMs = firstFrameMs;
-        }
-        platform::state::Registry::instance().removeAll();
+        shown.dialog->addPage(readCustomers(pages.front()));
+        shown.paintNow();
+        firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
+        std::size_t next = 1;
+        figures = benchsupport::scrollToEnd(
+            shown.dialog, shown.dialog->list(), [&shown] { return shown.dialog->loadedCount(); },
+            [&] {
+                if (next >= pages.size())
+                    return false;
+                shown.dialog->addPage(readCustomers(pages.at(next++)));
+                return true;
+            },
+            500);
     }
-    reportFigures(state, figures);
+    reportFigures(state, figures, firstFrameMs);
+    state.SetLabel(figures.label());
 }
 
 } // namespace
 
 BENCHMARK(BM_TemplateListBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TemplateListAppReading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplateListFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TemplateListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CustomerPageBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomerPageAppReading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerDialogFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CustomerDialogScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

@@ -69,7 +69,7 @@
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_card.h"
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_create_screen.h"
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_list_screen.h"
-#include "corvane/screens/whatsapp/message_logs/whatsapp_message_log_card.h"
+#include "corvane/screens/whatsapp/message_logs/message_log_row_model.h"
 #include "corvane/screens/whatsapp/message_logs/whatsapp_message_log_screen.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_template_create_screen.h"
@@ -2787,8 +2787,7 @@ private slots:
             const QString phone = customer.value(QStringLiteral("phone")).toString();
             QTRY_VERIFY2_WITH_TIMEOUT(shows(phone), qPrintable(phone), kStepTimeoutMs);
         }
-        logs->list()->layoutNow();
-        QVERIFY2(logs->cardAt(0) != nullptr, where());
+        QVERIFY2(logs->listView()->visualRect(logs->rows()->index(0)).isValid(), where());
         QVERIFY2(navigator()->back(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
                                   kStepTimeoutMs);

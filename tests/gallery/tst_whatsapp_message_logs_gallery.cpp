@@ -9,7 +9,6 @@
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/generic_filter_sheet.h"
-#include "corvane/widget/paged_list_view.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -81,7 +80,6 @@ private slots:
         env.answer(QStringLiteral("whatsapp_message_log_list"),
                    R"({"success":1,"data":{"data":{"messageLogs":[]}}})");
         hometest::spinUntil([] { return false; }, 300);
-        screen->list()->layoutNow();
         checkFocusStopsAreNamed(screen);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_message_logs_list"))));
 

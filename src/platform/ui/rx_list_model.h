@@ -26,14 +26,45 @@
 
 namespace platform::ui {
 
+// The part of a list model that follows an RxList's change notices row by row; the followed
+// list's rows are the model's first rows (a model with a row of its own after them, a spinner
+// row say, derives from it too).
+class RxListFollowingModel : public QAbstractListModel {
+protected:
+    using QAbstractListModel::QAbstractListModel;
+
+    // Tells the views of one change of the followed list, before and after it.
+    void follow(const state::RxListChange& change) {
+        using Kind = state::RxListChange::Kind;
+        const bool before = change.isBefore();
+        const int first = static_cast<int>(change.first);
+        const int last = static_cast<int>(change.last);
+        switch (change.kind) {
+        case Kind::Insert:
+            before ? beginInsertRows({}, first, last) : endInsertRows();
+            break;
+        case Kind::Remove:
+            before ? beginRemoveRows({}, first, last) : endRemoveRows();
+            break;
+        case Kind::Change:
+            if (!before)
+                emit dataChanged(index(first), index(last));
+            break;
+        case Kind::Reset:
+            before ? beginResetModel() : endResetModel();
+            break;
+        }
+    }
+};
+
 template <typename T>
-class RxListModel final : public QAbstractListModel {
+class RxListModel final : public RxListFollowingModel {
 public:
     // The value of one role of an item; an invalid QVariant for a role it has no value for.
     using RoleData = std::function<QVariant(const T& item, int role)>;
 
     RxListModel(std::shared_ptr<state::RxList<T>> list, RoleData data, QObject* parent = nullptr)
-        : QAbstractListModel(parent)
+        : RxListFollowingModel(parent)
         , list_(std::move(list))
         , data_(std::move(data)) {
         if (list_)
@@ -72,28 +103,6 @@ public:
     [[nodiscard]] const state::RxList<T>& list() const { return *list_; }
 
 private:
-    void follow(const state::RxListChange& change) {
-        using Kind = state::RxListChange::Kind;
-        const bool before = change.isBefore();
-        const int first = static_cast<int>(change.first);
-        const int last = static_cast<int>(change.last);
-        switch (change.kind) {
-        case Kind::Insert:
-            before ? beginInsertRows({}, first, last) : endInsertRows();
-            break;
-        case Kind::Remove:
-            before ? beginRemoveRows({}, first, last) : endRemoveRows();
-            break;
-        case Kind::Change:
-            if (!before)
-                emit dataChanged(index(first), index(last));
-            break;
-        case Kind::Reset:
-            before ? beginResetModel() : endResetModel();
-            break;
-        }
-    }
-
     std::shared_ptr<state::RxList<T>> list_;
     RoleData data_;
     QHash<int, QByteArray> roleNames_;

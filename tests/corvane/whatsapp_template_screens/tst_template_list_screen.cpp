@@ -191,6 +191,38 @@ private slots:
         }
     }
 
+    // A row's card (with its preview) is built only once the row shows; until then the row
+    // stands in at the height measured before, and the card comes when the row is scrolled to.
+    void cardsAreBuiltOnlyForRowsInView() {
+        f->env.answer(kList, listAnswer(templates(12)));
+        WhatsAppTemplateListScreen* screen = open();
+        corvane::PagedListView* list = screen->list();
+        list->layoutNow();
+        const QRect view = list->viewport()->rect();
+        int shown = 0, standing = 0;
+        for (int row = 0; row < list->rowCount(); ++row) {
+            QWidget* holder = list->cardAt(row);
+            if (holder == nullptr)
+                continue;
+            const bool inView = holder->geometry().intersects(view);
+            const bool hasCard = holder->findChild<corvane::WhatsAppListCard*>() != nullptr;
+            QVERIFY2(hasCard == inView, qPrintable(QString::number(row)));
+            (inView ? shown : standing) += 1;
+        }
+        QVERIFY(shown > 0);
+        QVERIFY(standing > 0);
+        const int last = list->rowCount() - 1;
+        list->ensureRowVisible(last);
+        list->layoutNow();
+        QVERIFY(list->cardAt(last) != nullptr);
+        QVERIFY(list->cardAt(last)->findChild<corvane::WhatsAppListCard*>() != nullptr);
+        // Its place is its measured height: the next row starts where the card ends.
+        QCOMPARE(list->cardAt(last)->height(),
+                 list->cardAt(last)->heightForWidth(list->cardAt(last)->width()));
+        QCOMPARE(list->rowTop(last) + list->cardAt(last)->height(),
+                 list->contentHeight() - corvane::PagedListView::endGap);
+    }
+
     void syncShowsTheSpinnerUntilItEnds_data() {
         QTest::addColumn<int>("status");
         QTest::newRow("success") << 200;

@@ -4,7 +4,6 @@
 #include "corvane/utils/whatsapp_shades.h"
 #include "platform/ui/material_icon.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -13,6 +12,19 @@
 #include <QVBoxLayout>
 
 namespace corvane {
+
+void paintRingShadow(QPainter& painter, const QRectF& box, int rings, float alpha, qreal radius,
+                     int topInset) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    QColor shade = ThemeColors::shadow();
+    shade.setAlphaF(alpha / float(rings));
+    painter.setBrush(shade);
+    for (int i = rings; i >= 1; --i)
+        painter.drawRoundedRect(box.adjusted(-i, -i + topInset, i, i), radius + i, radius + i);
+    painter.restore();
+}
 
 ReceivedBubbleTailPainter::ReceivedBubbleTailPainter(QColor colour, QWidget* parent)
     : QWidget(parent)
@@ -124,13 +136,6 @@ WhatsAppTemplatePreview::WhatsAppTemplatePreview(std::optional<QString> header, 
         "QFrame#whatsAppPreviewBubble { background: @surface; border-top-left-radius: 0px; "
         "border-top-right-radius: 12px; border-bottom-left-radius: 12px; "
         "border-bottom-right-radius: 12px; }")));
-    auto* shadow = new QGraphicsDropShadowEffect(bubble_);
-    QColor shade = ThemeColors::shadow();
-    shade.setAlphaF(0.06f);
-    shadow->setColor(shade);
-    shadow->setOffset(0, 1);
-    shadow->setBlurRadius(4);
-    bubble_->setGraphicsEffect(shadow);
     outer->addWidget(bubble_, 0, Qt::AlignTop);
     outer->addStretch(1);
 
@@ -203,6 +208,15 @@ WhatsAppTemplatePreview::WhatsAppTemplatePreview(std::optional<QString> header, 
         column->addWidget(row);
         buttons_.append(text);
     }
+}
+
+void WhatsAppTemplatePreview::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    // The bubble's faint shadow (1 px down, about 4 px of blur, the theme's shadow colour at
+    // 6 %), painted here around it. A graphics effect on the bubble would draw the whole bubble
+    // again into a pixmap whenever it moves, at every scroll step of a list of previews.
+    QPainter painter(this);
+    paintRingShadow(painter, QRectF(bubble_->geometry()).translated(0, 1), 2, 0.06f, 12);
 }
 
 } // namespace corvane

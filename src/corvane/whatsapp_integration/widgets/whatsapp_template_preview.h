@@ -18,11 +18,19 @@
 #include <optional>
 
 class QLabel;
+class QPainter;
 
 namespace corvane {
 
 // The tail of an incoming bubble: a right triangle on a 6 x 8 canvas with its right angle at
 // the top right, continuing the bubble's square top-left corner into a point on the left.
+// A soft shadow around a rounded box without a graphics effect: `rings` rounded outlines
+// growing outwards from `box`, each with 1/rings of `alpha` of the theme's shadow colour, so
+// the colour adds up to `alpha` at the box and fades out. `topInset` keeps the rings that much
+// nearer the box at its top (a shadow that falls downwards).
+void paintRingShadow(QPainter& painter, const QRectF& box, int rings, float alpha, qreal radius,
+                     int topInset = 0);
+
 class ReceivedBubbleTailPainter final : public QWidget {
     Q_OBJECT
 public:
@@ -75,6 +83,9 @@ public:
     [[nodiscard]] QList<QLabel*> buttonLabels() const { return buttons_; }
     [[nodiscard]] QList<QFrame*> dividers() const { return dividers_; }
     [[nodiscard]] QFrame* bubble() const { return bubble_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QFrame* bubble_ = nullptr;

@@ -1,8 +1,10 @@
 #include "corvane/screens/whatsapp/message_logs/whatsapp_message_log_screen.h"
 
-#include "corvane/screens/whatsapp/message_logs/whatsapp_message_log_card.h"
+#include "corvane/screens/whatsapp/message_logs/message_log_row_model.h"
+#include "corvane/screens/whatsapp/message_logs/whatsapp_message_log_delegate.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/card_action_helper.h"
+#include "corvane/utils/helper/smooth_scroll_helper.h"
 #include "corvane/utils/helper/whatsapp_url_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"
@@ -12,7 +14,6 @@
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/generic_filter_sheet.h"
-#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/fire_and_forget.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -152,14 +154,56 @@ WhatsAppMessageLogScreen::WhatsAppMessageLogScreen(QWidget* parent)
     auto* spinnerColumn = new QVBoxLayout(spinner_);
     spinnerColumn->addWidget(new ScrollToLoadSpinner(), 0, Qt::AlignCenter);
     body_->addWidget(spinner_);
-    list_ = new PagedListView();
+    list_ = new QListView();
     list_->setObjectName(QStringLiteral("messageLogList"));
     list_->setAccessibleName(QStringLiteral("Message logs"));
-    list_->setRows(PagedListView::countOf(&c->logs),
-                   [this](QWidget* parent, int index) { return buildCard(parent, index); });
-    list_->followRows(c->logs);
-    list_->setOnLoadMore([this] { loadMore(); }, &c->isLoading);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setMouseTracking(true);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // An opaque page under the rows: a scroll step then copies what stays in view instead of
+    // painting every row again.
+    list_->viewport()->setAutoFillBackground(true);
+    QPalette page = list_->viewport()->palette();
+    page.setColor(QPalette::Base, ThemeColors::panel());
+    page.setColor(QPalette::Window, ThemeColors::panel());
+    list_->viewport()->setPalette(page);
+    const std::shared_ptr<WhatsAppMessageLogController> shared = sharedController();
+    rows_ = new MessageLogRowModel(
+        std::shared_ptr<platform::state::RxList<WhatsAppMessageLogItem>>(shared, &shared->logs),
+        list_);
+    list_->setModel(rows_);
+    delegate_ = new WhatsAppMessageLogDelegate(list_);
+    list_->setItemDelegate(delegate_);
+    list_->installEventFilter(this);
+    connect(delegate_, &WhatsAppMessageLogDelegate::actionRequested, this,
+            [this](int index, WhatsAppMessageLogDelegate::Action action) {
+                const WhatsAppMessageLogItem* item = rows_->itemAt(index);
+                if (item == nullptr)
+                    return;
+                const WhatsAppMessageLogItem row = *item;
+                switch (action) {
+                case WhatsAppMessageLogDelegate::Action::preview:
+                    platform::async::fireAndForget(_handlePreview(row), this);
+                    break;
+                case WhatsAppMessageLogDelegate::Action::whatsApp:
+                    platform::async::fireAndForget(_handleWhatsApp(row), this);
+                    break;
+                case WhatsAppMessageLogDelegate::Action::call:
+                    platform::async::fireAndForget(_handleCall(row), this);
+                    break;
+                }
+            });
+    SmoothScrollOptions scrolling;
+    scrolling.onLoadMore = [this] { loadMore(); };
+    scrolling.isLoading = &c->isLoading;
+    scroller_ = new SmoothScrollWrapper(list_, scrolling, this);
     body_->addWidget(list_);
+    emptyPage_ = new QWidget();
+    emptyPage_->setObjectName(QStringLiteral("messageLogEmptyPage"));
+    new QVBoxLayout(emptyPage_);
+    body_->addWidget(emptyPage_);
     column->addWidget(body_, 1);
 
     templateText_ = new TextEditingController(c->templateNameController.text(), this);
@@ -198,33 +242,33 @@ bool WhatsAppMessageLogScreen::showsSpinner() const {
     return body_->currentWidget() == spinner_;
 }
 
-WhatsAppMessageLogCard* WhatsAppMessageLogScreen::cardAt(int index) const {
-    return qobject_cast<WhatsAppMessageLogCard*>(list_->cardAt(index));
+EmptyStateWidget* WhatsAppMessageLogScreen::emptyState() const {
+    return body_->currentWidget() == emptyPage_ ? empty_ : nullptr;
 }
 
 void WhatsAppMessageLogScreen::present() {
     const WhatsAppMessageLogController* c = controller();
     const bool noRows = c->logs.get().isEmpty();
+    rows_->setLoadingMore(c->isLoading.get() && !noRows);
     if (c->isLoading.get() && noRows) {
         body_->setCurrentWidget(spinner_);
         return;
     }
-    body_->setCurrentWidget(list_);
-    list_->setLoadingMore(c->isLoading.get() && !noRows);
-    if (noRows) {
-        const QString text = MessageLogRowText::emptyText(c->searchQuery.get());
-        if (!empty_ || empty_->shownText() != text) {
-            EmptyStateWidget::Options options;
-            options.message = text;
-            options.icon = QStringLiteral("description");
-            empty_ = new EmptyStateWidget(options);
-            empty_->setObjectName(QStringLiteral("messageLogEmptyState"));
-            list_->setPlaceholder(empty_);
-        }
-    } else if (empty_) {
-        empty_ = nullptr;
-        list_->setPlaceholder(nullptr);
+    if (!noRows) {
+        body_->setCurrentWidget(list_);
+        return;
     }
+    const QString text = MessageLogRowText::emptyText(c->searchQuery.get());
+    if (!empty_ || empty_->shownText() != text) {
+        delete empty_;
+        EmptyStateWidget::Options options;
+        options.message = text;
+        options.icon = QStringLiteral("description");
+        empty_ = new EmptyStateWidget(options);
+        empty_->setObjectName(QStringLiteral("messageLogEmptyState"));
+        emptyPage_->layout()->addWidget(empty_);
+    }
+    body_->setCurrentWidget(emptyPage_);
 }
 
 void WhatsAppMessageLogScreen::loadMore() {
@@ -234,16 +278,21 @@ void WhatsAppMessageLogScreen::loadMore() {
     platform::async::fireAndForget(c->fetchLogs(), c);
 }
 
-QWidget* WhatsAppMessageLogScreen::buildCard(QWidget* parent, int index) {
-    WhatsAppMessageLogController* c = controller();
-    if (index < 0 || index >= c->logs.size())
-        return nullptr;
-    const WhatsAppMessageLogItem row = c->logs.at(index);
-    WhatsAppMessageLogCard::Actions actions;
-    actions.preview = [this, row] { platform::async::fireAndForget(_handlePreview(row), this); };
-    actions.whatsApp = [this, row] { platform::async::fireAndForget(_handleWhatsApp(row), this); };
-    actions.call = [this, row] { platform::async::fireAndForget(_handleCall(row), this); };
-    return new WhatsAppMessageLogCard(row, std::move(actions), parent);
+void WhatsAppMessageLogScreen::openPreview(int row) {
+    const WhatsAppMessageLogItem* item = rows_->itemAt(row);
+    if (item != nullptr)
+        platform::async::fireAndForget(_handlePreview(*item), this);
+}
+
+bool WhatsAppMessageLogScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            openPreview(list_->currentIndex().row());
+            return true;
+        }
+    }
+    return ControllerPage::eventFilter(watched, event);
 }
 
 QCoro::Task<> WhatsAppMessageLogScreen::_handlePreview(WhatsAppMessageLogItem row) {

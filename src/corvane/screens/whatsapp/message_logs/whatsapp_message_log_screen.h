@@ -4,6 +4,10 @@
 // status, template name and date range. The search row stays while a refresh loads: only the
 // rows below it give way to the spinner. Every opening registers a fresh controller (fresh
 // filters, page 1), removed again when the page closes.
+//
+// The rows are painted by WhatsAppMessageLogDelegate over MessageLogRowModel in one list view,
+// so thousands of log rows make no widget per row; the next page is asked for within 200 points
+// of the end. Enter on a row previews its message.
 #pragma once
 
 #include "corvane/whatsapp_integration/controllers/whatsapp_message_log_controller.h"
@@ -14,17 +18,18 @@
 
 #include <vector>
 
+class QListView;
 class QStackedWidget;
-class QAbstractButton;
 class QToolButton;
 
 namespace corvane {
 
 class CustomSearchField;
 class EmptyStateWidget;
-class PagedListView;
+class MessageLogRowModel;
+class SmoothScrollWrapper;
 class TextEditingController;
-class WhatsAppMessageLogCard;
+class WhatsAppMessageLogDelegate;
 
 class WhatsAppMessageLogScreen final
     : public platform::ui::ControllerPage<WhatsAppMessageLogController> {
@@ -45,22 +50,31 @@ public:
     [[nodiscard]] CustomSearchField* searchField() const { return search_; }
     [[nodiscard]] QWidget* filterButton() const { return filter_; }
     [[nodiscard]] QToolButton* refreshButton() const { return refresh_; }
-    [[nodiscard]] PagedListView* list() const { return list_; }
-    [[nodiscard]] EmptyStateWidget* emptyState() const { return empty_; }
+    [[nodiscard]] QListView* listView() const { return list_; }
+    [[nodiscard]] MessageLogRowModel* rows() const { return rows_; }
+    [[nodiscard]] WhatsAppMessageLogDelegate* delegate() const { return delegate_; }
+    // Null unless the empty state shows.
+    [[nodiscard]] EmptyStateWidget* emptyState() const;
     [[nodiscard]] bool showsSpinner() const;
-    [[nodiscard]] WhatsAppMessageLogCard* cardAt(int index) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void present();
     void loadMore();
-    QWidget* buildCard(QWidget* parent, int index);
+    void openPreview(int row);
 
     QToolButton* refresh_ = nullptr;
     CustomSearchField* search_ = nullptr;
     QWidget* filter_ = nullptr;
     QStackedWidget* body_ = nullptr;
     QWidget* spinner_ = nullptr;
-    PagedListView* list_ = nullptr;
+    QListView* list_ = nullptr;
+    MessageLogRowModel* rows_ = nullptr;
+    WhatsAppMessageLogDelegate* delegate_ = nullptr;
+    SmoothScrollWrapper* scroller_ = nullptr;
+    QWidget* emptyPage_ = nullptr;
     EmptyStateWidget* empty_ = nullptr;
     TextEditingController* templateText_ = nullptr;
     std::shared_ptr<platform::state::RxList<QVariant>> templateSuggestions_;

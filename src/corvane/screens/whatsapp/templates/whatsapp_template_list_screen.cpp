@@ -24,10 +24,13 @@
 #include "platform/async/guard.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace corvane {
 
@@ -38,32 +41,140 @@ const QString kReport = QStringLiteral("View Report");
 const QString kEdit = QStringLiteral("Edit Template");
 const QString kDelete = QStringLiteral("Delete Template");
 
-// The row of one template: its card, with the card's soft shadow (2 px down, about 8 px of
-// blur, the theme's shadow colour at 5 %) painted here in the room below and beside it. A
-// graphics effect on the card would render the whole card again into a pixmap at every scroll
-// step (moving a widget drops its effect's cache), which made scrolling a long list stutter.
+// The controls of `root` (itself included) that Tab stops at, in Tab order.
+QList<QWidget*> tabStopsOf(QWidget* root) {
+    QList<QWidget*> stops;
+    if (root->focusPolicy() & Qt::TabFocus)
+        stops.append(root);
+    for (QWidget* at = root->nextInFocusChain(); at != nullptr && at != root;
+         at = at->nextInFocusChain())
+        if (root->isAncestorOf(at) && (at->focusPolicy() & Qt::TabFocus))
+            stops.append(at);
+    return stops;
+}
+
+// The row of one template. The list makes rows a screen ahead of what shows; a card with its
+// preview is dear to build, so the row builds its card only when it first comes into view, and
+// until then gives the card's height from what was measured before (this template's height at
+// this width, else the last card measured), so the list lays out as if the card were there.
+//
+// It paints the card's soft shadow (2 px down, about 8 px of blur, the theme's shadow colour at
+// 5 %) in the room below and beside it. A graphics effect on the card would render the whole
+// card again into a pixmap at every scroll step (moving a widget drops its effect's cache).
 class TemplateCardRow final : public QWidget {
 public:
-    using QWidget::QWidget;
+    struct Heights {
+        // Measured heights by template key and width.
+        QHash<QPair<QString, int>, int> known;
+        int last = 360;
+    };
+
+    TemplateCardRow(QWidget* parent, QString key, std::function<QWidget*()> build,
+                    std::shared_ptr<Heights> heights)
+        : QWidget(parent)
+        , key_(std::move(key))
+        , build_(std::move(build))
+        , heights_(std::move(heights)) {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, kGap);
+    }
+
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override {
+        if (card_)
+            return builtHeight(width);
+        return heights_->known.value({key_, width}, heights_->last);
+    }
+    [[nodiscard]] QSize sizeHint() const override { return {width(), heightForWidth(width())}; }
+    [[nodiscard]] QWidget* card() const { return card_; }
 
 protected:
-    void paintEvent(QPaintEvent* /*event*/) override {
-        const auto* card = findChild<WhatsAppListCard*>(QString(), Qt::FindDirectChildrenOnly);
-        if (card == nullptr || !card->isVisible())
-            return;
-        constexpr int kRings = 4;
-        constexpr qreal kRadius = 12;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        QColor shade = ThemeColors::shadow();
-        // Overlapping rings: the colour adds up to 5 % under the card and fades outwards.
-        shade.setAlphaF(0.05f / kRings);
-        painter.setBrush(shade);
-        const QRectF box = QRectF(card->geometry()).translated(0, 2);
-        for (int i = kRings; i >= 1; --i)
-            painter.drawRoundedRect(box.adjusted(-i, -i + 1, i, i), kRadius + i, kRadius + i);
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        buildWhenSeen();
     }
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        buildWhenSeen();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        buildWhenSeen();
+        if (card_)
+            remember(width());
+    }
+    void paintEvent(QPaintEvent* /*event*/) override {
+        if (card_ == nullptr || !card_->isVisible())
+            return;
+        QPainter painter(this);
+        paintRingShadow(painter, QRectF(card_->geometry()).translated(0, 2), 4, 0.05f, 12, 1);
+    }
+
+private:
+    static constexpr int kGap = 16;
+
+    void buildWhenSeen() {
+        QWidget* page = parentWidget();
+        if (card_ || !build_ || page == nullptr || !isVisible() ||
+            !geometry().intersects(page->rect()))
+            return;
+        card_ = build_();
+        build_ = nullptr;
+        if (card_ == nullptr)
+            return;
+        layout()->addWidget(card_);
+        card_->show();
+        placeInTabOrder();
+        const int before = height();
+        remember(width());
+        if (heightForWidth(width()) != before)
+            updateGeometry(); // the list lays its rows out again with the measured height
+    }
+
+    // The card's height with the gap under it (a card without wrapping text has one height).
+    [[nodiscard]] int builtHeight(int width) const {
+        return layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                             : layout()->totalSizeHint().height();
+    }
+
+    void remember(int width) {
+        const int height = builtHeight(width);
+        heights_->known.insert({key_, width}, height);
+        heights_->last = height;
+    }
+
+    // Qt puts the controls of a card built late at the end of the window's Tab order; they go
+    // after the controls of the nearest row above that has some instead (the list orders the
+    // rows it builds the same way).
+    void placeInTabOrder() {
+        const QList<QWidget*> stops = tabStopsOf(card_);
+        if (stops.isEmpty())
+            return;
+        QWidget* before = nullptr;
+        int nearest = std::numeric_limits<int>::min();
+        for (QObject* child : parentWidget()->children()) {
+            auto* row = dynamic_cast<TemplateCardRow*>(child);
+            if (row == nullptr || row == this || row->card_ == nullptr || row->y() >= y() ||
+                row->y() <= nearest)
+                continue;
+            const QList<QWidget*> above = tabStopsOf(row->card_);
+            if (!above.isEmpty()) {
+                before = above.last();
+                nearest = row->y();
+            }
+        }
+        if (before == nullptr || before->window() != window())
+            return;
+        for (QWidget* stop : stops) {
+            QWidget::setTabOrder(before, stop);
+            before = stop;
+        }
+    }
+
+    QString key_;
+    std::function<QWidget*()> build_;
+    std::shared_ptr<Heights> heights_;
+    QWidget* card_ = nullptr;
 };
 
 bool isApproved(const WhatsAppTemplateListItem& item) {
@@ -137,6 +248,13 @@ WhatsAppTemplateListScreen::WhatsAppTemplateListScreen(QWidget* parent)
     list_ = new PagedListView();
     list_->setObjectName(QStringLiteral("whatsAppTemplateList"));
     list_->setAccessibleName(QStringLiteral("Message Templates"));
+    // An opaque page in the screen's own colour under the cards: a scroll step then copies what
+    // stays in view and paints only the strip it exposes (through a see-through page every card
+    // in view was painted again at each step).
+    list_->setOpaquePage();
+    QPalette page = list_->viewport()->palette();
+    page.setColor(QPalette::Window, ThemeColors::panel());
+    list_->viewport()->setPalette(page);
     auto* header = new QWidget();
     auto* headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(PagedListView::sideMargin, 12, PagedListView::sideMargin, 12);
@@ -150,16 +268,20 @@ WhatsAppTemplateListScreen::WhatsAppTemplateListScreen(QWidget* parent)
     summary_ = new WhatsAppReportSummaryWidget(c->summary.get());
     headerColumn->addWidget(summary_);
     list_->setHeader(header);
-    list_->setRows(PagedListView::countOf(&c->templates), [this](QWidget* parent, int index) {
-        WhatsAppTemplateController* ctl = controller_.get();
-        if (index < 0 || index >= ctl->templates.size())
-            return static_cast<QWidget*>(nullptr);
-        QWidget* holder = new TemplateCardRow(parent);
-        auto* column = new QVBoxLayout(holder);
-        column->setContentsMargins(0, 0, 0, 16);
-        column->addWidget(buildCard(ctl->templates.at(index)));
-        return holder;
-    });
+    auto heights = std::make_shared<TemplateCardRow::Heights>();
+    const auto keyOf = PagedListView::idsOf(&c->templates);
+    list_->setRows(
+        PagedListView::countOf(&c->templates), [this, heights, keyOf](QWidget* parent, int index) {
+            WhatsAppTemplateController* ctl = controller_.get();
+            if (index < 0 || index >= ctl->templates.size())
+                return static_cast<QWidget*>(nullptr);
+            const QPointer<WhatsAppTemplateListScreen> self(this);
+            const WhatsAppTemplateListItem item = ctl->templates.at(index);
+            return static_cast<QWidget*>(new TemplateCardRow(
+                parent, keyOf(index),
+                [self, item]() -> QWidget* { return self ? self->buildCard(item) : nullptr; },
+                heights));
+        });
     list_->followRows(c->templates);
     list_->setOnLoadMore([this] { loadMore(); }, &c->isLoading, &c->isLoadingMore);
 
