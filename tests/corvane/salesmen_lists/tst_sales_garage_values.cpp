@@ -144,13 +144,16 @@ private slots:
         QFETCH(QString, category);
         QFETCH(QString, place);
         SalesGarageCard card(businessParams(SalesGarageGetters::cardValues(garageOf(json))));
-        QCOMPARE(labelText(card, "cardName"), name);
-        QCOMPARE(labelText(card, "ratingValue"), rating);
-        QCOMPARE(labelText(card, "ratingReviews"), reviews);
-        QCOMPARE(labelText(card, "cardRepairs"), repairs);
-        QCOMPARE(labelText(card, "cardType"), category);
-        QCOMPARE(card.findChild<QLabel*>(QStringLiteral("cardPlace"))->text(), place);
+        using Line = SalesGarageCard::Line;
+        QCOMPARE(card.lineText(Line::Name), name);
+        QCOMPARE(card.lineText(Line::Rating), rating);
+        QCOMPARE(card.lineText(Line::Reviews), reviews);
+        QCOMPARE(card.lineText(Line::Repairs), repairs);
+        QCOMPARE(card.lineText(Line::Category), category);
+        QCOMPARE(card.lineText(Line::Place), place);
         QVERIFY(card.historyButton() != nullptr);
+        // The badge is there for every business, rated or not.
+        QVERIFY(card.findChild<QWidget*>(QStringLiteral("ratingBadge")) != nullptr);
     }
 
     void pictureAndButtons() {
