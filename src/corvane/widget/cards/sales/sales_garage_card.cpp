@@ -441,7 +441,7 @@ struct SalesGarageCard::Painted {
             rowHeight = std::max(rowHeight, height);
             repairsRect = QRect(x, rowY, own.width(), rowHeight);
         } else {
-            repairsRect = QRect();
+            repairsRect = QRect(x, rowY, 0, rowHeight);
         }
         chevronRect = QRect(cardWidth - kTextInset - kChevron, rowY + (rowHeight - kChevron) / 2,
                             kChevron, kChevron);
@@ -499,7 +499,6 @@ void SalesGarageCard::buildBusiness() {
                                      .iconSize = 16},
                                     this);
     history_->setObjectName(QStringLiteral("historyButton"));
-    history_->setAccessibleName(QStringLiteral("Visit history"));
 
     // What the painted lines would have told a screen reader.
     setAccessibleName(p.name);
@@ -511,20 +510,26 @@ void SalesGarageCard::buildBusiness() {
     setAccessibleDescription(about.join(QStringLiteral(", ")));
 }
 
-void SalesGarageCard::placeBusiness() {
+SalesGarageCard::Painted& SalesGarageCard::laidOut(int width) const {
     Painted& p = *painted_;
     if (!p.fontsMade)
         p.makeFonts(font());
-    const int width = this->width();
-    int buttons = 0;
-    int side = 0;
-    for (ActionIconButton* button : {call_, whatsApp_, history_})
-        if (button != nullptr) {
-            buttons += button->width() + Painted::kButtonGap;
-            side = std::max(side, button->height());
-        }
-    if (p.width != width)
+    if (p.width != width) {
+        int buttons = 0;
+        int side = 0;
+        for (const ActionIconButton* button : {call_, whatsApp_, history_})
+            if (button != nullptr) {
+                buttons += button->width() + Painted::kButtonGap;
+                side = std::max(side, button->height());
+            }
         p.layOut(width, buttons, side);
+    }
+    return p;
+}
+
+void SalesGarageCard::placeBusiness() {
+    const int width = this->width();
+    const Painted& p = laidOut(width);
     if (picture_ != nullptr)
         picture_->setGeometry(0, 0, width, kImageHeight);
     badge_->move(width - badge_->width() - 8, 8);
@@ -566,35 +571,18 @@ bool SalesGarageCard::hasHeightForWidth() const {
 int SalesGarageCard::heightForWidth(int width) const {
     if (!painted_)
         return QWidget::heightForWidth(width);
-    Painted& p = *painted_;
-    if (!p.fontsMade)
-        p.makeFonts(font());
-    if (p.width != width) {
-        int buttons = 0;
-        int side = 0;
-        for (ActionIconButton* button : {call_, whatsApp_, history_})
-            if (button != nullptr) {
-                buttons += button->width() + Painted::kButtonGap;
-                side = std::max(side, button->height());
-            }
-        p.layOut(width, buttons, side);
-    }
-    return p.height;
+    return laidOut(width).height;
 }
 
 QSize SalesGarageCard::sizeHint() const {
     if (!painted_)
         return QWidget::sizeHint();
-    // As wide as the name's line, at least as wide as the row of buttons.
-    Painted& p = *painted_;
-    if (!p.fontsMade)
-        p.makeFonts(font());
-    int buttons = 0;
-    for (ActionIconButton* button : {call_, whatsApp_, history_})
-        if (button != nullptr)
-            buttons += button->width() + Painted::kButtonGap;
+    // As wide as the name's line, at least as wide as the row of buttons and the chevron.
+    const Painted& p = laidOut(width());
     const int name = p.measure(p.nameFont, "|16|700", p.name, -1, false).width();
-    const int width = 2 * Painted::kTextInset + std::max(name, buttons + Painted::kChevron);
+    const int width =
+        2 * Painted::kTextInset + std::max(name, p.repairsRect.left() - Painted::kTextInset +
+                                                     p.repairsRect.width() + Painted::kChevron);
     return {width, heightForWidth(width)};
 }
 
@@ -645,7 +633,6 @@ ActionIconButton* SalesGarageCard::makeCall(bool loading) {
                                          .isDisabled = !hasText(params_.values.phone)},
                                         this);
     button->setObjectName(QStringLiteral("callButton"));
-    button->setAccessibleName(QStringLiteral("Call"));
     return button;
 }
 
@@ -668,7 +655,6 @@ ActionIconButton* SalesGarageCard::makeWhatsApp(bool loading) {
                               .isDisabled = !hasText(params_.values.phone)},
                              this);
     button->setObjectName(QStringLiteral("whatsAppButton"));
-    button->setAccessibleName(QStringLiteral("WhatsApp"));
     return button;
 }
 
@@ -804,9 +790,7 @@ void SalesGarageCard::paintEvent(QPaintEvent*) {
     painter.drawPath(path);
     if (!painted_)
         return;
-    Painted& p = *painted_;
-    if (p.width != width())
-        placeBusiness();
+    const Painted& p = laidOut(width());
     const qreal ratio = devicePixelRatioF();
     if (paintsPlaceholder_) {
         const QRect picture(0, 0, width(), kImageHeight);

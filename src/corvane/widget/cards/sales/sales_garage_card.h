@@ -119,7 +119,9 @@ private:
 
     void buildBranch();
     void buildBusiness();
-    // The business layout's children placed for the card's width.
+    // The business layout's painted parts laid out at `width`, and its children placed for the
+    // card's width.
+    Painted& laidOut(int width) const;
     void placeBusiness();
     void run(const Action& action, Busy busy);
     void setBusy(Busy busy, bool on);
