@@ -373,13 +373,15 @@ struct SalesGarageCard::Painted {
     QString rating;
     QString reviews;
 
-    // The fonts, made from the card's own when it is first measured or its font changes.
+    // The fonts, made from the card's own when it is first measured or its font changes, and
+    // the keys their measures are kept under (the repairs tag has the category's font).
     bool fontsMade = false;
-    QString fontKey;
     QFont nameFont;
     QFont categoryFont;
     QFont lineFont;
-    QFont repairsFont;
+    QString nameKey;
+    QString categoryKey;
+    QString lineKey;
 
     // The places at `width` (-1: not yet placed).
     int width = -1;
@@ -394,18 +396,20 @@ struct SalesGarageCard::Painted {
     QRect chevronRect;
 
     void makeFonts(const QFont& base) {
-        fontKey = base.key();
+        const QString key = base.key();
         nameFont = cardFont(base, 16, 700);
         categoryFont = cardFont(base, 12, 600);
         lineFont = cardFont(base, 13, 400);
-        repairsFont = cardFont(base, 12, 600);
+        nameKey = key + QStringLiteral("|16|700");
+        categoryKey = key + QStringLiteral("|12|600");
+        lineKey = key + QStringLiteral("|13|400");
         fontsMade = true;
         width = -1;
     }
 
-    [[nodiscard]] QSize measure(const QFont& font, const char* which, const QString& text, int at,
-                                bool wrap) const {
-        return textSize(font, fontKey + QLatin1String(which), text, at, labelFlags(wrap));
+    [[nodiscard]] static QSize measure(const QFont& font, const QString& key, const QString& text,
+                                       int at, bool wrap) {
+        return textSize(font, key, text, at, labelFlags(wrap));
     }
 
     // Places the lines at `cardWidth`; `buttons` is the row's buttons' width with the gaps
@@ -414,30 +418,31 @@ struct SalesGarageCard::Painted {
         width = cardWidth;
         const int textWidth = std::max(0, cardWidth - 2 * kTextInset);
         int y = kImageHeight + kColumnGap;
-        const int nameHeight = measure(nameFont, "|16|700", name, -1, false).height();
+        const int nameHeight = measure(nameFont, nameKey, name, -1, false).height();
         nameRect = QRect(kTextInset, y, textWidth, nameHeight);
         y += nameHeight;
-        const auto wrapped = [&](QRect& rect, const QFont& font, const char* which,
+        const auto wrapped = [&](QRect& rect, const QFont& font, const QString& key,
                                  const QString& text, bool always) {
             if (text.isEmpty() && !always) {
                 rect = QRect();
                 return;
             }
-            const int height = measure(font, which, text, textWidth, true).height();
+            const int height = measure(font, key, text, textWidth, true).height();
             y += kLineGap;
             rect = QRect(kTextInset, y, textWidth, height);
             y += height;
         };
-        wrapped(categoryRect, categoryFont, "|12|600", category, false);
-        wrapped(servicesRect, lineFont, "|13|400", services, false);
-        wrapped(placeRect, lineFont, "|13|400", place, true);
+        wrapped(categoryRect, categoryFont, categoryKey, category, false);
+        wrapped(servicesRect, lineFont, lineKey, services, false);
+        wrapped(placeRect, lineFont, lineKey, place, true);
 
         rowY = y + kColumnGap;
         rowHeight = std::max(buttonSide, kChevron);
         int x = kTextInset + buttons;
         if (!repairs.isEmpty()) {
-            const QSize own = measure(repairsFont, "|12|600", repairs, -1, true);
-            const int height = measure(repairsFont, "|12|600", repairs, own.width(), true).height();
+            const QSize own = measure(categoryFont, categoryKey, repairs, -1, true);
+            const int height =
+                measure(categoryFont, categoryKey, repairs, own.width(), true).height();
             rowHeight = std::max(rowHeight, height);
             repairsRect = QRect(x, rowY, own.width(), rowHeight);
         } else {
@@ -579,7 +584,7 @@ QSize SalesGarageCard::sizeHint() const {
         return QWidget::sizeHint();
     // As wide as the name's line, at least as wide as the row of buttons and the chevron.
     const Painted& p = laidOut(width());
-    const int name = p.measure(p.nameFont, "|16|700", p.name, -1, false).width();
+    const int name = Painted::measure(p.nameFont, p.nameKey, p.name, -1, false).width();
     const int width =
         2 * Painted::kTextInset + std::max(name, p.repairsRect.left() - Painted::kTextInset +
                                                      p.repairsRect.width() + Painted::kChevron);
@@ -806,7 +811,7 @@ void SalesGarageCard::paintEvent(QPaintEvent*) {
              true);
     drawLine(painter, p.servicesRect, p.lineFont, Shades::neutralTone33, p.services, true);
     drawLine(painter, p.placeRect, p.lineFont, Shades::grey600, p.place, true);
-    drawLine(painter, p.repairsRect, p.repairsFont, Shades::materialGreen800, p.repairs, true);
+    drawLine(painter, p.repairsRect, p.categoryFont, Shades::materialGreen800, p.repairs, true);
     painter.drawPixmap(p.chevronRect.topLeft(),
                        platform::ui::materialIconPixmap(QStringLiteral("chevron_right"),
                                                         Painted::kChevron,
