@@ -27,6 +27,7 @@
 #include <QWidget>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <functional>
@@ -49,6 +50,13 @@ inline corvane::ApiResult readAnswer(const QByteArray& text) {
 inline std::size_t heapInUse() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
+}
+
+// The calling thread's CPU time in milliseconds.
+inline double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 // Least-squares slope of y over x; 0 with fewer than two distinct x.
@@ -140,6 +148,10 @@ struct ScrollFigures {
     int frames = 0;
     int slowFrames = 0;
     double longestMs = 0;
+    // The same in the thread's own CPU time: on a shared machine a frame's wall time also
+    // counts the time the thread waited for a core.
+    int slowCpuFrames = 0;
+    double longestCpuMs = 0;
     qsizetype rows = 0;
     int mostCards = 0;
     int mostWidgets = 0;
@@ -159,7 +171,8 @@ struct ScrollFigures {
                               "longest_page_in_ms=%5 rows=%6 most_cards=%7 most_widgets=%8 "
                               "widgets_per_100_rows=%9 heap_bytes_per_100_rows=%10 "
                               "widgets_grown_after_last_page=%11 "
-                              "heap_bytes_grown_after_last_page=%12")
+                              "heap_bytes_grown_after_last_page=%12 longest_frame_cpu_ms=%13 "
+                              "frames_over_16ms_cpu=%14")
             .arg(frames)
             .arg(longestMs, 0, 'f', 2)
             .arg(slowFrames)
@@ -172,6 +185,8 @@ struct ScrollFigures {
             .arg(slope(sampledRows, heap) * 100, 0, 'f', 0)
             .arg(widgetsAtEnd - widgetsAfterLastPage)
             .arg(double(heapAtEnd) - double(heapAfterLastPage), 0, 'f', 0)
+            .arg(longestCpuMs, 0, 'f', 2)
+            .arg(slowCpuFrames)
             .toStdString();
     }
 };
@@ -231,12 +246,16 @@ inline ScrollFigures scrollToEnd(QWidget* screen, const ScrolledList& list,
             break;
         QElapsedTimer frame;
         frame.start();
+        const double cpuStart = threadCpuMs();
         bar->setValue(bar->value() + 100);
         layout(list.layoutAfterStep);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::ExcludeSocketNotifiers);
         const double ms = double(frame.nsecsElapsed()) / 1e6;
+        const double cpuMs = threadCpuMs() - cpuStart;
+        f.longestCpuMs = std::max(f.longestCpuMs, cpuMs);
+        f.slowCpuFrames += cpuMs > 16.0 ? 1 : 0;
         ++f.frames;
         f.longestMs = std::max(f.longestMs, ms);
         f.slowFrames += ms > 16.0 ? 1 : 0;

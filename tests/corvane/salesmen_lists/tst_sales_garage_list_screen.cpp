@@ -283,10 +283,14 @@ private slots:
         card.show();
         customertest::settle(10);
         testsupport::LogCapture log;
+        const QRect callPlace = card.callButton()->geometry();
         QTest::mouseClick(card.callButton(), Qt::LeftButton);
         customertest::settle(10);
         QVERIFY(card.isCalling());
         QVERIFY(card.callButton()->spinner() != nullptr);
+        // The busy button takes the place of the one it replaces, shown.
+        QCOMPARE(card.callButton()->geometry(), callPlace);
+        QVERIFY(card.callButton()->isVisible());
         QTest::mouseClick(card.callButton(), Qt::LeftButton);
         customertest::settle(10);
         QCOMPARE(calls, 1);

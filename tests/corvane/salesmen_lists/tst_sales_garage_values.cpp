@@ -144,13 +144,16 @@ private slots:
         QFETCH(QString, category);
         QFETCH(QString, place);
         SalesGarageCard card(businessParams(SalesGarageGetters::cardValues(garageOf(json))));
-        QCOMPARE(labelText(card, "cardName"), name);
-        QCOMPARE(labelText(card, "ratingValue"), rating);
-        QCOMPARE(labelText(card, "ratingReviews"), reviews);
-        QCOMPARE(labelText(card, "cardRepairs"), repairs);
-        QCOMPARE(labelText(card, "cardType"), category);
-        QCOMPARE(card.findChild<QLabel*>(QStringLiteral("cardPlace"))->text(), place);
+        using Line = SalesGarageCard::Line;
+        QCOMPARE(card.lineText(Line::Name), name);
+        QCOMPARE(card.lineText(Line::Rating), rating);
+        QCOMPARE(card.lineText(Line::Reviews), reviews);
+        QCOMPARE(card.lineText(Line::Repairs), repairs);
+        QCOMPARE(card.lineText(Line::Category), category);
+        QCOMPARE(card.lineText(Line::Place), place);
         QVERIFY(card.historyButton() != nullptr);
+        // The badge is there for every business, rated or not.
+        QVERIFY(card.findChild<QWidget*>(QStringLiteral("ratingBadge")) != nullptr);
     }
 
     void pictureAndButtons() {
@@ -171,6 +174,40 @@ private slots:
         QVERIFY(!pictured.showsPlaceholder());
         QVERIFY(!pictured.callButton()->params().isDisabled);
         QVERIFY(pictured.whatsAppButton() == nullptr);
+    }
+
+    // The business card's height follows its width (wrapped lines), and its children sit in
+    // their places at that height: the badge in the picture's top-right corner, the buttons in
+    // one row below the texts, above the foot.
+    void businessLayoutFollowsWidth() {
+        SalesGarageCard::Values values;
+        values.name = QStringLiteral("Shree Ganesh Auto Works");
+        values.services = QStringLiteral(
+            "Wheel Alignment, AC Repair, Denting and Painting, Battery, Tyres, Car Wash");
+        values.city = QStringLiteral("Pune");
+        values.repairCount = 12;
+        SalesGarageCard card(businessParams(values));
+        const int wide = card.heightForWidth(480);
+        const int narrow = card.heightForWidth(200);
+        QVERIFY2(narrow > wide, qPrintable(QStringLiteral("%1 %2").arg(narrow).arg(wide)));
+
+        SalesGarageCard::Values bare;
+        bare.city = QStringLiteral("Pune");
+        SalesGarageCard fewer(businessParams(bare));
+        QVERIFY(fewer.heightForWidth(480) < wide);
+
+        card.show();
+        for (const int width : {480, 200}) {
+            card.resize(width, card.heightForWidth(width));
+            const QWidget* badge = card.findChild<QWidget*>(QStringLiteral("ratingBadge"));
+            QCOMPARE(badge->geometry().topRight(), QPoint(width - 9, 8));
+            const QRect call = card.callButton()->geometry();
+            const QRect history = card.historyButton()->geometry();
+            QCOMPARE(history.top(), call.top());
+            QVERIFY(call.right() < card.whatsAppButton()->geometry().left());
+            QVERIFY(call.top() > 120 + 16);
+            QCOMPARE(history.bottom(), card.height() - 11);
+        }
     }
 
     // The branch layout keeps its own texts (no badge without a rating, address in the place).

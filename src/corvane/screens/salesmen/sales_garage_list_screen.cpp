@@ -49,17 +49,20 @@ QWidget* businessCard(QWidget* parent, const Garage& garage, std::function<void(
             onTap();
         co_return;
     };
-    params.onCall = [garage]() -> QCoro::Task<> {
-        QCoro::Task<> calling = CardActionHelper::handleCall(contactOf(garage));
+    // One copy of the record for the card's three actions (the actions are copied as the card
+    // takes them over).
+    const auto record = std::make_shared<const Garage>(garage);
+    params.onCall = [record]() -> QCoro::Task<> {
+        QCoro::Task<> calling = CardActionHelper::handleCall(contactOf(*record));
         co_await std::move(calling);
     };
-    params.onWhatsApp = [garage]() -> QCoro::Task<> {
+    params.onWhatsApp = [record]() -> QCoro::Task<> {
         QCoro::Task<> sending =
-            CardActionHelper::handleWhatsApp(contactOf(garage), QStringLiteral("inquiry"));
+            CardActionHelper::handleWhatsApp(contactOf(*record), QStringLiteral("inquiry"));
         co_await std::move(sending);
     };
-    params.onHistory = [garage](QWidget* context) {
-        GarageProfileDialogHelper::showGarageActivitiesDialog(context, garage);
+    params.onHistory = [record](QWidget* context) {
+        GarageProfileDialogHelper::showGarageActivitiesDialog(context, *record);
     };
     return new SalesGarageCard(std::move(params), parent);
 }

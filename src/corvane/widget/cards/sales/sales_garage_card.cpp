@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QStyle>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -108,19 +110,145 @@ protected:
     }
 };
 
-// The rating badge's white rounded face, painted for the same reason.
+// The flags a QLabel of this card draws and measures its text with (left, centred upright,
+// tabs expanded; wrapped at words when `wrap`).
+int labelFlags(bool wrap) {
+    return Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs | (wrap ? Qt::TextWordWrap : 0);
+}
+
+// A text's size as a QLabel of `flags` measures it at `width` (-1: the label's own width),
+// measured once for every card with the same text, font and width: the cards of a list repeat
+// most of their lines, and shaping a text is the dearest part of building a card.
+struct TextKey {
+    QString font;
+    QString text;
+    int width = 0;
+    int flags = 0;
+    bool operator==(const TextKey&) const = default;
+    friend size_t qHash(const TextKey& key, size_t seed = 0) {
+        return qHashMulti(seed, key.font, key.text, key.width, key.flags);
+    }
+};
+
+QSize textSize(const QFont& font, const QString& fontKey, const QString& text, int width,
+               int flags) {
+    static QHash<TextKey, QSize> known;
+    TextKey key{fontKey, text, width, flags};
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    if (known.size() > 4096) // the texts of a long session: start again
+        known.clear();
+    const QFontMetrics metrics(font);
+    // The label's own measure: without a width a wrapped text tries 80 average characters,
+    // then half and a quarter of that while it stays short; an unwrapped one a wide line.
+    const int measureFlags = flags & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const bool tryWidth = width < 0 && (flags & Qt::TextWordWrap) != 0;
+    int w = width;
+    if (tryWidth)
+        w = std::min(metrics.averageCharWidth() * 80, QWIDGETSIZE_MAX);
+    else if (w < 0)
+        w = 2000;
+    QRect bounds = metrics.boundingRect(0, 0, w, 2000, measureFlags, text);
+    if (tryWidth && bounds.height() < 4 * metrics.lineSpacing() && bounds.width() > w / 2)
+        bounds = metrics.boundingRect(0, 0, w / 2, 2000, measureFlags, text);
+    if (tryWidth && bounds.height() < 2 * metrics.lineSpacing() && bounds.width() > w / 4)
+        bounds = metrics.boundingRect(0, 0, w / 4, 2000, measureFlags, text);
+    const QSize size = bounds.size().expandedTo(QSize(0, 0));
+    known.insert(std::move(key), size);
+    return size;
+}
+
+// A font of the card: its own family at `pixelSize` and `weight`.
+QFont cardFont(const QFont& base, int pixelSize, int weight) {
+    QFont font = base;
+    font.setPixelSize(pixelSize);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    return font;
+}
+
+void drawLine(QPainter& painter, const QRect& rect, const QFont& font, QRgb color,
+              const QString& text, bool wrap) {
+    if (text.isEmpty() || rect.isEmpty())
+        return;
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgba(color));
+    painter.drawText(rect, labelFlags(wrap) | Qt::TextForceLeftToRight, text);
+}
+
+// The rating badge: a white rounded face with the star and the rating on one line and the
+// reviews below, painted by one widget that stays above the picture.
 class RatingBadge final : public QWidget {
 public:
-    using QWidget::QWidget;
+    RatingBadge(QString rating, QString reviews, QWidget* parent)
+        : QWidget(parent)
+        , rating_(std::move(rating))
+        , reviews_(std::move(reviews)) {
+        setObjectName(QStringLiteral("ratingBadge"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        measure();
+    }
+
+    [[nodiscard]] QSize sizeHint() const override { return size_; }
 
 protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange) {
+            measure();
+            resize(size_);
+        }
+        QWidget::changeEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::white);
         painter.drawRoundedRect(QRectF(rect()), 8, 8);
+        painter.drawPixmap(star_.topLeft(),
+                           platform::ui::materialIconPixmap(QStringLiteral("star"), kStar,
+                                                            detail::argb(Shades::amber500),
+                                                            devicePixelRatioF()));
+        drawLine(painter, ratingRect_, ratingFont_, Shades::neutralTone10, rating_, false);
+        drawLine(painter, reviewsRect_, reviewsFont_, Shades::grey600, reviews_, false);
     }
+
+private:
+    static constexpr int kStar = 14;
+    static constexpr int kSpacing = 3;
+
+    // A column of 8-by-4 margins: the star and the rating share the first line (the width
+    // beyond both split evenly between them, as a row layout gives it), the reviews below.
+    void measure() {
+        ratingFont_ = cardFont(font(), 12, 700);
+        reviewsFont_ = cardFont(font(), 10, 400);
+        const QString key = font().key();
+        const QSize rating =
+            textSize(ratingFont_, key + QStringLiteral("|12|700"), rating_, -1, labelFlags(false));
+        const QSize reviews = textSize(reviewsFont_, key + QStringLiteral("|10|400"), reviews_, -1,
+                                       labelFlags(false));
+        const int inner = std::max(kStar + kSpacing + rating.width(), reviews.width());
+        const int rowHeight = std::max(kStar, rating.height());
+        const int shared = inner - kSpacing;
+        int starWidth = (shared + 1) / 2;
+        if (starWidth < kStar)
+            starWidth = kStar;
+        else if (shared - starWidth < rating.width())
+            starWidth = shared - rating.width();
+        star_ = QRect(8, 4 + (rowHeight - kStar) / 2, kStar, kStar);
+        ratingRect_ = QRect(8 + starWidth + kSpacing, 4, shared - starWidth, rowHeight);
+        reviewsRect_ = QRect(8, 4 + rowHeight, inner, reviews.height());
+        size_ = QSize(inner + 16, rowHeight + reviews.height() + 8);
+    }
+
+    QString rating_;
+    QString reviews_;
+    QFont ratingFont_;
+    QFont reviewsFont_;
+    QRect star_;
+    QRect ratingRect_;
+    QRect reviewsRect_;
+    QSize size_;
 };
 
 // The WhatsApp logo at the buttons' icon size, scaled once.
@@ -232,82 +360,138 @@ void SalesGarageCard::buildBranch() {
     column->addLayout(actions);
 }
 
+// The business layout's painted lines and where they go at one width: a picture 120 high, 6
+// below it the text column (14 in from each side, lines 4 apart: the name on one line, then the
+// category, services and place wrapped; the place keeps its line when empty), 6 below that the
+// row of buttons (8 apart) with the repairs tag and the chevron at the far end, 10 at the foot.
+struct SalesGarageCard::Painted {
+    QString name;
+    QString category;
+    QString services;
+    QString place;
+    QString repairs;
+    QString rating;
+    QString reviews;
+
+    // The fonts, made from the card's own when it is first measured or its font changes, and
+    // the keys their measures are kept under (the repairs tag has the category's font).
+    bool fontsMade = false;
+    QFont nameFont;
+    QFont categoryFont;
+    QFont lineFont;
+    QString nameKey;
+    QString categoryKey;
+    QString lineKey;
+
+    // The places at `width` (-1: not yet placed).
+    int width = -1;
+    int height = 0;
+    int rowY = 0;
+    int rowHeight = 0;
+    QRect nameRect;
+    QRect categoryRect;
+    QRect servicesRect;
+    QRect placeRect;
+    QRect repairsRect;
+    QRect chevronRect;
+
+    void makeFonts(const QFont& base) {
+        const QString key = base.key();
+        nameFont = cardFont(base, 16, 700);
+        categoryFont = cardFont(base, 12, 600);
+        lineFont = cardFont(base, 13, 400);
+        nameKey = key + QStringLiteral("|16|700");
+        categoryKey = key + QStringLiteral("|12|600");
+        lineKey = key + QStringLiteral("|13|400");
+        fontsMade = true;
+        width = -1;
+    }
+
+    [[nodiscard]] static QSize measure(const QFont& font, const QString& key, const QString& text,
+                                       int at, bool wrap) {
+        return textSize(font, key, text, at, labelFlags(wrap));
+    }
+
+    // Places the lines at `cardWidth`; `buttons` is the row's buttons' width with the gaps
+    // after them, `buttonSide` their height.
+    void layOut(int cardWidth, int buttons, int buttonSide) {
+        width = cardWidth;
+        const int textWidth = std::max(0, cardWidth - 2 * kTextInset);
+        int y = kImageHeight + kColumnGap;
+        const int nameHeight = measure(nameFont, nameKey, name, -1, false).height();
+        nameRect = QRect(kTextInset, y, textWidth, nameHeight);
+        y += nameHeight;
+        const auto wrapped = [&](QRect& rect, const QFont& font, const QString& key,
+                                 const QString& text, bool always) {
+            if (text.isEmpty() && !always) {
+                rect = QRect();
+                return;
+            }
+            const int height = measure(font, key, text, textWidth, true).height();
+            y += kLineGap;
+            rect = QRect(kTextInset, y, textWidth, height);
+            y += height;
+        };
+        wrapped(categoryRect, categoryFont, categoryKey, category, false);
+        wrapped(servicesRect, lineFont, lineKey, services, false);
+        wrapped(placeRect, lineFont, lineKey, place, true);
+
+        rowY = y + kColumnGap;
+        rowHeight = std::max(buttonSide, kChevron);
+        int x = kTextInset + buttons;
+        if (!repairs.isEmpty()) {
+            const QSize own = measure(categoryFont, categoryKey, repairs, -1, true);
+            const int height =
+                measure(categoryFont, categoryKey, repairs, own.width(), true).height();
+            rowHeight = std::max(rowHeight, height);
+            repairsRect = QRect(x, rowY, own.width(), rowHeight);
+        } else {
+            repairsRect = QRect(x, rowY, 0, rowHeight);
+        }
+        chevronRect = QRect(cardWidth - kTextInset - kChevron, rowY + (rowHeight - kChevron) / 2,
+                            kChevron, kChevron);
+        height = rowY + rowHeight + kFootGap;
+    }
+
+    static constexpr int kTextInset = 14;
+    static constexpr int kColumnGap = 6;
+    static constexpr int kLineGap = 4;
+    static constexpr int kButtonGap = 8;
+    static constexpr int kChevron = 20;
+    static constexpr int kFootGap = 10;
+};
+
 void SalesGarageCard::buildBusiness() {
     const Values& v = params_.values;
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 10);
-    column->setSpacing(6);
+    painted_ = std::make_unique<Painted>();
+    Painted& p = *painted_;
+    p.name = businessName(v.name);
+    p.category = categoryTag(v);
+    p.services = hasText(v.services) ? v.services.trimmed() : QString();
+    p.place = businessPlaceLine(v);
+    if (v.repairCount && *v.repairCount > 0)
+        p.repairs = QStringLiteral("%1 Repairs").arg(*v.repairCount);
+    p.rating = ratingText(v.rating);
+    p.reviews = reviewsText(v.reviewCount);
 
-    // The picture header with the rating badge in its top-right corner.
+    // The picture, or the placeholder painted in its place.
     const bool hasPicture = !v.images.isEmpty() && !v.images.constFirst().trimmed().isEmpty();
     if (hasPicture) {
         picture_ =
             new CustomNetworkImage(v.images.constFirst().trimmed(), std::nullopt, kImageHeight,
                                    CustomNetworkImage::Fit::Cover, nullptr, this);
+        picture_->setFixedHeight(kImageHeight);
     } else {
-        placeholder_ = new PicturePlaceholder(this);
-        placeholder_->setObjectName(QStringLiteral("cardPlaceholder"));
-        placeholder_->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("image"), 40,
-                                                                 detail::argb(Shades::grey500)));
-        placeholder_->setAlignment(Qt::AlignCenter);
-        picture_ = placeholder_;
+        paintsPlaceholder_ = true;
     }
-    picture_->setFixedHeight(kImageHeight);
-    // A child of the card laid over the picture (the picture's own children may cover it).
-    auto* badge = new RatingBadge(this);
-    badge->setObjectName(QStringLiteral("ratingBadge"));
-    auto* badgeColumn = new QVBoxLayout(badge);
-    badgeColumn->setContentsMargins(8, 4, 8, 4);
-    badgeColumn->setSpacing(0);
-    auto* ratingRow = new QHBoxLayout;
-    ratingRow->setSpacing(3);
-    auto* star = new QLabel(badge);
-    star->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("star"), 14,
-                                                     detail::argb(Shades::amber500)));
-    ratingRow->addWidget(star);
-    // The badge's texts are one short line each.
-    ratingRow->addWidget(line(QStringLiteral("ratingValue"), ratingText(v.rating), 12, 700,
-                              Shades::neutralTone10, badge, false));
-    badgeColumn->addLayout(ratingRow);
-    badgeColumn->addWidget(line(QStringLiteral("ratingReviews"), reviewsText(v.reviewCount), 10,
-                                400, Shades::grey600, badge, false));
-    badge->adjustSize();
-    badge_ = badge;
-    picture_->installEventFilter(this);
-    column->addWidget(picture_);
+    // Made after the picture, so that it stays above it.
+    badge_ = new RatingBadge(p.rating, p.reviews, this);
+    badge_->resize(badge_->sizeHint());
 
-    auto* text = new QVBoxLayout;
-    text->setContentsMargins(14, 0, 14, 0);
-    text->setSpacing(4);
-    QLabel* name = line(QStringLiteral("cardName"), businessName(v.name), 16, 700,
-                        Shades::neutralTone10, this);
-    name->setWordWrap(false);
-    name->setMinimumWidth(0);
-    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    name->setToolTip(name->text());
-    text->addWidget(name);
-    text->addWidget(line(QStringLiteral("cardType"), categoryTag(v), 12, 600,
-                         ThemeColors::accent().rgba(), this));
-    const QString services = hasText(v.services) ? v.services.trimmed() : QString();
-    text->addWidget(
-        line(QStringLiteral("cardServices"), services, 13, 400, Shades::neutralTone33, this));
-    QLabel* place =
-        line(QStringLiteral("cardPlace"), businessPlaceLine(v), 13, 400, Shades::grey600, this);
-    place->setVisible(true);
-    text->addWidget(place);
-    column->addLayout(text);
-
-    auto* actions = new QHBoxLayout;
-    actions->setContentsMargins(14, 0, 14, 0);
-    actions->setSpacing(8);
-    if (params_.onCall) {
+    if (params_.onCall)
         call_ = makeCall(false);
-        actions->addWidget(call_);
-    }
-    if (params_.onWhatsApp) {
+    if (params_.onWhatsApp)
         whatsApp_ = makeWhatsApp(false);
-        actions->addWidget(whatsApp_);
-    }
     history_ = new ActionIconButton({.icon = QStringLiteral("timeline"),
                                      .color = detail::argb(Shades::indigo600),
                                      .onTap =
@@ -320,19 +504,127 @@ void SalesGarageCard::buildBusiness() {
                                      .iconSize = 16},
                                     this);
     history_->setObjectName(QStringLiteral("historyButton"));
-    history_->setAccessibleName(QStringLiteral("Visit history"));
-    actions->addWidget(history_);
-    if (v.repairCount && *v.repairCount > 0)
-        actions->addWidget(line(QStringLiteral("cardRepairs"),
-                                QStringLiteral("%1 Repairs").arg(*v.repairCount), 12, 600,
-                                Shades::materialGreen800, this));
-    actions->addStretch(1);
-    auto* chevron = new QLabel(this);
-    chevron->setObjectName(QStringLiteral("cardChevron"));
-    chevron->setPixmap(platform::ui::materialIconPixmap(QStringLiteral("chevron_right"), 20,
-                                                        detail::argb(Shades::grey500)));
-    actions->addWidget(chevron);
-    column->addLayout(actions);
+
+    // What the painted lines would have told a screen reader.
+    setAccessibleName(p.name);
+    QStringList about;
+    for (const QString* text : {&p.category, &p.services, &p.place, &p.repairs})
+        if (!text->isEmpty())
+            about.append(*text);
+    about.append(p.rating + QLatin1Char(' ') + p.reviews);
+    setAccessibleDescription(about.join(QStringLiteral(", ")));
+}
+
+SalesGarageCard::Painted& SalesGarageCard::laidOut(int width) const {
+    Painted& p = *painted_;
+    if (!p.fontsMade)
+        p.makeFonts(font());
+    if (p.width != width) {
+        int buttons = 0;
+        int side = 0;
+        for (const ActionIconButton* button : {call_, whatsApp_, history_})
+            if (button != nullptr) {
+                buttons += button->width() + Painted::kButtonGap;
+                side = std::max(side, button->height());
+            }
+        p.layOut(width, buttons, side);
+    }
+    return p;
+}
+
+void SalesGarageCard::placeBusiness() {
+    const int width = this->width();
+    const Painted& p = laidOut(width);
+    if (picture_ != nullptr)
+        picture_->setGeometry(0, 0, width, kImageHeight);
+    badge_->move(width - badge_->width() - 8, 8);
+    int x = Painted::kTextInset;
+    for (ActionIconButton* button : {call_, whatsApp_, history_})
+        if (button != nullptr) {
+            button->move(x, p.rowY + (p.rowHeight - button->height()) / 2);
+            x += button->width() + Painted::kButtonGap;
+        }
+}
+
+QString SalesGarageCard::lineText(Line line) const {
+    if (!painted_)
+        return {};
+    const Painted& p = *painted_;
+    switch (line) {
+    case Line::Name:
+        return p.name;
+    case Line::Category:
+        return p.category;
+    case Line::Services:
+        return p.services;
+    case Line::Place:
+        return p.place;
+    case Line::Repairs:
+        return p.repairs;
+    case Line::Rating:
+        return p.rating;
+    case Line::Reviews:
+        return p.reviews;
+    }
+    return {};
+}
+
+bool SalesGarageCard::hasHeightForWidth() const {
+    return painted_ ? true : QWidget::hasHeightForWidth();
+}
+
+int SalesGarageCard::heightForWidth(int width) const {
+    if (!painted_)
+        return QWidget::heightForWidth(width);
+    return laidOut(width).height;
+}
+
+QSize SalesGarageCard::sizeHint() const {
+    if (!painted_)
+        return QWidget::sizeHint();
+    // As wide as the name's line, at least as wide as the row of buttons and the chevron.
+    const Painted& p = laidOut(width());
+    const int name = Painted::measure(p.nameFont, p.nameKey, p.name, -1, false).width();
+    const int width =
+        2 * Painted::kTextInset + std::max(name, p.repairsRect.left() - Painted::kTextInset +
+                                                     p.repairsRect.width() + Painted::kChevron);
+    return {width, heightForWidth(width)};
+}
+
+QSize SalesGarageCard::minimumSizeHint() const {
+    if (!painted_)
+        return QWidget::minimumSizeHint();
+    return {0, 0};
+}
+
+bool SalesGarageCard::event(QEvent* event) {
+    if (painted_) {
+        switch (event->type()) {
+        case QEvent::FontChange:
+            painted_->fontsMade = false;
+            painted_->width = -1;
+            updateGeometry();
+            break;
+        case QEvent::ToolTip: {
+            // The name is shown on one line: its whole text as the tooltip.
+            const auto* help = static_cast<QHelpEvent*>(event);
+            if (painted_->nameRect.contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), painted_->name, this, painted_->nameRect);
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void SalesGarageCard::resizeEvent(QResizeEvent* event) {
+    if (painted_)
+        placeBusiness();
+    QWidget::resizeEvent(event);
 }
 
 ActionIconButton* SalesGarageCard::makeCall(bool loading) {
@@ -346,7 +638,6 @@ ActionIconButton* SalesGarageCard::makeCall(bool loading) {
                                          .isDisabled = !hasText(params_.values.phone)},
                                         this);
     button->setObjectName(QStringLiteral("callButton"));
-    button->setAccessibleName(QStringLiteral("Call"));
     return button;
 }
 
@@ -369,7 +660,6 @@ ActionIconButton* SalesGarageCard::makeWhatsApp(bool loading) {
                               .isDisabled = !hasText(params_.values.phone)},
                              this);
     button->setObjectName(QStringLiteral("whatsAppButton"));
-    button->setAccessibleName(QStringLiteral("WhatsApp"));
     return button;
 }
 
@@ -487,10 +777,9 @@ void SalesGarageCard::setBusy(Busy busy, bool on) {
     if (button == nullptr)
         return;
     ActionIconButton* replacement = call ? makeCall(on) : makeWhatsApp(on);
-    if (QLayout* row = button->parentWidget()->layout()) {
-        if (QLayoutItem* item = row->replaceWidget(button, replacement))
-            delete item;
-    }
+    replacement->move(button->pos());
+    replacement->setVisible(!button->isHidden());
+    QWidget::setTabOrder(button, replacement);
     button->hide();
     button->deleteLater();
     button = replacement;
@@ -504,16 +793,29 @@ void SalesGarageCard::paintEvent(QPaintEvent*) {
     painter.fillPath(path, Qt::white);
     painter.setPen(detail::argb(Shades::hairline));
     painter.drawPath(path);
-}
-
-bool SalesGarageCard::eventFilter(QObject* watched, QEvent* event) {
-    // The rating badge keeps to the picture's top-right corner.
-    if (watched == picture_ && badge_ != nullptr &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
-        badge_->move(picture_->x() + picture_->width() - badge_->width() - 8, picture_->y() + 8);
-        badge_->raise();
+    if (!painted_)
+        return;
+    const Painted& p = laidOut(width());
+    const qreal ratio = devicePixelRatioF();
+    if (paintsPlaceholder_) {
+        const QRect picture(0, 0, width(), kImageHeight);
+        painter.fillRect(picture, AppColors::grey200);
+        const QPixmap icon = platform::ui::materialIconPixmap(QStringLiteral("image"), 40,
+                                                              detail::argb(Shades::grey500), ratio);
+        painter.drawPixmap(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(40, 40), picture).topLeft(),
+            icon);
     }
-    return QWidget::eventFilter(watched, event);
+    drawLine(painter, p.nameRect, p.nameFont, Shades::neutralTone10, p.name, false);
+    drawLine(painter, p.categoryRect, p.categoryFont, ThemeColors::accent().rgba(), p.category,
+             true);
+    drawLine(painter, p.servicesRect, p.lineFont, Shades::neutralTone33, p.services, true);
+    drawLine(painter, p.placeRect, p.lineFont, Shades::grey600, p.place, true);
+    drawLine(painter, p.repairsRect, p.categoryFont, Shades::materialGreen800, p.repairs, true);
+    painter.drawPixmap(p.chevronRect.topLeft(),
+                       platform::ui::materialIconPixmap(QStringLiteral("chevron_right"),
+                                                        Painted::kChevron,
+                                                        detail::argb(Shades::grey500), ratio));
 }
 
 void SalesGarageCard::mouseReleaseEvent(QMouseEvent* event) {

@@ -10,6 +10,11 @@
 // button, the repairs tag above 0 and the chevron. Texts that are blank or "null" count as absent.
 // The call and WhatsApp buttons each keep their own busy state: a spinner while the action runs,
 // taps ignored meanwhile; both may run at once, and the card's own tap is never held by them.
+//
+// The business layout is built for lists of thousands of rows: its texts, placeholder, chevron
+// and rating badge are painted (the badge by one child that stays above the picture), measured
+// once for every card with the same text, font and width, and its children are placed by the
+// card itself. Only the picture and the three buttons are widgets of their own.
 #pragma once
 
 #include <QString>
@@ -19,6 +24,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -80,7 +86,15 @@ public:
     [[nodiscard]] static QString reviewsText(const std::optional<qint64>& count);
     [[nodiscard]] static QString categoryTag(const Values& values);
     [[nodiscard]] static QString businessPlaceLine(const Values& values);
-    [[nodiscard]] bool showsPlaceholder() const { return placeholder_ != nullptr; }
+    // The business layout's painted texts.
+    enum class Line { Name, Category, Services, Place, Repairs, Rating, Reviews };
+    // The text of `line` as the business layout shows it ("" when the line is not shown).
+    [[nodiscard]] QString lineText(Line line) const;
+    [[nodiscard]] bool showsPlaceholder() const {
+        return placeholder_ != nullptr || paintsPlaceholder_;
+    }
+    // The network picture (the branch layout's placeholder label; null while the business
+    // layout paints its placeholder).
     [[nodiscard]] QWidget* picture() const { return picture_; }
     [[nodiscard]] ActionIconButton* callButton() const { return call_; }
     [[nodiscard]] ActionIconButton* whatsAppButton() const { return whatsApp_; }
@@ -88,16 +102,27 @@ public:
     [[nodiscard]] bool isCalling() const { return isCalling_; }
     [[nodiscard]] bool isSendingWhatsApp() const { return isSendingWhatsApp_; }
 
+    [[nodiscard]] bool hasHeightForWidth() const override;
+    [[nodiscard]] int heightForWidth(int width) const override;
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
 protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Busy { None, Call, WhatsApp };
+    struct Painted;
 
     void buildBranch();
     void buildBusiness();
+    // The business layout's painted parts laid out at `width`, and its children placed for the
+    // card's width.
+    Painted& laidOut(int width) const;
+    void placeBusiness();
     void run(const Action& action, Busy busy);
     void setBusy(Busy busy, bool on);
     [[nodiscard]] ActionIconButton* makeCall(bool loading);
@@ -110,6 +135,8 @@ private:
     ActionIconButton* whatsApp_ = nullptr;
     ActionIconButton* history_ = nullptr;
     QWidget* badge_ = nullptr;
+    std::unique_ptr<Painted> painted_; // the business layout's painted parts
+    bool paintsPlaceholder_ = false;
     bool isCalling_ = false;
     bool isSendingWhatsApp_ = false;
 };
