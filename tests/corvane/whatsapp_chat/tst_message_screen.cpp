@@ -119,6 +119,53 @@ private slots:
         QCOMPARE(screen->rows()->messageAt(1)->text, QStringLiteral("old 20"));
     }
 
+    // A long chat measures only the rows it shows: each row drawn ends up with the height its
+    // bubble measures, the newest stays lowest in view, and a row measured above the view's
+    // top does not move the rows shown.
+    void rowsDrawnGetTheirMeasuredHeights() {
+        QStringList texts;
+        for (int i = 0; i < 300; ++i) {
+            QString text =
+                (i % 3 == 0 ? QStringLiteral(">") : QString()) + QStringLiteral("Note %1").arg(i);
+            for (int words = 0; words < (i * 7) % 40; ++words)
+                text += QStringLiteral(" about the car's service");
+            texts << text;
+        }
+        env->gateway.setAnswer(messagesPath(kChat), FakeAnswer::json(page(texts)));
+        auto* screen = open(chat(kChat, QStringLiteral("Ravi")));
+        QListView* list = screen->listView();
+        corvane::WhatsAppMessageListModel* rows = screen->rows();
+        const int last = rows->rowCount() - 1;
+        // A delegate of no view measures every row.
+        const WhatsAppMessageBubble measuring;
+        const auto measuredHeight = [&](int row) {
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, list->viewport()->width(), 0);
+            return measuring.sizeHint(option, rows->index(row)).height();
+        };
+        const auto rowRect = [&](int row) { return list->visualRect(rows->index(row)); };
+        QTRY_VERIFY_WITH_TIMEOUT(list->viewport()->rect().contains(rowRect(last).bottomLeft()),
+                                 5000);
+        QCOMPARE(rowRect(last).height(), measuredHeight(last));
+        QScrollBar* bar = list->verticalScrollBar();
+        while (bar->value() > bar->minimum()) {
+            bar->setValue(bar->value() - 100);
+            list->viewport()->repaint();
+            // The rows shown before the step (the one in the middle of the view) stay where
+            // they are drawn: the rows that came into view grow upwards.
+            const QModelIndex next = list->indexAt(list->viewport()->rect().center());
+            QVERIFY(next.isValid());
+            const int nextTop = list->visualRect(next).top();
+            logouttest::drainEvents();
+            if (bar->value() > bar->minimum())
+                QCOMPARE(list->visualRect(next).top(), nextTop);
+        }
+        for (int row = 0; row <= last; ++row)
+            if (list->viewport()->rect().intersects(rowRect(row)))
+                QCOMPARE(rowRect(row).height(), measuredHeight(row));
+        QCOMPARE(rowRect(0).height(), measuredHeight(0));
+    }
+
     void enterSendsShiftEnterDoesNot() {
         env->gateway.setAnswer(kSend, FakeAnswer::json(R"({"status":1})", 201));
         auto* screen = open(chat(kChat, QStringLiteral("Ravi")));

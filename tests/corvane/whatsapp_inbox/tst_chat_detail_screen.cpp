@@ -207,10 +207,12 @@ private slots:
         QScrollBar* bar = list->verticalScrollBar();
         while (bar->value() > bar->minimum()) {
             bar->setValue(bar->value() - 100);
-            // Drawn as laid out so far; the rows below the one at the top stay where they are
-            // drawn when the list is laid out with its measured height.
+            // Drawn as laid out so far; the rows shown before the step (the one in the middle
+            // of the view) stay where they are drawn when the list is laid out with its
+            // measured heights: the rows that came into view grow upwards.
             list->viewport()->repaint();
-            const QModelIndex next = rows->index(list->indexAt(QPoint(20, 0)).row() + 1);
+            const QModelIndex next = list->indexAt(list->viewport()->rect().center());
+            QVERIFY(next.isValid());
             const int nextTop = list->visualRect(next).top();
             logouttest::drainEvents();
             if (bar->value() > bar->minimum())
