@@ -16,10 +16,10 @@ namespace {
 constexpr int kEstimate = 10;
 constexpr int kMeasure = 30;
 constexpr int kWidth = 300;
-// 100 rows estimated 10 high in a view 200 high: the last two view heights (40 rows) are
-// measured when asked.
+// 100 rows estimated 10 high in a view 200 high: the rows of the last view heights measured at
+// once are measured when asked.
 constexpr int kRows = 100;
-constexpr int kFirstMeasured = kRows - 2 * 200 / kEstimate;
+constexpr int kFirstMeasured = kRows - LazyRowHeights::kMeasuredScreens * 200 / kEstimate;
 
 enum class Change {
     None,

@@ -54,8 +54,9 @@ public:
         int lineSpacing = 0;
     };
 
-    // The newest rows measured when a conversation opens: this many view heights of them.
-    static constexpr int kMeasuredScreens = 2;
+    // The newest rows measured when a conversation opens: this many view heights of them (the
+    // first frame's; a row above them drawn at once is measured then, growing upwards).
+    static constexpr int kMeasuredScreens = 1;
 
 private:
     [[nodiscard]] QAbstractItemView* view() const;
