@@ -137,16 +137,22 @@ void BM_MessagesAppReading(benchmark::State& state) {
     reportFigures(state, {});
 }
 
+// The conversation's list as the screen sets it up, 1024 x 800, with its rows.
+corvane::WhatsAppMessageListModel* setUpList(QListView& view) {
+    auto* rows = new corvane::WhatsAppMessageListModel(&view);
+    view.setModel(rows);
+    view.setItemDelegate(new corvane::WhatsAppMessageBubble(&view));
+    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.setUniformItemSizes(false);
+    view.resize(1024, 800);
+    return rows;
+}
+
 void BM_MessagesOpen(benchmark::State& state) {
     const QByteArray text = messageAnswer();
     for (auto _ : state) {
         QListView view;
-        auto* rows = new corvane::WhatsAppMessageListModel(&view);
-        view.setModel(rows);
-        view.setItemDelegate(new corvane::WhatsAppMessageBubble(&view));
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.setUniformItemSizes(false);
-        view.resize(1024, 800);
+        corvane::WhatsAppMessageListModel* rows = setUpList(view);
         const corvane::WhatsAppMessageListEntity page =
             corvane::WhatsAppMessageListEntity::fromJson(corvane::decodeGatewayJson(text));
         rows->setMessages(page.messages, page.hasMore);
@@ -168,13 +174,8 @@ void BM_MessagesScroll(benchmark::State& state) {
         QElapsedTimer clock;
         clock.start();
         QListView view;
-        auto* rows = new corvane::WhatsAppMessageListModel(&view);
-        view.setModel(rows);
-        view.setItemDelegate(new corvane::WhatsAppMessageBubble(&view));
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.setUniformItemSizes(false);
+        corvane::WhatsAppMessageListModel* rows = setUpList(view);
         rows->setMessages(page.messages, false);
-        view.resize(1024, 800);
         view.show();
         QCoreApplication::processEvents();
         QScrollBar* bar = view.verticalScrollBar();

@@ -1,6 +1,7 @@
 // The conversation screen offscreen: the newest message lowest and in view, an older page
 // arriving above without moving what is in view, Enter and Shift+Enter, the header, the error
 // panel, and what the bubbles draw and open.
+#include "conversation_scroll_check.h"
 #include "message_answers.h"
 
 #include "corvane/whatsapp_chat/views/whatsapp_message_screen.h"
@@ -134,36 +135,7 @@ private slots:
         env->gateway.setAnswer(messagesPath(kChat), FakeAnswer::json(page(texts)));
         auto* screen = open(chat(kChat, QStringLiteral("Ravi")));
         QListView* list = screen->listView();
-        corvane::WhatsAppMessageListModel* rows = screen->rows();
-        const int last = rows->rowCount() - 1;
-        // A delegate of no view measures every row.
-        const WhatsAppMessageBubble measuring;
-        const auto measuredHeight = [&](int row) {
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, 0, list->viewport()->width(), 0);
-            return measuring.sizeHint(option, rows->index(row)).height();
-        };
-        const auto rowRect = [&](int row) { return list->visualRect(rows->index(row)); };
-        QTRY_VERIFY_WITH_TIMEOUT(list->viewport()->rect().contains(rowRect(last).bottomLeft()),
-                                 5000);
-        QCOMPARE(rowRect(last).height(), measuredHeight(last));
-        QScrollBar* bar = list->verticalScrollBar();
-        while (bar->value() > bar->minimum()) {
-            bar->setValue(bar->value() - 100);
-            list->viewport()->repaint();
-            // The rows shown before the step (the one in the middle of the view) stay where
-            // they are drawn: the rows that came into view grow upwards.
-            const QModelIndex next = list->indexAt(list->viewport()->rect().center());
-            QVERIFY(next.isValid());
-            const int nextTop = list->visualRect(next).top();
-            logouttest::drainEvents();
-            if (bar->value() > bar->minimum())
-                QCOMPARE(list->visualRect(next).top(), nextTop);
-        }
-        for (int row = 0; row <= last; ++row)
-            if (list->viewport()->rect().intersects(rowRect(row)))
-                QCOMPARE(rowRect(row).height(), measuredHeight(row));
-        QCOMPARE(rowRect(0).height(), measuredHeight(0));
+        conversationtest::scrollUpKeepsTheRowsShown<WhatsAppMessageBubble>(list);
     }
 
     void enterSendsShiftEnterDoesNot() {
