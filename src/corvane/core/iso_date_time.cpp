@@ -49,6 +49,15 @@ QDateTime isoDateTime(QStringView text) {
     return QDateTime::fromString(text, Qt::ISODateWithMs);
 }
 
+std::optional<QDate> isoLocalDay(QStringView text) {
+    QDate date;
+    QTime time;
+    if (plainLocal(text, date, time))
+        return date;
+    const QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return at.isValid() ? std::optional<QDate>(at.toLocalTime().date()) : std::nullopt;
+}
+
 qint64 LocalEpochs::ofLocal(QDate date, QTime time) {
     const qint64 hour = date.toJulianDay() * 24 + time.hour();
     auto offset = offsets_.constFind(hour);

@@ -15,6 +15,10 @@ namespace corvane {
 // general parser: a date and time of local time. Every other text goes to the general parser.
 [[nodiscard]] QDateTime isoDateTime(QStringView text);
 
+// The local calendar day of an ISO text as isoDateTime reads it (the plain form's own date,
+// without building its date and time); nothing when it does not read.
+[[nodiscard]] std::optional<QDate> isoLocalDay(QStringView text);
+
 // Milliseconds since the epoch of many local times, for sorting thousands of them: the zone's
 // offset from UTC is looked up once per local hour (zones change their offset at the start of
 // an hour), not by the C library's conversion for every time. The same instants as

@@ -207,9 +207,9 @@ private slots:
         }
     }
 
-    // Local times turned into instants with the zone's offset kept per hour: the same instants
-    // as Qt's own conversion, across the hours where a zone changes its offset, for a run of
-    // times read by one converter (as a sort reads them).
+    // Local times turned into instants with the zone's offset kept per hour, and their local
+    // days: the same as Qt's own conversion, across the hours where a zone changes its offset,
+    // for a run of times read by one converter (as a sort reads them).
     void localEpochs_data() {
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QStringList>("texts");
@@ -241,8 +241,11 @@ private slots:
             const QDateTime general = QDateTime::fromString(text, Qt::ISODateWithMs);
             const std::optional<qint64> quick = epochs.ofText(text);
             QCOMPARE(quick.has_value(), general.isValid());
-            if (general.isValid())
+            QCOMPARE(corvane::isoLocalDay(text).has_value(), general.isValid());
+            if (general.isValid()) {
                 QCOMPARE(*quick, general.toMSecsSinceEpoch());
+                QCOMPARE(*corvane::isoLocalDay(text), general.toLocalTime().date());
+            }
         }
         if (old.isEmpty())
             qunsetenv("TZ");

@@ -181,11 +181,10 @@ void WhatsAppChatDetailRows::setMessages(const QList<WhatsAppMessageLog>& newest
         if (!WhatsAppChatDetailController::isShown(*it))
             continue;
         QString date;
-        if (const std::optional<QDateTime> at = it->messageTime()) {
-            const QDate day = at->toLocalTime().date();
-            if (day != lastDay || lastDayText.isNull()) {
-                lastDay = day;
-                lastDayText = WhatsAppChatDetailText::dayString(day, today);
+        if (const std::optional<QDate> day = it->messageDay()) {
+            if (*day != lastDay || lastDayText.isNull()) {
+                lastDay = *day;
+                lastDayText = WhatsAppChatDetailText::dayString(*day, today);
             }
             date = lastDayText;
         } else {

@@ -452,6 +452,11 @@ std::optional<QString> timeText(const WhatsAppMessageLog& log) {
 
 } // namespace
 
+std::optional<QDate> WhatsAppMessageLog::messageDay() const {
+    const std::optional<QString> text = timeText(*this);
+    return text ? isoLocalDay(*text) : std::nullopt;
+}
+
 std::optional<qint64> WhatsAppMessageLog::messageInstant(LocalEpochs& epochs) const {
     const std::optional<QString> text = timeText(*this);
     return text ? epochs.ofText(*text) : std::nullopt;
