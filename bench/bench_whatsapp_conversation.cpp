@@ -10,6 +10,7 @@
 // Targets: opening within 1.5x of the bare parse; every frame under 16 ms.
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
 #include "bench_options.h"
+#include "bench_warm_app.h"
 
 #include "corvane/whatsapp_chat/controllers/whatsapp_chat_detail_controller.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_chat_detail_bubble.h"
@@ -161,5 +162,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    benchsupport::warmFonts();
     return benchsupport::runBenchmarks(argc, argv);
 }

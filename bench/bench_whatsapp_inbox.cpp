@@ -9,6 +9,7 @@
 // Targets: the app's reading within 1.5x of the bare parse; every frame under 16 ms.
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
 #include "bench_options.h"
+#include "bench_warm_app.h"
 
 #include "corvane/whatsapp_chat/widgets/whatsapp_contact_tile.h"
 #include "corvane/whatsapp_integration/controllers/whatsapp_chat_contact_list_controller.h"
@@ -171,5 +172,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    benchsupport::warmFonts();
     return benchsupport::runBenchmarks(argc, argv);
 }

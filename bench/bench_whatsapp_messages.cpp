@@ -1,14 +1,17 @@
 // One gateway conversation of 5,000 messages, in a 1024 x 800 window drawn offscreen:
 //   BM_MessagesBareParse     the floor: the answer's bytes parsed as JSON, nothing more
 //   BM_MessagesAppReading    the answer as the app takes it: decoded, read into message records,
-//                            handed to the list's rows (the newest page shown)
+//                            handed to the list's rows
+//   BM_MessagesOpen          the same, and the list's first frame drawn at the newest messages
+//                            (the list opens at its end; rows out of view are estimated)
 //   BM_MessagesScroll        the longest frame of a scroll from the newest message (the bottom)
 //                            to the oldest in wheel steps of 100 points, and the growth of the
 //                            heap after scrolling through every bubble (bubbles are painted by
 //                            a delegate: none is kept for rows out of view)
-// Targets: the app's reading within 1.5x of the bare parse; every frame under 16 ms.
+// Targets: the opening within 1.5x of the bare parse; every frame under 16 ms.
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
 #include "bench_options.h"
+#include "bench_warm_app.h"
 
 #include "corvane/api/gateway/gateway_answers.h"
 #include "corvane/whatsapp_chat/models/whatsapp_message_list_entity.h"
@@ -134,6 +137,35 @@ void BM_MessagesAppReading(benchmark::State& state) {
     reportFigures(state, {});
 }
 
+// The conversation's list as the screen sets it up, 1024 x 800, with its rows.
+corvane::WhatsAppMessageListModel* setUpList(QListView& view) {
+    auto* rows = new corvane::WhatsAppMessageListModel(&view);
+    view.setModel(rows);
+    view.setItemDelegate(new corvane::WhatsAppMessageBubble(&view));
+    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.setUniformItemSizes(false);
+    view.resize(1024, 800);
+    return rows;
+}
+
+void BM_MessagesOpen(benchmark::State& state) {
+    const QByteArray text = messageAnswer();
+    for (auto _ : state) {
+        QListView view;
+        corvane::WhatsAppMessageListModel* rows = setUpList(view);
+        const corvane::WhatsAppMessageListEntity page =
+            corvane::WhatsAppMessageListEntity::fromJson(corvane::decodeGatewayJson(text));
+        rows->setMessages(page.messages, page.hasMore);
+        view.show();
+        view.scrollToBottom();
+        QCoreApplication::processEvents();
+        view.viewport()->repaint();
+        benchmark::DoNotOptimize(rows->rowCount());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    reportFigures(state, {});
+}
+
 void BM_MessagesScroll(benchmark::State& state) {
     const corvane::WhatsAppMessageListEntity page =
         corvane::WhatsAppMessageListEntity::fromJson(corvane::decodeGatewayJson(messageAnswer()));
@@ -142,13 +174,8 @@ void BM_MessagesScroll(benchmark::State& state) {
         QElapsedTimer clock;
         clock.start();
         QListView view;
-        auto* rows = new corvane::WhatsAppMessageListModel(&view);
-        view.setModel(rows);
-        view.setItemDelegate(new corvane::WhatsAppMessageBubble(&view));
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.setUniformItemSizes(false);
+        corvane::WhatsAppMessageListModel* rows = setUpList(view);
         rows->setMessages(page.messages, false);
-        view.resize(1024, 800);
         view.show();
         QCoreApplication::processEvents();
         QScrollBar* bar = view.verticalScrollBar();
@@ -182,11 +209,13 @@ void BM_MessagesScroll(benchmark::State& state) {
 
 BENCHMARK(BM_MessagesBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MessagesAppReading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MessagesOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MessagesScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    benchsupport::warmFonts();
     return benchsupport::runBenchmarks(argc, argv);
 }

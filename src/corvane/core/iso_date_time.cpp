@@ -16,26 +16,74 @@ int digitsAt(QStringView text, qsizetype at, int count) {
     return value;
 }
 
+// The date and time of the plain form "yyyy-MM-ddTHH:mm:ss" (or a blank for the "T"); false
+// for any other text, "24:00:00" and other values the general parser reads its own way.
+bool plainLocal(QStringView text, QDate& date, QTime& time) {
+    if (text.size() != 19 || text.at(4) != u'-' || text.at(7) != u'-' ||
+        (text.at(10) != u'T' && text.at(10) != u' ') || text.at(13) != u':' || text.at(16) != u':')
+        return false;
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 5, 2);
+    const int day = digitsAt(text, 8, 2);
+    const int hour = digitsAt(text, 11, 2);
+    const int minute = digitsAt(text, 14, 2);
+    const int second = digitsAt(text, 17, 2);
+    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0)
+        return false;
+    date = QDate(year, month, day);
+    time = QTime(hour, minute, second);
+    return date.isValid() && time.isValid();
+}
+
+constexpr qint64 kMsPerDay = 24 * 60 * 60 * 1000;
+constexpr qint64 kMsPerHour = 60 * 60 * 1000;
+constexpr qint64 kEpochJulianDay = 2440588; // 1 January 1970
+
 } // namespace
 
 QDateTime isoDateTime(QStringView text) {
-    if (text.size() == 19 && text.at(4) == u'-' && text.at(7) == u'-' &&
-        (text.at(10) == u'T' || text.at(10) == u' ') && text.at(13) == u':' &&
-        text.at(16) == u':') {
-        const int year = digitsAt(text, 0, 4);
-        const int month = digitsAt(text, 5, 2);
-        const int day = digitsAt(text, 8, 2);
-        const int hour = digitsAt(text, 11, 2);
-        const int minute = digitsAt(text, 14, 2);
-        const int second = digitsAt(text, 17, 2);
-        const QDate date(year, month, day);
-        const QTime time(hour, minute, second);
-        // "24:00:00" and other values the general parser reads its own way are left to it.
-        if (year >= 0 && month >= 0 && day >= 0 && hour >= 0 && minute >= 0 && second >= 0 &&
-            date.isValid() && time.isValid())
-            return QDateTime(date, time);
-    }
+    QDate date;
+    QTime time;
+    if (plainLocal(text, date, time))
+        return QDateTime(date, time);
     return QDateTime::fromString(text, Qt::ISODateWithMs);
+}
+
+std::optional<QDate> isoLocalDay(QStringView text) {
+    QDate date;
+    QTime time;
+    if (plainLocal(text, date, time))
+        return date;
+    const QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return at.isValid() ? std::optional<QDate>(at.toLocalTime().date()) : std::nullopt;
+}
+
+qint64 LocalEpochs::ofLocal(QDate date, QTime time) {
+    const qint64 hour = date.toJulianDay() * 24 + time.hour();
+    auto offset = offsets_.constFind(hour);
+    if (offset == offsets_.constEnd()) {
+        const QDateTime start(date, QTime(time.hour(), 0));
+        const qint64 naive =
+            (date.toJulianDay() - kEpochJulianDay) * kMsPerDay + qint64(time.hour()) * kMsPerHour;
+        offset = offsets_.insert(hour, naive - start.toMSecsSinceEpoch());
+    }
+    return (date.toJulianDay() - kEpochJulianDay) * kMsPerDay + time.msecsSinceStartOfDay() -
+           offset.value();
+}
+
+qint64 LocalEpochs::of(const QDateTime& at) {
+    if (at.timeSpec() != Qt::LocalTime)
+        return at.toMSecsSinceEpoch();
+    return ofLocal(at.date(), at.time());
+}
+
+std::optional<qint64> LocalEpochs::ofText(QStringView text) {
+    QDate date;
+    QTime time;
+    if (plainLocal(text, date, time))
+        return ofLocal(date, time);
+    const QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return at.isValid() ? std::optional<qint64>(of(at)) : std::nullopt;
 }
 
 } // namespace corvane

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringView>
+
+#include <optional>
 
 namespace corvane {
 
@@ -11,5 +14,24 @@ namespace corvane {
 // "yyyy-MM-ddTHH:mm:ss" (or a blank for the "T"), by far the most common, read without the
 // general parser: a date and time of local time. Every other text goes to the general parser.
 [[nodiscard]] QDateTime isoDateTime(QStringView text);
+
+// The local calendar day of an ISO text as isoDateTime reads it (the plain form's own date,
+// without building its date and time); nothing when it does not read.
+[[nodiscard]] std::optional<QDate> isoLocalDay(QStringView text);
+
+// Milliseconds since the epoch of many local times, for sorting thousands of them: the zone's
+// offset from UTC is looked up once per local hour (zones change their offset at the start of
+// an hour), not by the C library's conversion for every time. The same instants as
+// QDateTime::toMSecsSinceEpoch.
+class LocalEpochs {
+public:
+    [[nodiscard]] qint64 of(const QDateTime& at);
+    // The instant of an ISO text as isoDateTime reads it; nothing when it does not read.
+    [[nodiscard]] std::optional<qint64> ofText(QStringView text);
+
+private:
+    [[nodiscard]] qint64 ofLocal(QDate date, QTime time);
+    QHash<qint64, qint64> offsets_; // milliseconds, by the local hour's number
+};
 
 } // namespace corvane

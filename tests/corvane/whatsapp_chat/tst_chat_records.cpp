@@ -13,10 +13,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using corvane::isoDateTime;
 using corvane::WhatsAppChatConstants;
 using corvane::WhatsAppChatData;
 using corvane::WhatsAppChatListEntity;
-using corvane::isoDateTime;
 using platform::json::parseJsonObject;
 
 namespace {
@@ -205,6 +205,53 @@ private slots:
             QCOMPARE(quick.toMSecsSinceEpoch(), general.toMSecsSinceEpoch());
             QCOMPARE(quick.timeSpec(), general.timeSpec());
         }
+    }
+
+    // Local times turned into instants with the zone's offset kept per hour, and their local
+    // days: the same as Qt's own conversion, across the hours where a zone changes its offset,
+    // for a run of times read by one converter (as a sort reads them).
+    void localEpochs_data() {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata")
+                                 << QStringList{
+                                        "2025-03-07T10:00:00",       "2025-03-07T10:59:59",
+                                        "2025-03-07 10:30:15",       "2025-03-07T10:30:15Z",
+                                        "2025-03-07T10:30:15+05:30", "2025-03-07T10:30:15.250",
+                                        "1970-01-01T00:00:00"};
+        QTest::newRow("New York, clocks forward")
+            << QByteArray("America/New_York")
+            << QStringList{"2025-03-09T01:00:00", "2025-03-09T01:59:59", "2025-03-09T03:00:00",
+                           "2025-03-09T03:30:00", "2025-03-09T01:30:00"};
+        QTest::newRow("New York, clocks back")
+            << QByteArray("America/New_York")
+            << QStringList{"2025-11-02T00:59:59", "2025-11-02T01:00:00", "2025-11-02T01:30:00",
+                           "2025-11-02T02:00:00", "2025-11-02T02:30:00"};
+        QTest::newRow("unreadable")
+            << QByteArray("Asia/Kolkata") << QStringList{"2025-13-01T10:00:00", "letters", ""};
+    }
+    void localEpochs() {
+        QFETCH(QByteArray, zone);
+        QFETCH(QStringList, texts);
+        const QByteArray old = qgetenv("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        corvane::LocalEpochs epochs;
+        for (const QString& text : texts) {
+            const QDateTime general = QDateTime::fromString(text, Qt::ISODateWithMs);
+            const std::optional<qint64> quick = epochs.ofText(text);
+            QCOMPARE(quick.has_value(), general.isValid());
+            QCOMPARE(corvane::isoLocalDay(text).has_value(), general.isValid());
+            if (general.isValid()) {
+                QCOMPARE(*quick, general.toMSecsSinceEpoch());
+                QCOMPARE(*corvane::isoLocalDay(text), general.toLocalTime().date());
+            }
+        }
+        if (old.isEmpty())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", old);
+        tzset();
     }
 
     void formatPhoneNumber_data() {

@@ -1,6 +1,7 @@
 // The conversation screen offscreen: the newest message lowest and in view, an older page
 // arriving above without moving what is in view, Enter and Shift+Enter, the header, the error
 // panel, and what the bubbles draw and open.
+#include "conversation_scroll_check.h"
 #include "message_answers.h"
 
 #include "corvane/whatsapp_chat/views/whatsapp_message_screen.h"
@@ -117,6 +118,24 @@ private slots:
         QCOMPARE(placeOf(screen, QStringLiteral("text 10")).top(), before.top());
         // The older messages sit above, the oldest at the top.
         QCOMPARE(screen->rows()->messageAt(1)->text, QStringLiteral("old 20"));
+    }
+
+    // A long chat measures only the rows it shows: each row drawn ends up with the height its
+    // bubble measures, the newest stays lowest in view, and a row measured above the view's
+    // top does not move the rows shown.
+    void rowsDrawnGetTheirMeasuredHeights() {
+        QStringList texts;
+        for (int i = 0; i < 300; ++i) {
+            QString text =
+                (i % 3 == 0 ? QStringLiteral(">") : QString()) + QStringLiteral("Note %1").arg(i);
+            for (int words = 0; words < (i * 7) % 40; ++words)
+                text += QStringLiteral(" about the car's service");
+            texts << text;
+        }
+        env->gateway.setAnswer(messagesPath(kChat), FakeAnswer::json(page(texts)));
+        auto* screen = open(chat(kChat, QStringLiteral("Ravi")));
+        QListView* list = screen->listView();
+        conversationtest::scrollUpKeepsTheRowsShown<WhatsAppMessageBubble>(list);
     }
 
     void enterSendsShiftEnterDoesNot() {

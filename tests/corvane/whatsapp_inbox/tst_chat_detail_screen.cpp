@@ -7,6 +7,7 @@
 #include "detail_answers.h"
 #include "inbox_fixture.h"
 
+#include "corvane/whatsapp_chat/conversation_scroll_check.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_detail_screen.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_chat_detail_bubble.h"
 #include "platform/services/fakes/fake_file_picker.h"
@@ -192,34 +193,7 @@ private slots:
                           QJsonObject{{QStringLiteral("whatsappMessageLogs"), logs}}}}}};
         Screen s(QJsonDocument(answer).toJson(QJsonDocument::Compact));
         QListView* list = s.page->listView();
-        WhatsAppChatDetailRows* rows = s.page->rows();
-        const int last = rows->rowCount() - 1;
-        // A delegate of no view measures every row.
-        const WhatsAppChatDetailBubble measuring;
-        const auto measuredHeight = [&](int row) {
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, 0, list->viewport()->width(), 0);
-            return measuring.sizeHint(option, rows->index(row)).height();
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(list->viewport()->rect().contains(s.rowRect(last).bottomLeft()),
-                                 5000);
-        QCOMPARE(s.rowRect(last).height(), measuredHeight(last));
-        QScrollBar* bar = list->verticalScrollBar();
-        while (bar->value() > bar->minimum()) {
-            bar->setValue(bar->value() - 100);
-            // Drawn as laid out so far; the rows below the one at the top stay where they are
-            // drawn when the list is laid out with its measured height.
-            list->viewport()->repaint();
-            const QModelIndex next = rows->index(list->indexAt(QPoint(20, 0)).row() + 1);
-            const int nextTop = list->visualRect(next).top();
-            logouttest::drainEvents();
-            if (bar->value() > bar->minimum())
-                QCOMPARE(list->visualRect(next).top(), nextTop);
-        }
-        for (int row = 0; row <= last; ++row)
-            if (list->viewport()->rect().intersects(s.rowRect(row)))
-                QCOMPARE(s.rowRect(row).height(), measuredHeight(row));
-        QCOMPARE(s.rowRect(0).height(), measuredHeight(0));
+        conversationtest::scrollUpKeepsTheRowsShown<WhatsAppChatDetailBubble>(list);
     }
 
     // A click on a web address opens it; "javascript:" in the text is no link.

@@ -9,8 +9,12 @@
 #include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/web_menu_item.h"
+#include "platform/ui/date_range_picker.h"
+#include "platform/ui/overlay_host.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QPushButton>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -111,6 +115,57 @@ private slots:
         QVERIFY(env->server.waitForRequestsTo(kPath, 3));
         QCOMPARE(QString::fromUtf8(env->server.requestsTo(kPath).last().body),
                  QStringLiteral(R"({"start_date":"2026-03-04","end_date":"2026-03-10"})"));
+    }
+
+    // "Custom Range" opens the picker within 1 Jan 2000 and 1 Jan 2100 with nothing chosen;
+    // the confirmed days are sent. Opened again it shows that range, and "Cancel" changes
+    // nothing and asks nothing.
+    void customRangeSendsThePickedDaysAndCancelKeepsThem() {
+        env->clock.setDateTime(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
+        env->answer(QStringLiteral("whatsapp_dashboard_report"), R"({"status":1})");
+        WhatsAppDashboardScreen* screen = open();
+        QVERIFY(env->server.waitForRequestsTo(kPath, 1));
+        const auto openPicker = [&] {
+            platform::ui::DateRangePickerDialog* picker = nullptr;
+            screen->dateFilter()->openMenu();
+            [&] { QTRY_VERIFY_WITH_TIMEOUT(screen->dateFilter()->menu() != nullptr, 5000); }();
+            for (corvane::WebMenuItem* item : screen->dateFilter()->menuItems())
+                if (item->label() == QLatin1String("Custom Range"))
+                    item->click();
+            [&] {
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    (picker = qobject_cast<platform::ui::DateRangePickerDialog*>(
+                         app->overlays->topModalContent())) != nullptr,
+                    5000);
+            }();
+            return picker;
+        };
+        platform::ui::DateRangePickerDialog* picker = openPicker();
+        QVERIFY(picker);
+        QCOMPARE(picker->startCalendar()->minimumDate(), QDate(2000, 1, 1));
+        QCOMPARE(picker->endCalendar()->maximumDate(), QDate(2100, 1, 1));
+        QVERIFY(!picker->start() && !picker->end());
+        picker->chooseStart(QDate(2026, 2, 1));
+        picker->chooseEnd(QDate(2026, 2, 15));
+        QTest::mouseClick(picker->okButton(), Qt::LeftButton);
+        QVERIFY(env->server.waitForRequestsTo(kPath, 2));
+        QCOMPARE(QString::fromUtf8(env->server.requestsTo(kPath).last().body),
+                 QStringLiteral(R"({"start_date":"2026-02-01","end_date":"2026-02-15"})"));
+        WhatsAppDashboardController* c = screen->controller();
+        QCOMPARE(c->selectedPresetLabel.get(), QStringLiteral("Custom Range"));
+
+        picker = openPicker();
+        QVERIFY(picker);
+        QCOMPARE(picker->start(), std::optional<QDate>(QDate(2026, 2, 1)));
+        QCOMPARE(picker->end(), std::optional<QDate>(QDate(2026, 2, 15)));
+        picker->chooseStart(QDate(2026, 1, 1));
+        QTest::mouseClick(picker->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(app->overlays->topModalContent() == nullptr, 5000);
+        hometest::spinUntil([] { return false; }, 50);
+        QCOMPARE(asked(), 2);
+        QCOMPARE(c->startDate.get(), std::optional<QDate>(QDate(2026, 2, 1)));
+        QCOMPARE(c->endDate.get(), std::optional<QDate>(QDate(2026, 2, 15)));
+        QCOMPARE(c->selectedPresetLabel.get(), QStringLiteral("Custom Range"));
     }
 
     void onlyTheBarChangesThePage() {

@@ -4,6 +4,7 @@
 #include "corvane/api/controller_request.h"
 #include "corvane/api/gateway/gateway_answers.h"
 #include "corvane/core/app_logger.h"
+#include "corvane/core/iso_date_time.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/whatsapp_chat/models/whatsapp_chat_detail_entity.h"
 #include "platform/async/fire_and_forget.h"
@@ -92,11 +93,9 @@ WhatsAppChatDetailController::newestFirst(QList<WhatsAppMessageLog> list) {
     };
     QList<Keyed> keys;
     keys.reserve(list.size());
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        const std::optional<QDateTime> at = list.at(i).messageTime();
-        keys.append(
-            {at ? std::optional<qint64>(at->toMSecsSinceEpoch()) : std::nullopt, list.at(i).id, i});
-    }
+    LocalEpochs epochs;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        keys.append({list.at(i).messageInstant(epochs), list.at(i).id, i});
     std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
         if (a.time.has_value() != b.time.has_value())
             return a.time.has_value();

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -31,8 +30,6 @@ constexpr int kDocumentHeight = 56;
 constexpr int kAudioHeight = 52;
 // The laid-out bubbles kept: a few screens of rows (at the widths measured and drawn).
 constexpr int kLayoutCacheEntries = 120;
-// The newest rows measured when a conversation opens: this many view heights of them.
-constexpr int kMeasuredScreens = 2;
 
 QFont bodyFont() {
     QFont font;
@@ -184,11 +181,10 @@ void WhatsAppChatDetailRows::setMessages(const QList<WhatsAppMessageLog>& newest
         if (!WhatsAppChatDetailController::isShown(*it))
             continue;
         QString date;
-        if (const std::optional<QDateTime> at = it->messageTime()) {
-            const QDate day = at->toLocalTime().date();
-            if (day != lastDay || lastDayText.isNull()) {
-                lastDay = day;
-                lastDayText = WhatsAppChatDetailText::dayString(day, today);
+        if (const std::optional<QDate> day = it->messageDay()) {
+            if (*day != lastDay || lastDayText.isNull()) {
+                lastDay = *day;
+                lastDayText = WhatsAppChatDetailText::dayString(*day, today);
             }
             date = lastDayText;
         } else {
@@ -238,6 +234,16 @@ struct WhatsAppChatDetailBubble::Layout {
 
 WhatsAppChatDetailBubble::WhatsAppChatDetailBubble(QObject* parent)
     : QStyledItemDelegate(parent)
+    , heights_(std::make_unique<LazyRowHeights>(
+          this,
+          [this](const QAbstractItemModel& model, int row, int width) {
+              const auto& rows = static_cast<const WhatsAppChatDetailRows&>(model);
+              return estimatedHeight(*rows.messageAt(row), !rows.headerAt(row).isEmpty(), width);
+          },
+          [this](const QAbstractItemModel& model, int row, int width) {
+              return rowLayout(static_cast<const WhatsAppChatDetailRows&>(model), row, width)
+                  ->height;
+          }))
     , layouts_(kLayoutCacheEntries) {}
 
 WhatsAppChatDetailBubble::~WhatsAppChatDetailBubble() = default;
@@ -339,10 +345,7 @@ WhatsAppChatDetailBubble::rowLayout(const WhatsAppChatDetailRows& rows, int row,
 int WhatsAppChatDetailBubble::estimatedHeight(const WhatsAppMessageLog& m, bool header,
                                               int width) const {
     // The sums of layoutOf, with the text's lines counted from its length.
-    static const QFontMetrics metrics(bodyFont());
-    static const int charWidth =
-        std::max(1, metrics.horizontalAdvance(QStringLiteral("the quick brown fox jumps")) / 25);
-    static const int lineHeight = metrics.lineSpacing();
+    static const LazyRowHeights::TextLines text(bodyFont());
     const int maxWidth = std::max(120, width * 78 / 100);
     const int inner = maxWidth - 2 * kPad;
     int contentHeight = kFooterHeight;
@@ -351,90 +354,14 @@ int WhatsAppChatDetailBubble::estimatedHeight(const WhatsAppMessageLog& m, bool 
     if (const int media = mediaHeight(m); media > 0)
         contentHeight += media + 4;
     const QString templated = m.templateMessage.value_or(QString());
-    const QString& text = templated.isEmpty() ? m.message.value_or(QString()) : templated;
+    const QString& body = templated.isEmpty() ? m.message.value_or(QString()) : templated;
     // Markup takes about as many characters as the words it marks.
-    const qsizetype chars = templated.isEmpty() ? text.size() : text.size() / 2;
-    if (chars > 0) {
-        const qsizetype perLine = std::max(1, inner / charWidth);
-        const qsizetype lines = (chars + perLine - 1) / perLine + text.count(QLatin1Char('\n'));
-        contentHeight += int(lines) * lineHeight + 2;
-    }
+    const qsizetype chars = templated.isEmpty() ? body.size() : body.size() / 2;
+    if (const int lines = text.lines(chars, body.count(QLatin1Char('\n')), inner); lines > 0)
+        contentHeight += lines * text.lineSpacing + 2;
     if (!m.buttons.isEmpty())
         contentHeight += 1 + int(m.buttons.size()) * kButtonHeight;
     return (header ? kHeaderHeight : 0) + contentHeight + 2 * kPad + 1;
-}
-
-void WhatsAppChatDetailBubble::syncHeights(const WhatsAppChatDetailRows& rows, int width) const {
-    if (heights_.rows == &rows && heights_.generation == rows.generation() &&
-        heights_.width == width)
-        return;
-    const int count = rows.rowCount();
-    heights_.rows = &rows;
-    heights_.generation = rows.generation();
-    heights_.width = width;
-    heights_.exact.assign(std::size_t(count), -1);
-    heights_.estimate.resize(std::size_t(count));
-    for (int row = 0; row < count; ++row)
-        heights_.estimate[std::size_t(row)] =
-            estimatedHeight(*rows.messageAt(row), !rows.headerAt(row).isEmpty(), width);
-    // The list opens at its newest messages: those are measured at once, the rest when drawn.
-    // Without a view every row is measured.
-    const auto* view = qobject_cast<const QAbstractItemView*>(parent());
-    heights_.measuredFrom = count;
-    if (!view) {
-        heights_.measuredFrom = 0;
-        return;
-    }
-    const int wanted = kMeasuredScreens * std::max(1, view->viewport()->height());
-    for (int sum = 0; heights_.measuredFrom > 0 && sum < wanted;)
-        sum += heights_.estimate[std::size_t(--heights_.measuredFrom)];
-}
-
-int WhatsAppChatDetailBubble::rowHeight(const WhatsAppChatDetailRows& rows, int row,
-                                        int width) const {
-    syncHeights(rows, width);
-    int& exact = heights_.exact[std::size_t(row)];
-    if (exact >= 0)
-        return exact;
-    if (row < heights_.measuredFrom)
-        return heights_.estimate[std::size_t(row)];
-    exact = rowLayout(rows, row, width)->height;
-    return exact;
-}
-
-void WhatsAppChatDetailBubble::measured(const WhatsAppChatDetailRows& rows, int row, int width,
-                                        int height, const QRect& drawnAt) const {
-    syncHeights(rows, width);
-    int& exact = heights_.exact[std::size_t(row)];
-    if (exact >= 0)
-        return;
-    exact = height;
-    const int estimate = heights_.estimate[std::size_t(row)];
-    if (height == estimate)
-        return;
-    // A row that starts at or above the view's top grows upwards: the rows shown stay in place.
-    if (drawnAt.top() <= 0)
-        grownAbove_ += height - estimate;
-    if (relayoutPending_)
-        return;
-    relayoutPending_ = true;
-    QMetaObject::invokeMethod(
-        const_cast<WhatsAppChatDetailBubble*>(this), [this] { relayout(); }, Qt::QueuedConnection);
-}
-
-void WhatsAppChatDetailBubble::relayout() const {
-    relayoutPending_ = false;
-    const int grown = std::exchange(grownAbove_, 0);
-    auto* view = qobject_cast<QAbstractItemView*>(parent());
-    if (!view)
-        return;
-    QScrollBar* bar = view->verticalScrollBar();
-    // At the end the list stays at its end, at its start at its start.
-    const bool atEnd = bar->value() >= bar->maximum();
-    const bool atStart = bar->value() <= bar->minimum();
-    const int value = bar->value();
-    view->doItemsLayout();
-    bar->setValue(atEnd ? bar->maximum() : atStart ? bar->minimum() : value + grown);
 }
 
 QSize WhatsAppChatDetailBubble::sizeHint(const QStyleOptionViewItem& option,
@@ -445,7 +372,7 @@ QSize WhatsAppChatDetailBubble::sizeHint(const QStyleOptionViewItem& option,
         return {option.rect.width(), 0};
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const int width = std::max(view ? view->viewport()->width() : option.rect.width(), 200);
-    return {width, rowHeight(*rows, index.row(), width)};
+    return {width, heights_->height(*rows, index.row(), width)};
 }
 
 void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -459,7 +386,8 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
     // The row's measured height, for the list's next layout when it was estimated.
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const int width = std::max(view ? view->viewport()->width() : option.rect.width(), 200);
-    measured(*rows, index.row(), width, rowLayout(*rows, index.row(), width)->height, option.rect);
+    heights_->drawn(*rows, index.row(), width, rowLayout(*rows, index.row(), width)->height,
+                    option.rect);
     const std::shared_ptr<Layout> layout = rowLayout(*rows, index.row(), option.rect.width());
     painter->save();
     painter->translate(option.rect.topLeft());

@@ -11,6 +11,7 @@
 // ExternalLinkOpener (web addresses only; a call button only as "tel:").
 #pragma once
 
+#include "corvane/whatsapp_chat/widgets/lazy_row_heights.h"
 #include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
 
 #include <QAbstractListModel>
@@ -19,7 +20,6 @@
 #include <QStyledItemDelegate>
 
 #include <memory>
-#include <vector>
 
 namespace corvane {
 
@@ -116,34 +116,14 @@ private:
     // The layout of a row at the origin for a row `width` wide, kept for the rows drawn lately.
     [[nodiscard]] std::shared_ptr<Layout> rowLayout(const WhatsAppChatDetailRows& rows, int row,
                                                     int width) const;
-    // A row's height: measured for the rows drawn and for the newest ones the list opens on,
-    // else estimated from the length of its text (laying out thousands of rich texts when a
-    // conversation opens would take far longer than reading it). A row drawn whose measured
-    // height differs from its estimate has the list laid out again.
-    [[nodiscard]] int rowHeight(const WhatsAppChatDetailRows& rows, int row, int width) const;
     [[nodiscard]] int estimatedHeight(const WhatsAppMessageLog& message, bool header,
                                       int width) const;
-    void syncHeights(const WhatsAppChatDetailRows& rows, int width) const;
-    void measured(const WhatsAppChatDetailRows& rows, int row, int width, int height,
-                  const QRect& drawnAt) const;
-    void relayout() const;
 
-    struct Heights {
-        const WhatsAppChatDetailRows* rows = nullptr;
-        quint64 generation = 0;
-        int width = -1;
-        std::vector<int> exact; // -1 while estimated
-        std::vector<int> estimate;
-        int measuredFrom = 0; // rows from here to the end are measured when asked
-    };
-    mutable Heights heights_;
+    // Measured for the rows drawn and the newest ones the list opens on, else estimated.
+    std::unique_ptr<LazyRowHeights> heights_;
     mutable QCache<quint64, std::shared_ptr<Layout>> layouts_;
     mutable const WhatsAppChatDetailRows* layoutsRows_ = nullptr;
     mutable quint64 layoutsGeneration_ = 0;
-    // The height the rows above the view's top gained while being measured, and whether a
-    // new layout of the list is on its way.
-    mutable int grownAbove_ = 0;
-    mutable bool relayoutPending_ = false;
 };
 
 } // namespace corvane

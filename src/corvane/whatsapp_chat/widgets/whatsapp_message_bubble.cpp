@@ -298,6 +298,17 @@ QCoro::Task<> WhatsAppMessagePictures::load(QString url) {
 WhatsAppMessageBubble::WhatsAppMessageBubble(QObject* parent)
     : QStyledItemDelegate(parent)
     , layouts_(kLayoutCacheEntries) {
+    // The heights are asked with the width of the rows (the margins taken off).
+    const auto heightOf = [this](bool exact) {
+        return [this, exact](const QAbstractItemModel& model, int row, int rowWidth) {
+            const WhatsAppMessageData* message =
+                static_cast<const WhatsAppMessageListModel&>(model).messageAt(row);
+            if (!message)
+                return kLoadingRowHeight;
+            return exact ? measuredHeight(*message, rowWidth) : estimatedHeight(*message, rowWidth);
+        };
+    };
+    heights_ = std::make_unique<LazyRowHeights>(this, heightOf(false), heightOf(true));
     connect(&WhatsAppMessagePictures::instance(), &WhatsAppMessagePictures::changed, this, [this] {
         if (auto* view = qobject_cast<QAbstractItemView*>(this->parent()))
             view->viewport()->update();
@@ -492,27 +503,64 @@ BubbleAction WhatsAppMessageBubble::actionAt(const WhatsAppMessageData& message,
     return {};
 }
 
-QSize WhatsAppMessageBubble::sizeHint(const QStyleOptionViewItem& option,
-                                      const QModelIndex& index) const {
-    if (index.data(WhatsAppMessageListModel::IsLoadingRowRole).toBool())
-        return {option.rect.width(), kLoadingRowHeight};
-    const auto* model = qobject_cast<const WhatsAppMessageListModel*>(index.model());
-    const WhatsAppMessageData* message = model ? model->messageAt(index.row()) : nullptr;
-    if (!message)
-        return {option.rect.width(), 0};
+int WhatsAppMessageBubble::rowWidthOf(const QStyleOptionViewItem& option) {
     int width = option.rect.width();
     if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
         width = view->viewport()->width();
-    const int rowWidth = width - 2 * kSideMargin;
-    const QString key = layoutKey(*message, rowWidth);
-    if (!message->id.isEmpty())
-        if (const auto known = heights_.constFind(key); known != heights_.constEnd())
-            return {width, known.value()};
-    const auto layout = layoutOf(*message, rowWidth);
-    const int height = layout->frame.isEmpty() ? 0 : layout->frame.height() + 2 * kRowGap;
-    if (!message->id.isEmpty())
-        heights_.insert(key, height);
-    return {width, height};
+    return width - 2 * kSideMargin;
+}
+
+int WhatsAppMessageBubble::measuredHeight(const WhatsAppMessageData& message, int rowWidth) const {
+    const auto layout = layoutOf(message, rowWidth);
+    return layout->frame.isEmpty() ? 0 : layout->frame.height() + 2 * kRowGap;
+}
+
+int WhatsAppMessageBubble::estimatedHeight(const WhatsAppMessageData& message, int rowWidth) const {
+    // The sums of layoutOf, with the text's lines counted from its length.
+    if (drawsNothing(message))
+        return 0;
+    static const LazyRowHeights::TextLines text(textFont());
+    // The text's lines are 130 % apart.
+    static const int lineHeight = int(std::ceil(text.lineSpacing * 1.3));
+    const int maxInner = std::max(120, rowWidth * 3 / 4) - 2 * kPadding;
+    int y = kPadding;
+    const bool named = !message.fromMe && message.pushName && !message.pushName->isEmpty();
+    if (named)
+        y += kNameHeight + 2;
+    QString under;
+    if (message.type == QLatin1String("document")) {
+        y += kDocumentHeight;
+        under = textUnderMedia(message);
+    } else if (message.type == QLatin1String("image")) {
+        y += imageAddress(message).isEmpty() ? kPlaceholderHeight : kImageHeight;
+        under = textUnderMedia(message);
+    } else if (message.type == QLatin1String("video")) {
+        y += kPlaceholderHeight;
+        under = textUnderMedia(message);
+    } else if (message.type == QLatin1String("audio")) {
+        y += 32;
+    } else {
+        under = message.text;
+    }
+    if (const int lines = text.lines(under.size(), under.count(QLatin1Char('\n')), maxInner);
+        lines > 0) {
+        if (y > kPadding + (named ? kNameHeight + 2 : 0))
+            y += kGap;
+        y += lines * lineHeight;
+    }
+    if (!message.buttons.isEmpty())
+        y += kGap + 1 + int(message.buttons.size()) * kButtonHeight;
+    y += 2 + kTimeHeight + kPadding - 2;
+    return y + 2 * kRowGap;
+}
+
+QSize WhatsAppMessageBubble::sizeHint(const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const {
+    const auto* model = qobject_cast<const WhatsAppMessageListModel*>(index.model());
+    if (!model)
+        return {option.rect.width(), 0};
+    const int rowWidth = rowWidthOf(option);
+    return {rowWidth + 2 * kSideMargin, heights_->height(*model, index.row(), rowWidth)};
 }
 
 void WhatsAppMessageBubble::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -527,8 +575,13 @@ void WhatsAppMessageBubble::paint(QPainter* painter, const QStyleOptionViewItem&
         return;
     }
     const auto* model = qobject_cast<const WhatsAppMessageListModel*>(index.model());
-    if (const WhatsAppMessageData* message = model ? model->messageAt(index.row()) : nullptr)
+    if (const WhatsAppMessageData* message = model ? model->messageAt(index.row()) : nullptr) {
+        // The row's measured height, for the list's next layout when it was estimated.
+        const int rowWidth = rowWidthOf(option);
+        heights_->drawn(*model, index.row(), rowWidth, measuredHeight(*message, rowWidth),
+                        option.rect);
         paintBubble(painter, option.rect, *message);
+    }
     painter->restore();
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "corvane/whatsapp_chat/models/whatsapp_message_list_entity.h"
+#include "corvane/whatsapp_chat/widgets/lazy_row_heights.h"
 
 #include <QAbstractListModel>
 #include <QCache>
@@ -149,11 +150,17 @@ private:
     [[nodiscard]] std::shared_ptr<const Layout> layoutOf(const WhatsAppMessageData& message,
                                                          int rowWidth) const;
     void paintBubble(QPainter* painter, const QRect& row, const WhatsAppMessageData& message) const;
+    // A row's height from its layout, and estimated from the length of its text.
+    [[nodiscard]] int measuredHeight(const WhatsAppMessageData& message, int rowWidth) const;
+    [[nodiscard]] int estimatedHeight(const WhatsAppMessageData& message, int rowWidth) const;
+    // The list's width of its rows (the viewport's, without the side margins).
+    [[nodiscard]] static int rowWidthOf(const QStyleOptionViewItem& option);
 
-    // Laid-out bubbles (their text documents) of the rows shown lately, and the height of every
-    // row measured, so that a scroll step lays out only the rows it brings into view.
+    // Laid-out bubbles (their text documents) of the rows shown lately, so that a scroll step
+    // lays out only the rows it brings into view.
     mutable QCache<QString, std::shared_ptr<const Layout>> layouts_;
-    mutable QHash<QString, int> heights_;
+    // Measured for the rows drawn and the newest ones the list opens on, else estimated.
+    std::unique_ptr<LazyRowHeights> heights_;
 };
 
 } // namespace corvane

@@ -50,14 +50,14 @@ std::optional<int> totalPageOf(const JsonObject& answer) {
     return std::nullopt;
 }
 
-qint64 instantOf(const QString& text) {
+qint64 instantOf(const QString& text, LocalEpochs& epochs) {
     const QString trimmed = text.trimmed();
-    QDateTime at = isoDateTime(trimmed);
-    if (!at.isValid())
-        at = QDateTime::fromString(trimmed, Qt::ISODate);
+    if (const std::optional<qint64> at = epochs.ofText(trimmed))
+        return *at;
+    QDateTime at = QDateTime::fromString(trimmed, Qt::ISODate);
     if (!at.isValid())
         at = QDateTime::fromString(trimmed, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return at.isValid() ? at.toMSecsSinceEpoch() : 0;
+    return at.isValid() ? epochs.of(at) : 0;
 }
 
 } // namespace
@@ -90,9 +90,10 @@ QList<WhatsAppContact> WhatsAppChatContactListController::newestFirst(QList<What
     };
     QList<Keyed> keys;
     keys.reserve(page.size());
+    LocalEpochs epochs;
     for (qsizetype i = 0; i < page.size(); ++i) {
         const std::optional<QString>& latest = page.at(i).latestMessage;
-        keys.append({latest ? std::optional<qint64>(instantOf(*latest)) : std::nullopt, i});
+        keys.append({latest ? std::optional<qint64>(instantOf(*latest, epochs)) : std::nullopt, i});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
         if (!a.at || !b.at)

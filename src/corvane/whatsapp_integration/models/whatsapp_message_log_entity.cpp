@@ -436,15 +436,37 @@ WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
     return log;
 }
 
-std::optional<QDateTime> WhatsAppMessageLog::messageTime() const {
-    const std::optional<QString>& chosen = messagedAt ? messagedAt : createdAt;
+namespace {
+
+// The text messageTime reads: messagedAt, else createdAt, trimmed, a blank between the date
+// and the time read like the "T".
+std::optional<QString> timeText(const WhatsAppMessageLog& log) {
+    const std::optional<QString>& chosen = log.messagedAt ? log.messagedAt : log.createdAt;
     if (!chosen)
         return std::nullopt;
     QString text = chosen->trimmed();
-    // A blank between the date and the time reads like the "T".
     if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
         text[10] = QLatin1Char('T');
-    QDateTime parsed = isoDateTime(text);
+    return text;
+}
+
+} // namespace
+
+std::optional<QDate> WhatsAppMessageLog::messageDay() const {
+    const std::optional<QString> text = timeText(*this);
+    return text ? isoLocalDay(*text) : std::nullopt;
+}
+
+std::optional<qint64> WhatsAppMessageLog::messageInstant(LocalEpochs& epochs) const {
+    const std::optional<QString> text = timeText(*this);
+    return text ? epochs.ofText(*text) : std::nullopt;
+}
+
+std::optional<QDateTime> WhatsAppMessageLog::messageTime() const {
+    const std::optional<QString> text = timeText(*this);
+    if (!text)
+        return std::nullopt;
+    QDateTime parsed = isoDateTime(*text);
     if (!parsed.isValid())
         return std::nullopt;
     if (parsed.timeSpec() != Qt::LocalTime)

@@ -22,6 +22,8 @@
 
 namespace corvane {
 
+class LocalEpochs;
+
 struct WhatsAppMessageLogItem final {
     std::optional<QString> sendNumber{};
     std::optional<QString> dateTime{};
@@ -107,6 +109,10 @@ struct WhatsAppMessageLog final {
     // messagedAt, else createdAt (only when messagedAt is absent), read as an ISO date and time
     // ("T" or a blank between them); a stated zone is turned into local time, none is local.
     [[nodiscard]] std::optional<QDateTime> messageTime() const;
+    // The same time's local calendar day.
+    [[nodiscard]] std::optional<QDate> messageDay() const;
+    // The same time's milliseconds since the epoch, for sorting many (see LocalEpochs).
+    [[nodiscard]] std::optional<qint64> messageInstant(LocalEpochs& epochs) const;
 };
 
 } // namespace corvane

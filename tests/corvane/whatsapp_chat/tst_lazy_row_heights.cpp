@@ -1,0 +1,197 @@
+// The row heights of a conversation list: estimated until drawn except the last rows the list
+// opens on, and kept with their rows when the model inserts, removes or resets rows.
+#include "corvane/whatsapp_chat/widgets/lazy_row_heights.h"
+#include "support/test_registry.h"
+
+#include <QListView>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+#include <QTest>
+
+using corvane::LazyRowHeights;
+
+namespace {
+
+constexpr int kEstimate = 10;
+constexpr int kMeasure = 30;
+constexpr int kWidth = 300;
+// 100 rows estimated 10 high in a view 200 high: the rows of the last view heights measured at
+// once are measured when asked.
+constexpr int kRows = 100;
+constexpr int kFirstMeasured = kRows - LazyRowHeights::kMeasuredScreens * 200 / kEstimate;
+
+enum class Change {
+    None,
+    NoView,
+    InsertAbove,
+    AppendBelow,
+    RemoveAbove,
+    DrawnThenInsert,
+    Reset,
+    NewWidth,
+    DrawnThenReset
+};
+
+QStringList texts(int count) {
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << QStringLiteral("r%1").arg(i);
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class LazyRowHeightsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void heightsFollowTheRows_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("height");
+        QTest::newRow("oldest estimated") << Change::None << 0 << kEstimate;
+        QTest::newRow("last estimated") << Change::None << kFirstMeasured - 1 << kEstimate;
+        QTest::newRow("first measured") << Change::None << kFirstMeasured << kMeasure;
+        QTest::newRow("newest measured") << Change::None << kRows - 1 << kMeasure;
+        QTest::newRow("no view: all measured") << Change::NoView << 0 << kMeasure;
+        // 20 older rows arrive at the top.
+        QTest::newRow("older row estimated") << Change::InsertAbove << 0 << kEstimate;
+        QTest::newRow("older page shifts the estimated")
+            << Change::InsertAbove << kFirstMeasured + 19 << kEstimate;
+        QTest::newRow("older page shifts the measured")
+            << Change::InsertAbove << kFirstMeasured + 20 << kMeasure;
+        QTest::newRow("sent row measured") << Change::AppendBelow << kRows << kMeasure;
+        // Rows 0-9 go.
+        QTest::newRow("removed above shifts the measured")
+            << Change::RemoveAbove << kFirstMeasured - 10 << kMeasure;
+        QTest::newRow("removed above shifts the estimated")
+            << Change::RemoveAbove << kFirstMeasured - 11 << kEstimate;
+        // Row 5 drawn 25 high, then three rows arrive above it.
+        QTest::newRow("drawn height moves with its row") << Change::DrawnThenInsert << 8 << 25;
+        QTest::newRow("row now above the drawn one") << Change::DrawnThenInsert << 5 << kEstimate;
+        QTest::newRow("reset estimates again") << Change::DrawnThenReset << 5 << kEstimate;
+        QTest::newRow("reset measures the end") << Change::Reset << kRows - 1 << kMeasure;
+        QTest::newRow("new width measures the end") << Change::NewWidth << kRows - 1 << kMeasure;
+        QTest::newRow("new width estimates the top") << Change::NewWidth << 0 << kEstimate;
+    }
+
+    void heightsFollowTheRows() {
+        QFETCH(Change, change);
+        QFETCH(int, row);
+        QFETCH(int, height);
+        QListView view;
+        view.setFrameShape(QFrame::NoFrame);
+        view.resize(kWidth, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.viewport()->height(), 200);
+        QStringListModel model(texts(kRows));
+        QStyledItemDelegate delegate(change == Change::NoView ? nullptr : &view);
+        int measured = 0;
+        LazyRowHeights heights(
+            &delegate, [](const QAbstractItemModel&, int, int) { return kEstimate; },
+            [&](const QAbstractItemModel&, int, int) {
+                ++measured;
+                return kMeasure;
+            });
+        int width = kWidth;
+        // The list is laid out once before the change.
+        for (int r = 0; r < kRows; ++r)
+            (void)heights.height(model, r, width);
+        QCOMPARE(measured, change == Change::NoView ? kRows : kRows - kFirstMeasured);
+        switch (change) {
+        case Change::None:
+        case Change::NoView:
+            break;
+        case Change::InsertAbove:
+            model.insertRows(0, 20);
+            break;
+        case Change::AppendBelow:
+            model.insertRows(kRows, 1);
+            break;
+        case Change::RemoveAbove:
+            model.removeRows(0, 10);
+            break;
+        case Change::DrawnThenInsert:
+            heights.drawn(model, 5, width, 25, QRect(0, 40, kWidth, 25));
+            model.insertRows(0, 3);
+            break;
+        case Change::DrawnThenReset:
+            heights.drawn(model, 5, width, 25, QRect(0, 40, kWidth, 25));
+            model.setStringList(texts(kRows));
+            break;
+        case Change::Reset:
+            model.setStringList(texts(kRows));
+            break;
+        case Change::NewWidth:
+            width = kWidth - 50;
+            break;
+        }
+        QCOMPARE(heights.height(model, row, width), height);
+        QCOMPARE(heights.isMeasured(model, row), height != kEstimate);
+    }
+
+    // A drawn row whose measure differs from its estimate lays the list out again, the rows
+    // in view kept in place: one above the first row drawn that was measured before grows
+    // upwards (it came into view from above); without such a row, one at the view's top does.
+    void drawnRowKeepsTheViewInPlace_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("grownRow");
+        QTest::addColumn<int>("measuredBefore"); // -1: none
+        QTest::addColumn<int>("keptRow");
+        QTest::addColumn<int>("valueAfter");
+        // Row 30 starts 5 points above the top: the list has jumped there.
+        QTest::newRow("jump: the row at the top") << 305 << 30 << -1 << 31 << 335;
+        // Rows 28 to 30 in view, 30 measured before: 29 came in from above, wholly in view.
+        QTest::newRow("come in above a measured row") << 285 << 29 << 30 << 30 << 315;
+        // Row 40 below the measured row 30 grows downwards.
+        QTest::newRow("below a measured row") << 295 << 40 << 30 << 30 << 295;
+    }
+
+    void drawnRowKeepsTheViewInPlace() {
+        QFETCH(int, value);
+        QFETCH(int, grownRow);
+        QFETCH(int, measuredBefore);
+        QFETCH(int, keptRow);
+        QFETCH(int, valueAfter);
+        QListView view;
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.resize(kWidth, 200);
+        QStringListModel model(texts(kRows));
+        view.setModel(&model);
+        struct Delegate final : QStyledItemDelegate {
+            using QStyledItemDelegate::QStyledItemDelegate;
+            LazyRowHeights heights{this, [](const QAbstractItemModel&, int, int) { return 10; },
+                                   [](const QAbstractItemModel&, int, int) { return 10; }};
+            QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+                return {kWidth, const_cast<LazyRowHeights&>(heights).height(*index.model(),
+                                                                            index.row(), kWidth)};
+            }
+        };
+        auto* delegate = new Delegate(&view);
+        view.setItemDelegate(delegate);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto rect = [&](int row) { return view.visualRect(model.index(row)); };
+        QScrollBar* bar = view.verticalScrollBar();
+        if (measuredBefore >= 0) {
+            bar->setValue(measuredBefore * 10);
+            delegate->heights.drawn(model, measuredBefore, kWidth, 10, rect(measuredBefore));
+        }
+        bar->setValue(value);
+        const int keptTop = rect(keptRow).top();
+        // Drawn top to bottom, as the list paints.
+        for (int row = value / 10; row <= value / 10 + 20; ++row)
+            delegate->heights.drawn(model, row, kWidth, row == grownRow ? 40 : 10, rect(row));
+        QCoreApplication::processEvents(); // the list laid out again
+        QCOMPARE(bar->value(), valueAfter);
+        QCOMPARE(rect(keptRow).top(), keptTop);
+        QCOMPARE(rect(grownRow).height(), 40);
+    }
+};
+
+VELKORA_TEST(LazyRowHeightsTest)
+#include "tst_lazy_row_heights.moc"
