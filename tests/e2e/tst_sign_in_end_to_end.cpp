@@ -5444,10 +5444,7 @@ private slots:
                     report->list()->layoutNow();
                     for (auto* candidate :
                          report->findChildren<corvane::GenericAccountMobileCard*>())
-                        if (candidate->isVisible() &&
-                            candidate->findChild<QLabel*>(QStringLiteral("cardTitle")) &&
-                            candidate->findChild<QLabel*>(QStringLiteral("cardTitle"))->text() ==
-                                customer)
+                        if (candidate->isVisible() && candidate->options().title == customer)
                             card = candidate;
                     return card != nullptr;
                 }(),

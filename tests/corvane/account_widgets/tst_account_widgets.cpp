@@ -234,16 +234,23 @@ private slots:
     // The amount, the type chip, the badge and an amount column's chip draw their text in the
     // colour the screen gives, also under the app's style sheet.
     void partsDrawnInTheirColours_data() {
-        QTest::addColumn<QString>("part");
+        using Part = GenericAccountMobileCard::Part;
+        QTest::addColumn<Part>("part");
         QTest::addColumn<bool>("entry");
-        QTest::newRow("amount") << "cardAmount" << true;
-        QTest::newRow("type chip") << "typeChip" << true;
-        QTest::newRow("badge") << "accountTag" << false;
-        QTest::newRow("amount column chip") << "amountChip" << false;
+        QTest::addColumn<QColor>("colour");
+        const QColor red(Qt::red);
+        QTest::newRow("amount") << Part::Amount << true << red;
+        QTest::newRow("type chip") << Part::Chip << true << red;
+        QTest::newRow("badge") << Part::Badge << false << red;
+        QTest::newRow("amount column chip")
+            << Part::ColumnValue << false
+            << GenericAccountMobileCard::columnLook(QStringLiteral("Debit"), QStringLiteral("₹120"))
+                   .text;
     }
     void partsDrawnInTheirColours() {
-        QFETCH(QString, part);
+        QFETCH(GenericAccountMobileCard::Part, part);
         QFETCH(bool, entry);
+        QFETCH(QColor, colour);
         AccountCardOptions o;
         o.title = "Party";
         o.useEntryLayout = entry;
@@ -260,14 +267,14 @@ private slots:
         QWidget host;
         auto* card = new GenericAccountMobileCard(o, &host);
         host.resize(400, 200);
+        card->resize(400, card->heightForWidth(400));
         host.show();
         QCoreApplication::processEvents();
-        QLabel* shown = nullptr;
-        for (QLabel* label : card->findChildren<QLabel*>(part))
-            if (label->isVisible())
-                shown = label;
+        const std::optional<GenericAccountMobileCard::Piece> shown = card->piece(part);
         QVERIFY(shown);
-        const QImage shot = shown->grab().toImage();
+        QVERIFY(!shown->rect.isEmpty());
+        QCOMPARE(shown->color, colour);
+        const QImage shot = card->grab(shown->rect).toImage();
         bool red = false;
         for (int y = 0; y < shot.height() && !red; ++y)
             for (int x = 0; x < shot.width() && !red; ++x) {
@@ -275,7 +282,7 @@ private slots:
                 red = c.red() > 200 && c.green() < 110 && c.blue() < 110;
             }
         qApp->setStyleSheet(before);
-        QVERIFY2(red, qPrintable(part + QStringLiteral(" is not drawn in red")));
+        QVERIFY2(red, "the part is not drawn in red");
     }
 
     void chipColourFallsBack() {
@@ -544,10 +551,8 @@ private slots:
             const AccountCardOptions o =
                 AccountingEntryCard::options({entryFrom(json), kind, [] {}, [] {}});
             QStringList tags;
-            for (QWidget* w : {o.titleTrailing, o.subtitleTrailing}) {
-                tags.append(w ? static_cast<QLabel*>(w)->text() : QString());
-                delete w;
-            }
+            for (const std::optional<AccountCardTag>& tag : {o.titleTag, o.subtitleTag})
+                tags.append(tag ? tag->text : QString());
             return tags;
         };
         QCOMPARE(tagsOf("Cash", R"({"payment_type":"Receipt"})"), (QStringList{"Credit", "Debit"}));
