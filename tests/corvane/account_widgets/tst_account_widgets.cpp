@@ -24,6 +24,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QTest>
 
 #include <qcoro/qcorosignal.h>
@@ -199,6 +200,102 @@ private slots:
     }
 
     // ---- Account card ----
+
+    // The painted card takes a click anywhere but on its menu button, which opens the menu
+    // instead; Return, Enter and Space on the focused card act as a click.
+    void cardHitAreas_data() {
+        using Part = GenericAccountMobileCard::Part;
+        QTest::addColumn<bool>("stacked");
+        QTest::addColumn<int>("part"); // -1: the menu button
+        QTest::addColumn<int>("taps");
+        QTest::newRow("entry title") << false << int(Part::Title) << 1;
+        QTest::newRow("entry amount") << false << int(Part::Amount) << 1;
+        QTest::newRow("entry type chip") << false << int(Part::Chip) << 1;
+        QTest::newRow("entry menu") << false << -1 << 0;
+        QTest::newRow("stacked column value") << true << int(Part::ColumnValue) << 1;
+        QTest::newRow("stacked footer tag") << true << int(Part::FooterTag) << 1;
+        QTest::newRow("stacked menu") << true << -1 << 0;
+    }
+    void cardHitAreas() {
+        QFETCH(bool, stacked);
+        QFETCH(int, part);
+        QFETCH(int, taps);
+        int tapped = 0;
+        int edited = 0;
+        AccountCardOptions o;
+        o.title = QStringLiteral("Patel Auto Parts");
+        o.useEntryLayout = !stacked;
+        o.useStackedLayout = stacked;
+        o.typeText = QStringLiteral("Sale");
+        o.amountText = QStringLiteral("₹1250");
+        o.columns = {{QStringLiteral("Opening"), QStringLiteral("₹10")}};
+        o.footerTag = QStringLiteral("Dr");
+        o.onTap = [&tapped] { ++tapped; };
+        o.onEdit = [&edited] { ++edited; };
+        QWidget host;
+        auto* card = new GenericAccountMobileCard(o, &host);
+        card->setGeometry(0, 0, 420, card->heightForWidth(420));
+        host.resize(420, card->height());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(card->actionMenu());
+        QPoint at;
+        if (part < 0) {
+            QVERIFY(card->actionMenu()->isVisible());
+            QVERIFY(card->geometry().contains(card->actionMenu()->geometry()));
+            QTest::mouseClick(card->actionMenu(), Qt::LeftButton);
+            QTRY_VERIFY(card->actionMenu()->menu()->isVisible());
+            card->actionMenu()->menu()->hide();
+        } else {
+            const auto piece = card->piece(GenericAccountMobileCard::Part(part));
+            QVERIFY(piece);
+            QVERIFY(card->rect().contains(piece->rect));
+            QTest::mouseClick(card, Qt::LeftButton, {}, piece->rect.center());
+        }
+        QCOMPARE(tapped, taps);
+        QCOMPARE(edited, 0);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            tapped = 0;
+            card->setFocus();
+            QTest::keyClick(card, key);
+            QCOMPARE(tapped, 1);
+        }
+    }
+
+    // Every amount column of the stacked layout stays whole inside the card: at a narrow
+    // width the columns that do not fit go on to another line instead of under a scroll bar.
+    void stackedColumnsStayInside_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("narrow") << 360 << 2;
+        QTest::newRow("wide") << 1000 << 1;
+    }
+    void stackedColumnsStayInside() {
+        QFETCH(int, width);
+        QFETCH(int, lines);
+        AccountCardOptions o;
+        o.title = QStringLiteral("Oil Filter");
+        o.useStackedLayout = true;
+        o.columns = {{"Opening", "10"},           {"Inward", "4"},
+                     {"Outward", "9990"},         {"Closing", "20"},
+                     {"Outward Amt", "₹3501495"}, {"Closing Amt", "₹7010"}};
+        o.footerTag = QStringLiteral("Dr");
+        GenericAccountMobileCard card(o);
+        card.resize(width, card.heightForWidth(width));
+        QSet<int> tops;
+        const auto footer = card.piece(GenericAccountMobileCard::Part::FooterTag);
+        QVERIFY(footer);
+        for (int column = 0; column < o.columns.size(); ++column) {
+            const auto value = card.piece(GenericAccountMobileCard::Part::ColumnValue, column);
+            QVERIFY(value);
+            QCOMPARE(value->text, o.columns.at(column).second);
+            QVERIFY2(value->rect.right() < footer->rect.left(),
+                     qPrintable(o.columns.at(column).first));
+            QVERIFY(value->rect.bottom() < card.height());
+            tops.insert(value->rect.top());
+        }
+        QCOMPARE(int(tops.size()), lines);
+    }
 
     void cardLayoutAndTopLine() {
         AccountCardOptions both;
