@@ -108,45 +108,48 @@ QFont faceFont(const QFont& base, Face face) {
 
 // Text measures kept for every card: the lists show the same labels, tags and many of the same
 // values on each row, and shaping a text is most of what measuring it costs. Bounded: the
-// table starts again once it holds a few thousand texts.
+// table starts again once it holds a thousand texts (a few hundred kilobytes at the most).
 class TextMeasures {
 public:
-    // The size a label asks for to show `text` on one line.
-    static QSize size(const QString& fontKey, const QFontMetrics& metrics, const QString& text) {
-        QHash<QString, QSize>& table = sizes();
-        const QString key = fontKey + QChar(0x1F) + text;
-        if (const auto found = table.constFind(key); found != table.constEnd())
+    // A small number for a font (its key), so that the table's keys stay short.
+    static int fontId(const QString& fontKey) {
+        static QHash<QString, int> ids;
+        const auto found = ids.constFind(fontKey);
+        if (found != ids.constEnd())
             return *found;
-        if (table.size() > kMost)
-            table.clear();
-        const QSize measured =
-            metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, text).size();
-        table.insert(key, measured);
-        return measured;
+        const int id = static_cast<int>(ids.size()) + 1;
+        ids.insert(fontKey, id);
+        return id;
+    }
+    // The size a label asks for to show `text` on one line.
+    static QSize size(int font, const QFontMetrics& metrics, const QString& text) {
+        return measured(QString(QChar(font)) + text, [&] {
+            return metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, text).size();
+        });
     }
     // The box of `text` wrapped at `width`.
-    static QSize wrapped(const QString& fontKey, const QFontMetrics& metrics, const QString& text,
-                         int width) {
-        QHash<QString, QSize>& table = sizes();
-        const QString key = fontKey + QChar(0x1E) + QString::number(width) + QChar(0x1F) + text;
-        if (const auto found = table.constFind(key); found != table.constEnd())
-            return *found;
-        if (table.size() > kMost)
-            table.clear();
-        const QSize measured = metrics
-                                   .boundingRect(QRect(0, 0, std::max(width, 1), 2000),
-                                                 Qt::AlignLeft | Qt::TextWordWrap, text)
-                                   .size();
-        table.insert(key, measured);
-        return measured;
+    static QSize wrapped(int font, const QFontMetrics& metrics, const QString& text, int width) {
+        width = std::clamp(width, 1, 0xFFFF);
+        return measured(QString(QChar(font)) + QChar(0xFFFF) + QChar(width) + text, [&] {
+            return metrics
+                .boundingRect(QRect(0, 0, width, 2000), Qt::AlignLeft | Qt::TextWordWrap, text)
+                .size();
+        });
     }
 
 private:
-    static constexpr qsizetype kMost = 4096;
-    static QHash<QString, QSize>& sizes() {
+    template <typename Measure>
+    static QSize measured(const QString& key, Measure measure) {
         static QHash<QString, QSize> table;
-        return table;
+        if (const auto found = table.constFind(key); found != table.constEnd())
+            return *found;
+        if (table.size() >= kMost)
+            table.clear();
+        const QSize size = measure();
+        table.insert(key, size);
+        return size;
     }
+    static constexpr qsizetype kMost = 1024;
 };
 
 constexpr int kOuterSide = 12;
@@ -295,7 +298,7 @@ private:
         if (!fonts_[i]) {
             fonts_[i] = faceFont(card_.font(), face);
             metrics_[i].emplace(*fonts_[i]);
-            keys_[i] = fonts_[i]->key();
+            keys_[i] = TextMeasures::fontId(fonts_[i]->key());
         }
         return *fonts_[i];
     }
@@ -841,7 +844,7 @@ private:
     Geometry& g_;
     std::array<std::optional<QFont>, kFaces> fonts_;
     std::array<std::optional<QFontMetrics>, kFaces> metrics_;
-    std::array<QString, kFaces> keys_;
+    std::array<int, kFaces> keys_{};
 };
 
 GenericAccountMobileCard::Layout GenericAccountMobileCard::layoutOf(const AccountCardOptions& o) {
