@@ -3096,11 +3096,12 @@ private slots:
         // The card names the party.
         const auto cardShows = [screen](const QString& text) {
             screen->list()->layoutNow();
-            QWidget* card = screen->list()->cardAt(0);
+            auto* card =
+                qobject_cast<corvane::GenericAccountMobileCard*>(screen->list()->cardAt(0));
             if (card == nullptr)
                 return false;
-            for (const QLabel* label : card->findChildren<QLabel*>())
-                if (label->text() == text)
+            for (const auto& piece : card->pieces())
+                if (piece.text == text)
                     return true;
             return false;
         };
@@ -4199,8 +4200,9 @@ private slots:
         list->layoutNow();
         QTRY_VERIFY2_WITH_TIMEOUT(list->cardAt(row) != nullptr, where(), kStepTimeoutMs);
         QStringList shown;
-        for (const QLabel* label : list->cardAt(row)->findChildren<QLabel*>())
-            shown.append(label->text());
+        if (auto* card = qobject_cast<corvane::GenericAccountMobileCard*>(list->cardAt(row)))
+            for (const auto& piece : card->pieces())
+                shown.append(piece.text);
         QVERIFY2(shown.contains(QStringLiteral("₹100.25")), qPrintable(shown.join(u'|')));
         QVERIFY2(book->summaryTitles().contains(QStringLiteral("Total Receipted")), where());
         QVERIFY2(navigator()->back(), where());
@@ -5443,10 +5445,7 @@ private slots:
                     report->list()->layoutNow();
                     for (auto* candidate :
                          report->findChildren<corvane::GenericAccountMobileCard*>())
-                        if (candidate->isVisible() &&
-                            candidate->findChild<QLabel*>(QStringLiteral("cardTitle")) &&
-                            candidate->findChild<QLabel*>(QStringLiteral("cardTitle"))->text() ==
-                                customer)
+                        if (candidate->isVisible() && candidate->options().title == customer)
                             card = candidate;
                     return card != nullptr;
                 }(),

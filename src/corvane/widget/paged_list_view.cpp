@@ -524,6 +524,7 @@ PagedListView::~PagedListView() {
     // Deleting a card that holds the focus moves the focus: the view must no longer follow it,
     // neither while its parts go here nor while QWidget's destructor deletes the rest.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    closing_ = true;
     // The cards and the paging go before the states and the kept owners they read.
     delete scroller_;
     scroller_ = nullptr;
@@ -548,8 +549,14 @@ void PagedListView::setRecords(std::function<int()> count, std::function<QString
     area_->setRows(std::move(count), [this](QWidget* parent, int index) -> QWidget* {
         if (!factory_)
             return nullptr;
-        std::shared_ptr<RecordCardState> state = idAt_ ? stateFor(idAt_(index)) : nullptr;
-        return factory_(parent, index, std::move(state));
+        if (!idAt_)
+            return factory_(parent, index, nullptr);
+        QString id = idAt_(index);
+        QWidget* card = factory_(parent, index, stateFor(id));
+        if (card)
+            connect(card, &QObject::destroyed, this,
+                    [this, id = std::move(id)] { releaseState(id); });
+        return card;
     });
 }
 
@@ -820,6 +827,26 @@ std::shared_ptr<RecordCardState> PagedListView::stateFor(const QString& id) {
     if (!state)
         state = std::make_shared<RecordCardState>();
     return state;
+}
+
+void PagedListView::releaseState(const QString& id) {
+    if (closing_)
+        return;
+    released_.push_back(id);
+    if (released_.size() > 1)
+        return;
+    // On the next turn: the card's parts that hold the state go after the card's own signal.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (const QString& released : std::exchange(released_, {})) {
+                const auto found = states_.find(released);
+                if (found != states_.end() && found->second.use_count() == 1 &&
+                    found->second->isBlank())
+                    states_.erase(found);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void PagedListView::dropIdleStates() {

@@ -10,7 +10,9 @@
 // those measured. The owner (or the bound list) tells the view which rows changed, so a page
 // appended keeps the cards already built. What a card shows beyond its record (a running
 // action's spinner, an open panel) lives in a RecordCardState kept per record id, so it
-// survives the card leaving the view and coming back.
+// survives the card leaving the view and coming back. A state is kept only while it holds
+// something or a card or action holds it: the blank state of a card that left the view goes
+// with the card, so scrolling through thousands of rows keeps no memory for them.
 //
 // States: once configured the view decides itself between a centred spinner (a first load with
 // no rows), the rows, the empty state with the owner's text (and a Refresh button, F5), and,
@@ -216,6 +218,9 @@ public:
     [[nodiscard]] std::shared_ptr<RecordCardState> stateFor(const QString& id);
     // Forgets the states of records that are not running anything and show no card now.
     void dropIdleStates();
+    // Forgets, on the next turn, the state of record `id` when it is blank and nothing holds it
+    // (its card went).
+    void releaseState(const QString& id);
     [[nodiscard]] int stateCount() const { return static_cast<int>(states_.size()); }
 
     // --- Current row ---
@@ -283,6 +288,9 @@ private:
     std::function<QString(int)> idAt_;
     CardFactory factory_;
     std::unordered_map<QString, std::shared_ptr<RecordCardState>> states_;
+    // Records whose card went since the last sweep of blank states.
+    std::vector<QString> released_;
+    bool closing_ = false;
     std::unique_ptr<Config> statesConfig_;
     Shown shown_ = Shown::Rows;
     int currentRow_ = -1;

@@ -27,6 +27,8 @@ public:
     void setBusy(const QString& action, bool busy);
 
     [[nodiscard]] QVariant value(const QString& key) const { return values_.value(key); }
+    // Nothing running and no value kept: the state of a card never touched.
+    [[nodiscard]] bool isBlank() const { return busy_.isEmpty() && values_.isEmpty(); }
     // Announces changed() when the value changes; an invalid value removes the key.
     void setValue(const QString& key, const QVariant& value);
 

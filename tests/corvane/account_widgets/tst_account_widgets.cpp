@@ -24,6 +24,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QTest>
 
 #include <qcoro/qcorosignal.h>
@@ -200,6 +201,102 @@ private slots:
 
     // ---- Account card ----
 
+    // The painted card takes a click anywhere but on its menu button, which opens the menu
+    // instead; Return, Enter and Space on the focused card act as a click.
+    void cardHitAreas_data() {
+        using Part = GenericAccountMobileCard::Part;
+        QTest::addColumn<bool>("stacked");
+        QTest::addColumn<int>("part"); // -1: the menu button
+        QTest::addColumn<int>("taps");
+        QTest::newRow("entry title") << false << int(Part::Title) << 1;
+        QTest::newRow("entry amount") << false << int(Part::Amount) << 1;
+        QTest::newRow("entry type chip") << false << int(Part::Chip) << 1;
+        QTest::newRow("entry menu") << false << -1 << 0;
+        QTest::newRow("stacked column value") << true << int(Part::ColumnValue) << 1;
+        QTest::newRow("stacked footer tag") << true << int(Part::FooterTag) << 1;
+        QTest::newRow("stacked menu") << true << -1 << 0;
+    }
+    void cardHitAreas() {
+        QFETCH(bool, stacked);
+        QFETCH(int, part);
+        QFETCH(int, taps);
+        int tapped = 0;
+        int edited = 0;
+        AccountCardOptions o;
+        o.title = QStringLiteral("Patel Auto Parts");
+        o.useEntryLayout = !stacked;
+        o.useStackedLayout = stacked;
+        o.typeText = QStringLiteral("Sale");
+        o.amountText = QStringLiteral("₹1250");
+        o.columns = {{QStringLiteral("Opening"), QStringLiteral("₹10")}};
+        o.footerTag = QStringLiteral("Dr");
+        o.onTap = [&tapped] { ++tapped; };
+        o.onEdit = [&edited] { ++edited; };
+        QWidget host;
+        auto* card = new GenericAccountMobileCard(o, &host);
+        card->setGeometry(0, 0, 420, card->heightForWidth(420));
+        host.resize(420, card->height());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(card->actionMenu());
+        QPoint at;
+        if (part < 0) {
+            QVERIFY(card->actionMenu()->isVisible());
+            QVERIFY(card->geometry().contains(card->actionMenu()->geometry()));
+            QTest::mouseClick(card->actionMenu(), Qt::LeftButton);
+            QTRY_VERIFY(card->actionMenu()->menu()->isVisible());
+            card->actionMenu()->menu()->hide();
+        } else {
+            const auto piece = card->piece(GenericAccountMobileCard::Part(part));
+            QVERIFY(piece);
+            QVERIFY(card->rect().contains(piece->rect));
+            QTest::mouseClick(card, Qt::LeftButton, {}, piece->rect.center());
+        }
+        QCOMPARE(tapped, taps);
+        QCOMPARE(edited, 0);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            tapped = 0;
+            card->setFocus();
+            QTest::keyClick(card, key);
+            QCOMPARE(tapped, 1);
+        }
+    }
+
+    // Every amount column of the stacked layout stays whole inside the card: at a narrow
+    // width the columns that do not fit go on to another line instead of under a scroll bar.
+    void stackedColumnsStayInside_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("narrow") << 360 << 2;
+        QTest::newRow("wide") << 1000 << 1;
+    }
+    void stackedColumnsStayInside() {
+        QFETCH(int, width);
+        QFETCH(int, lines);
+        AccountCardOptions o;
+        o.title = QStringLiteral("Oil Filter");
+        o.useStackedLayout = true;
+        o.columns = {{"Opening", "10"},           {"Inward", "4"},
+                     {"Outward", "9990"},         {"Closing", "20"},
+                     {"Outward Amt", "₹3501495"}, {"Closing Amt", "₹7010"}};
+        o.footerTag = QStringLiteral("Dr");
+        GenericAccountMobileCard card(o);
+        card.resize(width, card.heightForWidth(width));
+        QSet<int> tops;
+        const auto footer = card.piece(GenericAccountMobileCard::Part::FooterTag);
+        QVERIFY(footer);
+        for (int column = 0; column < o.columns.size(); ++column) {
+            const auto value = card.piece(GenericAccountMobileCard::Part::ColumnValue, column);
+            QVERIFY(value);
+            QCOMPARE(value->text, o.columns.at(column).second);
+            QVERIFY2(value->rect.right() < footer->rect.left(),
+                     qPrintable(o.columns.at(column).first));
+            QVERIFY(value->rect.bottom() < card.height());
+            tops.insert(value->rect.top());
+        }
+        QCOMPARE(int(tops.size()), lines);
+    }
+
     void cardLayoutAndTopLine() {
         AccountCardOptions both;
         both.title = "A";
@@ -234,16 +331,23 @@ private slots:
     // The amount, the type chip, the badge and an amount column's chip draw their text in the
     // colour the screen gives, also under the app's style sheet.
     void partsDrawnInTheirColours_data() {
-        QTest::addColumn<QString>("part");
+        using Part = GenericAccountMobileCard::Part;
+        QTest::addColumn<Part>("part");
         QTest::addColumn<bool>("entry");
-        QTest::newRow("amount") << "cardAmount" << true;
-        QTest::newRow("type chip") << "typeChip" << true;
-        QTest::newRow("badge") << "accountTag" << false;
-        QTest::newRow("amount column chip") << "amountChip" << false;
+        QTest::addColumn<QColor>("colour");
+        const QColor red(Qt::red);
+        QTest::newRow("amount") << Part::Amount << true << red;
+        QTest::newRow("type chip") << Part::Chip << true << red;
+        QTest::newRow("badge") << Part::Badge << false << red;
+        QTest::newRow("amount column chip")
+            << Part::ColumnValue << false
+            << GenericAccountMobileCard::columnLook(QStringLiteral("Debit"), QStringLiteral("₹120"))
+                   .text;
     }
     void partsDrawnInTheirColours() {
-        QFETCH(QString, part);
+        QFETCH(GenericAccountMobileCard::Part, part);
         QFETCH(bool, entry);
+        QFETCH(QColor, colour);
         AccountCardOptions o;
         o.title = "Party";
         o.useEntryLayout = entry;
@@ -260,14 +364,14 @@ private slots:
         QWidget host;
         auto* card = new GenericAccountMobileCard(o, &host);
         host.resize(400, 200);
+        card->resize(400, card->heightForWidth(400));
         host.show();
         QCoreApplication::processEvents();
-        QLabel* shown = nullptr;
-        for (QLabel* label : card->findChildren<QLabel*>(part))
-            if (label->isVisible())
-                shown = label;
+        const std::optional<GenericAccountMobileCard::Piece> shown = card->piece(part);
         QVERIFY(shown);
-        const QImage shot = shown->grab().toImage();
+        QVERIFY(!shown->rect.isEmpty());
+        QCOMPARE(shown->color, colour);
+        const QImage shot = card->grab(shown->rect).toImage();
         bool red = false;
         for (int y = 0; y < shot.height() && !red; ++y)
             for (int x = 0; x < shot.width() && !red; ++x) {
@@ -275,7 +379,7 @@ private slots:
                 red = c.red() > 200 && c.green() < 110 && c.blue() < 110;
             }
         qApp->setStyleSheet(before);
-        QVERIFY2(red, qPrintable(part + QStringLiteral(" is not drawn in red")));
+        QVERIFY2(red, "the part is not drawn in red");
     }
 
     void chipColourFallsBack() {
@@ -544,10 +648,8 @@ private slots:
             const AccountCardOptions o =
                 AccountingEntryCard::options({entryFrom(json), kind, [] {}, [] {}});
             QStringList tags;
-            for (QWidget* w : {o.titleTrailing, o.subtitleTrailing}) {
-                tags.append(w ? static_cast<QLabel*>(w)->text() : QString());
-                delete w;
-            }
+            for (const std::optional<AccountCardTag>& tag : {o.titleTag, o.subtitleTag})
+                tags.append(tag ? tag->text : QString());
             return tags;
         };
         QCOMPARE(tagsOf("Cash", R"({"payment_type":"Receipt"})"), (QStringList{"Credit", "Debit"}));

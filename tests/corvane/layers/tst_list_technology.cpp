@@ -110,8 +110,6 @@ const QMap<QString, QString> kNotLists = {
      QStringLiteral("chip strip")},
     {QStringLiteral("corvane/widget/cards/stat/stat_cards_row_widget.h"),
      QStringLiteral("strip of stat cards")},
-    {QStringLiteral("corvane/widget/screen/account/widgets/generic_account_mobile_card.cpp"),
-     QStringLiteral("strip of a card's amount columns")},
     {QStringLiteral("corvane/screens/user/user_home/order_report/order_report_card.cpp"),
      QStringLiteral("strip of a card's action buttons")},
     {QStringLiteral("corvane/widget/screen/generic_profile_and_business_new/"

@@ -20,6 +20,7 @@
 #include "corvane/widget/screen/account/ui/account_customer_form.h"
 #include "corvane/widget/screen/account/ui/quick_entry_list_screen.h"
 #include "corvane/widget/screen/account/ui/quick_entry_mobile_form.h"
+#include "corvane/widget/screen/account/widgets/generic_account_mobile_card.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/yes_no_dialog.h"
 #include "platform/state/registry.h"
@@ -175,9 +176,15 @@ private slots:
         QuickEntryListScreen* screen = open(pageOf(1, 1, 1));
         QVERIFY(screen);
         QTRY_VERIFY(screen->list()->cardAt(0) != nullptr);
-        auto* amount = screen->list()->cardAt(0)->findChild<QLabel*>(QStringLiteral("cardAmount"));
+        // The last card sits in a holder that keeps room under it.
+        QWidget* built = screen->list()->cardAt(0);
+        auto* card = qobject_cast<corvane::GenericAccountMobileCard*>(built);
+        if (card == nullptr)
+            card = built->findChild<corvane::GenericAccountMobileCard*>();
+        QVERIFY(card);
+        const auto amount = card->piece(corvane::GenericAccountMobileCard::Part::Amount);
         QVERIFY(amount);
-        const QImage shot = amount->grab().toImage();
+        const QImage shot = card->grab(amount->rect).toImage();
         bool red = false;
         for (int y = 0; y < shot.height() && !red; ++y)
             for (int x = 0; x < shot.width() && !red; ++x) {

@@ -167,6 +167,59 @@ private slots:
         QCOMPARE(f.journal.calls, QStringList{QStringLiteral("whatsApp:0")});
     }
 
+    // Scrolling from the top to the end of 1,000 rows keeps no state for the rows passed:
+    // a blank state goes with its card.
+    void blankStatesGoWithTheirCards() {
+        ListFixture f(1000);
+        QScrollBar* bar = f.list.verticalScrollBar();
+        int most = 0;
+        for (int value = 0; value < bar->maximum(); value += 400) {
+            f.scrollTo(value);
+            most = std::max(most, f.list.builtCardCount());
+        }
+        f.scrollTo(bar->maximum());
+        QVERIFY(most > 0);
+        QVERIFY2(f.list.stateCount() <= most,
+                 qPrintable(QStringLiteral("%1 states kept, at most %2 cards built")
+                                .arg(f.list.stateCount())
+                                .arg(most)));
+    }
+
+    // What a card keeps in its record's state (a typed value, an open panel, a running
+    // action) is there again when the card scrolls away and back; an untouched neighbour's
+    // blank state is not kept.
+    void keptStateSurvivesScrollingAwayAndBack_data() {
+        QTest::addColumn<bool>("value");
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("typed value") << true << false;
+        QTest::newRow("running action") << false << true;
+    }
+    void keptStateSurvivesScrollingAwayAndBack() {
+        QFETCH(bool, value);
+        QFETCH(bool, busy);
+        ListFixture f(1000);
+        QVERIFY(f.card(0) && f.card(1));
+        std::shared_ptr<corvane::RecordCardState> state = f.list.stateFor(QStringLiteral("0"));
+        if (value)
+            state->setValue(QStringLiteral("remark"), QStringLiteral("typed, not sent"));
+        if (busy)
+            state->setBusy(QStringLiteral("call"), true);
+        const corvane::RecordCardState* kept = state.get();
+        state.reset();
+
+        f.scrollTo(f.list.verticalScrollBar()->maximum() / 2);
+        QVERIFY(!f.card(0));
+        QVERIFY(f.list.stateCount() < 100);
+        f.scrollTo(0);
+        QVERIFY(f.card(0));
+        std::shared_ptr<corvane::RecordCardState> again = f.list.stateFor(QStringLiteral("0"));
+        QCOMPARE(again.get(), kept);
+        QCOMPARE(again->value(QStringLiteral("remark")).toString(),
+                 value ? QStringLiteral("typed, not sent") : QString());
+        QCOMPARE(again->isBusy(QStringLiteral("call")), busy);
+        QVERIFY(f.list.stateFor(QStringLiteral("1"))->isBlank());
+    }
+
     // Idle states of records without a card go; those that run something stay.
     void dropIdleStates() {
         PagedListView list;

@@ -25,8 +25,6 @@
 
 #include <QAbstractScrollArea>
 #include <QEvent>
-#include <QLabel>
-#include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -52,39 +50,6 @@ QString accountText(const CustomerListData& account) {
         return *account.username;
     return account.companyName.value_or(QString());
 }
-
-// The party's first letter in a round badge: the accent on a tenth of itself with a border of a
-// fifth. Painted rather than styled: a style sheet per card's avatar cost a card about what the
-// rest of it costs to build.
-class Avatar final : public QLabel {
-public:
-    explicit Avatar(const QString& letter) {
-        setObjectName(QStringLiteral("quickEntryAvatar"));
-        setText(letter);
-        setFixedSize(44, 44);
-        setAlignment(Qt::AlignCenter);
-        QFont bold = font();
-        bold.setWeight(QFont::Bold);
-        setFont(bold);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        QColor fill = ThemeColors::accent();
-        fill.setAlphaF(0.10);
-        QColor border = ThemeColors::accent();
-        border.setAlphaF(0.20);
-        painter.setPen(QPen(border, 1));
-        painter.setBrush(fill);
-        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(ThemeColors::accent());
-        painter.setFont(font());
-        painter.drawText(rect(), Qt::AlignCenter, text());
-    }
-};
 
 } // namespace
 
@@ -280,7 +245,7 @@ QWidget* QuickEntryListScreen::buildCard(QWidget* parent, int index) {
         return nullptr;
     const QuickEntryData entry = entries.at(index);
     AccountCardOptions card = cardOptions(entry);
-    card.leading = new Avatar(avatarLetter(card.title));
+    card.avatarLetter = avatarLetter(card.title);
     const QPointer<QuickEntryListScreen> self(this);
     card.onTap = [self, entry] {
         if (self)

@@ -147,8 +147,8 @@ AccountCardOptions AccountingEntryCard::options(const AccountingEntryCardInputs&
         const bool receipt = p == QLatin1String("receipt");
         o.title = receipt ? party : account;
         o.subtitle = receipt ? account : party;
-        o.titleTrailing = accountTag(QStringLiteral("Credit"), green);
-        o.subtitleTrailing = accountTag(QStringLiteral("Debit"), red);
+        o.titleTag = AccountCardTag{QStringLiteral("Credit"), green};
+        o.subtitleTag = AccountCardTag{QStringLiteral("Debit"), red};
     } else {
         o.title = e.partyName.value_or(QString());
         QString city;
@@ -158,13 +158,13 @@ AccountCardOptions AccountingEntryCard::options(const AccountingEntryCardInputs&
             city = platform::json::anyAsText(*e.expenseAccountDetail->city);
         o.subtitle = city;
         if (k.contains(QLatin1String("sales")) || k.contains(QLatin1String("debit note")))
-            o.titleTrailing = accountTag(QStringLiteral("Debit"), red);
+            o.titleTag = AccountCardTag{QStringLiteral("Debit"), red};
         else if (k.contains(QLatin1String("purchase")) || k.contains(QLatin1String("credit note")))
-            o.titleTrailing = accountTag(QStringLiteral("Credit"), green);
+            o.titleTag = AccountCardTag{QStringLiteral("Credit"), green};
         else if (p == QLatin1String("receipt"))
-            o.titleTrailing = accountTag(QStringLiteral("Credit"), green);
+            o.titleTag = AccountCardTag{QStringLiteral("Credit"), green};
         else if (p == QLatin1String("payment"))
-            o.titleTrailing = accountTag(QStringLiteral("Debit"), red);
+            o.titleTag = AccountCardTag{QStringLiteral("Debit"), red};
     }
 
     o.onTap = in.onEdit;

@@ -2,21 +2,24 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/theme_colors.h"
-#include "corvane/widget/elided_label.h"
 #include "corvane/widget/screen/account/utils/account_entry_type_helper.h"
-#include "corvane/widget/whole_label.h"
 #include "platform/number/money.h"
 #include "platform/ui/material_icon.h"
 
-#include <QHBoxLayout>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
-#include <QScrollArea>
-#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace corvane {
 
@@ -51,134 +54,798 @@ void paintBox(QPainter& painter, const QRect& rect, qreal radius, const QColor& 
         painter.drawRect(inside);
 }
 
-// A one-line label on a painted rounded fill (the tags, the type chip, the amount chips): no
-// style sheet of its own, so building one costs what a plain label costs.
-class BoxedLabel final : public QLabel {
+// The faces the card writes in: pixel size and weight over the card's own font.
+enum class Face {
+    Small,       // 11, column labels
+    SmallMedium, // 11 medium, date and number
+    Tag,         // 10 demi-bold, the Debit/Credit tags, the type chip, the badge
+    QuietTag,    // 10 medium, the stacked layout's detail tag and the footer tag
+    Title,       // 14 demi-bold
+    Body,        // 12, subtitle and detail
+    Amount,      // 14 bold
+    Chip,        // 12 demi-bold, the amount columns' values
+    Avatar,      // the card's size, bold
+};
+constexpr int kFaces = 9;
+
+QFont faceFont(const QFont& base, Face face) {
+    QFont font = base;
+    const auto set = [&font](int pixels, QFont::Weight weight) {
+        font.setPixelSize(pixels);
+        font.setWeight(weight);
+    };
+    switch (face) {
+    case Face::Small:
+        set(11, QFont::Normal);
+        break;
+    case Face::SmallMedium:
+        set(11, QFont::Medium);
+        break;
+    case Face::Tag:
+        set(10, QFont::DemiBold);
+        break;
+    case Face::QuietTag:
+        set(10, QFont::Medium);
+        break;
+    case Face::Title:
+        set(14, QFont::DemiBold);
+        break;
+    case Face::Body:
+        set(12, QFont::Normal);
+        break;
+    case Face::Amount:
+        set(14, QFont::Bold);
+        break;
+    case Face::Chip:
+        set(12, QFont::DemiBold);
+        break;
+    case Face::Avatar:
+        font.setWeight(QFont::Bold);
+        break;
+    }
+    return font;
+}
+
+// Text measures kept for every card: the lists show the same labels, tags and many of the same
+// values on each row, and shaping a text is most of what measuring it costs. Bounded: the
+// table starts again once it holds a thousand texts (a few hundred kilobytes at the most).
+class TextMeasures {
 public:
-    BoxedLabel(const QString& text, QColor fill, std::optional<QColor> border, qreal radius,
-               QMargins padding, bool elide, QWidget* parent)
-        : QLabel(text, parent)
-        , fill_(fill)
-        , border_(border)
-        , radius_(radius)
-        , elide_(elide) {
-        const int edge = border_ ? 1 : 0;
-        // Kept here rather than as the label's contents margins, which a style sheet of an
-        // ancestor resets when it polishes the label.
-        padding_ = padding + QMargins(edge, edge, edge, edge);
+    // A small number for a font (its key), so that the table's keys stay short.
+    static int fontId(const QString& fontKey) {
+        static QHash<QString, int> ids;
+        const auto found = ids.constFind(fontKey);
+        if (found != ids.constEnd())
+            return *found;
+        const int id = static_cast<int>(ids.size()) + 1;
+        ids.insert(fontKey, id);
+        return id;
     }
-
-    [[nodiscard]] QSize sizeHint() const override { return QLabel::sizeHint() + padded(); }
-    // A cut label may shrink to nothing, as ElidedLabel does.
-    [[nodiscard]] QSize minimumSizeHint() const override {
-        const QSize hint = QLabel::minimumSizeHint() + padded();
-        return elide_ ? QSize(0, hint.height()) : hint;
+    // The size a label asks for to show `text` on one line.
+    static QSize size(int font, const QFontMetrics& metrics, const QString& text) {
+        return measured(QString(QChar(font)) + text, [&] {
+            return metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, text).size();
+        });
     }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        paintBox(painter, rect(), radius_, fill_, border_);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.setFont(font());
-        const QRect inside = contentsRect().marginsRemoved(padding_);
-        painter.drawText(inside, int(alignment()) | Qt::TextSingleLine,
-                         elide_ ? fontMetrics().elidedText(text(), Qt::ElideRight, inside.width())
-                                : text());
+    // The box of `text` wrapped at `width`.
+    static QSize wrapped(int font, const QFontMetrics& metrics, const QString& text, int width) {
+        width = std::clamp(width, 1, 0xFFFF);
+        return measured(QString(QChar(font)) + QChar(0xFFFF) + QChar(width) + text, [&] {
+            return metrics
+                .boundingRect(QRect(0, 0, width, 2000), Qt::AlignLeft | Qt::TextWordWrap, text)
+                .size();
+        });
     }
 
 private:
-    [[nodiscard]] QSize padded() const {
-        return {padding_.left() + padding_.right(), padding_.top() + padding_.bottom()};
+    template <typename Measure>
+    static QSize measured(const QString& key, Measure measure) {
+        static QHash<QString, QSize> table;
+        if (const auto found = table.constFind(key); found != table.constEnd())
+            return *found;
+        if (table.size() >= kMost)
+            table.clear();
+        const QSize size = measure();
+        table.insert(key, size);
+        return size;
     }
-
-    QColor fill_;
-    std::optional<QColor> border_;
-    qreal radius_;
-    bool elide_;
-    QMargins padding_;
+    static constexpr qsizetype kMost = 1024;
 };
 
-// The card's white box with its 1-pixel border and rounded corners.
-class CardBox final : public QFrame {
-public:
-    using QFrame::QFrame;
+constexpr int kOuterSide = 12;
+constexpr int kOuterTop = 5;
+// Inside the box's 1-pixel border: 12 at the sides and 8 above and below.
+constexpr int kInnerSide = 13;
+constexpr int kInnerTop = 9;
+constexpr int kLineGap = 6;
+constexpr int kAvatar = 44;
+constexpr int kTopIcon = 12;
+constexpr int kChevron = 18;
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        paintBox(painter, rect(), 8, ThemeColors::surface(), ThemeColors::line());
+// The sizes of items sharing `total` as a box layout shares it: each its part by `weights`
+// (equal parts when every weight is 0), an item whose part is less than it asks keeping what it
+// asks, one whose part is more than its cap keeping its cap, and the rest shared again among
+// the others; the pixels lost in rounding go on to the next item.
+std::vector<int> shared(const std::vector<int>& hints, const std::vector<int>& caps,
+                        const std::vector<int>& weights, int total) {
+    const std::size_t n = hints.size();
+    std::vector<int> sizes(n, 0);
+    std::vector<bool> done(n, false);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (caps[i] <= hints[i]) {
+            sizes[i] = hints[i];
+            done[i] = true;
+        }
     }
-};
-
-// The thin divider line.
-class Hairline final : public QFrame {
-public:
-    using QFrame::QFrame;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), ThemeColors::line());
+    while (true) {
+        int left = total;
+        int weight = 0;
+        int open = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (done[i]) {
+                left -= sizes[i];
+            } else {
+                weight += weights[i];
+                ++open;
+            }
+        }
+        if (open == 0)
+            return sizes;
+        double carried = 0;
+        int deficit = 0;
+        int surplus = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (done[i])
+                continue;
+            carried += weight > 0 ? double(left) * weights[i] / weight : double(left) / open;
+            const int size = static_cast<int>(std::floor(carried + 0.5));
+            carried -= size;
+            sizes[i] = size;
+            deficit += std::max(0, hints[i] - size);
+            surplus += std::max(0, size - caps[i]);
+        }
+        if (deficit == 0 && surplus == 0)
+            return sizes;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (done[i])
+                continue;
+            if (deficit > surplus && sizes[i] < hints[i]) {
+                sizes[i] = hints[i];
+                done[i] = true;
+            } else if (deficit <= surplus && sizes[i] > caps[i]) {
+                sizes[i] = caps[i];
+                done[i] = true;
+            }
+        }
     }
-};
-
-void setLabelFont(QLabel* label, int pixelSize, QFont::Weight weight, const QColor& color);
-
-QLabel* textLabel(const QString& text, int pixelSize, QFont::Weight weight, const QColor& color,
-                  QWidget* parent, bool elide = true) {
-    QLabel* label = elide ? static_cast<QLabel*>(new ElidedLabel(text, parent))
-                          : static_cast<QLabel*>(new WholeLabel(text, parent));
-    setLabelFont(label, pixelSize, weight, color);
-    return label;
 }
 
-QLabel* iconLabel(const QString& name, int size, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setPixmap(platform::ui::materialIconPixmap(name, size, color));
-    label->setFixedSize(size, size);
-    return label;
-}
-
-// Sets the font of a label made here.
-void setLabelFont(QLabel* label, int pixelSize, QFont::Weight weight, const QColor& color) {
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
-
-// A tag of the stacked layout and the footer: the quiet fill, optional border.
-QLabel* quietTag(const QString& text, bool bordered, QWidget* parent) {
-    auto* tag = new BoxedLabel(text, detail::argb(Shades::slate100),
-                               bordered ? std::optional<QColor>(detail::argb(Shades::slate200))
-                                        : std::nullopt,
-                               6, QMargins(6, 2, 6, 2), false, parent);
-    setLabelFont(tag, 10, QFont::Medium, detail::argb(Shades::slate500));
-    tag->setObjectName(QStringLiteral("quietTag"));
-    return tag;
-}
-
-QFrame* hairline(QWidget* parent) {
-    auto* line = new Hairline(parent);
-    line->setObjectName(QStringLiteral("cardDivider"));
-    line->setFixedHeight(1);
-    return line;
+// The heights of a column of lines given `total` (at least what they ask).
+std::vector<int> sharedHeights(const std::vector<int>& hints, const std::vector<int>& caps,
+                               int total) {
+    return shared(hints, caps, std::vector<int>(hints.size(), 0), total);
 }
 
 } // namespace
 
-QLabel* accountTag(const QString& text, const QColor& color, QWidget* parent) {
-    auto* tag = new BoxedLabel(text, faded(color, 0.1), faded(color, 0.3), 12, QMargins(8, 1, 8, 1),
-                               false, parent);
-    setLabelFont(tag, 10, QFont::DemiBold, color);
-    tag->setObjectName(QStringLiteral("accountTag"));
-    return tag;
-}
+// One thing drawn: a text, a text on a box, an icon, a line or the avatar's disc.
+struct GenericAccountMobileCard::Drawn {
+    enum class Kind { Text, Box, Icon, Line, Disc };
+    Kind kind = Kind::Text;
+    Part part = Part::Title;
+    int column = -1;
+    QRect rect;
+    // The text's room inside the box.
+    QRect textRect;
+    QString text;
+    Face face = Face::Body;
+    QColor color;
+    QColor fill;
+    std::optional<QColor> border;
+    qreal radius = 0;
+    int flags = 0;
+    QString icon;
+};
+
+struct GenericAccountMobileCard::Geometry {
+    int width = -1;
+    int height = 0;
+    // The width the card asks for when nothing is cut.
+    int natural = 0;
+    bool topLine = false;
+    bool divider = false;
+    // The action menu's button (empty without one).
+    QRect menu;
+    std::vector<Drawn> drawn;
+};
+
+// Lays the card's parts out at one width.
+class GenericAccountMobileCard::Builder {
+public:
+    Builder(const GenericAccountMobileCard& card, Geometry& g)
+        : card_(card)
+        , o_(card.options_)
+        , g_(g) {}
+
+    void build() {
+        const int width = g_.width;
+        const int x = kOuterSide + kInnerSide;
+        const int room = std::max(0, width - 2 * x);
+        int y = kOuterTop + kInnerTop;
+        switch (card_.layout_) {
+        case Layout::Entry:
+            y = entry(x, y, room);
+            break;
+        case Layout::Stacked:
+            y = stacked(x, y, room);
+            break;
+        case Layout::Normal:
+            y = normal(x, y, room);
+            break;
+        }
+        g_.height = y + kInnerTop;
+        g_.natural += 2 * x;
+    }
+
+private:
+    struct Size {
+        int w = 0;
+        int h = 0;
+    };
+
+    const QFont& font(Face face) {
+        const auto i = static_cast<std::size_t>(face);
+        if (!fonts_[i]) {
+            fonts_[i] = faceFont(card_.font(), face);
+            metrics_[i].emplace(*fonts_[i]);
+            keys_[i] = TextMeasures::fontId(fonts_[i]->key());
+        }
+        return *fonts_[i];
+    }
+    const QFontMetrics& metrics(Face face) {
+        font(face);
+        return *metrics_[static_cast<std::size_t>(face)];
+    }
+    QSize textSize(Face face, const QString& text) {
+        font(face);
+        const auto i = static_cast<std::size_t>(face);
+        return TextMeasures::size(keys_[i], *metrics_[i], text);
+    }
+    int textWidth(Face face, const QString& text) { return textSize(face, text).width(); }
+    QSize wrappedSize(Face face, const QString& text, int width) {
+        font(face);
+        const auto i = static_cast<std::size_t>(face);
+        return TextMeasures::wrapped(keys_[i], *metrics_[i], text, width);
+    }
+    int wrappedHeight(Face face, const QString& text, int width) {
+        return wrappedSize(face, text, width).height();
+    }
+    // The width a word-wrapped label asks for: its text at the width of 80 average
+    // characters, or at a half or a quarter of that when the text is short.
+    int wrapHint(Face face, const QString& text) {
+        const int wide = metrics(face).averageCharWidth() * 80;
+        const int lineSpacing = metrics(face).lineSpacing();
+        QSize box = wrappedSize(face, text, wide);
+        if (box.height() < 4 * lineSpacing && box.width() > wide / 2)
+            box = wrappedSize(face, text, wide / 2);
+        if (box.height() < 2 * lineSpacing && box.width() > wide / 4)
+            box = wrappedSize(face, text, wide / 4);
+        return box.width();
+    }
+    static int sum(const std::vector<int>& values) {
+        return std::accumulate(values.begin(), values.end(), 0);
+    }
+    // `text` cut with an ellipsis to `width` when it does not fit.
+    QString fitted(Face face, const QString& text, int width) {
+        if (textWidth(face, text) <= width)
+            return text;
+        return metrics(face).elidedText(text, Qt::ElideRight, width);
+    }
+
+    // --- The pieces and their sizes ---
+
+    Size labelSize(Face face, const QString& text) {
+        const QSize size = textSize(face, text);
+        return {size.width(), size.height()};
+    }
+    // The Debit and Credit tags, the type chip and the badge.
+    Size tagSize(const QString& text) {
+        const Size t = labelSize(Face::Tag, text);
+        return {t.w + 18, t.h + 4};
+    }
+    Size quietTagSize(const QString& text, bool bordered) {
+        const int edge = bordered ? 2 : 0;
+        const Size t = labelSize(Face::QuietTag, text);
+        return {t.w + 12 + edge, t.h + 4 + edge};
+    }
+    Size chipSize(const QString& text) {
+        const Size t = labelSize(Face::Chip, text);
+        return {t.w + 12, t.h + 4};
+    }
+    Size menuSize() {
+        if (!card_.menu_)
+            return {};
+        const QSize hint = card_.menu_->sizeHint();
+        return {hint.width(), hint.height()};
+    }
+
+    void text(Part part, const QRect& rect, Face face, const QString& shown, const QColor& colour,
+              int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, int column = -1) {
+        Drawn d;
+        d.kind = Drawn::Kind::Text;
+        d.part = part;
+        d.column = column;
+        d.rect = rect;
+        d.textRect = rect;
+        d.text = shown;
+        d.face = face;
+        d.color = colour;
+        d.flags = flags;
+        g_.drawn.push_back(std::move(d));
+    }
+    // A single-line text cut to its room.
+    void line(Part part, const QRect& rect, Face face, const QString& full, const QColor& colour,
+              int column = -1) {
+        text(part, rect, face, fitted(face, full, rect.width()), colour,
+             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, column);
+    }
+    void box(Part part, const QRect& rect, Face face, const QString& full, const QColor& colour,
+             const QColor& fill, std::optional<QColor> border, qreal radius, QMargins padding,
+             bool cut, int column = -1) {
+        Drawn d;
+        d.kind = Drawn::Kind::Box;
+        d.part = part;
+        d.column = column;
+        d.rect = rect;
+        const int edge = border ? 1 : 0;
+        d.textRect = rect.marginsRemoved(padding + QMargins(edge, edge, edge, edge));
+        d.text = cut ? fitted(face, full, d.textRect.width()) : full;
+        d.face = face;
+        d.color = colour;
+        d.fill = fill;
+        d.border = border;
+        d.radius = radius;
+        d.flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        g_.drawn.push_back(std::move(d));
+    }
+    void tag(Part part, const QRect& rect, const QString& shown, const QColor& colour) {
+        box(part, rect, Face::Tag, shown, colour, faded(colour, 0.1), faded(colour, 0.3), 12,
+            QMargins(8, 1, 8, 1), false);
+    }
+    void quietTag(Part part, const QRect& rect, const QString& shown, bool bordered) {
+        box(part, rect, Face::QuietTag, shown, detail::argb(Shades::slate500),
+            detail::argb(Shades::slate100),
+            bordered ? std::optional<QColor>(detail::argb(Shades::slate200)) : std::nullopt, 6,
+            QMargins(6, 2, 6, 2), false);
+    }
+    void icon(Part part, const QRect& rect, const QString& name, const QColor& colour) {
+        Drawn d;
+        d.kind = Drawn::Kind::Icon;
+        d.part = part;
+        d.rect = rect;
+        d.icon = name;
+        d.color = colour;
+        g_.drawn.push_back(std::move(d));
+    }
+    void hairline(Part part, const QRect& rect) {
+        Drawn d;
+        d.kind = Drawn::Kind::Line;
+        d.part = part;
+        d.rect = rect;
+        d.color = ThemeColors::line();
+        g_.drawn.push_back(std::move(d));
+    }
+    void avatar(const QRect& rect) {
+        Drawn d;
+        d.kind = Drawn::Kind::Disc;
+        d.part = Part::Avatar;
+        d.rect = rect;
+        d.textRect = rect;
+        d.text = o_.avatarLetter;
+        d.face = Face::Avatar;
+        d.color = ThemeColors::accent();
+        d.flags = Qt::AlignCenter;
+        font(Face::Avatar);
+        g_.drawn.push_back(std::move(d));
+    }
+    static QRect centred(int x, int y, int lineHeight, Size size) {
+        return {x, y + (lineHeight - size.h) / 2, size.w, size.h};
+    }
+
+    // --- The top line: date left; number, chip and menu right ---
+
+    // The top line at `y`; its height, or -1 when it has nothing to show.
+    int topLine(int x, int y, int room, bool withMenu) {
+        const bool menuHere = withMenu && hasActions(o_);
+        const QString chip = !o_.typeText.isEmpty() ? o_.typeText : o_.badgeText;
+        if (!o_.dateText && !o_.numberText && o_.typeText.isEmpty() && o_.badgeText.isEmpty() &&
+            !menuHere)
+            return -1;
+        g_.topLine = true;
+        const QColor grey = ThemeColors::secondaryText();
+        const Size iconSize{kTopIcon, kTopIcon};
+        const Size date = o_.dateText ? labelSize(Face::SmallMedium, *o_.dateText) : Size{};
+        const Size number = o_.numberText ? labelSize(Face::SmallMedium, *o_.numberText) : Size{};
+        const Size chipBox = chip.isEmpty() ? Size{} : tagSize(chip);
+        const Size menu = menuHere ? menuSize() : Size{};
+        int height = 0;
+        int left = 0;
+        if (o_.dateText) {
+            left = kTopIcon + 4 + date.w;
+            height = std::max({height, kTopIcon, date.h});
+        }
+        // The right group, from its end: menu, chip, number.
+        int right = 0;
+        const auto add = [&right](int w) { right += (right > 0 ? 4 : 0) + w; };
+        if (menuHere) {
+            add(menu.w);
+            height = std::max(height, menu.h);
+        }
+        if (!chip.isEmpty()) {
+            add(chipBox.w);
+            height = std::max(height, chipBox.h);
+        }
+        if (o_.numberText) {
+            if (!chip.isEmpty())
+                right += 6;
+            add(number.w);
+            add(kTopIcon);
+            height = std::max({height, kTopIcon, number.h});
+        }
+        g_.natural = std::max(g_.natural, left + (left > 0 && right > 0 ? 4 : 0) + right);
+        if (o_.dateText) {
+            icon(Part::DateIcon, centred(x, y, height, iconSize), QStringLiteral("calendar_today"),
+                 grey);
+            text(Part::Date, QRect(x + kTopIcon + 4, y, date.w, height), Face::SmallMedium,
+                 *o_.dateText, grey);
+        }
+        // The stretch between the groups takes what is left; with nothing left the right group
+        // follows the left one.
+        int at = std::max(x + room - right, left > 0 ? x + left + 4 : x);
+        if (o_.numberText) {
+            icon(Part::NumberIcon, centred(at, y, height, iconSize), QStringLiteral("description"),
+                 grey);
+            at += kTopIcon + 4;
+            text(Part::Number, QRect(at, y, number.w, height), Face::SmallMedium, *o_.numberText,
+                 grey);
+            at += number.w + 4 + (chip.isEmpty() ? 0 : 6);
+        }
+        if (!chip.isEmpty()) {
+            tag(Part::Chip, QRect(at, y, chipBox.w, height), chip, chipColor(o_));
+            at += chipBox.w + 4;
+        }
+        if (menuHere)
+            g_.menu = centred(at, y, height, menu);
+        return height;
+    }
+
+    // --- A title row: the title cut to its room, then a tag ---
+
+    // The title row of the block at (x, y), `room` wide and `height` high (at least its own).
+    void titleRow(int x, int y, int room, int height, Part part, Face face, const QString& full,
+                  const QColor& colour, const std::optional<Size>& tagBox,
+                  const std::function<void(const QRect&)>& drawTag) {
+        const int textRoom = std::max(0, room - (tagBox ? tagBox->w + 6 : 0));
+        const int textWidth = std::min(labelSize(face, full).w, textRoom);
+        line(part, QRect(x, y, textWidth, height), face, full, colour);
+        if (tagBox)
+            drawTag(QRect(x + textWidth + 6, y, tagBox->w, height));
+    }
+
+    // --- Entry layout ---
+
+    int entry(int x, int y, int room) {
+        const int top = topLine(x, y, room, true);
+        if (top >= 0)
+            y += top + kLineGap;
+        if (o_.dateText || o_.numberText || !o_.typeText.isEmpty() || hasActions(o_)) {
+            g_.divider = true;
+            hairline(Part::TopDivider, QRect(x, y, room, 1));
+            y += 1 + kLineGap;
+        }
+        const bool withAvatar = !o_.avatarLetter.isEmpty();
+        const Size amount = o_.amountText ? labelSize(Face::Amount, *o_.amountText) : Size{};
+        const int blockX = x + (withAvatar ? kAvatar + 10 : 0);
+        const int blockRoom = std::max(0, room - (withAvatar ? kAvatar + 10 : 0) -
+                                              (o_.amountText ? amount.w + 10 : 0));
+
+        // The block's lines: title row, subtitle row (or the subtitle tag alone), detail.
+        const std::optional<Size> titleTag =
+            o_.titleTag ? std::optional<Size>(tagSize(o_.titleTag->text)) : std::nullopt;
+        const std::optional<Size> subtitleTag =
+            o_.subtitleTag ? std::optional<Size>(tagSize(o_.subtitleTag->text)) : std::nullopt;
+        const Size title = labelSize(Face::Title, o_.title);
+        std::vector<int> heights{std::max(title.h, titleTag ? titleTag->h : 0)};
+        std::vector<int> caps{QWIDGETSIZE_MAX};
+        const bool subtitleRow = !o_.subtitle.isEmpty();
+        const bool tagAlone = !subtitleRow && subtitleTag.has_value();
+        if (subtitleRow || tagAlone) {
+            heights.push_back(subtitleRow ? std::max(labelSize(Face::Body, o_.subtitle).h,
+                                                     subtitleTag ? subtitleTag->h : 0)
+                                          : subtitleTag->h);
+            caps.push_back(QWIDGETSIZE_MAX);
+        }
+        const bool withDetail = !o_.detail.isEmpty();
+        if (withDetail) {
+            const int most = metrics(Face::Body).lineSpacing() * 2 + 2;
+            heights.push_back(std::min(wrappedHeight(Face::Body, o_.detail, blockRoom), most));
+            caps.push_back(most);
+        }
+        int block = 0;
+        for (int h : heights)
+            block += h;
+        block += 2 * (static_cast<int>(heights.size()) - 1);
+        const int rowHeight = std::max({block, withAvatar ? kAvatar : 0, amount.h});
+        heights = sharedHeights(heights, caps, rowHeight - (block - sum(heights)));
+
+        if (withAvatar)
+            avatar(QRect(x, y, kAvatar, kAvatar));
+        int at = y;
+        std::size_t line = 0;
+        titleRow(blockX, at, blockRoom, heights[line], Part::Title, Face::Title, o_.title,
+                 ThemeColors::strongText(), titleTag, [this](const QRect& r) {
+                     tag(Part::TitleTag, r, o_.titleTag->text, o_.titleTag->color);
+                 });
+        at += heights[line++] + 2;
+        if (subtitleRow) {
+            titleRow(blockX, at, blockRoom, heights[line], Part::Subtitle, Face::Body, o_.subtitle,
+                     ThemeColors::secondaryText(), subtitleTag, [this](const QRect& r) {
+                         tag(Part::SubtitleTag, r, o_.subtitleTag->text, o_.subtitleTag->color);
+                     });
+            at += heights[line++] + 2;
+        } else if (tagAlone) {
+            tag(Part::SubtitleTag, QRect(blockX, at, subtitleTag->w, heights[line]),
+                o_.subtitleTag->text, o_.subtitleTag->color);
+            at += heights[line++] + 2;
+        }
+        if (withDetail)
+            text(Part::Detail, QRect(blockX, at, blockRoom, heights[line]), Face::Body, o_.detail,
+                 ThemeColors::secondaryText(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
+        if (o_.amountText)
+            text(Part::Amount, QRect(x + room - amount.w, y, amount.w, amount.h), Face::Amount,
+                 *o_.amountText, o_.amountColor.value_or(detail::argb(Shades::blueTone12)));
+        g_.natural = std::max(g_.natural, (withAvatar ? kAvatar + 10 : 0) + title.w +
+                                              (titleTag ? titleTag->w + 6 : 0) +
+                                              (o_.amountText ? amount.w + 10 : 0));
+        return y + rowHeight;
+    }
+
+    // --- Stacked layout ---
+
+    int stacked(int x, int y, int room) {
+        const int top = topLine(x, y, room, false);
+        if (top >= 0)
+            y += top + kLineGap + 4;
+        const bool withAvatar = !o_.avatarLetter.isEmpty();
+        const bool withMenu = hasActions(o_);
+        const Size trailing = withMenu ? menuSize() : Size{kChevron, kChevron};
+        const int blockX = x + (withAvatar ? kAvatar + 10 : 0);
+        const int blockRoom = std::max(0, room - (withAvatar ? kAvatar + 10 : 0) - trailing.w - 10);
+        const std::optional<Size> detailTag =
+            o_.detail.isEmpty() ? std::nullopt
+                                : std::optional<Size>(quietTagSize(o_.detail, false));
+        const Size title = labelSize(Face::Title, o_.title);
+        std::vector<int> heights{std::max(title.h, detailTag ? detailTag->h : 0)};
+        std::vector<int> caps{QWIDGETSIZE_MAX};
+        if (!o_.subtitle.isEmpty()) {
+            heights.push_back(labelSize(Face::Body, o_.subtitle).h);
+            caps.push_back(QWIDGETSIZE_MAX);
+        }
+        const int block = std::accumulate(heights.begin(), heights.end(), 0) +
+                          2 * (static_cast<int>(heights.size()) - 1);
+        const int rowHeight = std::max({block, withAvatar ? kAvatar : 0, trailing.h});
+        heights = sharedHeights(heights, caps, rowHeight - (block - sum(heights)));
+        if (withAvatar)
+            avatar(centred(x, y, rowHeight, {kAvatar, kAvatar}));
+        titleRow(blockX, y, blockRoom, heights[0], Part::Title, Face::Title, o_.title,
+                 ThemeColors::strongText(), detailTag,
+                 [this](const QRect& r) { quietTag(Part::DetailTag, r, o_.detail, false); });
+        if (!o_.subtitle.isEmpty())
+            line(Part::Subtitle, QRect(blockX, y + heights[0] + 2, blockRoom, heights[1]),
+                 Face::Body, o_.subtitle, ThemeColors::secondaryText());
+        const QRect end = centred(x + room - trailing.w, y, rowHeight, trailing);
+        if (withMenu)
+            g_.menu = end;
+        else
+            icon(Part::Chevron, end, QStringLiteral("chevron_right"),
+                 detail::argb(Shades::slate400));
+        g_.natural = std::max(g_.natural, (withAvatar ? kAvatar + 10 : 0) + title.w +
+                                              (detailTag ? detailTag->w + 6 : 0) + 10 + trailing.w);
+        y += rowHeight + kLineGap + 12;
+        hairline(Part::ColumnDivider, QRect(x, y, room, 1));
+        y += 1 + 12;
+        if (o_.columns.isEmpty())
+            return y;
+        y += kLineGap;
+        return strip(x, y, room);
+    }
+
+    // The stacked layout's amount columns at their own widths, 32 apart, with the footer tag
+    // at the right. Columns that do not fit go on to another line, so that no value is hidden.
+    int strip(int x, int y, int room) {
+        const std::optional<Size> footer =
+            o_.footerTag.isEmpty() ? std::nullopt
+                                   : std::optional<Size>(quietTagSize(o_.footerTag, true));
+        const int area = std::max(0, room - (footer ? footer->w + kLineGap : 0));
+        struct Column {
+            int index;
+            int x;
+            int line;
+            int width;
+            ColumnLook look;
+        };
+        std::vector<Column> placed;
+        std::vector<int> lineHeights;
+        int at = 0;
+        int natural = 0;
+        for (int i = 0; i < o_.columns.size() && i < 6; ++i) {
+            const auto& [name, value] = o_.columns.at(i);
+            const ColumnLook look = columnLook(name, value);
+            const int width = std::max(textWidth(Face::Small, name),
+                                       look.chip ? chipSize(value).w : textWidth(Face::Body, {}));
+            const int height = labelSize(Face::Small, name).h + 2 + valueHeight(value, look);
+            natural += (i > 0 ? 32 : 0) + width;
+            if (lineHeights.empty() || (at > 0 && at + 32 + width > area)) {
+                lineHeights.push_back(0);
+                at = 0;
+            } else if (at > 0) {
+                at += 32;
+            }
+            placed.push_back({i, at, static_cast<int>(lineHeights.size()) - 1, width, look});
+            lineHeights.back() = std::max(lineHeights.back(), height);
+            at += width;
+        }
+        g_.natural = std::max(g_.natural, natural + (footer ? footer->w + kLineGap : 0));
+        // Each line a pixel higher at its label and at its chip than they ask.
+        std::vector<int> tops;
+        int height = 0;
+        for (std::size_t i = 0; i < lineHeights.size(); ++i) {
+            tops.push_back(y + height);
+            height += lineHeights[i] + 2 + (i + 1 < lineHeights.size() ? kLineGap : 0);
+        }
+        for (const Column& c : placed) {
+            const auto& [name, value] = o_.columns.at(c.index);
+            const int top = tops[static_cast<std::size_t>(c.line)];
+            const int tall = lineHeights[static_cast<std::size_t>(c.line)] + 2;
+            const std::vector<int> parts =
+                sharedHeights({labelSize(Face::Small, name).h, valueHeight(value, c.look)},
+                              {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, tall - 2);
+            const int labelHeight = parts[0];
+            const int valueTall = parts[1];
+            text(Part::ColumnLabel, QRect(x + c.x, top, c.width, labelHeight), Face::Small, name,
+                 ThemeColors::secondaryText(),
+                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, c.index);
+            columnValue(QRect(x + c.x, top + labelHeight + 2, c.width, valueTall), value, c.look,
+                        c.index);
+        }
+        if (footer) {
+            quietTag(Part::FooterTag, QRect(x + room - footer->w, y, footer->w, height),
+                     o_.footerTag, true);
+        }
+        return y + height;
+    }
+
+    // A column's value: its chip, or an empty line where it has none.
+    int valueHeight(const QString& value, const ColumnLook& look) {
+        return look.chip ? chipSize(value).h : labelSize(Face::Body, QString()).h;
+    }
+
+    void columnValue(const QRect& rect, const QString& value, const ColumnLook& look, int column) {
+        if (look.chip)
+            box(Part::ColumnValue, rect, Face::Chip, value, look.text, look.fill, std::nullopt, 6,
+                QMargins(6, 2, 6, 2), true, column);
+    }
+
+    // --- Normal layout ---
+
+    int normal(int x, int y, int room) {
+        const int top = topLine(x, y, room, false);
+        if (top >= 0)
+            y += top + kLineGap + 4;
+        const bool withAvatar = !o_.avatarLetter.isEmpty();
+        const bool withMenu = hasActions(o_);
+        const Size menu = withMenu ? menuSize() : Size{};
+        const bool withBadge = !o_.badgeText.isEmpty();
+        const Size badge = withBadge ? tagSize(o_.badgeText) : Size{};
+        const Size title = labelSize(Face::Title, o_.title);
+        const int rowHeight =
+            std::max({title.h, withAvatar ? kAvatar : 0, badge.h, withMenu ? menu.h : 0});
+        int at = x;
+        if (withAvatar) {
+            avatar(centred(at, y, rowHeight, {kAvatar, kAvatar}));
+            at += kAvatar + 8;
+        }
+        int end = x + room;
+        if (withMenu) {
+            end -= menu.w;
+            g_.menu = centred(end, y, rowHeight, menu);
+            end -= 8;
+        }
+        if (withBadge) {
+            end -= badge.w;
+            tag(Part::Badge, QRect(end, y, badge.w, rowHeight), o_.badgeText,
+                o_.badgeColor.value_or(ThemeColors::secondaryText()));
+            end -= 8;
+        }
+        line(Part::Title, QRect(at, y, std::max(0, end - at), rowHeight), Face::Title, o_.title,
+             ThemeColors::strongText());
+        y += rowHeight + kLineGap;
+
+        // Subtitle and detail at the left, three eighths; up to four columns of equal shares at
+        // the right (as far as each one's own width allows).
+        const auto shown = [](const QString& t) {
+            return t.trimmed().isEmpty() ? QStringLiteral("Not Available") : t;
+        };
+        const QString detailText = shown(o_.detail);
+        const int count = std::min<int>(static_cast<int>(o_.columns.size()), 4);
+        std::vector<ColumnLook> looks;
+        std::vector<int> columnHints;
+        int columnsHeight = 0;
+        for (int i = 0; i < count; ++i) {
+            const auto& [name, value] = o_.columns.at(i);
+            looks.push_back(columnLook(name, value));
+            columnHints.push_back(
+                std::max(textWidth(Face::Small, name), looks.back().chip ? chipSize(value).w : 0));
+            columnsHeight = std::max(columnsHeight, labelSize(Face::Small, name).h + 2 +
+                                                        valueHeight(value, looks.back()));
+        }
+        const int stripHint =
+            std::accumulate(columnHints.begin(), columnHints.end(), 0) + 8 * std::max(0, count - 1);
+        const int leftHint =
+            std::max(textWidth(Face::Body, shown(o_.subtitle)), wrapHint(Face::Body, detailText));
+        const std::vector<int> split = shared(
+            {leftHint, stripHint}, {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, {3, 5}, room - kLineGap);
+        const int leftWidth = split[0];
+        const int stripX = x + leftWidth + kLineGap;
+        const int stripWidth = split[1];
+        const QColor missing = ThemeColors::subtleText();
+        const auto colourOf = [&missing](const QString& t) {
+            return t.trimmed().isEmpty() ? missing : ThemeColors::secondaryText();
+        };
+        const int most = metrics(Face::Body).lineSpacing() * 2 + 2;
+        std::vector<int> left{labelSize(Face::Body, shown(o_.subtitle)).h,
+                              std::min(wrappedHeight(Face::Body, detailText, leftWidth), most)};
+        const std::vector<int> leftCaps{QWIDGETSIZE_MAX, most};
+        const int leftHeight = left[0] + 2 + left[1];
+        const int lowerHeight = std::max(leftHeight, columnsHeight);
+        left = sharedHeights(left, leftCaps, lowerHeight - 2);
+        line(Part::Subtitle, QRect(x, y, leftWidth, left[0]), Face::Body, shown(o_.subtitle),
+             colourOf(o_.subtitle));
+        text(Part::Detail, QRect(x, y + left[0] + 2, leftWidth, left[1]), Face::Body, detailText,
+             colourOf(o_.detail), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
+        if (count > 0) {
+            const std::vector<int> widths =
+                shared(columnHints, std::vector<int>(columnHints.size(), QWIDGETSIZE_MAX),
+                       std::vector<int>(columnHints.size(), 1), stripWidth - 8 * (count - 1));
+            int columnX = stripX;
+            for (int i = 0; i < count; ++i) {
+                const auto& [name, value] = o_.columns.at(i);
+                const std::vector<int> parts =
+                    sharedHeights({labelSize(Face::Small, name).h,
+                                   valueHeight(value, looks[static_cast<std::size_t>(i)])},
+                                  {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, lowerHeight - 2);
+                const int columnWidth = widths[static_cast<std::size_t>(i)];
+                text(Part::ColumnLabel, QRect(columnX, y, columnWidth, parts[0]), Face::Small, name,
+                     ThemeColors::secondaryText(),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, i);
+                columnValue(QRect(columnX, y + parts[0] + 2, columnWidth, parts[1]), value,
+                            looks[static_cast<std::size_t>(i)], i);
+                columnX += columnWidth + 8;
+            }
+        }
+        g_.natural =
+            std::max(g_.natural, (withAvatar ? kAvatar + 8 : 0) + title.w +
+                                     (withBadge ? badge.w + 8 : 0) + (withMenu ? menu.w + 8 : 0));
+        return y + lowerHeight;
+    }
+
+    const GenericAccountMobileCard& card_;
+    const AccountCardOptions& o_;
+    Geometry& g_;
+    std::array<std::optional<QFont>, kFaces> fonts_;
+    std::array<std::optional<QFontMetrics>, kFaces> metrics_;
+    std::array<int, kFaces> keys_{};
+};
 
 GenericAccountMobileCard::Layout GenericAccountMobileCard::layoutOf(const AccountCardOptions& o) {
     if (o.useEntryLayout)
@@ -225,270 +892,147 @@ GenericAccountMobileCard::GenericAccountMobileCard(AccountCardOptions options, Q
     setFocusPolicy(options_.onTap ? Qt::StrongFocus : Qt::NoFocus);
     if (options_.onTap)
         setCursor(Qt::PointingHandCursor);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(12, 5, 12, 0);
-    // Painted, never styled: a style sheet per box, tag and divider was most of the time a card
-    // took to build.
-    auto* box = new CardBox(this);
-    box->setObjectName(QStringLiteral("accountCardBox"));
-    outer->addWidget(box);
-    auto* inner = new QVBoxLayout(box);
-    // 12 and 8 inside the box's 1-pixel border.
-    inner->setContentsMargins(13, 9, 13, 9);
-    inner->setSpacing(6);
-    switch (layout_) {
-    case Layout::Entry:
-        buildEntry(inner);
-        break;
-    case Layout::Stacked:
-        buildStacked(inner);
-        break;
-    case Layout::Normal:
-        buildNormal(inner);
-        break;
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    // The entry layout has its menu in the top line; the others beside the title.
+    if (hasActions(options_)) {
+        GenericActionMenuOptions menu;
+        menu.onEdit = options_.onEdit;
+        menu.editLabel = options_.editLabel;
+        menu.onDelete = options_.onDelete;
+        menu.onView = options_.onView;
+        menu.viewLabel = options_.viewLabel;
+        menu.customActions = options_.actionItems;
+        menu_ = new GenericActionMenu(std::move(menu), this);
     }
-}
-
-QWidget* GenericAccountMobileCard::buildMenu() {
-    GenericActionMenuOptions menu;
-    menu.onEdit = options_.onEdit;
-    menu.editLabel = options_.editLabel;
-    menu.onDelete = options_.onDelete;
-    menu.onView = options_.onView;
-    menu.viewLabel = options_.viewLabel;
-    menu.customActions = options_.actionItems;
-    menu_ = new GenericActionMenu(std::move(menu), this);
-    return menu_;
-}
-
-QWidget* GenericAccountMobileCard::buildTopLine(bool withMenu) {
-    const bool menuHere = withMenu && hasActions(options_);
-    const QString chip = !options_.typeText.isEmpty() ? options_.typeText : options_.badgeText;
-    if (!options_.dateText && !options_.numberText && options_.typeText.isEmpty() &&
-        options_.badgeText.isEmpty() && !menuHere)
-        return nullptr;
-    auto* line = new QWidget(this);
-    auto* row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    const QColor grey = ThemeColors::secondaryText();
-    if (options_.dateText) {
-        row->addWidget(iconLabel(QStringLiteral("calendar_today"), 12, grey, line));
-        row->addWidget(textLabel(*options_.dateText, 11, QFont::Medium, grey, line, false));
-    }
-    row->addStretch(1);
-    if (options_.numberText) {
-        row->addWidget(iconLabel(QStringLiteral("description"), 12, grey, line));
-        row->addWidget(textLabel(*options_.numberText, 11, QFont::Medium, grey, line, false));
-    }
-    if (!chip.isEmpty()) {
-        if (options_.numberText)
-            row->addSpacing(6);
-        QLabel* tag = accountTag(chip, chipColor(options_), line);
-        tag->setObjectName(QStringLiteral("typeChip"));
-        row->addWidget(tag);
-    }
-    if (menuHere)
-        row->addWidget(buildMenu());
-    return line;
-}
-
-QWidget* GenericAccountMobileCard::buildColumns(int maxColumns, bool equalWidths) {
-    auto* strip = new QWidget(this);
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(equalWidths ? 8 : 32);
-    int shown = 0;
-    for (const auto& [label, value] : options_.columns) {
-        if (shown++ >= maxColumns)
-            break;
-        const ColumnLook look = columnLook(label, value);
-        auto* column = new QWidget(strip);
-        auto* stack = new QVBoxLayout(column);
-        stack->setContentsMargins(0, 0, 0, 0);
-        stack->setSpacing(2);
-        stack->addWidget(
-            textLabel(label, 11, QFont::Normal, ThemeColors::secondaryText(), column, false));
-        if (look.chip) {
-            auto* chip = new BoxedLabel(value, look.fill, std::nullopt, 6, QMargins(6, 2, 6, 2),
-                                        true, column);
-            setLabelFont(chip, 12, QFont::DemiBold, look.text);
-            chip->setObjectName(QStringLiteral("amountChip"));
-            stack->addWidget(chip);
-        } else {
-            stack->addWidget(textLabel(QString(), 12, QFont::Normal, look.text, column));
-        }
-        row->addWidget(column, equalWidths ? 1 : 0);
-    }
-    if (!equalWidths)
-        row->addStretch(1);
-    return strip;
-}
-
-void GenericAccountMobileCard::buildEntry(QBoxLayout* box) {
-    topLine_ = buildTopLine(true);
-    if (topLine_)
-        box->addWidget(topLine_);
-    if (options_.dateText || options_.numberText || !options_.typeText.isEmpty() ||
-        hasActions(options_)) {
-        divider_ = hairline(this);
-        box->addWidget(divider_);
-    }
-    auto* row = new QHBoxLayout;
-    row->setSpacing(10);
-    if (options_.leading) {
-        options_.leading->setParent(this);
-        row->addWidget(options_.leading, 0, Qt::AlignTop);
-    }
-    auto* block = new QVBoxLayout;
-    block->setSpacing(2);
-    auto* titleRow = new QHBoxLayout;
-    titleRow->setSpacing(6);
-    auto* title = textLabel(options_.title, 14, QFont::DemiBold, ThemeColors::strongText(), this);
-    title->setObjectName(QStringLiteral("cardTitle"));
-    titleRow->addWidget(title);
-    if (options_.titleTrailing) {
-        options_.titleTrailing->setParent(this);
-        titleRow->addWidget(options_.titleTrailing);
-    }
-    titleRow->addStretch(1);
-    block->addLayout(titleRow);
-    if (!options_.subtitle.isEmpty()) {
-        auto* subtitleRow = new QHBoxLayout;
-        subtitleRow->setSpacing(6);
-        auto* subtitle =
-            textLabel(options_.subtitle, 12, QFont::Normal, ThemeColors::secondaryText(), this);
-        subtitle->setObjectName(QStringLiteral("cardSubtitle"));
-        subtitleRow->addWidget(subtitle);
-        if (options_.subtitleTrailing) {
-            options_.subtitleTrailing->setParent(this);
-            subtitleRow->addWidget(options_.subtitleTrailing);
-        }
-        subtitleRow->addStretch(1);
-        block->addLayout(subtitleRow);
-    } else if (options_.subtitleTrailing) {
-        options_.subtitleTrailing->setParent(this);
-        block->addWidget(options_.subtitleTrailing, 0, Qt::AlignLeft);
-    }
-    if (!options_.detail.isEmpty()) {
-        auto* detailText = textLabel(options_.detail, 12, QFont::Normal,
-                                     ThemeColors::secondaryText(), this, false);
-        detailText->setObjectName(QStringLiteral("cardDetail"));
-        detailText->setWordWrap(true);
-        detailText->setMaximumHeight(detailText->fontMetrics().lineSpacing() * 2 + 2);
-        block->addWidget(detailText);
-    }
-    row->addLayout(block, 1);
-    if (options_.amountText) {
-        auto* amount =
-            textLabel(*options_.amountText, 14, QFont::Bold,
-                      options_.amountColor.value_or(detail::argb(Shades::blueTone12)), this, false);
-        amount->setObjectName(QStringLiteral("cardAmount"));
-        row->addWidget(amount, 0, Qt::AlignTop);
-    }
-    box->addLayout(row);
-}
-
-void GenericAccountMobileCard::buildStacked(QBoxLayout* box) {
-    topLine_ = buildTopLine(false);
-    if (topLine_) {
-        box->addWidget(topLine_);
-        box->addSpacing(4);
-    }
-    auto* row = new QHBoxLayout;
-    row->setSpacing(10);
-    if (options_.leading) {
-        options_.leading->setParent(this);
-        row->addWidget(options_.leading);
-    }
-    auto* block = new QVBoxLayout;
-    block->setSpacing(2);
-    auto* titleRow = new QHBoxLayout;
-    titleRow->setSpacing(6);
-    auto* title = textLabel(options_.title, 14, QFont::DemiBold, ThemeColors::strongText(), this);
-    title->setObjectName(QStringLiteral("cardTitle"));
-    titleRow->addWidget(title);
-    if (!options_.detail.isEmpty())
-        titleRow->addWidget(quietTag(options_.detail, false, this));
-    titleRow->addStretch(1);
-    block->addLayout(titleRow);
-    if (!options_.subtitle.isEmpty())
-        block->addWidget(
-            textLabel(options_.subtitle, 12, QFont::Normal, ThemeColors::secondaryText(), this));
-    row->addLayout(block, 1);
-    if (hasActions(options_))
-        row->addWidget(buildMenu());
-    else
-        row->addWidget(
-            iconLabel(QStringLiteral("chevron_right"), 18, detail::argb(Shades::slate400), this));
-    box->addLayout(row);
-    box->addSpacing(12);
-    box->addWidget(hairline(this));
-    box->addSpacing(12);
-    if (!options_.columns.isEmpty()) {
-        auto* strip = new QHBoxLayout;
-        auto* scroller = new QScrollArea(this);
-        scroller->setObjectName(QStringLiteral("columnStrip"));
-        scroller->setFrameShape(QFrame::NoFrame);
-        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroller->setWidgetResizable(true);
-        scroller->setFocusPolicy(Qt::NoFocus);
-        QWidget* columns = buildColumns(6, false);
-        scroller->setWidget(columns);
-        // The strip shows the box through it.
-        scroller->viewport()->setAutoFillBackground(false);
-        columns->setAutoFillBackground(false);
-        scroller->setFixedHeight(columns->sizeHint().height() + 2);
-        strip->addWidget(scroller, 1);
-        if (!options_.footerTag.isEmpty())
-            strip->addWidget(quietTag(options_.footerTag, true, this));
-        box->addLayout(strip);
-    }
-}
-
-void GenericAccountMobileCard::buildNormal(QBoxLayout* box) {
-    topLine_ = buildTopLine(false);
-    if (topLine_) {
-        box->addWidget(topLine_);
-        box->addSpacing(4);
-    }
-    auto* row = new QHBoxLayout;
-    row->setSpacing(8);
-    if (options_.leading) {
-        options_.leading->setParent(this);
-        row->addWidget(options_.leading);
-    }
-    auto* title = textLabel(options_.title, 14, QFont::DemiBold, ThemeColors::strongText(), this);
-    title->setObjectName(QStringLiteral("cardTitle"));
-    row->addWidget(title, 1);
-    if (!options_.badgeText.isEmpty())
-        row->addWidget(accountTag(
-            options_.badgeText, options_.badgeColor.value_or(ThemeColors::secondaryText()), this));
-    if (hasActions(options_))
-        row->addWidget(buildMenu());
-    box->addLayout(row);
-
-    auto* lower = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->setSpacing(2);
-    const QColor missing = ThemeColors::subtleText();
-    const auto line = [&](const QString& text, bool twoLines) {
-        const bool absent = text.trimmed().isEmpty();
-        auto* label = textLabel(absent ? QStringLiteral("Not Available") : text, 12, QFont::Normal,
-                                absent ? missing : ThemeColors::secondaryText(), this, !twoLines);
-        if (twoLines) {
-            label->setWordWrap(true);
-            label->setMaximumHeight(label->fontMetrics().lineSpacing() * 2 + 2);
-        }
-        left->addWidget(label);
+    // What the lines say, for assistive tools (the card draws them itself).
+    QStringList said;
+    const auto say = [&said](const QString& text) {
+        if (!text.trimmed().isEmpty())
+            said.append(text);
     };
-    line(options_.subtitle, false);
-    line(options_.detail, true);
-    lower->addLayout(left, 3);
-    lower->addWidget(buildColumns(4, true), 5);
-    box->addLayout(lower);
+    say(options_.dateText.value_or(QString()));
+    say(options_.numberText.value_or(QString()));
+    say(!options_.typeText.isEmpty() ? options_.typeText : options_.badgeText);
+    say(options_.subtitle);
+    say(options_.detail);
+    say(options_.amountText.value_or(QString()));
+    for (const auto& [label, value] : options_.columns)
+        say(label + QStringLiteral(" ") + value);
+    say(options_.footerTag);
+    setAccessibleDescription(said.join(QStringLiteral(", ")));
+}
+
+GenericAccountMobileCard::~GenericAccountMobileCard() = default;
+
+const GenericAccountMobileCard::Geometry& GenericAccountMobileCard::geometryAt(int width) const {
+    if (!geometry_ || geometry_->width != width) {
+        auto g = std::make_unique<Geometry>();
+        g->width = width;
+        Builder(*this, *g).build();
+        geometry_ = std::move(g);
+    }
+    return *geometry_;
+}
+
+bool GenericAccountMobileCard::hasTopLine() const {
+    return geometryAt(width()).topLine;
+}
+
+bool GenericAccountMobileCard::hasDivider() const {
+    return geometryAt(width()).divider;
+}
+
+int GenericAccountMobileCard::heightForWidth(int width) const {
+    return geometryAt(width).height;
+}
+
+QSize GenericAccountMobileCard::sizeHint() const {
+    const int natural = geometryAt(width()).natural;
+    return {natural, heightForWidth(natural)};
+}
+
+QSize GenericAccountMobileCard::minimumSizeHint() const {
+    const int least = 2 * (kOuterSide + kInnerSide);
+    return {least, heightForWidth(std::max(width(), least))};
+}
+
+QList<GenericAccountMobileCard::Piece> GenericAccountMobileCard::pieces() const {
+    QList<Piece> out;
+    for (const Drawn& d : geometryAt(width()).drawn)
+        out.append({d.part, d.column, d.rect, d.text, d.color});
+    return out;
+}
+
+std::optional<GenericAccountMobileCard::Piece> GenericAccountMobileCard::piece(Part part,
+                                                                               int column) const {
+    for (const Drawn& d : geometryAt(width()).drawn)
+        if (d.part == part && (column < 0 || d.column == column))
+            return Piece{d.part, d.column, d.rect, d.text, d.color};
+    return std::nullopt;
+}
+
+void GenericAccountMobileCard::placeMenu() {
+    if (!menu_)
+        return;
+    const QRect place = geometryAt(width()).menu;
+    menu_->setGeometry(place);
+    menu_->setVisible(!place.isEmpty());
+}
+
+void GenericAccountMobileCard::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    placeMenu();
+}
+
+void GenericAccountMobileCard::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        geometry_.reset();
+        updateGeometry();
+        placeMenu();
+    }
+    QFrame::changeEvent(event);
+}
+
+void GenericAccountMobileCard::paintEvent(QPaintEvent*) {
+    const Geometry& g = geometryAt(width());
+    QPainter painter(this);
+    paintBox(painter, QRect(kOuterSide, kOuterTop, width() - 2 * kOuterSide, height() - kOuterTop),
+             8, ThemeColors::surface(), ThemeColors::line());
+    std::array<std::optional<QFont>, kFaces> fonts;
+    const auto fontOf = [&fonts, this](Face face) -> const QFont& {
+        auto& font = fonts[static_cast<std::size_t>(face)];
+        if (!font)
+            font = faceFont(this->font(), face);
+        return *font;
+    };
+    for (const Drawn& d : g.drawn) {
+        switch (d.kind) {
+        case Drawn::Kind::Line:
+            painter.fillRect(d.rect, d.color);
+            continue;
+        case Drawn::Kind::Icon:
+            painter.drawPixmap(d.rect.topLeft(),
+                               platform::ui::materialIconPixmap(d.icon, d.rect.width(), d.color));
+            continue;
+        case Drawn::Kind::Disc:
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setPen(QPen(faded(d.color, 0.20), 1));
+            painter.setBrush(faded(d.color, 0.10));
+            painter.drawEllipse(QRectF(d.rect).adjusted(0.5, 0.5, -0.5, -0.5));
+            break;
+        case Drawn::Kind::Box:
+            paintBox(painter, d.rect, d.radius, d.fill, d.border);
+            break;
+        case Drawn::Kind::Text:
+            break;
+        }
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(d.color);
+        painter.setFont(fontOf(d.face));
+        painter.drawText(d.textRect, d.flags, d.text);
+    }
 }
 
 void GenericAccountMobileCard::mouseReleaseEvent(QMouseEvent* event) {

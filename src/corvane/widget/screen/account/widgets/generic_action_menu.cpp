@@ -71,62 +71,80 @@ GenericActionMenu::GenericActionMenu(GenericActionMenuOptions options, QWidget* 
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
 
-    menu_ = new ColouredMenu(this);
+    // Opened by hand rather than as the button's menu, so that the button draws no arrow.
+    connect(this, &QToolButton::clicked, this, &GenericActionMenu::openMenu);
+}
+
+std::vector<GenericActionMenu::Entry> GenericActionMenu::entries() const {
+    const int icon = options_.iconSize;
+    std::vector<Entry> out;
+    if (options_.onView)
+        out.push_back({QStringLiteral("view"), options_.viewLabel, ThemeColors::accent(), [icon] {
+                           return materialIcon(QStringLiteral("picture_as_pdf"), icon,
+                                               ThemeColors::accent());
+                       }});
+    if (options_.onWhatsApp)
+        out.push_back({QStringLiteral("whatsapp"), QStringLiteral("WhatsApp Share"),
+                       detail::argb(Shades::green700), [icon] {
+                           return tintedImage(QStringLiteral("assets/images/whatsapp.png"), icon,
+                                              std::nullopt);
+                       }});
+    for (qsizetype i = 0; i < options_.customActions.size(); ++i) {
+        const GenericActionItem& item = options_.customActions.at(i);
+        out.push_back({QStringLiteral("custom_%1").arg(i), item.label, item.color, [item, icon] {
+                           if (!item.imageAsset.isEmpty())
+                               return tintedImage(item.imageAsset, icon, item.color);
+                           if (!item.icon.isEmpty())
+                               return materialIcon(item.icon, icon, item.color);
+                           return QIcon();
+                       }});
+    }
+    if (options_.onEdit)
+        out.push_back({QStringLiteral("edit"), options_.editLabel, ThemeColors::accent(), [icon] {
+                           return materialIcon(QStringLiteral("edit_outlined"), icon,
+                                               ThemeColors::accent());
+                       }});
+    if (options_.onDelete)
+        out.push_back({QStringLiteral("delete"), QStringLiteral("Delete"),
+                       detail::argb(Shades::materialRed700), [icon] {
+                           return materialIcon(QStringLiteral("delete_outline"), icon,
+                                               detail::argb(Shades::materialRed700));
+                       }});
+    return out;
+}
+
+QMenu* GenericActionMenu::menu() const {
+    if (menu_ != nullptr)
+        return menu_;
+    // Made when first wanted: a list builds a card, and its button, for every row that comes
+    // into view, and the popup with its style sheet and icons cost more than the rest of a card.
+    auto* self = const_cast<GenericActionMenu*>(this);
+    menu_ = new ColouredMenu(self);
     menu_->setObjectName(QStringLiteral("genericActionMenuPopup"));
     menu_->setStyleSheet(themed(QStringLiteral(
         "QMenu { background: @surface; border: 1px solid @line; border-radius: 12px;"
         " padding: 4px; } QMenu::item { padding: 8px 16px 8px 10px; border-radius: 8px; }"
         " QMenu::item:selected { background: @iconHover; }")));
-    const int icon = options_.iconSize;
-    if (options_.onView)
-        addEntry(QStringLiteral("view"), options_.viewLabel,
-                 materialIcon(QStringLiteral("picture_as_pdf"), icon, ThemeColors::accent()),
-                 ThemeColors::accent());
-    if (options_.onWhatsApp)
-        addEntry(QStringLiteral("whatsapp"), QStringLiteral("WhatsApp Share"),
-                 tintedImage(QStringLiteral("assets/images/whatsapp.png"), icon, std::nullopt),
-                 detail::argb(Shades::green700));
-    for (qsizetype i = 0; i < options_.customActions.size(); ++i) {
-        const GenericActionItem& item = options_.customActions.at(i);
-        QIcon itemIcon;
-        if (!item.imageAsset.isEmpty())
-            itemIcon = tintedImage(item.imageAsset, icon, item.color);
-        else if (!item.icon.isEmpty())
-            itemIcon = materialIcon(item.icon, icon, item.color);
-        addEntry(QStringLiteral("custom_%1").arg(i), item.label, itemIcon, item.color);
+    for (const Entry& entry : entries()) {
+        QAction* action = menu_->addAction(entry.icon(), entry.text);
+        action->setData(entry.value);
+        if (entry.color.isValid())
+            action->setProperty("entryColor", entry.color);
+        connect(action, &QAction::triggered, self,
+                [self, value = entry.value] { self->select(value); });
     }
-    if (options_.onEdit)
-        addEntry(QStringLiteral("edit"), options_.editLabel,
-                 materialIcon(QStringLiteral("edit_outlined"), icon, ThemeColors::accent()),
-                 ThemeColors::accent());
-    if (options_.onDelete)
-        addEntry(QStringLiteral("delete"), QStringLiteral("Delete"),
-                 materialIcon(QStringLiteral("delete_outline"), icon,
-                              detail::argb(Shades::materialRed700)),
-                 detail::argb(Shades::materialRed700));
-
-    // Opened by hand rather than as the button's menu, so that the button draws no arrow.
-    connect(this, &QToolButton::clicked, this, &GenericActionMenu::openMenu);
-}
-
-void GenericActionMenu::addEntry(const QString& value, const QString& text, const QIcon& icon,
-                                 const QColor& color) {
-    QAction* action = menu_->addAction(icon, text);
-    action->setData(value);
-    if (color.isValid())
-        action->setProperty("entryColor", color);
-    connect(action, &QAction::triggered, this, [this, value] { select(value); });
+    return menu_;
 }
 
 QStringList GenericActionMenu::values() const {
     QStringList out;
-    for (const QAction* action : menu_->actions())
-        out.append(action->data().toString());
+    for (const Entry& entry : entries())
+        out.append(entry.value);
     return out;
 }
 
 void GenericActionMenu::openMenu() {
-    menu_->popup(mapToGlobal(QPoint(0, height())));
+    menu()->popup(mapToGlobal(QPoint(0, height())));
 }
 
 void GenericActionMenu::select(const QString& value) {

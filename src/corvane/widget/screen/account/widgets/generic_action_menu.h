@@ -10,7 +10,9 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
+class QIcon;
 class QMenu;
 
 namespace corvane {
@@ -46,16 +48,23 @@ public:
     [[nodiscard]] QStringList values() const;
     // Runs the entry of `value` as a choice in the menu does.
     void select(const QString& value);
-    [[nodiscard]] QMenu* menu() const { return menu_; }
+    // The popup of the entries (made on first use).
+    [[nodiscard]] QMenu* menu() const;
     // Opens the menu under the button.
     void openMenu();
 
 private:
-    void addEntry(const QString& value, const QString& text, const QIcon& icon,
-                  const QColor& color);
+    struct Entry {
+        QString value;
+        QString text;
+        QColor color;
+        std::function<QIcon()> icon;
+    };
+    // The entries in the order shown.
+    [[nodiscard]] std::vector<Entry> entries() const;
 
     GenericActionMenuOptions options_;
-    QMenu* menu_ = nullptr;
+    mutable QMenu* menu_ = nullptr;
 };
 
 } // namespace corvane
