@@ -7,6 +7,7 @@
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/custom_network_image.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/ui/bounded_memo.h"
 #include "platform/ui/material_icon.h"
 
 #include <QAbstractButton>
@@ -78,17 +79,12 @@ private:
     template <class Measure>
     QSize measured(int what, Measure measure) const {
         ensurePolished();
-        static QHash<Key, QSize> known;
+        static platform::ui::BoundedMemo<Key, QSize> known(4096);
         if (fontKey_.isEmpty())
             fontKey_ = font().key();
-        const Key key{fontKey_, text(), what, wordWrap(), contentsMargins(), margin(), indent()};
-        if (const auto found = known.constFind(key); found != known.cend())
-            return *found;
-        if (known.size() > 4096) // the texts of a long session: start again
-            known.clear();
-        const QSize size = measure();
-        known.insert(key, size);
-        return size;
+        return known.get(
+            Key{fontKey_, text(), what, wordWrap(), contentsMargins(), margin(), indent()},
+            measure);
     }
 
     mutable QString fontKey_; // the font's key, made once per font
@@ -132,30 +128,25 @@ struct TextKey {
 
 QSize textSize(const QFont& font, const QString& fontKey, const QString& text, int width,
                int flags) {
-    static QHash<TextKey, QSize> known;
-    TextKey key{fontKey, text, width, flags};
-    if (const auto found = known.constFind(key); found != known.cend())
-        return *found;
-    if (known.size() > 4096) // the texts of a long session: start again
-        known.clear();
-    const QFontMetrics metrics(font);
-    // The label's own measure: without a width a wrapped text tries 80 average characters,
-    // then half and a quarter of that while it stays short; an unwrapped one a wide line.
-    const int measureFlags = flags & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    const bool tryWidth = width < 0 && (flags & Qt::TextWordWrap) != 0;
-    int w = width;
-    if (tryWidth)
-        w = std::min(metrics.averageCharWidth() * 80, QWIDGETSIZE_MAX);
-    else if (w < 0)
-        w = 2000;
-    QRect bounds = metrics.boundingRect(0, 0, w, 2000, measureFlags, text);
-    if (tryWidth && bounds.height() < 4 * metrics.lineSpacing() && bounds.width() > w / 2)
-        bounds = metrics.boundingRect(0, 0, w / 2, 2000, measureFlags, text);
-    if (tryWidth && bounds.height() < 2 * metrics.lineSpacing() && bounds.width() > w / 4)
-        bounds = metrics.boundingRect(0, 0, w / 4, 2000, measureFlags, text);
-    const QSize size = bounds.size().expandedTo(QSize(0, 0));
-    known.insert(std::move(key), size);
-    return size;
+    static platform::ui::BoundedMemo<TextKey, QSize> known(4096);
+    return known.get(TextKey{fontKey, text, width, flags}, [&] {
+        const QFontMetrics metrics(font);
+        // The label's own measure: without a width a wrapped text tries 80 average characters,
+        // then half and a quarter of that while it stays short; an unwrapped one a wide line.
+        const int measureFlags = flags & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+        const bool tryWidth = width < 0 && (flags & Qt::TextWordWrap) != 0;
+        int w = width;
+        if (tryWidth)
+            w = std::min(metrics.averageCharWidth() * 80, QWIDGETSIZE_MAX);
+        else if (w < 0)
+            w = 2000;
+        QRect bounds = metrics.boundingRect(0, 0, w, 2000, measureFlags, text);
+        if (tryWidth && bounds.height() < 4 * metrics.lineSpacing() && bounds.width() > w / 2)
+            bounds = metrics.boundingRect(0, 0, w / 2, 2000, measureFlags, text);
+        if (tryWidth && bounds.height() < 2 * metrics.lineSpacing() && bounds.width() > w / 4)
+            bounds = metrics.boundingRect(0, 0, w / 4, 2000, measureFlags, text);
+        return bounds.size().expandedTo(QSize(0, 0));
+    });
 }
 
 // A font of the card: its own family at `pixelSize` and `weight`.

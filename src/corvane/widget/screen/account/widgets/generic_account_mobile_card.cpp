@@ -4,6 +4,7 @@
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/screen/account/utils/account_entry_type_helper.h"
 #include "platform/number/money.h"
+#include "platform/ui/bounded_memo.h"
 #include "platform/ui/material_icon.h"
 
 #include <QEvent>
@@ -140,16 +141,9 @@ public:
 private:
     template <typename Measure>
     static QSize measured(const QString& key, Measure measure) {
-        static QHash<QString, QSize> table;
-        if (const auto found = table.constFind(key); found != table.constEnd())
-            return *found;
-        if (table.size() >= kMost)
-            table.clear();
-        const QSize size = measure();
-        table.insert(key, size);
-        return size;
+        static platform::ui::BoundedMemo<QString, QSize> table(1024);
+        return table.get(key, measure);
     }
-    static constexpr qsizetype kMost = 1024;
 };
 
 constexpr int kOuterSide = 12;
