@@ -57,6 +57,7 @@
 #include "corvane/screens/user/favourites/user_faviourite.h"
 #include "corvane/screens/user/favourites/user_garage_faviourite_card.h"
 #include "corvane/screens/user/first_screen_user/first_screen_user.h"
+#include "corvane/screens/user/user_home/appointment_card.h"
 #include "corvane/screens/user/user_home/customer_job_card_values.h"
 #include "corvane/screens/user/user_home/jobsheet/controller/user_job_sheet_controller.h"
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
@@ -84,6 +85,7 @@
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/selection_error_widget.h"
+#include "corvane/web/web_shortcut_helper.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_contact_list_screen.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_detail_screen.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_list_screen.h"
@@ -281,6 +283,7 @@
 #include "platform/async/pending_result.h"
 #include "platform/async/scoped_clock.h"
 #include "platform/config/app_config.h"
+#include "platform/json/text_forms.h"
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
 #include "platform/number/money.h"
@@ -6272,7 +6275,11 @@ private slots:
         customerOrderTabShowsTheDelivery(shell, jobCardId, billPaise);
         if (QTest::currentTestFailed())
             return;
-        accountMenuSwitchesBackToGarage(shell);
+        customerBooksAndCancelsAnAppointment(shell, ownerId);
+        if (QTest::currentTestFailed())
+            return;
+        // The booking opened the customer shell again.
+        accountMenuSwitchesBackToGarage(current<corvane::FirstScreenUser>());
         corvane::LocationHelper::setPrompts({});
     }
 
@@ -6488,6 +6495,101 @@ private:
                                       !report->isLoading.get() && report->orderList.isEmpty() &&
                                       order->emptyText() ==
                                           QStringLiteral("No orders match your search criteria"),
+                                  where(), kStepTimeoutMs);
+    }
+
+    // Customer mode, Home, "Appointments": "Book Appointment" (the add shortcut) books the owner's
+    // own garage with the owner's draft and the card shows "Created"; "Cancel" in its status sheet
+    // changes it to "Cancel" at the stand-in and on the card. The draft is made at the stand-in
+    // (the form's draft mode cannot choose a category yet), and the garage is chosen on the
+    // booking controller: its owner, in customer mode, is not among the businesses the picker
+    // lists.
+    void customerBooksAndCancelsAnAppointment(corvane::FirstScreenUser* shell, qint64 ownerId) {
+        QVERIFY2(click(shell->navBar()->itemButton(0)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->currentIndex() == 0, where(), kStepTimeoutMs);
+        platform::json::JsonObject draft;
+        draft["meter_reading"] = "1200";
+        draft["insurance"] = "Yes";
+        const platform::json::JsonObject made =
+            standin_->callAs(ownerId, QStringLiteral("customer_job_draft_create"), draft);
+        const QString draftId = platform::json::anyAsText(made.at("draft_jobsheet_id"));
+        QVERIFY2(!draftId.isEmpty(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(corvane::UserHome::current() != nullptr &&
+                                      corvane::UserHome::current()->homeKey() != nullptr,
+                                  where(), kStepTimeoutMs);
+        constexpr int kAppointments = 2; // after "Near Me" and "Job Card"
+        corvane::UserHome::changeSubTab(kAppointments);
+        corvane::HomeTabPage* page = corvane::UserHome::current()->homeKey()->page(kAppointments);
+        QCOMPARE(page->tab().title, QStringLiteral("Appointments"));
+        QTRY_VERIFY2_WITH_TIMEOUT(page->listState() == QStringLiteral("empty"), where(),
+                                  kStepTimeoutMs);
+        const auto& shortcuts = corvane::WebShortcutHelper::instance().activeConfig();
+        QVERIFY2(shortcuts && shortcuts->onAdd &&
+                     shortcuts->addLabel == QStringLiteral("Book Appointment"),
+                 where());
+        const auto bookAppointment = shortcuts->onAdd;
+        bookAppointment();
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::UserJobSheetForm>() != nullptr &&
+                                      current<corvane::UserJobSheetForm>()->isAppointment(),
+                                  where(), kStepTimeoutMs);
+        corvane::UserJobSheetForm* form = current<corvane::UserJobSheetForm>();
+        // The form's first steps bind its draft to the booking's: the choice is made after them.
+        QTRY_VERIFY2_WITH_TIMEOUT(form->isInitialized(), where(), kStepTimeoutMs);
+        const auto booking =
+            platform::state::Registry::instance().find<corvane::UserJobSheetController>();
+        QVERIFY2(booking != nullptr, where());
+        corvane::SalesGarageAddListGarage garage;
+        garage.id = ownerId;
+        garage.businessName = QStringLiteral("Kiran Desai");
+        booking->selectGarage(garage);
+        form->draftJobId.set(draftId);
+        QCOMPARE(booking->selectedDraftJobId.get(), std::optional<QString>(draftId));
+        const QPointer<corvane::UserHome> homeBefore = corvane::UserHome::current();
+        QVERIFY2(click(form->form()->submitButton()), where());
+        const auto bookedId = [this, ownerId] {
+            return standinCount(
+                qPrintable(QStringLiteral("SELECT max(id) FROM appointments WHERE business_id = %1")
+                               .arg(ownerId)));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(bookedId() > 0, where(), kStepTimeoutMs);
+        const qint64 appointmentId = bookedId();
+
+        // The shell opens again on Home; the card shows "Created".
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenUser>() != nullptr &&
+                                      corvane::UserHome::current() != nullptr &&
+                                      corvane::UserHome::current() != homeBefore.data() &&
+                                      corvane::UserHome::current()->homeKey() != nullptr,
+                                  where(), kStepTimeoutMs);
+        // The list the tab loaded before the booking is fetched again by the booking itself.
+        corvane::UserHome::changeSubTab(kAppointments);
+        const auto cardOf = [appointmentId]() -> corvane::userhome::AppointmentCard* {
+            corvane::UserHome* home = corvane::UserHome::current();
+            if (!home || !home->homeKey())
+                return nullptr;
+            for (auto* card : home->homeKey()
+                                  ->page(kAppointments)
+                                  ->findChildren<corvane::userhome::AppointmentCard*>())
+                if (card->appointment().id == std::optional<qint64>(appointmentId))
+                    return card;
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr &&
+                                      cardOf()->status() == QStringLiteral("Created"),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(cardOf()->chip()), where());
+        corvane::userhome::AppointmentStatusSheet* sheet = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (sheet = window_->findChild<corvane::userhome::AppointmentStatusSheet*>()) != nullptr,
+            where(), kStepTimeoutMs);
+        QVERIFY2(sheet->rowFor(QStringLiteral("Cancel"))->isEnabled(), where());
+        QVERIFY2(click(sheet->rowFor(QStringLiteral("Cancel"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            standinCount(qPrintable(QStringLiteral("SELECT count(*) FROM appointments WHERE id ="
+                                                   " %1 AND status = 'Cancel'")
+                                        .arg(appointmentId))) == 1,
+            where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr &&
+                                      cardOf()->status() == QStringLiteral("Cancel"),
                                   where(), kStepTimeoutMs);
     }
 

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 using corvane::UserHome;
 using corvane::userhome::AppointmentCard;
@@ -93,6 +94,11 @@ class CustomerTabsGalleryTest : public QObject {
                    w.page(tab)->tab().itemCount() == 2;
         }));
         w.env.clock.advance(500);
+        // The chip bar blends the chosen chip in on a running animation: the picture shows it
+        // at its end, as a user sees it once the tab has changed.
+        for (auto* running : w.generic()->findChildren<QVariantAnimation*>())
+            if (running->state() == QAbstractAnimation::Running)
+                running->setCurrentTime(running->duration());
         w.settle();
         QVERIFY(w.window.grab().save(galleryFile(name)));
         QVERIFY2(unnamedControls(&w.window).isEmpty(),

@@ -61,6 +61,9 @@ struct Registry::Impl {
         quint64 serial = 0;   // creation order of the instance, for removeAll
         QString account;      // account the registration is bound to; empty when unbound
         QString builtAccount; // account open when the instance was built
+        // Routes other than routeId that were handed this instance by put() while they were
+        // being built, oldest first: when routeId goes, the newest one still open takes it over.
+        std::vector<QString> routeUsers;
     };
 
     std::unordered_map<Key, Entry, KeyHash> entries;
@@ -88,12 +91,24 @@ struct Registry::Impl {
         return ordered;
     }
 
+    // Notes that the route being built now was handed entry's existing instance, when that
+    // instance is bound to another route.
+    void noteRouteUser(Entry& entry) const {
+        const QString route = currentRoute();
+        if (route.isEmpty() || entry.routeId.isEmpty() || entry.routeId == route)
+            return;
+        if (std::find(entry.routeUsers.begin(), entry.routeUsers.end(), route) ==
+            entry.routeUsers.end())
+            entry.routeUsers.push_back(route);
+    }
+
     // Records a freshly created instance in entry and binds it to the open route.
     void adopt(Entry& entry, const Erased& made) {
         entry.instance = made.instance;
         entry.controller = made.controller;
         entry.serial = nextSerial++;
         entry.routeId = entry.permanent ? QString() : currentRoute();
+        entry.routeUsers.clear();
         entry.builtAccount = currentAccount();
     }
 };
@@ -180,16 +195,20 @@ std::shared_ptr<void> Registry::putErased(std::type_index type, const QString& t
                                           const std::function<Erased()>& make) {
     const Key key{type, tag};
     if (const auto it = impl_->entries.find(key); it != impl_->entries.end()) {
-        if (it->second.instance)
+        if (it->second.instance) {
+            impl_->noteRouteUser(it->second);
             return it->second.instance;
+        }
         return findErased(type, tag, true); // a lazy registration: build it
     }
 
     // The factory may register other things, even this key; look again afterwards.
     const Erased made = make();
     if (const auto it = impl_->entries.find(key); it != impl_->entries.end()) {
-        if (it->second.instance)
+        if (it->second.instance) {
+            impl_->noteRouteUser(it->second);
             return it->second.instance;
+        }
         return findErased(type, tag, true);
     }
 
@@ -280,6 +299,7 @@ bool Registry::removeErased(std::type_index type, const QString& tag, bool force
         entry.instance.reset();
         entry.controller = nullptr;
         entry.routeId.clear();
+        entry.routeUsers.clear();
         if (!instance)
             return false;
     } else {
@@ -338,9 +358,18 @@ void Registry::routeRemoved(const QString& routeId) {
         quint64 serial;
     };
     std::vector<Bound> bound;
-    for (const auto& [key, entry] : impl_->entries) {
-        if (entry.instance && entry.routeId == routeId)
-            bound.push_back({key, entry.serial});
+    for (auto& [key, entry] : impl_->entries) {
+        std::erase(entry.routeUsers, routeId);
+        if (!entry.instance || entry.routeId != routeId)
+            continue;
+        if (!entry.routeUsers.empty()) {
+            // A page still open was handed it while built (the page that replaced this one):
+            // it stays that page's.
+            entry.routeId = entry.routeUsers.back();
+            entry.routeUsers.pop_back();
+            continue;
+        }
+        bound.push_back({key, entry.serial});
     }
     // Newest first: a controller created later may depend on an earlier one.
     std::sort(bound.begin(), bound.end(),
@@ -413,6 +442,7 @@ int Registry::removeAccount(const QString& account) {
         entry.instance.reset();
         entry.controller = nullptr;
         entry.routeId.clear();
+        entry.routeUsers.clear();
         entry.builtAccount.clear();
         if (controller)
             controller->close();

@@ -19,7 +19,10 @@
 //   build is bound to id. routeRemoved(id) then removes those registrations (not forced). The
 //   id should be unique per pushed page (not the route name), so that a page pushed twice and
 //   popped once leaves the controllers of the page below alone. A put() that returns an
-//   existing instance does not rebind it.
+//   existing instance does not rebind it, but it notes the route being built as a user of it:
+//   when the route the instance is bound to goes while a user route is still open (a page that
+//   replaced the page which made the controller), the newest such route takes it over instead
+//   of the instance being closed under it. A user route that goes first takes nothing over.
 // - Instances are held by std::shared_ptr. Removal closes at once (onClose, and the registration
 //   is gone) and drops the registry's reference on the next event-loop turn, as the navigator
 //   deletes a page it discards: a controller method that removes its own registration (or

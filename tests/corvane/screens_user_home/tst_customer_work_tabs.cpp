@@ -13,7 +13,9 @@
 #include "corvane/widget/chips/status_grid_cell.h"
 #include "corvane/widget/chips/status_selection_dialog.h"
 #include "corvane/widget/generic_search_filter_row.h"
+#include "corvane/widget/normal_button.h"
 #include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
 #include "platform/json/json.h"
 #include "platform/state/registry.h"
 #include "support/test_registry.h"
@@ -135,6 +137,86 @@ private slots:
         QVERIFY(!booking->isEditMode.get());
         QVERIFY(booking->garageNameController.text().isEmpty());
         QVERIFY(!booking->selectedVehicle().get().has_value());
+    }
+
+    // A booking sent from the form replaces the stack with a new customer home. That home gets
+    // the live home controller (not the one closed with the replaced home), and its
+    // Appointments tab, loaded before the booking, lists the new appointment without a press of
+    // its refresh button.
+    void bookingShowsOnTheRebuiltHome() {
+        HomeWindow w;
+        w.env.answer("customer_garage_book_appointment_list",
+                     R"json({"status":1,"appointment_lists":[]})json");
+        w.env.answer("customer_job_draft_list",
+                     R"json({"status":1,"jobsheet_list":[{"id":12,"vehicle_number":"GJ01"}]})json");
+        w.env.answer("customer_garage_book_appointment",
+                     R"json({"status":1,"message":"Appointment booked"})json");
+        QList<platform::nav::RouteEntry> routes = w.navigator.routes();
+        platform::nav::RouteEntry shell;
+        shell.name = QStringLiteral("/customer");
+        shell.page = [](const platform::nav::RouteSettings& s) -> QWidget* {
+            return new UserHome(s.arguments.toMap());
+        };
+        routes.append(shell);
+        w.navigator.setRoutes(routes);
+        QVERIFY(w.loaded());
+        UserHome::changeSubTab(UserHome::Appointments);
+        QVERIFY(spinUntil([&] {
+            w.settle();
+            return w.page(UserHome::Appointments)->listState() == QStringLiteral("empty");
+        }));
+        const int listLoads = w.requests("customer_garage_book_appointment_list");
+
+        const auto& active = corvane::WebShortcutHelper::instance().activeConfig();
+        QVERIFY(active && active->onAdd);
+        const auto onAdd = active->onAdd;
+        onAdd();
+        corvane::UserJobSheetForm* form = nullptr;
+        QVERIFY(spinUntil([&] {
+            w.settle();
+            form = qobject_cast<corvane::UserJobSheetForm*>(w.navigator.currentPage());
+            return form != nullptr && form->isInitialized();
+        }));
+        const auto booking =
+            platform::state::Registry::instance().find<corvane::UserJobSheetController>();
+        corvane::SalesGarageAddListGarage garage;
+        garage.id = 11;
+        garage.businessName = QStringLiteral("Shree Auto Works");
+        booking->selectGarage(garage);
+        form->draftJobId.set(QStringLiteral("12"));
+        w.env.answer("customer_garage_book_appointment_list",
+                     R"json({"status":1,"appointment_lists":[{"id":90,"status":"Created",
+"garage_info":{"business_name":"Shree Auto Works"}}]})json");
+        const QPointer<UserHome> before = w.home();
+        QTest::mouseClick(form->form()->submitButton(), Qt::LeftButton);
+        w.env.clock.advance(50);
+        QVERIFY2(spinUntil([&] {
+                     w.settle();
+                     return w.requests("customer_garage_book_appointment") == 1 &&
+                            w.home() != nullptr && w.home() != before.data() &&
+                            w.home()->homeKey() != nullptr;
+                 }),
+                 qPrintable(w.env.endpointsCalled().join(u',') + QStringLiteral(" | ") + w.toast() +
+                            QStringLiteral(" | ") + w.navigator.stackNames().join(u',')));
+        QVERIFY(spinUntil([&] {
+            w.settle();
+            return before.isNull();
+        }));
+        QCOMPARE(w.navigator.stackNames(), QStringList{QStringLiteral("/customer")});
+        const auto registered =
+            platform::state::Registry::instance().tryFind<corvane::GenericUserHomeController>();
+        QVERIFY(registered != nullptr);
+        QCOMPARE(w.home()->controller().get(), registered.get());
+        QVERIFY(!registered->isClosed());
+
+        UserHome::changeSubTab(UserHome::Appointments);
+        QVERIFY(spinUntil([&] {
+            w.settle();
+            return w.page(UserHome::Appointments)->listState() == QStringLiteral("rows") &&
+                   w.controller().appointmentList.size() == 1;
+        }));
+        QCOMPARE(w.controller().appointmentList.at(0).id, std::optional<qint64>(90));
+        QCOMPARE(w.requests("customer_garage_book_appointment_list"), listLoads + 1);
     }
 
     void inquiryVehiclesLine_data() {

@@ -263,6 +263,76 @@ private slots:
         QVERIFY(!registry.isRegistered<PageController>("t"));
     }
 
+    // A page that replaces the page which registered a controller, and puts the same
+    // controller while it is built, is handed the live instance: it must not be closed when the
+    // replaced page goes (the new page would hold a dead controller), and it goes with the new
+    // page. A page that failed to build, or was popped before, takes nothing over.
+    void replacingPageKeepsTheControllerItPuts_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("keptAfterReplace");
+        QTest::newRow("replace") << "replace" << true;
+        QTest::newRow("replace all") << "replaceAll" << true;
+        QTest::newRow("replace all from a page above") << "replaceAllFromAbove" << true;
+        QTest::newRow("replaced by a page that does not put it") << "replaceByOther" << false;
+        QTest::newRow("sharer pushed and popped first") << "pushPopThenReplace" << false;
+        QTest::newRow("sharer failed to build") << "failedSharer" << true;
+    }
+    void replacingPageKeepsTheControllerItPuts() {
+        QFETCH(QString, how);
+        QFETCH(bool, keptAfterReplace);
+        auto& registry = platform::state::Registry::instance();
+        Navigator navigator;
+        std::vector<std::shared_ptr<PageController>> handed;
+        const auto putting = [&registry, &handed](const QString& name) {
+            RouteEntry entry = labelRoute(name);
+            entry.binding = [&registry, &handed] {
+                handed.push_back(
+                    registry.put<PageController>(std::make_shared<PageController>(), "t"));
+            };
+            return entry;
+        };
+        RouteEntry broken = putting("/brokenSharer");
+        broken.page = [](const RouteSettings&) -> QWidget* { throw std::runtime_error("boom"); };
+        navigator.setRoutes(
+            {labelRoute("/a"), labelRoute("/form"), putting("/owner"), putting("/sharer"), broken});
+        navigator.pushNamed("/a");
+        navigator.pushNamed("/owner");
+        QCOMPARE(handed.size(), std::size_t(1));
+        const std::shared_ptr<PageController> owned = handed.front();
+
+        if (how == "replace") {
+            navigator.replaceNamed("/sharer");
+        } else if (how == "replaceAll") {
+            navigator.replaceAllNamed("/sharer");
+        } else if (how == "replaceAllFromAbove") {
+            navigator.pushNamed("/form");
+            navigator.replaceAllNamed("/sharer");
+        } else if (how == "replaceByOther") {
+            navigator.replaceNamed("/a");
+        } else if (how == "pushPopThenReplace") {
+            navigator.pushNamed("/sharer");
+            navigator.back();
+            QCOMPARE(owned->closes, 0); // still the page below's
+            navigator.replaceNamed("/a");
+        } else if (how == "failedSharer") {
+            QVERIFY(navigator.replaceNamed("/brokenSharer") == nullptr);
+            QCOMPARE(navigator.stackNames(), (QStringList{"/a", "/owner"}));
+        }
+        drainEvents();
+        QCOMPARE(registry.isRegistered<PageController>("t"), keptAfterReplace);
+        QCOMPARE(owned->closes, keptAfterReplace ? 0 : 1);
+        for (const auto& instance : handed)
+            QCOMPARE(instance.get(), owned.get());
+        if (!keptAfterReplace)
+            return;
+        QCOMPARE(registry.find<PageController>("t").get(), owned.get());
+
+        // It now goes with the page that holds it.
+        navigator.replaceAllNamed("/a");
+        QVERIFY(!registry.isRegistered<PageController>("t"));
+        QCOMPARE(owned->closes, 1);
+    }
+
     void resultReachesTheCaller() {
         Navigator navigator;
         navigator.setRoutes({labelRoute("/a"), labelRoute("/b")});

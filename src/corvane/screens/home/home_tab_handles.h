@@ -38,22 +38,30 @@ inline std::optional<QMap<QString, int>> shownCounts(const std::optional<StatusC
     return shown;
 }
 
-// Writes `status` into the row with `id` (the first one); nothing when there is none.
+// Writes `text` into the field of the row with `id` (the first one); nothing when there is
+// none or it holds that text already.
 template <class T>
-void setRowStatus(platform::state::RxList<T>& rows, std::optional<qint64> id,
-                  const QString& status) {
+void setRowText(platform::state::RxList<T>& rows, std::optional<qint64> id,
+                std::optional<QString> T::*field, const QString& text) {
     if (!id)
         return;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (rows.at(i).id != id)
             continue;
-        if (rows.at(i).status == status)
+        if (rows.at(i).*field == text)
             return;
         T changed = rows.at(i);
-        changed.status = status;
+        changed.*field = text;
         rows.setAt(i, std::move(changed));
         return;
     }
+}
+
+// Writes `status` into the row with `id` (the first one); nothing when there is none.
+template <class T>
+void setRowStatus(platform::state::RxList<T>& rows, std::optional<qint64> id,
+                  const QString& status) {
+    setRowText(rows, id, &T::status, status);
 }
 
 } // namespace corvane::hometabs

@@ -155,6 +155,8 @@ QCoro::Task<bool> GenericRemarkController::addOrUpdate(Family family, QString ow
         }
     }
     isSaving.set(false);
+    if (saved)
+        emit remarkSaved(status);
     co_return saved;
 }
 

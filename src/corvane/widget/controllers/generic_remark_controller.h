@@ -74,6 +74,10 @@ public:
                                   std::optional<QString> followUpDate);
     QCoro::Task<bool> remove(Family family, QString ownerId, qint64 remarkId);
 
+signals:
+    // A remark was saved (added or updated) with `status` (empty when it carried none).
+    void remarkSaved(const QString& status);
+
 protected:
     void onInit() override;
 

@@ -5,6 +5,7 @@
 #include "corvane/screens/user/user_home/customer_job_card_values.h"
 #include "corvane/screens/user/user_home/user_home.h"
 
+#include "corvane/screens/home/home_tab_handles.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/widget/cards/reminder/reminders_card_config.h"
 #include "corvane/widget/controllers/generic_user_home_controller.h"
@@ -68,8 +69,14 @@ QWidget* UserHome::buildReminderCard(QWidget* parent, int index, const Job& job)
     };
     c.hideVehicleInfo = reminderFlags().hideVehicleInfo.get();
     c.hideMeterInfo = reminderFlags().hideMeterInfo.get();
-    // The tab sends nothing itself: the card's panel saves a chosen status.
+    // The tab sends nothing itself: the card's panel saves a chosen status with its remark,
+    // and the status it saved becomes the record's, in memory only.
     c.onStatusUpdate = [](QString, QString) { return nothing(); };
+    const std::shared_ptr<GenericUserHomeController> home = controller_;
+    const std::optional<qint64> rowId = job.id;
+    c.onStatusChanged = [home, rowId](QString status) {
+        hometabs::setRowText(home->reminderList, rowId, &Job::reminderStatus, status);
+    };
     c.onCall = [](Config::Record record) -> QCoro::Task<> {
         if (!record)
             co_return;

@@ -159,6 +159,25 @@ void RemindersCard::toggleRemarkPanel() {
     request.getStatusList = [tag] { return statusListFor(tag); };
     request.controllerTag = tag;
     panel_->open(request);
+    followSaves(tag);
+}
+
+void RemindersCard::followSaves(const QString& tag) {
+    QObject::disconnect(savedWatch_);
+    if (!inputs_.onStatusChanged)
+        return;
+    const auto controller = Registry::instance().tryFind<GenericRemarkController>(tag);
+    if (!controller)
+        return;
+    savedWatch_ = connect(controller.get(), &GenericRemarkController::remarkSaved, this,
+                          [this](const QString& status) {
+                              if (status.trimmed().isEmpty() || !inputs_.onStatusChanged)
+                                  return;
+                              status_ = status;
+                              // A copy: the owner may rebuild its list, and this card with it.
+                              const auto changed = inputs_.onStatusChanged;
+                              changed(status);
+                          });
 }
 
 void RemindersCard::closeRemarkPanel() {

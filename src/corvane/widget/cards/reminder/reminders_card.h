@@ -5,7 +5,8 @@
 // grey with a lock and a click only calls `onStatusDisabledTap`.
 //
 // The panel's remark controller is shared under "jobsheet_" + id (a reminder is a job sheet);
-// its statuses are the reminder statuses of that controller's login type.
+// its statuses are the reminder statuses of that controller's login type. A remark saved there
+// with a status is told to `onStatusChanged` (when given).
 #pragma once
 
 #include "corvane/utils/theme_colors.h"
@@ -65,11 +66,14 @@ private:
     [[nodiscard]] AllCustomCardInputs cardInputs();
     [[nodiscard]] QWidget* buildStatusButton();
     void registerInGroup();
+    // Follows the saves of the remark controller of the open panel (tag `tag`).
+    void followSaves(const QString& tag);
 
     RemindersCardInputs inputs_;
     QString status_;
     RemarkFoldPanel* panel_ = nullptr;
     QPointer<QPushButton> button_;
+    QMetaObject::Connection savedWatch_;
     // The card leaves its remark group, then the card goes, before what its builders read.
     OwnedPart<AllCustomCard> card_;
     RemarkPanelGroup::Membership membership_;

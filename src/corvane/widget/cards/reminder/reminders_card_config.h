@@ -50,6 +50,7 @@ struct RemindersCardConfig final {
     Action onHistory{};
     Action onActivity{};
     std::function<QCoro::Task<>(QString, QString)> onStatusUpdate{};
+    std::function<void(QString)> onStatusChanged{};
     platform::state::Rx<bool>* hideVehicleInfo = nullptr;
     platform::state::Rx<bool>* hideMeterInfo = nullptr;
 };
@@ -97,6 +98,7 @@ template <typename T>
     inputs.isStatusDisabled = config.isStatusDisabled;
     inputs.onStatusDisabledTap = config.onStatusDisabledTap;
     inputs.onStatusUpdate = config.onStatusUpdate;
+    inputs.onStatusChanged = config.onStatusChanged;
     return inputs;
 }
 

@@ -25,6 +25,8 @@ struct RemindersCardInputs final {
     std::function<void()> onStatusDisabledTap{};
     // Handed to the remark panel: (id, status), awaited.
     std::function<QCoro::Task<>(QString, QString)> onStatusUpdate{};
+    // Told the status of a remark the card's panel saved (not of one saved without a status).
+    std::function<void(QString)> onStatusChanged{};
 };
 
 } // namespace corvane

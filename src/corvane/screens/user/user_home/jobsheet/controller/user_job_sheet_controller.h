@@ -247,7 +247,9 @@ private:
     commonSaveFields(const std::optional<QString>& vehicleId) const;
     void addProductAndImageFields(platform::json::JsonObject& fields,
                                   const QString& imageStatuses) const;
-    QCoro::Task<> afterSave();
+    // Empties the form, opens the customer home again and reloads its businesses; after a
+    // booking also its appointments, when that tab has loaded them already.
+    QCoro::Task<> afterSave(bool booked);
     // Newest draft load: an older fill stops at its next step.
     platform::async::RequestGeneration draftLoads_;
     // The steps of resetForm from the ids on, shared with resetAllFormFields.

@@ -16,6 +16,7 @@
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/generic_user_home_controller.h"
 #include "platform/async/clock.h"
+#include "platform/async/fire_and_forget.h"
 #include "platform/json/text_forms.h"
 #include "platform/nav/navigator.h"
 
@@ -602,7 +603,7 @@ void UserJobSheetController::addProductAndImageFields(JsonObject& fields,
     }
 }
 
-QCoro::Task<> UserJobSheetController::afterSave() {
+QCoro::Task<> UserJobSheetController::afterSave(bool booked) {
     const std::shared_ptr<GenericUserHomeController> home = userHomeController;
     resetForm();
     if (auto* navigator = platform::nav::Navigator::current()) {
@@ -610,6 +611,11 @@ QCoro::Task<> UserJobSheetController::afterSave() {
         arguments.insert(QStringLiteral("initialTab"), 0);
         navigator->replaceAllNamed(QStringLiteral("/customer"), arguments);
     }
+    // The Appointments tab keeps the list it loaded: the new booking is fetched into it. A tab
+    // not loaded yet fetches the list when it is first shown.
+    constexpr int kAppointmentsTab = 2;
+    if (booked && home->loadedTabs.contains(kAppointmentsTab))
+        platform::async::fireAndForget(home->fetchAppointmentList(true), home.get());
     auto refreshing = home->refreshHome();
     co_await std::move(refreshing);
 }
@@ -659,7 +665,7 @@ QCoro::Task<bool> UserJobSheetController::addJobSheet(QStringList imageFiles, QS
                 appointment ? QStringLiteral("Appointment booked successfully")
                             : QStringLiteral("Jobsheet created successfully")));
             saved = true;
-            auto leaving = afterSave();
+            auto leaving = afterSave(appointment);
             co_await std::move(leaving);
         } else {
             ModernToast::showError(
@@ -714,7 +720,7 @@ QCoro::Task<bool> UserJobSheetController::editJobSheet(QStringList imageFiles,
                 ModernToast::showSuccess(
                     message.isEmpty() ? QStringLiteral("Jobsheet updated successfully") : message);
                 saved = true;
-                auto leaving = afterSave();
+                auto leaving = afterSave(false);
                 co_await std::move(leaving);
             } else {
                 ModernToast::showError(message.isEmpty() ? QStringLiteral("Jobsheet update failed")
