@@ -79,32 +79,42 @@ private slots:
                                         QStringLiteral(" "), buttons, QStringList{});
         preview.resize(500, 300);
         preview.show();
-        QVERIFY(preview.headerLabel() == nullptr);
-        QVERIFY(preview.footerLabel() == nullptr);
-        QCOMPARE(preview.buttonLabels().size(), 2);
-        QCOMPARE(preview.dividers().size(), 2);
-        QCOMPARE(preview.buttonLabels().at(0)->text(), QStringLiteral("Yes"));
-        QCOMPARE(preview.buttonLabels().at(1)->text(), QStringLiteral("Copy Code"));
-        QVERIFY(preview.bubble()->width() <= WhatsAppTemplatePreview::kMaxBubbleWidth);
+        QVERIFY(!preview.headerText());
+        QVERIFY(!preview.footerText());
+        QCOMPARE(preview.buttonTexts(), (QStringList{"Yes", "Copy Code"}));
+        QCOMPARE(preview.dividerCount(), 2);
+        // Each button row is a 40-high stand-in in the bubble with the label as its name.
+        QCOMPARE(preview.buttonRows().size(), 2);
+        QCOMPARE(preview.buttonRows().at(1)->accessibleName(), QStringLiteral("Copy Code"));
+        QCOMPARE(preview.buttonRows().at(0)->height(), WhatsAppTemplatePreview::kButtonRowHeight);
+        QVERIFY(preview.bubbleRect().contains(preview.buttonRows().at(1)->geometry()));
+        QVERIFY(preview.bubbleRect().width() <= WhatsAppTemplatePreview::kMaxBubbleWidth);
         // No buttons, or an empty list: no divider.
         WhatsAppTemplatePreview bare(std::nullopt, QStringLiteral("Body"), std::nullopt,
                                      QList<WpMessageButton>{}, std::nullopt);
-        QVERIFY(bare.dividers().isEmpty());
+        QCOMPARE(bare.dividerCount(), 0);
+        QVERIFY(bare.buttonRows().isEmpty());
+        // Each button adds its divider and row; the body keeps 6 below it with buttons after
+        // it, 10 with nothing after it.
+        QCOMPARE(preview.heightForWidth(500),
+                 bare.heightForWidth(500) + 2 * (1 + WhatsAppTemplatePreview::kButtonRowHeight) -
+                     4);
     }
 
-    // Markup in any text shows literally: the labels hold plain text, and the body's rich text
-    // holds the markup escaped.
+    // Markup in any text shows literally: every part is drawn as the text it holds, and the
+    // escaped rich text of the runs keeps the markup as text.
     void markupIsDrawnAsText() {
         const QString markup = QStringLiteral("<b>bold</b>");
         WhatsAppTemplatePreview preview(
             markup, markup + QStringLiteral(" {{1}}"), markup,
             QList<WpMessageButton>{{WpButtonType::quickReply, markup, {}, {}, {}}},
             QStringList{QStringLiteral("<i>x</i>")});
-        QCOMPARE(preview.headerLabel()->textFormat(), Qt::PlainText);
-        QCOMPARE(preview.headerLabel()->text(), markup);
-        QCOMPARE(preview.footerLabel()->textFormat(), Qt::PlainText);
-        QCOMPARE(preview.buttonLabels().first()->textFormat(), Qt::PlainText);
-        const QString html = preview.bodyLabel()->text();
+        QCOMPARE(preview.headerText(), std::optional<QString>(markup));
+        QCOMPARE(preview.footerText(), std::optional<QString>(markup));
+        QCOMPARE(preview.buttonTexts(), QStringList{markup});
+        QCOMPARE(preview.bodyText(), QStringLiteral("<b>bold</b> <i>x</i>"));
+        QVERIFY(preview.accessibleDescription().contains(QStringLiteral("<b>bold</b> <i>x</i>")));
+        const QString html = WhatsAppTemplatePreview::runsToHtml(preview.bodyRuns());
         QVERIFY(html.contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt;")));
         QVERIFY(html.contains(QStringLiteral("&lt;i&gt;x&lt;/i&gt;")));
         QVERIFY(!html.contains(QStringLiteral("<b>")));
