@@ -190,14 +190,18 @@ LaidText layText(const QString& text, const QFont& font, qreal width, bool wrap,
 
 // The width a wrapped text asks for, as a word-wrapped label sizes itself: up to 80 average
 // characters, halved for a text of under four lines wider than half of that and halved
-// again for a text of under two lines wider than a quarter. A rich-text label judges both
+// again for a text of under two lines wider than a quarter (a rich-text label starts from
+// its unwrapped width where that is less than 80 characters). A rich-text label judges both
 // steps on the text laid out at the full 80 characters, a plain-text label the second step on
 // the text laid out at the half.
 qreal preferredWidth(const QString& text, const QFont& font, qreal room, bool rich,
                      const QList<QTextLayout::FormatRange>& formats = {}) {
     const QFontMetricsF metrics(font);
-    // The label's own width was not bounded: the room only caps the answer.
-    const qreal full = qRound(metrics.averageCharWidth() * 80);
+    // The label's own width was not bounded: the room only caps the answer. A rich-text label
+    // starts from its text's unwrapped width when that is narrower.
+    qreal full = qRound(metrics.averageCharWidth() * 80);
+    if (rich)
+        full = qMin(full, qreal(qCeil(layText(text, font, full, false, formats).width)));
     const qreal lines = metrics.lineSpacing();
     const LaidText first = layText(text, font, full, true, formats);
     qreal width = first.width;
