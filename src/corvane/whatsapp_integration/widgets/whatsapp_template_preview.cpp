@@ -164,13 +164,13 @@ struct LaidText {
 
 namespace {
 
-// `text` in `font` wrapped at `width` (or on one line), with `formats` over it.
-LaidText layText(const QString& text, const QFont& font, qreal width, bool wrap,
+// `text` in `font` broken into lines of `width` by `wrap`, with `formats` over it.
+LaidText layText(const QString& text, const QFont& font, qreal width, QTextOption::WrapMode wrap,
                  const QList<QTextLayout::FormatRange>& formats = {}) {
     LaidText laid;
     laid.layout = std::make_unique<QTextLayout>(text, font);
     QTextOption option;
-    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(wrap);
     laid.layout->setTextOption(option);
     laid.layout->setFormats(formats);
     laid.layout->setCacheEnabled(true);
@@ -190,10 +190,10 @@ LaidText layText(const QString& text, const QFont& font, qreal width, bool wrap,
 
 // The width a wrapped text asks for, as a word-wrapped label sizes itself: up to 80 average
 // characters, halved for a text of under four lines wider than half of that and halved
-// again for a text of under two lines wider than a quarter (a rich-text label starts from
-// its unwrapped width where that is less than 80 characters). A rich-text label judges both
-// steps on the text laid out at the full 80 characters, a plain-text label the second step on
-// the text laid out at the half.
+// again for a text of under two lines wider than a quarter, breaking only between words (a
+// rich-text label starts from its unwrapped width where that is less than 80 characters). A
+// rich-text label judges both steps on the text laid out at the full 80 characters, a plain-text
+// label the second step on the text laid out at the half.
 qreal preferredWidth(const QString& text, const QFont& font, qreal room, bool rich,
                      const QList<QTextLayout::FormatRange>& formats = {}) {
     const QFontMetricsF metrics(font);
@@ -201,20 +201,21 @@ qreal preferredWidth(const QString& text, const QFont& font, qreal room, bool ri
     // starts from its text's unwrapped width when that is narrower.
     qreal full = qRound(metrics.averageCharWidth() * 80);
     if (rich)
-        full = qMin(full, qreal(qCeil(layText(text, font, full, false, formats).width)));
+        full =
+            qMin(full, qreal(qCeil(layText(text, font, full, QTextOption::NoWrap, formats).width)));
     const qreal lines = metrics.lineSpacing();
-    const LaidText first = layText(text, font, full, true, formats);
+    const LaidText first = layText(text, font, full, QTextOption::WordWrap, formats);
     qreal width = first.width;
     qreal height = first.height;
     if (first.height < 4 * lines && first.width > full / 2) {
-        const LaidText half = layText(text, font, full / 2, true, formats);
+        const LaidText half = layText(text, font, full / 2, QTextOption::WordWrap, formats);
         width = half.width;
         height = half.height;
     }
     const qreal judgedHeight = rich ? first.height : height;
     const qreal judgedWidth = rich ? first.width : width;
     if (judgedHeight < 2 * lines && judgedWidth > full / 4)
-        width = layText(text, font, full / 4, true, formats).width;
+        width = layText(text, font, full / 4, QTextOption::WordWrap, formats).width;
     return qMin(width, room);
 }
 
@@ -376,7 +377,7 @@ WhatsAppTemplatePreview::shapeFor(int width) const {
             const qreal labelRoom = qMax<qreal>(0, bubbleRoom - 2 * kRowMargin - iconPart);
             const QString label =
                 buttonMetrics.elidedText(asLines(buttonLabel(button)), Qt::ElideRight, labelRoom);
-            row.label = layText(label, buttonFont, labelRoom, false);
+            row.label = layText(label, buttonFont, labelRoom, QTextOption::NoWrap);
             widestRow = qMax(widestRow, 2 * kRowMargin + iconPart + row.label.width);
             made->rows.push_back(std::move(row));
         }
@@ -385,10 +386,13 @@ WhatsAppTemplatePreview::shapeFor(int width) const {
                                          qreal(qCeil(widestRow))}));
         const qreal inner = bubbleWidth - 2 * kPad;
         if (hasHeader_)
-            made->header = layText(headerLines, headerFont, inner, true);
-        made->body = layText(bodyLine, bodyFont, inner, true, formats);
+            made->header =
+                layText(headerLines, headerFont, inner, QTextOption::WrapAtWordBoundaryOrAnywhere);
+        made->body =
+            layText(bodyLine, bodyFont, inner, QTextOption::WrapAtWordBoundaryOrAnywhere, formats);
         if (hasFooter_)
-            made->footer = layText(footerLines, footerFont, inner, true);
+            made->footer =
+                layText(footerLines, footerFont, inner, QTextOption::WrapAtWordBoundaryOrAnywhere);
         const qreal left = kMargin + kTailWidth;
         const qreal textLeft = left + kPad;
         const bool hasButtons = !buttons_.isEmpty();
