@@ -6,6 +6,7 @@
 
 #include <QCache>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +15,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace corvane {
@@ -188,35 +190,35 @@ LaidText layText(const QString& text, const QFont& font, qreal width, QTextOptio
     return laid;
 }
 
-// The width a wrapped text asks for, as a word-wrapped label sizes itself: up to 80 average
-// characters, halved for a text of under four lines wider than half of that and halved
-// again for a text of under two lines wider than a quarter, breaking only between words (a
-// rich-text label starts from its unwrapped width where that is less than 80 characters). A
-// rich-text label judges both steps on the text laid out at the full 80 characters, a plain-text
-// label the second step on the text laid out at the half.
+// The width a wrapped text asks for, as a word-wrapped label sized itself (breaking only
+// between words), at most `room`. Plain text: up to 80 average characters, halved for a text
+// of under four lines wider than half of that, and halved again for a text then under two
+// lines wider than a quarter. Rich text: laid out at 80 "x" widths, then at about the
+// width of a 5:3 block of the same area (of a 2:1 one when that turns out too tall), and
+// the widest line of that.
 qreal preferredWidth(const QString& text, const QFont& font, qreal room, bool rich,
                      const QList<QTextLayout::FormatRange>& formats = {}) {
-    const QFontMetricsF metrics(font);
-    // The label's own width was not bounded: the room only caps the answer. A rich-text label
-    // starts from its text's unwrapped width when that is narrower.
-    qreal full = qRound(metrics.averageCharWidth() * 80);
-    if (rich)
-        full =
-            qMin(full, qreal(qCeil(layText(text, font, full, QTextOption::NoWrap, formats).width)));
-    const qreal lines = metrics.lineSpacing();
-    const LaidText first = layText(text, font, full, QTextOption::WordWrap, formats);
-    qreal width = first.width;
-    qreal height = first.height;
-    if (first.height < 4 * lines && first.width > full / 2) {
-        const LaidText half = layText(text, font, full / 2, QTextOption::WordWrap, formats);
-        width = half.width;
-        height = half.height;
+    const QFontMetrics metrics(font);
+    const auto wrapped = [&](qreal width) {
+        return layText(text, font, width, QTextOption::WordWrap, formats);
+    };
+    if (rich) {
+        const qreal most = metrics.horizontalAdvance(QLatin1Char('x')) * 80;
+        const qreal height = wrapped(most).height;
+        qreal width = qMin(most, qreal(qFloor(std::sqrt(5 * height * most / 3))));
+        LaidText laid = wrapped(width);
+        if (width * 3 < 5 * laid.height)
+            laid = wrapped(qMin(most, qreal(qFloor(std::sqrt(2 * laid.height * width)))));
+        return qMin(laid.width, room);
     }
-    const qreal judgedHeight = rich ? first.height : height;
-    const qreal judgedWidth = rich ? first.width : width;
-    if (judgedHeight < 2 * lines && judgedWidth > full / 4)
-        width = layText(text, font, full / 4, QTextOption::WordWrap, formats).width;
-    return qMin(width, room);
+    const qreal full = metrics.averageCharWidth() * 80;
+    const qreal lines = metrics.lineSpacing();
+    LaidText laid = wrapped(full);
+    if (laid.height < 4 * lines && laid.width > full / 2)
+        laid = wrapped(full / 2);
+    if (laid.height < 2 * lines && laid.width > full / 4)
+        laid = wrapped(full / 4);
+    return qMin(laid.width, room);
 }
 
 } // namespace
