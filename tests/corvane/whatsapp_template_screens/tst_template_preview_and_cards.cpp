@@ -101,6 +101,36 @@ private slots:
                      4);
     }
 
+    // The bubble takes what its texts ask, never more than the room nor 420: a narrower
+    // preview wraps its texts into more lines, and a word longer than the bubble is broken
+    // inside the bubble rather than drawn past it.
+    void bubbleFitsItsRoom_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("width");
+        QTest::newRow("short body, wide room") << "Hi there" << 600;
+        QTest::newRow("long body, wide room") << QString(60, QLatin1Char('w')) + " end" << 900;
+        QTest::newRow("long body, narrow room")
+            << "Your vehicle is ready for pickup at our garage today" << 160;
+        QTest::newRow("one long word, narrow room") << QString(80, QLatin1Char('m')) << 200;
+    }
+    void bubbleFitsItsRoom() {
+        QFETCH(QString, body);
+        QFETCH(int, width);
+        WhatsAppTemplatePreview preview(std::nullopt, body, std::nullopt, std::nullopt,
+                                        std::nullopt);
+        preview.resize(width, preview.heightForWidth(width));
+        const QRect bubble = preview.bubbleRect();
+        QVERIFY(bubble.width() <= WhatsAppTemplatePreview::kMaxBubbleWidth);
+        QVERIFY2(bubble.right() < width - 16 + 1, qPrintable(QString::number(bubble.right())));
+        QVERIFY(bubble.bottom() < preview.height());
+        // More room never makes it taller; a text that wraps here is shorter with more room.
+        const bool wraps = body.contains(QLatin1Char(' ')) && width < 300;
+        if (wraps)
+            QVERIFY(preview.heightForWidth(900) < preview.heightForWidth(width));
+        else
+            QVERIFY(preview.heightForWidth(2 * width) <= preview.heightForWidth(width));
+    }
+
     // Markup in any text shows literally: every part is drawn as the text it holds, and the
     // escaped rich text of the runs keeps the markup as text.
     void markupIsDrawnAsText() {
