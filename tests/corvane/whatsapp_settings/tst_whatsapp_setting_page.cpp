@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
-#include <QTextDocument>
 
 using corvane::CustomSwitch;
 using corvane::WhatsAppSettingController;
@@ -317,11 +316,11 @@ private slots:
         QCOMPARE(f.top()->objectName(), QStringLiteral("whatsAppPreviewDialog"));
         auto* preview = f.top()->findChild<corvane::WhatsAppTemplatePreview*>();
         QVERIFY(preview != nullptr);
-        QCOMPARE(preview->headerLabel()->text(), QStringLiteral("Reminder"));
-        QCOMPARE(preview->footerLabel()->text(), QStringLiteral("Thank you"));
-        QTextDocument shown;
-        shown.setHtml(preview->bodyLabel()->text());
-        QVERIFY2(shown.toPlainText().endsWith(shows), qPrintable(shown.toPlainText()));
+        QCOMPARE(preview->headerText(), std::optional<QString>(QStringLiteral("Reminder")));
+        QCOMPARE(preview->footerText(), std::optional<QString>(QStringLiteral("Thank you")));
+        // The settings page shows no button rows.
+        QCOMPARE(preview->dividerCount(), 0);
+        QVERIFY2(preview->bodyText().endsWith(shows), qPrintable(preview->bodyText()));
         // The stored template keeps its own samples.
         QCOMPARE(page->controller()->sampleTemplates.get().first().bodySamples.value_or(
                      QList<QString>{}),

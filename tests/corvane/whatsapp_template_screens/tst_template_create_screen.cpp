@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(screen->sampleFields().at(0)->text(), QStringLiteral("Customer Name"));
         auto* preview = screen->preview();
         QVERIFY(preview);
-        QVERIFY(preview->bodyLabel()->text().contains(QStringLiteral("Customer Name")));
+        QVERIFY(preview->bodyText().contains(QStringLiteral("Customer Name")));
         c->setParameter(0, QString());
         QCOMPARE(screen->sampleFields().at(0)->text(), QString());
         // Deleting the placeholders removes the section.

@@ -79,32 +79,72 @@ private slots:
                                         QStringLiteral(" "), buttons, QStringList{});
         preview.resize(500, 300);
         preview.show();
-        QVERIFY(preview.headerLabel() == nullptr);
-        QVERIFY(preview.footerLabel() == nullptr);
-        QCOMPARE(preview.buttonLabels().size(), 2);
-        QCOMPARE(preview.dividers().size(), 2);
-        QCOMPARE(preview.buttonLabels().at(0)->text(), QStringLiteral("Yes"));
-        QCOMPARE(preview.buttonLabels().at(1)->text(), QStringLiteral("Copy Code"));
-        QVERIFY(preview.bubble()->width() <= WhatsAppTemplatePreview::kMaxBubbleWidth);
+        QVERIFY(!preview.headerText());
+        QVERIFY(!preview.footerText());
+        QCOMPARE(preview.buttonTexts(), (QStringList{"Yes", "Copy Code"}));
+        QCOMPARE(preview.dividerCount(), 2);
+        // Each button row is a 40-high stand-in in the bubble with the label as its name.
+        QCOMPARE(preview.buttonRows().size(), 2);
+        QCOMPARE(preview.buttonRows().at(1)->accessibleName(), QStringLiteral("Copy Code"));
+        QCOMPARE(preview.buttonRows().at(0)->height(), WhatsAppTemplatePreview::kButtonRowHeight);
+        QVERIFY(preview.bubbleRect().contains(preview.buttonRows().at(1)->geometry()));
+        QVERIFY(preview.bubbleRect().width() <= WhatsAppTemplatePreview::kMaxBubbleWidth);
         // No buttons, or an empty list: no divider.
         WhatsAppTemplatePreview bare(std::nullopt, QStringLiteral("Body"), std::nullopt,
                                      QList<WpMessageButton>{}, std::nullopt);
-        QVERIFY(bare.dividers().isEmpty());
+        QCOMPARE(bare.dividerCount(), 0);
+        QVERIFY(bare.buttonRows().isEmpty());
+        // Each button adds its divider and row; the body keeps 6 below it with buttons after
+        // it, 10 with nothing after it.
+        QCOMPARE(preview.heightForWidth(500),
+                 bare.heightForWidth(500) + 2 * (1 + WhatsAppTemplatePreview::kButtonRowHeight) -
+                     4);
     }
 
-    // Markup in any text shows literally: the labels hold plain text, and the body's rich text
-    // holds the markup escaped.
+    // The bubble takes what its texts ask, never more than the room nor 420: a narrower
+    // preview wraps its texts into more lines, and a word longer than the bubble is broken
+    // inside the bubble rather than drawn past it.
+    void bubbleFitsItsRoom_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("width");
+        QTest::newRow("short body, wide room") << "Hi there" << 600;
+        QTest::newRow("long body, wide room") << QString(60, QLatin1Char('w')) + " end" << 900;
+        QTest::newRow("long body, narrow room")
+            << "Your vehicle is ready for pickup at our garage today" << 160;
+        QTest::newRow("one long word, narrow room") << QString(80, QLatin1Char('m')) << 200;
+    }
+    void bubbleFitsItsRoom() {
+        QFETCH(QString, body);
+        QFETCH(int, width);
+        WhatsAppTemplatePreview preview(std::nullopt, body, std::nullopt, std::nullopt,
+                                        std::nullopt);
+        preview.resize(width, preview.heightForWidth(width));
+        const QRect bubble = preview.bubbleRect();
+        QVERIFY(bubble.width() <= WhatsAppTemplatePreview::kMaxBubbleWidth);
+        QVERIFY2(bubble.right() < width - 16 + 1, qPrintable(QString::number(bubble.right())));
+        QVERIFY(bubble.bottom() < preview.height());
+        // More room never makes it taller; a text that wraps here is shorter with more room.
+        const bool wraps = body.contains(QLatin1Char(' ')) && width < 300;
+        if (wraps)
+            QVERIFY(preview.heightForWidth(900) < preview.heightForWidth(width));
+        else
+            QVERIFY(preview.heightForWidth(2 * width) <= preview.heightForWidth(width));
+    }
+
+    // Markup in any text shows literally: every part is drawn as the text it holds, and the
+    // escaped rich text of the runs keeps the markup as text.
     void markupIsDrawnAsText() {
         const QString markup = QStringLiteral("<b>bold</b>");
         WhatsAppTemplatePreview preview(
             markup, markup + QStringLiteral(" {{1}}"), markup,
             QList<WpMessageButton>{{WpButtonType::quickReply, markup, {}, {}, {}}},
             QStringList{QStringLiteral("<i>x</i>")});
-        QCOMPARE(preview.headerLabel()->textFormat(), Qt::PlainText);
-        QCOMPARE(preview.headerLabel()->text(), markup);
-        QCOMPARE(preview.footerLabel()->textFormat(), Qt::PlainText);
-        QCOMPARE(preview.buttonLabels().first()->textFormat(), Qt::PlainText);
-        const QString html = preview.bodyLabel()->text();
+        QCOMPARE(preview.headerText(), std::optional<QString>(markup));
+        QCOMPARE(preview.footerText(), std::optional<QString>(markup));
+        QCOMPARE(preview.buttonTexts(), QStringList{markup});
+        QCOMPARE(preview.bodyText(), QStringLiteral("<b>bold</b> <i>x</i>"));
+        QVERIFY(preview.accessibleDescription().contains(QStringLiteral("<b>bold</b> <i>x</i>")));
+        const QString html = WhatsAppTemplatePreview::runsToHtml(preview.bodyRuns());
         QVERIFY(html.contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt;")));
         QVERIFY(html.contains(QStringLiteral("&lt;i&gt;x&lt;/i&gt;")));
         QVERIFY(!html.contains(QStringLiteral("<b>")));

@@ -4,6 +4,13 @@
 // sample value (in teal) or, without a usable sample, left as written (in grey), the footer
 // small and grey, and one 40-high row per button under a divider.
 //
+// The whole preview is painted: its texts are laid out with QTextLayout once per content and
+// width (a list of template cards builds a preview for every card it brings into view, and
+// labels with their own style sheets and a rich-text body cost milliseconds each). Laid-out
+// previews are kept in a small shared cache, so a card built again for the same template and
+// width lays nothing out. Each button row keeps a bare child widget that carries its
+// accessible name.
+//
 // Every text is drawn as text: markup in a header, body, footer, sample or button label shows
 // literally. A tap on a button row does nothing.
 #pragma once
@@ -15,9 +22,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
-class QLabel;
 class QPainter;
 
 namespace corvane {
@@ -36,12 +43,23 @@ class ReceivedBubbleTailPainter final : public QWidget {
 public:
     explicit ReceivedBubbleTailPainter(QColor colour, QWidget* parent = nullptr);
     [[nodiscard]] QColor colour() const { return colour_; }
+    // The tail drawn into `box` (6 x 8) with `painter`.
+    static void paintTail(QPainter& painter, const QRectF& box, const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor colour_;
+};
+
+// The stand-in of one button row of the preview: it paints nothing (the preview paints the row)
+// and carries the row's accessible name. Its own class, so that a style sheet cascading from a
+// parent does not give it a background of its own.
+class WhatsAppPreviewButtonRow final : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
 };
 
 class WhatsAppTemplatePreview final : public QFrame {
@@ -76,24 +94,46 @@ public:
     // The icon of a button row by its kind; empty for a quick reply.
     [[nodiscard]] static QString buttonIcon(WpButtonType type);
 
-    // For tests: the parts shown (null when not shown).
-    [[nodiscard]] QLabel* headerLabel() const { return header_; }
-    [[nodiscard]] QLabel* bodyLabel() const { return body_; }
-    [[nodiscard]] QLabel* footerLabel() const { return footer_; }
-    [[nodiscard]] QList<QLabel*> buttonLabels() const { return buttons_; }
-    [[nodiscard]] QList<QFrame*> dividers() const { return dividers_; }
-    [[nodiscard]] QFrame* bubble() const { return bubble_; }
+    // What is shown (for tests and assistive text): the header and footer as drawn (null when
+    // not shown), the body's runs and its plain text, the button rows' labels, and where the
+    // bubble lies in the preview at its current width.
+    [[nodiscard]] std::optional<QString> headerText() const;
+    [[nodiscard]] std::optional<QString> footerText() const;
+    [[nodiscard]] const QList<Run>& bodyRuns() const { return runs_; }
+    [[nodiscard]] QString bodyText() const;
+    [[nodiscard]] QStringList buttonTexts() const;
+    [[nodiscard]] int dividerCount() const { return int(buttons_.size()); }
+    [[nodiscard]] QRect bubbleRect() const;
+    // The button rows' accessible stand-ins, in order.
+    [[nodiscard]] QList<QWidget*> buttonRows() const { return rows_; }
+
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+    struct Shape;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QFrame* bubble_ = nullptr;
-    QLabel* header_ = nullptr;
-    QLabel* body_ = nullptr;
-    QLabel* footer_ = nullptr;
-    QList<QLabel*> buttons_;
-    QList<QFrame*> dividers_;
+    [[nodiscard]] std::shared_ptr<const Shape> shapeFor(int width) const;
+    void placeRows();
+
+    QString header_;
+    QString body_;
+    QString footer_;
+    bool hasHeader_ = false;
+    bool hasFooter_ = false;
+    QList<WpMessageButton> buttons_;
+    QList<Run> runs_;
+    QList<QWidget*> rows_;
+    // The shape of the last width asked for (height for width, paint and resize ask again).
+    mutable std::shared_ptr<const Shape> shape_;
+    mutable int shapeRoom_ = -1;
 };
 
 } // namespace corvane
