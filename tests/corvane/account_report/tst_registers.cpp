@@ -137,7 +137,9 @@ private slots:
         QVERIFY(settled(env, QStringLiteral("/api/") + endpoint, 1));
         auto& registry = platform::state::Registry::instance();
         QVERIFY(registry.isRegistered<RegisterReportController>(tag));
-        QCOMPARE(registry.find<RegisterReportController>(tag)->list.items.size(), 1);
+        // The answer is read after the request was counted; on a loaded machine it can come
+        // after the settling turns.
+        QTRY_COMPARE(registry.find<RegisterReportController>(tag)->list.items.size(), 1);
         // The menu's refresh reloads this register's controller.
         testsupport::runTask(corvane::ReportForceRefreshHelper::refreshByRoute(route));
         QCOMPARE(env.server.requestsTo(QStringLiteral("/api/") + endpoint).size(), 2);

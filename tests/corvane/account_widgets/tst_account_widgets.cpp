@@ -10,6 +10,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_theme.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/screen/account/models/accounting_entry_data.h"
 #include "corvane/widget/screen/account/utils/account_entry_type_helper.h"
@@ -380,6 +381,54 @@ private slots:
             }
         qApp->setStyleSheet(before);
         QVERIFY2(red, "the part is not drawn in red");
+    }
+
+    // The card keeps its drawn face between paints: a new width or a new theme surface draws
+    // it again (a kept face of the old width or colours would show a cut or stale card).
+    void theKeptFaceFollowsWidthAndTheme_data() {
+        QTest::addColumn<bool>("newWidth");
+        QTest::addColumn<bool>("newSurface");
+        QTest::newRow("width") << true << false;
+        QTest::newRow("theme surface") << false << true;
+    }
+    void theKeptFaceFollowsWidthAndTheme() {
+        QFETCH(bool, newWidth);
+        QFETCH(bool, newSurface);
+        AccountCardOptions o;
+        o.title = "Party";
+        o.useEntryLayout = true;
+        o.amountText = QStringLiteral("₹120");
+        o.amountColor = QColor(Qt::red);
+        QWidget host;
+        auto* card = new GenericAccountMobileCard(o, &host);
+        host.resize(400, 200);
+        card->resize(400, card->heightForWidth(400));
+        host.show();
+        QCoreApplication::processEvents();
+        (void)card->grab();
+        const corvane::ThemeRoles before = corvane::ThemeColors::roles();
+        if (newSurface) {
+            corvane::ThemeRoles roles = before;
+            roles.surface = qRgb(0, 0, 255);
+            corvane::ThemeColors::setRoles(roles);
+        }
+        const int width = newWidth ? 300 : 400;
+        card->resize(width, card->heightForWidth(width));
+        const QImage shot = card->grab().toImage();
+        corvane::ThemeColors::setRoles(before);
+        const auto amount = card->piece(GenericAccountMobileCard::Part::Amount);
+        QVERIFY(amount);
+        QVERIFY(amount->rect.right() < width);
+        bool red = false;
+        for (int y = amount->rect.top(); y <= amount->rect.bottom() && !red; ++y)
+            for (int x = amount->rect.left(); x <= amount->rect.right() && !red; ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                red = c.red() > 200 && c.green() < 110 && c.blue() < 110;
+            }
+        QVERIFY2(red, "the amount is not drawn where the card's width puts it");
+        // Inside the box, below the texts: the surface the card was last drawn with.
+        const QColor inside = shot.pixelColor(20, shot.height() - 4);
+        QCOMPARE(inside.rgb(), newSurface ? qRgb(0, 0, 255) : before.surface);
     }
 
     void chipColourFallsBack() {

@@ -176,11 +176,7 @@ private slots:
         QuickEntryListScreen* screen = open(pageOf(1, 1, 1));
         QVERIFY(screen);
         QTRY_VERIFY(screen->list()->cardAt(0) != nullptr);
-        // The last card sits in a holder that keeps room under it.
-        QWidget* built = screen->list()->cardAt(0);
-        auto* card = qobject_cast<corvane::GenericAccountMobileCard*>(built);
-        if (card == nullptr)
-            card = built->findChild<corvane::GenericAccountMobileCard*>();
+        auto* card = qobject_cast<corvane::GenericAccountMobileCard*>(screen->list()->cardAt(0));
         QVERIFY(card);
         const auto amount = card->piece(corvane::GenericAccountMobileCard::Part::Amount);
         QVERIFY(amount);
@@ -228,6 +224,33 @@ private slots:
         QCoreApplication::sendEvent(screen->list()->viewport(), &wheel);
         settle(*env);
         QCOMPARE(int(env->requestsTo(kList).size()), after);
+    }
+
+    // The room under the last card belongs to the list's end: the card that was last before a
+    // further page came in keeps no gap under it (it once kept 80 px between two rows).
+    void aFurtherPageLeavesNoGapUnderTheCardThatWasLast() {
+        QuickEntryListScreen* screen = open(pageOf(1, 2, 2));
+        QVERIFY(screen);
+        QTRY_COMPARE(screen->controller().entries.size(), 2);
+        corvane::PagedListView* list = screen->list();
+        list->layoutNow();
+        QVERIFY(list->cardAt(1));
+        env->answer(kList, pageOf(3, 1, 2));
+        QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list->viewport(), &wheel);
+        QTRY_COMPARE(screen->controller().entries.size(), 3);
+        settle(*env);
+        list->layoutNow();
+        QWidget* first = list->cardAt(0);
+        QWidget* wasLast = list->cardAt(1);
+        QWidget* last = list->cardAt(2);
+        QVERIFY(first && wasLast && last);
+        QCOMPARE(wasLast->height(), first->height());
+        QCOMPARE(last->geometry().top(), wasLast->geometry().bottom() + 1);
+        QCOMPARE(list->contentHeight(), list->rowTop(2) + last->height() +
+                                            corvane::PagedListView::endGap +
+                                            QuickEntryListScreen::lastCardRoom);
     }
 
     void theFilterOffersNoDiscountAndAppliesItsPick() {

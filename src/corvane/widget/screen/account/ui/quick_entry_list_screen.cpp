@@ -175,6 +175,13 @@ QWidget* QuickEntryListScreen::buildPage(QWidget* parent) {
 
     list_ = new PagedListView(page);
     list_->setObjectName(QStringLiteral("quickEntryList"));
+    // Opaque: a scroll step copies the cards that stay in view and paints only the strip it
+    // exposes, instead of painting every card in view again.
+    list_->setOpaquePage();
+    // Room after the last card so the add button never covers it: the list's own end gap and
+    // 80 px more. It belongs to the list's end, not to a card, so the card that was last keeps
+    // no gap under it when a further page comes in.
+    list_->setRowInsets(PagedListView::sideMargin, PagedListView::endGap + lastCardRoom);
     PagedListView::Config config;
     config.emptyText = [c] {
         return c->searchQuery.get().isEmpty() ? QStringLiteral("No Quick Entries found")
@@ -243,30 +250,22 @@ QWidget* QuickEntryListScreen::buildCard(QWidget* parent, int index) {
     const QList<QuickEntryData>& entries = c_->entries.get();
     if (index < 0 || index >= entries.size())
         return nullptr;
-    const QuickEntryData entry = entries.at(index);
-    AccountCardOptions card = cardOptions(entry);
+    // One copy of the entry (two party-sized records) shared by the card's actions.
+    const auto entry = std::make_shared<const QuickEntryData>(entries.at(index));
+    AccountCardOptions card = cardOptions(*entry);
     card.avatarLetter = avatarLetter(card.title);
     const QPointer<QuickEntryListScreen> self(this);
     card.onTap = [self, entry] {
         if (self)
-            self->openEditForm(entry);
+            self->openEditForm(*entry);
     };
     card.onEdit = card.onTap;
     card.onDelete = [self, entry] {
         if (self)
-            self->confirmDelete(entry);
+            self->confirmDelete(*entry);
     };
     auto* widget = new GenericAccountMobileCard(card, parent);
     widget->setAccessibleName(card.title);
-    if (index == entries.size() - 1) {
-        // Room after the last card so the add button never covers it.
-        auto* holder = new QWidget(parent);
-        auto* box = new QVBoxLayout(holder);
-        box->setContentsMargins(0, 0, 0, 80);
-        widget->setParent(holder);
-        box->addWidget(widget);
-        return holder;
-    }
     return widget;
 }
 

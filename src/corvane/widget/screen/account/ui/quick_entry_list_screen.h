@@ -37,6 +37,8 @@ class QuickEntryListScreen final : public QWidget {
 public:
     // Below this many pixels left under the view a scroll asks for the next page.
     static constexpr int loadMoreDistance = 300;
+    // The room kept after the last card (beyond the list's own end gap).
+    static constexpr int lastCardRoom = 80;
 
     explicit QuickEntryListScreen(QWidget* parent = nullptr);
     ~QuickEntryListScreen() override;

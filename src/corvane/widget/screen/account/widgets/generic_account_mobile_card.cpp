@@ -981,8 +981,11 @@ void GenericAccountMobileCard::resizeEvent(QResizeEvent* event) {
 }
 
 void GenericAccountMobileCard::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        face_ = QPixmap();
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         geometry_.reset();
+        face_ = QPixmap();
         updateGeometry();
         placeMenu();
     }
@@ -990,8 +993,29 @@ void GenericAccountMobileCard::changeEvent(QEvent* event) {
 }
 
 void GenericAccountMobileCard::paintEvent(QPaintEvent*) {
-    const Geometry& g = geometryAt(width());
+    // The card's face is drawn once per size and look and kept: a list whose view cannot copy
+    // what stays in view on a scroll step (a floating button over it) paints every card in view
+    // again at each step, and shaping and drawing the texts of each card cost several times a
+    // frame's copy of the kept face.
+    const qreal ratio = devicePixelRatioF();
+    const QRgb surface = ThemeColors::surface().rgba();
+    const QRgb line = ThemeColors::line().rgba();
+    if (face_.isNull() || face_.deviceIndependentSize().toSize() != size() ||
+        face_.devicePixelRatio() != ratio || faceSurface_ != surface || faceLine_ != line) {
+        face_ = QPixmap(size() * ratio);
+        face_.setDevicePixelRatio(ratio);
+        face_.fill(Qt::transparent);
+        QPainter onFace(&face_);
+        paintFace(onFace);
+        faceSurface_ = surface;
+        faceLine_ = line;
+    }
     QPainter painter(this);
+    painter.drawPixmap(0, 0, face_);
+}
+
+void GenericAccountMobileCard::paintFace(QPainter& painter) const {
+    const Geometry& g = geometryAt(width());
     paintBox(painter, QRect(kOuterSide, kOuterTop, width() - 2 * kOuterSide, height() - kOuterTop),
              8, ThemeColors::surface(), ThemeColors::line());
     std::array<std::optional<QFont>, kFaces> fonts;

@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QList>
 #include <QPair>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -154,11 +155,17 @@ private:
     // The parts laid out at `width` (kept for the last width asked).
     [[nodiscard]] const Geometry& geometryAt(int width) const;
     void placeMenu();
+    // Draws the whole card (box, lines, texts) with `painter`.
+    void paintFace(QPainter& painter) const;
 
     AccountCardOptions options_;
     Layout layout_;
     GenericActionMenu* menu_ = nullptr;
     mutable std::unique_ptr<Geometry> geometry_;
+    // The card as last drawn, with the theme's surface and line colours it was drawn with.
+    QPixmap face_;
+    QRgb faceSurface_ = 0;
+    QRgb faceLine_ = 0;
 };
 
 } // namespace corvane
