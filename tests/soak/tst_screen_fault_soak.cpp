@@ -99,11 +99,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QToolButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -1114,10 +1114,14 @@ private:
 
         // The search by the pass's phone finds its customer; typed again when the list did not
         // change to it (the search failed).
-        const qint64 customerId = stored(
-            QStringLiteral("SELECT coalesce(max(id), 0) FROM customers WHERE owner_id = ? AND"
-                           " phone = ?"),
-            {garageId_, phone});
+        // The customers of that phone, newest first: two when a save the user pressed again
+        // after a failure had been carried out the first time too.
+        QList<qint64> customerIds;
+        for (const QVariantMap& row : standin_->store().rows(
+                 QStringLiteral("SELECT id FROM customers WHERE owner_id = ? AND phone = ?"
+                                " ORDER BY id DESC"),
+                 {garageId_, phone}))
+            customerIds << row.value(QStringLiteral("id")).toLongLong();
         bool found = false;
         for (int attempt = 0; attempt < 8 && !found && alive; ++attempt) {
             toasts_->shown.clear();
@@ -1126,7 +1130,7 @@ private:
             found = waitFor(
                 [&] {
                     const QList<qint64> ids = listedIds();
-                    return ids == QList<qint64>{customerId} &&
+                    return ids == customerIds &&
                            rows->shown() == corvane::PagedListView::Shown::Rows;
                 },
                 20'000);
@@ -1148,7 +1152,9 @@ private:
         }
         if (!found) {
             qWarning().noquote() << "screen soak: the customer list never found" << phone
-                                 << where();
+                                 << "(listed" << listedIds() << "for" << customerIds << ", shown"
+                                 << int(rows->shown()) << ", loading"
+                                 << lists->isCustomerLoading.get() << ");" << where();
             ++counts_.unfinishedSteps;
             return false;
         }
