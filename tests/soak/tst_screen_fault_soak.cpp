@@ -2,12 +2,15 @@
 // requests on purpose, the way a user at a shop counter meets a bad network: the customer form
 // ("Register Customer"), the vehicle form ("Save Vehicle") and the job card form (the vehicle
 // found by its number with its owner, a meter reading, a service ticked on the selection page,
-// an advance payment in cash, "Create Job Card"). When the app shows a failure the user looks
-// at the form and presses the button again. What it must survive:
+// an advance payment in cash, "Create Job Card"); then the job card moved to its next status by
+// its chip on the home's list, and the customer list searched by the pass's phone and scrolled
+// to its second page. When the app shows a failure the user looks at the form and presses the
+// button again; a list that did not come is refreshed or scrolled again. What it must survive:
 // - no crash and no sanitizer report (the sanitizer build runs this test too);
 // - no input lost: after every failed save what was typed is still in the form (or, for a job
 //   card, in the draft the auto-save keeps on the service);
-// - no failure shown as success: every save the screen reported done is on the service;
+// - no failure shown as success: every save and status move the screen reported done is on the
+//   service, and a list shown as loaded holds the rows the service has for it;
 // - no failure left unshown: a save that did not end with the form closed shows an error;
 // - no duplicate from a double answer: a save pressed once is stored once.
 // Saves stored twice because the user saved again after a failure was shown (the first
@@ -49,7 +52,6 @@
 #include "corvane/widget/cards/menu_grid_card.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
 #include "corvane/widget/chips/status_grid_cell.h"
-#include "corvane/widget/chips/status_selection_dialog.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/custom_otp_input.h"
@@ -90,6 +92,7 @@
 #include "standin/party_endpoints.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
+#include "support/status_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -146,6 +149,10 @@ struct Counts {
     int statusMovesDone = 0;
     int listLoadsRetried = 0; // a list or page that did not come, asked for again
     int listRowsMissing = 0;  // a list shown as loaded without rows the service holds
+    // A first page that failed shown as the empty list ("No customers found") while the service
+    // holds customers: no failure is shown for the list's loads, and its empty state offers the
+    // refresh. Counted, not refused: the list has no error state of its own yet.
+    int emptyListAfterFailure = 0;
 };
 
 // Every toast the window shows, as it shows (a toast lasts a few turns of the fake clock).
@@ -947,17 +954,7 @@ private:
             return false;
         corvane::StatusGridCell* cell = nullptr;
         const auto offered = [this, &status, &cell] {
-            const auto* overlays = platform::ui::OverlayHost::of(window_.get());
-            auto* dialog =
-                overlays != nullptr
-                    ? qobject_cast<corvane::StatusSelectionDialog*>(overlays->topModalContent())
-                    : nullptr;
-            if (dialog == nullptr)
-                return false;
-            for (auto* each : dialog->cells())
-                if (each->entry().value == status)
-                    cell = each;
-            return cell != nullptr;
+            return (cell = testsupport::offeredStatusCell(window_.get(), status)) != nullptr;
         };
         return waitFor(offered, 5'000) && click(cell);
     }
@@ -1055,14 +1052,19 @@ private:
         return ids;
     }
 
-    [[nodiscard]] QList<qint64> storedCustomerIds(int limit) const {
+    // The ids the service's `sql` selects (a column "id"), in its order.
+    [[nodiscard]] QList<qint64> storedIds(const QString& sql, const QVariantList& values) const {
         QList<qint64> ids;
-        for (const QVariantMap& row : standin_->store().rows(
-                 QStringLiteral("SELECT id FROM customers WHERE owner_id = ? ORDER BY id DESC"
-                                " LIMIT ?"),
-                 {garageId_, limit}))
+        for (const QVariantMap& row : standin_->store().rows(sql, values))
             ids << row.value(QStringLiteral("id")).toLongLong();
         return ids;
+    }
+
+    // The newest `limit` customers, as the list's pages bring them.
+    [[nodiscard]] QList<qint64> storedCustomerIds(int limit) const {
+        return storedIds(QStringLiteral("SELECT id FROM customers WHERE owner_id = ? ORDER BY id"
+                                        " DESC LIMIT ?"),
+                         {garageId_, limit});
     }
 
     // The list's first page, once it shows rows; its refresh button pressed while it shows
@@ -1081,6 +1083,8 @@ private:
                 continue;
             if (rows->shown() == corvane::PagedListView::Shown::Rows && !listedIds().isEmpty())
                 return true;
+            if (rows->shown() == corvane::PagedListView::Shown::Empty)
+                ++counts_.emptyListAfterFailure;
             ++counts_.listLoadsRetried;
             if (rows->refreshButton() != nullptr && rows->refreshButton()->isVisible())
                 click(rows->refreshButton());
@@ -1113,15 +1117,12 @@ private:
         QLineEdit* search = page->list()->searchRow()->searchField()->editor();
 
         // The search by the pass's phone finds its customer; typed again when the list did not
-        // change to it (the search failed).
-        // The customers of that phone, newest first: two when a save the user pressed again
-        // after a failure had been carried out the first time too.
-        QList<qint64> customerIds;
-        for (const QVariantMap& row : standin_->store().rows(
-                 QStringLiteral("SELECT id FROM customers WHERE owner_id = ? AND phone = ?"
-                                " ORDER BY id DESC"),
-                 {garageId_, phone}))
-            customerIds << row.value(QStringLiteral("id")).toLongLong();
+        // change to it (the search failed). The customers of that phone, newest first: two when a
+        // save the user pressed again after a failure had been carried out the first time too.
+        const QList<qint64> customerIds =
+            storedIds(QStringLiteral("SELECT id FROM customers WHERE owner_id = ? AND phone = ?"
+                                     " ORDER BY id DESC"),
+                      {garageId_, phone});
         bool found = false;
         for (int attempt = 0; attempt < 8 && !found && alive; ++attempt) {
             toasts_->shown.clear();
@@ -1294,7 +1295,8 @@ private slots:
                            " saved-again-after-failure %11 unfinished-steps %12"
                            " advances-left-out %13 payments-shown-not-recorded %14"
                            " status-moves-pressed %15 status-moves-done %16"
-                           " list-loads-retried %17 list-rows-missing %18")
+                           " list-loads-retried %17 list-rows-missing %18"
+                           " empty-list-after-failure %19")
                 .arg(plan.seed)
                 .arg(plan.rate)
                 .arg(c.passes)
@@ -1312,7 +1314,8 @@ private slots:
                 .arg(c.statusMovesPressed)
                 .arg(c.statusMovesDone)
                 .arg(c.listLoadsRetried)
-                .arg(c.listRowsMissing) +
+                .arg(c.listRowsMissing)
+                .arg(c.emptyListAfterFailure) +
             QStringLiteral(" | injected: ") + injected;
         soaktest::print(report);
 
