@@ -301,6 +301,7 @@
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 #include "support/run_task.h"
+#include "support/status_dialog.h"
 
 #include <algorithm>
 
@@ -555,17 +556,7 @@ private:
         const auto noDialog = [] { return !corvane::AppDialogHelper::isLocked(); };
         corvane::StatusGridCell* cell = nullptr;
         const auto offered = [this, &status, &cell] {
-            const auto* overlays = platform::ui::OverlayHost::of(window_.get());
-            auto* dialog =
-                overlays != nullptr
-                    ? qobject_cast<corvane::StatusSelectionDialog*>(overlays->topModalContent())
-                    : nullptr;
-            if (dialog == nullptr)
-                return false;
-            for (auto* each : dialog->cells())
-                if (each->entry().value == status)
-                    cell = each;
-            return cell != nullptr;
+            return (cell = testsupport::offeredStatusCell(window_.get(), status)) != nullptr;
         };
         // The home may rebuild its cards while a refresh lands, taking a clicked chip with them:
         // then the chip of the new card is clicked again.

@@ -2,12 +2,15 @@
 // requests on purpose, the way a user at a shop counter meets a bad network: the customer form
 // ("Register Customer"), the vehicle form ("Save Vehicle") and the job card form (the vehicle
 // found by its number with its owner, a meter reading, a service ticked on the selection page,
-// an advance payment in cash, "Create Job Card"). When the app shows a failure the user looks
-// at the form and presses the button again. What it must survive:
+// an advance payment in cash, "Create Job Card"); then the job card moved to its next status by
+// its chip on the home's list, and the customer list searched by the pass's phone and scrolled
+// to its second page. When the app shows a failure the user looks at the form and presses the
+// button again; a list that did not come is refreshed or scrolled again. What it must survive:
 // - no crash and no sanitizer report (the sanitizer build runs this test too);
 // - no input lost: after every failed save what was typed is still in the form (or, for a job
 //   card, in the draft the auto-save keeps on the service);
-// - no failure shown as success: every save the screen reported done is on the service;
+// - no failure shown as success: every save and status move the screen reported done is on the
+//   service, and a list shown as loaded holds the rows the service has for it;
 // - no failure left unshown: a save that did not end with the form closed shows an error;
 // - no duplicate from a double answer: a save pressed once is stored once.
 // Saves stored twice because the user saved again after a failure was shown (the first
@@ -34,6 +37,7 @@
 #include "corvane/screens/register/login_otp.h"
 #include "corvane/screens/register/otp_code_panel.h"
 #include "corvane/screens/shells/first_screen_garage.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
@@ -44,12 +48,17 @@
 #include "corvane/widget/bottomsheets/services/generic/ui/selection_item_row.h"
 #include "corvane/widget/bottomsheets/services/generic/widgets/services_parts_card.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
+#include "corvane/widget/cards/jobsheet/jobsheet_card.h"
 #include "corvane/widget/cards/menu_grid_card.h"
+#include "corvane/widget/chips/status_drop_down_chip.h"
+#include "corvane/widget/chips/status_grid_cell.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/custom_otp_input.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/dropdown_item.h"
 #include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/payment/cash_bank_account_dropdown.h"
@@ -57,6 +66,7 @@
 #include "corvane/widget/screen/customer/generic/generic_customer_list.h"
 #include "corvane/widget/screen/customer/ui/customer_form.h"
 #include "corvane/widget/screen/customer/ui/customer_list.h"
+#include "corvane/widget/screen/generic_home/home_tab_page.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
@@ -79,8 +89,10 @@
 #include "platform/ui/overlay_host.h"
 #include "platform/ui/toast_bar.h"
 #include "standin/fault_mode.h"
+#include "standin/party_endpoints.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
+#include "support/status_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -89,10 +101,12 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -111,6 +125,10 @@ constexpr int kRealTurnMs = 5;
 constexpr qint64 kStepWaitMs = 60'000;
 // How often a user presses a save button before giving the step up.
 constexpr int kSaveAttempts = 10;
+// The customers a page of the customer list brings, and those seeded before the first pass so
+// that the list has a second page from the start.
+constexpr int kCustomerPageSize = standin::PartyEndpoints::kPageSize;
+constexpr int kSeededCustomers = kCustomerPageSize + 5;
 
 const QString kOwnerPhone = QStringLiteral("9123456780");
 
@@ -127,6 +145,14 @@ struct Counts {
     int unfinishedSteps = 0;          // a step still failing after every retry
     int advancesLeftOut = 0;          // the form had no account for the advance
     int paymentsShownNotRecorded = 0; // "... could not be recorded. Please add it again."
+    int statusMovesPressed = 0;
+    int statusMovesDone = 0;
+    int listLoadsRetried = 0; // a list or page that did not come, asked for again
+    int listRowsMissing = 0;  // a list shown as loaded without rows the service holds
+    // A first page that failed shown as the empty list ("No customers found") while the service
+    // holds customers: no failure is shown for the list's loads, and its empty state offers the
+    // refresh. Counted, not refused: the list has no error state of its own yet.
+    int emptyListAfterFailure = 0;
 };
 
 // Every toast the window shows, as it shows (a toast lasts a few turns of the fake clock).
@@ -435,6 +461,12 @@ private:
             QStringLiteral("INSERT INTO business_images (user_id, status, file_name, created_at)"
                            " VALUES (?, 'Card/Board', 'board.jpg', ?)"),
             {garageId_, StandinServer::nowText()});
+        for (int i = 1; i <= kSeededCustomers; ++i)
+            standin_->store().insert(
+                QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone,"
+                               " created_at) VALUES (?, ?, '+91', ?, ?)"),
+                {garageId_, QStringLiteral("Seeded Customer %1").arg(i),
+                 QStringLiteral("96%1").arg(i, 8, 10, QLatin1Char('0')), StandinServer::nowText()});
     }
 
     // Signs in by the phone's code (the stand-in not failing yet) and waits for the garage's
@@ -871,6 +903,308 @@ private:
         return done;
     }
 
+    // --- The job card's status, moved from the home's list ---------------------------------------
+
+    // The card of job card `id` on the home's job card list, with its status chip idle.
+    [[nodiscard]] corvane::JobsheetCard* homeCard(qint64 id) {
+        corvane::FirstScreenGarage* home = current<corvane::FirstScreenGarage>();
+        QWidget* page = home != nullptr && home->currentIndex() == 0 ? home->screenAt(0) : nullptr;
+        if (page == nullptr)
+            return nullptr;
+        for (auto* card : page->findChildren<corvane::JobsheetCard*>())
+            if (card->isVisibleTo(page) && card->id() == QString::number(id))
+                return card;
+        return nullptr;
+    }
+
+    // Shows the home's first tab; when the card is not listed (the list's load failed) the
+    // user presses the list's refresh button and looks again.
+    corvane::JobsheetCard* showHomeCard(qint64 id) {
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            corvane::FirstScreenGarage* home = shell();
+            if (home == nullptr)
+                return nullptr;
+            if (home->currentIndex() != 0 && !click(home->navBar()->itemButton(0)))
+                continue;
+            corvane::JobsheetCard* card = nullptr;
+            if (waitFor([this, id, &card] { return (card = homeCard(id)) != nullptr; }, 15'000))
+                return card;
+            ++counts_.listLoadsRetried;
+            corvane::HomeTabPage* tab = nullptr;
+            for (auto* each : home->screenAt(0)->findChildren<corvane::HomeTabPage*>())
+                if (each->isVisible() && each->refreshButton() != nullptr)
+                    tab = each;
+            if (tab != nullptr)
+                click(tab->refreshButton());
+        }
+        return nullptr;
+    }
+
+    // The status that follows the card's own in its chip's list.
+    [[nodiscard]] static QString nextStatus(const corvane::StatusDropDownChip& chip) {
+        const QList<corvane::StatusEntry>& list = chip.fields().statusList;
+        const int at = chip.selectedIndex();
+        return at >= 0 && at + 1 < list.size() ? list.at(at + 1).value : QString();
+    }
+
+    // Clicks the chip and the cell of `status` in the dialog it opens; false when either never
+    // showed (the home rebuilt its cards meanwhile).
+    bool pickStatus(corvane::StatusDropDownChip* chip, const QString& status) {
+        if (!waitFor([] { return !corvane::AppDialogHelper::isLocked(); }) || !click(chip))
+            return false;
+        corvane::StatusGridCell* cell = nullptr;
+        const auto offered = [this, &status, &cell] {
+            return (cell = testsupport::offeredStatusCell(window_.get(), status)) != nullptr;
+        };
+        return waitFor(offered, 5'000) && click(cell);
+    }
+
+    // The pass's job card moved to the status after its own, by its chip on the home's list, as
+    // a user does; picked again after a failure was shown. A move the screen reported done
+    // (its success toast, or the card showing the new status once idle) must be stored.
+    bool moveStatus(const QString& plate) {
+        const qint64 id = stored(
+            QStringLiteral("SELECT coalesce(max(j.id), 0) FROM job_cards j JOIN vehicles v ON"
+                           " v.id = j.vehicle_id WHERE j.owner_id = ? AND v.vehicle_number = ?"
+                           " AND (j.draft_tag IS NULL OR j.draft_tag <> 'draft')"),
+            {garageId_, plate});
+        if (id == 0)
+            return false;
+        const auto storedStatus = [this, id] {
+            const auto row = standin_->store().row(
+                QStringLiteral("SELECT status FROM job_cards WHERE id = ?"), {id});
+            return row ? row->value(QStringLiteral("status")).toString() : QString();
+        };
+        const QString from = storedStatus();
+        QString target;
+        const auto reportedDone = [this, &target, &storedStatus](const char* how) {
+            ++counts_.statusMovesDone;
+            if (storedStatus() != target) {
+                ++counts_.missingSaves;
+                qWarning().noquote() << "screen soak: status move to" << target << "reported done ("
+                                     << how << ") but stored" << storedStatus() << ";" << where();
+            }
+            return true;
+        };
+        for (int attempt = 1; attempt <= kSaveAttempts; ++attempt) {
+            corvane::JobsheetCard* card = showHomeCard(id);
+            auto* chip =
+                card != nullptr ? card->findChild<corvane::StatusDropDownChip*>() : nullptr;
+            if (chip == nullptr ||
+                !waitFor([chip = QPointer(chip)] { return chip && !chip->isBusy(); }))
+                continue;
+            if (target.isEmpty()) {
+                target = nextStatus(*chip);
+                if (target.isEmpty()) {
+                    qWarning().noquote() << "screen soak: no status after" << from << where();
+                    return false;
+                }
+            } else if (chip->fields().currentStatus == target) {
+                // The list (refreshed after a failure was shown) has the card moved already.
+                return reportedDone("listed");
+            }
+            toasts_->shown.clear();
+            if (!pickStatus(chip, target))
+                continue;
+            ++counts_.statusMovesPressed;
+            Outcome outcome = Outcome::NothingShown;
+            waitFor(
+                [&] {
+                    if (toasts_->anySuccess()) {
+                        outcome = Outcome::Done;
+                        return true;
+                    }
+                    auto* now = homeCard(id);
+                    auto* idle =
+                        now != nullptr ? now->findChild<corvane::StatusDropDownChip*>() : nullptr;
+                    if (toasts_->anyError() && (idle == nullptr || !idle->isBusy())) {
+                        outcome = Outcome::FailureShown;
+                        return true;
+                    }
+                    return false;
+                },
+                2 * kStepWaitMs);
+            if (outcome == Outcome::Done)
+                return reportedDone("toast");
+            if (outcome == Outcome::FailureShown) {
+                ++counts_.failuresShown;
+                continue;
+            }
+            ++counts_.failuresNotShown;
+            qWarning().noquote() << "screen soak: status move to" << target
+                                 << "neither done nor failed visibly;" << where();
+        }
+        ++counts_.unfinishedSteps;
+        return false;
+    }
+
+    // --- The customer list: searched, then paged ---------------------------------------------
+
+    // The customer list's rows are what the service holds for the page shown: the phone's
+    // customer when searched, the newest customers in order when paged.
+    [[nodiscard]] QList<qint64> listedIds() const {
+        const auto lists =
+            platform::state::Registry::instance().tryFind<corvane::CustomListController>();
+        QList<qint64> ids;
+        if (lists)
+            for (const auto& row : lists->customerList.get())
+                ids << row.id.value_or(0);
+        return ids;
+    }
+
+    // The ids the service's `sql` selects (a column "id"), in its order.
+    [[nodiscard]] QList<qint64> storedIds(const QString& sql, const QVariantList& values) const {
+        QList<qint64> ids;
+        for (const QVariantMap& row : standin_->store().rows(sql, values))
+            ids << row.value(QStringLiteral("id")).toLongLong();
+        return ids;
+    }
+
+    // The newest `limit` customers, as the list's pages bring them.
+    [[nodiscard]] QList<qint64> storedCustomerIds(int limit) const {
+        return storedIds(QStringLiteral("SELECT id FROM customers WHERE owner_id = ? ORDER BY id"
+                                        " DESC LIMIT ?"),
+                         {garageId_, limit});
+    }
+
+    // The list's first page, once it shows rows; its refresh button pressed while it shows
+    // none (a failed first page leaves it empty).
+    bool firstPageShown(corvane::CustomerList* page) {
+        corvane::PagedListView* rows = page->list()->body();
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            const auto settled = [rows, this] {
+                const auto lists =
+                    platform::state::Registry::instance().tryFind<corvane::CustomListController>();
+                return lists && !lists->isCustomerLoading.get() &&
+                       lists->hasFetchedCustomers.get() &&
+                       rows->shown() != corvane::PagedListView::Shown::Spinner;
+            };
+            if (!waitFor(settled, 40'000))
+                continue;
+            if (rows->shown() == corvane::PagedListView::Shown::Rows && !listedIds().isEmpty())
+                return true;
+            if (rows->shown() == corvane::PagedListView::Shown::Empty)
+                ++counts_.emptyListAfterFailure;
+            ++counts_.listLoadsRetried;
+            if (rows->refreshButton() != nullptr && rows->refreshButton()->isVisible())
+                click(rows->refreshButton());
+            else
+                QTest::keyClick(rows, Qt::Key_F5);
+            waitFor([] { return false; }, 500);
+        }
+        return false;
+    }
+
+    bool searchAndPageCustomers(const QString& phone, const QString& name) {
+        corvane::CustomerList* page = nullptr;
+        for (int attempt = 0; attempt < 4 && page == nullptr; ++attempt) {
+            if (!backToShell() || !openFromDashboard(QStringLiteral("Customer")))
+                continue;
+            waitFor([this] {
+                return current<corvane::CustomerList>() != nullptr &&
+                       current<corvane::CustomerList>()->list() != nullptr;
+            });
+            page = current<corvane::CustomerList>();
+        }
+        if (page == nullptr || !firstPageShown(page)) {
+            ++counts_.unfinishedSteps;
+            return false;
+        }
+        const QPointer<corvane::CustomerList> alive(page);
+        const auto lists =
+            platform::state::Registry::instance().find<corvane::CustomListController>();
+        corvane::PagedListView* rows = page->list()->body();
+        QLineEdit* search = page->list()->searchRow()->searchField()->editor();
+
+        // The search by the pass's phone finds its customer; typed again when the list did not
+        // change to it (the search failed). The customers of that phone, newest first: two when a
+        // save the user pressed again after a failure had been carried out the first time too.
+        const QList<qint64> customerIds =
+            storedIds(QStringLiteral("SELECT id FROM customers WHERE owner_id = ? AND phone = ?"
+                                     " ORDER BY id DESC"),
+                      {garageId_, phone});
+        bool found = false;
+        for (int attempt = 0; attempt < 8 && !found && alive; ++attempt) {
+            toasts_->shown.clear();
+            if (!retype(search, phone))
+                break;
+            found = waitFor(
+                [&] {
+                    const QList<qint64> ids = listedIds();
+                    return ids == customerIds &&
+                           rows->shown() == corvane::PagedListView::Shown::Rows;
+                },
+                20'000);
+            if (found) {
+                rows->layoutNow();
+                const auto* card = rows->cardAt(0);
+                found = card != nullptr &&
+                        lists->customerList.at(0).username == std::optional<QString>(name);
+                break;
+            }
+            // A list that shows nothing for the search while the customer is stored, and no
+            // failure was shown: the screen claimed an answer it did not have.
+            if (rows->shown() == corvane::PagedListView::Shown::Empty && !toasts_->anyError()) {
+                ++counts_.listRowsMissing;
+                qWarning().noquote()
+                    << "screen soak: the search for" << phone << "shows no customer;" << where();
+            }
+            ++counts_.listLoadsRetried;
+        }
+        if (!found) {
+            qWarning().noquote() << "screen soak: the customer list never found" << phone
+                                 << "(listed" << listedIds() << "for" << customerIds << ", shown"
+                                 << int(rows->shown()) << ", loading"
+                                 << lists->isCustomerLoading.get() << ");" << where();
+            ++counts_.unfinishedSteps;
+            return false;
+        }
+
+        // The search emptied, the whole list again; scrolled to its end it brings its second
+        // page, scrolled again when that page did not come.
+        bool whole = false;
+        for (int attempt = 0; attempt < 8 && !whole && alive; ++attempt) {
+            if (attempt > 0) {
+                ++counts_.listLoadsRetried;
+                QTest::keyClick(rows, Qt::Key_F5);
+            } else if (!retype(search, QString())) {
+                break;
+            }
+            whole = waitFor([this] { return listedIds() == storedCustomerIds(kCustomerPageSize); },
+                            40'000);
+        }
+        if (!whole) {
+            qWarning().noquote() << "screen soak: the whole customer list never showed"
+                                 << listedIds() << ";" << where();
+            ++counts_.unfinishedSteps;
+            return false;
+        }
+        bool paged = false;
+        for (int attempt = 0; attempt < 8 && !paged && alive; ++attempt) {
+            QScrollBar* bar = rows->verticalScrollBar();
+            bar->setValue(0);
+            rows->layoutNow();
+            bar->setValue(bar->maximum());
+            waitFor([&lists] { return lists->isCustomerLoadingMore.get(); }, 3'000);
+            waitFor([&lists] { return !lists->isCustomerLoadingMore.get(); }, 2 * kStepWaitMs);
+            paged = listedIds().size() > kCustomerPageSize;
+            if (!paged)
+                ++counts_.listLoadsRetried;
+        }
+        if (!paged) {
+            ++counts_.unfinishedSteps;
+            return false;
+        }
+        const QList<qint64> expected = storedCustomerIds(2 * kCustomerPageSize);
+        if (listedIds() != expected) {
+            ++counts_.listRowsMissing;
+            qWarning().noquote() << "screen soak: the second page shows" << listedIds() << "for"
+                                 << expected << ";" << where();
+        }
+        backToShell();
+        return true;
+    }
+
     void pass(int n) {
         const QString phone = QStringLiteral("97%1").arg(n, 8, 10, QLatin1Char('0'));
         const QString name = QStringLiteral("Soak Customer %1").arg(n);
@@ -880,6 +1214,10 @@ private:
         if (!addVehicle(phone, name, plate))
             return;
         if (!addJobCard(plate, name, QString::number(10'000 + n), QStringLiteral("250.50")))
+            return;
+        if (!moveStatus(plate))
+            return;
+        if (!searchAndPageCustomers(phone, name))
             return;
         ++counts_.passes;
     }
@@ -955,7 +1293,10 @@ private slots:
                            " failures-shown %5 failures-not-shown %6 saves-done %7 input-lost %8"
                            " missing-saves %9 double-answer-copies %10"
                            " saved-again-after-failure %11 unfinished-steps %12"
-                           " advances-left-out %13 payments-shown-not-recorded %14")
+                           " advances-left-out %13 payments-shown-not-recorded %14"
+                           " status-moves-pressed %15 status-moves-done %16"
+                           " list-loads-retried %17 list-rows-missing %18"
+                           " empty-list-after-failure %19")
                 .arg(plan.seed)
                 .arg(plan.rate)
                 .arg(c.passes)
@@ -969,7 +1310,12 @@ private slots:
                 .arg(c.savedAgainAfterFailure)
                 .arg(c.unfinishedSteps)
                 .arg(c.advancesLeftOut)
-                .arg(c.paymentsShownNotRecorded) +
+                .arg(c.paymentsShownNotRecorded)
+                .arg(c.statusMovesPressed)
+                .arg(c.statusMovesDone)
+                .arg(c.listLoadsRetried)
+                .arg(c.listRowsMissing)
+                .arg(c.emptyListAfterFailure) +
             QStringLiteral(" | injected: ") + injected;
         soaktest::print(report);
 
@@ -977,6 +1323,7 @@ private slots:
         QCOMPARE(c.missingSaves, 0);
         QCOMPARE(c.failuresNotShown, 0);
         QCOMPARE(c.doubleAnswerCopies, 0);
+        QCOMPARE(c.listRowsMissing, 0);
         QVERIFY2(c.passes > 0, where());
         QVERIFY2(total > 0, "no fault was injected");
     }

@@ -126,13 +126,34 @@ private slots:
         QVERIFY(!lists().isCustomerLoadingMore.get());
     }
 
-    void failedFirstPageKeepsCustomers() {
-        env.answer(kCustomers, rows("data", 2));
+    // A page that fails or that the service refuses ("status" 0, HTTP 200) leaves the rows
+    // shown and the page: a refusal read as an empty page would show "No Data found" for
+    // customers the service holds.
+    void failedPageKeepsCustomers_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("http");
+        const QByteArray refusal = R"({"status":0,"message":"Something went wrong"})";
+        QTest::newRow("first page, HTTP 500") << 1 << rows("data", 5) << 500;
+        QTest::newRow("first page, status 0") << 1 << refusal << 200;
+        QTest::newRow("first page, status 0 with rows")
+            << 1 << QByteArray(R"({"status":0,"data":[{"id":9}]})") << 200;
+        QTest::newRow("further page, status 0") << 2 << refusal << 200;
+    }
+    void failedPageKeepsCustomers() {
+        QFETCH(int, page);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, http);
+        env.answer(kCustomers, rows("data", 2, 1, totalPage(3)));
         QVERIFY(firstPage());
-        env.answer(kCustomers, rows("data", 5), 500);
-        QVERIFY(!firstPage(QStringLiteral("supplier")));
+        env.answer(kCustomers, answer, http);
+        if (page == 1)
+            QVERIFY(!firstPage(QStringLiteral("supplier")));
+        else
+            QVERIFY(!env.run(lists().fetchCustomers(page, false, QStringLiteral("customer"))));
         QCOMPARE(lists().customerList.size(), qsizetype(2));
         QCOMPARE(lists().customerPage.get(), 1);
+        QVERIFY(lists().hasMoreCustomers.get());
         QVERIFY(lists().hasFetchedCustomers.get());
     }
 

@@ -1,5 +1,6 @@
 #include "corvane/widget/controllers/customer_lists.h"
 
+#include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/api/page_rules.h"
 #include "corvane/core/app_logger.h"
@@ -28,6 +29,12 @@ namespace rules = platform::json::rules;
 
 namespace {
 
+// A page the service refused ("status" 0) is no page: its rows, none or some, are not shown in
+// place of those the list holds. Other answers of HTTP 200 are read as they come.
+bool customerPageAccepted(const JsonObject& answer) {
+    return !isNumber(answer, "status", 0);
+}
+
 QList<CustomerListData> customerRows(const JsonObject& answer) {
     return CustomerListEntity::fromJson(answer).data.value_or(QList<CustomerListData>());
 }
@@ -53,7 +60,8 @@ CustomerLists::CustomerLists(QObject* parent)
     : platform::state::Controller(parent)
     , customers(this, {.logPrefix = QStringLiteral("Error fetching Customer: "),
                        .rows = customerRows,
-                       .hasMore = PageRules::belowTotal({"total_page"}, rules::numberAsInteger, 1)})
+                       .hasMore = PageRules::belowTotal({"total_page"}, rules::numberAsInteger, 1),
+                       .accept = customerPageAccepted})
     , d_(std::make_unique<Private>()) {}
 
 CustomerLists::~CustomerLists() = default;
