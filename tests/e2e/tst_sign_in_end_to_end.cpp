@@ -6266,11 +6266,15 @@ private slots:
         customerOrderTabShowsTheDelivery(shell, jobCardId, billPaise);
         if (QTest::currentTestFailed())
             return;
-        customerBooksAndCancelsAnAppointment(shell, ownerId);
+        qint64 appointmentId = 0;
+        customerBooksAndCancelsAnAppointment(shell, ownerId, appointmentId);
         if (QTest::currentTestFailed())
             return;
         // The booking opened the customer shell again.
         accountMenuSwitchesBackToGarage(current<corvane::FirstScreenUser>());
+        if (QTest::currentTestFailed())
+            return;
+        garageSeesTheCancelledAppointment(appointmentId);
         corvane::LocationHelper::setPrompts({});
     }
 
@@ -6495,7 +6499,8 @@ private:
     // (the form's draft mode cannot choose a category yet), and the garage is chosen on the
     // booking controller: its owner, in customer mode, is not among the businesses the picker
     // lists.
-    void customerBooksAndCancelsAnAppointment(corvane::FirstScreenUser* shell, qint64 ownerId) {
+    void customerBooksAndCancelsAnAppointment(corvane::FirstScreenUser* shell, qint64 ownerId,
+                                              qint64& appointmentId) {
         QVERIFY2(click(shell->navBar()->itemButton(0)), where());
         QTRY_VERIFY2_WITH_TIMEOUT(shell->currentIndex() == 0, where(), kStepTimeoutMs);
         platform::json::JsonObject draft;
@@ -6543,7 +6548,7 @@ private:
                                .arg(ownerId)));
         };
         QTRY_VERIFY2_WITH_TIMEOUT(bookedId() > 0, where(), kStepTimeoutMs);
-        const qint64 appointmentId = bookedId();
+        appointmentId = bookedId();
 
         // The shell opens again on Home; the card shows "Created".
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenUser>() != nullptr &&
@@ -6582,6 +6587,51 @@ private:
         QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr &&
                                       cardOf()->status() == QStringLiteral("Cancel"),
                                   where(), kStepTimeoutMs);
+    }
+
+    // Back in garage mode, the owner's "Appointment" tab lists the appointment he booked as a
+    // customer, with the "Cancel" it was given.
+    void garageSeesTheCancelledAppointment(qint64 appointmentId) {
+        corvane::FirstScreenGarage* shell = current<corvane::FirstScreenGarage>();
+        QVERIFY2(shell != nullptr, where());
+        corvane::BusinessHome* garageHome = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (garageHome = qobject_cast<corvane::BusinessHome*>(shell->screenAt(0))) != nullptr &&
+                garageHome->genericHome() != nullptr,
+            where(), kStepTimeoutMs);
+        const auto business =
+            platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
+        business->suppressProfileDialog.set(true);
+        for (auto* hosts : window_->findChildren<platform::ui::OverlayHost*>())
+            for (int i = 0; i < 8 && hosts->closeTop(); ++i) {
+            }
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        corvane::GenericHome* tabs = garageHome->genericHome();
+        constexpr int kAppointment = 2; // after "Job Card" and "Reminder"
+        corvane::HomeTabPage* page = tabs->page(kAppointment);
+        QCOMPARE(page->tab().title, QStringLiteral("Appointment"));
+        QVERIFY2(click(tabs->chipBar()->chips().at(kAppointment)), where());
+        QTRY_COMPARE_WITH_TIMEOUT(tabs->activeTabIndex(), kAppointment, kStepTimeoutMs);
+        const auto listedStatus = [&business, appointmentId]() -> std::optional<QString> {
+            for (const auto& row : business->appointmentList.get())
+                if (row.id == std::optional<qint64>(appointmentId))
+                    return row.status.value_or(QString());
+            return std::nullopt;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(listedStatus() ==
+                                          std::optional<QString>(QStringLiteral("Cancel")) &&
+                                      page->listState() == QStringLiteral("rows"),
+                                  where(), kStepTimeoutMs);
+        // The card on the tab shows the status the customer gave it.
+        const auto shownStatuses = [page] {
+            QStringList statuses;
+            for (const auto* chip : page->findChildren<corvane::StatusDropDownChip*>())
+                if (chip->isVisibleTo(page))
+                    statuses << chip->accessibleName();
+            return statuses;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(shownStatuses().contains(QStringLiteral("Cancel")), where(),
+                                  kStepTimeoutMs);
     }
 
     // Customer mode, Dashboard: "My Account" offers "Switch back to garage mode"; turning it

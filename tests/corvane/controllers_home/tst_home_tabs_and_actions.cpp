@@ -121,6 +121,54 @@ private slots:
         QCOMPARE(called, expected);
     }
 
+    // A tab shown before the login type came loads what the role's rule loads once the role
+    // is known, and is marked loaded only then (marked at once, it stayed empty until a
+    // refresh).
+    void tabShownBeforeTheRoleLoadsOnceTheRoleComes_data() {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        const QStringList none;
+        const QStringList orders{"order_list"};
+        QTest::newRow("garage appointments")
+            << "garage" << 2 << none << QStringList{"garage_shop_book_appointment_list"};
+        QTest::newRow("garage leads") << "garage" << 3 << none << QStringList{"lead_list"};
+        // Index 4 loads the order list without a role; a garage's tab 4 is salesman access.
+        QTest::newRow("garage salesmen access")
+            << "garage" << 4 << orders << QStringList{"salesmen_access_list"};
+        QTest::newRow("garage orders") << "garage" << 5 << none << orders;
+        QTest::newRow("shop orders loaded already") << "shop" << 4 << orders << none;
+        QTest::newRow("shop employee orders") << "shop_employee" << 3 << none << orders;
+        QTest::newRow("shop tab 5 names no list") << "shop" << 5 << none << none;
+    }
+    void tabShownBeforeTheRoleLoadsOnceTheRoleComes() {
+        QFETCH(QString, role);
+        QFETCH(int, index);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        ApiEnvironment env;
+        env.answer("order_list", answerOf({{"status", 1}, {"orders", rows(1)}}));
+        GarageEmpHomeController home;
+        runTask(home.loadTabDataIfNeeded(index));
+        QCOMPARE(env.endpointsCalled(), before);
+        env.server.reset();
+        env.answer("order_list", answerOf({{"status", 1}, {"orders", rows(1)}}));
+        home.loginTypeData.set(hometest::loginAs(role.toLatin1().constData()));
+        QVERIFY(hometest::spinUntil([&] { return env.endpointsCalled() == after; }, 5000));
+        // The order tab loads while its list is empty: its answer is in before it is shown again.
+        QVERIFY(hometest::spinUntil(
+            [&] {
+                return !after.contains(QStringLiteral("order_list")) || !home.orderList.isEmpty();
+            },
+            5000));
+        // Shown again, the tab fetches nothing more; another role answer loads nothing again.
+        runTask(home.loadTabDataIfNeeded(index));
+        home.loginTypeData.set(hometest::loginAs(role.toLatin1().constData()));
+        QCoreApplication::processEvents();
+        QCOMPARE(env.endpointsCalled(), after);
+    }
+
     void tabLoadsOnceUntilEverythingIsRefreshed() {
         ApiEnvironment env;
         GarageEmpHomeController home;

@@ -17,6 +17,7 @@
 #include "corvane/widget/chips/status_selection_dialog.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/screen/generic_home/generic_home.h"
+#include "corvane/widget/screen/generic_home/home_chip_tab_bar.h"
 #include "corvane/widget/screen/generic_home/home_tab_page.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
@@ -284,6 +285,33 @@ private slots:
         QCOMPARE(arguments.value(QStringLiteral("showVehicleSection")).toBool(), true);
         f.navigator.back(true);
         QVERIFY(spinUntil([&] { return f.requests("garage_shop_jobcard_list") == lists + 1; }));
+    }
+
+    // The "Appointment" tab clicked while the login type is still on its way lists the
+    // appointments once it comes, without a refresh.
+    void appointmentTabShownBeforeTheLoginType() {
+        HomeFixture f(false);
+        f.env.server.setAnswer(
+            QStringLiteral("/api/user_login_type"),
+            testsupport::FakeAnswer::json(answerOf({{"status", 1}, {"login_type", "garage"}}))
+                .heldBack());
+        f.env.answer("garage_shop_book_appointment_list",
+                     R"({"status": 1, "appointment_lists": [{"id": 7, "status": "Cancel"}]})");
+        QVERIFY(f.loaded());
+        QVERIFY(f.env.server.waitForHeld(QStringLiteral("/api/user_login_type"), 1));
+        QVERIFY(f.controller().loginRole().isEmpty());
+        corvane::GenericHome* tabs = f.home()->genericHome();
+        QVERIFY(QTest::qWaitFor([&] { return tabs->chipBar()->chips().size() == 6; }));
+        QTest::mouseClick(tabs->chipBar()->chips().at(2), Qt::LeftButton);
+        QCOMPARE(tabs->activeTabIndex(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.requests("garage_shop_book_appointment_list"), 0);
+        QVERIFY(f.env.server.releaseHeld(QStringLiteral("/api/user_login_type")));
+        QVERIFY(spinUntil([&] {
+            return f.controller().appointmentList.size() == 1 &&
+                   tabs->page(2)->listState() == QStringLiteral("rows");
+        }));
+        QCOMPARE(f.requests("garage_shop_book_appointment_list"), 1);
     }
 
     // Off the first sub-tab back returns to it and keeps the app; on it a second press within

@@ -170,6 +170,10 @@ HomeOrderFetch GarageEmpHomeController::storedOrderFetch() const {
 
 QCoro::Task<> GarageEmpHomeController::loadTabDataIfNeeded(int index) {
     if (index == orderTabIndex()) {
+        // Without a role this is only a guess (index 4 is the salesman access tab of a garage):
+        // the tab is asked for again once the role is known.
+        if (loginRole().isEmpty())
+            awaitRole(index);
         if (orderList.isEmpty()) {
             auto pending = fetchOrderList(storedOrderFetch());
             co_await std::move(pending);

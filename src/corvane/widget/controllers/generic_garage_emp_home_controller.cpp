@@ -32,6 +32,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace corvane {
 
@@ -187,6 +188,13 @@ HOME::GenericGarageEmpHomeController(Config config)
          {&jobs.loading, &appointments.loading, &reminders.loading, &salesmen.loading,
           &leads.loading, &loginTypeLoading_, &stepLoading_, &overviewLoading_})
         addLoadingSource(*flag);
+    own(loginTypeData.listen([this](const std::optional<LoginTypeEntity>&) {
+        if (tabsAwaitingRole_.isEmpty() || loginRole().isEmpty())
+            return;
+        const QSet<int> waiting = std::exchange(tabsAwaitingRole_, {});
+        for (const int index : waiting)
+            startDetached(loadTabDataIfNeeded(index), QStringLiteral("Error loading home tab: "));
+    }));
 }
 
 HOME_TEMPLATE
@@ -433,8 +441,19 @@ HOME_TEMPLATE
 QCoro::Task<> HOME::loadTabDataIfNeeded(int index) {
     if (loadedTabs.contains(index))
         co_return;
+    const TabList list = listOfTab(index);
+    if (list == TabList::None && loginRole().isEmpty()) {
+        // Marked now, the tab would stay empty once the role came.
+        awaitRole(index);
+        co_return;
+    }
     loadedTabs.insert(index);
-    co_await loadTabList(listOfTab(index), true);
+    co_await loadTabList(list, true);
+}
+
+HOME_TEMPLATE
+void HOME::awaitRole(int index) {
+    tabsAwaitingRole_.insert(index);
 }
 
 HOME_TEMPLATE

@@ -234,7 +234,8 @@ public:
 
     // --- Tabs ---------------------------------------------------------------------------
 
-    // Loads a tab's list the first time the tab is shown.
+    // Loads a tab's list the first time the tab is shown. A tab whose list depends on the role
+    // waits, unmarked, while no login type is known, and loads once one comes.
     virtual QCoro::Task<> loadTabDataIfNeeded(int index);
     // Reloads a tab's list from page 1 with its filters, silently.
     virtual QCoro::Task<> refreshTabData(int index);
@@ -327,6 +328,10 @@ protected:
     // The stored registration step into currentStep.
     void initCurrentStep();
 
+    // Keeps a tab that was shown before the login type came and that the role decides: it is
+    // not marked loaded, and loadTabDataIfNeeded runs for it again once a role is known.
+    void awaitRole(int index);
+
     // Starts a task without waiting; a failure is logged after `errorPrefix`.
     void startDetached(QCoro::Task<> task, QString errorPrefix);
 
@@ -362,6 +367,8 @@ private:
     platform::state::Rx<bool> stepLoading_{false};
     platform::state::Rx<bool> overviewLoading_{false};
     int overviewsShown_ = 0;
+    // The tabs shown while no role was known (see awaitRole).
+    QSet<int> tabsAwaitingRole_;
     QList<platform::state::Rx<bool>*> loadingSources_;
 };
 
