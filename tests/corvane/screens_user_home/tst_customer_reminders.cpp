@@ -268,12 +268,14 @@ private slots:
         UserHome::changeSubTab(3);
         const int before = w.requests("customer_reminder_jobsheet_list");
         w.page(3)->tab().onPresetSelected(QStringLiteral("Last 7 Days"));
+        // The tab's own first load may still go out after the count was taken: wait for the
+        // preset's request, the newest one with the dates.
         QVERIFY(userhometest::spinUntil([&] {
             w.settle();
-            return w.requests("customer_reminder_jobsheet_list") > before;
+            return w.requests("customer_reminder_jobsheet_list") > before &&
+                   hometest::keysOf(w.last("customer_reminder_jobsheet_list"))
+                       .contains(QStringLiteral("start_date"));
         }));
-        QVERIFY(hometest::keysOf(w.last("customer_reminder_jobsheet_list"))
-                    .contains(QStringLiteral("start_date")));
         UserHome::changeSubTab(1);
         QVERIFY(userhometest::spinUntil([&] {
             w.settle();
