@@ -103,10 +103,7 @@ void BM_ConversationOpen(benchmark::State& state) {
         view.resize(1024, 800);
         rows->setMessages(corvane::WhatsAppChatDetailController::newestFirst(
             corvane::WhatsAppChatDetailController::readAnswer(text)));
-        view.show();
-        view.scrollToBottom();
-        QCoreApplication::processEvents();
-        view.viewport()->repaint();
+        benchsupport::showNewestAndDraw(view);
         benchmark::DoNotOptimize(rows->rowCount());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
@@ -126,10 +123,7 @@ void BM_ConversationScroll(benchmark::State& state) {
         view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         view.resize(1024, 800);
         rows->setMessages(messages);
-        view.show();
-        view.scrollToBottom();
-        QCoreApplication::processEvents();
-        view.viewport()->repaint();
+        benchsupport::showNewestAndDraw(view);
         const double heapBefore = heapMb();
         QScrollBar* bar = view.verticalScrollBar();
         int offset = bar->maximum();

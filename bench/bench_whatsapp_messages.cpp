@@ -156,10 +156,7 @@ void BM_MessagesOpen(benchmark::State& state) {
         const corvane::WhatsAppMessageListEntity page =
             corvane::WhatsAppMessageListEntity::fromJson(corvane::decodeGatewayJson(text));
         rows->setMessages(page.messages, page.hasMore);
-        view.show();
-        view.scrollToBottom();
-        QCoreApplication::processEvents();
-        view.viewport()->repaint();
+        benchsupport::showNewestAndDraw(view);
         benchmark::DoNotOptimize(rows->rowCount());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
