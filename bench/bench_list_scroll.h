@@ -144,6 +144,26 @@ struct ShownScreen {
     ~ShownScreen() { delete window.takeCentralWidget(); }
 };
 
+// One scroll frame: a wheel notch (100 px) down, `layout` (a card list builds and drops its
+// cards there; empty for a delegate list) and the paint of what the step exposed, timed in wall
+// and in the thread's own CPU time.
+struct FrameTime {
+    double ms = 0;
+    double cpuMs = 0;
+};
+inline FrameTime scrollStep(QScrollBar* bar, const std::function<void()>& layout) {
+    QElapsedTimer frame;
+    frame.start();
+    const double cpuStart = threadCpuMs();
+    bar->setValue(bar->value() + 100);
+    if (layout)
+        layout();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::ExcludeSocketNotifiers);
+    return {double(frame.nsecsElapsed()) / 1e6, threadCpuMs() - cpuStart};
+}
+
 struct ScrollFigures {
     int frames = 0;
     int slowFrames = 0;
@@ -244,16 +264,7 @@ inline ScrollFigures scrollToEnd(QWidget* screen, const ScrolledList& list,
         }
         if (bar->value() >= bar->maximum())
             break;
-        QElapsedTimer frame;
-        frame.start();
-        const double cpuStart = threadCpuMs();
-        bar->setValue(bar->value() + 100);
-        layout(list.layoutAfterStep);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                        QEventLoop::ExcludeSocketNotifiers);
-        const double ms = double(frame.nsecsElapsed()) / 1e6;
-        const double cpuMs = threadCpuMs() - cpuStart;
+        const auto [ms, cpuMs] = scrollStep(bar, list.layoutAfterStep);
         f.longestCpuMs = std::max(f.longestCpuMs, cpuMs);
         f.slowCpuFrames += cpuMs > 16.0 ? 1 : 0;
         ++f.frames;

@@ -4,6 +4,7 @@
 // sales controller (the counters give the pages, the rows and the heap the list grew by per row:
 // the rows' models and nothing more), and the sales list screen over the same invoices scrolled
 // to the end of its last page (every frame under 16 ms; its widgets do not grow with the rows).
+#include "bench_list_scroll.h"
 #include "bench_options.h"
 #include "bench_standin_garage.h"
 
@@ -41,6 +42,9 @@
 namespace {
 
 using namespace corvane;
+using benchsupport::heapInUse;
+using benchsupport::settleEvents;
+using benchsupport::slope;
 
 constexpr int kRows = 5000;
 constexpr int kShortRows = 50;
@@ -134,12 +138,6 @@ void BM_Read5000VouchersIntoModels(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 
-// The heap in use: small blocks and the large ones mapped on their own.
-std::size_t heapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
 // Stores `rows` sales invoices of the garage's first customer through the stand-in's own endpoint.
 void seedSales(benchsupport::StandinGarage& garage, int rows) {
     const qint64 party = garage.standin->store().number(
@@ -218,28 +216,6 @@ double statusMb(const char* field) {
     return -1;
 }
 
-// Least-squares slope of y over x; 0 with fewer than two distinct x.
-double slope(const std::vector<double>& x, const std::vector<double>& y) {
-    const double n = double(x.size());
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        sx += x[i];
-        sy += y[i];
-        sxx += x[i] * x[i];
-        sxy += x[i] * y[i];
-    }
-    const double d = n * sxx - sx * sx;
-    return d > 0 ? (n * sxy - sx * sy) / d : 0;
-}
-
-// Posted events (layout requests, polish, shows) and deferred deletes, as before a frame.
-void settleEvents() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
 // The sales list screen over the stand-in's invoices (5,000; 50 with --short), scrolled from
 // the top to the end of the last page a wheel notch (100 px) at a time, as a user reads on.
 // One frame: the scroll step, the list's layout (cards built near the view, dropped away
@@ -302,15 +278,7 @@ void BM_SalesListScreenScrollsToItsEnd(benchmark::State& state) {
                 rss.push_back(statusMb("VmRSS"));
                 nextSample = sales->entries.size() + sampleEvery;
             }
-            QElapsedTimer frame;
-            frame.start();
-            bar->setValue(bar->value() + 100);
-            list->layoutNow();
-            // The paint of what the step exposed (the rest of the page is copied).
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                            QEventLoop::ExcludeSocketNotifiers);
-            const double ms = double(frame.nsecsElapsed()) / 1e6;
+            const double ms = benchsupport::scrollStep(bar, [list] { list->layoutNow(); }).ms;
             ++frames;
             longestMs = std::max(longestMs, ms);
             slowFrames += ms > 16.0 ? 1 : 0;

@@ -139,14 +139,7 @@ void BM_SelectAllThenPreview(benchmark::State& state) {
         while (bar->value() < bar->maximum()) {
             if (benchsupport::shortRun() && frames >= 40)
                 break;
-            QElapsedTimer frame;
-            frame.start();
-            bar->setValue(bar->value() + 100);
-            list->layoutNow();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                            QEventLoop::ExcludeSocketNotifiers);
-            const double ms = double(frame.nsecsElapsed()) / 1e6;
+            const double ms = benchsupport::scrollStep(bar, [list] { list->layoutNow(); }).ms;
             ++frames;
             longestMs = std::max(longestMs, ms);
             slowFrames += ms > 16.0 ? 1 : 0;
