@@ -6,6 +6,7 @@
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/record_card_state.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
+#include "platform/ui/tab_stops.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessibleWidget>
@@ -310,30 +311,17 @@ private:
         cards_.erase(found);
     }
 
-    // The controls of `card` that Tab stops at, in their own Tab order.
-    [[nodiscard]] static QList<QWidget*> tabStopsOf(QWidget* card) {
-        QList<QWidget*> stops;
-        if (card->focusPolicy() & Qt::TabFocus)
-            stops.append(card);
-        for (QWidget* at = card->nextInFocusChain(); at != nullptr && at != card;
-             at = at->nextInFocusChain()) {
-            if (card->isAncestorOf(at) && (at->focusPolicy() & Qt::TabFocus))
-                stops.append(at);
-        }
-        return stops;
-    }
-
     // A card is built when its row comes near the view, so Qt puts its controls at the end of
     // the window's Tab order, after whatever follows the list. They go where the row is
     // instead: after the controls of the nearest built row above, else after the header's,
     // else after the view.
     void placeInTabOrder(int index, QWidget* card) {
-        const QList<QWidget*> stops = tabStopsOf(card);
+        const QList<QWidget*> stops = platform::ui::tabStopsOf(card);
         if (stops.isEmpty())
             return;
         QWidget* before = tabAnchor_;
         if (header_) {
-            const QList<QWidget*> headerStops = tabStopsOf(header_);
+            const QList<QWidget*> headerStops = platform::ui::tabStopsOf(header_);
             if (!headerStops.isEmpty())
                 before = headerStops.last();
         }
@@ -341,19 +329,14 @@ private:
         while (above != cards_.begin()) {
             --above;
             if (QWidget* previous = above->second.data()) {
-                const QList<QWidget*> previousStops = tabStopsOf(previous);
+                const QList<QWidget*> previousStops = platform::ui::tabStopsOf(previous);
                 if (!previousStops.isEmpty()) {
                     before = previousStops.last();
                     break;
                 }
             }
         }
-        if (before == nullptr || before->window() != card->window())
-            return;
-        for (QWidget* stop : stops) {
-            QWidget::setTabOrder(before, stop);
-            before = stop;
-        }
+        platform::ui::placeTabStopsAfter(before, stops);
     }
 
     void dropAllCards() {

@@ -22,6 +22,7 @@
 #include "corvane/widget/yes_no_dialog.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
+#include "platform/ui/tab_stops.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -40,18 +41,6 @@ const QString kSend = QStringLiteral("Send Template");
 const QString kReport = QStringLiteral("View Report");
 const QString kEdit = QStringLiteral("Edit Template");
 const QString kDelete = QStringLiteral("Delete Template");
-
-// The controls of `root` (itself included) that Tab stops at, in Tab order.
-QList<QWidget*> tabStopsOf(QWidget* root) {
-    QList<QWidget*> stops;
-    if (root->focusPolicy() & Qt::TabFocus)
-        stops.append(root);
-    for (QWidget* at = root->nextInFocusChain(); at != nullptr && at != root;
-         at = at->nextInFocusChain())
-        if (root->isAncestorOf(at) && (at->focusPolicy() & Qt::TabFocus))
-            stops.append(at);
-    return stops;
-}
 
 // The row of one template. The list makes rows a screen ahead of what shows; a card with its
 // preview is dear to build, so the row builds its card only when it first comes into view, and
@@ -147,7 +136,7 @@ private:
     // after the controls of the nearest row above that has some instead (the list orders the
     // rows it builds the same way).
     void placeInTabOrder() {
-        const QList<QWidget*> stops = tabStopsOf(card_);
+        const QList<QWidget*> stops = platform::ui::tabStopsOf(card_);
         if (stops.isEmpty())
             return;
         QWidget* before = nullptr;
@@ -157,18 +146,13 @@ private:
             if (row == nullptr || row == this || row->card_ == nullptr || row->y() >= y() ||
                 row->y() <= nearest)
                 continue;
-            const QList<QWidget*> above = tabStopsOf(row->card_);
+            const QList<QWidget*> above = platform::ui::tabStopsOf(row->card_);
             if (!above.isEmpty()) {
                 before = above.last();
                 nearest = row->y();
             }
         }
-        if (before == nullptr || before->window() != window())
-            return;
-        for (QWidget* stop : stops) {
-            QWidget::setTabOrder(before, stop);
-            before = stop;
-        }
+        platform::ui::placeTabStopsAfter(before, stops);
     }
 
     QString key_;
