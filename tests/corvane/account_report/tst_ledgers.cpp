@@ -241,8 +241,9 @@ private slots:
         env.server.queueAnswer(kLedgerPath, FakeAnswer::json(R"json({"status":0})json"));
         c->filters.setPresetLastMonth();
         QVERIFY(settled(env, kLedger, 4));
-        QVERIFY(c->load.list.items.isEmpty());
-        QCOMPARE(c->closingBalance.get(), QStringLiteral("0"));
+        // The refused answer is applied on its own turn of the event loop.
+        QTRY_VERIFY(c->load.list.items.isEmpty());
+        QTRY_COMPARE(c->closingBalance.get(), QStringLiteral("0"));
     }
 
     // The sheet's edits count on Apply only: a group picked and dismissed is not sent; an
