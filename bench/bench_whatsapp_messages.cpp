@@ -4,27 +4,33 @@
 //                            handed to the list's rows
 //   BM_MessagesOpen          the same, and the list's first frame drawn at the newest messages
 //                            (the list opens at its end; rows out of view are estimated)
-//   BM_MessagesScroll        the longest frame of a scroll from the newest message (the bottom)
-//                            to the oldest in wheel steps of 100 points, and the growth of the
-//                            heap after scrolling through every bubble (bubbles are painted by
-//                            a delegate: none is kept for rows out of view)
+//   BM_MessagesScroll        the message screen ("/whatsappMessages") with the 5,000 messages,
+//                            scrolled from the newest message (the bottom) to the oldest a wheel
+//                            notch (100 points) at a time as the app scrolls (the shared scroll
+//                            step: what stays in view is copied, the strip exposed painted):
+//                            frames, frames over 16 ms and the longest, in wall and in thread
+//                            CPU time, and the growth of the heap after scrolling through every
+//                            bubble (bubbles are painted by a delegate: none is kept for rows
+//                            out of view)
 // Targets: the opening within 1.5x of the bare parse; every frame under 16 ms.
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
+#include "bench_list_scroll.h"
 #include "bench_options.h"
 #include "bench_warm_app.h"
 
 #include "corvane/api/gateway/gateway_answers.h"
 #include "corvane/whatsapp_chat/models/whatsapp_message_list_entity.h"
+#include "corvane/whatsapp_chat/views/whatsapp_message_screen.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_message_bubble.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QListView>
+#include <QMainWindow>
 #include <QScrollBar>
 
 #include <boost/json.hpp>
-
-#include <malloc.h>
 
 #include <algorithm>
 
@@ -90,26 +96,23 @@ QByteArray messageAnswer() {
     return text;
 }
 
-double heapMb() {
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks) / (1024.0 * 1024.0);
-}
-
 // Every benchmark reports the same counters (the reading ones zeros): the CSV report needs the
 // same columns in every run.
 struct ScrollFigures {
     double firstFrameMs = 0;
-    double longestFrameMs = 0;
     double heapGrowthMb = 0;
-    double frames = 0;
+    benchsupport::ScrollFigures scroll;
 };
 
 void reportFigures(benchmark::State& state, const ScrollFigures& figures) {
     state.counters["rows"] = kMessages;
     state.counters["first_frame_ms"] = figures.firstFrameMs;
-    state.counters["longest_frame_ms"] = figures.longestFrameMs;
+    state.counters["longest_frame_ms"] = figures.scroll.longestMs;
+    state.counters["frames_over_16ms"] = figures.scroll.slowFrames;
+    state.counters["longest_frame_cpu_ms"] = figures.scroll.longestCpuMs;
+    state.counters["frames_over_16ms_cpu"] = figures.scroll.slowCpuFrames;
     state.counters["heap_growth_mb"] = figures.heapGrowthMb;
-    state.counters["frames"] = figures.frames;
+    state.counters["frames"] = figures.scroll.frames;
 }
 
 void BM_MessagesBareParse(benchmark::State& state) {
@@ -163,6 +166,27 @@ void BM_MessagesOpen(benchmark::State& state) {
     reportFigures(state, {});
 }
 
+// The message screen in a 1024 x 800 window with the conversation's messages (no chat opened,
+// so nothing is asked of the service), its list at the newest message.
+struct ShownConversation {
+    benchsupport::ClosedService service;
+    QMainWindow window;
+    corvane::WhatsAppMessageScreen* screen = nullptr;
+
+    explicit ShownConversation(const QList<corvane::WhatsAppMessageData>& messages) {
+        screen = new corvane::WhatsAppMessageScreen();
+        window.setCentralWidget(screen);
+        window.resize(1024, 800);
+        window.show();
+        benchsupport::settleEvents();
+        corvane::WhatsAppMessageController* c = screen->controller();
+        c->hasMore.set(false);
+        c->messages.assignAll(messages);
+        benchsupport::settleEvents();
+    }
+    ~ShownConversation() { delete window.takeCentralWidget(); }
+};
+
 void BM_MessagesScroll(benchmark::State& state) {
     const corvane::WhatsAppMessageListEntity page =
         corvane::WhatsAppMessageListEntity::fromJson(corvane::decodeGatewayJson(messageAnswer()));
@@ -170,34 +194,35 @@ void BM_MessagesScroll(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        QListView view;
-        corvane::WhatsAppMessageListModel* rows = setUpList(view);
-        rows->setMessages(page.messages, false);
-        view.show();
-        QCoreApplication::processEvents();
-        QScrollBar* bar = view.verticalScrollBar();
-        bar->setValue(bar->maximum()); // opens at the newest message
-        view.viewport()->repaint();
-        figures.firstFrameMs = clock.nsecsElapsed() / 1e6;
+        ShownConversation shown(page.messages);
+        QListView* view = shown.screen->listView();
+        QScrollBar* bar = view->verticalScrollBar();
+        figures.firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
+        if (bar->value() != bar->maximum())
+            state.SkipWithError("the conversation did not open at its newest message");
 
-        const double heapBefore = heapMb();
-        int offset = bar->maximum();
-        int frames = 0;
-        double longest = 0;
-        while (offset > 0) {
-            if (benchsupport::shortRun() && frames >= kShortFrames)
+        benchsupport::ScrollFigures& f = figures.scroll;
+        const std::size_t heapBefore = benchsupport::heapInUse();
+        while (bar->value() > bar->minimum()) {
+            if (benchsupport::shortRun() && f.frames >= kShortFrames)
                 break;
-            offset = std::max(offset - kWheelStep, 0);
-            clock.restart();
-            bar->setValue(offset);
-            QCoreApplication::sendPostedEvents();
-            view.viewport()->repaint();
-            longest = std::max(longest, clock.nsecsElapsed() / 1e6);
-            ++frames;
+            auto [ms, cpuMs] = benchsupport::scrollStep(bar, {}, -kWheelStep);
+            // The rows drawn with another height than their estimate lay the list out again on
+            // the loop's next turn, drawn once more: part of the step's frame.
+            QElapsedTimer settle;
+            settle.start();
+            const double cpuStart = benchsupport::threadCpuMs();
+            benchsupport::settleEvents();
+            ms += double(settle.nsecsElapsed()) / 1e6;
+            cpuMs += benchsupport::threadCpuMs() - cpuStart;
+            ++f.frames;
+            f.longestMs = std::max(f.longestMs, ms);
+            f.slowFrames += ms > 16.0 ? 1 : 0;
+            f.longestCpuMs = std::max(f.longestCpuMs, cpuMs);
+            f.slowCpuFrames += cpuMs > 16.0 ? 1 : 0;
         }
-        figures.longestFrameMs = longest;
-        figures.frames = frames;
-        figures.heapGrowthMb = heapMb() - heapBefore;
+        figures.heapGrowthMb =
+            (double(benchsupport::heapInUse()) - double(heapBefore)) / (1024.0 * 1024.0);
     }
     reportFigures(state, figures);
 }
@@ -214,5 +239,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchsupport::warmFonts();
+    (void)messageAnswer(); // built before any benchmark, so no profile of one counts it
     return benchsupport::runBenchmarks(argc, argv);
 }
