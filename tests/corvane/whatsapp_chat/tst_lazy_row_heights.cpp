@@ -191,6 +191,62 @@ private slots:
         QCOMPARE(rect(keptRow).top(), keptTop);
         QCOMPARE(rect(grownRow).height(), 40);
     }
+
+    // Measured ahead: the rows of a view height above the highest row drawn are measured with
+    // it (they grow upwards, the rows in view stay in place); off, they stay estimated.
+    void rowsAboveMeasuredAhead_data() {
+        QTest::addColumn<int>("screens");
+        QTest::addColumn<int>("probedRow");
+        QTest::addColumn<bool>("measured");
+        QTest::addColumn<int>("valueAfter");
+        // Row 30 starts 5 points above the top and grows by 30; rows measured ahead are 20
+        // high (estimated 10).
+        QTest::newRow("off: the row above estimated") << 0 << 29 << false << 335;
+        QTest::newRow("the row above measured") << 1 << 29 << true << 435;
+        QTest::newRow("a view height above measured") << 1 << 20 << true << 435;
+        QTest::newRow("beyond a view height estimated") << 1 << 19 << false << 435;
+        QTest::newRow("two view heights") << 2 << 10 << true << 535;
+    }
+
+    void rowsAboveMeasuredAhead() {
+        QFETCH(int, screens);
+        QFETCH(int, probedRow);
+        QFETCH(bool, measured);
+        QFETCH(int, valueAfter);
+        QListView view;
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.resize(kWidth, 200);
+        QStringListModel model(texts(kRows));
+        view.setModel(&model);
+        struct Delegate final : QStyledItemDelegate {
+            using QStyledItemDelegate::QStyledItemDelegate;
+            LazyRowHeights heights{this, [](const QAbstractItemModel&, int, int) { return 10; },
+                                   [](const QAbstractItemModel&, int, int) { return 20; }};
+            QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+                return {kWidth, const_cast<LazyRowHeights&>(heights).height(*index.model(),
+                                                                            index.row(), kWidth)};
+            }
+        };
+        auto* delegate = new Delegate(&view);
+        delegate->heights.setMeasuredAhead(screens);
+        view.setItemDelegate(delegate);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.viewport()->height(), 200);
+        const auto rect = [&](int row) { return view.visualRect(model.index(row)); };
+        QScrollBar* bar = view.verticalScrollBar();
+        bar->setValue(305);
+        const int keptTop = rect(31).top();
+        for (int row = 30; row <= 50; ++row)
+            delegate->heights.drawn(model, row, kWidth, row == 30 ? 40 : 10, rect(row));
+        QCoreApplication::processEvents(); // the list laid out again
+        QCOMPARE(bar->value(), valueAfter);
+        QCOMPARE(rect(31).top(), keptTop);
+        QCOMPARE(delegate->heights.isMeasured(model, probedRow), measured);
+        QCOMPARE(rect(probedRow).height(), measured ? 20 : 10);
+    }
 };
 
 VELKORA_TEST(LazyRowHeightsTest)

@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/theme_colors.h"
+#include "corvane/whatsapp_chat/widgets/conversation_list_view.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_chat_tile.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_message_links.h"
 #include "corvane/widget/custom_app_bar.h"
@@ -107,11 +108,10 @@ WhatsAppMessageScreen::WhatsAppMessageScreen(std::optional<WhatsAppChatData> cha
     panelSlot_->setLayout(new QVBoxLayout());
     panelSlot_->layout()->setContentsMargins(0, 0, 0, 0);
     body_->addWidget(panelSlot_);
-    list_ = new QListView();
+    list_ = new ConversationListView();
     list_->setObjectName(QStringLiteral("whatsAppMessageList"));
     list_->setAccessibleName(QStringLiteral("Messages"));
     list_->setFrameShape(QFrame::NoFrame);
-    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setSelectionMode(QAbstractItemView::NoSelection);

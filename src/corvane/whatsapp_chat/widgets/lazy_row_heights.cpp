@@ -174,13 +174,29 @@ void LazyRowHeights::relayout() {
     relayoutPending_ = false;
     // The rows that grew above the rows kept in place.
     int grown = 0;
-    for (const Grown& row : grown_)
+    int highest = -1;
+    for (const Grown& row : grown_) {
         if (anchorRow_ >= 0 ? row.row < anchorRow_ : row.atTop)
             grown += row.by;
+        highest = highest < 0 ? row.row : std::min(highest, row.row);
+    }
     grown_.clear();
     QAbstractItemView* list = view();
     if (!list)
         return;
+    if (measuredAhead_ > 0 && highest > 0 && std::size_t(highest) <= exact_.size() && model_ &&
+        width_ >= 0) {
+        // Above every row drawn: they grow upwards.
+        const int wanted = measuredAhead_ * std::max(1, list->viewport()->height());
+        for (int row = highest - 1, sum = 0; row >= 0 && sum < wanted; --row) {
+            int& exact = exact_[std::size_t(row)];
+            if (exact < 0) {
+                exact = measureHeight_(*model_, row, width_);
+                grown += exact - estimateOf(row);
+            }
+            sum += exact;
+        }
+    }
     QScrollBar* bar = list->verticalScrollBar();
     // At the end the list stays at its end, at its start at its start.
     const bool atEnd = bar->value() >= bar->maximum();

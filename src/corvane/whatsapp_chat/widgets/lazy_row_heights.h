@@ -16,6 +16,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -58,6 +59,12 @@ public:
     // first frame's; a row above them drawn at once is measured then, growing upwards).
     static constexpr int kMeasuredScreens = 1;
 
+    // When drawn rows lay the list out again, also measure this many view heights of the rows
+    // above the highest of them (0, the default: none). Scrolling up then draws measured rows
+    // for that long, so most steps lay nothing out and paint only the strip they expose; the
+    // rows measured ahead are above the view and grow upwards, like the rows that came in.
+    void setMeasuredAhead(int screens) { measuredAhead_ = std::max(0, screens); }
+
 private:
     [[nodiscard]] QAbstractItemView* view() const;
     void sync(const QAbstractItemModel& model, int width);
@@ -90,6 +97,7 @@ private:
     // The first row drawn that was already measured, since the list last scrolled (-1: none).
     int anchorRow_ = -1;
     bool relayoutPending_ = false;
+    int measuredAhead_ = 0;
 };
 
 } // namespace corvane

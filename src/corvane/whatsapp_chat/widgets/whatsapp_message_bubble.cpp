@@ -309,6 +309,9 @@ WhatsAppMessageBubble::WhatsAppMessageBubble(QObject* parent)
         };
     };
     heights_ = std::make_unique<LazyRowHeights>(this, heightOf(false), heightOf(true));
+    // Scrolling up through older messages lays the list out once a view height, not at every
+    // step that brings a new bubble in.
+    heights_->setMeasuredAhead(1);
     connect(&WhatsAppMessagePictures::instance(), &WhatsAppMessagePictures::changed, this, [this] {
         if (auto* view = qobject_cast<QAbstractItemView*>(this->parent()))
             view->viewport()->update();
