@@ -65,8 +65,12 @@ bool isMediaKind(const QString& type) {
            type == QLatin1String("audio") || type == QLatin1String("document");
 }
 
-// A text laid out as the bubble shows it: links as anchors, markup shown as written.
-std::shared_ptr<QTextDocument> documentOf(const QString& text, bool links, int maxWidth) {
+// A text laid out as the bubble shows it: links as anchors, markup shown as written. Laid out
+// once, at the widest the bubble allows; `width` is the widest line's (the text is drawn from
+// the left, so the lines and their places are the same at that width). Each line keeps its
+// shaped glyphs, so drawing the bubble again (a scroll step) does not shape its text again.
+std::shared_ptr<QTextDocument> documentOf(const QString& text, bool links, int maxWidth,
+                                          int& width) {
     auto doc = std::make_shared<QTextDocument>();
     doc->setDefaultFont(textFont());
     doc->setDocumentMargin(0);
@@ -83,9 +87,10 @@ std::shared_ptr<QTextDocument> documentOf(const QString& text, bool links, int m
     QTextBlockFormat line;
     line.setLineHeight(130, QTextBlockFormat::ProportionalHeight);
     cursor.mergeBlockFormat(line);
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
     doc->setTextWidth(maxWidth);
-    const int ideal = int(std::ceil(doc->idealWidth()));
-    doc->setTextWidth(std::min(maxWidth, std::max(1, ideal)));
+    width = std::min(maxWidth, std::max(1, int(std::ceil(doc->idealWidth()))));
     return doc;
 }
 
@@ -432,11 +437,10 @@ WhatsAppMessageBubble::layoutOf(const WhatsAppMessageData& message, int rowWidth
     if (!under.isEmpty()) {
         if (y > kPadding + (layout->name.isEmpty() ? 0 : kNameHeight + 2))
             y += kGap;
-        layout->doc = documentOf(under, links, maxInner);
+        int width = 0;
+        layout->doc = documentOf(under, links, maxInner, width);
         layout->textHasLinks = links;
-        const QSizeF size = layout->doc->size();
-        layout->text = QRect(kPadding, y, std::min(maxInner, int(std::ceil(size.width()))),
-                             int(std::ceil(size.height())));
+        layout->text = QRect(kPadding, y, width, int(std::ceil(layout->doc->size().height())));
         inner = std::max(inner, layout->text.width());
         y += layout->text.height();
     }
