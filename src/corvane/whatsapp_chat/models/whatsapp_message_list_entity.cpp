@@ -7,9 +7,12 @@
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 
+#include <array>
+
 #include <exception>
 #include <initializer_list>
 #include <string_view>
+#include <unordered_map>
 
 namespace corvane {
 
@@ -43,9 +46,108 @@ bool isTrue(const JsonObject& map, std::string_view key) {
     return value && value->is_bool() && value->get_bool();
 }
 
+// The keys a message record is read from, each found once: a message's object is walked once
+// and every key it holds put in its place, so reading a field that has several alternative
+// names costs a look at each name's place, not a search of the object for each.
+enum class Field {
+    Id,
+    UnderscoreId,
+    Key,
+    FromMe,
+    IsFromMe,
+    FromMeSnake,
+    IsIncomingMessage,
+    PushName,
+    PushNameSnake,
+    Name,
+    Message,
+    Status,
+    MessageStatus,
+    Text,
+    Body,
+    MessageBody,
+    Type,
+    MediaUrl,
+    MediaUrlSnake,
+    FileUrl,
+    FormattedTime,
+    FormattedMessageTime,
+    SenderJid,
+    ChatId,
+    TemplateMessage,
+    Template,
+    Count
+};
+
+class MessageFields final {
+public:
+    explicit MessageFields(const JsonObject& map) {
+        static const std::unordered_map<std::string_view, Field> names = {
+            {"id", Field::Id},
+            {"_id", Field::UnderscoreId},
+            {"key", Field::Key},
+            {"fromMe", Field::FromMe},
+            {"isFromMe", Field::IsFromMe},
+            {"from_me", Field::FromMeSnake},
+            {"is_incoming_message", Field::IsIncomingMessage},
+            {"pushName", Field::PushName},
+            {"push_name", Field::PushNameSnake},
+            {"name", Field::Name},
+            {"message", Field::Message},
+            {"status", Field::Status},
+            {"message_status", Field::MessageStatus},
+            {"text", Field::Text},
+            {"body", Field::Body},
+            {"message_body", Field::MessageBody},
+            {"type", Field::Type},
+            {"mediaUrl", Field::MediaUrl},
+            {"media_url", Field::MediaUrlSnake},
+            {"file_url", Field::FileUrl},
+            {"formattedTime", Field::FormattedTime},
+            {"formatted_message_time", Field::FormattedMessageTime},
+            {"senderJid", Field::SenderJid},
+            {"chatId", Field::ChatId},
+            {"templateMessage", Field::TemplateMessage},
+            {"template", Field::Template},
+        };
+        for (const auto& member : map) {
+            const auto found = names.find(std::string_view(member.key()));
+            // A repeated key: the first one counts, as a search of the object finds it.
+            if (found != names.end() && !at_[std::size_t(found->second)])
+                at_[std::size_t(found->second)] = &member.value();
+        }
+    }
+
+    // The value under the key, null included.
+    [[nodiscard]] const Json* held(Field field) const { return at_[std::size_t(field)]; }
+    // The value under the key when present (not null).
+    [[nodiscard]] const Json* present(Field field) const {
+        const Json* value = held(field);
+        return value && !value->is_null() ? value : nullptr;
+    }
+    // The first present key's value as text.
+    [[nodiscard]] std::optional<QString> textOf(std::initializer_list<Field> fields) const {
+        for (const Field field : fields)
+            if (const Json* value = present(field))
+                return platform::json::anyAsText(*value);
+        return std::nullopt;
+    }
+    [[nodiscard]] const JsonObject* mapOf(Field field) const {
+        const Json* value = held(field);
+        return value && value->is_object() ? &value->get_object() : nullptr;
+    }
+    [[nodiscard]] bool isTrue(Field field) const {
+        const Json* value = held(field);
+        return value && value->is_bool() && value->get_bool();
+    }
+
+private:
+    std::array<const Json*, std::size_t(Field::Count)> at_{};
+};
+
 // "is_incoming_message" saying the business sent it: the number 0, the text "0" or false.
-bool notIncoming(const JsonObject& map) {
-    const Json* value = present(map, "is_incoming_message");
+bool notIncoming(const MessageFields& map) {
+    const Json* value = map.present(Field::IsIncomingMessage);
     if (!value)
         return false;
     if (value->is_int64())
@@ -59,9 +161,9 @@ bool notIncoming(const JsonObject& map) {
     return value->is_bool() && !value->get_bool();
 }
 
-bool fromMeOf(const JsonObject& map, const JsonObject* key) {
-    if (isTrue(map, "fromMe") || isTrue(map, "isFromMe") || isTrue(map, "from_me") ||
-        notIncoming(map))
+bool fromMeOf(const MessageFields& map, const JsonObject* key) {
+    if (map.isTrue(Field::FromMe) || map.isTrue(Field::IsFromMe) ||
+        map.isTrue(Field::FromMeSnake) || notIncoming(map))
         return true;
     return key && (isTrue(*key, "fromMe") || isTrue(*key, "from_me"));
 }
@@ -100,7 +202,7 @@ QList<WhatsAppTemplateButton> templateButtons(const JsonObject& content) {
     return buttons;
 }
 
-void readTemplate(const JsonObject& map, const JsonObject* raw, WhatsAppMessageData& data,
+void readTemplate(const MessageFields& map, const JsonObject* raw, WhatsAppMessageData& data,
                   std::optional<QString>& url) {
     const Json* found = nullptr;
     if (raw)
@@ -110,9 +212,9 @@ void readTemplate(const JsonObject& map, const JsonObject* raw, WhatsAppMessageD
             if ((found = present(*raw, key)))
                 break;
     if (!found)
-        found = present(map, "templateMessage");
+        found = map.present(Field::TemplateMessage);
     if (!found)
-        found = present(map, "template");
+        found = map.present(Field::Template);
     if (!found || !found->is_object())
         return;
     const JsonObject& outer = found->get_object();
@@ -222,36 +324,36 @@ void requireKind(const JsonObject& map, std::string_view key, bool integer) {
 
 } // namespace
 
-WhatsAppMessageData WhatsAppMessageData::fromJson(const JsonObject& map) {
+WhatsAppMessageData WhatsAppMessageData::fromJson(const JsonObject& object) {
     WhatsAppMessageData data;
+    const MessageFields map(object);
     // 1-2: the id and the raw key object.
-    data.id = textOf(map, {"id", "_id"}).value_or(QString());
-    if (const JsonObject* key = mapOf(map, "key"))
+    data.id = map.textOf({Field::Id, Field::UnderscoreId}).value_or(QString());
+    if (const JsonObject* key = map.mapOf(Field::Key))
         data.key = *key;
     const JsonObject* key = data.key ? &*data.key : nullptr;
     // 3-5: direction, sender name, status.
     data.fromMe = fromMeOf(map, key);
-    data.pushName = textOf(map, {"pushName", "push_name", "name"});
-    const JsonObject* raw = mapOf(map, "message");
-    if (const Json* status = present(map, "status"))
+    data.pushName = map.textOf({Field::PushName, Field::PushNameSnake, Field::Name});
+    const JsonObject* raw = map.mapOf(Field::Message);
+    if (const Json* status = map.present(Field::Status))
         data.status = *status;
-    else if (const Json* messageStatus = present(map, "message_status"))
+    else if (const Json* messageStatus = map.present(Field::MessageStatus))
         data.status = *messageStatus;
     else if (raw)
         if (const Json* inner = present(*raw, "status"))
             data.status = *inner;
     // 6-9: text, kind, address, time.
-    for (const std::string_view name :
-         {std::string_view("text"), std::string_view("body"), std::string_view("message_body"),
-          std::string_view("message")})
-        if (const Json* value = map.if_contains(name); value && value->is_string()) {
+    for (const Field name : {Field::Text, Field::Body, Field::MessageBody, Field::Message})
+        if (const Json* value = map.held(name); value && value->is_string()) {
             data.text = platform::json::anyAsText(*value);
             break;
         }
-    data.type = textOf(map, {"type"}).value_or(QStringLiteral("text"));
-    std::optional<QString> url = textOf(map, {"mediaUrl", "media_url", "file_url"});
+    data.type = map.textOf({Field::Type}).value_or(QStringLiteral("text"));
+    std::optional<QString> url =
+        map.textOf({Field::MediaUrl, Field::MediaUrlSnake, Field::FileUrl});
     data.formattedTime =
-        textOf(map, {"formattedTime", "formatted_message_time"}).value_or(QString());
+        map.textOf({Field::FormattedTime, Field::FormattedMessageTime}).value_or(QString());
     // 10-11: the raw message object and the kind of media it holds.
     if (raw) {
         data.message = *raw;
@@ -278,10 +380,12 @@ WhatsAppMessageData WhatsAppMessageData::fromJson(const JsonObject& map) {
     // 13: the messaging service's encrypted media (and a message without an address) is
     // loaded through the gateway, under this business's gateway user id only: without one no
     // path is built, so no other business's media can be asked for.
-    const QString jid = (key ? textOf(*key, {"remoteJid"}) : std::nullopt)
-                            .value_or(textOf(map, {"senderJid", "chatId"}).value_or(QString()));
+    const QString jid =
+        (key ? textOf(*key, {"remoteJid"}) : std::nullopt)
+            .value_or(map.textOf({Field::SenderJid, Field::ChatId}).value_or(QString()));
     const QString mediaId =
-        textOf(map, {"id"}).value_or(key ? textOf(*key, {"id"}).value_or(QString()) : QString());
+        map.textOf({Field::Id})
+            .value_or(key ? textOf(*key, {"id"}).value_or(QString()) : QString());
     const QString host = WhatsAppChatConstants::mediaHost();
     const bool viaGateway =
         !url || (!host.isEmpty() && url->contains(host)) || url->contains(QLatin1String(".enc"));
