@@ -40,6 +40,21 @@ QStringList texts(int count) {
     return out;
 }
 
+// A list's delegate whose rows are laid out by the heights: estimated 10 high, measured
+// `measured` high.
+struct LazyDelegate final : QStyledItemDelegate {
+    LazyDelegate(QObject* parent, int measured)
+        : QStyledItemDelegate(parent)
+        , heights(
+              this, [](const QAbstractItemModel&, int, int) { return 10; },
+              [measured](const QAbstractItemModel&, int, int) { return measured; }) {}
+    LazyRowHeights heights;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        return {kWidth,
+                const_cast<LazyRowHeights&>(heights).height(*index.model(), index.row(), kWidth)};
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -162,16 +177,7 @@ private slots:
         view.resize(kWidth, 200);
         QStringListModel model(texts(kRows));
         view.setModel(&model);
-        struct Delegate final : QStyledItemDelegate {
-            using QStyledItemDelegate::QStyledItemDelegate;
-            LazyRowHeights heights{this, [](const QAbstractItemModel&, int, int) { return 10; },
-                                   [](const QAbstractItemModel&, int, int) { return 10; }};
-            QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
-                return {kWidth, const_cast<LazyRowHeights&>(heights).height(*index.model(),
-                                                                            index.row(), kWidth)};
-            }
-        };
-        auto* delegate = new Delegate(&view);
+        auto* delegate = new LazyDelegate(&view, 10);
         view.setItemDelegate(delegate);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -220,16 +226,7 @@ private slots:
         view.resize(kWidth, 200);
         QStringListModel model(texts(kRows));
         view.setModel(&model);
-        struct Delegate final : QStyledItemDelegate {
-            using QStyledItemDelegate::QStyledItemDelegate;
-            LazyRowHeights heights{this, [](const QAbstractItemModel&, int, int) { return 10; },
-                                   [](const QAbstractItemModel&, int, int) { return 20; }};
-            QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
-                return {kWidth, const_cast<LazyRowHeights&>(heights).height(*index.model(),
-                                                                            index.row(), kWidth)};
-            }
-        };
-        auto* delegate = new Delegate(&view);
+        auto* delegate = new LazyDelegate(&view, 20);
         delegate->heights.setMeasuredAhead(screens);
         view.setItemDelegate(delegate);
         view.show();
