@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <cmath>
@@ -94,6 +95,58 @@ std::shared_ptr<QTextDocument> documentOf(const QString& text, bool links, int m
     return doc;
 }
 
+// Whether the text shows the same as a plain line layout as through its document: no link, and
+// nothing the document's reading changes (rich text folds runs of spaces and the spaces at
+// either end, and breaks lines at line breaks).
+bool& plainTextLines() {
+    static bool allowed = true;
+    return allowed;
+}
+
+bool showsAsPlainText(const QString& text, bool links) {
+    if (!plainTextLines())
+        return false;
+    QChar previous = QLatin1Char(' ');
+    for (const QChar c : text) {
+        if (!c.isPrint() || c == QChar::Nbsp || (c == QLatin1Char(' ') && previous == c))
+            return false;
+        previous = c;
+    }
+    if (text.endsWith(QLatin1Char(' ')))
+        return false;
+    if (!links)
+        return true;
+    const QList<MessageTextRun> runs = messageTextRuns(text);
+    return runs.size() == 1 && runs.first().target.isEmpty();
+}
+
+// A text without links laid out as its document lays it out (the same lines, 130 % apart, at
+// the same places), without building the document: `width` is the widest line's, `height` the
+// text's. Its lines keep their shaped glyphs.
+std::shared_ptr<QTextLayout> plainLayoutOf(const QString& text, int maxWidth, int& width,
+                                           int& height) {
+    auto layout = std::make_shared<QTextLayout>(text, textFont());
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(wrap);
+    layout->setCacheEnabled(true);
+    // In 64ths of a point, as the document sums its line heights.
+    qint64 y = 0;
+    qreal widest = 0;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(maxWidth);
+        line.setPosition(QPointF(0, qreal(y) / 64));
+        widest = std::max(widest, line.naturalTextWidth());
+        const qreal raw = std::ceil(line.ascent() + line.descent() + line.leading());
+        y += qRound64(raw * 1.3 * 64);
+    }
+    layout->endLayout();
+    width = std::min(maxWidth, std::max(1, int(std::ceil(widest))));
+    height = int(std::ceil(qreal(y) / 64));
+    return layout;
+}
+
 QPainterPath bubblePath(const QRectF& frame, bool outgoing) {
     // The lower corner on the sender's side is the small one.
     const qreal r = kRadius;
@@ -132,7 +185,10 @@ struct WhatsAppMessageBubble::Layout {
     QRect audio;
     QRect document;
     QRect text;
+    // The text as a document (with links, or where its reading changes it), else as lines.
     std::shared_ptr<QTextDocument> doc;
+    std::shared_ptr<QTextLayout> plain;
+    QString textShown;
     bool textHasLinks = false;
     int dividerY = -1;
     QList<QRect> buttons;
@@ -438,9 +494,16 @@ WhatsAppMessageBubble::layoutOf(const WhatsAppMessageData& message, int rowWidth
         if (y > kPadding + (layout->name.isEmpty() ? 0 : kNameHeight + 2))
             y += kGap;
         int width = 0;
-        layout->doc = documentOf(under, links, maxInner, width);
-        layout->textHasLinks = links;
-        layout->text = QRect(kPadding, y, width, int(std::ceil(layout->doc->size().height())));
+        int height = 0;
+        if (showsAsPlainText(under, links)) {
+            layout->plain = plainLayoutOf(under, maxInner, width, height);
+        } else {
+            layout->doc = documentOf(under, links, maxInner, width);
+            layout->textHasLinks = links;
+            height = int(std::ceil(layout->doc->size().height()));
+        }
+        layout->textShown = under;
+        layout->text = QRect(kPadding, y, width, height);
         inner = std::max(inner, layout->text.width());
         y += layout->text.height();
     }
@@ -468,6 +531,10 @@ WhatsAppMessageBubble::layoutOf(const WhatsAppMessageData& message, int rowWidth
     if (cacheable)
         layouts_.insert(cacheKey, new std::shared_ptr<const Layout>(layout));
     return layout;
+}
+
+void WhatsAppMessageBubble::setPlainTextLines(bool allowed) {
+    plainTextLines() = allowed;
 }
 
 QRect WhatsAppMessageBubble::frameRect(const WhatsAppMessageData& message, const QRect& row) const {
@@ -688,6 +755,9 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
         context.palette.setColor(QPalette::Text, ThemeColors::strongText());
         layout->doc->documentLayout()->draw(painter, context);
         painter->restore();
+    } else if (layout->plain) {
+        painter->setPen(ThemeColors::strongText());
+        layout->plain->draw(painter, layout->text.topLeft());
     }
     if (layout->dividerY >= 0) {
         painter->setPen(ThemeColors::line());
@@ -728,7 +798,7 @@ QWidget* WhatsAppMessageBubble::createEditor(QWidget* parent, const QStyleOption
     if (!message)
         return nullptr;
     const auto layout = layoutOf(*message, parent->width() - 2 * kSideMargin);
-    if (!layout->doc)
+    if (!layout->doc && !layout->plain)
         return nullptr;
     // The text as selectable text over the bubble; its links open as a tap on the bubble does.
     auto* text = new QTextBrowser(parent);
@@ -740,7 +810,13 @@ QWidget* WhatsAppMessageBubble::createEditor(QWidget* parent, const QStyleOption
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    text->setDocument(layout->doc->clone(text));
+    if (layout->doc) {
+        text->setDocument(layout->doc->clone(text));
+    } else {
+        int width = 0;
+        text->setDocument(
+            documentOf(layout->textShown, false, layout->text.width(), width)->clone(text));
+    }
     text->document()->setDocumentMargin(0);
     text->setStyleSheet(QStringLiteral("background: transparent;"));
     connect(text, &QTextBrowser::anchorClicked, text,

@@ -124,6 +124,10 @@ public:
     [[nodiscard]] static BubbleAction
     buttonAction(const gateway_message::WhatsAppTemplateButton& button);
 
+    // For tests: whether a text without links may be laid out as plain lines (the default);
+    // off, every text is a rich-text document, as the plain lines must look.
+    static void setPlainTextLines(bool allowed);
+
     // The bubble's frame inside a row of the list whose viewport is `viewWidth` wide.
     [[nodiscard]] QRect frameRect(const WhatsAppMessageData& message, const QRect& row) const;
     // What a click at `pos` (viewport coordinates) on the row opens.

@@ -1,0 +1,90 @@
+// A bubble's text without links is laid out as plain lines, not as a rich-text document: it
+// must look exactly as the document showed it (the same picture, the same size), and a text
+// the document reads differently (a run of spaces) stays a document.
+#include "corvane/whatsapp_chat/widgets/whatsapp_message_bubble.h"
+#include "support/test_registry.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+using corvane::WhatsAppMessageBubble;
+using corvane::WhatsAppMessageData;
+using corvane::WhatsAppMessageListModel;
+
+namespace {
+
+constexpr int kRowWidth = 600;
+
+WhatsAppMessageData textMessage(const QString& id, const QString& text, bool fromMe) {
+    WhatsAppMessageData message;
+    message.id = id;
+    message.text = text;
+    message.fromMe = fromMe;
+    message.formattedTime = QStringLiteral("10:42");
+    return message;
+}
+
+// The bubble of `message` as the list paints it, in a row as high as it measures.
+QImage painted(const WhatsAppMessageData& message) {
+    WhatsAppMessageListModel rows;
+    rows.setMessages({message}, false);
+    const WhatsAppMessageBubble bubble;
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, kRowWidth, 0);
+    const QModelIndex index = rows.index(0);
+    option.rect.setHeight(bubble.sizeHint(option, index).height());
+    QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    bubble.paint(&painter, option, index);
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+class MessageBubbleTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void plainTextLooksAsItsDocument_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fromMe");
+        QTest::newRow("one word") << QStringLiteral("Hi") << false;
+        QTest::newRow("a sentence, outgoing")
+            << QStringLiteral("Your car is ready for pick-up at 5 pm.") << true;
+        QTest::newRow("wrapped over lines")
+            << QStringLiteral("Message 12 about the car's service. The spare parts arrive "
+                              "tomorrow morning; the bill follows with the delivery note, the "
+                              "warranty card and the old parts in a box.")
+            << false;
+        QTest::newRow("a word longer than the bubble")
+            << QStringLiteral("Reference: ") + QString(90, QLatin1Char('A')) << true;
+        QTest::newRow("markup characters") << QStringLiteral("Price < 500 & > 300 \"ok\"") << false;
+        QTest::newRow("another script") << QStringLiteral("आपकी गाड़ी तैयार है") << false;
+        QTest::newRow("an emoji") << QStringLiteral("Ready 👍") << true;
+    }
+
+    void plainTextLooksAsItsDocument() {
+        QFETCH(QString, text);
+        QFETCH(bool, fromMe);
+        const WhatsAppMessageData message = textMessage(QStringLiteral("a"), text, fromMe);
+        const QImage plain = painted(message);
+        WhatsAppMessageBubble::setPlainTextLines(false);
+        const QImage document = painted(message);
+        WhatsAppMessageBubble::setPlainTextLines(true);
+        QCOMPARE(plain.size(), document.size());
+        QCOMPARE(plain, document);
+    }
+
+    // A text the document reads differently keeps it: a run of spaces shows as one.
+    void runOfSpacesFoldsAsBefore() {
+        QCOMPARE(painted(textMessage(QStringLiteral("a"), QStringLiteral("Ready   now"), false)),
+                 painted(textMessage(QStringLiteral("b"), QStringLiteral("Ready now"), false)));
+    }
+};
+
+VELKORA_TEST(MessageBubbleTextTest)
+#include "tst_message_bubble_text.moc"
