@@ -144,18 +144,19 @@ struct ShownScreen {
     ~ShownScreen() { delete window.takeCentralWidget(); }
 };
 
-// One scroll frame: a wheel notch (100 px) down, `layout` (a card list builds and drops its
-// cards there; empty for a delegate list) and the paint of what the step exposed, timed in wall
-// and in the thread's own CPU time.
+// One scroll frame: a wheel notch (100 px) down, or `by` px (negative: up, as a conversation
+// that opens at its newest message is read), `layout` (a card list builds and drops its cards
+// there; empty for a delegate list) and the paint of what the step exposed, timed in wall and
+// in the thread's own CPU time.
 struct FrameTime {
     double ms = 0;
     double cpuMs = 0;
 };
-inline FrameTime scrollStep(QScrollBar* bar, const std::function<void()>& layout) {
+inline FrameTime scrollStep(QScrollBar* bar, const std::function<void()>& layout, int by = 100) {
     QElapsedTimer frame;
     frame.start();
     const double cpuStart = threadCpuMs();
-    bar->setValue(bar->value() + 100);
+    bar->setValue(bar->value() + by);
     if (layout)
         layout();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
