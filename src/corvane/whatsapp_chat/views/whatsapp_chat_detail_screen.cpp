@@ -149,7 +149,13 @@ WhatsAppChatDetailScreen::WhatsAppChatDetailScreen(const QVariant& arguments, QW
     // Bubbles are as wide as the view allows: a new width lays the rows out again.
     list_->setResizeMode(QListView::Adjust);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setStyleSheet(themed(QStringLiteral("QListView { background: @panel; }")));
+    // The page's colour filled from the palette, not a style sheet: the viewport is then
+    // opaque, and a scroll copies what stays in view and paints only the strip it exposed.
+    list_->viewport()->setAutoFillBackground(true);
+    QPalette page = list_->viewport()->palette();
+    page.setColor(QPalette::Base, ThemeColors::panel());
+    page.setColor(QPalette::Window, ThemeColors::panel());
+    list_->viewport()->setPalette(page);
     list_->viewport()->setAttribute(Qt::WA_Hover);
     rows_ = new WhatsAppChatDetailRows(list_);
     list_->setModel(rows_);
