@@ -83,13 +83,18 @@ void report(benchmark::State& state, const benchsupport::ScrollFigures& figures)
         (double(figures.heapAtEnd) - double(figures.heapAtStart)) / (1024.0 * 1024.0);
 }
 
+// The floor, a function of its own for the same reason (--toggle-collect='*bareParse*'): the
+// parse and the freeing of its tree.
+[[gnu::noinline]] void bareParse(const QByteArray& text) {
+    boost::json::value parsed =
+        boost::json::parse(boost::json::string_view(text.constData(), std::size_t(text.size())));
+    benchmark::DoNotOptimize(parsed);
+}
+
 void BM_ConversationBareParse(benchmark::State& state) {
     const QByteArray text = conversationAnswer();
-    for (auto _ : state) {
-        boost::json::value parsed = boost::json::parse(
-            boost::json::string_view(text.constData(), std::size_t(text.size())));
-        benchmark::DoNotOptimize(parsed);
-    }
+    for (auto _ : state)
+        bareParse(text);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     report(state, {});
 }
@@ -154,16 +159,22 @@ void drawUntilSettled(QListView* list) {
     list->viewport()->removeEventFilter(&counter);
 }
 
+// The timed part of an opening, a function of its own so that an instruction count can be
+// limited to it (valgrind --tool=callgrind --toggle-collect='*openConversation*').
+[[gnu::noinline]] void openConversation(corvane::WhatsAppChatDetailScreen* screen,
+                                        const QByteArray& text) {
+    screen->controller()->messages.assignAll(corvane::WhatsAppChatDetailController::newestFirst(
+        corvane::WhatsAppChatDetailController::readAnswer(text)));
+    drawUntilSettled(screen->listView());
+}
+
 void BM_ConversationOpen(benchmark::State& state) {
     const QByteArray text = conversationAnswer();
     for (auto _ : state) {
         state.PauseTiming();
         auto shown = std::make_unique<ShownConversation>();
         state.ResumeTiming();
-        shown->screen->controller()->messages.assignAll(
-            corvane::WhatsAppChatDetailController::newestFirst(
-                corvane::WhatsAppChatDetailController::readAnswer(text)));
-        drawUntilSettled(shown->screen->listView());
+        openConversation(shown->screen, text);
         benchmark::DoNotOptimize(shown->screen->rows()->rowCount());
         state.PauseTiming();
         shown.reset();

@@ -10,6 +10,7 @@
 #include "corvane/whatsapp_chat/conversation_scroll_check.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_detail_screen.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_chat_detail_bubble.h"
+#include "corvane/whatsapp_chat/widgets/whatsapp_message_links.h"
 #include "platform/services/fakes/fake_file_picker.h"
 #include "platform/services/fakes/fake_url_launcher.h"
 #include "support/run_task.h"
@@ -23,6 +24,8 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 
 using corvane::WhatsAppChatDetailBubble;
@@ -149,10 +152,43 @@ private slots:
         const QList<WhatsAppMessageLog> messages =
             WhatsAppChatDetailController::readAnswer(everything);
         const WhatsAppMessageLog& both = messages.at(1);
-        QVERIFY(WhatsAppChatDetailText::bodyHtml(both).contains(QLatin1String("<b>bill</b>")));
-        QVERIFY(!WhatsAppChatDetailText::bodyHtml(both).contains(QLatin1String("plain text")));
-        const WhatsAppMessageLog escaped = read(R"({"message":"<b>x</b> & y"})");
-        QVERIFY(WhatsAppChatDetailText::bodyHtml(escaped).contains(QLatin1String("&lt;b&gt;")));
+        QVERIFY(WhatsAppChatDetailText::templateHtml(both).contains(QLatin1String("<b>bill</b>")));
+        QVERIFY(!WhatsAppChatDetailText::templateHtml(both).contains(QLatin1String("plain text")));
+        QCOMPARE(WhatsAppChatDetailText::templateHtml(read(R"({"message":"x"})")), QString());
+    }
+
+    // The text is laid out as plain text: it shows the characters, line breaks and links the
+    // bubble showed when it drew the text escaped as rich text, and markup shows as written.
+    void plainBodyShowsWhatTheRichTextShowed_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << "Thank you, see you at 5 pm.";
+        QTest::newRow("markup and an ampersand") << "<b>x</b> & y &amp; z";
+        QTest::newRow("runs of blanks, leading and trailing") << "  hi   there  ";
+        QTest::newRow("blanks around line breaks") << "a  \n  b\n\nc\n";
+        QTest::newRow("tabs, returns and other spaces") << "tab\there\r\nnext\u3000\u3000x\fy";
+        QTest::newRow("no-break spaces kept") << "a \u00a0 b\u00a0\u00a0c";
+        QTest::newRow("a line separator in the text") << "a\u2028b";
+        QTest::newRow("a link before a comma") << "see www.example.com, then";
+        QTest::newRow("two links, one with a scheme")
+            << "Bill at example.com/bill and https://pay.example.in/x?y=1).";
+        QTest::newRow("a link after a line break and blanks") << "Here:\n   example.com/job";
+        QTest::newRow("a script address is no link") << "javascript:alert(1) file:///etc";
+    }
+    void plainBodyShowsWhatTheRichTextShowed() {
+        QFETCH(QString, text);
+        QTextDocument rich;
+        rich.setHtml(corvane::linkifyToHtml(text));
+        QString shown = rich.toRawText();
+        shown.replace(QChar::ParagraphSeparator, QChar::LineSeparator);
+        QList<WhatsAppChatDetailText::Body::Link> anchors;
+        for (QTextBlock block = rich.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (const QTextFragment part = it.fragment(); part.charFormat().isAnchor())
+                    anchors.append(
+                        {part.position(), part.length(), part.charFormat().anchorHref()});
+        const WhatsAppChatDetailText::Body body = WhatsAppChatDetailText::plainBody(text);
+        QCOMPARE(body.text, shown);
+        QCOMPARE(body.links, anchors);
     }
 
     // Oldest at the top, newest lowest and in view, one date chip per day.
