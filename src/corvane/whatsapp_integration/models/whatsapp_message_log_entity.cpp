@@ -8,6 +8,7 @@
 #include "platform/json/text_forms.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -153,6 +155,8 @@ bool isYes(const Json& value) {
 }
 
 std::optional<qint64> integerText(const Json& value) {
+    if (value.is_int64()) // the usual id, as its text would read
+        return value.get_int64();
     return platform::json::parseIntegerText(platform::json::anyAsTextUtf8(value), false);
 }
 
@@ -292,58 +296,51 @@ enum class Key : std::uint8_t {
 class RecordKeys {
 public:
     explicit RecordKeys(const JsonObject& record) {
-        static const std::vector<std::pair<std::string_view, Key>> names = [] {
-            std::vector<std::pair<std::string_view, Key>> all{
-                {"template_message", Key::templateMessageSnake},
-                {"template", Key::templateKey},
-                {"text", Key::text},
-                {"body", Key::body},
-                {"message_body", Key::messageBody},
-                {"caption", Key::caption},
-                {"content", Key::content},
-                {"message", Key::message},
-                {"templateMessage", Key::templateMessageCamel},
-                {"is_incoming_message", Key::isIncomingMessage},
-                {"is_incoming", Key::isIncoming},
-                {"incoming", Key::incoming},
-                {"from_me", Key::fromMeSnake},
-                {"is_from_me", Key::isFromMe},
-                {"fromMe", Key::fromMeCamel},
-                {"type", Key::type},
-                {"media_values", Key::mediaValues},
-                {"mediaUrl", Key::mediaUrlCamel},
-                {"media_url", Key::mediaUrlSnake},
-                {"file_url", Key::fileUrl},
-                {"attachment", Key::attachment},
-                {"key", Key::key},
-                {"senderJid", Key::senderJid},
-                {"chatId", Key::chatId},
-                {"id", Key::id},
-                {"media_type", Key::mediaType},
-                {"mime_type", Key::mimeTypeSnake},
-                {"mimetype", Key::mimeType},
-                {"file_name", Key::fileNameSnake},
-                {"filename", Key::fileName},
-                {"_id", Key::underscoreId},
-                {"is_forwarded", Key::isForwarded},
-                {"status", Key::status},
-                {"formatted_message_time", Key::formattedMessageTime},
-                {"formatted_time", Key::formattedTime},
-                {"created_at", Key::createdAt},
-                {"messaged_at", Key::messagedAt},
-                {"timestamp", Key::timestamp},
-            };
-            std::sort(all.begin(), all.end());
-            return all;
-        }();
+        static const std::unordered_map<std::string_view, Key> names{
+            {"template_message", Key::templateMessageSnake},
+            {"template", Key::templateKey},
+            {"text", Key::text},
+            {"body", Key::body},
+            {"message_body", Key::messageBody},
+            {"caption", Key::caption},
+            {"content", Key::content},
+            {"message", Key::message},
+            {"templateMessage", Key::templateMessageCamel},
+            {"is_incoming_message", Key::isIncomingMessage},
+            {"is_incoming", Key::isIncoming},
+            {"incoming", Key::incoming},
+            {"from_me", Key::fromMeSnake},
+            {"is_from_me", Key::isFromMe},
+            {"fromMe", Key::fromMeCamel},
+            {"type", Key::type},
+            {"media_values", Key::mediaValues},
+            {"mediaUrl", Key::mediaUrlCamel},
+            {"media_url", Key::mediaUrlSnake},
+            {"file_url", Key::fileUrl},
+            {"attachment", Key::attachment},
+            {"key", Key::key},
+            {"senderJid", Key::senderJid},
+            {"chatId", Key::chatId},
+            {"id", Key::id},
+            {"media_type", Key::mediaType},
+            {"mime_type", Key::mimeTypeSnake},
+            {"mimetype", Key::mimeType},
+            {"file_name", Key::fileNameSnake},
+            {"filename", Key::fileName},
+            {"_id", Key::underscoreId},
+            {"is_forwarded", Key::isForwarded},
+            {"status", Key::status},
+            {"formatted_message_time", Key::formattedMessageTime},
+            {"formatted_time", Key::formattedTime},
+            {"created_at", Key::createdAt},
+            {"messaged_at", Key::messagedAt},
+            {"timestamp", Key::timestamp},
+        };
         values_.fill(nullptr);
         for (const auto& property : record) {
-            const std::string_view name(property.key().data(), property.key().size());
             const auto it =
-                std::lower_bound(names.begin(), names.end(), name,
-                                 [](const std::pair<std::string_view, Key>& entry,
-                                    std::string_view wanted) { return entry.first < wanted; });
-            if (it != names.end() && it->first == name)
+                names.find(std::string_view(property.key().data(), property.key().size()));
+            if (it != names.end())
                 values_[std::size_t(it->second)] = &property.value();
         }
     }
@@ -372,6 +369,23 @@ std::optional<QString> textOf(const RecordKeys& record, std::initializer_list<Ke
     if (value == nullptr)
         return std::nullopt;
     return platform::json::anyAsText(*value);
+}
+
+// A value's text, shared with the record read before when it is the same text: the delivery
+// statuses of a conversation are a few words repeated from message to message.
+std::optional<QString> sharedText(const Json* value) {
+    if (value == nullptr)
+        return std::nullopt;
+    if (!value->is_string())
+        return platform::json::anyAsText(*value);
+    thread_local std::string lastBytes;
+    thread_local QString lastText;
+    const boost::json::string& bytes = value->get_string();
+    if (lastText.isNull() || std::string_view(bytes.data(), bytes.size()) != lastBytes) {
+        lastText = platform::json::anyAsText(*value);
+        lastBytes.assign(bytes.data(), bytes.size());
+    }
+    return lastText;
 }
 
 const JsonObject* objectAt(const RecordKeys& record, Key key) {
@@ -573,7 +587,7 @@ WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
     }
 
     // 12. The rest.
-    log.status = textOf(keys, {Key::status});
+    log.status = sharedText(present(keys, Key::status));
     log.formattedTime = textOf(keys, {Key::formattedMessageTime, Key::formattedTime});
     log.createdAt = textOf(keys, {Key::createdAt});
     log.messagedAt = textOf(keys, {Key::messagedAt, Key::timestamp});
@@ -584,34 +598,45 @@ WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
 namespace {
 
 // The text messageTime reads: messagedAt, else createdAt, trimmed, a blank between the date
-// and the time read like the "T".
-std::optional<QString> timeText(const WhatsAppMessageLog& log) {
-    const std::optional<QString>& chosen = log.messagedAt ? log.messagedAt : log.createdAt;
-    if (!chosen)
-        return std::nullopt;
-    QString text = chosen->trimmed();
-    if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
-        text[10] = QLatin1Char('T');
-    return text;
-}
+// and the time read like the "T". Held on the stack: thousands are read when a conversation is
+// sorted and shown.
+class TimeText {
+public:
+    explicit TimeText(const WhatsAppMessageLog& log) {
+        const std::optional<QString>& chosen = log.messagedAt ? log.messagedAt : log.createdAt;
+        if (!chosen)
+            return;
+        const QStringView text = QStringView(*chosen).trimmed();
+        chars_.append(text.data(), text.size());
+        if (chars_.size() > 10 && chars_[10] == QLatin1Char(' '))
+            chars_[10] = QLatin1Char('T');
+        present_ = true;
+    }
+    [[nodiscard]] bool present() const { return present_; }
+    [[nodiscard]] QStringView view() const { return {chars_.constData(), chars_.size()}; }
+
+private:
+    QVarLengthArray<QChar, 32> chars_;
+    bool present_ = false;
+};
 
 } // namespace
 
 std::optional<QDate> WhatsAppMessageLog::messageDay() const {
-    const std::optional<QString> text = timeText(*this);
-    return text ? isoLocalDay(*text) : std::nullopt;
+    const TimeText text(*this);
+    return text.present() ? isoLocalDay(text.view()) : std::nullopt;
 }
 
 std::optional<qint64> WhatsAppMessageLog::messageInstant(LocalEpochs& epochs) const {
-    const std::optional<QString> text = timeText(*this);
-    return text ? epochs.ofText(*text) : std::nullopt;
+    const TimeText text(*this);
+    return text.present() ? epochs.ofText(text.view()) : std::nullopt;
 }
 
 std::optional<QDateTime> WhatsAppMessageLog::messageTime() const {
-    const std::optional<QString> text = timeText(*this);
-    if (!text)
+    const TimeText text(*this);
+    if (!text.present())
         return std::nullopt;
-    QDateTime parsed = isoDateTime(*text);
+    QDateTime parsed = isoDateTime(text.view());
     if (!parsed.isValid())
         return std::nullopt;
     if (parsed.timeSpec() != Qt::LocalTime)
