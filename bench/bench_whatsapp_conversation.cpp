@@ -184,6 +184,21 @@ void BM_ConversationOpen(benchmark::State& state) {
     report(state, {});
 }
 
+// One frame of the scroll, a function of its own for counting its instructions
+// (--toggle-collect='*scrollFrame*'): the shared step a notch up, and what its paint queued (a
+// row drawn with another height than its estimate lays the list out again and repaints it),
+// which belongs to the frame too.
+[[gnu::noinline]] benchsupport::FrameTime scrollFrame(QScrollBar* bar) {
+    benchsupport::FrameTime frame = benchsupport::scrollStep(bar, {}, -kWheelStep);
+    QElapsedTimer queued;
+    queued.start();
+    const double cpuStart = benchsupport::threadCpuMs();
+    benchsupport::settleEvents();
+    frame.ms += double(queued.nsecsElapsed()) / 1e6;
+    frame.cpuMs += benchsupport::threadCpuMs() - cpuStart;
+    return frame;
+}
+
 void BM_ConversationScroll(benchmark::State& state) {
     const QList<corvane::WhatsAppMessageLog> messages =
         corvane::WhatsAppChatDetailController::newestFirst(
@@ -202,15 +217,7 @@ void BM_ConversationScroll(benchmark::State& state) {
         while (bar->value() > bar->minimum()) {
             if (benchsupport::shortRun() && figures.frames >= kShortFrames)
                 break;
-            auto [ms, cpuMs] = benchsupport::scrollStep(bar, {}, -kWheelStep);
-            // What the step's paint queued (a row drawn with another height than its estimate
-            // lays the list out again and repaints it) belongs to the frame too.
-            QElapsedTimer queued;
-            queued.start();
-            const double cpuStart = benchsupport::threadCpuMs();
-            benchsupport::settleEvents();
-            ms += double(queued.nsecsElapsed()) / 1e6;
-            cpuMs += benchsupport::threadCpuMs() - cpuStart;
+            const auto [ms, cpuMs] = scrollFrame(bar);
             ++figures.frames;
             figures.longestMs = std::max(figures.longestMs, ms);
             figures.slowFrames += ms > 16.0 ? 1 : 0;

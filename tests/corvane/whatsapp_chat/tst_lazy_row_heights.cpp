@@ -191,6 +191,62 @@ private slots:
         QCOMPARE(rect(keptRow).top(), keptTop);
         QCOMPARE(rect(grownRow).height(), 40);
     }
+
+    // With rows measured ahead, a relayout also measures the estimated rows a given number of
+    // view heights above and below the view (the next rows a scroll brings), the rows shown
+    // kept in place; without, only the rows drawn are measured.
+    void rowsMeasuredAheadOfTheView_data() {
+        QTest::addColumn<int>("screens");
+        QTest::addColumn<int>("firstMeasured");
+        QTest::addColumn<int>("lastMeasured");
+        // Rows 30 to 49 drawn (200 high at 10 each); measured 30 high, 7 rows fill a view.
+        QTest::newRow("none ahead") << 0 << 30 << 49;
+        QTest::newRow("one view height") << 1 << 23 << 56;
+        QTest::newRow("two view heights") << 2 << 16 << 63;
+    }
+
+    void rowsMeasuredAheadOfTheView() {
+        QFETCH(int, screens);
+        QFETCH(int, firstMeasured);
+        QFETCH(int, lastMeasured);
+        QListView view;
+        view.setFrameShape(QFrame::NoFrame);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.resize(kWidth, 200);
+        QStringListModel model(texts(kRows));
+        view.setModel(&model);
+        struct Delegate final : QStyledItemDelegate {
+            using QStyledItemDelegate::QStyledItemDelegate;
+            LazyRowHeights heights{this,
+                                   [](const QAbstractItemModel&, int, int) { return kEstimate; },
+                                   [](const QAbstractItemModel&, int, int) { return kMeasure; }};
+            QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+                return {kWidth, const_cast<LazyRowHeights&>(heights).height(*index.model(),
+                                                                            index.row(), kWidth)};
+            }
+        };
+        auto* delegate = new Delegate(&view);
+        delegate->heights.setMeasuredAhead(screens);
+        view.setItemDelegate(delegate);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.viewport()->height(), 200);
+        const auto rect = [&](int row) { return view.visualRect(model.index(row)); };
+        QScrollBar* bar = view.verticalScrollBar();
+        bar->setValue(300);
+        const int keptTop = rect(31).top();
+        for (int row = 30; row < 50; ++row)
+            delegate->heights.drawn(model, row, kWidth, kMeasure, rect(row));
+        QCoreApplication::processEvents(); // the list laid out again
+        for (int row = 0; row < kFirstMeasured; ++row)
+            QVERIFY2(delegate->heights.isMeasured(model, row) ==
+                         (row >= firstMeasured && row <= lastMeasured),
+                     qPrintable(QStringLiteral("row %1").arg(row)));
+        // The rows measured above the view and the top row grew upwards.
+        QCOMPARE(rect(31).top(), keptTop);
+        QCOMPARE(bar->value(), 300 + (30 - firstMeasured + 1) * (kMeasure - kEstimate));
+    }
 };
 
 VELKORA_TEST(LazyRowHeightsTest)

@@ -45,6 +45,12 @@ public:
     // Whether `row` has its measured height (not an estimate) now.
     [[nodiscard]] bool isMeasured(const QAbstractItemModel& model, int row) const;
 
+    // When a drawn row lays the list out again, the estimated rows up to `screens` view heights
+    // above and below the view are measured with it (none by default): the rows a scroll brings
+    // next are then drawn at their height, and the list is laid out again once in that many
+    // screens instead of at nearly every step. Measuring must be cheap enough for it.
+    void setMeasuredAhead(int screens) { aheadScreens_ = screens; }
+
     // The lines of a text of `chars` characters with `breaks` line breaks wrapped at `width`
     // in `font`, estimated from an average character's width.
     struct TextLines {
@@ -68,6 +74,7 @@ private:
     void changed(int first, int last);
     [[nodiscard]] int estimateOf(int row);
     void relayout();
+    void measureAround(const QAbstractItemView& list);
 
     QStyledItemDelegate* delegate_;
     Height estimateHeight_;
@@ -90,6 +97,7 @@ private:
     // The first row drawn that was already measured, since the list last scrolled (-1: none).
     int anchorRow_ = -1;
     bool relayoutPending_ = false;
+    int aheadScreens_ = 0;
 };
 
 } // namespace corvane

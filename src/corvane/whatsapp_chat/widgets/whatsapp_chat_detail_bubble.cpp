@@ -326,6 +326,9 @@ WhatsAppChatDetailBubble::WhatsAppChatDetailBubble(QObject* parent)
     , layouts_(kLayoutCacheEntries) {
     const auto* list = qobject_cast<const QWidget*>(parent);
     (void)fontsFor(list ? list->font() : QApplication::font());
+    // A bubble's plain text lays out quickly: measuring the rows of two screens ahead when the
+    // list is laid out again leaves most scroll steps to draw rows already measured.
+    heights_->setMeasuredAhead(2);
 }
 
 WhatsAppChatDetailBubble::~WhatsAppChatDetailBubble() = default;
