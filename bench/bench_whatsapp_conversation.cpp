@@ -11,7 +11,8 @@
 //                             the step exposed): frames, the longest, frames over 16 ms, the
 //                             same in thread CPU time, and the growth of the heap after
 //                             scrolling through every bubble (bubbles are painted by a delegate)
-// The screen is made and shown before the time starts, its own opening load failed against a
+// The app's theme (fonts, palette, style sheet) is applied first. The screen is made and shown
+// before the time starts, its own opening load failed against a
 // closed port, as the answer lands on a screen already showing its spinner.
 // Targets: opening within 1.5x of the bare parse; every frame under 16 ms.
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
@@ -19,6 +20,7 @@
 #include "bench_options.h"
 #include "bench_warm_app.h"
 
+#include "corvane/utils/app_theme.h"
 #include "corvane/whatsapp_chat/controllers/whatsapp_chat_detail_controller.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_detail_screen.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_chat_detail_bubble.h"
@@ -242,6 +244,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The app's fonts, palette and style sheet, as the running app has them.
+    corvane::AppTheme::apply(app);
     benchsupport::warmFonts();
     return benchsupport::runBenchmarks(argc, argv);
 }

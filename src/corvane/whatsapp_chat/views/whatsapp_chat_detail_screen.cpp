@@ -151,19 +151,14 @@ WhatsAppChatDetailScreen::WhatsAppChatDetailScreen(const QVariant& arguments, QW
     // Bubbles are as wide as the view allows: a new width lays the rows out again.
     list_->setResizeMode(QListView::Adjust);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The page's colour filled from the palette, not a style sheet: the viewport is then
-    // opaque, and a scroll copies what stays in view and paints only the strip it exposed.
-    list_->viewport()->setAutoFillBackground(true);
-    QPalette page = list_->viewport()->palette();
-    page.setColor(QPalette::Base, ThemeColors::panel());
-    page.setColor(QPalette::Window, ThemeColors::panel());
-    list_->viewport()->setPalette(page);
+    list_->setStyleSheet(themed(QStringLiteral("QListView { background: @panel; }")));
     list_->viewport()->setAttribute(Qt::WA_Hover);
     rows_ = new WhatsAppChatDetailRows(list_);
     list_->setModel(rows_);
     bubble_ = new WhatsAppChatDetailBubble(list_);
     list_->setItemDelegate(bubble_);
     list_->viewport()->installEventFilter(this);
+    list_->installEventFilter(this);
     body_->addWidget(list_);
     column->addWidget(body_, 1);
 
@@ -329,6 +324,14 @@ QCoro::Task<> WhatsAppChatDetailScreen::pickFile() {
 }
 
 bool WhatsAppChatDetailScreen::eventFilter(QObject* watched, QEvent* event) {
+    // The style sheet paints the list's page colour and leaves its viewport see-through, so a
+    // scroll repaints all of it. Filled with the same colour (the sheet's) the viewport is
+    // opaque: a scroll copies what stays in view and paints only the strip it exposed. The
+    // style sheet's polish undoes the fill, so it is set again after each.
+    if ((watched == list_ &&
+         (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)) ||
+        (watched == list_->viewport() && event->type() == QEvent::Show))
+        list_->viewport()->setAutoFillBackground(true);
     if (watched == input_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
