@@ -40,6 +40,21 @@ QStringList texts(int count) {
     return out;
 }
 
+// A list's delegate whose rows are as high as its heights say: `estimate` until measured,
+// then `measure`.
+struct LazyDelegate final : QStyledItemDelegate {
+    LazyDelegate(QObject* parent, int estimate, int measure)
+        : QStyledItemDelegate(parent)
+        , heights(
+              this, [estimate](const QAbstractItemModel&, int, int) { return estimate; },
+              [measure](const QAbstractItemModel&, int, int) { return measure; }) {}
+    LazyRowHeights heights;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        return {kWidth,
+                const_cast<LazyRowHeights&>(heights).height(*index.model(), index.row(), kWidth)};
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -162,16 +177,7 @@ private slots:
         view.resize(kWidth, 200);
         QStringListModel model(texts(kRows));
         view.setModel(&model);
-        struct Delegate final : QStyledItemDelegate {
-            using QStyledItemDelegate::QStyledItemDelegate;
-            LazyRowHeights heights{this, [](const QAbstractItemModel&, int, int) { return 10; },
-                                   [](const QAbstractItemModel&, int, int) { return 10; }};
-            QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
-                return {kWidth, const_cast<LazyRowHeights&>(heights).height(*index.model(),
-                                                                            index.row(), kWidth)};
-            }
-        };
-        auto* delegate = new Delegate(&view);
+        auto* delegate = new LazyDelegate(&view, 10, 10);
         view.setItemDelegate(delegate);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -216,17 +222,7 @@ private slots:
         view.resize(kWidth, 200);
         QStringListModel model(texts(kRows));
         view.setModel(&model);
-        struct Delegate final : QStyledItemDelegate {
-            using QStyledItemDelegate::QStyledItemDelegate;
-            LazyRowHeights heights{this,
-                                   [](const QAbstractItemModel&, int, int) { return kEstimate; },
-                                   [](const QAbstractItemModel&, int, int) { return kMeasure; }};
-            QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
-                return {kWidth, const_cast<LazyRowHeights&>(heights).height(*index.model(),
-                                                                            index.row(), kWidth)};
-            }
-        };
-        auto* delegate = new Delegate(&view);
+        auto* delegate = new LazyDelegate(&view, kEstimate, kMeasure);
         delegate->heights.setMeasuredAhead(screens);
         view.setItemDelegate(delegate);
         view.show();
