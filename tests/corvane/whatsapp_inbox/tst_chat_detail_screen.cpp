@@ -191,6 +191,50 @@ private slots:
         QCOMPARE(body.links, anchors);
     }
 
+    // A template is laid out once at the widest text width when it draws the same at its own
+    // narrower width; one that aligns its text is laid out at that width, so its link stays in
+    // the bubble, where a left-aligned one has it.
+    void templateLinkSitsInItsBubble_data() {
+        QTest::addColumn<QString>("html");
+        QTest::newRow("left") << "<p>see <a href='https://example.com/bill'>the bill</a></p>";
+        QTest::newRow("centred")
+            << "<p align='center'>see <a href='https://example.com/bill'>the bill</a></p>";
+        QTest::newRow("right")
+            << "<p align='right'>see <a href='https://example.com/bill'>the bill</a></p>";
+    }
+    void templateLinkSitsInItsBubble() {
+        QFETCH(QString, html);
+        // The x range of the row where a click opens the link.
+        const auto linkSpan = [](const QString& markup) {
+            const QJsonObject message{
+                {QStringLiteral("_id"), 1},
+                {QStringLiteral("is_incoming_message"), 1},
+                {QStringLiteral("template_message"), markup},
+                {QStringLiteral("messaged_at"), QStringLiteral("2025-03-07 09:05:00")}};
+            const QByteArray answer =
+                QJsonDocument(QJsonObject{{QStringLiteral("messages"), QJsonArray{message}}})
+                    .toJson(QJsonDocument::Compact);
+            Screen s(answer);
+            const auto* bubble =
+                qobject_cast<WhatsAppChatDetailBubble*>(s.page->listView()->itemDelegate());
+            const QRect row = s.rowRect(0);
+            int first = -1;
+            int last = -1;
+            for (int y = row.top(); y < row.bottom(); y += 2)
+                for (int x = row.left(); x < row.right(); ++x)
+                    if (bubble->actionAt(*s.page->rows(), 0, row, QPoint(x, y)).kind ==
+                        corvane::ChatDetailAction::Kind::Web) {
+                        first = first < 0 ? x : std::min(first, x);
+                        last = std::max(last, x);
+                    }
+            return std::pair(first, last);
+        };
+        const auto left =
+            linkSpan(QStringLiteral("<p>see <a href='https://example.com/bill'>the bill</a></p>"));
+        QVERIFY(left.first > 0);
+        QCOMPARE(linkSpan(html), left);
+    }
+
     // Oldest at the top, newest lowest and in view, one date chip per day.
     void newestAtTheBottom() {
         Screen s(detailtest::kTwoDays);
